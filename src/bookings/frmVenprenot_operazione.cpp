@@ -282,35 +282,21 @@ void frmVenprenot::ELIMINAincasso(qint64 operazioneContabile) {
 
 void frmVenprenot::NUOVAoperazione() {
     db::Database& db = *ctx().DBazienda;
-    QString numeri;
-    bool esiste = false;
-    qint64 n = 0;
+    bookings::NuovaOperazione nuova;
     try {
-        // The numbers and the header go together: a header that cannot be written uses up none.
-        db::Transaction tr(db);
-        QString area = s("VENDITE");
-        numeri = posting::NUOVAope(db, area);
-        const int sep = numeri.indexOf(s("_-"));
-        if (sep < 0) {
-            tr.commit();
-            TXTTESTricerca->setFocus();
-            return;
-        }
-        TXTOPECON->setText(numeri.mid(sep + 2, 10));
-        n = numeroIniziale(numeri.left(sep));
-        esiste = db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n}).toInt() > 0;
-        if (!esiste) {
-            QString programma = PRO_GRAMMAMMA;
-            posting::NUOVOrecordmaga(QString::number(n), s("VF"), programma, 0, s("CL-GE"), TXTOPECON->text(), QString(),
-                                     Currency(), s("vlm_01t"), st.DATAoperazione);
-        }
-        // The counters move on all the same, so that the next F11 finds a free number.
-        tr.commit();
+        nuova = bookings::NUOVAoperazione(db, PRO_GRAMMAMMA, st.DATAoperazione);
     } catch (const JetError& e) {
         MsgBox(erroreDatabase(e), dialogs::vbCritical);
         TXTTESTricerca->setFocus();
         return;
     }
+    if (nuova.numero == 0) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTOPECON->setText(nuova.operco);
+    const qint64 n = nuova.numero;
+    const bool esiste = nuova.esiste;
     if (esiste) {
         TXTOPECON->clear();
         MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));

@@ -444,7 +444,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     posting::TotaliBanco totali = prima;
     posting::EsitoRiga e;
     try {
-        e = posting::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
+        e = bookings::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
     } catch (const JetError& err) {
         MsgBox(erroreDatabase(err), dialogs::vbCritical);
         return s("ERRORE");

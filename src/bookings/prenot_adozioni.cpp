@@ -1,6 +1,7 @@
 #include "bookings/prenot_adozioni.h"
 
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_operazione.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
@@ -96,6 +97,11 @@ QList<int> PRENOTAadozioni(db::Database& db, const posting::VenditaAperta& v, co
                 return {};
             }
             scritte << e.numrig;
+        }
+        if (!scritte.isEmpty() && !entrataInPasso(db, v)) {
+            totali = prima;
+            ULTIMAriga = ultimaPrima;
+            return {};
         }
         t.commit();
     } catch (const JetError& err) {

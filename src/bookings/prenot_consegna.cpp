@@ -1,9 +1,12 @@
 #include "bookings/prenot_consegna.h"
 
+#include "bookings/prenot_operazione.h"
+
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_intera.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 #include "posting/vendita_interno.h"
@@ -128,17 +131,28 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& 
         ULTIMAriga = ultimaPrima;
         return EsitoConsegna{};
     };
+    // The copy handed over, the booking lowered and the entry in step with both: one write, run
+    // again whole while another workstation keeps the archive busy.
     try {
-        db::Transaction t(db);
-        const posting::EsitoRiga scritta = posting::SCRIVEriga(
-            db, v, riga, k,
-            k == QLatin1String("F9") ? QStringLiteral("VE") : (usato ? QStringLiteral("OU") : QStringLiteral("OC")), {}, 0,
-            ULTIMAriga, totali);
-        if (!scritta.scritta)
+        const bool fatta = posting::scritturaIntera(db, [&] {
+            totali = prima;
+            ULTIMAriga = ultimaPrima;
+            db::Transaction t(db);
+            const posting::EsitoRiga scritta = posting::SCRIVEriga(
+                db, v, riga, k,
+                k == QLatin1String("F9") ? QStringLiteral("VE") : (usato ? QStringLiteral("OU") : QStringLiteral("OC")),
+                {}, 0, ULTIMAriga, totali);
+            if (!scritta.scritta)
+                return false;
+            e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo, scritta.numrig);
+            e.numrig = e.rimasta <= Currency() ? numrigPrenotazione : scritta.numrig;
+            if (!entrataInPasso(db, v))
+                return false;
+            t.commit();
+            return true;
+        });
+        if (!fatta)
             return annulla();
-        e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo, scritta.numrig);
-        e.numrig = e.rimasta <= Currency() ? numrigPrenotazione : scritta.numrig;
-        t.commit();
         e.eseguita = true;
     } catch (const posting::PostingRefused&) {
         return annulla();

@@ -29,7 +29,8 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::
 // `tasto` ("F9" sale "VE", "F6" gift "OC", or "OU" of a used copy while used-book entry is on)
 // from the entry row `riga`. The sale row is written
 // first and the booking lowered by the same quantity (its booked, order and header counters
-// with it) in one transaction: a refusal of either leaves both as they were. A booking fully
+// with it), and the sale entry brought in step, in one transaction run again whole while another
+// workstation keeps the archive busy: a refusal of any leaves all as they were. A booking fully
 // delivered gives its place to the delivered row (row number, booking date, envelope mark). More copies than booked, or a row that is no booking, is refused.
 EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& v, int numrigPrenotazione,
                                 const QString& tasto, posting::RigaBanco& riga, int& ULTIMAriga,

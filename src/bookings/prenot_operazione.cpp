@@ -5,9 +5,12 @@
 #include "platform/jeterror.h"
 #include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/riga_vendita.h"
 #include "posting/saldi.h"
+#include "posting/scrittura_intera.h"
 #include "posting/totali.h"
 #include "posting/vendita_interno.h"
 
@@ -80,54 +83,133 @@ bool togliEntrata(db::Database& db, const posting::VenditaAperta& v, qint32 oper
 }
 } // namespace
 
+NuovaOperazione NUOVAoperazione(db::Database& db, const QString& programma, const QDate& data) {
+    NuovaOperazione n;
+    // The numbers and the header go together: a header that cannot be written uses up none.
+    const bool scritta = posting::scritturaIntera(
+        db,
+        [&] {
+            n = NuovaOperazione{};
+            db::Transaction tr(db);
+            QString area = s("VENDITE");
+            const QString numeri = posting::NUOVAope(db, area);
+            const int sep = numeri.indexOf(s("_-"));
+            if (sep < 0) {
+                tr.commit();
+                return true;
+            }
+            n.operco = numeri.mid(sep + 2, 10);
+            n.numero = numeri.left(sep).toLongLong();
+            n.esiste = db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n.numero})
+                           .toInt() > 0;
+            if (!n.esiste) {
+                QString p = programma;
+                posting::NUOVOrecordmaga(QString::number(n.numero), s("VF"), p, 0, s("CL-GE"), n.operco, QString(),
+                                         Currency(), s("vlm_01t"), data);
+            }
+            // The counters move on all the same, so that the next F11 finds a free number.
+            tr.commit();
+            return true;
+        },
+        false);
+    return scritta ? n : NuovaOperazione{};
+}
+
+namespace {
+// The entry brought in step inside the caller's transaction; false (nothing to commit) when the
+// totals could not be recomputed.
+bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataVendita& e) {
+    db::Recordset t = testata(db, v.operazione);
+    if (t.EOF_())
+        throw JetError(jet::NoCurrentRecord, s("Operazione non trovata."));
+    e.operco = static_cast<qint32>(t[s("OPERCO")].isNull() ? 0 : t[s("OPERCO")].toInt());
+    if (e.operco == 0) {
+        e.operco = posting::ASSEGNAOPERAZIONEcont(db);
+        db.execute(s("UPDATE vlm_01t SET OPERCO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {e.operco, v.operazione});
+    }
+    if (db.scalar(s("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {v.operazione}).toInt() == 0)
+        posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(v.operazione), v.TI_PO, e.operco);
+    {
+        db::Recordset te = testata(db, v.operazione);
+        db::Recordset co = db.openRecordset(
+            s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {v.operazione});
+        db::Recordset iv =
+            db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {v.operazione});
+        if (!posting::RICALCOLAopemaga::RICALCOLAtotali(s("vendite"), te, co, iv))
+            return false;
+    }
+    if (righe(db, v.operazione) == 0) {
+        togliEntrata(db, v, e.operco);
+        e.salvati = {};
+        return true;
+    }
+    e.salvati = posting::righeRegistrate(db, v, e.operco);
+    if (e.salvati.conto[1].isEmpty() && e.salvati.conto[2].isEmpty()) {
+        posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, v);
+        posting::ArrayContabili nessuna;
+        db::Recordset coge = db.openRecordset(
+            s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {e.operco, v.TI_PO});
+        posting::Registrazione r = posting::interno::registrazioneVendita(v, s("FTV"), e.operco, true, 0);
+        r.dataIns = testata(db, v.operazione)[s("DATA")].date();
+        posting::REGISTRAcontabile(r, importi, nessuna, coge);
+        e.salvati = posting::righeRegistrate(db, v, e.operco);
+    } else {
+        posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
+    }
+    return true;
+}
+} // namespace
+
 EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaAperta& v) {
     EntrataVendita e;
     try {
-        db::Transaction tr(db);
-        db::Recordset t = testata(db, v.operazione);
-        if (t.EOF_())
-            throw JetError(jet::NoCurrentRecord, s("Operazione non trovata."));
-        e.operco = static_cast<qint32>(t[s("OPERCO")].isNull() ? 0 : t[s("OPERCO")].toInt());
-        if (e.operco == 0) {
-            e.operco = posting::ASSEGNAOPERAZIONEcont(db);
-            db.execute(s("UPDATE vlm_01t SET OPERCO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {e.operco, v.operazione});
-        }
-        if (db.scalar(s("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {v.operazione}).toInt() == 0)
-            posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(v.operazione), v.TI_PO, e.operco);
-        {
-            db::Recordset te = testata(db, v.operazione);
-            db::Recordset co = db.openRecordset(
-                s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {v.operazione});
-            db::Recordset iv =
-                db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {v.operazione});
-            if (!posting::RICALCOLAopemaga::RICALCOLAtotali(s("vendite"), te, co, iv))
-                return e;
-        }
-        if (righe(db, v.operazione) == 0) {
-            togliEntrata(db, v, e.operco);
-            tr.commit();
-            e.riuscita = true;
-            return e;
-        }
-        e.salvati = posting::righeRegistrate(db, v, e.operco);
-        if (e.salvati.conto[1].isEmpty() && e.salvati.conto[2].isEmpty()) {
-            posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, v);
-            posting::ArrayContabili nessuna;
-            db::Recordset coge = db.openRecordset(
-                s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {e.operco, v.TI_PO});
-            posting::Registrazione r = posting::interno::registrazioneVendita(v, s("FTV"), e.operco, true, 0);
-            r.dataIns = testata(db, v.operazione)[s("DATA")].date();
-            posting::REGISTRAcontabile(r, importi, nessuna, coge);
-            e.salvati = posting::righeRegistrate(db, v, e.operco);
-        } else {
-            posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
-        }
-        tr.commit();
-        e.riuscita = true;
+        posting::scritturaIntera(db, [&] {
+            e = EntrataVendita{};
+            db::Transaction tr(db);
+            if (aggiornaEntrata(db, v, e)) {
+                tr.commit();
+                e.riuscita = true;
+            }
+        });
     } catch (const posting::PostingRefused&) {
-        e.riuscita = false;
+        e = EntrataVendita{};
     }
     return e;
+}
+
+posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
+                              const QString& tasto, const QString& tqua, Currency quaOrdine, qint32 progUsato,
+                              int& ULTIMAriga, posting::TotaliBanco& totali) {
+    const posting::TotaliBanco prima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    posting::EsitoRiga e;
+    const bool fatto = posting::scritturaIntera(
+        db,
+        [&] {
+            totali = prima;
+            ULTIMAriga = ultimaPrima;
+            db::Transaction tr(db);
+            e = posting::SCRIVEriga(db, v, riga, tasto, tqua, quaOrdine, progUsato, ULTIMAriga, totali);
+            // Declined, the row writer leaves what it keeps of a declined row.
+            if (e.scritta) {
+                EntrataVendita entrata;
+                if (!aggiornaEntrata(db, v, entrata))
+                    return false;
+            }
+            tr.commit();
+            return true;
+        },
+        false);
+    if (fatto)
+        return e;
+    totali = prima;
+    ULTIMAriga = ultimaPrima;
+    return posting::EsitoRiga{};
+}
+
+bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v) {
+    EntrataVendita e;
+    return aggiornaEntrata(db, v, e);
 }
 
 bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v) {

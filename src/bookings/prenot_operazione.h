@@ -3,6 +3,7 @@
 // the invoicing-origin check, the repairs of a header read at opening, the sale entry brought
 // in step with the rows, the header save and the captions.
 #include "platform/db.h"
+#include "posting/riga_vendita.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 
@@ -27,13 +28,38 @@ qint64 RIPARAtestata(db::Database& db, qint64 operazione);
 // rows, and its entry is posted again over the amounts it last posted (read from its lines
 // first, so the balances never count an opening twice). An operation without rows keeps no
 // entry: lines it still has are taken out of the balances and deleted. A refused posting is
-// reported by the posting core and leaves everything as it was (`riuscita` false).
+// reported by the posting core and leaves everything as it was (`riuscita` false); so does an
+// archive another workstation keeps busy past a few short retries (after the busy message).
 struct EntrataVendita {
     bool riuscita = false;
     qint32 operco = 0;
     posting::ArrayContabili salvati; // the entry as now posted (empty without rows)
 };
 EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaAperta& v);
+
+// The same inside the caller's transaction, for a write that changes the rows and keeps their
+// entry in step with them. False when the totals could not be recomputed: the caller gives its
+// write up.
+bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v);
+
+// A new operation of the window (F11): its numbers and its header for the generic customer, in one
+// write run again whole while another workstation keeps the archive busy. `numero` 0 when no
+// number was given (a closed year, or the archive still busy: each told); `esiste` when the
+// number already named an operation (nothing written over it, the counters moved on all the same).
+struct NuovaOperazione {
+    qint64 numero = 0;
+    QString operco;
+    bool esiste = false;
+};
+NuovaOperazione NUOVAoperazione(db::Database& db, const QString& programma, const QDate& data);
+
+// A row of the window (posting::SCRIVEriga, the same arguments and answer) with the sale entry
+// brought in step in the same write, so that no workstation meets the row without its entry. Run
+// again whole while another workstation keeps the archive busy; then not written, after the busy
+// message.
+posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
+                              const QString& tasto, const QString& tqua, vb::Currency quaOrdine, qint32 progUsato,
+                              int& ULTIMAriga, posting::TotaliBanco& totali);
 
 // Takes the entry of an operation left without rows out of the balances and deletes it; true
 // when there was one. The caller holds no transaction: this one is its own.

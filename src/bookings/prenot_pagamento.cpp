@@ -1,11 +1,13 @@
 #include "bookings/prenot_pagamento.h"
 
+
 #include "counter/scontrino_dati.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/annulla_operazione.h"
 #include "posting/registrazione.h"
+#include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
@@ -252,17 +254,19 @@ EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const Camp
     posting::ArrayContabili a;
     riempie(a, c.txtCODcli, contoPagamento(c.COnti, c.Bancomat), x, clienteInAvere);
     try {
-        db::Transaction t(db);
-        registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
-                        vb::parseDate(c.txtdatapag), c.Bancomat);
-        if (campo)
-            aggiungeTestata(db, operazione, campo, x);
-        if (campoMeno)
-            aggiungeTestata(db, operazione, campoMeno, Currency() - x);
-        if (codice == QLatin1String("BA"))
-            db.execute(s("UPDATE vlm_01t SET DATABUONOI = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                       {ctx().DATAlavoro, operazione});
-        t.commit();
+        posting::scritturaIntera(db, [&] {
+            db::Transaction t(db);
+            registraIncasso(db, operazione, a, c.txtdesope, c.txtass, vb::parseDate(c.txtdataass),
+                            vb::parseDate(c.txtdatapag), c.Bancomat);
+            if (campo)
+                aggiungeTestata(db, operazione, campo, x);
+            if (campoMeno)
+                aggiungeTestata(db, operazione, campoMeno, Currency() - x);
+            if (codice == QLatin1String("BA"))
+                db.execute(s("UPDATE vlm_01t SET DATABUONOI = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                           {ctx().DATAlavoro, operazione});
+            t.commit();
+        });
     } catch (const posting::PostingRefused&) {
         return e; // already told; nothing of the payment stays
     }
@@ -321,11 +325,14 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
     posting::ArrayContabili a;
     riempie(a, txtCODcli, contoPagamento(conto, false), u, true);
     try {
-        db::Transaction tr(db);
-        registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro, false);
-        aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);
-        aggiungeTestata(db, operazione, "PAGATO", u);
-        tr.commit();
+        posting::scritturaIntera(db, [&] {
+            db::Transaction tr(db);
+            registraIncasso(db, operazione, a, s("CAUZIONE: UTILIZZO --(CU)"), QString(), QDate(), ctx().DATAlavoro,
+                            false);
+            aggiungeTestata(db, operazione, "ACCONPREN", Currency() - u);
+            aggiungeTestata(db, operazione, "PAGATO", u);
+            tr.commit();
+        });
     } catch (const posting::PostingRefused&) {
         return {};
     }

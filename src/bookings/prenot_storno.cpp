@@ -1,8 +1,10 @@
 #include "bookings/prenot_storno.h"
 
+#include "bookings/prenot_operazione.h"
 #include "bookings/prenot_usato.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/scrittura_intera.h"
 #include "posting/storno_riga_vendita.h"
 
 #include <QList>
@@ -49,41 +51,51 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaApert
         return e;
     }
     const posting::TotaliBanco prima = totali;
+    // The reversal and the entry in step with it: one write, run again whole while another
+    // workstation keeps the archive busy.
     try {
-        db::Transaction t(db);
-        if (tqua == QLatin1String("RE")) {
-            // Its counters went back when it was eliminated.
-            cancella(db, v, numrig);
-            e.ricaricaLista = true;
-        } else if (tqua == QLatin1String("VP")) {
-            for (const auto& [n, conCodice] : righeLegate(db, v, numrig, codice)) {
-                if (conCodice) {
-                    if (!posting::STORNArigacorpo(db, v, n, true, PERCORSOazienda, totali).eseguito) {
-                        totali = prima;
-                        return e;
+        const bool fatto = posting::scritturaIntera(
+            db,
+            [&] {
+                totali = prima;
+                e = EsitoStornoPrenot{};
+                db::Transaction t(db);
+                if (tqua == QLatin1String("RE")) {
+                    // Its counters went back when it was eliminated.
+                    cancella(db, v, numrig);
+                    e.ricaricaLista = true;
+                } else if (tqua == QLatin1String("VP")) {
+                    for (const auto& [n, conCodice] : righeLegate(db, v, numrig, codice)) {
+                        if (conCodice) {
+                            if (!posting::STORNArigacorpo(db, v, n, true, PERCORSOazienda, totali).eseguito)
+                                return false;
+                        } else {
+                            cancella(db, v, n);
+                        }
+                        e.ricaricaLista = true;
                     }
+                    if (!posting::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito)
+                        return false;
+                    db.execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'RE', QUA = 0, COLLI = 0 WHERE OPERAZIONE = ? "
+                                              "AND TIPO = ? AND NUMRIG = ?"),
+                               {v.operazione, v.TI_PO, numrig});
+                    e.eliminata = true;
                 } else {
-                    cancella(db, v, n);
+                    const posting::EsitoStorno s = posting::STORNArigacorpo(db, v, numrig, true, PERCORSOazienda, totali);
+                    if (!s.eseguito)
+                        return false;
+                    e.ricaricaLista = s.ricaricaLista;
                 }
-                e.ricaricaLista = true;
-            }
-            if (!posting::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito) {
-                totali = prima;
-                return e;
-            }
-            db.execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'RE', QUA = 0, COLLI = 0 WHERE OPERAZIONE = ? AND "
-                                      "TIPO = ? AND NUMRIG = ?"),
-                       {v.operazione, v.TI_PO, numrig});
-            e.eliminata = true;
-        } else {
-            const posting::EsitoStorno s = posting::STORNArigacorpo(db, v, numrig, true, PERCORSOazienda, totali);
-            if (!s.eseguito) {
-                totali = prima;
-                return e;
-            }
-            e.ricaricaLista = s.ricaricaLista;
+                if (!entrataInPasso(db, v))
+                    return false;
+                t.commit();
+                return true;
+            },
+            false);
+        if (!fatto) {
+            totali = prima;
+            return EsitoStornoPrenot{};
         }
-        t.commit();
     } catch (const JetError& err) {
         totali = prima;
         MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));

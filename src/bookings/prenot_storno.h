@@ -15,7 +15,8 @@ struct EsitoStornoPrenot {
     bool ricaricaLista = false; // rows were deleted: rebuild the rows list
 };
 
-// Reversal of row `numrig`; one transaction. The components of a composite are reversed with
+// Reversal of row `numrig`, with the sale entry brought in step; one transaction, run again whole
+// while another workstation keeps the archive busy. The components of a composite are reversed with
 // their stock (booking, sale or gift alike), description lines simply go.
 EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaAperta& v, int numrig,
                                    const QString& PERCORSOazienda, posting::TotaliBanco& totali);

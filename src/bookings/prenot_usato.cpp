@@ -1,5 +1,6 @@
 #include "bookings/prenot_usato.h"
 
+#include "bookings/prenot_operazione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -35,7 +36,7 @@ EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v
     if (posting::numero(riga.TXTSCO1).isZero())
         riga.TXTSCO1 = posting::testoNumero(scontoPredefinito);
     riga.USATOselezionato = {};
-    const posting::EsitoRiga r = posting::SCRIVEriga(db, v, riga, k, tqua, {}, 0, ULTIMAriga, totali);
+    const posting::EsitoRiga r = bookings::SCRIVEriga(db, v, riga, k, tqua, {}, 0, ULTIMAriga, totali);
     if (!r.scritta)
         return e;
     e.scritta = true;
@@ -111,7 +112,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
             ULTIMAriga = ultimaPrima;
             return e;
         }
-        if (insieme && !insieme(r.numrig)) {
+        if ((insieme && !insieme(r.numrig)) || !entrataInPasso(db, v)) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;

@@ -5,8 +5,10 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
+#include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
+#include "util/module1.h"
 
 namespace velmo::orders {
 
@@ -183,6 +185,30 @@ bool SCRIVEriga(db::Database& db, const purchases::DocumentoAcquisto& d, const E
     r.QUANTITAzero = true;
     purchases::TotaliAcquisto totali;
     return purchases::SCRIVErigaAcquisto(db, d, r, tasto, tqua, numrig, totali).scritta;
+}
+
+bool CARICAriga(db::Database& db, const purchases::DocumentoAcquisto& d, const EditorCarico& e, const QString& tasto,
+                const QString& tqua, const QString& fornitoreAcquisto, int& numrig, const ChiaveOrdine& k,
+                Currency caricata, const SaldoOrdine& saldo, const std::array<QString, 5>* listini) {
+    const int prima = numrig;
+    const bool scritta = posting::scritturaIntera(
+        db,
+        [&] {
+            numrig = prima;
+            db::Transaction t(db);
+            if (!SCRIVEriga(db, d, e, tasto, tqua, fornitoreAcquisto, numrig))
+                return false;
+            saldaOrdine(db, k, caricata, saldo);
+            if (listini)
+                util::AGGIORNAprezzivendita(e.TXTCODART, (*listini)[0], (*listini)[1], (*listini)[2], (*listini)[3],
+                                           (*listini)[4]);
+            t.commit();
+            return true;
+        },
+        false);
+    if (!scritta)
+        numrig = prima;
+    return scritta;
 }
 
 bool CALCOLAprezzivendita(const QString& prezzo, const std::array<QString, 4>& sco, const QString& codiva,

@@ -91,6 +91,15 @@ struct EditorCarico {
 bool SCRIVEriga(db::Database& db, const purchases::DocumentoAcquisto& d, const EditorCarico& e, const QString& tasto,
                 const QString& tqua, const QString& fornitoreAcquisto, int& numrig);
 
+// A receipt line loaded (F9, F5, F6 of the receipt): the row written into the purchase with its
+// stock, totals, summary and entry (SCRIVEriga), the order line settled as `saldo` says and, when
+// `listini` is given, those sale prices stored in the article: one write, run again whole while
+// another workstation keeps the archive busy. False when nothing was written (the reason shown, a
+// busy archive too); `numrig` then stays as it was.
+bool CARICAriga(db::Database& db, const purchases::DocumentoAcquisto& d, const EditorCarico& e, const QString& tasto,
+                const QString& tqua, const QString& fornitoreAcquisto, int& numrig, const ChiaveOrdine& k,
+                vb::Currency caricata, const SaldoOrdine& saldo, const std::array<QString, 5>* listini = nullptr);
+
 // The sale prices from the net cost: cost x (1 + surcharge) x (1 + mark-up) x (1 + VAT when
 // sale prices include it). A list whose surcharge and mark-up are both 0 keeps its price.
 // False (prices unchanged) when the price is 0, empty or not a number, or the VAT code is

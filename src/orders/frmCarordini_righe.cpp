@@ -244,24 +244,17 @@ void frmCarordini::CONFERMAriga(int codice) {
         // left as it was.
         const SaldoOrdine saldo = chiedeSaldo(db, chiave(), quantita);
         QCoreApplication::processEvents();
-        {
-            db::Transaction t(db);
-            const int numrig = A_numrig;
-            try {
-                if (!SCRIVEriga(db, documento, editor(), tasto, tqua, ACQclifor, A_numrig)) {
-                    A_numrig = numrig;
-                    return;
-                }
-                saldaOrdine(db, chiave(), quantita, saldo);
-                if (codice == 120)
-                    util::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
-                                               txtlis4->text(), txtlis5->text());
-                t.commit();
-            } catch (const JetError& e) {
-                A_numrig = numrig;
-                MsgBox(s("Attenzione: riga non caricata: ") + e.description(), dialogs::vbOKOnly);
+        const std::array<QString, 5> listini{txtlis1->text(), txtlis2->text(), txtlis3->text(), txtlis4->text(),
+                                             txtlis5->text()};
+        const int numrig = A_numrig;
+        try {
+            if (!CARICAriga(db, documento, editor(), tasto, tqua, ACQclifor, A_numrig, chiave(), quantita, saldo,
+                            codice == 120 ? &listini : nullptr))
                 return;
-            }
+        } catch (const JetError& e) {
+            A_numrig = numrig;
+            MsgBox(s("Attenzione: riga non caricata: ") + e.description(), dialogs::vbOKOnly);
+            return;
         }
         COrpo->setFocus();
     } else {

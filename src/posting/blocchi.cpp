@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/saldi.h"
+#include "posting/scrittura_intera.h"
 #include "schema/create.h"
 #include "schema/registry.h"
 
@@ -141,6 +142,7 @@ std::vector<BloccoOperazione*>& attivi() {
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente) {
     const QString tabella = tabellaValida(t.tabella);
+    return scritturaIntera(db, [&]() -> EsitoBlocco {
     db::Transaction tr(db);
     db::Recordset rs =
         db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
@@ -159,20 +161,31 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
     annotaTitolare(db, tabella, t, utente);
     tr.commit();
     return {true, {}};
+    });
 }
 
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente) {
     const QString tabella = tabellaValida(t.tabella);
-    db::Transaction tr(db);
-    const QVariant titolare = db.scalar(
-        QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
-        {t.operazione, t.tipo});
-    if (titolare.isNull() || titolare.toString() != utente)
+    try {
+        return db::riprovaSeOccupato(db, [&] {
+            db::Transaction tr(db);
+            const QVariant titolare = db.scalar(
+                QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
+                {t.operazione, t.tipo});
+            if (titolare.isNull() || titolare.toString() != utente)
+                return false;
+            scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
+            dimenticaTitolare(db, tabella, t);
+            tr.commit();
+            return true;
+        });
+    } catch (const JetError& e) {
+        // Still busy: the header stays with this user, who is never troubled by it, until the
+        // next sign-in on this machine frees it.
+        if (e.number() != jet::Locked || db.inTransaction())
+            throw;
         return false;
-    scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
-    dimenticaTitolare(db, tabella, t);
-    tr.commit();
-    return true;
+    }
 }
 
 TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella) {
@@ -184,7 +197,12 @@ bool RECORDlibero(const QString& utente, db::Recordset& testata, const QString& 
     const TestataBloccabile t = testataDi(testata, tabella);
     std::optional<QString> cedente;
     for (;;) {
-        const EsitoBlocco e = PROVAblocco(db, t, utente, cedente);
+        EsitoBlocco e;
+        try {
+            e = PROVAblocco(db, t, utente, cedente);
+        } catch (const PostingRefused&) {
+            return false; // the archive stayed busy: the staff were told
+        }
         if (e.preso) {
             riposiziona(testata, t);
             return true;
@@ -203,13 +221,15 @@ void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& 
     db::Database& db = archivio();
     const TestataBloccabile t = testataDi(testata, tabella);
     const QString tab = tabellaValida(t.tabella);
-    db::Transaction tr(db);
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab), {t.operazione, t.tipo})
-            .isNull())
-        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-    scriveBlocco(db, tab, t, true, utente);
-    annotaTitolare(db, tab, t, utente);
-    tr.commit();
+    db::riprovaSeOccupato(db, [&] {
+        db::Transaction tr(db);
+        if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab), {t.operazione, t.tipo})
+                .isNull())
+            throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+        scriveBlocco(db, tab, t, true, utente);
+        annotaTitolare(db, tab, t, utente);
+        tr.commit();
+    });
     riposiziona(testata, t);
 }
 

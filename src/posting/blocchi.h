@@ -35,10 +35,12 @@ struct EsitoBlocco {
 // The test-and-set on one connection, asking nothing: a header that is free (STATUS False, or
 // True without a holder), held by `utente` (compared exactly) or, with `cedente`, held by
 // exactly that user, becomes held by `utente`. A table outside the three is refused (JetError
-// 3001); a header that does not exist is JetError 3021.
+// 3001); a header that does not exist is JetError 3021. An archive another workstation keeps busy
+// past a few short retries is PostingRefused after the busy message, nothing taken.
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
-// Frees the header when `utente` holds it; true when it did.
+// Frees the header when `utente` holds it; true when it did (false too when the archive stays
+// busy past a few short retries: the next sign-in on this machine frees it).
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
 
 // The header on which a window's recordset stands (OPERAZIONE and TIPO of its current row).
@@ -48,7 +50,8 @@ TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella
 // or the user answered Yes to "Attenzione record impegnato dal terminale <holder>, CONTINUARE
 // COMUNQUE ? " (No is the default). In each of these cases the header is now held by `utente`
 // (a holder who changed while the question was on screen is asked about in turn). False when
-// the user answered No: nothing is written. `testata` is requeried on the same header.
+// the user answered No, or the archive stayed busy (told): nothing is written. `testata` is
+// requeried on the same header.
 bool RECORDlibero(const QString& utente, db::Recordset& testata, const QString& tabella = QStringLiteral("vlm_01t"));
 // Marks the header as held by `utente` without asking (also over another holder).
 void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& tabella = QStringLiteral("vlm_01t"));

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/scrittura_intera.h"
 #include "util/anno_chiuso.h"
 
 #include <limits>
@@ -70,20 +71,25 @@ QString NUOVAope(db::Database& db, QString& area) {
         return QString();
     }
 
-    db::Transaction t(db);
-    const QString campo = QLatin1String(c->campo);
-    const qint64 numero = successivo(leggiContatore(db, campo));
-    QString risultato = QString::number(numero);
-    scriviContatore(db, campo, numero);
-    if (c->conAccounting) {
-        const qint64 contabile = successivo(leggiContatore(db, QStringLiteral("operCO")));
-        scriviContatore(db, QStringLiteral("operCO"), contabile);
-        risultato += QStringLiteral("_-") + QString::number(contabile);
-    } else if (!c->soloNumero) {
-        risultato += QStringLiteral("_-0");
-    }
-    t.commit();
-    return risultato;
+    return scritturaIntera(
+        db,
+        [&] {
+            db::Transaction t(db);
+            const QString campo = QLatin1String(c->campo);
+            const qint64 numero = successivo(leggiContatore(db, campo));
+            QString risultato = QString::number(numero);
+            scriviContatore(db, campo, numero);
+            if (c->conAccounting) {
+                const qint64 contabile = successivo(leggiContatore(db, QStringLiteral("operCO")));
+                scriviContatore(db, QStringLiteral("operCO"), contabile);
+                risultato += QStringLiteral("_-") + QString::number(contabile);
+            } else if (!c->soloNumero) {
+                risultato += QStringLiteral("_-0");
+            }
+            t.commit();
+            return risultato;
+        },
+        QString());
 }
 
 qint32 ASSEGNAOPERAZIONEcont() {
@@ -91,14 +97,16 @@ qint32 ASSEGNAOPERAZIONEcont() {
 }
 
 qint32 ASSEGNAOPERAZIONEcont(db::Database& db) {
-    db::Transaction t(db);
-    qint64 n = successivo(leggiContatore(db, QStringLiteral("operCO")));
-    const QString usato = QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? LIMIT 1");
-    while (!db.scalar(usato, {n}).isNull())
-        n = successivo(n);
-    scriviContatore(db, QStringLiteral("operCO"), n);
-    t.commit();
-    return static_cast<qint32>(n);
+    return scritturaIntera(db, [&] {
+        db::Transaction t(db);
+        qint64 n = successivo(leggiContatore(db, QStringLiteral("operCO")));
+        const QString usato = QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? LIMIT 1");
+        while (!db.scalar(usato, {n}).isNull())
+            n = successivo(n);
+        scriviContatore(db, QStringLiteral("operCO"), n);
+        t.commit();
+        return static_cast<qint32>(n);
+    }, qint32(0));
 }
 
 } // namespace velmo::posting

@@ -7,6 +7,7 @@
 #include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
 #include "posting/sconto_piede.h"
+#include "posting/scrittura_intera.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
 
@@ -48,17 +49,8 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
 }
 
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c) {
-    // Another workstation's write holding the archive is waited for a little longer (each try
-    // starts again from `c`, which only a committed posting changes); then the staff read what
-    // happened, and nothing is written.
-    try {
-        db::riprovaSeOccupato(db, [&] { registra(db, t, operazione, c); });
-    } catch (const JetError& e) {
-        if (e.number() != jet::Locked || db.inTransaction())
-            throw;
-        MsgBox(e.description(), dialogs::vbOKOnly);
-        throw posting::PostingRefused(e.description());
-    }
+    // Each try starts again from `c`, which only a committed posting changes.
+    posting::scritturaIntera(db, [&] { registra(db, t, operazione, c); });
 }
 
 namespace {
@@ -134,7 +126,17 @@ Recordsets apre(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
 
 } // namespace
 
+namespace {
+bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
+void apreContabilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova, ContabilitaAcquisto& c);
+} // namespace
+
 bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    return posting::scritturaIntera(db, [&] { return ricalcola(db, t, operazione); }, false);
+}
+
+namespace {
+bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     Recordsets r = apre(db, t, operazione);
     if (r.testa.EOF_())
         return false;
@@ -172,9 +174,15 @@ bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operaz
     tr.commit();
     return true;
 }
+} // namespace
 
 void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
                              ContabilitaAcquisto& c) {
+    posting::scritturaIntera(db, [&] { apreContabilita(db, t, operazione, nuova, c); });
+}
+
+namespace {
+void apreContabilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova, ContabilitaAcquisto& c) {
     ContabilitaAcquisto nuovo;
     db::Transaction tr(db);
     Recordsets r = apre(db, t, operazione);
@@ -213,5 +221,7 @@ void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 
     tr.commit();
     c = nuovo;
 }
+
+} // namespace
 
 } // namespace velmo::purchases

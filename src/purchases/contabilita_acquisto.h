@@ -35,7 +35,7 @@ void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazi
 
 // RICALCOLAoperazione's work on the archive: the header totals and, for an operation posted to
 // accounting, its VAT summary rebuilt from the rows (added when missing). False when it could
-// not be done (reported).
+// not be done (reported; an archive another workstation keeps busy past a few short retries too).
 bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
 
 // What the opening does with the entry of an operation (after its accounting number is
@@ -43,7 +43,8 @@ bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operaz
 // VAT-summary row is added when missing, and the entry is posted from the header and VAT
 // summary when it has no rows, when its rows add up to zero, and for an operation begun in
 // this window (`nuova`: its entry follows what was saved). `c` is left as the archive holds the
-// entry (the opening copy and the old entry), ready for the next posting. One transaction.
+// entry (the opening copy and the old entry), ready for the next posting. One transaction; an
+// archive another workstation keeps busy past a few short retries is PostingRefused (reported).
 void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
                              ContabilitaAcquisto& c);
 

@@ -6,6 +6,7 @@
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
+#include "posting/scrittura_intera.h"
 #include "purchases/apertura_acquisti.h"
 
 namespace velmo::purchases {
@@ -43,6 +44,11 @@ bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale) {
     return !fat.trimmed().isEmpty();
 }
 
+namespace {
+void scriveDocumento(db::Database& db, const TabelleAcquisto& t, const QString& tab, qint64 operazione,
+                     const DocumentoFornitore& d, const QDate& fat, const QDate& ddt);
+} // namespace
+
 void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
                               const DocumentoFornitore& d) {
     const QString tab = tabellaTestataAcquisto(t.testata);
@@ -50,6 +56,12 @@ void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64
     const QDate ddt = dataValida(d.dataDdt);
     if (!fat.isValid() && !ddt.isValid())
         return;
+    posting::scritturaIntera(db, [&] { scriveDocumento(db, t, tab, operazione, d, fat, ddt); });
+}
+
+namespace {
+void scriveDocumento(db::Database& db, const TabelleAcquisto& t, const QString& tab, qint64 operazione,
+                     const DocumentoFornitore& d, const QDate& fat, const QDate& ddt) {
     db::Transaction tr(db);
     if (fat.isValid())
         db.execute(QStringLiteral("UPDATE %1 SET DATAFAT = ?, FAT = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
@@ -65,9 +77,11 @@ void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64
     }
     tr.commit();
 }
+} // namespace
 
 qint32 ASSEGNAcontabileOperazione(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     const QString tab = tabellaTestataAcquisto(t.testata);
+    return posting::scritturaIntera(db, [&] {
     db::Transaction tr(db);
     const qint32 attuale =
         db.scalar(QStringLiteral("SELECT COALESCE(OPERCO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
@@ -83,11 +97,13 @@ qint32 ASSEGNAcontabileOperazione(db::Database& db, const TabelleAcquisto& t, qi
                    {nuovo, operazione, t.tipo});
     tr.commit();
     return nuovo;
+    });
 }
 
 QString CORREGGEfornitoreEntry(db::Database& db, qint32 operco, const QString& tipo, const QString& fornitore) {
     if (operco == 0)
         return {};
+    return posting::scritturaIntera(db, [&] {
     db::Transaction tr(db);
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, tipo});
@@ -116,6 +132,7 @@ QString CORREGGEfornitoreEntry(db::Database& db, qint32 operco, const QString& t
     }
     tr.commit();
     return sostituito.trimmed();
+    });
 }
 
 NuovaOperazione NUOVAoperazioneAcquisto(const TabelleAcquisto& t, bool contabile, const QString& fornitore,
@@ -128,20 +145,35 @@ NuovaOperazione NUOVAoperazioneAcquisto(const TabelleAcquisto& t, bool contabile
     const QString numeri = posting::NUOVAope(db, area);
     NuovaOperazione n;
     const int sep = numeri.indexOf(QLatin1String("_-"));
+    if (sep < 0)
+        return n;
     n.numero = numeri.left(sep).toLongLong();
     n.operco = numeri.mid(sep + 2, 10);
 
-    // A number already in use keeps its header as it is: supplier, date and everything else.
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab), {n.numero, t.tipo})
-             .isNull()) {
-        n.esistente = true;
+    // A number already in use keeps its header as it is: supplier, date and everything else. The
+    // header is written whole or not at all; the numbers stay used either way.
+    const bool scritta = posting::scritturaIntera(
+        db,
+        [&] {
+            db::Transaction tr(db);
+            n.esistente = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                                     {n.numero, t.tipo})
+                               .isNull();
+            if (!n.esistente) {
+                const bool defiscalizza =
+                    db.scalar(QStringLiteral("SELECT SCONTODEFISCALIZZATO FROM vlm_fo WHERE CODICE = ?"), {fornitore})
+                        .toBool();
+                posting::NUOVOrecordmaga(QString::number(n.numero), t.tipo, programma, defiscalizza ? 1 : 0, fornitore,
+                                         n.operco, codivaConai, conai, tab, data);
+            }
+            tr.commit();
+            return true;
+        },
+        false);
+    if (!scritta)
+        return NuovaOperazione{};
+    if (n.esistente)
         MsgBox(QStringLiteral("Attenzione: Esiste già una operazione con questo numero."));
-        return n;
-    }
-    const bool defiscalizza =
-        db.scalar(QStringLiteral("SELECT SCONTODEFISCALIZZATO FROM vlm_fo WHERE CODICE = ?"), {fornitore}).toBool();
-    posting::NUOVOrecordmaga(QString::number(n.numero), t.tipo, programma, defiscalizza ? 1 : 0, fornitore, n.operco,
-                             codivaConai, conai, tab, data);
     return n;
 }
 

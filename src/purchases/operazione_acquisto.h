@@ -32,6 +32,10 @@ struct DocumentoFornitore {
     bool valido = false;                // DOCUMENTOvalido
 };
 
+// The writes below are each one transaction, run again whole while another workstation keeps the
+// archive busy; past a few short retries they are refused (posting::PostingRefused) after the
+// busy message, nothing written.
+//
 // Writes the supplier document back into the header of the operation: invoice number and date
 // when the invoice date is a valid date, delivery-note number and date likewise. A return by
 // delivery note (delivery-note table, menu other than "ACQUISTI", valid document) moves the
@@ -61,7 +65,8 @@ struct NuovaOperazione {
 // `fornitore` (its defiscalised discount read from the supplier) on the company archive. A number that already names an operation of the table is never
 // written over: the header keeps its own supplier and `esistente` reports it (after the
 // message "Attenzione: Esiste già una operazione con questo numero."). The numbers stay used
-// whatever happens next.
+// whatever happens next. No number (0) when the year is closed or the archive stays busy (each
+// told).
 NuovaOperazione NUOVAoperazioneAcquisto(const TabelleAcquisto& t, bool contabile, const QString& fornitore,
                                         const QDate& data, const QString& codivaConai, vb::Currency conai);
 

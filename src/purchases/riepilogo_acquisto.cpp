@@ -3,6 +3,7 @@
 #include "lookup/codici.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/operazione_acquisto.h"
@@ -34,12 +35,23 @@ QVariant data(const QString& testo) {
 
 } // namespace
 
+namespace {
+bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, qint64 operazione, bool modificabile,
+           RiepilogoAcquisto& r, ContabilitaAcquisto& c);
+} // namespace
+
 bool SALVAriepilogoAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool modificabile,
                             RiepilogoAcquisto& r, ContabilitaAcquisto& c) {
     for (QString* campo : {&r.txtspetra, &r.txtspeimp, &r.txtspeese, &r.txtconai, &r.txtPsco, &r.TXTCOLLI, &r.TXTPESO})
         if (!vb::IsNumeric(*campo))
             *campo = s("0");
     const QString tabella = tabellaTestataAcquisto(t.testata);
+    return posting::scritturaIntera(db, [&] { return salva(db, t, tabella, operazione, modificabile, r, c); }, false);
+}
+
+namespace {
+bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, qint64 operazione, bool modificabile,
+           RiepilogoAcquisto& r, ContabilitaAcquisto& c) {
     db::Transaction tr(db);
     db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
                                        {operazione, t.tipo});
@@ -98,5 +110,6 @@ bool SALVAriepilogoAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 o
     c = nuova;
     return true;
 }
+} // namespace
 
 } // namespace velmo::purchases

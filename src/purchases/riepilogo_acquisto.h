@@ -26,7 +26,8 @@ struct RiepilogoAcquisto {
 // back so). The levy box never creates a levy by itself: a levy typed on a header without one
 // comes back "0", an empty (0) one shows the stored amount again. A change of amounts on a
 // document whose Ri.Ba or bill was issued (`modificabile` false) is refused with its message
-// and nothing is written. False when nothing was saved.
+// and nothing is written. False when nothing was saved (an archive another workstation keeps
+// busy past a few short retries too, after the busy message).
 bool SALVAriepilogoAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool modificabile,
                             RiepilogoAcquisto& r, ContabilitaAcquisto& c);
 

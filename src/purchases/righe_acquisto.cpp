@@ -1,5 +1,7 @@
 #include "purchases/righe_acquisto.h"
 
+#include "purchases/contabilita_acquisto.h"
+
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -50,6 +52,16 @@ private:
     db::Database& db_;
     const DocumentoAcquisto& d_;
 };
+
+// A purchase posted to accounting has its entry follow the header and VAT summary as the row left
+// them, inside the row's own write: no workstation meets its rows without the entry they make,
+// and a busy archive refuses the row whole.
+void entrataSegue(db::Database& db, const DocumentoAcquisto& d) {
+    if (!d.RECORDcontabile)
+        return;
+    ContabilitaAcquisto c;
+    REGISTRAacquisto(db, d.tabelle, d.operazione, c);
+}
 
 bool in(const QString& v, std::initializer_list<const char*> l) {
     for (const char* x : l)
@@ -365,6 +377,7 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
             scriveDescrizioni(db, d, riga, *rs, tasto, tqua, numrig, ultima, legate);
         if (riga.ARTICOLOconai && !riga.TXTCODART.isEmpty())
             muoviConai(db, *rs, riga.TXTCODART, quantita, 1);
+        entrataSegue(db, d);
         return {};
     };
     k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };
@@ -390,6 +403,7 @@ EsitoStornoAcquisto STORNArigaAcquisto(db::Database& db, const DocumentoAcquisto
             posting::acquisiti::restituisceRiga(db, d.operazione, d.tabelle.tipo.trimmed(), numrig, d.righe());
         Recordsets rs(db, d);
         storna(db, d, rs, numrig, elimina, nuovi, e);
+        entrataSegue(db, d);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return EsitoStornoAcquisto{};
@@ -454,6 +468,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
                 db.execute(sql, par);
             }
         }
+        entrataSegue(db, d);
         return {};
     };
     k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };

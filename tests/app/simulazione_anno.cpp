@@ -203,17 +203,17 @@ posting::RigaBanco Giocatore::rigaBanco(const QString& codice, const QString& cl
 
 // An operation of the sales-and-bookings window, as its F-keys open it.
 posting::VenditaAperta Giocatore::apreVendita(const QString& cli) {
-    QString area = s("VENDITE");
-    const QString numeri = posting::NUOVAope(db_, area);
-    const int sep = int(numeri.indexOf(QLatin1String("_-")));
-    posting::VenditaAperta v;
-    v.operazione = numeri.left(sep).toLongLong();
-    v.PRO_GRAMMAMMA = s("VENDITE_P");
-    v.DATAapertura = giorno_;
-    QString programma = v.PRO_GRAMMAMMA;
-    posting::NUOVOrecordmaga(QString::number(v.operazione), v.TI_PO, programma, 0, cli, numeri.mid(sep + 2), QString(),
-                             Currency(), s("vlm_01t"), giorno_);
-    posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(v.operazione), v.TI_PO, numeri.mid(sep + 2).toInt());
+    const bookings::NuovaOperazione n = bookings::NUOVAoperazione(db_, s("VENDITE_P"), giorno_);
+    if (n.numero == 0 || n.esiste)
+        throw std::runtime_error("operazione di vendita non aperta");
+    posting::VenditaAperta v = bookings::venditaPrenotazioni(n.numero, giorno_);
+    // The customer chosen on the header.
+    db::riprovaSeOccupato(db_, [&] {
+        db_.execute(s("UPDATE vlm_01t SET CLIFOR = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {cli, v.operazione});
+    });
+    // The opening brings its entry in step (a VAT summary, no entry yet without rows).
+    if (!bookings::AGGIORNAcontabilita(db_, v).riuscita)
+        throw std::runtime_error("operazione di vendita non aperta");
     return v;
 }
 
@@ -538,7 +538,7 @@ void Giocatore::prenotazione() {
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(titoli[int(n() % quint32(titoli.size()))], cli);
         const bool ordina = n() % 2;
-        posting::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? posting::numero(r.TXTQUA) : Currency(),
+        bookings::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? posting::numero(r.TXTQUA) : Currency(),
                             0, ultima, totali);
     }
     bookings::AGGIORNAcontabilita(db_, v);
@@ -1192,13 +1192,16 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
             p.prima(i, t);
         try {
             esegui(t);
-            ++e.fatte[t];
+            ++(p.occupato && p.occupato() ? e.occupato : e.fatte)[t];
         } catch (const JetError& x) {
-            if (x.number() != jet::Locked && !(p.occupato && p.occupato())) {
+            if (x.number() == jet::Locked) {
+                ++e.sfuggite[t];
+            } else if (p.occupato && p.occupato()) {
+                ++e.occupato[t];
+            } else {
                 e.errore = s("%1: eccezione %2 %3").arg(QLatin1String(kNomi[t])).arg(x.number()).arg(x.description());
                 break;
             }
-            ++e.occupato[t];
         } catch (const std::exception& x) {
             if (!(p.occupato && p.occupato())) {
                 e.errore = s("%1: %2").arg(QLatin1String(kNomi[t]), QString::fromUtf8(x.what()));
@@ -1225,6 +1228,27 @@ QString Esito::figure() const {
         .arg(secondi, 0, 'f', 1)
         .arg(secondiControllo, 0, 'f', 1)
         .arg(piccoMemoriaKb / 1024);
+}
+
+QStringList nonFinito(db::Database& db) {
+    QStringList out;
+    auto righe = [&](const char* sql) {
+        for (db::Recordset rs = db.openRecordset(QLatin1String(sql)); !rs.EOF_(); rs.MoveNext())
+            out << rs.field(0).str();
+    };
+    righe("SELECT 'bloccato in vlm_blocchi: ' || TABELLA || ' ' || OPERAZIONE FROM vlm_blocchi");
+    righe("SELECT 'testata bloccata: ' || TIPO || ' ' || OPERAZIONE FROM vlm_01t WHERE STATUS <> 0");
+    righe("SELECT 'bolla bloccata: ' || OPERAZIONE FROM vlm_01tb WHERE STATUS <> 0");
+    righe("SELECT DISTINCT 'registrazione bloccata: ' || OPERAZIONE FROM vlm_01m WHERE STATUS <> 0");
+    righe("SELECT 'carico senza registrazione: ' || T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO IN ('AM', 'BF') AND "
+          "IFNULL(T.FAT, '') <> '' AND IFNULL(T.TOTALEL, 0) <> 0 AND EXISTS (SELECT 1 FROM vlm_01c C WHERE "
+          "C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO) AND NOT EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND "
+          "M.TCLIFOR = 'F' AND M.IMPORTODOC <> 0)");
+    righe("SELECT 'vendita senza registrazione: ' || T.TIPO || ' ' || T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO IN "
+          "('VF', 'NC') AND IFNULL(T.TOTALEL, 0) <> 0 AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = "
+          "T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.OPE_AP, 0) = 0) AND NOT EXISTS (SELECT 1 FROM vlm_01m M "
+          "WHERE M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = 'C' AND M.IMPORTODOC <> 0)");
+    return out;
 }
 
 long piccoMemoriaKb() {

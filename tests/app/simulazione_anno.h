@@ -76,8 +76,9 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
 // One workstation among others on the same archive: operations of the kinds named, all on one
 // day, until the time or the count is reached. No check runs meanwhile (the others write between
 // its reads); the test checks the archive once every workstation has stopped. An operation
-// refused because another workstation held the archive (the engine's lock error, or a failure
-// the staff was told of as a busy archive) is counted and the next one drawn.
+// during which the staff were told the archive was busy is counted as refused and the next one
+// drawn; the engine's lock error reaching the operation itself is a fault of the routine that let
+// it out, counted apart.
 struct Postazione {
     quint32 seme = 1;
     QDate giorno;
@@ -86,16 +87,22 @@ struct Postazione {
     double secondi = 0;             // 0: no time limit
     qint64 operazioni = 0;          // 0: no limit
     std::function<void(qint64 n, Tipo t)> prima; // before each operation
-    // After an operation that failed: whether the staff was told the archive was busy (nothing
-    // written, try again); it then counts as refused and the next one is drawn.
+    // After an operation: whether the staff was told meanwhile that the archive was busy
+    // (nothing written, try again); it then counts as refused.
     std::function<bool()> occupato;
 };
 struct EsitoPostazione {
     std::map<Tipo, qint64> fatte;
-    std::map<Tipo, qint64> occupato; // operations refused with the archive's lock error
+    std::map<Tipo, qint64> occupato; // operations refused with the busy message
+    std::map<Tipo, qint64> sfuggite; // the engine's lock error out of a routine
     QString errore;                 // the first other failure; the workstation stopped there
 };
 EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p);
+
+// What a posting left unfinished that only a sign-in would put right: a lock still held (the
+// locks' table, a header, a delivery note, an entry), a purchase with rows but no supplier entry,
+// a sale or booking with rows but no entry. Empty when everything stands whole.
+QStringList nonFinito(db::Database& db);
 
 // Peak resident memory of the process so far, in kB.
 long piccoMemoriaKb();

@@ -1,16 +1,21 @@
 // Several workstations on one data folder at once, as processes of their own over the same
-// customers and articles: invoices, credit notes, delivery notes and their deferred invoicing,
-// supplier loads and goods received against orders, bookings with deposits and their delivery,
-// journal entries. Once all have stopped the archive adds up and no number of a document kind,
-// section and year was given twice. The CI runs two workstations for a few seconds; a longer run:
+// customers and articles, in two scenarios. The documents: invoices, credit notes, delivery notes
+// and their deferred invoicing, supplier loads and goods received against orders, bookings with
+// deposits and their delivery, journal entries, counter sales, sample copies, stock variations. Goods and bookings: two workstations receive goods
+// against orders while two take bookings, on the same articles. Once all have stopped, before any
+// sign-in, the archive adds up, nothing is left locked or half-posted, no busy archive got out of
+// a routine as an error, and no number of a document kind, section and year was given twice. The
+// CI runs two workstations for a few seconds; a longer run:
 //   VELMO_POSTAZIONI=4 VELMO_POSTAZIONI_SECONDI=180 build/tests/app/test_app --gtest_filter='Postazioni.*'
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "support/archivio_documenti.h"
 #include "support/contesto_prova.h"
 #include "support/risposte_fisse.h"
+#include "support/temp_drives.h"
 #include "support/verifica_prova.h"
 
 #include <QCoreApplication>
@@ -23,6 +28,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace velmo::testing {
 namespace {
@@ -56,17 +62,32 @@ public:
 const Tipo kTipi[] = {Tipo::Fattura,           Tipo::Fattura,  Tipo::NotaCredito,  Tipo::Bolla,
                       Tipo::Bolla,             Tipo::FatturazioneDifferita, Tipo::Carico, Tipo::CaricoOrdini,
                       Tipo::Prenotazione,      Tipo::Prenotazione, Tipo::ConsegnaPrenotato, Tipo::Incasso,
-                      Tipo::Pagamento,         Tipo::Registrazione};
+                      Tipo::Pagamento,         Tipo::Registrazione, Tipo::VenditaBanco, Tipo::Saggio,
+                      Tipo::VariazioneGiacenza};
+const Tipo kCarichi[] = {Tipo::CaricoOrdini};
+const Tipo kPrenotazioni[] = {Tipo::Prenotazione, Tipo::Prenotazione, Tipo::ConsegnaPrenotato};
+
+QString elencoTipi(const std::vector<Tipo>& tipi) {
+    QStringList l;
+    for (const Tipo t : tipi)
+        l << QString::number(int(t));
+    return l.join(QLatin1Char(','));
+}
 
 // One workstation: started by the test below with the archive, its user, seed and time.
 TEST(Postazione, Figlio) {
     const QString archivio = qEnvironmentVariable("VELMO_POSTAZIONE_ARCHIVIO");
     if (archivio.isEmpty())
         GTEST_SKIP() << "only as a workstation of Postazioni";
+    // The drives of the test that started it (every test program makes its own).
+    qputenv("VELMO_DRIVES", qgetenv("VELMO_POSTAZIONE_DRIVES"));
     resetContext();
     db::DatabasePtr db = db::Database::open(archivio);
     ctx().DBazienda = db;
     simulazione::contestoPostazione(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
+    // Where the counter writes the register's receipt files.
+    ctx().PERCORSOazienda = s("C:\\VELMO\\DATI\\001_2024");
+    files::makeFolder(ctx().PERCORSOazienda + s("\\SCONTRINI"));
     auto* personale = new Personale;
     auto prima = dialogs::setProvider(std::unique_ptr<dialogs::Provider>(personale));
     const QString via = qEnvironmentVariable("VELMO_POSTAZIONE_VIA");
@@ -75,7 +96,8 @@ TEST(Postazione, Figlio) {
     simulazione::Postazione p;
     p.seme = quint32(qEnvironmentVariableIntValue("VELMO_POSTAZIONE_SEME"));
     p.giorno = QDate(2024, 3, 15);
-    p.tipi.assign(std::begin(kTipi), std::end(kTipi));
+    for (const QString& k : qEnvironmentVariable("VELMO_POSTAZIONE_TIPI").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        p.tipi.push_back(Tipo(k.toInt()));
     p.secondi = qEnvironmentVariable("VELMO_POSTAZIONE_SECONDI").toDouble();
     int occupatoPrima = 0;
     p.prima = [&](qint64, Tipo) { occupatoPrima = personale->occupato; };
@@ -85,6 +107,8 @@ TEST(Postazione, Figlio) {
         std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;
     for (const auto& [tipo, quante] : e.occupato)
         std::cout << "OCCUPATO " << int(tipo) << "=" << quante << std::endl;
+    for (const auto& [tipo, quante] : e.sfuggite)
+        std::cout << "SFUGGITE " << int(tipo) << "=" << quante << std::endl;
     for (const auto& [testo, volte] : personale->testi)
         std::cout << "MSG " << volte << " " << testo.toStdString() << std::endl;
     if (!e.errore.isEmpty())
@@ -92,9 +116,19 @@ TEST(Postazione, Figlio) {
     dialogs::setProvider(std::move(prima));
 }
 
-class Postazioni : public ArchivioDocumenti {};
+// Which kinds each workstation plays, in turn by its number.
+struct Scenario {
+    const char* nome;
+    std::vector<std::vector<Tipo>> tipi;
+};
 
-TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
+class Postazioni : public ArchivioDocumenti {
+protected:
+    void gioca(const Scenario& sc);
+    TempDrives unita_;
+};
+
+void Postazioni::gioca(const Scenario& sc) {
     const int quante = numeroDa("VELMO_POSTAZIONI", 2);
     const QString secondi = QString::number(numeroDa("VELMO_POSTAZIONI_SECONDI", 4));
     simulazione::contestoPostazione(s("MARIO"));
@@ -103,14 +137,19 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     const auto base = posting::verifica::riferimento(db());
     const QString via = fixture_.path(s("via"));
     std::vector<std::unique_ptr<QProcess>> figli;
+    std::set<Tipo> giocati;
     for (int i = 0; i < quante; ++i) {
+        const std::vector<Tipo>& tipi = sc.tipi[size_t(i) % sc.tipi.size()];
+        giocati.insert(tipi.begin(), tipi.end());
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(s("VELMO_POSTAZIONE_ARCHIVIO"), db().hostPath());
         env.insert(s("VELMO_POSTAZIONE_UTENTE"), s("CASSA%1").arg(i + 1));
         env.insert(s("VELMO_POSTAZIONE_SEME"), QString::number(numeroDa("VELMO_POSTAZIONI_SEME", 1) * 100 + i));
         env.insert(s("VELMO_POSTAZIONE_SECONDI"), secondi);
+        env.insert(s("VELMO_POSTAZIONE_TIPI"), elencoTipi(tipi));
         env.insert(s("VELMO_POSTAZIONE_VIA"), via);
+        env.insert(s("VELMO_POSTAZIONE_DRIVES"), unita_.root());
         env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -121,37 +160,47 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     QFile segnale(via);
     ASSERT_TRUE(segnale.open(QIODevice::WriteOnly));
     segnale.close();
-    std::map<int, qint64> fatte;
+    std::map<int, qint64> fatte, occupato, sfuggite;
     std::map<QString, int> messaggi;
-    std::map<int, qint64> occupato;
     for (auto& p : figli) {
         ASSERT_TRUE(p->waitForFinished(secondi.toInt() * 1000 + 120000));
         const QString uscita = QString::fromLocal8Bit(p->readAllStandardOutput());
         ASSERT_EQ(p->exitCode(), 0) << uscita.toStdString();
         EXPECT_FALSE(uscita.contains(s("ERRORE "))) << uscita.toStdString();
+        auto somma = [](std::map<int, qint64>& m, const QString& r) {
+            m[r.section(QLatin1Char(' '), 1).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
+        };
         for (const QString& r : uscita.split(QLatin1Char('\n'))) {
             if (r.startsWith(s("FATTE ")))
-                fatte[r.mid(6).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
+                somma(fatte, r);
             else if (r.startsWith(s("OCCUPATO ")))
-                occupato[r.mid(9).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
+                somma(occupato, r);
+            else if (r.startsWith(s("SFUGGITE ")))
+                somma(sfuggite, r);
             else if (r.startsWith(s("MSG ")))
                 messaggi[r.mid(4).section(QLatin1Char(' '), 1)] += r.mid(4).section(QLatin1Char(' '), 0, 0).toInt();
         }
     }
-    std::cout << quante << " postazioni per " << secondi.toStdString() << " s:";
-    for (const auto& [tipo, n] : fatte)
-        std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
-    std::cout << " rifiutate con l'archivio occupato:";
-    for (const auto& [tipo, n] : occupato)
-        std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
-    std::cout << std::endl;
+    auto elenco = [](const std::map<int, qint64>& m) {
+        std::string out;
+        qint64 tutte = 0;
+        for (const auto& [tipo, n] : m) {
+            out += std::string(" ") + simulazione::nomeTipo(Tipo(tipo)) + " " + std::to_string(n) + ",";
+            tutte += n;
+        }
+        return std::to_string(tutte) + (out.empty() ? std::string() : " (" + out.substr(1, out.size() - 2) + ")");
+    };
+    std::cout << sc.nome << ", " << quante << " postazioni per " << secondi.toStdString() << " s: operazioni "
+              << elenco(fatte) << "; rifiutate con l'archivio occupato " << elenco(occupato)
+              << "; errori di archivio occupato usciti dalle routine " << elenco(sfuggite) << std::endl;
     for (const auto& [testo, volte] : messaggi)
         std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
-    // Every kind played, and no engine error reached the staff.
-    for (const Tipo t : kTipi)
+    // Every kind played, no engine error reached the staff, no busy archive got out of a routine.
+    for (const Tipo t : giocati)
         EXPECT_GT(fatte[t], 0) << simulazione::nomeTipo(t);
     for (const auto& [testo, volte] : messaggi)
         EXPECT_FALSE(testo.contains(s("rrore 3"))) << volte << " x " << testo.toStdString();
+    EXPECT_TRUE(sfuggite.empty()) << elenco(sfuggite);
 
     // The archive as the workstations left it, to look into.
     if (const QString copia = qEnvironmentVariable("VELMO_POSTAZIONI_COPIA"); !copia.isEmpty())
@@ -168,7 +217,21 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
         for (db::Recordset rs = db().openRecordset(QLatin1String(q)); !rs.EOF_(); rs.MoveNext())
             usatiDueVolte << rs.field(0).str();
     EXPECT_TRUE(usatiDueVolte.isEmpty()) << usatiDueVolte.join(s("\n")).toStdString();
+    // As the workstations left it, before any sign-in puts anything right.
+    const QStringList aMeta = simulazione::nonFinito(db());
+    std::cout << "  da sistemare prima di un accesso: " << aMeta.size() << std::endl;
+    EXPECT_TRUE(aMeta.isEmpty()) << aMeta.join(s("\n")).toStdString();
     EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
+    gioca({"Documenti", {std::vector<Tipo>(std::begin(kTipi), std::end(kTipi))}});
+}
+
+TEST_F(Postazioni, GoodsReceivedAndBookingsOnTheSameArticlesStayWhole) {
+    gioca({"Carichi e prenotazioni",
+           {std::vector<Tipo>(std::begin(kCarichi), std::end(kCarichi)),
+            std::vector<Tipo>(std::begin(kPrenotazioni), std::end(kPrenotazioni))}});
 }
 
 } // namespace

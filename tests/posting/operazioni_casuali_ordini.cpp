@@ -34,19 +34,32 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     const QString codice = articolo(x[0]);
     const int ordinate = 1 + int(x[1] % 6);
     // The order sent: what was to order is now ordered (the line's quantity to order stays 0).
-    if (db.execute(s("UPDATE vlm_ord SET QUANT = COALESCE(QUANT, 0) + ? WHERE CODICE = ? AND FORNIT = ?"),
-                   {ordinate, codice, kFornitore}) == 0)
-        db.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, TCLIFOR, QUANT, QUANTITA) VALUES (?, ?, ?, 'F', ?, 0)"),
-                   {codice, kFornitore, ctx().DEPOSITOprincipale, ordinate});
+    db::riprovaSeOccupato(db, [&] {
+        if (db.execute(s("UPDATE vlm_ord SET QUANT = COALESCE(QUANT, 0) + ? WHERE CODICE = ? AND FORNIT = ?"),
+                       {ordinate, codice, kFornitore}) == 0)
+            db.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, TCLIFOR, QUANT, QUANTITA) VALUES (?, ?, ?, 'F', ?, 0)"),
+                       {codice, kFornitore, ctx().DEPOSITOprincipale, ordinate});
+    });
     const purchases::TabelleAcquisto t{s("ACQUISTI"), s("AM"), s("vlm_01t")};
     const purchases::NuovaOperazione n =
         purchases::NUOVAoperazioneAcquisto(t, true, kFornitore, QDate(2024, 3, 15), QString(), Currency());
     if (n.esistente || n.numero == 0)
         return;
-    // Held as the purchase window holds it until it closes (a workstation killed meanwhile leaves
-    // it to the next sign-in).
+    // Held as the purchase window holds it until it closes, however it closes (a workstation killed
+    // meanwhile leaves it to the next sign-in).
     const posting::TestataBloccabile testata{s("vlm_01t"), n.numero, s("AM")};
-    posting::PROVAblocco(db, testata, ctx().UTENTEcorrente);
+    if (!posting::PROVAblocco(db, testata, ctx().UTENTEcorrente).preso)
+        return;
+    struct Chiusura {
+        db::Database& db;
+        const posting::TestataBloccabile& t;
+        ~Chiusura() {
+            try {
+                posting::LIBERAblocco(db, t, ctx().UTENTEcorrente);
+            } catch (...) {
+            }
+        }
+    } chiusura{db, testata};
     purchases::DocumentoFornitore f;
     f.dataFattura = s("14/03/2024");
     f.numeroFattura = s("O") + QString::number(n.numero);
@@ -82,23 +95,11 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     saldo.trovata = true;
     saldo.chiude = arrivate >= tutte || x[5] % 2 == 0;
     int numrig = 0;
-    bool scritta = false;
-    {
-        db::Transaction tr(db);
-        if (orders::SCRIVEriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig)) {
-            orders::saldaOrdine(db, chiave, Currency::fromInt(arrivate), saldo);
-            tr.commit();
-            scritta = true;
-        }
-    }
-    if (!scritta) {
-        posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
+    if (!orders::CARICAriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig, chiave, Currency::fromInt(arrivate), saldo))
         return;
-    }
     // The purchase window, once the dialog closed: totals from the rows and the entry again.
     purchases::RICALCOLAacquisto(db, t, n.numero);
     purchases::REGISTRAacquisto(db, t, n.numero, conta);
-    posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
 }
 
 void variazioneGiacenza(db::Database& db, const Numeri& x) {

@@ -1,6 +1,7 @@
-// A workstation that ended abruptly while goods were being received into a purchase: its rows
-// and stock are in the archive, its entry is not. At the next sign-in the entry is posted from
-// the rows and the lock released, and the archive adds up again.
+// Goods received into a purchase carry its entry with each row, so a workstation that ends
+// abruptly leaves the purchase whole. One left with rows and stock but not its entry (as an
+// archive of a version that posted the entry only when the rows page was left) gets it at the
+// next sign-in from the rows, the lock released, and the archive adds up again.
 #include "test_stock_fixture.h"
 #include "support/verifica_prova.h"
 
@@ -67,6 +68,24 @@ protected:
     std::unique_ptr<Operazione> op_;
 };
 
+TEST_F(RipristinoAcquistoTest, AReceiptRowPostsTheEntryWithIt) {
+    const auto base = posting::verifica::riferimento(db()); // the fixture's stock has no rows
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), documento().tabelle, 50, true, c); // the window's opening: an entry at 0
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 0|300/2 O 0401 D 0|300/3 O 0302 D 0"));
+    RigaAcquisto r = riga();
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    // 4 × 9,00 = 36,00 + 22 % VAT 7,92, before the window leaves its rows page.
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    // Taken back, the entry goes back to 0 with it.
+    ASSERT_TRUE(STORNArigaAcquisto(db(), documento(), 1, true, tot).eseguito);
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 0|300/2 O 0401 D 0|300/3 O 0302 D 0"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 TEST_F(RipristinoAcquistoTest, AReceiptCutShortIsPostedFromItsRowsAndReleasedAtTheNextSignIn) {
     const auto base = posting::verifica::riferimento(db()); // the fixture's stock has no rows
     const TabelleAcquisto t = documento().tabelle;
@@ -75,7 +94,10 @@ TEST_F(RipristinoAcquistoTest, AReceiptCutShortIsPostedFromItsRowsAndReleasedAtT
     RigaAcquisto r = riga();
     TotaliAcquisto tot;
     int numero = 0;
-    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    // The row written as an earlier version wrote it, the entry left for the rows page.
+    DocumentoAcquisto senzaEntrata = documento();
+    senzaEntrata.RECORDcontabile = false;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), senzaEntrata, r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
     db().execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'CASSA2' WHERE OPERAZIONE = 50"));
     bloccoAbbandonato(QStringLiteral("vlm_01t"), 50, QStringLiteral("AM"));
     // The program ended here: stock in, the entry still at 0.
