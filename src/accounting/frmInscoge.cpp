@@ -3,6 +3,7 @@
 
 #include "articles/finestre.h"
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/module1.h"
@@ -68,6 +69,10 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
                                                       TXTTESTricerca, Txtsbi, txttotdar, txttotave})
         w->installEventFilter(this);
     Label4->installEventFilter(this);
+    // The amount and the dates a person types: read exactly or refused with a message.
+    caselle::dichiara(TXTIMP, caselle::Regola::importo());
+    for (QLineEdit* d : {txtdat, txtdatdoc, txtdatass})
+        caselle::dichiara(d, caselle::Regola::data());
     connect(Label4, &QLabel::linkActivated, this, [this] { esegui([this] { CAMBIAdescrizione(); }); });
     connect(CAUsale, &QComboBox::activated, this, [this](int i) {
         QString voce = CAUsale->itemText(i);

@@ -8,6 +8,7 @@
 #include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -641,6 +642,10 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
 }
 
 void frmVenprenot::collegaCampi() {
+    // The dates: read exactly or refused with a message; a lot's expiry any year.
+    for (QLineEdit* d : {txtdatconsbuo, txtdatapag, txtdataass, TXTDATACONS})
+        campi_->dichiara({d, {}, {}, caselle::Regola::data()});
+    campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
         const int prima = tabCorrente_;
         tabCorrente_ = ora;

@@ -53,8 +53,9 @@ void frmInsordini::preparaCampi() {
     invio_[TXTSCO1] = TXTcodspec;
     invio_[TXTcodspec] = txtnote;
     invio_[txtnote] = txtqua;
-    for (QLineEdit* e : {txtqua, txtpre, TXTSCO1})
-        caselle::numerica(e);
+    caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno());
+    caselle::dichiara(txtpre, caselle::Regola::prezzo());
+    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });

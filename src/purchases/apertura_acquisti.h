@@ -53,7 +53,8 @@ struct Rifiuto {
 std::optional<Rifiuto> controllaCarico(const VociIngresso& v);
 std::optional<Rifiuto> controllaReso(const VociIngresso& v);
 
-// A date typed in a masked field ("dd/mm/yyyy"), invalid when incomplete or not a date.
+// A date typed in a date box, read by the rule of every date box: invalid when incomplete, impossible
+// or outside the calendar's years.
 QDate dataDigitata(const QString& testo);
 
 // The supplier's name (RAGSOC, "" when Null); nullopt when vlm_fo has no such code.

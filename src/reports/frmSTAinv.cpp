@@ -1,5 +1,6 @@
 #include "reports/frmSTAinv.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
@@ -23,6 +24,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 frmSTAinv::frmSTAinv() : FinestraElenco(kNome, {s("STA-INVENT"), s("STAINVEN"), QString(), {3, 8, 9}, {5}, true}) {
     setupUi(this);
+    caselle::dichiara(txtdata, caselle::Regola::data());
     setObjectName(kNome);
     preparaCornice(parametri, COrpo, AZIONI);
     campi_ = new CampiFiltro(*this, [] { return kPosizione; }, [this](int k) { ESEGUEtasto(k); });

@@ -122,8 +122,9 @@ TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMes
         const char* importo;
         const char* messaggio;
     } casi[] = {
-        {"12,345", "Attenzione: il valore 12,345 ha più di 2 decimali."},
-        {"12345678901234", "Attenzione: il valore 12345678901234 supera il massimo ammesso (9.999.999.999,99)."},
+        {"12,345", "Attenzione: il valore \"12,345\" di Importo ha più di 2 decimali."},
+        {"99.999.999.999", "Attenzione: il valore \"99.999.999.999\" di Importo supera il massimo ammesso "
+                           "(9.999.999.999,99)."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.importo);
@@ -626,6 +627,73 @@ TEST_F(Inscoge, TheCardProposesWhatIsLeftAfterACollectionNamingTheDocument) {
     });
     VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));
     EXPECT_EQ(residuo, "70,00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("c1"));
+    // Amounts a person types that are no number: each told, the row not taken.
+    struct Caso {
+        const char* tasti;
+        const char* messaggio;
+    } casi[] = {
+        {"abc", "Attenzione: il valore \"abc\" di Importo non è un numero."},
+        {"-", "Attenzione: il valore \"-\" di Importo non è un numero."},
+        {",", "Attenzione: il valore \",\" di Importo non è un numero."},
+        {"1/2", "Attenzione: il valore \"1/2\" di Importo non è un numero."},
+        {"-5", "Attenzione: il valore \"-5\" di Importo non può essere negativo."},
+        {"80012345", "un codice a barre non è una quantità, un prezzo o un importo"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        const QString prima = f.TXTIMP->text();
+        f.TXTIMP->setFocus();
+        f.TXTIMP->selectAll();
+        QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        tasto(f.TXTIMP, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f.riga(1)[COL_IMPORTO], "0");
+        EXPECT_EQ(f.TXTIMP->text(), prima);
+    }
+    // The Italian figure with its thousands dots is taken as typed.
+    f.TXTIMP->setFocus();
+    f.TXTIMP->selectAll();
+    QTest::keyClicks(f.TXTIMP, QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(f.TXTIMP->text(), "1.234.567,89");
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "1234567,89");
+
+    // "15/03/24" typed from the start of the date box over a four-digit date made 2424: refused.
+    f.txtdat->setFocus();
+    f.txtdat->setText(QStringLiteral("20/05/2024"));
+    f.txtdat->setCursorPosition(0);
+    QTest::keyClicks(f.txtdat, QStringLiteral("150324"));
+    EXPECT_EQ(f.txtdat->text(), "15/03/2424");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"15/03/2424\" di Data oper. ha un anno fuori da quelli ammessi"),
+                      dialogs::vbOK);
+    tasto(f.txtdat, Qt::Key_F5);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.txtdat->text(), "20/05/2024");
+    // The document's and the cheque's impossible dates are told, not dropped.
+    for (QLineEdit* d : {f.txtdatdoc, f.txtdatass}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, QStringLiteral("31022024"));
+        dlg->expectMsgBox(QStringLiteral("\"31/02/2024\""), dialogs::vbOK);
+        tasto(d, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(dlg->lastCall()->text.contains(QStringLiteral("non esiste nel calendario")));
+    }
 }
 
 } // namespace

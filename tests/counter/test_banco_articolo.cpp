@@ -30,14 +30,14 @@ protected:
 TEST_F(ArticoloBanco, DatiEPrezzoDelListinoScelto) {
     const DatiArticolo d = carica(QStringLiteral("LIB1"), QStringLiteral("Listino 3"));
     EXPECT_EQ(d.esito, EsitoArticolo::Caricato);
-    EXPECT_EQ(d.txtpre, QStringLiteral("8"));
+    EXPECT_EQ(d.txtpre, QStringLiteral("8,00")); // with the decimals of the company's prices
     EXPECT_EQ(d.Txtiva, QStringLiteral("4"));
     EXPECT_EQ(d.Txtdes, QStringLiteral("Libro uno"));
     EXPECT_EQ(d.txtfor, QStringLiteral("GEN"));
     EXPECT_EQ(d.txtgia, QStringLiteral("5"));
     EXPECT_EQ(d.TXTQTAXCOL, QStringLiteral("1"));
     EXPECT_TRUE(d.rigaDeposito);
-    EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino scuola")).txtpre, QStringLiteral("10"));
+    EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino scuola")).txtpre, QStringLiteral("10,00"));
     // The sale's own VAT code replaces the article's, in force at the sale's date.
     EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino 1"), QStringLiteral("ES")).Txtiva, QStringLiteral("ES"));
     EXPECT_EQ(carica(QStringLiteral("NESSUNO")).esito, EsitoArticolo::NonTrovato);

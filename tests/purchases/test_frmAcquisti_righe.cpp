@@ -487,7 +487,7 @@ TEST_F(FinestraRigheTest, TheSupplierFrameShowsOnlyForAnArticleWithAPurchaseHist
     f->txtpre->setText(QStringLiteral("1"));
     f->POSIZIONApannelloarticolo(true);
     QTest::mouseClick(f->txtultpre, Qt::LeftButton);
-    EXPECT_EQ(f->txtpre->text(), QLatin1String("8,4"));
+    EXPECT_EQ(f->txtpre->text(), QLatin1String("8,40"));
 }
 
 TEST_F(FinestraRigheTest, SalePricesFollowThePurchasePriceOfALoadOnly) {

@@ -402,10 +402,10 @@ TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOK);
     carica("LIB");
     EXPECT_TRUE(f.st.RIGAattiva);
-    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,00")); // with the decimals of the company's prices
     EXPECT_EQ(f.TXTFOR->text(), QStringLiteral("GEN"));
     EXPECT_EQ(f.txtnumini->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100"));
+    EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f.st.ULTIMOPREZZOcliente);
     EXPECT_EQ(f.CMD(9)->text(), QStringLiteral("F&9 Consegna"));
     EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Articoli compatibili"));
