@@ -173,13 +173,18 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         QApplication::processEvents();
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
-        // The floor, back to back with the card, its lines checked once against the card's.
-        std::vector<bench::floors::Riga> righe;
-        std::vector<std::string> totali;
+        // The floor, back to back with the card: the rows read and the lines a list of the
+        // window's height shows written; every line checked once against the card's.
+        bench::floors::SchedaConto mostrata;
         const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::schedaConto(a.db->handle(), "SCHEDA", righe, totali);
+        bench::floors::schedaConto(a.db->handle(), "SCHEDA", mostrata);
+        for (size_t i = 0; i < mostrata.movimenti.size() && i < 60; ++i)
+            benchmark::DoNotOptimize(mostrata.riga(i));
         pavimento.push_back(bench::msDa(t1));
         if (!controllata) {
+            std::vector<bench::floors::Riga> righe;
+            std::vector<std::string> totali;
+            bench::floors::schedaConto(a.db->handle(), "SCHEDA", righe, totali);
             QStringList celle, chiusura;
             for (int i = 0; i < f.modello->righe(); ++i) {
                 const lookup::RigaLista& r = f.modello->riga(i);

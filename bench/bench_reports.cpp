@@ -153,15 +153,24 @@ bool stesseRighe(const Lista& lista, const std::vector<bench::floors::Riga>& rig
     return true;
 }
 
-// The inventory's floor, timed into `pavimento`; its lines checked against the list's the first
-// time (`controllato`). False when they differ.
+// The inventory's floor, timed into `pavimento`: the articles read and the lines a list of the
+// window's height shows written; every line checked against the list's the first time
+// (`controllato`). False when they differ.
 bool pavimentoInventario(reports::frmSTAinv& f, std::vector<double>& pavimento, bool& controllato) {
-    std::vector<bench::floors::Riga> righe;
+    bench::floors::Inventario inventario;
     const auto t0 = std::chrono::steady_clock::now();
-    bench::floors::inventario(archivio->db->handle(), righe);
+    bench::floors::inventario(archivio->db->handle(), inventario);
+    std::vector<bench::floors::Riga> righe;
+    for (size_t i = 0; i < inventario.righe() && i < 60; ++i)
+        righe.push_back(inventario.riga(i));
     pavimento.push_back(bench::msDa(t0));
-    if (!controllato && !stesseRighe(*f.COrpo, righe))
-        return false;
+    if (!controllato) {
+        righe.clear();
+        for (size_t i = 0; i < inventario.righe(); ++i)
+            righe.push_back(inventario.riga(i));
+        if (!stesseRighe(*f.COrpo, righe))
+            return false;
+    }
     controllato = true;
     return true;
 }

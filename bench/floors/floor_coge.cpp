@@ -1,5 +1,6 @@
-// The account card straight on SQLite: the account's rows with an amount in registration order,
-// each line's cells formatted by hand with the running balance, and the period's totals.
+// The account card straight on SQLite: the account's rows with an amount in registration order
+// with the running balance and the period's totals, each row's values kept and its line's cells
+// written by hand when it is shown.
 #include "floors/floors.h"
 
 #include "floors/comuni.h"
@@ -22,7 +23,7 @@ void dueDecimaliSenzaZero(long long raw, char* out) {
 
 } // namespace
 
-void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali) {
+void schedaConto(sqlite3* db, const char* conto, SchedaConto& out) {
     const char* sql =
         "SELECT m.DATAINS, m.OPERAZIONE, m.DESCRIZIONE, m.DOCUMENTO, m.DATADOC, m.SEZIONE, m.IMPORTODOC, m.OPERMOMA, "
         "m.TIPOMOMA, m.DATAASS, m.NASSEGNO, m.TIPOAUTOMATISMO FROM vlm_01m m "
@@ -31,51 +32,74 @@ void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::
         "WHERE m.CONTO = ? AND m.TCLIFOR = 'C' AND IFNULL(m.IMPORTODOC, 0) <> 0 "
         "AND NOT (IFNULL(COALESCE(t.OPEFATDIF, tb.OPEFATDIF), 0) <> 0 AND IFNULL(COALESCE(t.OPERCO, tb.OPERCO), 0) <> 0 "
         "AND m.OPERAZIONE = COALESCE(t.OPERCO, tb.OPERCO)) ORDER BY m.DATAINS, m.OPERAZIONE";
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        return;
-    }
+    sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, conto, -1, SQLITE_STATIC);
-    long long dare = 0, avere = 0;
+    out = {};
     while (sqlite3_step(s) == SQLITE_ROW) {
-        const bool fuoriCassa = std::strcmp(testo(s, 11), "CU") == 0;
-        const long long raw = decimillesimiReale(s, 6);
-        const long long arrotondato = fuoriCassa ? 0 : centesimi(raw) * 100;
-        char data[16], dataDoc[16], importo[32], colonnaImporto[40], saldo[32], om[64], ass[16];
-        dataBreve(testo(s, 0), data);
-        dataBreve(testo(s, 4), dataDoc);
-        dueDecimaliSenzaZero(raw, importo);
-        std::snprintf(colonnaImporto, sizeof colonnaImporto, "%9s", importo);
+        SchedaConto::Movimento m;
+        m.fuoriCassa = std::strcmp(testo(s, 11), "CU") == 0;
+        m.importo = decimillesimiReale(s, 6);
+        const long long arrotondato = m.fuoriCassa ? 0 : centesimi(m.importo) * 100;
         const char* sez = testo(s, 5);
-        const bool d = std::strcmp(sez, "D") == 0 || std::strcmp(sez, "d") == 0;
-        const bool a = std::strcmp(sez, "A") == 0 || std::strcmp(sez, "a") == 0;
-        if (d)
-            dare += arrotondato;
-        else if (a)
-            avere += arrotondato;
-        dueDecimali(dare - avere, saldo);
-        if (sqlite3_column_type(s, 7) == SQLITE_NULL)
-            std::snprintf(om, sizeof om, "0");
-        else
-            std::snprintf(om, sizeof om, "%s", testo(s, 7));
-        if (*testo(s, 8))
-            std::snprintf(om + std::strlen(om), sizeof om - std::strlen(om), "  -Tipo %s", testo(s, 8));
-        if (sqlite3_column_type(s, 9) == SQLITE_NULL)
-            std::snprintf(ass, sizeof ass, "0");
-        else
-            dataBreve(testo(s, 9), ass);
-        char celle[512];
-        std::snprintf(celle, sizeof celle, "%s|%s%s|%s|%s|%s|%s|%s|%10s|%s|||%s|%s", data, fuoriCassa ? "*" : "",
-                      testo(s, 1), testo(s, 2), testo(s, 3), dataDoc, d ? colonnaImporto : " ", a ? colonnaImporto : " ",
-                      saldo, om, ass, testo(s, 10));
-        righe.push_back({celle, data});
+        m.sezione = std::strcmp(sez, "D") == 0 || std::strcmp(sez, "d") == 0   ? 'D'
+                    : std::strcmp(sez, "A") == 0 || std::strcmp(sez, "a") == 0 ? 'A'
+                                                                                : 0;
+        if (m.sezione == 'D')
+            out.dare += arrotondato;
+        else if (m.sezione == 'A')
+            out.avere += arrotondato;
+        m.saldo = out.dare - out.avere;
+        m.dataIns = testo(s, 0);
+        m.operazione = testo(s, 1);
+        m.descrizione = testo(s, 2);
+        m.documento = testo(s, 3);
+        m.dataDoc = testo(s, 4);
+        m.operMomaNulla = sqlite3_column_type(s, 7) == SQLITE_NULL;
+        m.operMoma = testo(s, 7);
+        m.tipoMoma = testo(s, 8);
+        m.dataAssNulla = sqlite3_column_type(s, 9) == SQLITE_NULL;
+        m.dataAss = testo(s, 9);
+        m.nassegno = testo(s, 10);
+        out.movimenti.push_back(std::move(m));
     }
     sqlite3_finalize(s);
+}
+
+Riga SchedaConto::riga(size_t i) const {
+    const Movimento& m = movimenti[i];
+    char data[16], dataDoc[16], importo[32], colonnaImporto[40], saldo[32], om[64], ass[16];
+    dataBreve(m.dataIns.c_str(), data);
+    dataBreve(m.dataDoc.c_str(), dataDoc);
+    dueDecimaliSenzaZero(m.importo, importo);
+    std::snprintf(colonnaImporto, sizeof colonnaImporto, "%9s", importo);
+    dueDecimali(m.saldo, saldo);
+    if (m.operMomaNulla)
+        std::snprintf(om, sizeof om, "0");
+    else
+        std::snprintf(om, sizeof om, "%s", m.operMoma.c_str());
+    if (!m.tipoMoma.empty())
+        std::snprintf(om + std::strlen(om), sizeof om - std::strlen(om), "  -Tipo %s", m.tipoMoma.c_str());
+    if (m.dataAssNulla)
+        std::snprintf(ass, sizeof ass, "0");
+    else
+        dataBreve(m.dataAss.c_str(), ass);
+    char celle[512];
+    std::snprintf(celle, sizeof celle, "%s|%s%s|%s|%s|%s|%s|%s|%10s|%s|||%s|%s", data, m.fuoriCassa ? "*" : "",
+                  m.operazione.c_str(), m.descrizione.c_str(), m.documento.c_str(), dataDoc,
+                  m.sezione == 'D' ? colonnaImporto : " ", m.sezione == 'A' ? colonnaImporto : " ", saldo, om, ass,
+                  m.nassegno.c_str());
+    return {celle, data};
+}
+
+void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali) {
+    SchedaConto scheda;
+    schedaConto(db, conto, scheda);
+    for (size_t i = 0; i < scheda.movimenti.size(); ++i)
+        righe.push_back(scheda.riga(i));
     char t[64];
-    dueDecimali(dare, t);
+    dueDecimali(scheda.dare, t);
     totali.push_back(std::string("Totale Dare periodo|") + t);
-    dueDecimali(avere, t);
+    dueDecimali(scheda.avere, t);
     totali.push_back(std::string("Totale Avere periodo|") + t);
 }
 

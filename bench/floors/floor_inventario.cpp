@@ -1,5 +1,6 @@
-// The inventory straight on SQLite: every article with its used stock summed over its stores,
-// in the description order, valued at the last purchase price, the totals summed on the way.
+// The inventory straight on SQLite: every article in the description order, valued at the last
+// purchase price, the totals summed on the way; each article's values kept and its line written
+// when it is shown.
 #include "floors/floors_rapporti.h"
 
 #include "floors/comuni.h"
@@ -8,35 +9,50 @@
 
 namespace velmo::bench::floors {
 
-void inventario(sqlite3* db, std::vector<Riga>& righe) {
+void inventario(sqlite3* db, Inventario& out) {
     sqlite3_stmt* s = prepara(db, "SELECT a.CODICE, a.CODICECASA, a.DESCRIZ, a.UM, a.GIACENZA, a.PREZZOA FROM vlm_art a "
                                   "WHERE a.GIACENZA IS NOT NULL AND IFNULL(a.ESCLUDI, 0) = 0 ORDER BY a.DESCRIZ, a.VOLUME");
-    long long totQta = 0, totValore = 0;
+    out = {};
     while (sqlite3_step(s) == SQLITE_ROW) {
-        const char* codice = testo(s, 0);
-        char basso[128];
-        minuscolo(codice, basso);
         const long long qta = decimillesimiReale(s, 4), prezzo = decimillesimiReale(s, 5);
-        const long long valore = prodotto(prezzo, qta);
-        totQta += qta;
-        totValore += valore;
-        char q[32], p[32], v[32] = "0";
-        intero(qta, q);
-        dueDecimali(prezzo, p);
-        if (prezzo != 0 && qta != 0)
-            dueDecimali(valore, v);
-        char cella[512];
-        std::snprintf(cella, sizeof cella, "%s|%s|%s|%s|%s|%s|%s", basso, testo(s, 1), testo(s, 2), testo(s, 3), q, p, v);
-        righe.push_back({cella, codice});
+        out.quantita += qta;
+        out.valore += prodotto(prezzo, qta);
+        out.articoli.push_back({testo(s, 0), testo(s, 1), testo(s, 2), testo(s, 3), qta, prezzo});
     }
     sqlite3_finalize(s);
-    char q[32], v[32], cella[128];
-    intero(totQta, q);
-    std::snprintf(cella, sizeof cella, "||Totale Quantità||%s||", q);
-    righe.push_back({cella, {}});
-    dueDecimali(totValore, v);
-    std::snprintf(cella, sizeof cella, "||Totale Valore||||%s", v);
-    righe.push_back({cella, {}});
+}
+
+Riga Inventario::riga(size_t i) const {
+    char cella[512];
+    if (i < articoli.size()) {
+        const Articolo& a = articoli[i];
+        char basso[128];
+        minuscolo(a.codice.c_str(), basso);
+        char q[32], p[32], v[32] = "0";
+        intero(a.quantita, q);
+        dueDecimali(a.prezzo, p);
+        if (a.prezzo != 0 && a.quantita != 0)
+            dueDecimali(prodotto(a.prezzo, a.quantita), v);
+        std::snprintf(cella, sizeof cella, "%s|%s|%s|%s|%s|%s|%s", basso, a.codicecasa.c_str(), a.descrizione.c_str(),
+                      a.um.c_str(), q, p, v);
+        return {cella, a.codice};
+    }
+    char t[32];
+    if (i == articoli.size()) {
+        intero(quantita, t);
+        std::snprintf(cella, sizeof cella, "||Totale Quantità||%s||", t);
+    } else {
+        dueDecimali(valore, t);
+        std::snprintf(cella, sizeof cella, "||Totale Valore||||%s", t);
+    }
+    return {cella, {}};
+}
+
+void inventario(sqlite3* db, std::vector<Riga>& righe) {
+    Inventario v;
+    inventario(db, v);
+    for (size_t i = 0; i < v.righe(); ++i)
+        righe.push_back(v.riga(i));
 }
 
 } // namespace velmo::bench::floors

@@ -1,11 +1,13 @@
 // The inventory's lines laid out on the pages of its print with bare Qt: the column headings and
 // the rows placed, fitted and cut to their columns as the list's print does it, in the fonts it
-// uses, each page's texts kept; the first page drawn. Each distinct text is measured once.
+// uses, each page's texts kept; the first page drawn. The face is fixed-pitch: a text's width is
+// its length times the face's one advance (a text with a character the face may draw otherwise
+// is shaped).
 #include "floors/floors_rapporti.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPicture>
 
@@ -23,20 +25,26 @@ QFont carattere(int pixel) {
     return f;
 }
 
-// A font's measures, each text measured once.
+// A font's measures: from its one advance when it is fixed-pitch.
 struct Misura {
     QFontMetricsF m;
-    QHash<QString, double> fatte;
-    double operator()(const QString& t) {
-        auto it = fatte.constFind(t);
-        if (it == fatte.constEnd())
-            it = fatte.insert(t, m.horizontalAdvance(t));
-        return it.value();
+    double passo;
+    explicit Misura(const QFont& f)
+        : m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
+    double operator()(const QString& t) const {
+        if (passo > 0) {
+            bool semplici = true;
+            for (QChar c : t)
+                semplici = semplici && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+            if (semplici)
+                return t.size() * passo;
+        }
+        return m.horizontalAdvance(t);
     }
 };
 
 // Trailing blanks take no room.
-double largo(Misura& m, const QString& t) {
+double largo(const Misura& m, const QString& t) {
     qsizetype fine = t.size();
     while (fine > 0 && t.at(fine - 1).isSpace())
         --fine;
@@ -44,7 +52,7 @@ double largo(Misura& m, const QString& t) {
 }
 
 // Whole when it fits, else its longest beginning that does.
-QString taglia(Misura& m, const QString& t, double w) {
+QString taglia(const Misura& m, const QString& t, double w) {
     if (largo(m, t) <= w)
         return t;
     QString r = t;
@@ -79,7 +87,7 @@ constexpr int kDestro = 11230 - 15;
 
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
     const QFont corpo = carattere(200), testate = carattere(180);
-    Misura m{QFontMetricsF(corpo), {}}, mt{QFontMetricsF(testate), {}};
+    const Misura m(corpo), mt(testate);
     const double zeri = m(QStringLiteral("00000000"));
     auto nuova = [&] {
         pagine.emplace_back();

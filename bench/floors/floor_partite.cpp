@@ -1,10 +1,13 @@
-// The open items straight on SQLite: the zone's accounts in their order, each movement's state
-// summed by one statement bound again per document and written back at once, the open documents
-// listed with the rows that settle them, all in one transaction.
+// The open items straight on SQLite, one pass per account: the zone's accounts in their order,
+// each account's lines read once by its index (the sums of each document by kind, its settling
+// lines and the opening taken from them in memory), a state written only where it changes, the
+// open documents listed with the rows that settle them, all in one transaction.
 #include "floors/floors_conti.h"
 
 #include "floors/comuni.h"
+#include "platform/db_collation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,50 +16,94 @@ namespace velmo::bench::floors {
 namespace {
 
 // Trimmed, padded with blanks or cut to `larghezza`.
-std::string colonna(const char* t, size_t larghezza) {
-    std::string s = t;
-    const size_t i = s.find_first_not_of(' '), f = s.find_last_not_of(' ');
-    s = i == std::string::npos ? std::string() : s.substr(i, f - i + 1);
+std::string colonna(const std::string& t, size_t larghezza) {
+    const size_t i = t.find_first_not_of(' '), f = t.find_last_not_of(' ');
+    const std::string s = i == std::string::npos ? std::string() : t.substr(i, f - i + 1);
     if (s.size() >= larghezza)
         return s.substr(0, larghezza);
     return s + std::string(larghezza - s.size(), ' ');
 }
 
-std::string breve(const char* t) {
+std::string breve(const std::string& t) {
     char b[16];
-    std::snprintf(b, sizeof b, "%.2s/%.2s/%.2s", t + 8, t + 5, t + 2);
+    std::snprintf(b, sizeof b, "%.2s/%.2s/%.2s", t.c_str() + 8, t.c_str() + 5, t.c_str() + 2);
     return b;
 }
 
-// The columns every movement statement gives, in this order.
-#define CAMPI "DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA, TIPOMOMA, DAMAGAZZ"
-
-// The document date after `prima`, else " " and the date of entry.
-std::string dopoData(sqlite3_stmt* m, const char* prima) {
-    if (iso(testo(m, 2)))
-        return prima + breve(testo(m, 2));
-    return iso(testo(m, 3)) ? " " + breve(testo(m, 3)) : std::string();
+std::string maiuscoleAscii(const char* t) {
+    std::string s = t;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
 }
 
-std::string testoApertura(sqlite3_stmt* m) {
-    std::string t = testo(m, 0);
-    if (*testo(m, 1))
-        t += std::string(" -- ") + testo(m, 1);
+// A journal line of the account, read once.
+struct Linea {
+    long long rowid = 0, importo = 0, operazione = 0, opermoma = 0, numriga = 0;
+    std::string descrizione, documento, datadoc, datains, sezione, tipomoma, stato, chiave, genere;
+    bool datadocNulla = true, datainsNulla = true, tipoNullo = true, statoNullo = true, damagazz = false,
+         conImporto = false, documentoNullo = true;
+    double numero = 0; // CAST(DOCUMENTO AS REAL)
+};
+
+std::string dopoData(const Linea& m, const char* prima) {
+    if (iso(m.datadoc.c_str()))
+        return prima + breve(m.datadoc);
+    return iso(m.datains.c_str()) ? " " + breve(m.datains) : std::string();
+}
+
+std::string testoApertura(const Linea& m) {
+    std::string t = m.descrizione;
+    if (!m.documento.empty())
+        t += " -- " + m.documento;
     return t + dopoData(m, " ");
 }
 
-std::string tagOperazione(sqlite3_stmt* m) {
-    std::string t = std::string("Oper.COGE: ") + testo(m, 6);
-    if (sqlite3_column_int64(m, 7) != 0)
-        t += std::string(", Oper.Maga: ") + testo(m, 7);
+std::string tagOperazione(const Linea& m) {
+    std::string t = "Oper.COGE: " + std::to_string(m.operazione);
+    if (m.opermoma != 0)
+        t += ", Oper.Maga: " + std::to_string(m.opermoma);
     return t;
 }
 
-Riga rigaMovimento(sqlite3_stmt* m, const std::string& t, const std::string& conto, const std::string& tag) {
-    const char* sez = testo(m, 5);
-    const bool dare = (sez[0] == 'D' || sez[0] == 'd') && !sez[1];
-    const std::string v = aDestra(dueDecimali(decimillesimi(m, 4)), 9);
+Riga rigaMovimento(const Linea& m, const std::string& t, const std::string& conto, const std::string& tag) {
+    const bool dare = m.sezione == "D" || m.sezione == "d";
+    const std::string v = aDestra(dueDecimali(m.importo), 9);
     return {t + "||" + (dare ? v : " ") + "|" + (dare ? " " : v) + "| |" + conto + "| | | |MOV-COGE", tag};
+}
+
+// Nulls first, then as text: the order SQLite gives a column of ISO dates.
+bool primaData(bool na, const std::string& a, bool nb, const std::string& b) {
+    if (na != nb)
+        return na;
+    return !na && a < b;
+}
+bool ugualeData(bool na, const std::string& a, bool nb, const std::string& b) { return na == nb && (na || a == b); }
+
+// A document number's sums on the account, debit and credit, by kind and over every kind.
+struct Somme {
+    std::vector<std::pair<std::string, std::pair<long long, long long>>> perGenere;
+    std::pair<long long, long long> tutte{0, 0};
+    std::vector<const Linea*> saldanti;
+    std::pair<long long, long long>& genere(const std::string& g) {
+        for (auto& [k, v] : perGenere)
+            if (k == g)
+                return v;
+        perGenere.push_back({g, {0, 0}});
+        return perGenere.back().second;
+    }
+    std::pair<long long, long long> di(const std::string& g) const {
+        for (const auto& [k, v] : perGenere)
+            if (k == g)
+                return v;
+        return {0, 0};
+    }
+};
+
+const char* stato(std::pair<long long, long long> s) {
+    const long long c = centesimi(s.first - s.second);
+    return (c < 0 ? -c : c) >= 2 ? "A" : "C";
 }
 
 } // namespace
@@ -65,28 +112,17 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
     sqlite3_stmt* conti = prepara(db, "SELECT CODICE, RAGSOC, CAP, CITTA, TELEFONO, SALDODARE, SALDOAVERE, SALDO, CODZONA, "
                                       "CODAGE, PIVA, CF FROM vlm_cl WHERE SALDO <> 0 AND CODZONA = ? "
                                       "ORDER BY CITTA, RAGSOC, CODICE");
-    sqlite3_stmt* apertura = prepara(db, "SELECT " CAMPI " FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND "
-                                         "TIPOMOMA = 'AC' AND IMPORTODOC <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1");
-    sqlite3_stmt* movimenti = prepara(db, "SELECT " CAMPI ", rowid FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND "
-                                          "(TIPOMOMA IS NULL OR TIPOMOMA <> 'AC') AND IMPORTODOC <> 0 "
-                                          "ORDER BY CAST(DOCUMENTO AS REAL), DOCUMENTO, OPERAZIONE, NUMRIGA");
-    // A document of a kind: its rows of that kind or of none.
-    sqlite3_stmt* perTipo = prepara(db, "SELECT TOTAL(CASE UPPER(IFNULL(SEZIONE, '')) WHEN 'D' THEN IMPORTODOC END) - "
-                                        "TOTAL(CASE UPPER(IFNULL(SEZIONE, '')) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m "
-                                        "WHERE DOCUMENTO = ? AND TCLIFOR = 'C' AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0 "
-                                        "AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
-    sqlite3_stmt* senzaTipo = prepara(db, "SELECT TOTAL(CASE UPPER(SEZIONE) WHEN 'D' THEN IMPORTODOC END) - "
-                                          "TOTAL(CASE UPPER(SEZIONE) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m "
-                                          "WHERE DOCUMENTO = ? AND CONTO = ? AND IMPORTODOC <> 0 AND TCLIFOR = 'C'");
+    // In the index's order: the list's order is made in memory.
+    sqlite3_stmt* linee = prepara(db, "SELECT rowid, DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, "
+                                      "OPERAZIONE, OPERMOMA, TIPOMOMA, DAMAGAZZ, TESTPARTITA, NUMRIGA, "
+                                      "CAST(DOCUMENTO AS REAL) FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C'");
     sqlite3_stmt* scrive = prepara(db, "UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?");
-    sqlite3_stmt* saldanoTipo = prepara(db, "SELECT " CAMPI " FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = 'C' AND "
-                                            "CONTO = ? AND DAMAGAZZ = 0 AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') "
-                                            "ORDER BY DATAINS, OPERAZIONE, NUMRIGA");
-    sqlite3_stmt* saldano = prepara(db, "SELECT " CAMPI " FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = 'C' AND "
-                                        "CONTO = ? AND DAMAGAZZ = 0 ORDER BY DATAINS, OPERAZIONE, NUMRIGA");
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_bind_text(conti, 1, zona, -1, SQLITE_STATIC);
     long long totale = 0;
+    std::vector<Linea> conto;
+    std::vector<std::pair<std::string, Somme>> documenti;
+    std::vector<const Linea*> ordine;
     while (sqlite3_step(conti) == SQLITE_ROW) {
         const std::string codice = maiuscolo(testo(conti, 0));
         const long long s = decimillesimi(conti, 7);
@@ -104,57 +140,148 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
                              codice + "|" + testo(conti, 1) + "|||||",
                          std::move(tag)});
         totale += s;
-        sqlite3_reset(apertura);
-        sqlite3_bind_text(apertura, 1, codice.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(apertura) == SQLITE_ROW)
-            righe.push_back(rigaMovimento(apertura, testoApertura(apertura), codice, tagOperazione(apertura)));
-        sqlite3_reset(movimenti);
-        sqlite3_bind_text(movimenti, 1, codice.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(movimenti) == SQLITE_ROW) {
-            const std::string documento = testo(movimenti, 1);
-            std::string tipo = testo(movimenti, 8);
+
+        // The account's lines, once.
+        conto.clear();
+        sqlite3_reset(linee);
+        sqlite3_bind_text(linee, 1, codice.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(linee) == SQLITE_ROW) {
+            Linea m;
+            m.rowid = sqlite3_column_int64(linee, 0);
+            m.descrizione = testo(linee, 1);
+            m.documento = testo(linee, 2);
+            m.datadocNulla = sqlite3_column_type(linee, 3) == SQLITE_NULL;
+            m.datadoc = testo(linee, 3);
+            m.datainsNulla = sqlite3_column_type(linee, 4) == SQLITE_NULL;
+            m.datains = testo(linee, 4);
+            m.conImporto = sqlite3_column_type(linee, 5) != SQLITE_NULL && sqlite3_column_double(linee, 5) != 0;
+            m.importo = decimillesimi(linee, 5);
+            m.sezione = testo(linee, 6);
+            m.operazione = sqlite3_column_int64(linee, 7);
+            m.opermoma = sqlite3_column_int64(linee, 8);
+            m.tipoNullo = sqlite3_column_type(linee, 9) == SQLITE_NULL;
+            m.tipomoma = testo(linee, 9);
+            m.damagazz = sqlite3_column_int64(linee, 10) != 0;
+            m.statoNullo = sqlite3_column_type(linee, 11) == SQLITE_NULL;
+            m.stato = testo(linee, 11);
+            m.numriga = sqlite3_column_int64(linee, 12);
+            m.documentoNullo = sqlite3_column_type(linee, 2) == SQLITE_NULL;
+            m.numero = sqlite3_column_double(linee, 13);
+            m.chiave = minuscolo(m.documento);
+            m.genere = maiuscoleAscii(m.tipomoma.c_str());
+            conto.push_back(std::move(m));
+        }
+        // The sums of each document by kind, its settling lines, the opening.
+        documenti.clear();
+        const Linea* apertura = nullptr;
+        for (const Linea& m : conto) {
+            const bool ac = !m.tipoNullo && m.genere == "AC";
+            if (ac && m.conImporto &&
+                (!apertura || primaData(m.datadocNulla, m.datadoc, apertura->datadocNulla, apertura->datadoc) ||
+                 (ugualeData(m.datadocNulla, m.datadoc, apertura->datadocNulla, apertura->datadoc) &&
+                  (m.operazione < apertura->operazione ||
+                   (m.operazione == apertura->operazione && m.rowid < apertura->rowid)))))
+                apertura = &m;
+            if (m.documento.empty())
+                continue;
+            Somme* d = nullptr;
+            for (auto& [k, v] : documenti)
+                if (k == m.chiave) {
+                    d = &v;
+                    break;
+                }
+            if (!d) {
+                documenti.push_back({m.chiave, {}});
+                d = &documenti.back().second;
+            }
+            if (m.conImporto) {
+                const std::string sez = maiuscoleAscii(m.sezione.c_str());
+                auto& g = d->genere(m.genere);
+                for (auto* x : {&g, &d->tutte})
+                    if (sez == "D")
+                        x->first += m.importo;
+                    else if (sez == "A")
+                        x->second += m.importo;
+            }
+            if (!m.damagazz)
+                d->saldanti.push_back(&m);
+        }
+        for (auto& [k, d] : documenti)
+            std::sort(d.saldanti.begin(), d.saldanti.end(), [](const Linea* a, const Linea* b) {
+                if (!ugualeData(a->datainsNulla, a->datains, b->datainsNulla, b->datains))
+                    return primaData(a->datainsNulla, a->datains, b->datainsNulla, b->datains);
+                if (a->operazione != b->operazione)
+                    return a->operazione < b->operazione;
+                if (a->numriga != b->numriga)
+                    return a->numriga < b->numriga;
+                return a->rowid < b->rowid;
+            });
+        if (apertura)
+            righe.push_back(rigaMovimento(*apertura, testoApertura(*apertura), codice, tagOperazione(*apertura)));
+
+        // The list's order: the number, the document without case, the operation, the row.
+        ordine.clear();
+        for (const Linea& m : conto)
+            ordine.push_back(&m);
+        std::sort(ordine.begin(), ordine.end(), [](const Linea* a, const Linea* b) {
+            if (a->documentoNullo != b->documentoNullo)
+                return a->documentoNullo;
+            if (!a->documentoNullo) {
+                if (a->numero != b->numero)
+                    return a->numero < b->numero;
+                if (int c = db::jetNoCase(nullptr, int(a->documento.size()), a->documento.data(), int(b->documento.size()),
+                                          b->documento.data()))
+                    return c < 0;
+            }
+            if (a->operazione != b->operazione)
+                return a->operazione < b->operazione;
+            if (a->numriga != b->numriga)
+                return a->numriga < b->numriga;
+            return a->rowid < b->rowid;
+        });
+        for (const Linea* riga : ordine) {
+            const Linea& m = *riga;
+            if (!m.conImporto || (!m.tipoNullo && m.genere == "AC"))
+                continue;
+            std::string tipo = m.genere;
+            tipo.erase(0, tipo.find_first_not_of(' ') == std::string::npos ? tipo.size() : tipo.find_first_not_of(' '));
             while (!tipo.empty() && tipo.back() == ' ')
                 tipo.pop_back();
-            tipo.erase(0, tipo.find_first_not_of(' ') == std::string::npos ? tipo.size() : tipo.find_first_not_of(' '));
-            tipo = maiuscolo(std::move(tipo));
-            const char* stato = "A";
-            if (!documento.empty()) {
-                sqlite3_stmt* q = tipo.empty() ? senzaTipo : perTipo;
-                sqlite3_reset(q);
-                sqlite3_bind_text(q, 1, documento.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(q, 2, codice.c_str(), -1, SQLITE_TRANSIENT);
-                if (!tipo.empty())
-                    sqlite3_bind_text(q, 3, tipo.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(q);
-                const long long differenza = centesimi(decimillesimiReale(q, 0));
-                stato = (differenza < 0 ? -differenza : differenza) >= 2 ? "A" : "C";
+            const Somme* d = nullptr;
+            if (!m.documento.empty())
+                for (const auto& [k, v] : documenti)
+                    if (k == m.chiave)
+                        d = &v;
+            const char* st = "A";
+            if (d && tipo.empty())
+                st = stato(d->tutte);
+            else if (d) {
+                const auto a = d->di(tipo), b = d->di(std::string());
+                st = stato({a.first + b.first, a.second + b.second});
             }
-            sqlite3_reset(scrive);
-            sqlite3_bind_text(scrive, 1, stato, -1, SQLITE_STATIC);
-            sqlite3_bind_int64(scrive, 2, sqlite3_column_int64(movimenti, 10));
-            sqlite3_step(scrive);
-            if (!(stato[0] == 'A' && sqlite3_column_int64(movimenti, 9) != 0))
+            if (m.statoNullo || m.stato != st) {
+                sqlite3_reset(scrive);
+                sqlite3_bind_text(scrive, 1, st, -1, SQLITE_STATIC);
+                sqlite3_bind_int64(scrive, 2, m.rowid);
+                sqlite3_step(scrive);
+            }
+            if (!(st[0] == 'A' && m.damagazz))
                 continue;
-            const std::string t = tagOperazione(movimenti);
-            std::string testoMov = colonna(testo(movimenti, 0), 25);
-            if (!documento.empty())
-                testoMov += " -- Documento " + documento;
-            righe.push_back(rigaMovimento(movimenti, testoMov + dopoData(movimenti, " del "), codice, t));
-            if (documento.empty())
+            const std::string t = tagOperazione(m);
+            std::string testoMov = colonna(m.descrizione, 25);
+            if (!m.documento.empty())
+                testoMov += " -- Documento " + m.documento;
+            righe.push_back(rigaMovimento(m, testoMov + dopoData(m, " del "), codice, t));
+            if (!d)
                 continue;
-            sqlite3_stmt* q = tipo.empty() ? saldano : saldanoTipo;
-            sqlite3_reset(q);
-            sqlite3_bind_text(q, 1, documento.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(q, 2, codice.c_str(), -1, SQLITE_TRANSIENT);
-            if (!tipo.empty())
-                sqlite3_bind_text(q, 3, tipo.c_str(), -1, SQLITE_TRANSIENT);
-            while (sqlite3_step(q) == SQLITE_ROW)
-                righe.push_back(rigaMovimento(q, testoApertura(q), codice, t));
+            for (const Linea* x : d->saldanti)
+                if (tipo.empty() || x->genere == tipo || x->genere.empty())
+                    righe.push_back(rigaMovimento(*x, testoApertura(*x), codice, t));
         }
         righe.push_back({"|***********************||||||||||" + codice + "|||", ""});
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    for (sqlite3_stmt* s : {conti, apertura, movimenti, perTipo, senzaTipo, scrive, saldanoTipo, saldano})
+    for (sqlite3_stmt* s : {conti, linee, scrive})
         sqlite3_finalize(s);
     righe.push_back({" |Totale| | |" + aDestra(dueDecimali(totale), 15) + "| | | | | | | | ", ""});
 }

@@ -23,6 +23,19 @@ void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, s
 // The account card of the customer `conto` on the archive of bench_coge, by registration date:
 // its movement lines (13 cells), then the period's debit and credit totals in `totali`.
 void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali);
+// The same as a list shows it: the rows' values read, each line written only when shown.
+struct SchedaConto {
+    struct Movimento {
+        std::string dataIns, operazione, descrizione, documento, dataDoc, operMoma, tipoMoma, dataAss, nassegno;
+        long long importo = 0, saldo = 0; // ten-thousandths
+        bool fuoriCassa = false, operMomaNulla = false, dataAssNulla = false;
+        char sezione = 0;
+    };
+    std::vector<Movimento> movimenti;
+    long long dare = 0, avere = 0;
+    Riga riga(size_t i) const;
+};
+void schedaConto(sqlite3* db, const char* conto, SchedaConto& out);
 
 // The periodic sales report of bench_reports, synthetic listing, rows from `dal` to before `al`
 // (ISO dates): a line per article in the article order (10 cells, as the list has them, the

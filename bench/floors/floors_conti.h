@@ -16,8 +16,8 @@ void bilancioClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe);
 
 // The open items of the customers of zone `zona` of bench_coge, by city, name and code, open
 // documents only with the rows that settle them: the list's lines (the detail: the account's or
-// the operation's text) and the open-item state of every movement read written as the program
-// writes it, in one transaction.
+// the operation's text) and the open-item state of every movement read written where it changes,
+// in one transaction.
 void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe);
 
 // The orders-and-bookings list of bench_ordini: the booked articles by description, each line

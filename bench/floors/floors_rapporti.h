@@ -19,6 +19,19 @@ void rapportoAttivita(sqlite3* db, std::vector<Riga>& righe);
 // The inventory of every article ("Tutte"), valued at the last purchase price, in the
 // description order: a line per article that is not excluded (7 cells), then the lines
 // "Totale Quantità" and "Totale Valore". A line keeps the article's code as stored.
+// As a list shows it, the articles' values read and their lines written only as shown:
+struct Inventario {
+    struct Articolo {
+        std::string codice, codicecasa, descrizione, um;
+        long long quantita, prezzo; // ten-thousandths
+    };
+    std::vector<Articolo> articoli;
+    long long quantita = 0, valore = 0;
+    size_t righe() const { return articoli.size() + 2; }
+    Riga riga(size_t i) const; // the articles', then the two totals
+};
+void inventario(sqlite3* db, Inventario& out);
+// Every line written.
 void inventario(sqlite3* db, std::vector<Riga>& righe);
 
 // A text of a page where the page draws it (twips from the top-left corner).
@@ -30,7 +43,8 @@ using PaginaTesti = std::vector<TestoPagina>;
 
 // The inventory's lines on the pages of its print: a page's column headings and rows, each cell
 // fitted to its column as the print fits it, in the print's fonts measured by bare Qt; the first
-// page drawn into `prima` when given. Each distinct text is measured once.
+// page drawn into `prima` when given. A text's width is its length times the fixed-pitch face's
+// one advance.
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima);
 
 } // namespace velmo::bench::floors

@@ -3,6 +3,7 @@
 
 #include "articles/finestre.h"
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/module1.h"
@@ -68,6 +69,10 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
                                                       TXTTESTricerca, Txtsbi, txttotdar, txttotave})
         w->installEventFilter(this);
     Label4->installEventFilter(this);
+    // The amount and the dates a person types: read exactly or refused with a message.
+    caselle::dichiara(TXTIMP, caselle::Regola::importo());
+    for (QLineEdit* d : {txtdat, txtdatdoc, txtdatass})
+        caselle::dichiara(d, caselle::Regola::data());
     connect(Label4, &QLabel::linkActivated, this, [this] { esegui([this] { CAMBIAdescrizione(); }); });
     connect(CAUsale, &QComboBox::activated, this, [this](int i) {
         QString voce = CAUsale->itemText(i);
@@ -168,6 +173,15 @@ void frmInscoge::IMPOSTAcolori() {
 }
 
 void frmInscoge::AZZERAfinestra() {
+    // Shutting the header moves the focus out of the field in hand: that is no leaving of the
+    // field, whose checks (cheque, document reference) have nothing to check once it is cleared.
+    const bool prima = azzeramento_;
+    azzeramento_ = true;
+    struct Fine {
+        bool& b;
+        bool v;
+        ~Fine() { b = v; }
+    } fine{azzeramento_, prima};
     SBLOCCAmovimento();
     CAUSALEfattura = false;
     IMPOSTAcolori();
@@ -687,7 +701,7 @@ bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
             campo = c;
         const bool entra = e->type() == QEvent::FocusIn;
         // The focus moving to a message box is not the user leaving the field.
-        if (!entra && QApplication::activeModalWidget())
+        if (!entra && (QApplication::activeModalWidget() || azzeramento_))
             return Form::eventFilter(watched, e);
         esegui([this, campo, entra] { entra ? fuocoEntrando(campo) : fuocoUscendo(campo); });
     }

@@ -124,6 +124,7 @@ private:
     QString saldoConto(const QString& tabella, const QString& codice) const;
     // The number of the entry whose lock the window holds (0: none).
     qint64 bloccato_ = 0;
+    bool azzeramento_ = false; // the reset is clearing the fields: no field is being left
 };
 
 } // namespace velmo::accounting

@@ -2,6 +2,7 @@
 // the save, the deletion, the account lookups and searches, the account card, the document
 // reference check and the open-item selection.
 #include "accounting/frmInscoge.h"
+#include "accounting/conti.h"
 #include "accounting/partite.h"
 
 #include "lookup/codici.h"
@@ -415,7 +416,12 @@ void frmInscoge::SELEZIONApartite() {
         r[COL_OPERMOMA] = l.mid(10, 10).trimmed();
         r.partita = PartitaRiga{r[COL_OPERMOMA], r[COL_TIPOMOMA], r[COL_DOCUMENTO]};
         PROSSIMAriga = presi;
-        if (!files::fileExists(filePartita(j + 1)) || !INSERISCEriga(r.tag.left(1).toUpper()))
+        // Each item takes a row for the next: after the last one an empty row of the party's
+        // kind stands ready (when the entry has room for it; it is not posted while empty).
+        const bool altra = files::fileExists(filePartita(j + 1));
+        if (!altra && numeroRighe() >= kRigheCausale)
+            break;
+        if (!INSERISCEriga(r.tag.left(1).toUpper()))
             break;
         k = numeroRighe();
         riga(k).tag = riga(p).tag;
@@ -423,6 +429,8 @@ void frmInscoge::SELEZIONApartite() {
         Txtrifdoc->clear();
         txtdatdoc->setText(util::MASCHERAdatavuota);
         TXTIMP->clear();
+        if (!altra)
+            break;
     }
     mostraLista();
     AGGIORNAtotali();

@@ -5,10 +5,10 @@
 
 #include "articles/finestre.h"
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/module1.h"
-#include "util/numero_campo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,15 +41,8 @@ size_t posizioneOrdinata(const std::vector<RigaLista>& righe, const QString& ass
 }
 
 // An amount as the entry keeps it: cents, and no more than the balances hold to the
-// ten-thousandth. Refused with a message (none for a box that holds no number, as before).
-bool importoAccettato(QLineEdit* box) {
-    const util::NumeroCampo n = util::leggeNumeroCampo(box->text(), 2, vb::Currency::parse(s("9999999999,99")));
-    if (!n.valore && vb::IsNumeric(box->text()))
-        MsgBox(n.messaggio, dialogs::vbOKOnly);
-    if (!n.valore)
-        box->setFocus();
-    return n.valore.has_value();
-}
+// ten-thousandth; what is no such amount is refused with a message by the box's rule.
+bool importoAccettato(QLineEdit* box) { return caselle::controlla(box); }
 
 } // namespace
 
@@ -146,11 +139,17 @@ void frmInscoge::SALVAriganuova() {
                 : QString();
     r[COL_CONTO] = codiceConto();
     const QString descrizione = r.tag.isEmpty() ? QString() : lookup::CARICAdescrizione(r[COL_CONTO], tabellaLabel(), QString());
-    // The operation date: missing, invalid or before 2001 gives the working date.
+    // The operation date: missing, invalid or before 2001 gives the working date; a date typed
+    // that gives way to it is told.
     if (txtdat->text().trimmed().size() <= 5)
         txtdat->setText(vb::dateText(ctx().DATAlavoro));
-    if (!vb::IsDate(txtdat->text()) || vb::parseDate(txtdat->text()).year() <= 2000)
+    if (!vb::IsDate(txtdat->text()) || vb::parseDate(txtdat->text()).year() <= 2000) {
+        if (vb::IsDate(txtdat->text()))
+            MsgBox(s("Attenzione: la data ") + txtdat->text() + s(" è precedente al 2001: la riga prende la data di lavoro ") +
+                       vb::dateText(ctx().DATAlavoro) + s("."),
+                   dialogs::vbOKOnly);
         txtdat->setText(vb::dateText(ctx().DATAlavoro));
+    }
     r[COL_DESCRIZIONE] = descrizione;
     r[COL_SEZIONE] = SEZIONE->currentText().left(1);
     r[COL_IMPORTO] = importoRiga(importo(TXTIMP->text()));
@@ -211,6 +210,14 @@ void frmInscoge::SALVArigamodifica() {
     }
     if (RIGAselezionata >= 1 && RIGAselezionata <= numeroRighe()) {
         RigaLista& r = riga(RIGAselezionata);
+        // A deleted row saved again, its box still showing no account, comes back with its own
+        // kind and account: it is posted as typed, never left out of an entry that shows balanced.
+        if (r.tag.compare(QLatin1String("Eliminata"), Qt::CaseInsensitive) == 0 &&
+            txtconto->text().trimmed().compare(QLatin1String("ELIMINATA"), Qt::CaseInsensitive) == 0 &&
+            !r[COL_CONTOCONF].isEmpty()) {
+            lblconto->setText(parolaTipo(letteraTipo(r[COL_TIPOCONTO])));
+            txtconto->setText(lookup::CARICAdescrizione(r[COL_CONTOCONF], tabellaLabel(), QString()));
+        }
         const QString l = lblconto->text().toUpper();
         r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
                     ? lblconto->text()

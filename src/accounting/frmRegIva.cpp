@@ -1,6 +1,7 @@
 #include "accounting/frmRegIva.h"
 
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -22,6 +23,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 frmRegIva::frmRegIva()
     : FinestraElenco(S("frmRegIva"), {S("STA-SCHE"), S("REGIVA"), QString(), {}, {}, true, articles::finestre::esegui}) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(S("frmRegIva"));
     preparaCornice(nullptr, lista);
     for (int k = 0; k <= 11; ++k)

@@ -2,6 +2,7 @@
 
 #include "accounting/file_telematico.h"
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,8 @@ frmSTAvenfisc::frmSTAvenfisc()
     : FinestraElenco(S("frmSTAvenfisc"), {S("STA-INVENT"), S("STAVENFIS"), QString(), {3, 6, 8, 9, 10}, {5}, true,
                                           articles::finestre::esegui}) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(S("frmSTAvenfisc"));
     preparaCornice(parametri, COrpo);
     for (int k = 0; k <= 11; ++k)

@@ -4,6 +4,7 @@
 #include "articles/finestre.h"
 #include "company/sottoconti.h"
 #include "lookup/combo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/finestra_elenco.h"
@@ -37,6 +38,8 @@ frmSchecon::frmSchecon(QWidget* parent)
                       {1, 2, 3, 4, 5, 6, 7, 10, 11}, false, articles::finestre::esegui, true},
                      parent) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     preparaCornice(PARAM, LISta);
     for (auto [lista, nome] : {std::pair{&clienti, "clienti"}, std::pair{&Fornitori, "Fornitori"},
                                std::pair{&sottoconti, "sottoconti"}}) {
@@ -173,7 +176,7 @@ void frmSchecon::ELABORAscheda() {
     setEnabled(false);
     EsitoScheda esito;
     try {
-        esito = accounting::ELABORAscheda(*ctx().DBazienda, f, scheda);
+        esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
@@ -197,8 +200,8 @@ void frmSchecon::ELABORAscheda() {
     txttelefono->setText(scheda.telefono);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo"),
                         QString(), QString(), QString(), QString(), QString()});
-    // The list keeps the card's rows: they are not kept twice.
-    modello->aggiungi(scheda.righe);
+    // The list keeps the card's rows as read and writes those it shows.
+    modello->aggiungi(scheda.differite);
     for (int c = 0; c < 8; ++c)
         LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 8; c < 13; ++c)
@@ -215,8 +218,9 @@ void frmSchecon::AZZERAparametri() {
     COnto->lineEdit()->selectAll();
     TXTFATINI->clear();
     TXTFATFIN->clear();
-    txtdat1->setText(s("00/00/0000"));
-    txtdat2->setText(s("00/00/0000"));
+    // The empty dates: the boxes show none, not the impossible 00/00/0000.
+    txtdat1->setText(util::MASCHERAdatavuota);
+    txtdat2->setText(util::MASCHERAdatavuota);
     COnto->setFocus();
 }
 

@@ -1,9 +1,15 @@
 #include "accounting/partite_aperte.h"
 
 #include "platform/db.h"
-#include "posting/annulla_operazione.h"
-#include "posting/partite_documento.h"
+#include "platform/db_collation.h"
+#include "platform/db_cursor.h"
+#include "platform/vb_liste.h"
 #include "util/module1.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace velmo::accounting {
 
@@ -12,39 +18,205 @@ using vb::Currency;
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString importo(Currency c) { return allineaImporto(vb::Format(c, S("0.00")), 9); }
+QString importo(Currency c) { return allineaImporto(vb::twoDecimalsText(c), 9); }
 
 QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb::Format(c, S("0.00")), 9); }
 
+const QString kSpazio = QStringLiteral(" ");
+
 QString dataBreve(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yy")) : QString(); }
 
+// A date as stored, ordered as SQLite orders a column without collation: Null first, then
+// numbers, then texts and blobs byte by byte; and read as the date field reads it.
+struct DataGrezza {
+    int tipo = SQLITE_NULL;
+    double numero = 0;
+    QByteArray byte;
+    void leggi(const db::Cursor& c, int col) {
+        tipo = c.storedType(col);
+        if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+            numero = c.field(col).toDouble();
+        else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB)
+            byte = c.bytes(col).toByteArray();
+    }
+    int classe() const {
+        switch (tipo) {
+        case SQLITE_NULL: return 0;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return 1;
+        case SQLITE_TEXT: return 2;
+        default: return 3;
+        }
+    }
+    int confronta(const DataGrezza& o) const {
+        const int k = classe(), ko = o.classe();
+        if (k != ko)
+            return k < ko ? -1 : 1;
+        if (k == 1)
+            return numero < o.numero ? -1 : (o.numero < numero ? 1 : 0);
+        return byte < o.byte ? -1 : (o.byte < byte ? 1 : 0);
+    }
+    QDate data() const {
+        if (tipo != SQLITE_TEXT)
+            return {};
+        const QByteArray& t = byte;
+        if (t.size() == 10 && t.at(4) == '-' && t.at(7) == '-') {
+            int v[3] = {0, 0, 0};
+            bool cifre = true;
+            for (auto [da, n, k] : {std::tuple{0, 4, 0}, std::tuple{5, 2, 1}, std::tuple{8, 2, 2}})
+                for (int i = da; i < da + n && cifre; ++i) {
+                    cifre = t.at(i) >= '0' && t.at(i) <= '9';
+                    v[k] = v[k] * 10 + (t.at(i) - '0');
+                }
+            if (cifre) {
+                const QDate d(v[0], v[1], v[2]);
+                if (d.isValid())
+                    return d;
+            }
+        }
+        return db::FieldValue(QVariant(QString::fromUtf8(t))).date();
+    }
+};
+
+// A journal line of the account, as read once for everything the list needs of it.
+struct Movimento {
+    qint64 rowid = 0, numeroOperazione = 0, numeroRiga = 0;
+    bool operazioneNulla = true, rigaNulla = true;
+    // DOCUMENTO as the list orders it: CAST(DOCUMENTO AS REAL), then the text without case.
+    bool documentoNullo = true;
+    double documentoNumero = 0;
+    QString chiave; // the number without case, as the archive matches it
+    QString descrizione, documento, sezione, tipoMoma, stato;
+    QString operazioneTesto, momaTesto; // OPERAZIONE and OPERMOMA when not stored as numbers
+    bool operazioneNumero = false, momaNumero = false;
+    DataGrezza dataDoc, dataIns;
+    Currency importo;
+    qint64 numeroMoma = 0;
+    bool proprio = false;          // DAMAGAZZ: the document's own line
+    bool statoNullo = true;        // TESTPARTITA never written
+    bool elencata = false;         // a movement of the list: not an opening, with an amount
+    bool apertura = false;         // an opening line with an amount
+    bool conImporto = false;
+    bool saldante = false;         // DAMAGAZZ = 0: may settle a document of its number
+    QString sez, genere;           // UPPER(IFNULL(SEZIONE, '')), UPPER(IFNULL(TIPOMOMA, ''))
+};
+
+int confrontaNumeri(bool na, qint64 a, bool nb, qint64 b) {
+    if (na != nb)
+        return na ? -1 : 1;
+    return na || a == b ? 0 : (a < b ? -1 : 1);
+}
+
+// Two texts as the archive's collation compares them: plain ASCII here, any other through it.
+int senzaMaiuscole(const QString& a, const QString& b) {
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            const QByteArray p = a.toUtf8(), q = b.toUtf8();
+            return db::jetNoCase(nullptr, int(p.size()), p.constData(), int(q.size()), q.constData());
+        }
+        const unsigned char fx = db::foldAscii((unsigned char)x), fy = db::foldAscii((unsigned char)y);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    // A prefix comes first, unless what the longer adds starts outside ASCII.
+    const QString& lunga = a.size() > b.size() ? a : b;
+    if (lunga.at(n).unicode() >= 0x80) {
+        const QByteArray p = a.toUtf8(), q = b.toUtf8();
+        return db::jetNoCase(nullptr, int(p.size()), p.constData(), int(q.size()), q.constData());
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// The list's order: by document (customers by its number first, CAST(DOCUMENTO AS REAL)),
+// operation, row, Nulls first, the document's text as the archive compares it; equal keys in the
+// order the lines were written, as the account's index reads them.
+struct OrdineLista {
+    bool fornitori;
+    static int confronta(bool na, bool nb) { return na == nb ? 0 : (na ? -1 : 1); }
+    bool operator()(const Movimento* a, const Movimento* b) const {
+        if (!fornitori) {
+            if (int c = confronta(a->documentoNullo, b->documentoNullo))
+                return c < 0;
+            if (!a->documentoNullo && a->documentoNumero != b->documentoNumero)
+                return a->documentoNumero < b->documentoNumero;
+        }
+        if (int c = confronta(a->documentoNullo, b->documentoNullo))
+            return c < 0;
+        if (!a->documentoNullo)
+            if (int c = senzaMaiuscole(a->documento, b->documento))
+                return c < 0;
+        if (int c = confrontaNumeri(a->operazioneNulla, a->numeroOperazione, b->operazioneNulla, b->numeroOperazione))
+            return c < 0;
+        if (int c = confrontaNumeri(a->rigaNulla, a->numeroRiga, b->rigaNulla, b->numeroRiga))
+            return c < 0;
+        return a->rowid < b->rowid;
+    }
+};
+
+// UPPER() of the archive: the ASCII letters only.
+QString maiuscoleAscii(const QString& t) {
+    qsizetype i = 0;
+    while (i < t.size() && !(t.at(i).unicode() >= u'a' && t.at(i).unicode() <= u'z'))
+        ++i;
+    if (i == t.size())
+        return t;
+    QString u = t;
+    for (; i < u.size(); ++i)
+        if (u.at(i).unicode() >= u'a' && u.at(i).unicode() <= u'z')
+            u[i] = QChar(u.at(i).unicode() - u'a' + u'A');
+    return u;
+}
+
+// The opening comes first by document date and operation, the settling lines by date of entry,
+// operation and row, as their own queries ordered them; equal keys in the order the lines were
+// written, as the account's index reads them.
+bool primaApertura(const Movimento& a, const Movimento& b) {
+    if (int c = a.dataDoc.confronta(b.dataDoc))
+        return c < 0;
+    if (int c = confrontaNumeri(a.operazioneNulla, a.numeroOperazione, b.operazioneNulla, b.numeroOperazione))
+        return c < 0;
+    return a.rowid < b.rowid;
+}
+bool primaSaldo(const Movimento* a, const Movimento* b) {
+    if (int c = a->dataIns.confronta(b->dataIns))
+        return c < 0;
+    if (int c = confrontaNumeri(a->operazioneNulla, a->numeroOperazione, b->operazioneNulla, b->numeroOperazione))
+        return c < 0;
+    if (int c = confrontaNumeri(a->rigaNulla, a->numeroRiga, b->rigaNulla, b->numeroRiga))
+        return c < 0;
+    return a->rowid < b->rowid;
+}
+
 // " 12/03/24" from the document date, or the date of entry.
-QString dopoData(const db::Recordset& m, const QString& prima) {
-    const QDate doc = m[S("DATADOC")].date();
-    if (doc.isValid())
-        return prima + dataBreve(doc);
-    const QDate ins = m[S("DATAINS")].date();
-    return ins.isValid() ? S(" ") + dataBreve(ins) : QString();
+QString dopoData(const Movimento& m, const QString& prima) {
+    if (const QDate d = m.dataDoc.data(); d.isValid())
+        return prima + dataBreve(d);
+    const QDate i = m.dataIns.data();
+    return i.isValid() ? kSpazio + dataBreve(i) : QString();
 }
 
-QString testoApertura(const db::Recordset& m) {
-    QString t = m[S("DESCRIZIONE")].str();
-    if (!m[S("DOCUMENTO")].str().isEmpty())
-        t += S(" -- ") + m[S("DOCUMENTO")].str();
-    return t + dopoData(m, S(" "));
+QString testoApertura(const Movimento& m) {
+    QString t = m.descrizione;
+    if (!m.documento.isEmpty())
+        t += S(" -- ") + m.documento;
+    return t + dopoData(m, kSpazio);
 }
 
-QString testoMovimento(const db::Recordset& m) {
-    QString t = util::FORMATTAcolonna(m[S("DESCRIZIONE")].str(), 25, false);
-    if (!m[S("DOCUMENTO")].str().isEmpty())
-        t += S(" -- Documento ") + m[S("DOCUMENTO")].str();
+QString testoMovimento(const Movimento& m) {
+    QString t = util::FORMATTAcolonna(m.descrizione, 25, false);
+    if (!m.documento.isEmpty())
+        t += S(" -- Documento ") + m.documento;
     return t + dopoData(m, S(" del "));
 }
 
-QString tagOperazione(const db::Recordset& m) {
-    QString t = S("Oper.COGE: ") + m[S("OPERAZIONE")].str();
-    if (m[S("OPERMOMA")].toLong() != 0)
-        t += S(", Oper.Maga: ") + m[S("OPERMOMA")].str();
+QString tagOperazione(const Movimento& m) {
+    QString t = S("Oper.COGE: ") + (m.operazioneNumero ? QString::number(m.numeroOperazione) : m.operazioneTesto);
+    if (m.numeroMoma != 0)
+        t += S(", Oper.Maga: ") + (m.momaNumero ? QString::number(m.numeroMoma) : m.momaTesto);
     return t;
 }
 
@@ -62,30 +234,126 @@ QString tagConto(const db::Recordset& c, const QString& provincia) {
     return t;
 }
 
-// The state of a document's item. An invoice and a credit note may share a number: a row of
-// one kind is settled by the lines of its kind (or of none), so that a paid invoice is not
-// open for the credit note of its number, nor its collection listed under both.
-QString statoPartita(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
-                     const QString& tipo) {
-    if (tipo.isEmpty() || documento.isEmpty() || conto.isEmpty())
-        return posting::CONTROLLApartita(db, documento, tclifor, conto);
-    const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(
-        db, documento, tclifor.toUpper() == QLatin1String("C") ? S("C") : S("F"), conto, tipo);
-    // The same rule as for the whole number: at most one cent either way is settled.
-    Currency differenza = Currency::parse(vb::Format(saldo.dare - saldo.avere, S("0.00")));
-    if (differenza < Currency())
-        differenza = -differenza;
-    return differenza >= Currency::parse(S("0,02")) ? S("A") : S("C");
+const QString kAperta = QStringLiteral("A"), kChiusa = QStringLiteral("C");
+
+// The same rule as for the whole number: at most one cent either way, once the difference is
+// rounded to cents as Format(.., "0.00") rounds it (halves away from zero), is settled.
+const QString& statoDaSaldo(Currency dare, Currency avere) {
+    const qint64 raw = (dare - avere).raw();
+    const quint64 m = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    return m / 100 + (m % 100 >= 50 ? 1 : 0) >= 2 ? kAperta : kChiusa;
 }
 
-RigaReport rigaMovimento(const db::Recordset& m, const QString& testo, const QString& conto, const QString& tag) {
+// What the lines with an amount of one document number add up to on the account, by kind
+// (UPPER of the kind as stored, "" for none).
+struct SommeDocumento {
+    std::vector<std::pair<QString, std::pair<Currency, Currency>>> perGenere;
+    std::pair<Currency, Currency>& genere(const QString& g) {
+        for (auto& [k, v] : perGenere)
+            if (k == g)
+                return v;
+        return perGenere.emplace_back(g, std::pair<Currency, Currency>{}).second;
+    }
+    std::pair<Currency, Currency> tutte;
+    std::vector<const Movimento*> saldanti; // the lines that may settle it, by entry date
+};
+
+// The state of a document's item. An invoice and a credit note may share a number: a row of
+// one kind is settled by the lines of its kind (or of none), so that a paid invoice is not
+// open for the credit note of its number, nor its collection listed under both. Numbers match
+// as the archive compares them, without case.
+const QString& statoPartita(const SommeDocumento* somme, const QString& tipo) {
+    if (!somme)
+        return kAperta;
+    if (tipo.isEmpty())
+        return statoDaSaldo(somme->tutte.first, somme->tutte.second);
+    Currency dare, avere;
+    for (const QString& g : {tipo, QString()}) {
+        for (const auto& [k, v] : somme->perGenere)
+            if (k == g) {
+                dare += v.first;
+                avere += v.second;
+            }
+    }
+    return statoDaSaldo(dare, avere);
+}
+
+RigaReport rigaMovimento(const Movimento& m, const QString& testo, const QString& conto, const QString& tag) {
     RigaReport r;
     r.tag = tag;
-    const bool dare = m[S("SEZIONE")].str().toUpper() == QLatin1String("D");
-    const QString valore = importo(m[S("IMPORTODOC")].cur());
-    r.celle = {testo, QString(), dare ? valore : S(" "), dare ? S(" ") : valore, S(" "), conto, S(" "), S(" "), S(" "),
+    const bool dare = m.sezione.toUpper() == QLatin1String("D");
+    const QString valore = importo(m.importo);
+    r.celle = {testo, QString(), dare ? valore : kSpazio, dare ? kSpazio : valore, kSpazio, conto, kSpazio, kSpazio, kSpazio,
                kMovimento};
     return r;
+}
+
+// Every line of the account, each read once, in the list's order (equal keys in the order the
+// lines were written, as the account's index reads them), with what orders the opening and the
+// settling lines.
+std::vector<Movimento> movimentiConto(db::Database& db, const QString& codice, const QString& parte) {
+    db::Cursor c(db.shared_from_this(),
+                 S("SELECT rowid, DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA, "
+                   "TIPOMOMA, DAMAGAZZ, TESTPARTITA, IFNULL(IMPORTODOC, 0) <> 0, TIPOMOMA = 'AC', NUMRIGA, "
+                   "CAST(DOCUMENTO AS REAL) FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ?"),
+                 {codice, parte});
+    std::vector<Movimento> out;
+    out.reserve(128);
+    // Descriptions, sides, kinds and states repeat down the account: each is made once.
+    QString descrizione, sezione, tipo, stato;
+    // A whole number as stored, or its field's text for anything else.
+    auto numero = [&c](int col, qint64& n, bool& nullo, QString* testo, bool* intero) {
+        const int t = c.storedType(col);
+        nullo = t == SQLITE_NULL;
+        if (intero)
+            *intero = t == SQLITE_INTEGER;
+        if (t == SQLITE_INTEGER) {
+            n = c.integer(col);
+        } else if (!nullo) {
+            const db::FieldValue v = c.field(col);
+            n = v.toLong();
+            if (testo)
+                *testo = v.str();
+        }
+    };
+    while (c.next()) {
+        Movimento m;
+        m.rowid = c.integer(0);
+        m.descrizione = descrizione = c.text(1, descrizione);
+        m.documento = c.text(2);
+        m.documentoNullo = c.isNull(2);
+        if (!m.documento.isEmpty())
+            m.chiave = m.documento.toCaseFolded();
+        if (!m.documentoNullo)
+            m.documentoNumero = c.field(15).toDouble();
+        m.dataDoc.leggi(c, 3);
+        m.dataIns.leggi(c, 4);
+        m.importo = c.currency(5);
+        m.sezione = sezione = c.text(6, sezione);
+        numero(7, m.numeroOperazione, m.operazioneNulla, &m.operazioneTesto, &m.operazioneNumero);
+        bool momaNulla = true;
+        numero(8, m.numeroMoma, momaNulla, &m.momaTesto, &m.momaNumero);
+        m.tipoMoma = tipo = c.text(9, tipo);
+        if (c.storedType(10) == SQLITE_INTEGER) {
+            m.proprio = c.integer(10) != 0;
+            m.saldante = c.integer(10) == 0;
+        } else {
+            m.proprio = c.field(10).toBool();
+            m.saldante = c.field(10).toLong() == 0;
+        }
+        m.statoNullo = c.isNull(11);
+        m.stato = stato = c.text(11, stato);
+        m.conImporto = c.integer(12) != 0;
+        const bool ac = c.integer(13) != 0;
+        m.apertura = ac && m.conImporto;
+        // (TIPOMOMA IS NULL OR TIPOMOMA <> 'AC') AND IMPORTODOC <> 0
+        m.elencata = !ac && m.conImporto;
+        numero(14, m.numeroRiga, m.rigaNulla, nullptr, nullptr);
+        m.sez = maiuscoleAscii(m.sezione);
+        m.genere = maiuscoleAscii(m.tipoMoma);
+        out.push_back(std::move(m));
+    }
+    return out;
 }
 } // namespace
 
@@ -157,41 +425,59 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
         out.righe.push_back(std::move(testa));
         out.TOTALEgenerale += saldo;
 
-        db::Recordset apertura = db.openRecordset(
-            S("SELECT * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND IMPORTODOC <> 0 "
-              "ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
-            {codice, parte});
-        if (!apertura.EOF_())
-            out.righe.push_back(rigaMovimento(apertura, testoApertura(apertura), codice, tagOperazione(apertura)));
-        apertura.Close();
+        // The account's lines read once: the sums of each document by kind, its settling lines
+        // and the opening come from them.
+        const std::vector<Movimento> movimenti = movimentiConto(db, codice, parte);
+        std::vector<const Movimento*> lista;
+        lista.reserve(movimenti.size());
+        for (const Movimento& m : movimenti)
+            lista.push_back(&m);
+        std::sort(lista.begin(), lista.end(), OrdineLista{fornitori});
+        std::unordered_map<QString, SommeDocumento> documenti;
+        const Movimento* apertura = nullptr;
+        for (const Movimento& m : movimenti) {
+            if (m.apertura && (!apertura || primaApertura(m, *apertura)))
+                apertura = &m;
+            if (m.documento.isEmpty())
+                continue;
+            SommeDocumento& d = documenti[m.chiave];
+            if (m.conImporto) {
+                auto& g = d.genere(m.genere);
+                for (auto* somma : {&g, &d.tutte}) {
+                    if (m.sez == QLatin1String("D"))
+                        somma->first += m.importo;
+                    else if (m.sez == QLatin1String("A"))
+                        somma->second += m.importo;
+                }
+            }
+            if (m.saldante)
+                d.saldanti.push_back(&m);
+        }
+        for (auto& [k, d] : documenti)
+            std::sort(d.saldanti.begin(), d.saldanti.end(), primaSaldo);
+        if (apertura)
+            out.righe.push_back(rigaMovimento(*apertura, testoApertura(*apertura), codice, tagOperazione(*apertura)));
 
-        db::Recordset m = db.openRecordset(
-            S("SELECT rowid AS RID, * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND (TIPOMOMA IS NULL OR TIPOMOMA <> 'AC') "
-              "AND IMPORTODOC <> 0 ORDER BY ") +
-                (fornitori ? S("DOCUMENTO, OPERAZIONE, NUMRIGA") : S("CAST(DOCUMENTO AS REAL), DOCUMENTO, OPERAZIONE, NUMRIGA")),
-            {codice, parte});
-        for (; !m.EOF_(); m.MoveNext()) {
-            const QString documento = m[S("DOCUMENTO")].str();
-            const QString tipo = m[S("TIPOMOMA")].str().trimmed().toUpper();
-            const QString stato = statoPartita(db, documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str(), tipo);
-            db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, m[S("RID")].value()});
-            const bool documentoProprio = m[S("DAMAGAZZ")].toBool();
-            if (p.soloAperte && !(stato == QLatin1String("A") && documentoProprio))
+        for (const Movimento* riga : lista) {
+            const Movimento& m = *riga;
+            if (!m.elencata)
+                continue;
+            const QString tipo = m.tipoMoma.trimmed().toUpper();
+            const auto trovato = m.documento.isEmpty() ? documenti.end() : documenti.find(m.chiave);
+            const SommeDocumento* somme = trovato == documenti.end() ? nullptr : &trovato->second;
+            const QString stato = statoPartita(somme, tipo);
+            // A state is written only where it changes.
+            if (m.statoNullo || m.stato != stato)
+                db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, m.rowid});
+            if (p.soloAperte && !(stato == QLatin1String("A") && m.proprio))
                 continue;
             const QString tag = tagOperazione(m);
             out.righe.push_back(rigaMovimento(m, testoMovimento(m), codice, tag));
-            if (!p.soloAperte || documento.isEmpty())
+            if (!p.soloAperte || !somme)
                 continue;
-            QVariantList chiave{documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str()};
-            if (!tipo.isEmpty())
-                chiave << tipo;
-            db::Recordset saldano = db.openRecordset(
-                S("SELECT * FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND DAMAGAZZ = 0 ") +
-                    (tipo.isEmpty() ? QString() : S("AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') ")) +
-                    S("ORDER BY DATAINS, OPERAZIONE, NUMRIGA"),
-                chiave);
-            for (; !saldano.EOF_(); saldano.MoveNext())
-                out.righe.push_back(rigaMovimento(saldano, testoApertura(saldano), codice, tag));
+            for (const Movimento* x : somme->saldanti)
+                if (tipo.isEmpty() || x->genere == tipo || x->genere.isEmpty())
+                    out.righe.push_back(rigaMovimento(*x, testoApertura(*x), codice, tag));
         }
         RigaReport separatore;
         separatore.celle = {QString(), kSeparatore, QString(), QString(), QString(), QString(), QString(), QString(),

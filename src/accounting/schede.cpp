@@ -7,6 +7,8 @@
 #include "platform/printer_run.h"
 #include "util/module1.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace velmo::accounting {
@@ -71,6 +73,88 @@ lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     return r;
 }
 
+// A date of the card as the cursor writes it ("dd/MM/yy"): kept as its day when it was stored as
+// "yyyy-MM-dd", else as its text.
+struct DataScheda {
+    QDate giorno;
+    QString testo;
+    bool nulla = false;
+    void leggi(const db::Cursor& rs, int col) {
+        nulla = rs.isNull(col);
+        if (nulla)
+            return; // written as "", as the cursor writes a Null
+        const QByteArrayView b = rs.bytes(col);
+        if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
+            bool cifre = true;
+            for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+                cifre = cifre && b[i] >= '0' && b[i] <= '9';
+            if (cifre) {
+                const int a = (b[0] - '0') * 1000 + (b[1] - '0') * 100 + (b[2] - '0') * 10 + (b[3] - '0');
+                giorno = QDate(a, (b[5] - '0') * 10 + (b[6] - '0'), (b[8] - '0') * 10 + (b[9] - '0'));
+                if (giorno.isValid() && a >= 1000)
+                    return;
+                giorno = QDate();
+            }
+        }
+        testo = rs.dateText(col, true);
+    }
+    QString scritta() const {
+        if (!giorno.isValid())
+            return testo;
+        const int g = giorno.day(), m = giorno.month(), a = giorno.year() % 100;
+        const QChar t[8] = {QChar(u'0' + g / 10), QChar(u'0' + g % 10), QLatin1Char('/'), QChar(u'0' + m / 10),
+                            QChar(u'0' + m % 10), QLatin1Char('/'), QChar(u'0' + a / 10), QChar(u'0' + a % 10)};
+        return QString(t, 8);
+    }
+};
+
+// The card's movement rows as read, each written as its thirteen columns when it is shown; then
+// the closing rows as written.
+class RigheScheda : public lookup::RigheDifferite {
+public:
+    struct Movimento {
+        DataScheda dataIns, dataDoc, dataAss;
+        QString operazione, descrizione, documento, tipoMoma, nassegno, operMoma;
+        // OPERAZIONE and OPERMOMA stored as whole numbers: written when shown.
+        qint64 numeroOperazione = 0, numeroMoma = 0;
+        bool operazioneNumero = false, momaNumero = false;
+        Currency importo, saldo;
+        bool importoNullo = false, fuoriCassa = false;
+        char sezione = 0; // 'D', 'A' or none
+    };
+    std::vector<Movimento> movimenti;
+    std::vector<lookup::RigaLista> chiusura;
+
+    size_t conta() const override { return movimenti.size() + chiusura.size(); }
+    lookup::RigaLista riga(size_t i) const override {
+        if (i >= movimenti.size())
+            return chiusura[i - movimenti.size()];
+        static const QString kSpazio = s(" "), kZero = s("0"), kFuoriCassa = s("*"), kTipo = s("  -Tipo ");
+        static const QString kNove = colonna(QString(), 9);
+        const Movimento& m = movimenti[i];
+        const QString testoImporto = m.importoNullo ? kNove : colonnaImporto(m.importo, 9, true);
+        lookup::RigaLista r;
+        const QString data = m.dataIns.scritta();
+        r.colonne.reserve(13);
+        const QString operazione = m.operazioneNumero ? QString::number(m.numeroOperazione) : m.operazione;
+        r.colonne << data << (m.fuoriCassa ? kFuoriCassa + operazione : operazione) << m.descrizione << m.documento
+                  << m.dataDoc.scritta();
+        if (m.sezione == 'D')
+            r.colonne << testoImporto << kSpazio;
+        else if (m.sezione == 'A')
+            r.colonne << kSpazio << testoImporto;
+        else
+            r.colonne << kSpazio << kSpazio;
+        r.colonne << colonnaImporto(m.saldo, 10, false);
+        QString om = m.momaNumero ? QString::number(m.numeroMoma) : m.operMoma;
+        if (!m.tipoMoma.isEmpty())
+            om += kTipo + m.tipoMoma;
+        r.colonne << om << QString() << QString() << (m.dataAss.nulla ? kZero : m.dataAss.scritta()) << m.nassegno;
+        r.tag = data;
+        return r;
+    }
+};
+
 // The invoiced operations of the party must have their accounting rows.
 void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, QStringList& avvisi) {
     db::Recordset t = db.openRecordset(
@@ -112,6 +196,13 @@ QStringList ordiniScheda() {
 }
 
 EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
+    const EsitoScheda e = ELABORAschedaDifferita(db, f, scheda);
+    if (scheda.differite)
+        scheda.righe = scheda.differite->tutte();
+    return e;
+}
+
+EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     scheda = Scheda{};
     if (f.conto.trimmed().isEmpty())
         return EsitoScheda::SenzaConto;
@@ -213,7 +304,10 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     }
     const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
     // The cells that repeat on every line share one text.
-    static const QString kSpazio = s(" "), kZero = s("0"), kFuoriCassa = s("*"), kTipo = s("  -Tipo ");
+    static const QString kZero = s("0");
+    auto righe = std::make_shared<RigheScheda>();
+    righe->movimenti.reserve(1024);
+    QString descrizione, tipoMoma;
     do {
         bool includi = true;
         const QString tm = rs.text(cTipoMov).toUpper();
@@ -236,53 +330,60 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
             includi = rs.field(cHIncluso).toInt() != 0;
         if (!includi)
             continue;
-        const bool fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
+        RigheScheda::Movimento m;
+        m.fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
         const Currency letto = rs.currency(cImporto);
-        const Currency importo = fuoriCassa ? Currency() : letto.round(2);
-        static const QString kNove = colonna(QString(), 9);
-        const QString testoImporto = rs.isNull(cImporto) ? kNove : colonnaImporto(letto, 9, true);
-        lookup::RigaLista r;
-        const QString data = rs.dateText(cDataIns, true);
-        r.colonne.reserve(13);
-        r.colonne << data << (fuoriCassa ? kFuoriCassa + rs.text(cOperazione) : rs.text(cOperazione))
-                  << rs.text(cDescrizione) << rs.text(cDocumento) << rs.dateText(cDataDoc, true);
+        const Currency importo = m.fuoriCassa ? Currency() : letto.round(2);
+        m.importo = letto;
+        m.importoNullo = rs.isNull(cImporto);
+        m.dataIns.leggi(rs, cDataIns);
+        if (rs.storedType(cOperazione) == SQLITE_INTEGER) {
+            m.operazioneNumero = true;
+            m.numeroOperazione = rs.integer(cOperazione);
+        } else {
+            m.operazione = rs.text(cOperazione);
+        }
+        m.descrizione = descrizione = rs.text(cDescrizione, descrizione);
+        m.documento = rs.text(cDocumento);
+        m.dataDoc.leggi(rs, cDataDoc);
         const QString sez = rs.text(cSezione).toUpper();
         if (sez == QLatin1String("D")) {
-            r.colonne << testoImporto << kSpazio;
+            m.sezione = 'D';
             scheda.dare += importo;
         } else if (sez == QLatin1String("A")) {
-            r.colonne << kSpazio << testoImporto;
+            m.sezione = 'A';
             scheda.avere += importo;
-        } else {
-            r.colonne << kSpazio << kSpazio;
         }
-        r.colonne << colonnaImporto(scheda.dare - scheda.avere, 10, false);
-        QString om = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
-        const QString tipoMoma = rs.text(cTipoMoma);
-        if (!tipoMoma.isEmpty())
-            om += kTipo + tipoMoma;
-        r.colonne << om << QString() << QString() << (rs.isNull(cDataAss) ? kZero : rs.dateText(cDataAss, true))
-                  << rs.text(cNassegno);
-        r.tag = data;
-        scheda.righe.push_back(std::move(r));
+        m.saldo = scheda.dare - scheda.avere;
+        if (rs.storedType(cOperMoma) == SQLITE_INTEGER) {
+            m.momaNumero = true;
+            m.numeroMoma = rs.integer(cOperMoma);
+        } else {
+            m.operMoma = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
+        }
+        m.tipoMoma = tipoMoma = rs.text(cTipoMoma, tipoMoma);
+        m.dataAss.leggi(rs, cDataAss);
+        m.nassegno = rs.text(cNassegno);
+        righe->movimenti.push_back(std::move(m));
         ++scheda.movimenti;
     } while (rs.next());
     const QString b = s(" ");
     if (scheda.movimenti == 0)
-        scheda.righe.push_back(rigaChiusura({QString(), s("NESSUNA OPERAZIONE"), b, b, b, b, b}));
-    scheda.righe.push_back(rigaChiusura({QString(), QString(), QString(), QString(), QString(), b, b, b}));
-    scheda.righe.push_back(rigaChiusura({QString(), s("Totale Dare periodo"), QString(), QString(),
+        righe->chiusura.push_back(rigaChiusura({QString(), s("NESSUNA OPERAZIONE"), b, b, b, b, b}));
+    righe->chiusura.push_back(rigaChiusura({QString(), QString(), QString(), QString(), QString(), b, b, b}));
+    righe->chiusura.push_back(rigaChiusura({QString(), s("Totale Dare periodo"), QString(), QString(),
                                          colonna(vb::Format(scheda.dare, s("0.00")), 9), b, b, b}));
-    scheda.righe.push_back(rigaChiusura({QString(), s("Totale Avere periodo"), QString(), QString(), b,
+    righe->chiusura.push_back(rigaChiusura({QString(), s("Totale Avere periodo"), QString(), QString(), b,
                                          colonna(vb::Format(scheda.avere, s("0.00")), 9), b, b, b}));
     const Currency saldo = scheda.dare - scheda.avere;
     const QString testoSaldo = colonna(vb::Format(saldo, s("0.00")), 9);
     if (saldo < Currency())
-        scheda.righe.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, b, testoSaldo, b, b}));
+        righe->chiusura.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, b, testoSaldo, b, b}));
     else
-        scheda.righe.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, testoSaldo, b, b}));
+        righe->chiusura.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, testoSaldo, b, b}));
     lookup::RigaLista legenda = rigaChiusura({b, s("* = Oper FuoriCassa"), QString(), b, b, b, QString(), b, b});
-    scheda.righe.push_back(legenda);
+    righe->chiusura.push_back(legenda);
+    scheda.differite = righe;
     return EsitoScheda::Fatta;
 }
 

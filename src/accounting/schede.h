@@ -30,6 +30,9 @@ struct FiltriScheda {
 // is also the row's tag on the movement rows), closing rows after the movements.
 struct Scheda {
     std::vector<lookup::RigaLista> righe;
+    // The same rows as read, each written when it is asked for (ELABORAschedaDifferita fills
+    // this alone; ELABORAscheda writes every row into righe too).
+    std::shared_ptr<const lookup::RigheDifferite> differite;
     int movimenti = 0;          // movement rows listed
     vb::Currency dare, avere;   // the period's totals
     QString telefono;
@@ -40,6 +43,8 @@ enum class EsitoScheda { Fatta, SenzaConto, DateIncoerenti, NessunMovimento };
 
 // ELABORAscheda without the window: builds the card of `f` (an "Al" left empty takes "Dal").
 EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda);
+// The same, the rows left to be written as the list shows them.
+EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& scheda);
 
 // The detail text of a card row (columns 8, 11 and 12).
 QString dettaglioRiga(const lookup::RigaLista& riga);

@@ -3,6 +3,7 @@
 #include "app/frmLogin.h"
 #include "ui_frmLogin.h"
 
+#include "app/frmMain.h"
 #include "app/login_credenziali.h"
 #include "company/caricautenti.h"
 #include "company/frmNuovaazi.h"
@@ -197,6 +198,9 @@ void frmLogin::azzeraControlli() {
 
 void frmLogin::Form_Load() {
     Context& c = ctx();
+    ripresa_ = {};
+    if (frmMain* m = mainWindowIfAny(); m && m->isVisible() && c.DBazienda)
+        ripresa_ = {true, c.UTENTEcorrente, c.AZIENDAcorrente, c.ANNOcorrente, c.STAMPANTEcorrente};
     azzeraControlli();
 
     // The system additions of an alignment bring this window back with its company emptied.
@@ -574,7 +578,55 @@ void frmLogin::cmdazzera_Click() {
     dimenticaCartella_ = true;
 }
 
-void frmLogin::cmdchiudi_Click() { programEnd(); }
+void frmLogin::cmdchiudi_Click() {
+    // Over a program at work the user goes back to the year open in it: ending the program
+    // would take with it what the other windows hold.
+    if (ripresa_.attiva && ctx().DBazienda) {
+        ripristinaRipresa();
+        Unload();
+        return;
+    }
+    programEnd();
+}
+
+void frmLogin::ripristinaRipresa() {
+    Context& c = ctx();
+    c.UTENTEcorrente = ripresa_.utente;
+    c.STAMPANTEcorrente = ripresa_.stampante;
+    try {
+        for (db::Recordset* rs : {&c.RSutenti, &c.RSaziende}) {
+            if (vuoto(*rs))
+                continue;
+            for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+                const bool utenti = rs == &c.RSutenti;
+                if (utenti ? testoCampo(*rs, QStringLiteral("codice")) == ripresa_.utente
+                           : testoCampo(*rs, QStringLiteral("CODICE")) == ripresa_.azienda &&
+                                 vb::Val(testoCampo(*rs, QStringLiteral("ANNO"))) == vb::Val(ripresa_.anno))
+                    break;
+            }
+            if (rs->EOF_())
+                rs->MoveFirst();
+        }
+    } catch (const JetError&) {
+        // The lists stay where they are: the sign-in moves them again when it is used.
+    }
+}
+
+bool frmLogin::proponiAzienda(const QString& codice, int anno) {
+    db::Recordset& rs = ctx().RSaziende;
+    if (vuoto(rs))
+        return false;
+    int i = 0;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++i)
+        if (testoCampo(rs, QStringLiteral("CODICE")).compare(codice, Qt::CaseInsensitive) == 0 &&
+            int(vb::Val(testoCampo(rs, QStringLiteral("ANNO")))) == anno)
+            break;
+    if (rs.EOF_() || i >= cmbditte->count())
+        return false;
+    cmbditte->setCurrentIndex(i);
+    cmbditte_Click();
+    return true;
+}
 
 void frmLogin::cmdentra_Click() {
     Accesso a;

@@ -48,6 +48,12 @@ public:
     // The user list of an edition with short items, preselecting the user `ultimo` and
     // applying that user's printer when its row is reached.
     void caricaUtentiBreve(const QString& ultimo);
+    // Picks the company's year `anno` in the company box, as a click on its entry does; false
+    // when the list has no such year.
+    bool proponiAzienda(const QString& codice, int anno);
+    // Shown again over a program at work (a company year open in the main window): "Chiudi"
+    // then closes the sign-in alone.
+    bool ripresa() const { return ripresa_.attiva; }
 
     // Handlers.
     void CMBUTENTI_Click();
@@ -95,6 +101,14 @@ private:
     bool posizionaAzienda();
     // Stops a sign-in after the archive was opened: it is closed again.
     void chiudeArchivio();
+
+    // What the program works with when the sign-in is shown over it, given back by "Chiudi":
+    // choosing a user or a printer here sets them at once.
+    struct Ripresa {
+        bool attiva = false;
+        QString utente, azienda, anno, stampante;
+    } ripresa_;
+    void ripristinaRipresa();
 
     bool primoClickStampante_ = false;
     // "Azzera" was pressed: the workstation's data-folder file goes at the next sign-in.

@@ -2,12 +2,14 @@
 
 #include "app/compattazione.h"
 #include "app/frmAbout.h"
+#include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
 #include "util/allinea_database.h"
 #include "util/commands.h"
 #include "util/finestra_principale.h"
@@ -94,10 +96,15 @@ VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
 }
 
 // The archives of another year are kept by signing into that year: the sign-in lists the years
-// of the company (a closed year is open for reading, util/anno_chiuso.h).
-void accessoAltroAnno() {
-    if (Form* login = forms::instance(QStringLiteral("frmLogin")))
-        login->Show();
+// of the company, the one before or after the open year chosen when the list has it (a closed
+// year is open for reading, util/anno_chiuso.h).
+void accessoAltroAnno(int scarto) {
+    Form* login = forms::instance(QStringLiteral("frmLogin"));
+    if (!login)
+        return;
+    login->Show();
+    if (auto* l = qobject_cast<frmLogin*>(login); l && l->isLoaded())
+        l->proponiAzienda(ctx().AZIENDAcorrente, int(vb::Val(ctx().ANNOcorrente)) + scarto);
 }
 
 VoceMenu procedura(const char* nome, const char* caption, const char* comando, QVariantList argomenti = {},
@@ -258,8 +265,8 @@ std::vector<VoceMenu> menuVelmomax() {
                        ripresa("ripaltro", "Ripresa buoni e ddt di vendita", "frmRIPRaltro"),
                        ripresa("riprdep", "Ripresa conto deposito clienti e fornitori", "frmRIPRdepos"),
                        nulla("p", "                        -------------"),
-                       voce("gaap", "Gestione archivi anno precedente", {}, [](frmMain&) { accessoAltroAnno(); }),
-                       nulla("pas", "Gestione archivi anno successivo")}));
+                       voce("gaap", "Gestione archivi anno precedente", {}, [](frmMain&) { accessoAltroAnno(-1); }),
+                       voce("pas", "Gestione archivi anno successivo", {}, [](frmMain&) { accessoAltroAnno(1); })}));
 
     auto parametriArt = [](const char* nome, const char* caption, const char* tipo) {
         return finestra(nome, caption, "frmParametriart", {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tipo)}});

@@ -86,6 +86,17 @@ const QSet<QString>& filtroNumerico() {
 const char* const kVirgola[] = {"txtlist1", "txtlist2", "txtlist3", "txtlist4", "txtlist5", "TXTPESO",  "txtscorta",
                                 "TXTPREUSA", "TXTRIC1", "TXTRIC2", "TXTRIC3", "TXTRIC4", "TXTRIC5", "txtgia",
                                 "txtgiaini", "txtgiaott", "TXTGIAUSA"};
+// What each figure of the article takes: prices, the weight, stocks, mark-ups.
+caselle::Regola regolaArticolo(const QString& nome) {
+    const QString n = nome.toLower();
+    if (n.startsWith(QLatin1String("txtlist")) || n == QLatin1String("txtpreusa"))
+        return caselle::Regola::prezzo();
+    if (n.startsWith(QLatin1String("txtric")))
+        return caselle::Regola::percentuale().conSegno();
+    if (n == QLatin1String("txtpeso"))
+        return caselle::Regola::quantita().conDecimali(4);
+    return caselle::Regola::quantita().conSegno(); // stocks and the reorder level
+}
 struct Lunghezza {
     const char* nome;
     int max;
@@ -220,7 +231,7 @@ void frmArticoli::collegaCampi() {
     for (const char* n : kVirgola)
         if (auto* e = testo(QString::fromLatin1(n))) {
             finestre::virgolaDecimale(e);
-            caselle::numerica(e); // a figure: a scanned code is no price or quantity
+            caselle::dichiara(e, regolaArticolo(e->objectName()));
         }
     QList<QWidget*> campi;
     for (auto* e : testi_)

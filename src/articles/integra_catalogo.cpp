@@ -26,7 +26,8 @@ struct Colonne {
 const Colonne kCatalogo{"vlm_cat", "BC", "CODICECASA", "AUTORE", "VOLUME", "PREZZO", "CODEDIT", "CODICE_FORNITORE"};
 const Colonne kArticoli{"vlm_art", "BC", "CODICECASA", "AUTORE", "VOLUME", "PREZZO", "CODICEPRO", "CODICE"};
 
-// The supplement's rows used carry a mark: the received file gets the column once.
+// The supplement's rows added carry a mark, so that a later run does not add them again (a row
+// that updated the target is deleted from the supplement): the received file gets the column once.
 void preparaMarca(db::Database& supplemento) {
     for (const db::FieldInfo& f : supplemento.fields(s("vlm_cat")))
         if (f.name.compare(QLatin1String("INTEGRATO"), Qt::CaseInsensitive) == 0)
@@ -113,8 +114,8 @@ EsitoCatalogo integraSupplemento(db::Database& sup, db::Database& dest, db::Data
         db::Transaction marca(sup);
         db::Transaction t(dest);
         dest.execute(s("UPDATE %1 SET ").arg(col(c.tabella)) + campi.join(s(", ")) + s(" WHERE rowid = ?"), valori);
-        sup.execute(s("UPDATE vlm_cat SET INTEGRATO = 'S' WHERE rowid = ?"), {s0[s("R")].value()});
-        // Two files: the mark is kept only once the change is in the target.
+        sup.execute(s("DELETE FROM vlm_cat WHERE rowid = ?"), {s0[s("R")].value()});
+        // Two files: the row leaves the supplement only once the change is in the target.
         t.commit();
         marca.commit();
         ++e.modificati;

@@ -15,6 +15,8 @@
 
 namespace velmo::articles {
 
+using vb::Currency;
+
 namespace {
 
 db::Database& arc() { return *ctx().DBazienda; }
@@ -107,11 +109,20 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
         db,
         [&] {
             db::Transaction tr(db);
-            if (iniziale)
-                db.execute(s("UPDATE vlm_01s SET GIAINI = %1 WHERE rowid = (SELECT rowid FROM vlm_01s WHERE CODICE = ? AND "
-                             "MAGA = ? ORDER BY rowid LIMIT 1)")
-                               .arg(accumulo.isEmpty() ? s("?") : s("ROUND(COALESCE(GIAINI, 0) + ?, 4)")),
+            // The movement: the quantity, or in the replacing opening mode what takes the opening
+            // stock from where it stands to the quantity (the rows sum the opening stock, and a
+            // rebuild would otherwise add the quantity to it).
+            Currency variazione = quantita;
+            if (iniziale) {
+                const QString riga = s("(SELECT rowid FROM vlm_01s WHERE CODICE = ? AND MAGA = ? ORDER BY rowid LIMIT 1)");
+                if (accumulo.isEmpty())
+                    variazione =
+                        quantita - Currency::fromVariant(db.scalar(s("SELECT COALESCE(GIAINI, 0) FROM vlm_01s WHERE rowid = ") + riga,
+                                                                   {codice, maga}));
+                db.execute(s("UPDATE vlm_01s SET GIAINI = %1 WHERE rowid = ").arg(accumulo.isEmpty() ? s("?") : s("ROUND(COALESCE(GIAINI, 0) + ?, 4)")) +
+                               riga,
                            {quantita.toVariant(), codice, maga});
+            }
 
             QStringList campi;
             QVariantList valori;
@@ -120,7 +131,7 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
                 valori << v;
             };
             // The stock stands on its rows, opening rows included: it moves with either kind.
-            campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << quantita.toVariant();
+            campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << variazione.toVariant();
             // The prices shown for a variant are the variant's own: the article keeps its prices.
             if (!variante && prezzoVendita != kPrezzoInvariato)
                 metti("PREZZO", prezzoVendita.toVariant());
@@ -146,7 +157,7 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
                          "VALUES (-9999, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, 'N', 0)"),
                        {tipoRiga, numeroRiga(tipoRiga), codice,
                         nullo(descrizione == kTestoInvariato ? descrizioneArticolo : descrizione), tipoRiga,
-                        quantita.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
+                        variazione.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
                         posting::oraCorrente()});
 
             if (variante) {
@@ -175,7 +186,7 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
                 }
                 if (nonRicalcolare != 0) {
                     db.execute(s("UPDATE vlm_01e SET GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4) WHERE rowid = ?"),
-                               {quantita.toVariant(), riga});
+                               {variazione.toVariant(), riga});
                 } else {
                     ricalcola(codice, maga, tipoRigaVariante(tv), chiave, false);
                     ricalcola(codice, maga, QString(), QString(), false);

@@ -162,7 +162,11 @@ void frmVenprenot::collegaCampiRiga() {
                            {TXTSCO4, regole::Virgola::Spazio, LIStino}};
     for (const Campo& k : campi) {
         QLineEdit* c = k.c;
-        caselle::numerica(c);
+        campi_->dichiara({c, {}, {}, c == txtpre ? caselle::Regola::prezzo().conSegno()
+                                     : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
+                                     : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
+                                         ? caselle::Regola::sconto().conSegno().conDecimali(0)
+                                         : caselle::Regola::quantita().conSegno()});
         auto tasti = [this, k, senzaCodice](QKeyEvent* e) {
             QLineEdit* c = k.c;
             // Without an article the quantity is no place to type; price and packs go on.
@@ -462,8 +466,11 @@ void frmVenprenot::collegaPannelloVarianti() {
         campoProprio(c, {}, {}, invioTab(c));
 
     // Quantity and price of the panel, mirrored into the row's own fields.
-    for (QLineEdit* c : {txtquavar, txtprevar, txtquaado, txtpreado, txtscoado})
-        caselle::numerica(c);
+    for (QLineEdit* c : {txtquavar, txtquaado})
+        campi_->dichiara({c, {}, {}, caselle::Regola::quantita().conSegno()});
+    for (QLineEdit* c : {txtprevar, txtpreado})
+        campi_->dichiara({c, {}, {}, caselle::Regola::prezzo().conSegno()});
+    campi_->dichiara({txtscoado, {}, {}, caselle::Regola::sconto().conSegno()});
     auto senzaCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
             txtcodart->setFocus();
@@ -690,7 +697,7 @@ void frmVenprenot::collegaCampiTestata() {
         return false;
     });
 
-    caselle::numerica(TXTIMPBUO);
+    campi_->dichiara({TXTIMPBUO, {}, {}, caselle::Regola::importo()});
     campoProprio(TXTIMPBUO, {}, [this] {
                      if (TXTIMPBUO->text().isEmpty())
                          TXTIMPBUO->setText(s("0"));

@@ -137,8 +137,9 @@ void frmVenprenot::TXTpIMP_GotFocus() {
 void frmVenprenot::collegaCampiPiede() {
     // Marked numeric before the field table follows them: a box left runs its reaction first, then
     // ends its run of digits.
-    for (QLineEdit* c : {TXTpIMP, txtPnumced, txtPvalced})
-        caselle::numerica(c);
+    campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
+    campi_->dichiara({txtPnumced, {}, {}, caselle::Regola::numero()});
+    campi_->dichiara({txtPvalced, {}, {}, caselle::Regola::importo()});
     connect(LISTApag, qOverload<int>(&QComboBox::activated), this, [this] {
         TXTpIMP->clear();
         txtdesope->setText(LISTApag->currentText().trimmed());

@@ -8,6 +8,7 @@
 #include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -412,9 +413,31 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     const bool prenotazione = tqua.toUpper() == QLatin1String("VP");
     // Automatic orders: a booking with supplier order orders its whole quantity when the
     // availability shown does not cover it, nothing when it does.
-    if (prenotazione && tastoRiga.toUpper() == QLatin1String("F5") && ctx().ORDINIautomatici && !st.INPUTusato &&
-        !st.LISTAusatoaperta)
+    const bool automatica = prenotazione && tastoRiga.toUpper() == QLatin1String("F5") && ctx().ORDINIautomatici &&
+                            !st.INPUTusato && !st.LISTAusatoaperta;
+    if (automatica) {
         quaOrdine = quantita > posting::numero(txtDisp->text()) ? quantita : Currency();
+        // Covered by what is available, and with a copy in stock beyond those booked, it goes
+        // straight into the customer's envelope (the adoption entry's stock and booked when the
+        // list is open).
+        QString giacenza = txtgia->text(), prenotato = txtgiacolli->text();
+        if (st.LISTAadozioniaperta && ADOzioni->currentRow() >= 0) {
+            const int a = ADOzioni->currentRow();
+            for (int c : {19, 6})
+                if (!vb::IsNumeric(ADOzioni->item(a, c) ? ADOzioni->item(a, c)->text() : QString()))
+                    ADOzioni->setItem(a, c, new QTableWidgetItem(s("0")));
+            giacenza = ADOzioni->item(a, 19)->text();
+            prenotato = ADOzioni->item(a, 6)->text();
+        } else {
+            for (QLineEdit* e : {txtgia, txtgiacolli})
+                if (!vb::IsNumeric(e->text()))
+                    e->setText(s("0"));
+            giacenza = txtgia->text();
+            prenotato = txtgiacolli->text();
+        }
+        r.inBusta = quantita <= posting::numero(txtDisp->text()) &&
+                    posting::numero(giacenza) - posting::numero(prenotato) >= Currency::fromInt(1);
+    }
     posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
@@ -619,6 +642,10 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
 }
 
 void frmVenprenot::collegaCampi() {
+    // The dates: read exactly or refused with a message; a lot's expiry any year.
+    for (QLineEdit* d : {txtdatconsbuo, txtdatapag, txtdataass, TXTDATACONS})
+        campi_->dichiara({d, {}, {}, caselle::Regola::data()});
+    campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
         const int prima = tabCorrente_;
         tabCorrente_ = ora;

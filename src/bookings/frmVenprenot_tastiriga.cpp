@@ -379,7 +379,18 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     totali.txtTOTqua -= pezziOmaggio; // a gift's pieces leave the quantity
                 if (e.eseguito) {
                     st.RIGHEmodificate = true;
-                    ricaricaRighe(*this);
+                    if (e.ricaricaLista) {
+                        ricaricaRighe(*this);
+                    } else {
+                        // The line alone leaves the list: a reversed booking stays in the
+                        // operation and shows as "Eliminato" when the rows are listed again.
+                        for (int i = 0; i < COrpo->rowCount(); ++i)
+                            if (COrpo->item(i, 0) && COrpo->item(i, 0)->data(Qt::UserRole).toInt() == numrig) {
+                                COrpo->removeRow(i);
+                                break;
+                            }
+                        VISUALIZZAtestata();
+                    }
                     AZZERAentrata();
                     txtcodart->setFocus();
                 }

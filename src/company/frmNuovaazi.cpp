@@ -3,6 +3,7 @@
 #include "company/colori.h"
 #include "company/immagini.h"
 #include "company/interruttori.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -39,6 +40,9 @@ const QStringList kSenzaColore = {"cmbsoggetto", "CMBASPETTO", "cmbpaga", "cmbti
 frmNuovaazi::frmNuovaazi(QWidget* parent)
     : Form(QStringLiteral("frmNuovaazi"), parent), ui(std::make_unique<Ui::frmNuovaazi>()) {
     ui->setupUi(this);
+    // A birth date and an authorisation's date are of any year.
+    for (QLineEdit* d : {ui->txtdatanasc, ui->txtdataaut})
+        caselle::dichiara(d, caselle::Regola::data().senzaAnnoDiLavoro());
     FunctionKeyBar* barra = keyBar();
     for (int k : {1, 2, 3, 5, 6, 8}) {
         barra->setCaption(k, QStringLiteral(" "));

@@ -37,6 +37,7 @@ bool codiceCassaValido(const QString& codice) {
 
 frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmSchegiorn) {
     ui->setupUi(this);
+    caselle::dichiara(ui->txtdata, caselle::Regola::data());
     FunctionKeyBar* barra = keyBar();
     for (int k = 1; k <= 11; ++k)
         barra->setCaption(k, QString());
@@ -56,7 +57,7 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
         coloriFuoco(t, true);
     // The day's amounts: a scanned code is no amount.
     for (QLineEdit* t : {ui->TXTCASSA, ui->txtver, ui->txtpre})
-        caselle::numerica(t);
+        caselle::dichiara(t, caselle::Regola::importo().conSegno());
 }
 
 frmSchegiorn::~frmSchegiorn() { delete ui; }

@@ -335,6 +335,11 @@ void frmVenbanco::collegaCampi() {
         return true;
     });
 
+    // The dates: a booking's delivery and a payment's due date near the working year, a lot's
+    // expiry any year.
+    for (QLineEdit* d : {TXTDATACONS, txtdatapaG})
+        caselle::dichiara(d, caselle::Regola::data());
+    caselle::dichiara(txtdatsca, caselle::Regola::data().senzaAnnoDiLavoro());
     // Fields whose Enter moves on and whose function keys run the window's actions.
     for (QWidget* w : std::initializer_list<QWidget*>{Txtcodcas, txtcodint, txtbar, Txtdes, TXTDATACONS, txtdatsca,
                                                       txtdasta, CHKFUO, txttimov, txtnomecli, LIStino, txtgen3,
@@ -441,7 +446,10 @@ void frmVenbanco::collegaCampi() {
                                  {TXTSCO1, TXTSCO2, 0},     {TXTSCO2, TXTSCO3, 2}, {TXTSCO3, TXTSCO4, 2},
                                  {TXTSCO4, nullptr, 2}};
     for (const Numerico& n : numerici) {
-        caselle::numerica(n.campo);
+        caselle::dichiara(n.campo, n.campo == txtpre ? caselle::Regola::prezzo().conSegno()
+                                           : n.campo == TXTSCO1 ? caselle::Regola::sconto().conSegno()
+                                           : n.virgola == 2 ? caselle::Regola::sconto().conSegno().conDecimali(0)
+                                                            : caselle::Regola::quantita().conSegno());
         onKeyDown(n.campo, [this, n](QKeyEvent* e) {
             QLineEdit* c = n.campo;
             if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
@@ -483,8 +491,6 @@ void frmVenbanco::collegaCampi() {
                 ch = QLatin1Char(' ');
             else if (ch == QLatin1Char('.'))
                 ch = QLatin1Char(',');
-            if (n.virgola == 1 && ch == QLatin1Char(',') && c->text().contains(QLatin1Char(',')))
-                return true;
             c->insert(QString(ch));
             return true;
         });
@@ -693,7 +699,7 @@ void frmVenbanco::LIStino_Click() {
     QString campo = s("PREZZO");
     if (c >= QLatin1Char('2') && c <= QLatin1Char('5'))
         campo += c;
-    txtpre->setText(numeroSemplice(a[campo].cur()));
+    caselle::mostra(txtpre, a[campo].cur());
 }
 
 } // namespace velmo::counter

@@ -538,7 +538,7 @@ bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmVenbanco::collegaPagamento() {
-    caselle::numerica(txtpagato);
+    caselle::dichiara(txtpagato, caselle::Regola::importo());
     onKeyDown(txtpagato, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); });
     connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
     onKeyDown(TXTGRUSCO, [this](QKeyEvent* e) {

@@ -9,6 +9,7 @@
 #include "articles/liste_articolo.h"
 #include "counter/banco_prezzi.h"
 #include "lookup/memoria.h"
+#include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -657,7 +658,7 @@ void frmVenbanco::VISUALIZZAdatiarticolo() {
         campoPannello(s("TXTAUT"), s("Autore"))->setText(testoDi("autore"));
         campoPannello(s("txtfor"), s("Fornitore"))->setText(testoDi("codiceFO", s("GEN")));
         campoPannello(s("Txtedi"), s("Editore"))->setText(testoDi("codicepro"));
-        TXTultPREACQ->setText(numeroDi("PREZZOA"));
+        TXTultPREACQ->setText(caselle::testoCifra(a[QLatin1String("PREZZOA")].cur(), caselle::Regola::prezzo()));
         TXTPESOART->setText(numeroDi("PESO"));
         campoPannello(s("TXTUBI"), s("Ubicazione"))->setText(testoDi("UBICAZIONE"));
         campoPannello(s("txtgru"), s("Gruppo"))->setText(testoDi("codicegru"));

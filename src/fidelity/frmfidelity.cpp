@@ -3,6 +3,7 @@
 #include "articles/barcode.h"
 #include "fidelity/carte.h"
 #include "fidelity/movimenti_punti.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -42,6 +43,11 @@ frmfidelity::frmfidelity(QWidget* parent) : frmRegistro(QStringLiteral("frmfidel
     txtdascade = ui.txtdascade;
     TXTDATA = ui.TXTDATA;
     TXTpunti = ui.TXTpunti;
+    // The points unloaded and the dates: read exactly or refused with a message.
+    caselle::dichiara(TXTpunti, caselle::Regola::numero());
+    caselle::dichiara(TXTDATA, caselle::Regola::data().conAnnoCorto());
+    for (QLineEdit* d : {txtdarilasc, txtdascade})
+        caselle::dichiara(d, caselle::Regola::data().senzaAnnoDiLavoro());
     txtnote = ui.txtnote;
     CHKconsenti = ui.CHKconsenti;
     ANAGRAFICA = ui.ANAGRAFICA;

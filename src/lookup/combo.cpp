@@ -3,6 +3,7 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "util/module1.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -56,6 +57,7 @@ std::vector<Extra> extra(std::initializer_list<const char*> testi) {
 
 // Adds one registry entry to the boxes of the calling window, with the extra entries in
 // front when the target box is empty at that moment.
+// The list's first entries, before its first row (`voce` empty: those alone).
 void aggiunge(QWidget& finestra, const Voce& v, const QString& voce) {
     std::vector<QComboBox*> box;
     for (const QString& n : v.box)
@@ -70,6 +72,8 @@ void aggiunge(QWidget& finestra, const Voce& v, const QString& voce) {
                 b->addItem(e.testo);
         }
     }
+    if (voce.isNull())
+        return;
     for (QComboBox* b : box)
         if (b)
             b->addItem(voce);
@@ -248,6 +252,14 @@ void CARICAfornitori(QWidget& finestra, const QString& nome) {
     if (!db)
         return;
     const Voce* v = cerca(tabellaFornitori(), nome);
+    // A list that starts with the generic supplier's entry does not name it again from the
+    // registry (a new shop's "Fornitore generico").
+    bool genericoInTesta = false;
+    if (v)
+        for (const Extra& e : v->extra) {
+            QString t = e.testo;
+            genericoInTesta = genericoInTesta || util::ESTRAEcodicelista(t, false).trimmed().toUpper() == QLatin1String("GEN");
+        }
     db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM vlm_fo ORDER BY RAGSOC"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString codice = rs[QStringLiteral("CODICE")].str();
@@ -258,6 +270,10 @@ void CARICAfornitori(QWidget& finestra, const QString& nome) {
             continue;
         if (!v)
             continue;
+        if (genericoInTesta && codice.trimmed().toUpper() == QLatin1String("GEN")) {
+            aggiunge(finestra, *v, QString());
+            continue;
+        }
         const QString nomeCol = colonna(ragsoc, 35);
         const QString pivaCol = colonna(rs[QStringLiteral("piva")].str(), 11);
         QString testo;

@@ -5,6 +5,7 @@
 
 #include "lookup/memoria.h"
 #include "lookup/sezioni.h"
+#include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -78,6 +79,13 @@ vb::Currency prezzoNettoConsegna(vb::Currency prezzo, vb::Currency sco1, const Q
     vb::Currency s2, s3, s4;
     return posting::SCORPORAprezzo(prezzo, sco1, s2, s3, s4, {}, false, codiva, QString(), QStringLiteral("VF"), false,
                                    false);
+}
+
+// A column of an article's prices: shown with the decimals of the company's prices, as the
+// rows and the prints show them.
+bool campoPrezzo(const QString& nome) {
+    const QString n = nome.toUpper();
+    return n.startsWith(QLatin1String("PREZZO")) || n == QLatin1String("ULTIMOPREZZO") || n.startsWith(QLatin1String("LISTINO"));
 }
 
 QString numero(double d) {
@@ -437,7 +445,9 @@ void frmHelpanag::AGGIUNGEriga(const RecordLista& r) {
             const QString t = v.isNull() ? QString() : v.toString();
             testo = t.isEmpty() ? QString() : util::PWDdecripta(t, ctx().CHIAVEcatalogo, true);
         } else {
-            testo = testoValore(v);
+            testo = campoPrezzo(nome) && !v.isNull() && v.isValid() && v.typeId() != QMetaType::QString
+                        ? caselle::testoCifra(vb::Currency::fromVariant(v), caselle::Regola::prezzo())
+                        : testoValore(v);
             if (UNIFICA_codice) {
                 if (uguale(nome, "RAGSOC") || uguale(nome, "DESCRIZ"))
                     testo += QStringLiteral(" (") + r.testo(QStringLiteral("CODICE")) + QLatin1Char(')');

@@ -120,16 +120,59 @@ std::unique_ptr<SorgenteLista> sorgenteQuery(db::DatabasePtr db, const QString& 
 
 // --- model ---------------------------------------------------------------------------------------
 
+std::vector<RigaLista> RigheDifferite::tutte() const {
+    std::vector<RigaLista> out;
+    out.reserve(conta());
+    for (size_t i = 0; i < conta(); ++i)
+        out.push_back(riga(i));
+    return out;
+}
+
 void ModelloLista::reimposta(const QStringList& intestazioni) {
     beginResetModel();
     intestazioni_ = intestazioni;
     righe_.clear();
+    differite_.reset();
+    scritte_.clear();
     endResetModel();
+}
+
+void ModelloLista::aggiungi(std::shared_ptr<const RigheDifferite> righe) {
+    if (!righe || righe->conta() == 0)
+        return;
+    scriveTutte();
+    const int primo = int(righe_.size());
+    beginInsertRows({}, primo, primo + int(righe->conta()) - 1);
+    scritte_.assign(righe_.size(), 1);
+    righe_.resize(righe_.size() + righe->conta());
+    scritte_.resize(righe_.size(), 0);
+    differite_ = std::move(righe);
+    endInsertRows();
+}
+
+const RigaLista& ModelloLista::riga(int r) const {
+    const size_t i = size_t(r);
+    if (differite_ && i < scritte_.size() && !scritte_[i]) {
+        const size_t primo = righe_.size() - differite_->conta();
+        righe_.at(i) = differite_->riga(i - primo);
+        scritte_[i] = 1;
+    }
+    return righe_.at(i);
+}
+
+void ModelloLista::scriveTutte() {
+    if (!differite_)
+        return;
+    for (int r = 0; r < int(righe_.size()); ++r)
+        riga(r);
+    differite_.reset();
+    scritte_.clear();
 }
 
 void ModelloLista::aggiungi(std::vector<RigaLista>& righe) {
     if (righe.empty())
         return;
+    scriveTutte();
     const int primo = int(righe_.size());
     beginInsertRows({}, primo, primo + int(righe.size()) - 1);
     // A list filled at once takes the rows as they are.
@@ -145,6 +188,7 @@ void ModelloLista::aggiungi(std::vector<RigaLista>& righe) {
 void ModelloLista::impostaCella(int r, int c, const QString& testo) {
     if (r < 0 || r >= righe())
         return;
+    scriveTutte();
     QStringList& col = righe_[size_t(r)].colonne;
     while (col.size() <= c)
         col.append(QString());
@@ -155,11 +199,13 @@ void ModelloLista::impostaCella(int r, int c, const QString& testo) {
 void ModelloLista::impostaSpunta(int r, bool on) {
     if (r < 0 || r >= righe())
         return;
+    scriveTutte();
     righe_[size_t(r)].spuntata = on;
     emit dataChanged(index(r, 0), index(r, 0));
 }
 
 void ModelloLista::togli(const std::function<bool(const RigaLista&)>& via) {
+    scriveTutte();
     for (int fine = righe() - 1; fine >= 0; --fine) {
         if (!via(righe_[size_t(fine)]))
             continue;
@@ -174,6 +220,7 @@ void ModelloLista::togli(const std::function<bool(const RigaLista&)>& via) {
 }
 
 void ModelloLista::ordina(int colonna, bool discendente) {
+    scriveTutte();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> ordine(righe_.size());
     for (size_t i = 0; i < ordine.size(); ++i)
@@ -207,7 +254,7 @@ int ModelloLista::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant ModelloLista::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= righe())
         return {};
-    const RigaLista& r = righe_[size_t(index.row())];
+    const RigaLista& r = riga(index.row());
     if (role == Qt::DisplayRole)
         return r.colonne.value(index.column());
     if (role == Qt::CheckStateRole && index.column() == 0 && r.spuntata)

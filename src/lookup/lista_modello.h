@@ -43,6 +43,17 @@ std::unique_ptr<SorgenteLista> sorgenteRecordset(db::Recordset rs);
 // From a query stepped lazily over its own prepared statement.
 std::unique_ptr<SorgenteLista> sorgenteQuery(db::DatabasePtr db, const QString& sql, const QVariantList& parametri);
 
+// Rows kept as the values they were computed from, each written as its texts only when it is
+// asked for: the list asks for the rows it shows (a sort, a change or a print asks for all).
+class RigheDifferite {
+public:
+    virtual ~RigheDifferite() = default;
+    virtual size_t conta() const = 0;
+    virtual RigaLista riga(size_t i) const = 0;
+    // Every row written, in order.
+    std::vector<RigaLista> tutte() const;
+};
+
 class ModelloLista : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -50,7 +61,9 @@ public:
 
     void reimposta(const QStringList& intestazioni);
     void aggiungi(std::vector<RigaLista>& righe);
-    const RigaLista& riga(int r) const { return righe_.at(size_t(r)); }
+    // Rows written as they are shown; the list then takes no other rows before reimposta.
+    void aggiungi(std::shared_ptr<const RigheDifferite> righe);
+    const RigaLista& riga(int r) const;
     void impostaCella(int r, int c, const QString& testo);
     void impostaSpunta(int r, bool on);
     int righe() const { return int(righe_.size()); }
@@ -75,8 +88,12 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
+    // Every deferred row written: before the rows change.
+    void scriveTutte();
     QStringList intestazioni_;
-    std::vector<RigaLista> righe_;
+    mutable std::vector<RigaLista> righe_;
+    std::shared_ptr<const RigheDifferite> differite_;
+    mutable std::vector<char> scritte_;
     QList<int> aDestra_;
 };
 

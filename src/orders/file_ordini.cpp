@@ -17,7 +17,6 @@ QString sinistra(const QString& t, int w) { return t.leftJustified(w, u' ', true
 QString destra(const QString& t, int w) { return t.rightJustified(w, u' ').right(w); }
 QString zeri(const QString& t, int w) { return t.rightJustified(w, u'0').left(w); }
 // A number keeps every digit: a field too narrow for it grows rather than cut it.
-QString sinistraNumero(const QString& t, int w) { return t.size() > w ? t : sinistra(t, w); }
 QString destraNumero(const QString& t, int w) { return t.size() > w ? t : destra(t, w); }
 QString zeriNumero(const QString& t, int w) { return t.size() > w ? t : zeri(t, w); }
 
@@ -223,7 +222,8 @@ EsitoFileOrdine CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
     else if (tipoAperto_ == QLatin1String("5"))
         riga = sinistra(c.codice, 13) + u'\t' + vb::Format(c.quantita, s("####"));
     else if (tipoAperto_ == QLatin1String("7"))
-        riga = sinistraNumero(c.barcode, 12) + u' ' + semplice(c.quantita);
+        // The record holds 12: a 13-digit barcode gives its first twelve, as the supplier reads them.
+        riga = sinistra(c.barcode, 12) + u' ' + semplice(c.quantita);
     else
         riga = sinistra(c.ean.isEmpty() ? c.barcode : c.ean, 13) + u'|' + sinistra(c.codice, 12) + u'|' +
                destraNumero(semplice(c.quantita), 6) + u'|' + sinistra(c.titolo, 50) + u'|' + sinistra(c.autore, 15) + u'|' +

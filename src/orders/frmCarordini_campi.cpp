@@ -48,9 +48,15 @@ void frmCarordini::preparaCampi() {
     dopoF_[TXTRIC2] = TXTRIC3;
     dopoF_[TXTGEN2] = TXTGEN1;
 
-    for (QLineEdit* e : {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtmag, TXTRIC1, TXTRIC2,
-                         TXTRIC3, TXTRIC4, TXTRIC5, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
-        caselle::numerica(e);
+    caselle::dichiara(TXTQUACOLLI, caselle::Regola::quantita());
+    caselle::dichiara(TXTQUA, caselle::Regola::quantita().conMessaggio(QStringLiteral("Attenzione: Valore errato.")));
+    for (QLineEdit* e : {txtpre, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+        caselle::dichiara(e, caselle::Regola::prezzo());
+    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
+    for (QLineEdit* e : {TXTSCO2, TXTSCO3, TXTSCO4})
+        caselle::dichiara(e, caselle::Regola::sconto().conSegno().conDecimali(0));
+    for (QLineEdit* e : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
+        caselle::dichiara(e, caselle::Regola::percentuale().conSegno());
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
@@ -177,6 +183,9 @@ bool frmCarordini::eventFilter(QObject* o, QEvent* e) {
 
 void frmCarordini::dichiaraCampi() {
     campi_ = std::make_unique<forms::Campi>(*this);
+    // The row's dates shown with two digits of the year, four typed taken too.
+    campi_->dichiara({TXTDATArichi, {}, {}, caselle::Regola::data().conAnnoCorto()});
+    campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
     // The dialog opens on a field of the line, entered as it opens.
     campi_->entraAllApertura();
     // Every box takes the input colour and has its whole text selected when entered, and goes

@@ -53,8 +53,9 @@ void frmInsordini::preparaCampi() {
     invio_[TXTSCO1] = TXTcodspec;
     invio_[TXTcodspec] = txtnote;
     invio_[txtnote] = txtqua;
-    for (QLineEdit* e : {txtqua, txtpre, TXTSCO1})
-        caselle::numerica(e);
+    caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno());
+    caselle::dichiara(txtpre, caselle::Regola::prezzo());
+    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
@@ -399,12 +400,6 @@ bool frmInsordini::INSERISCEordine() {
         txtqua->setFocus();
         return false;
     }
-    // A negative quantity would reach the order sent to the supplier.
-    if (valore(txtqua->text()) < Currency()) {
-        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-        txtqua->setFocus();
-        return false;
-    }
     db::Database& db = archivioAzienda();
     if (!db.scalar(s("SELECT 1 FROM vlm_fo WHERE CODICE = ?"), {codice}).isValid()) {
         MsgBox(s("Attenzione: Fornitore non trovato (") + codice + s(")."), dialogs::vbOKOnly);
@@ -427,7 +422,12 @@ bool frmInsordini::INSERISCEordine() {
     o.codicecasaGenerico = ctx().CODICECASAordini;
     o.deposito = ctx().DEPOSITOprincipale;
     try {
-        scriveOrdine(o);
+        // A negative quantity lowers the line; below zero nothing is ordered.
+        if (!scriveOrdine(o)) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+            return false;
+        }
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: ordine non registrato (") + e.description() + s(")."), dialogs::vbOKOnly | dialogs::vbCritical);
         return false;

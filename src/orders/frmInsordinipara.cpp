@@ -3,6 +3,7 @@
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
@@ -18,6 +19,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 frmInsordinipara::frmInsordinipara() : FinestraFiltro(kNome) {
     setupUi(this);
+    caselle::dichiara(txtdatric, caselle::Regola::data());
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, {});
     for (int k = 0; k <= 11; ++k)

@@ -7,6 +7,7 @@
 #include "orders/filtro_ordini.h"
 #include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/qtapp.h"
@@ -27,6 +28,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 frmRICordini::frmRICordini() : FinestraFiltro(kNome) {
     setupUi(this);
+    caselle::dichiara(TXTDAPRE, caselle::Regola::data());
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
     filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });

@@ -6,6 +6,7 @@
 #include "orders/filtro_ordini.h"
 #include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
@@ -156,6 +157,7 @@ frmSTAprenord::frmSTAprenord()
     : FinestraElenco(kNome, {s("STA-INVENT"), s("STAPREORD"), QString(), {1, 2, 3, 5, 6, 8, 9},
                              {2, 3, 4, 5, 6, 8, 9, 11}, true}) {
     setupUi(this);
+    caselle::dichiara(TXTDAPRE, caselle::Regola::data());
     setObjectName(kNome);
     preparaCornice(parametri, COrpo, AZIONI);
     // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.

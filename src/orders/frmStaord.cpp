@@ -741,9 +741,10 @@ void frmStaord::stampa(const QString& modo) {
                     .toString()
                     .trimmed()
                     .isEmpty()) {
+                // The run stops before anything is drawn: the line below says whose code is missing.
                 MsgBox(s("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente nell'anagrafica del "
-                         "fornitore ") +
-                           r.fornitore + s("; nessun ordine è stato stampato."),
+                         "fornitore.") +
+                           s("\r\n") + s("Fornitore ") + r.fornitore + s(": nessun ordine è stato stampato."),
                        dialogs::vbOKOnly);
                 setEnabled(true);
                 lista->setFocus();

@@ -56,7 +56,7 @@ qint64 rigaOrdine(db::Database& db, const QString& articolo, const QString& forn
     return r.isValid() && !r.isNull() ? r.toLongLong() : -1;
 }
 
-Currency scriveOrdine(const OrdineDaScrivere& o) {
+std::optional<Currency> scriveOrdine(const OrdineDaScrivere& o) {
     db::Database& db = archivioAzienda();
     db::Transaction t(db);
     const bool conVariante = !o.tipoArticolo.isEmpty();
@@ -102,6 +102,9 @@ Currency scriveOrdine(const OrdineDaScrivere& o) {
     p << riga;
     db.execute(sql + s(" WHERE rowid = ?"), p);
     const Currency quantita = Currency::fromVariant(db.scalar(s("SELECT QUANTITA FROM vlm_ord WHERE rowid = ?"), {riga}));
+    // Less than nothing cannot be ordered: the line stays as it was (a new one is not made).
+    if (quantita < Currency())
+        return std::nullopt;
     t.commit();
     return quantita;
 }

@@ -47,8 +47,9 @@ struct OrdineDaScrivere {
 
 // Adds the quantity to the line of the article, supplier and variant, creating it in the store
 // when missing, and sets price, discount, comment and order code, in one transaction. Returns
-// the line's quantity still to order afterwards.
-vb::Currency scriveOrdine(const OrdineDaScrivere& o);
+// the line's quantity still to order afterwards. A negative quantity lowers the line; one that
+// would take it below zero writes nothing and gives nullopt.
+std::optional<vb::Currency> scriveOrdine(const OrdineDaScrivere& o);
 
 // What the article panel shows of an article (texts as the boxes show them).
 struct Situazione {

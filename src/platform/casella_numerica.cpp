@@ -1,12 +1,17 @@
 #include "platform/casella_numerica.h"
 
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -14,7 +19,24 @@ namespace velmo::caselle {
 
 namespace {
 
-const char* const kProprieta = "velmoCasellaNumerica";
+// A box's rule and the value it held when last read: what a refusal puts back, and what needs
+// no reading again.
+struct Stato {
+    Regola regola;
+    QString prima;
+    int virgolaDaPunto = -1; // where the one comma typed as a full stop stands
+    bool battuta = false;    // the change under way comes from the person's keys
+};
+
+QHash<const QObject*, Stato>& stati() {
+    static QHash<const QObject*, Stato> h;
+    return h;
+}
+
+Stato* stato(const QObject* o) {
+    auto it = stati().find(o);
+    return it == stati().end() ? nullptr : &it.value();
+}
 
 // The run of digits typed so far into one box, and what the box held before it.
 struct Battuta {
@@ -33,6 +55,57 @@ void azzera() {
     b.casella = nullptr;
     b.prima.clear();
     b.cifre = 0;
+}
+
+// The comma that a full stop became, while it is still the box's only comma.
+int virgolaDaPunto(const QLineEdit* c, const Stato& st) {
+    const QString t = c->text();
+    const int p = st.virgolaDaPunto;
+    return p >= 0 && p < t.size() && t[p] == QLatin1Char(',') && t.count(QLatin1Char(',')) == 1 ? p : -1;
+}
+
+// That comma becomes the thousands dot the person meant ("1.234" then ",": "1.234,").
+void virgolaInPunto(QLineEdit* c, Stato& st, int p) {
+    const int cursore = c->cursorPosition();
+    c->setSelection(p, 1);
+    c->insert(QStringLiteral("."));
+    c->setCursorPosition(cursore);
+    st.virgolaDaPunto = -1;
+}
+
+// A full stop typed into a figure box: the decimal comma (the keypad's point), or, typed again
+// or followed by a comma, the thousands dots of an Italian figure ("1.234,50",
+// "12.345.678"), in a box with decimals (a box of whole figures keeps the window's own rule
+// for it). A comma typed after a comma stays: the rule refuses the figure when the box is left,
+// it is never dropped in silence.
+void puntoDigitato(QLineEdit* c, Stato& st) {
+    QString senza = c->text();
+    if (c->hasSelectedText())
+        senza.remove(c->selectionStart(), c->selectedText().size());
+    const int p = virgolaDaPunto(c, st);
+    if (p >= 0 && !(c->hasSelectedText() && p >= c->selectionStart() && p < c->selectionStart() + c->selectedText().size())) {
+        virgolaInPunto(c, st, p);
+        c->insert(QStringLiteral("."));
+        return;
+    }
+    const bool virgola = senza.contains(QLatin1Char(','));
+    c->insert(QStringLiteral(","));
+    if (!virgola)
+        st.virgolaDaPunto = c->cursorPosition() - 1;
+}
+
+// What a refusal adds when the box gets back its previous value.
+const QString kIndietro = QStringLiteral("\nLa casella torna al valore di prima.");
+
+// A refusal being told: the focus events it causes are none of the rule's.
+bool& inCorso() {
+    static bool b = false;
+    return b;
+}
+
+int& sospensioni() {
+    static int n = 0;
+    return n;
 }
 
 // Puts the value before the run back as an edit, so that the window's own change handlers
@@ -67,14 +140,81 @@ bool cifra(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-// A run ends when the box loses the focus to another field (not to a message box or popup over
-// the window); a code's run left the box as it was at its eighth digit already.
+// The box as a person reads it: its label (the one whose buddy it is), else its accessible
+// name, else its name.
+QString nomeCasella(const QLineEdit* c, const Regola& r) {
+    if (!r.nome.isEmpty())
+        return r.nome;
+    if (QWidget* w = c->window())
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() == c) {
+                QString t = l->text();
+                t.remove(QLatin1Char('&'));
+                t = t.simplified();
+                while (t.endsWith(QLatin1Char(':')))
+                    t.chop(1);
+                if (!t.isEmpty())
+                    return t;
+            }
+    if (!c->accessibleName().isEmpty())
+        return c->accessibleName();
+    return c->objectName();
+}
+
+// A box the person can type into now.
+bool digitabile(const QLineEdit* c) { return c->isVisible() && c->isEnabled() && !c->isReadOnly(); }
+
+// A box whose typing is read: enabled and open to typing, in a window that is shown (a page
+// hidden by a tab changed still counts: its window writes from it; a window closing does not).
+bool daLeggere(const QLineEdit* c) {
+    if (!c->isEnabled() || c->isReadOnly())
+        return false;
+    const QWidget* f = c;
+    while (f && !qobject_cast<const Form*>(f) && !f->isWindow())
+        f = f->parentWidget();
+    return f && f->isVisible();
+}
+
+void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
+    QPointer<QLineEdit> casella(c);
+    const QString prima = st.prima;
+    inCorso() = true;
+    rimette(c, prima);
+    if (Stato* dopo = stato(c))
+        dopo->prima = c->text();
+    if (!messaggio.isEmpty())
+        MsgBox(messaggio, dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (casella && digitabile(casella)) {
+        casella->setFocus(Qt::OtherFocusReason);
+        casella->selectAll();
+    }
+    inCorso() = false;
+}
+
+// Takes what was typed, shown as `mostrato`: from now on the value a refusal puts back.
+void prende(QLineEdit* c, const QString& mostrato) {
+    if (mostrato != c->text())
+        c->setText(mostrato);
+    if (Stato* st = stato(c))
+        st->prima = c->text();
+}
+
+// A figure typed otherwise than the rule shows it ("1.234,5", "7.9", ",5", "007"): shown in
+// the rule's plain form, which every reader of the box reads alike.
+bool daRiscrivere(const QString& testo) {
+    const QString t = testo.trimmed();
+    return t != testo || t.contains(QLatin1Char('.')) || t.startsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char(',')) ||
+           t.startsWith(QLatin1String("-0")) || (t.size() > 1 && t.startsWith(QLatin1Char('0')) && t[1].isDigit());
+}
+
 class Guardia : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusOut)
             return false;
+        // A run ends when the box loses the focus to another field (not to a message box or
+        // popup over the window); a code's run left the box as it was at its eighth digit already.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
             return false;
@@ -83,6 +223,32 @@ public:
             azzera();
         return false;
     }
+};
+
+// The click of a button that took the focus from a box whose value was refused: it goes no
+// further (the button comes up again, its release is not a click).
+class ClicPerso : public QObject {
+public:
+    explicit ClicPerso(QAbstractButton* b) : QObject(b), bottone_(b) {
+        b->installEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { finisce(); }, Qt::QueuedConnection);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonPress) {
+            if (bottone_)
+                bottone_->setDown(false);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void finisce() {
+        if (bottone_)
+            bottone_->setDown(false);
+        deleteLater();
+    }
+    QPointer<QAbstractButton> bottone_;
 };
 
 Guardia* guardia() {
@@ -94,54 +260,268 @@ Guardia* guardia() {
 
 } // namespace
 
-void numerica(QLineEdit* casella) {
-    if (!casella || segnata(casella))
+void dichiara(QLineEdit* casella, const Regola& r) {
+    if (!casella)
         return;
-    casella->setProperty(kProprieta, true);
+    const bool nuova = !stati().contains(casella);
+    if (r.data_() && !casella->inputMask().isEmpty()) {
+        // A masked date box takes a four-digit year typed, wherever it shows two.
+        const QString maschera = QStringLiteral("99/99/9999; ");
+        if (casella->inputMask() != maschera) {
+            const QString t = casella->text();
+            const int cursore = casella->cursorPosition();
+            casella->setInputMask(maschera);
+            casella->setText(t);
+            casella->setCursorPosition(cursore);
+        }
+        // As wide as a whole date.
+        const int larga = casella->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 20;
+        if (casella->maximumWidth() < larga)
+            casella->setMaximumWidth(larga);
+        if (casella->minimumWidth() < larga)
+            casella->setMinimumWidth(larga);
+    }
+    Stato& st = stati()[casella];
+    st.regola = r;
+    st.prima = casella->text();
+    if (!nuova)
+        return;
     casella->installEventFilter(guardia());
+    // A value the window's code puts in is the window's own: it is what a refusal puts back. The
+    // box tells a person's edit before its change (textEdited, then textChanged).
+    QObject::connect(casella, &QLineEdit::textEdited, casella, [casella] {
+        if (Stato* s = stato(casella))
+            s->battuta = true;
+    });
+    QObject::connect(casella, &QLineEdit::textChanged, casella, [casella] {
+        Stato* s = stato(casella);
+        if (!s)
+            return;
+        if (s->battuta) {
+            s->battuta = false;
+            return;
+        }
+        s->prima = casella->text();
+        s->virgolaDaPunto = -1;
+    });
+    QObject::connect(casella, &QObject::destroyed, [casella] { stati().remove(casella); });
 }
 
-bool segnata(const QWidget* w) { return w && w->property(kProprieta).toBool(); }
+const Regola* regola(const QWidget* w) {
+    const Stato* st = stato(w);
+    return st ? &st->regola : nullptr;
+}
+
+bool segnata(const QWidget* w) {
+    const Regola* r = regola(w);
+    return r && !r->data_();
+}
+
+void battuta(QLineEdit* casella, const QString& testo, int cursore) {
+    Stato* s = stato(casella);
+    if (s)
+        s->battuta = true;
+    casella->setText(testo);
+    if ((s = stato(casella)))
+        s->battuta = false;
+    casella->setCursorPosition(cursore);
+}
+
+std::optional<vb::Currency> valore(const QLineEdit* casella) {
+    const Regola* r = regola(casella);
+    if (!r || r->data_())
+        return std::nullopt;
+    return leggeCifra(casella->text(), *r).valore;
+}
+
+QDate data(const QLineEdit* casella) {
+    const Regola* r = regola(casella);
+    if (!r || !r->data_())
+        return {};
+    return leggeData(casella->text(), *r).data;
+}
+
+void mostra(QLineEdit* casella, vb::Currency v) {
+    const Regola* r = regola(casella);
+    casella->setText(r ? testoCifra(v, *r) : vb::Format(v, QStringLiteral("0.00")));
+}
+
+void mostra(QLineEdit* casella, const QDate& d) {
+    const Regola* r = regola(casella);
+    casella->setText(r ? testoData(d, *r) : vb::dateText(d));
+}
+
+bool applica(QLineEdit* c) {
+    Stato* st = stato(c);
+    if (!st || inCorso() || sospensioni() > 0 || c->text() == st->prima || !daLeggere(c))
+        return true;
+    const Regola r = st->regola;
+    const QString testo = c->text();
+    const QString nome = nomeCasella(c, r);
+    if (r.data_()) {
+        const LetturaData l = leggeData(testo, r);
+        if (l.vuota) {
+            st->prima = testo;
+            return true;
+        }
+        if (!l.data.isValid()) {
+            rifiuta(c, *st, r.messaggio.isEmpty() ? messaggioRifiuto(nome, testo.trimmed(), l.motivo) + kIndietro : r.messaggio);
+            return false;
+        }
+        if (l.lontana) {
+            QPointer<QLineEdit> g(c);
+            inCorso() = true;
+            const int risposta = MsgBox(domandaDataLontana(l.data), dialogs::vbQuestion | dialogs::vbYesNo);
+            inCorso() = false;
+            if (!g)
+                return false;
+            if (Stato* dopo = stato(c); dopo && risposta != dialogs::vbYes) {
+                rifiuta(c, *dopo, QString());
+                return false;
+            }
+        }
+        prende(c, testoData(l.data, r));
+        return true;
+    }
+    const Lettura l = leggeCifra(testo, r);
+    if (l.vuota) {
+        st->prima = testo;
+        return true;
+    }
+    if (!l.valore) {
+        const QString messaggio = l.codice ? messaggioCodice()
+                                  : r.messaggio.isEmpty() ? messaggioRifiuto(nome, testo.trimmed(), l.motivo) + kIndietro
+                                                          : r.messaggio;
+        rifiuta(c, *st, messaggio);
+        return false;
+    }
+    prende(c, daRiscrivere(testo) ? testoCifra(*l.valore, r) : testo);
+    return true;
+}
+
+bool controlla(QLineEdit* c) {
+    Stato* st = stato(c);
+    if (!st || inCorso())
+        return true;
+    if (c->text() != st->prima)
+        return applica(c);
+    const Regola r = st->regola;
+    const QString testo = c->text();
+    QString motivo;
+    if (r.data_()) {
+        const LetturaData l = leggeData(testo, r);
+        if (l.vuota || l.data.isValid())
+            return true;
+        motivo = l.motivo;
+    } else {
+        const Lettura l = leggeCifra(testo, r);
+        if (l.vuota || l.valore)
+            return true;
+        motivo = l.motivo;
+    }
+    QPointer<QLineEdit> g(c);
+    inCorso() = true;
+    MsgBox(r.messaggio.isEmpty() ? messaggioRifiuto(nomeCasella(c, r), testo.trimmed(), motivo) : r.messaggio,
+           dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (g && digitabile(g)) {
+        g->setFocus(Qt::OtherFocusReason);
+        g->selectAll();
+    }
+    inCorso() = false;
+    return false;
+}
+
+bool applicaTutte(QWidget* finestra) {
+    if (!finestra || inCorso())
+        return true;
+    auto* fuoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (fuoco && finestra->isAncestorOf(fuoco) && !applica(fuoco))
+        return false;
+    for (QLineEdit* c : finestra->findChildren<QLineEdit*>())
+        if (c != fuoco && stato(c) && !applica(c))
+            return false;
+    return true;
+}
+
+Sospensione::Sospensione() { ++sospensioni(); }
+Sospensione::~Sospensione() { --sospensioni(); }
 
 QString messaggioCodice() {
     return QStringLiteral("Attenzione: un codice a barre non è una quantità, un prezzo o un importo.\n"
                           "La casella torna al valore di prima.");
 }
 
-bool tasto(QWidget* target, const QKeyEvent* e) {
-    auto* c = qobject_cast<QLineEdit*>(target);
-    if (!c || !segnata(c))
+bool lasciata(QWidget* w, const QFocusEvent* e) {
+    auto* c = qobject_cast<QLineEdit*>(w);
+    if (!c || forms::traFinestre(e) || !stato(c))
         return false;
-    Battuta& b = battuta();
-    if (b.casella != c) {
+    // A click on a button takes the focus first: a refusal is told before the button acts, and
+    // the button does not act then.
+    QPointer<QAbstractButton> bottone = e->reason() == Qt::MouseFocusReason
+                                            ? qobject_cast<QAbstractButton*>(QApplication::focusWidget())
+                                            : nullptr;
+    if (applica(c))
+        return false;
+    if (bottone)
+        new ClicPerso(bottone);
+    return true;
+}
+
+bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
+    const int k = e->key();
+    const bool tastoF = k >= Qt::Key_F1 && k <= Qt::Key_F11;
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    auto* c = qobject_cast<QLineEdit*>(target);
+    if (c && segnata(c)) {
+        Battuta& b = battuta();
+        if (b.casella != c) {
+            azzera();
+            b.casella = c;
+        }
+        if (cifra(e)) {
+            if (b.cifre == 0)
+                b.prima = c->text();
+            ++b.cifre;
+            if (b.cifre < CIFRE_CODICE)
+                return false;
+            // A code, not a figure: the box never holds it, so no total is worked out with it.
+            if (b.cifre == CIFRE_CODICE) {
+                rimette(c, b.prima);
+                if (Stato* st = stato(c))
+                    st->prima = c->text();
+            }
+            return true;
+        }
+        if (soloModificatore(e->key()))
+            return false;
+        const bool codice = b.cifre >= CIFRE_CODICE || (e->matches(QKeySequence::Paste) && codiceIncollato());
         azzera();
         b.casella = c;
+        if (codice) {
+            QPointer<QLineEdit> casella(c);
+            MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
+            if (casella) {
+                casella->setFocus(Qt::OtherFocusReason);
+                casella->selectAll();
+            }
+            return true;
+        }
+        const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        Stato* st = stato(c);
+        if (semplice && st && e->text() == QLatin1String(".") && !c->isReadOnly() && decimali(st->regola) > 0) {
+            puntoDigitato(c, *st);
+            return true;
+        }
+        if (semplice && st && e->text() == QLatin1String(",") && !c->isReadOnly() && decimali(st->regola) > 0)
+            if (const int p = virgolaDaPunto(c, *st); p >= 0)
+                virgolaInPunto(c, *st, p);
     }
-    if (cifra(e)) {
-        if (b.cifre == 0)
-            b.prima = c->text();
-        ++b.cifre;
-        if (b.cifre < CIFRE_CODICE)
-            return false;
-        // A code, not a figure: the box never holds it, so no total is worked out with it.
-        if (b.cifre == CIFRE_CODICE)
-            rimette(c, b.prima);
+    // Enter leaves the box; a function key acts on what every box of the window holds.
+    if (invio && c && stato(c) && !e->modifiers().testFlag(Qt::ControlModifier) && !applica(c))
         return true;
-    }
-    if (soloModificatore(e->key()))
-        return false;
-    const bool codice = b.cifre >= CIFRE_CODICE || (e->matches(QKeySequence::Paste) && codiceIncollato());
-    azzera();
-    b.casella = c;
-    if (!codice)
-        return false;
-    QPointer<QLineEdit> casella(c);
-    MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
-    if (casella) {
-        casella->setFocus(Qt::OtherFocusReason);
-        casella->selectAll();
-    }
-    return true;
+    if (tastoF && !applicaTutte(finestra))
+        return true;
+    return false;
 }
 
 } // namespace velmo::caselle

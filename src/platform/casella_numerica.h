@@ -1,5 +1,17 @@
 #pragma once
-// The one rule for what a quantity, price or amount box accepts from a barcode scanner.
+// The one rule of the boxes a person types figures and dates into.
+//
+// A box declares its rule once (`dichiara`, or the field table forms::Campi where the window
+// has one): the kind, decimals, range and sign of platform/lettura_cifre.h. The rule is applied
+//  - when the box is left (the focus moving to another field, a list or a button; not to a
+//    message box over the window), and
+//  - before any function key or Enter acts, to every box of the window typed into since it was
+//    last read, so that no key writes from a box the rule refuses.
+// A figure or date typed since the box was last read is taken and shown as the rule shows it,
+// or refused: a message names the box and the value, the box gets back the value it held
+// before, the focus goes back to it, and the key that was pressed goes no further. A date far
+// from the working year is asked about first. Values the window's code puts into a box are the
+// window's own and are not read again.
 //
 // A scanner types the digits of a code in one run and ends it with Enter (or Tab). In a figure
 // box a run of eight digits or more with no separator is such a code, never a figure: at its
@@ -9,10 +21,13 @@
 // that keeps ten characters never keeps the first ten digits of a code. A code pasted whole is
 // refused the same way.
 //
-// The key routing of the windows (Form::routeKey) asks this rule first, before the window and
-// the box see the key: a window marks its boxes and needs nothing else.
+// The key routing of the windows (Form::routeKey) and their focus events ask this rule first,
+// before the window and the box see them: a window declares its boxes and needs nothing else.
+#include "platform/lettura_cifre.h"
+
 #include <QString>
 
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -22,14 +37,53 @@ namespace velmo::caselle {
 // The digits of the shortest code a scanner reads (EAN-8).
 constexpr int CIFRE_CODICE = 8;
 
-// Marks a box as a quantity, price or amount box.
-void numerica(QLineEdit* casella);
-// True for a box marked with numerica().
+// Declares the rule of a box (again: the new rule replaces the old).
+void dichiara(QLineEdit* casella, const Regola& r);
+// The rule of a box; nullptr for a box without one.
+const Regola* regola(const QWidget* w);
+// True for a box of figures (a rule of a kind other than a date).
 bool segnata(const QWidget* w);
 
-// A key pressed in `target`: true when it ended a scanned code in a figure box and goes no
-// further.
-bool tasto(QWidget* target, const QKeyEvent* e);
+// A key the window types into a box by its own typing rules (the text it makes of it): the
+// person's typing, read by the rule as if the box had taken the key.
+void battuta(QLineEdit* casella, const QString& testo, int cursore);
+
+// The value of a figure box as its rule reads it: nothing when empty or refused.
+std::optional<vb::Currency> valore(const QLineEdit* casella);
+// The date of a date box as its rule reads it: invalid when empty or refused.
+QDate data(const QLineEdit* casella);
+// Puts a figure or a date into a box as its rule shows it (the window's own value).
+void mostra(QLineEdit* casella, vb::Currency v);
+void mostra(QLineEdit* casella, const QDate& d);
+
+// The rule applied to what the box holds now, as when it is left. True when the box holds
+// a value its rule takes (nothing typed since it was last read, or the typing taken); false
+// after a refusal (message, previous value back, focus on the box).
+bool applica(QLineEdit* casella);
+// What a box holds read by its rule before it is written, whoever put it there: true when the
+// rule takes it (or the box is empty); false after a message naming the box and the value (what
+// was typed goes back to the previous value, as when the box is left).
+bool controlla(QLineEdit* casella);
+// The rule applied to every box with a rule inside `finestra` typed into since it was last read,
+// the focused one first: false at the first refusal.
+bool applicaTutte(QWidget* finestra);
+
+// A key pressed in `target` inside window `finestra` (the key routing): true when it goes no
+// further (it ended a scanned code in a figure box, or a box of the window refused what it
+// holds).
+bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra);
+// A box losing the focus (the focus routing): true when the rule refused what it holds and
+// the event goes no further (the window's own leave reaction does not run).
+bool lasciata(QWidget* w, const QFocusEvent* e);
+
+// While one lives the rule reads no box left (Esc: the window drops what was typed).
+class Sospensione {
+public:
+    Sospensione();
+    ~Sospensione();
+    Sospensione(const Sospensione&) = delete;
+    Sospensione& operator=(const Sospensione&) = delete;
+};
 
 // What the user reads when a code is refused.
 QString messaggioCodice();

@@ -4,6 +4,8 @@
 #include "platform/vb.h"
 #include "platform/vb_liste.h"
 
+#include <QAnyStringView>
+
 #include <cmath>
 
 namespace velmo::db {
@@ -84,6 +86,28 @@ QString Cursor::text(int col) const {
     return field(col).str();
 }
 
+int Cursor::storedType(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    return v ? sqlite3_value_type(v) : SQLITE_NULL;
+}
+
+QByteArrayView Cursor::bytes(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (!v)
+        return {};
+    const int t = sqlite3_value_type(v);
+    if (t == SQLITE_TEXT)
+        return QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    if (t == SQLITE_BLOB)
+        return QByteArrayView(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    return {};
+}
+
+qint64 Cursor::integer(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    return v && sqlite3_value_type(v) == SQLITE_INTEGER ? sqlite3_value_int64(v) : 0;
+}
+
 bool Cursor::isNull(int col) const {
     sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
     return !v || sqlite3_value_type(v) == SQLITE_NULL;
@@ -101,6 +125,18 @@ vb::Currency Cursor::currency(int col) const {
         }
     }
     return field(col).cur();
+}
+
+QString Cursor::text(int col, const QString& precedente) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (v && sqlite3_value_type(v) == SQLITE_TEXT && kinds_[size_t(col)] != detail::ValueKind::Date) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const QUtf8StringView t(p, sqlite3_value_bytes(v));
+        if (!precedente.isNull() && QAnyStringView::equal(t, precedente))
+            return precedente;
+        return t.toString();
+    }
+    return text(col);
 }
 
 QString Cursor::dateText(int col, bool twoDigitYear) const {

@@ -4,6 +4,8 @@
 // values read as a recordset's fields of the same query read.
 #include "platform/db.h"
 
+#include <QByteArrayView>
+
 #include <vector>
 
 namespace velmo::db {
@@ -25,6 +27,17 @@ public:
     FieldValue field(int col) const;
     // The field's text, as field(col).str() gives it, read straight from a stored text.
     QString text(int col) const;
+    // text(col), or `precedente` itself (shared, no new text made) when the field holds the same:
+    // for a column whose few values repeat down the rows.
+    QString text(int col, const QString& precedente) const;
+    // The type the field's value is stored in: SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT,
+    // SQLITE_TEXT or SQLITE_BLOB.
+    int storedType(int col) const;
+    // A stored text or blob as its bytes (UTF-8 for a text), valid until the next row; empty for
+    // any other value.
+    QByteArrayView bytes(int col) const;
+    // A stored whole number as it stands (0 for any other value).
+    qint64 integer(int col) const;
     // field(col).isNull(), without reading the value.
     bool isNull(int col) const;
     // field(col).cur(), a stored number read without a value made of it first.

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -55,8 +56,13 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() == QEvent::FocusIn && obj->isWidgetType())
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
-        if (e->type() == QEvent::FocusOut && obj->isWidgetType())
+        if (e->type() == QEvent::FocusOut && obj->isWidgetType()) {
+            // The rule of a figure or date box first: a value it refuses leaves the box as it
+            // was, and the window's own leave reaction does not run.
+            if (caselle::lasciata(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e)))
+                return true;
             focusOut(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
+        }
         if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
@@ -89,6 +95,11 @@ public:
             }
             return false;
         }
+        // A button pressed by its access key (Alt and the key's letter): what the window's boxes
+        // hold is read first, as for its function key.
+        if (e->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(obj))
+            if (Form* form = owningForm(static_cast<QWidget*>(obj)); form && !caselle::applicaTutte(form))
+                return true;
         if (e->type() != QEvent::KeyPress || forwarding_ || !obj->isWidgetType())
             return false;
         auto* target = static_cast<QWidget*>(obj);
@@ -466,7 +477,11 @@ void Form::onKeyDown(QWidget* control, std::function<bool(QKeyEvent*)> handler) 
 
 bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     QPointer<QWidget> guard(target);
-    if (caselle::tasto(target, e))
+    // Esc drops what was typed: no box is read while it acts.
+    std::optional<caselle::Sospensione> esc;
+    if (e->key() == Qt::Key_Escape)
+        esc.emplace();
+    if (caselle::tasto(target, e, this))
         return true;
     if (Form_KeyDown(e, target))
         return true;
@@ -798,6 +813,9 @@ void Campi::dichiara(const Campo& c) {
         it->second.entra = c.entra;
     if (c.lascia)
         it->second.lascia = c.lascia;
+    if (c.regola)
+        if (auto* box = qobject_cast<QLineEdit*>(c.campo))
+            caselle::dichiara(box, *c.regola);
     if (nuovo) {
         c.campo->installEventFilter(this);
         connect(c.campo, &QObject::destroyed, this, [this](QObject* o) { campi_.erase(o); });

@@ -30,6 +30,8 @@
 // F1..F11 click their button (CMDESC, CMDF1..CMDF11) only while it is enabled and shown, and
 // Enter moves to the next field in tab order (on a push button it clicks it; multi-line text
 // keeps it). The bar's buttons take the focus only when clicked, so Enter and Tab pass them by.
+#include "platform/lettura_cifre.h"
+
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -283,10 +285,13 @@ private:
 // or an open list taking the focus for a while neither leaves nor enters a field, and a field
 // given the focus while a message box was open is entered when the window comes back. A field's
 // entry runs only while it still holds the focus (the field left may have taken it back).
+// A figure or date box also carries its rule (platform/casella_numerica.h), applied before its
+// own leave reaction: a value the rule refuses leaves the box as it was, and `lascia` does not run.
 struct Campo {
     QWidget* campo;
     std::function<void()> entra;   // empty: nothing of its own
     std::function<void()> lascia;
+    std::optional<caselle::Regola> regola = {};
 };
 
 // The window holds its table as a member: it goes before the window's controls, so that their
@@ -295,7 +300,7 @@ class Campi : public QObject {
 public:
     explicit Campi(Form& finestra, std::vector<Campo> campi = {});
     // Declares a field, or adds the reactions given to one declared before (an empty reaction
-    // keeps the earlier one).
+    // keeps the earlier one); a rule given is the box's from now on.
     void dichiara(const Campo& c);
     // Controls followed without reactions of their own: they run the common one.
     void segui(QWidget* w);

@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <deque>
+#include <vector>
 #include <utility>
 
 namespace velmo::print {
@@ -61,11 +63,28 @@ QFont qfont(const Font& f) {
 struct Voce {
     Font font;
     QFontMetricsF metriche;
+    // A fixed-pitch face gives every character it has one advance: a text of those characters is
+    // as wide as their count times it, the same figure its shaping gives, without shaping it.
+    // 0 when the face is not fixed-pitch or some probe shows kerning or a ligature.
+    double passo = 0;
+    // Per character below kTabella: 0 not looked at yet, 1 takes the advance, 2 shaped.
+    std::vector<unsigned char> uguali;
 };
+constexpr char16_t kTabella = 0x0800;
+
 thread_local std::deque<Voce> metricheFatte;
 thread_local bool congedoChiesto = false;
 
-const QFontMetricsF& metriche(const Font& f) {
+double passoFisso(const QFont& q, const QFontMetricsF& m) {
+    if (!QFontInfo(q).fixedPitch())
+        return 0;
+    const double passo = m.horizontalAdvance(QLatin1Char('0'));
+    // Pairs that kern or join in faces that have such tables.
+    const QString prova = QStringLiteral("AVAWTaToVAYaL'Ty.,fiflffiff--->=<=!=wwwWW||rnl1I0Oo");
+    return passo > 0 && m.horizontalAdvance(prova) == prova.size() * passo ? passo : 0;
+}
+
+Voce& voce(const Font& f) {
     if (!congedoChiesto) {
         congedoChiesto = true;
         qAddPostRoutine([] {
@@ -74,19 +93,77 @@ const QFontMetricsF& metriche(const Font& f) {
         });
     }
     std::deque<Voce>& voci = metricheFatte;
-    for (const Voce& v : voci)
+    for (Voce& v : voci)
         if (v.font == f)
-            return v.metriche;
+            return v;
     if (voci.size() >= 64)
         voci.pop_front();
-    voci.push_back({f, QFontMetricsF(qfont(f))});
-    return voci.back().metriche;
+    const QFont q = qfont(f);
+    QFontMetricsF m(q);
+    const double passo = passoFisso(q, m);
+    voci.push_back({f, m, passo, {}});
+    if (passo > 0)
+        voci.back().uguali.assign(kTabella, 0);
+    return voci.back();
+}
+
+const QFontMetricsF& metriche(const Font& f) { return voce(f).metriche; }
+
+// A character the face has, drawn with its advance: letters, digits, marks of punctuation and
+// symbols, the blank; controls, format characters, combining marks and surrogates are shaped.
+bool prendePasso(Voce& v, QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= kTabella)
+        return false;
+    unsigned char& k = v.uguali[u];
+    if (k == 0) {
+        bool buono;
+        switch (c.category()) {
+        case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
+        case QChar::Letter_Other: case QChar::Number_DecimalDigit: case QChar::Number_Letter:
+        case QChar::Number_Other: case QChar::Punctuation_Connector: case QChar::Punctuation_Dash:
+        case QChar::Punctuation_Open: case QChar::Punctuation_Close: case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote: case QChar::Punctuation_Other: case QChar::Symbol_Math:
+        case QChar::Symbol_Currency: case QChar::Symbol_Modifier: case QChar::Symbol_Other:
+        case QChar::Separator_Space:
+            buono = v.metriche.inFont(c) && v.metriche.horizontalAdvance(c) == v.passo;
+            break;
+        default:
+            buono = false;
+        }
+        k = buono ? 1 : 2;
+    }
+    return k == 1;
 }
 } // namespace
 
+namespace {
+bool daForma = false;
+} // namespace
+
+void shapeEveryText(bool on) { daForma = on; }
+
+bool textWidthFixed(const Font& font, const QString& text, double& width) {
+    if (daForma)
+        return false;
+    Voce& v = voce(font);
+    if (v.passo <= 0)
+        return false;
+    for (QChar c : text)
+        if (!prendePasso(v, c))
+            return false;
+    width = text.size() * v.passo;
+    return true;
+}
+
 QFont toQFont(const Font& f) { return qfont(f); }
 
-double textWidth(const Font& font, const QString& text) { return metriche(font).horizontalAdvance(text); }
+double textWidth(const Font& font, const QString& text) {
+    double w;
+    if (textWidthFixed(font, text, w))
+        return w;
+    return metriche(font).horizontalAdvance(text);
+}
 double textHeight(const Font& font) { return metriche(font).height(); }
 double textAscent(const Font& font) { return metriche(font).ascent(); }
 

@@ -162,6 +162,12 @@ private:
 QFont toQFont(const Font& font);
 // Measures of a text in a font, in twips.
 double textWidth(const Font& font, const QString& text);
+// The width of a text in a fixed-pitch face from its one advance, the figure shaping gives:
+// false when the face is not fixed-pitch or the text holds a character that may not take it
+// (textWidth then shapes it).
+bool textWidthFixed(const Font& font, const QString& text, double& width);
+// Every text shaped for its width, fixed-pitch or not: what the comparisons of the tests set.
+void shapeEveryText(bool on);
 double textHeight(const Font& font);
 double textAscent(const Font& font);
 

@@ -40,6 +40,8 @@ constexpr qsizetype kGenerazione = 4096;
 } // namespace
 
 double MisureTesto::larghezza(const print::Font& font, const QString& testo) {
+    // A fixed-pitch face's width costs less than looking it up.
+    if (double w; print::textWidthFixed(font, testo, w)) return w;
     if (ultima_ >= voci_.size() || !(voci_[ultima_].font == font)) {
         ultima_ = 0;
         while (ultima_ < voci_.size() && !(voci_[ultima_].font == font)) ++ultima_;

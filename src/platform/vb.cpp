@@ -1267,16 +1267,18 @@ constexpr std::array<char16_t, 32> high1252{
 
 QByteArray toWin1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character, written in place: a telematic file is millions of them.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* p = out.data();
+    qsizetype n = 0;
     for (int i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(char(c));
+            p[n++] = char(c);
             continue;
         }
         if (c >= 0x80 && c <= 0x9F && high1252[c - 0x80] == 0) {
-            out.append(char(c));
+            p[n++] = char(c);
             continue;
         }
         char byte = '?';
@@ -1288,8 +1290,9 @@ QByteArray toWin1252(const QString& text)
         // A character outside the code page counts once, even when it takes two UTF-16 units.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        out.append(byte);
+        p[n++] = byte;
     }
+    out.truncate(n);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "posting/articolo_vendita.h"
 
+#include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/iva_data.h"
@@ -13,6 +14,10 @@ namespace {
 QString testoCampo(const db::FieldValue& f) { return f.isNull() ? QString() : f.str(); }
 QString numeroCampo(const db::FieldValue& f) {
     return f.isNull() ? QStringLiteral("0") : testoNumero(f.cur());
+}
+// A price as every box shows one: with the decimals of the company's prices.
+QString prezzoCampo(const db::FieldValue& f) {
+    return f.isNull() ? QStringLiteral("0") : caselle::testoCifra(f.cur(), caselle::Regola::prezzo());
 }
 
 } // namespace
@@ -28,9 +33,11 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
         return d;
     }
     const QString codivaArticolo = art[QStringLiteral("CODIVA")].str();
-    d.Txtiva = codivaArticolo;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE COD = ? AND TIP = 'CI'"), {codivaArticolo})
-            .toInt() == 0) {
+    // The counter looks up the article's own code and dates the code it sells at; sales and
+    // bookings look up the code in force at the operation's date.
+    const bool banco = r.programma == QLatin1String("VENDITE_V");
+    d.Txtiva = banco ? codivaArticolo : posting::CONTROLLAdataiva(codivaArticolo, r.dataTestata);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE COD = ? AND TIP = 'CI'"), {d.Txtiva}).toInt() == 0) {
         MsgBox(QStringLiteral("Attenzione: Codice iva (") + codivaArticolo +
                QStringLiteral(") inserito in anagrafica articoli inesistente."));
         d.esito = EsitoArticolo::RifiutatoIva;
@@ -38,7 +45,8 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
     }
     if (!r.codivaTestata.isEmpty())
         d.Txtiva = r.codivaTestata;
-    d.Txtiva = posting::CONTROLLAdataiva(d.Txtiva, r.dataTestata);
+    if (banco)
+        d.Txtiva = posting::CONTROLLAdataiva(d.Txtiva, r.dataTestata);
 
     for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
         if (!testoCampo(art[QLatin1String(campo)]).isEmpty())
@@ -49,7 +57,7 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
     QString campoPrezzo = QStringLiteral("PREZZO");
     if (ultimo >= QLatin1Char('2') && ultimo <= QLatin1Char('5'))
         campoPrezzo += ultimo;
-    d.txtpre = numeroCampo(art[campoPrezzo]);
+    d.txtpre = prezzoCampo(art[campoPrezzo]);
     d.PROMOZIONEarticolo = testoCampo(art[QStringLiteral("PROMOZIONE")]);
     d.Txtdes = testoCampo(art[QStringLiteral("DESCRIZ")]);
     d.Txtcodcas = testoCampo(art[QStringLiteral("CODICECASA")]);
@@ -58,7 +66,7 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
     d.txtfor = art[QStringLiteral("CODICEFO")].isNull() ? QStringLiteral("GEN") : art[QStringLiteral("CODICEFO")].str();
     d.Txtedi = testoCampo(art[QStringLiteral("CODICEPRO")]);
     d.txtcodint = testoCampo(art[QStringLiteral("ALTROCODICE")]);
-    d.TXTultPREACQ = numeroCampo(art[QStringLiteral("PREZZOA")]);
+    d.TXTultPREACQ = prezzoCampo(art[QStringLiteral("PREZZOA")]);
     d.TXTPESOART = numeroCampo(art[QStringLiteral("PESO")]);
     d.TXTUBI = art.hasField(QStringLiteral("UBICAZIONE")) ? testoCampo(art[QStringLiteral("UBICAZIONE")]) : QString();
     d.txtgru = art.hasField(QStringLiteral("CODICEGRU")) ? testoCampo(art[QStringLiteral("CODICEGRU")]) : QString();

@@ -427,36 +427,39 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
 }
 
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
+    // Few headers and rows hold the number of one invoice (most hold 0): each statement says so,
+    // or on an analysed archive the planner would read them all.
+    const QString fatturatiIn = S("likelihood(OPEFATDIF = ?, 0.000001) AND TIPO = ?");
     // The delivery documents first, with their rows: those rows are found by the delivery
     // document's own number.
-    db::Recordset b = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01tb WHERE OPEFATDIF = ? AND TIPO = ?"),
+    db::Recordset b = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01tb WHERE ") + fatturatiIn,
                                        {operazione, tipo});
     QList<qint64> bolle;
     for (; !b.EOF_(); b.MoveNext())
         bolle << b[S("OPERAZIONE")].toLong();
     b.Close();
-    db::Recordset v = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE OPEFATDIF = ? AND TIPO = ?"),
+    db::Recordset v = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE ") + fatturatiIn,
                                        {operazione, tipo});
     QList<qint64> vendite;
     for (; !v.EOF_(); v.MoveNext())
         vendite << v[S("OPERAZIONE")].toLong();
     v.Close();
 
-    db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+    db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
     for (qint64 n : bolle)
         db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, OPE_ACQU = 0, TEST_ACQU = 'N' WHERE OPERAZIONE = ? AND TIPO = ?"),
                    {n, tipo});
-    db.execute(S("UPDATE vlm_01t SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
-    db.execute(S("UPDATE vlm_01c SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPEFATDIF = ? AND TIPO = ?"),
+    db.execute(S("UPDATE vlm_01t SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
+    db.execute(S("UPDATE vlm_01c SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
-    db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPEFATDIF = ? AND TIPO = ?"),
+    db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
     // An estimate's rows carry the invoice in OPE_ACQU.
     db.execute(S("UPDATE vlm_prc SET TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPERAZIONE IN "
-                 "(SELECT OPERAZIONE FROM vlm_pr WHERE OPEFATDIF = ? AND TIPO = ?) AND TIPO = ? AND OPE_ACQU = ?"),
+                 "(SELECT OPERAZIONE FROM vlm_pr WHERE ") + fatturatiIn + S(") AND TIPO = ? AND OPE_ACQU = ?"),
                {operazione, tipo, tipo, operazione});
-    db.execute(S("UPDATE vlm_pr SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
-    db.execute(S("UPDATE vlm_prc SET OPEFATDIF = 0 WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+    db.execute(S("UPDATE vlm_pr SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
+    db.execute(S("UPDATE vlm_prc SET OPEFATDIF = 0 WHERE ") + fatturatiIn, {operazione, tipo});
 
     // The lines of a freed document's own entry no longer point at an invoice.
     for (const QList<qint64>* l : {&bolle, &vendite})

@@ -12,6 +12,12 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The lines that settle one document. Nearly every journal line settles none (OPEMAGACOLLE 0), so
+// the statistics of an analysed archive put a million lines behind each value of the index and
+// the planner would rather walk the journal in the order asked: the condition tells it that few
+// lines hold the number looked for.
+const QString kCollegateA = QStringLiteral("likelihood(OPEMAGACOLLE = ?, 0.000001)");
+
 // The row of the document's own entry that a settlement of it adds to.
 QVariant rigaPropria(db::Database& db, const Regolazione& r) {
     return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
@@ -208,7 +214,7 @@ void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
     r.conto = propria[S("CONTO")].str();
     Currency somma;
     QString lista;
-    for (const Regolazione& x : regolazioni(db, S("OPEMAGACOLLE = ? AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
+    for (const Regolazione& x : regolazioni(db, kCollegateA + S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
                                             {operazione, r.tipo, r.parte}))
         if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
             somma += x.importo;
@@ -305,7 +311,7 @@ void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove,
                    {numero, numero.right(5), operazione, tipo, vecchio});
     if (!vecchio.isEmpty() && vecchio != numero)
-        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND DOCUMENTO = ?"),
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + kCollegateA + S(" AND TIPOMOMA = ? AND DOCUMENTO = ?"),
                    {numero, numero.right(5), operazione, tipo, vecchio});
     riallinea(db, operazione, tipo);
 }

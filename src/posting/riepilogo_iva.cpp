@@ -1,6 +1,7 @@
 #include "posting/riepilogo_iva.h"
 
 #include "platform/context.h"
+#include "platform/db_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
@@ -92,18 +93,26 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     db::Database& db = archivio();
     const QString tabella = tabellaRiepilogo(riepilogo.tabella);
     db::Transaction tr(db);
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(tabella),
-                                       {riepilogo.OPERMAGA, riepilogo.TIPO});
-    if (rs.EOF_())
-        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-
+    // The summary's slots read and written by their own statements: a document's rows each pass
+    // here, and a recordset of the whole row cost more than the sums.
     Slot slot[7];
-    for (int k = 1; k <= 6; ++k) {
-        slot[k].codice = rs[QStringLiteral("CIVA%1").arg(k)].str();
-        slot[k].imponibile = rs[QStringLiteral("TOTIMP%1").arg(k)].cur();
-        slot[k].iva = rs[QStringLiteral("TOTIVA%1").arg(k)].cur();
+    Currency usato;
+    {
+        db::Cursor rs(db.shared_from_this(),
+                      QStringLiteral("SELECT CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2, CIVA3, TOTIMP3, TOTIVA3, "
+                                     "CIVA4, TOTIMP4, TOTIVA4, CIVA5, TOTIMP5, TOTIVA5, CIVA6, TOTIMP6, TOTIVA6, "
+                                     "IMPORTOUSATO FROM %1 WHERE OPERMAGA = ? AND TIPO = ?")
+                          .arg(tabella),
+                      {riepilogo.OPERMAGA, riepilogo.TIPO});
+        if (!rs.next())
+            throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+        for (int k = 1; k <= 6; ++k) {
+            slot[k].codice = rs.text(3 * (k - 1));
+            slot[k].imponibile = rs.currency(3 * (k - 1) + 1);
+            slot[k].iva = rs.currency(3 * (k - 1) + 2);
+        }
+        usato = rs.currency(18);
     }
-    Currency usato = rs[QStringLiteral("IMPORTOUSATO")].cur();
 
     // The slot of the code, else the first free one (an empty or Null code), else none.
     int k = 0;
@@ -137,16 +146,18 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         // leave a summary that no removal can bring back, and a document posted with no VAT.
     }
 
-    rs.Edit();
-    for (int i = 1; i <= 6; ++i) {
-        if (i == k)
-            rs.set(QStringLiteral("CIVA%1").arg(i), slot[i].codice);
-        rs.set(QStringLiteral("TOTIMP%1").arg(i), slot[i].imponibile.toVariant());
-        rs.set(QStringLiteral("TOTIVA%1").arg(i), slot[i].iva.toVariant());
+    QString assegna = QStringLiteral("UPDATE %1 SET ").arg(tabella);
+    QVariantList valori;
+    if (k) {
+        assegna += QStringLiteral("CIVA%1 = ?, ").arg(k);
+        valori << slot[k].codice;
     }
-    rs.set(QStringLiteral("IMPORTOUSATO"), usato.toVariant());
-    rs.Update();
-    rs.Close();
+    for (int i = 1; i <= 6; ++i) {
+        assegna += QStringLiteral("TOTIMP%1 = ?, TOTIVA%1 = ?, ").arg(i);
+        valori << slot[i].imponibile.toVariant() << slot[i].iva.toVariant();
+    }
+    valori << usato.toVariant() << riepilogo.OPERMAGA << riepilogo.TIPO;
+    db.execute(assegna + QStringLiteral("IMPORTOUSATO = ? WHERE OPERMAGA = ? AND TIPO = ?"), valori);
     tr.commit();
 
     codiceIva = codice;

@@ -173,6 +173,12 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         if (tqua.toUpper() == QLatin1String("VP")) {
             registraOrdinata(rs->corpo, quaOrdine);
             rs->richiediRiga(numrig);
+            if (riga.inBusta) {
+                rs->corpo.Edit();
+                rs->corpo.set(QStringLiteral("STATO"), QStringLiteral("*"));
+                rs->corpo.Update();
+                rs->richiediRiga(numrig);
+            }
         }
         aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
 

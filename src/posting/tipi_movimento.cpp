@@ -15,8 +15,10 @@ QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento) {
         {s("DU"), s("Dep. Usato")},    {s("PU"), s("Pre. Usato")},    {s("OU"), s("Sco.merce-U.")},
         {s("CD"), s("C/To Vendita")},  {s("DC"), s("Dep.Fatturato")}, {s("RE"), s("Eliminato")},
         {s("VG"), s("Variazione giacenza")}, {s("GI"), s("Giacenza iniziale")}};
-    const QString doc = tipoDocumento.toUpper();
-    const QString codice = doc == QLatin1String("NC") || doc == QLatin1String("BF") ? doc : tqua.toUpper();
+    // Only the kinds as they are stored ("NC", "BF") stand for the row's movement type.
+    const QString codice = tipoDocumento == QLatin1String("NC") || tipoDocumento == QLatin1String("BF")
+                               ? tipoDocumento
+                               : tqua.toUpper();
     return etichette.value(codice);
 }
 

@@ -5,7 +5,8 @@
 namespace velmo::posting {
 
 // The mixed-case label of a two-letter movement type ("VE" "Vendita", "VP" "Prenotaz." ...);
-// when the document kind is "NC" or "BF" the kind is labelled instead. Unknown codes give "".
+// when the document kind is exactly "NC" or "BF" the kind is labelled instead. Unknown codes
+// give "".
 QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento);
 
 } // namespace velmo::posting

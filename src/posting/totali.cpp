@@ -233,6 +233,11 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                     const QString codice = corpo[QStringLiteral("CODICE")].str();
                     if (codice.isEmpty())
                         continue;
+                    // An article's further description line stands with its quantity but moves
+                    // nothing: the header counts the article's own row.
+                    if (corpo.hasField(QStringLiteral("LEGATOA")) &&
+                        rigaDescrizione(codice, corpo[QStringLiteral("LEGATOA")].str()))
+                        continue;
                     try {
                         // A row carried from last year with its document was taxed last year: it stays
                         // in the header's totals, not in this year's summary (a carried booking keeps

@@ -48,6 +48,7 @@ struct RigaBanco {
     QString TIPOarticolo;     // kind letter; "C" composite
     bool DESCRIZIONIaggiuntive = false;
     vb::Currency USATOselezionato; // used copy picked with F3 in used-book mode
+    bool inBusta = false;     // a booking that goes straight into the customer's envelope
 };
 
 // The running totals of the "Totali" frame (TXTTOTOPE "Vendita", Txttotpar "Parziale",

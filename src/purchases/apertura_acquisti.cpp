@@ -1,6 +1,7 @@
 #include "purchases/apertura_acquisti.h"
 
 #include "platform/context.h"
+#include "platform/lettura_cifre.h"
 #include "platform/db.h"
 #include "posting/testata.h"
 
@@ -100,15 +101,7 @@ MembriAcquisti membriApertura(Programma p, Apertura a, bool ddt, int n, bool agg
     return m;
 }
 
-QDate dataDigitata(const QString& testo) {
-    const QString t = testo.trimmed();
-    for (const QString& formato : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("dd-MM-yyyy")}) {
-        const QDate d = QDate::fromString(t, formato);
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
+QDate dataDigitata(const QString& testo) { return caselle::leggeData(testo, caselle::Regola::data()).data; }
 
 std::optional<Rifiuto> controllaCarico(const VociIngresso& v) {
     if (v.ddt) {

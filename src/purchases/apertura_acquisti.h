@@ -14,6 +14,10 @@ namespace velmo::purchases {
 forms::DocumentCounter& contatoreAcquisti();
 inline int FORMacquistiaperte() { return contatoreAcquisti().openCount(); }
 inline const QString kLimiteAcquisti = QStringLiteral("Attenzione: Raggiunto il limite massimo form carico/reso merci.");
+// The generic supplier chosen for a load or a return (the entry dialogs go on with ", o NUOVO
+// FORNITORE per codificarlo.", the window's supplier pick with ".").
+inline const QString kMessaggioGenerico =
+    QStringLiteral("Attenzione: il fornitore generico non riceve carichi né resi: scegliere il fornitore");
 
 enum class Programma { Carico, Reso };
 // New operation (F11), a saved one picked from the list (F5), the last one (F1/F7), the
@@ -49,7 +53,8 @@ struct Rifiuto {
 std::optional<Rifiuto> controllaCarico(const VociIngresso& v);
 std::optional<Rifiuto> controllaReso(const VociIngresso& v);
 
-// A date typed in a masked field ("dd/mm/yyyy"), invalid when incomplete or not a date.
+// A date typed in a date box, read by the rule of every date box: invalid when incomplete, impossible
+// or outside the calendar's years.
 QDate dataDigitata(const QString& testo);
 
 // The supplier's name (RAGSOC, "" when Null); nullopt when vlm_fo has no such code.

@@ -36,6 +36,8 @@ void frmAcqMaster::INSERISCEoperazione() {
             return;
     }
     CODICEfornitore() = codice;
+    if (rifiutaGenerico())
+        return;
     if (const auto r = controllaCarico(voci())) {
         rifiuta(*r);
         return;

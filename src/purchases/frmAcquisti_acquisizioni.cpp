@@ -5,8 +5,10 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/jeterror.h"
 #include "sales/acquisizione.h"
 #include "sales/frmComodo.h"
+#include "util/installation_settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,7 +37,8 @@ void frmAcquisti::SMISTAtastiacquisizioni(int codiceTasto) {
     case 112: ACQUISISCEddt(); break;
     case 116: ACQUISISCEcontodeposito(); break;
     case 118: ACQUISISCEdafile(); break;
-    default: break; // the orders have their button only
+    case 119: ACQUISISCEordini(); break; // as its button says
+    default: break;
     }
 }
 
@@ -49,8 +52,28 @@ sales::frmComodo* dialogo() {
     return f;
 }
 
-void nessunDato() {
-    MsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOKOnly + dialogs::vbInformation);
+void nessunDato(const QString& oltre = QString()) {
+    MsgBox(QStringLiteral("Nessun dato da acquisire.") + oltre, dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
+// Whether last year's archive holds delivery notes of the supplier still to be invoiced: no
+// carry-over takes them into this year, their invoice completes them in their own year.
+bool ddtAnnoPrecedente(const QString& fornitore, const QString& tipo) {
+    const Context& c = ctx();
+    if (!c.ANNOPREC1aperto || c.PERCORSOannoprec1.isEmpty())
+        return false;
+    try {
+        db::OpenOptions o;
+        o.password = util::installationSettings().passwordArchivi;
+        o.readOnly = true;
+        db::DatabasePtr prec = db::Database::open(c.PERCORSOannoprec1, o);
+        for (const char* archivio : {"VLM_01TB", "VLM_01T"})
+            if (!acq::candidatiDdtFornitore(*prec, QLatin1String(archivio), fornitore, tipo, 0).EOF_())
+                return true;
+    } catch (const JetError&) {
+        // Last year's archive cannot be read: nothing to tell about it.
+    }
+    return false;
 }
 
 } // namespace
@@ -71,7 +94,12 @@ void frmAcquisti::ACQUISISCEddt() {
         candidati = acq::candidatiDdtFornitore(db, archivio, fornitore, TI_PO, operazione);
         if (candidati.EOF_()) {
             candidati.Close();
-            nessunDato();
+            const int anno = int(vb::Val(ctx().ANNOcorrente)) - 1;
+            nessunDato(ddtAnnoPrecedente(fornitore, TI_PO)
+                           ? QStringLiteral("\nI ddt del fornitore da fatturare dell'anno %1 si completano con la fattura "
+                                            "nell'anno %1 (gestione anno > Gestione archivi anno precedente).")
+                                 .arg(anno)
+                           : QString());
             return;
         }
     }

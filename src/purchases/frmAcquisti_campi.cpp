@@ -17,6 +17,7 @@
 #include "util/module1.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -37,6 +38,18 @@ bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
 } // namespace
 
 void frmAcquisti::collegaCampiDocumento() {
+    // The dates: the supplier's documents with the entry dialog's words, the foot's and the
+    // row's shown with two digits of the year as printed (four typed are taken too), a lot's
+    // production and expiry any year.
+    campi_->dichiara({txtDfat, {}, {}, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida."))});
+    campi_->dichiara({txtDddt, {}, {}, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida."))});
+    for (QLineEdit* c : {txtdataord, TXTDATAINITRA, txtdatapag, txtdataass})
+        campi_->dichiara({c, {}, {}, caselle::Regola::data()});
+    for (QLineEdit* c : {txtPdatafat, txtPdataddt, TXTDATArichi})
+        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto()});
+    campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
+    for (QLineEdit* c : {txtdatapro, txtdatasca})
+        campi_->dichiara({c, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     // --- header page ---
     onKeyDown(txtCODcli, [this](QKeyEvent* e) {
         if (invio(e))
@@ -115,7 +128,7 @@ void frmAcquisti::collegaCampiDocumento() {
     }
     // The CONAI amount: figures only. A change is stored like the other figures of the
     // footer (unsaved until F4), or it would be lost on leaving the page.
-    caselle::numerica(txtconai);
+    campi_->dichiara({txtconai, {}, {}, caselle::Regola::importo()});
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);
@@ -170,7 +183,7 @@ void frmAcquisti::collegaCampiDocumento() {
     // Footer discount and expenses: figures only; F4 saves the footer, recomputing the
     // totals when it comes from the discount.
     for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese}) {
-        caselle::numerica(c);
+        campi_->dichiara({c, {}, {}, c == txtPsco ? caselle::Regola::sconto().conSegno() : caselle::Regola::importo()});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);
@@ -241,7 +254,7 @@ void frmAcquisti::collegaCampiDocumento() {
     for (QLineEdit* c : {txtCODcli, txtass, txtdesope})
         c->setProperty("senzaSelezione", true);
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this] { TXTpIMP_Change(); });
-    caselle::numerica(TXTpIMP);
+    campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
     onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
         if (invio(e)) {
             if (txtass->isEnabled())
@@ -302,6 +315,14 @@ void frmAcquisti::dichiaraCampiDocumento() {
 void frmAcquisti::filtroClic(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick && o == txtAdiff) {
         txtAdiff_DblClick();
+        return;
+    }
+    // A click on a box that takes no input (the supplier's document in the header edit): what
+    // is typed next was meant for it, so no other box keeps the keys; the window's keys go on.
+    if (auto* c = qobject_cast<QLineEdit*>(o); c && e->type() == QEvent::MouseButtonPress && !c->isEnabled()) {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(fuoco) && isAncestorOf(fuoco))
+            setFocus(Qt::MouseFocusReason);
         return;
     }
     filtroClicRiga(o, e);

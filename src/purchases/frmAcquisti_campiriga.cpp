@@ -134,7 +134,6 @@ void frmAcquisti::collegaCampiRiga() {
     // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
     // goes no further).
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
-        caselle::numerica(c);
         onKeyDown(c, [this, c, v, poi, mancante, ferma](QKeyEvent* e) {
             if (mancante && txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
                 txtcodart->setFocus();
@@ -161,6 +160,18 @@ void frmAcquisti::collegaCampiRiga() {
         });
         c->setProperty("svuotaAlClic", true);
     };
+    // What each figure of the row takes: the quantity refused as the window has always worded it.
+    const QString errato = QStringLiteral("Attenzione: Valore errato.");
+    campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita()});
+    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().conMessaggio(errato)});
+    campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo()});
+    campi_->dichiara({TXTSCO1, {}, {}, caselle::Regola::sconto().conSegno()});
+    for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})
+        campi_->dichiara({c, {}, {}, caselle::Regola::sconto().conSegno().conDecimali(0)});
+    for (QLineEdit* c : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
+        campi_->dichiara({c, {}, {}, caselle::Regola::percentuale().conSegno()});
+    for (QLineEdit* c : {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+        campi_->dichiara({c, {}, {}, caselle::Regola::prezzo()});
     numerico(TXTQUACOLLI, Virgola::Libera, nullptr, true, false);
     numerico(txtqua, Virgola::Libera, nullptr, true, true);
     numerico(txtpre, Virgola::Una, TXTSCO1, true, false);

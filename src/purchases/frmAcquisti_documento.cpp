@@ -154,9 +154,8 @@ void frmAcquisti::AZZERAinputriga() {
                          txtdatasca, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5, TXTQUACOLLI})
         e->clear();
     txtqua->setText(QStringLiteral("1"));
-    TXTSCO1->setText(RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("sconto"))
-                         ? (*RStesta)[QStringLiteral("sconto")].str()
-                         : QString());
+    // The supplier's discount is proposed on every new row.
+    TXTSCO1->setText(vb::Format(op.SCONTOfornitore.toDouble(), QString()));
     for (QWidget* w : {static_cast<QWidget*>(txtgen1), static_cast<QWidget*>(txtgen2), static_cast<QWidget*>(txtgen3),
                        static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(lbl_txtgen1),
                        static_cast<QWidget*>(TXTdesvar), static_cast<QWidget*>(lbl_TXTdesvar),

@@ -408,6 +408,9 @@ void frmAcquisti::SCEGLIEfornitore() {
     ANAgrafica->setCurrentIndex(0);
     setEnabled(true);
     QString scelto = files::readFirstLine(file).value_or(QString()).trimmed();
+    // The generic supplier is no supplier to load from or return to: told, not passed over.
+    if (scelto.toUpper() == QLatin1String("GEN"))
+        MsgBox(kMessaggioGenerico + QLatin1Char('.'), dialogs::vbOKOnly);
     if (scelto == QLatin1String("1234567890") || scelto.toUpper() == QLatin1String("GEN"))
         scelto.clear();
     st.FORNITOREscelto = scelto;
@@ -503,10 +506,16 @@ void frmAcquisti::CONTROLLAdocumentofornitore() {
         NUOVAoperazione();
         return;
     }
+    // Refused as the entry dialog refuses it, with its words (a question answered No says
+    // nothing more).
     if (data->text().trimmed().size() > 5 && dataCampo(data->text()).isValid()) {
-        if (numero->text().trimmed().isEmpty())
+        if (numero->text().trimmed().isEmpty()) {
+            MsgBox(fatture ? s("Attenzione: Numero fattura non inserito.") : s("Attenzione: Numero ddt non inserito."),
+                   dialogs::vbOKOnly);
             numero->setFocus();
+        }
     } else {
+        MsgBox(fatture ? s("Attenzione: Data fattura non valida.") : s("Attenzione: Data ddt non valida."), dialogs::vbOKOnly);
         data->setFocus();
     }
 }

@@ -7,6 +7,7 @@
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -214,10 +215,11 @@ void frmAcquisti::CARICAarticolo() {
         op.ULTIMOacquisto = true;
         const QDate d = pc[s("UDATA")].date();
         txtultdata->setText(d.isValid() ? d.toString(s("dd/MM/yy")) : campo(pc, "UDATA"));
-        txtultqua->setText(vb::Format(pc[s("UQUA")].cur().toDouble(), ctx().FORMATOquantita));
-        txtultpre->setText(posting::testoNumero(pc[s("UPREZZO")].cur()));
+        // Shown with their kind's decimals: a whole quantity plain, prices with the company's.
+        txtultqua->setText(caselle::testoCifra(pc[s("UQUA")].cur(), caselle::Regola::quantita()));
+        txtultpre->setText(caselle::testoCifra(pc[s("UPREZZO")].cur(), caselle::Regola::prezzo()));
         if (!pc[s("PREZZOLORDO")].isNull())
-            txtpre->setText(posting::testoNumero(pc[s("PREZZOLORDO")].cur()));
+            caselle::mostra(txtpre, pc[s("PREZZOLORDO")].cur());
         TXTSCO1->setText(campo(pc, "ULTIMOSCONTO"));
     }
     db::Recordset p = db.openRecordset(s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
@@ -519,7 +521,7 @@ void frmAcquisti::F10articolo() {
                 {codice, ctx().DEPOSITOprincipale, chiave});
             if (!v.EOF_()) {
                 txtqua->setText(v[s("GIACENZA")].isNull() ? s("1") : posting::testoNumero(v[s("GIACENZA")].cur()));
-                txtpre->setText(posting::testoNumero(v[s("ULTIMOPREZZO")].cur()));
+                caselle::mostra(txtpre, v[s("ULTIMOPREZZO")].cur());
             }
         }
     }

@@ -8,10 +8,33 @@
 #include "platform/jeterror.h"
 #include "posting/tipi.h"
 #include "purchases/riepilogo_acquisto.h"
+#include "util/anno_chiuso.h"
 
 #include <QPlainTextEdit>
 
 namespace velmo::purchases {
+
+namespace {
+
+// The operation's accounting rows as one text: what a save changed in the books.
+QString registrazioneOperazione(db::Database& db, qint64 numero, const QString& tipo) {
+    return db
+        .scalar(QStringLiteral("SELECT GROUP_CONCAT(TCLIFOR || ' ' || CONTO || ' ' || SEZIONE || ' ' || IMPORTODOC, '; ') "
+                               "FROM (SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA)"),
+                {numero, tipo})
+        .toString();
+}
+
+QString messaggioRipresaSaldi() {
+    const int anno = int(vb::Val(ctx().ANNOcorrente));
+    return QStringLiteral("Attenzione: l'anno %1 è chiuso: i saldi di apertura dell'anno %2 comprenderanno questa "
+                          "registrazione quando nell'anno %2 si ripete \"Ripresa saldi (CLI/FOR/CONTI) anno precedente\".")
+        .arg(anno)
+        .arg(anno + 1);
+}
+
+} // namespace
+
 
 void frmAcquisti::SALVAdocumento(bool&) {
     FRMOGGETTO->hide();
@@ -72,6 +95,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
     r.txtPdatafat = txtPdatafat->text();
     r.txtoggetto = txtoggetto->toPlainText();
     const QString numero = TXTTESTricerca->text().trimmed();
+    const QString registrazione = registrazioneOperazione(*ctx().DBazienda, numero.toLongLong(), TI_PO);
     bool salvato = false;
     try {
         salvato = SALVAriepilogoAcquisto(*ctx().DBazienda, tabelle(), numero.toLongLong(), op.OPERAZIONEmodificabile, r,
@@ -88,6 +112,10 @@ void frmAcquisti::SALVAdocumento(bool&) {
         return;
     st.RIEPILOGOsalvato = true;
     st.ALTRIDATIsalvati = true;
+    // A closed year's books changed (a December note invoiced in January): the new year's
+    // opening balances hold them once its carry-over of balances runs again.
+    if (util::annoChiuso() && registrazioneOperazione(*ctx().DBazienda, numero.toLongLong(), TI_PO) != registrazione)
+        MsgBox(messaggioRipresaSaldi(), dialogs::vbOKOnly | dialogs::vbInformation);
 
     // Opened again as saved, on the summary page.
     const bool nuova = st.NUOVAoperazione;

@@ -25,7 +25,6 @@ namespace velmo::purchases {
 namespace {
 bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 bool tastoFunzione(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
-int codice(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
 
 void sfondo(QWidget* w, qint32 c) {
     QPalette p = w->palette();
@@ -128,14 +127,8 @@ void frmAcquisti::collegaCampi() {
         ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     });
-    // The Esc button F1 and F5; in the acquisition phase, which focuses it, the phase's keys.
+    // The Esc button F1 and F5 (the acquisition phase's keys are the window's, Form_KeyDown).
     onKeyDown(CMD(0), [this](QKeyEvent* e) {
-        if (st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI")) {
-            if (!tastoFunzione(e))
-                return false;
-            SMISTAtastiacquisizioni(codice(e));
-            return true;
-        }
         if (e->key() != Qt::Key_F1 && e->key() != Qt::Key_F5)
             return false;
         ESEGUEtasto(forms::Tasti::daEvento(e));

@@ -28,6 +28,14 @@ void frmAcquisti::tasto(int indice, bool acceso, const QString& didascalia) {
 }
 
 bool frmAcquisti::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    // The acquisition phase's keys act wherever the focus is on its page, the frame's buttons
+    // included.
+    const bool fase = st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI");
+    if (fase && e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        SMISTAtastiacquisizioni(e->key() - Qt::Key_F1 + 112);
+        return true;
+    }
     // The window answers Esc itself; the function keys reach it through the fields.
     if (e->key() == Qt::Key_Escape) {
         ESEGUEtasto(0);

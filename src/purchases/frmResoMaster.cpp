@@ -86,6 +86,8 @@ void frmResoMaster::CONTROLLAnuovaoperazione() {
         if (CODICEfornitore().isEmpty())
             return;
     }
+    if (rifiutaGenerico())
+        return;
     if (const auto r = controllaReso(voci())) {
         rifiuta(*r);
         return;

@@ -3,6 +3,7 @@
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/ricerca_operazioni.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -52,6 +53,9 @@ void DialogoIngresso::collega() {
     dFat_ = findChild<QLineEdit*>(QStringLiteral("txtDfat"));
     nDdt_ = findChild<QLineEdit*>(QStringLiteral("txtNddt"));
     dDdt_ = findChild<QLineEdit*>(QStringLiteral("txtDddt"));
+    // The supplier's dates are refused as the dialog words it, a year far from the working one asked about.
+    caselle::dichiara(dFat_, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida.")));
+    caselle::dichiara(dDdt_, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida.")));
     QFont fisso(QStringLiteral("Courier New"), 9);
     fisso.setStyleHint(QFont::Monospace);
     fornitori_->setFont(fisso);
@@ -268,6 +272,13 @@ bool DialogoIngresso::fornitoreCodificato() {
     const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
     fornitori_->addItem(voce);
     fornitori_->setEditText(voce);
+    return true;
+}
+
+bool DialogoIngresso::rifiutaGenerico() {
+    if (codice_.trimmed().toUpper() != QLatin1String("GEN"))
+        return false;
+    rifiuta({kMessaggioGenerico + QStringLiteral(", o NUOVO FORNITORE per codificarlo."), QStringLiteral("FORNitori")});
     return true;
 }
 

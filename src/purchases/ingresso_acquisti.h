@@ -57,6 +57,8 @@ protected:
     // The dialog's supplier written back in the combo as its entry; false (refused) when the
     // archive does not have it.
     bool fornitoreCodificato();
+    // The generic supplier takes no load and no return: refused with a message (true).
+    bool rifiutaGenerico();
     // The supplier of a recall: the entry's code, else the text typed; "" (refused) when empty.
     QString fornitoreDaRichiamare();
     // The operations of a known supplier offered by the search of `ricerca` (its kinds of

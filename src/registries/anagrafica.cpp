@@ -142,18 +142,19 @@ std::vector<Campo> creaCampi(Parte parte, bool completa) {
         {QStringLiteral("codpaga"), QStringLiteral("PAGAMENTO"), Mostra::Combo, Salva::Combo, QStringLiteral("PA")},
         {QStringLiteral("coddest"), QStringLiteral("DESTINAZIONE"), Mostra::Combo, Salva::Combo, QStringLiteral("CD")},
         {QStringLiteral("sconto"), cl ? QStringLiteral("Txtsconto") : QStringLiteral("txtsco"), Mostra::Zero,
-         Salva::NumeroOZero},
-        {QStringLiteral("magg"), QStringLiteral("txtmag"), Mostra::Zero, Salva::NumeroOVuoto},
+         Salva::NumeroOZero, {}, caselle::Regola::sconto().conSegno()},
+        {QStringLiteral("magg"), QStringLiteral("txtmag"), Mostra::Zero, Salva::NumeroOVuoto, {}, caselle::Regola::percentuale().conSegno()},
         {QStringLiteral("saldo"), QStringLiteral("txtsaldo"), Mostra::Saldo, Salva::Mai},
         {QStringLiteral("cin"), QStringLiteral("TXTCIN")},
         {QStringLiteral("cc"), QStringLiteral("TXTCC")},
         {QStringLiteral("abi"), QStringLiteral("TXTABI")},
         {QStringLiteral("cab"), QStringLiteral("TXTCAB")},
         {QStringLiteral("iban"), QStringLiteral("txtiban")},
-        {QStringLiteral("progord"), QStringLiteral("txtprogord"), Mostra::Testo, Salva::Numero},
+        {QStringLiteral("progord"), QStringLiteral("txtprogord"), Mostra::Testo, Salva::Numero, {}, caselle::Regola::numero()},
     };
     if (completa) {
-        c.push_back({QStringLiteral("datainizio"), QStringLiteral("TXTDATAinizio"), Mostra::DataBreve, Salva::Data});
+        c.push_back({QStringLiteral("datainizio"), QStringLiteral("TXTDATAinizio"), Mostra::DataBreve, Salva::Data, {},
+                     caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
         c.push_back({QStringLiteral("ultmovimentomaga"), QStringLiteral("txtultrapp"), Mostra::DataBreve, Salva::Mai});
     }
     if (cl) {
@@ -161,7 +162,7 @@ std::vector<Campo> creaCampi(Parte parte, bool completa) {
         c.push_back({QStringLiteral("codiva"), QStringLiteral("ESENZIONE"), Mostra::Combo, Salva::Combo, QStringLiteral("CI")});
         c.push_back({QStringLiteral("listino"), QStringLiteral("Txtlist"), Mostra::Listino, Salva::Listino});
         c.push_back({QStringLiteral("trasporto"), QStringLiteral("Txttrasp")});
-        c.push_back({QStringLiteral("fido"), QStringLiteral("txtfido"), Mostra::Testo, Salva::NumeroOVuoto});
+        c.push_back({QStringLiteral("fido"), QStringLiteral("txtfido"), Mostra::Testo, Salva::NumeroOVuoto, {}, caselle::Regola::importo()});
         if (completa) {
             c.push_back({QStringLiteral("status"), QStringLiteral("txtstatus"), Mostra::Testo, Salva::Maiuscolo});
             c.push_back({QStringLiteral("swift"), QStringLiteral("txtswift")});
@@ -169,7 +170,8 @@ std::vector<Campo> creaCampi(Parte parte, bool completa) {
         c.push_back({QStringLiteral("docuesib"), QStringLiteral("Txtdocesi")});
         c.push_back({QStringLiteral("numedocu"), QStringLiteral("Txtnumdoc")});
         c.push_back({QStringLiteral("rilascda"), QStringLiteral("Txtrilda")});
-        c.push_back({QStringLiteral("datarila"), QStringLiteral("TXTdatril"), Mostra::DataSistema, Salva::Data});
+        c.push_back({QStringLiteral("datarila"), QStringLiteral("TXTdatril"), Mostra::DataSistema, Salva::Data, {},
+                     caselle::Regola::data().senzaAnnoDiLavoro()});
         c.push_back({QStringLiteral("cogric"), QStringLiteral("txtcogric")});
         c.push_back({QStringLiteral("nomric"), QStringLiteral("txtnomric")});
         c.push_back({QStringLiteral("cfric"), QStringLiteral("txtcfric")});

@@ -7,6 +7,7 @@
 // The windows keep their boxes' texts in a Scheda keyed by the boxes' names, so that every
 // rule of showing and saving lives here and is tested without a window.
 #include "platform/db.h"
+#include "platform/lettura_cifre.h"
 
 #include <QHash>
 #include <QString>
@@ -105,6 +106,7 @@ struct Campo {
     Mostra mostra = Mostra::Testo;
     Salva salva = Salva::Testo;
     QString tip;   // list kind of a combo
+    std::optional<caselle::Regola> regola = {}; // a figure or date typed: how it is read
 };
 
 // The fields of a registry that its window shows, in the edition running.

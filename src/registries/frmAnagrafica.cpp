@@ -3,6 +3,7 @@
 #include "registries/frmAnagrafica.h"
 
 #include "lookup/combo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
@@ -43,6 +44,11 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
     setKeyDispatch(false);
     costruisce();
     preparaCaselle();
+    // The figures and dates of the registry are read by their rules.
+    for (const Campo& c : campi(T))
+        if (c.regola)
+            if (auto* box = findChild<QLineEdit*>(c.box))
+                caselle::dichiara(box, *c.regola);
 }
 
 frmAnagrafica::~frmAnagrafica() = default;

@@ -239,7 +239,9 @@ bool schedaMovimenti(RichiestaScheda& r) {
                                     "WHERE vlm_01cb.CLIFOR = ? AND vlm_01cb.TCLIFOR = ?"),
                                   QString(), {r.codice1, parte});
             if (seconda) {
-                righe += seconda->numero;
+                // The caption counts the delivery documents only for a party without other rows.
+                if (righe == 0)
+                    righe = seconda->numero;
                 imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*seconda), true);
                 fatto = true;
             }
@@ -409,9 +411,16 @@ void frmHelp::leggeRighe() {
         testi_.clear();
         cursore_.reset();
     };
-    // The article card's caption counts the movements it lists, of both sources, and not the
-    // rows acquired into another document, which it leaves out (every row it read when it lists
-    // none).
+    // The article card's caption counts the movements of its first source that has any (the
+    // rows of the documents, else those of the delivery documents), and not the rows acquired
+    // into another document, which it leaves out (every row it read when it lists none).
+    int mostratePrima = 0, lettePrima = 0;
+    auto fineFonte = [&] {
+        if (lettePrima == 0) {
+            lettePrima = lette;
+            mostratePrima = mostrate;
+        }
+    };
     struct Didascalia {
         frmHelp* h;
         const bool& articolo;
@@ -423,21 +432,25 @@ void frmHelp::leggeRighe() {
                 h->setWindowTitle(h->INTESTA);
             }
         }
-    } titolo{this, articolo, mostrate, lette};
+    } titolo{this, articolo, mostratePrima, lettePrima};
     if (!MIORS && MIORStb) {
         MIORS = std::move(MIORStb);
         MIORStb.reset();
     }
     if (MIORS) {
         legge();
+        fineFonte();
         if (MIORStb) {
             MIORS = std::move(MIORStb);
             MIORStb.reset();
             legge();
+            fineFonte();
         }
     }
     leggeQuery(RIGHE);
+    fineFonte();
     leggeQuery(RIGHEtb);
+    fineFonte();
 }
 
 void frmHelp::leggeCampi() {

@@ -1,6 +1,7 @@
 #include "reports/frmParametriart.h"
 
 #include "articles/selezione_articoli.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -52,6 +53,8 @@ std::optional<QDate> dataCampo(const QString& testo, bool& errata) {
 
 frmParametriart::frmParametriart() : FinestraFiltro(kNome) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->setRows(2);

@@ -1,6 +1,7 @@
 #include "reports/frmSTAclisco.h"
 
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/qtapp.h"
@@ -34,6 +35,8 @@ frmSTAclisco::frmSTAclisco(QWidget* parent)
     : FinestraElenco(kNome, {s("STA-CLISCO"), s("STACLISCO"), QString(), {3, 8, 9}, {5}, false, articles::finestre::esegui},
                      parent) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(kNome);
     preparaCornice(parametri, LISta);
     LISta->setRootIsDecorated(false);

@@ -1,5 +1,6 @@
 #include "reports/frmSTAinv.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
@@ -7,6 +8,7 @@
 #include "platform/qtapp.h"
 #include "platform/vb.h"
 #include "reports/campi_filtro.h"
+#include "reports/lista_report.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -22,6 +24,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 frmSTAinv::frmSTAinv() : FinestraElenco(kNome, {s("STA-INVENT"), s("STAINVEN"), QString(), {3, 8, 9}, {5}, true}) {
     setupUi(this);
+    caselle::dichiara(txtdata, caselle::Regola::data());
     setObjectName(kNome);
     preparaCornice(parametri, COrpo, AZIONI);
     campi_ = new CampiFiltro(*this, [] { return kPosizione; }, [this](int k) { ESEGUEtasto(k); });
@@ -84,12 +87,12 @@ void frmSTAinv::SELEZIONAarticoli() {
     o.dettaglio = chkdettaglio->isChecked();
     o.giacenza = CODICEgiacenza;
     o.deposito = f.deposito;
-    std::vector<RigaReport> righe;
+    std::shared_ptr<const RigheDifferite> righe;
     int letti = 0;
     try {
         const SelezioneSql sel = selezioneInventario(f);
         txtdes2->setText(f.descrizione2);
-        righe = CALCOLAinventario(archivioAzienda(), sel, o, &letti);
+        righe = CALCOLAinventarioDifferito(archivioAzienda(), sel, o, &letti);
     } catch (const JetError& e) {
         clessidra.fine();
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
@@ -104,14 +107,14 @@ void frmSTAinv::SELEZIONAarticoli() {
     statoLista(std::move(righe));
 }
 
-void frmSTAinv::statoLista(std::vector<RigaReport> righe) {
+void frmSTAinv::statoLista(std::shared_ptr<const RigheDifferite> righe) {
     reports::mostraLista(*COrpo, colonneLista(colonneInventario()), std::move(righe));
     mostraLista();
     spFondo->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layFinestra->invalidate();
     // The list takes the room of the filters, and the window grows to show it.
     layFinestra->activate();
-    forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
+    altezzaLista(*this, 9090);
     COrpo->setFocus();
 }
 

@@ -30,7 +30,7 @@ protected:
     QWidget* campoIniziale() override { return txtdes; }
 
 private:
-    void statoLista(std::vector<RigaReport> righe);
+    void statoLista(std::shared_ptr<const RigheDifferite> righe);
     CampiFiltro* campi_ = nullptr;
 };
 

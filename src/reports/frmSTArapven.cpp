@@ -1,6 +1,7 @@
 #include "reports/frmSTArapven.h"
 
 #include "company/finestre_gestione.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -20,6 +21,8 @@ frmSTArapven::frmSTArapven()
     : RapportoArticoli(kNome, {s("STARAPVEN"), s("Non stampare i dettagli dell'operazione"),
                                s("Stampa i dettagli dell'operazione"), s("STARAPVEN"), s("STARAPVEN")}) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(kNome);
     preparaRapporto();
 }

@@ -1,6 +1,7 @@
 #include "reports/frmSTAscheart.h"
 
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -33,6 +34,8 @@ frmSTAscheart::frmSTAscheart()
     : RapportoArticoli(kNome, {s("STASCHEART"), s("Stampa SENZA dettagli dell'operazione"),
                                s("Stampa CON dettagli dell'operazione"), s("STASCHART"), s("STASCHEART")}) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2, TXTDATA})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(kNome);
     preparaRapporto();
 }

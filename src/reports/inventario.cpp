@@ -174,15 +174,49 @@ const std::vector<ColonnaElenco>& colonneInventario() {
     return tabella;
 }
 
+namespace {
+
+// The inventory's lines as computed: an article's line as its values, its texts written when the
+// list asks for it; the variant and total lines as written.
+class RigheInventario : public RigheDifferite {
+public:
+    struct Voce {
+        QString codice, codicecasa, descrizione, um;
+        Currency quantita, prezzo;
+        std::unique_ptr<RigaReport> scritta;
+    };
+    QString fq, fp;
+    std::vector<Voce> voci;
+
+    size_t conta() const override { return voci.size(); }
+    RigaReport riga(size_t i) const override {
+        const Voce& v = voci[i];
+        if (v.scritta)
+            return *v.scritta;
+        return {v.codice.toLower(), v.codice,
+                {v.codicecasa, v.descrizione, v.um, formato(v.quantita, fq), formato(v.prezzo, fp), valore(v.prezzo, v.quantita)}};
+    }
+    void scritta(RigaReport r) { voci.push_back({{}, {}, {}, {}, {}, {}, std::make_unique<RigaReport>(std::move(r))}); }
+};
+
+} // namespace
+
 std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
                                           int* letti) {
+    return CALCOLAinventarioDifferito(db, selezione, o, letti)->tutte();
+}
+
+std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& db, const SelezioneSql& selezione,
+                                                                 const OpzioniInventario& o, int* letti) {
     const Context& x = ctx();
-    const QString fq = x.FORMATOquantita, fp = x.FORMATOprezzo;
+    auto out = std::make_shared<RigheInventario>();
+    out->fq = x.FORMATOquantita;
+    out->fp = x.FORMATOprezzo;
+    const QString fq = out->fq, fp = out->fp;
     // 1 last purchase price, 2 average, 3.. sale lists: the column of the selection for 1 and 3..
     const int v = o.valorizzazione < 0 ? 0 : o.valorizzazione;
     const bool medio = v == 1;
     const int colonnaPrezzo = v == 0 || v == 1 ? 9 : 10 + (v - 2);
-    std::vector<RigaReport> righe;
     Currency totQta, totValore;
     articles::Passo sel(db, selezione.sql, selezione.valori);
     articles::ImportiVisti visti;
@@ -214,9 +248,10 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
             continue;
 
         const QString um = sel.testo(7), codiva = sel.testo(8);
-        RigaReport r{codice.toLower(), codice, {sel.testo(5), sel.testo(6), um}};
+        RigheInventario::Voce r{codice, sel.testo(5), sel.testo(6), um, {}, {}, {}};
         Currency qta = o.usato ? usato : giacenza;
-        r.celle << formato(qta, fq);
+        // The quantity as read, also on an article listed by its variants.
+        r.quantita = qta;
         Currency prezzo;
         if (medio) {
             prezzo = CALCOLAprezzomedio(codice, codiva, {});
@@ -233,8 +268,9 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
         }
         totValore = totValore + posting::calcolo::prodotto(prezzo, qta);
         totQta = totQta + qta;
-        r.celle << formato(prezzo, fp) << valore(prezzo, qta);
-        righe.push_back(std::move(r));
+        // An article listed by its variants has no price: its value is then 0 whatever its quantity.
+        r.prezzo = prezzo;
+        out->voci.push_back(std::move(r));
         if (!varianti)
             continue;
         // Each variant once, its stock over the stores chosen.
@@ -258,14 +294,14 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
                 p = var.importo(2);
             else
                 p = sel.importo(colonnaPrezzo);
-            righe.push_back({codice.toLower(), codice, {numper, QString(), um, testoQta, formato(p, fp), valore(p, q)}});
+            out->scritta({codice.toLower(), codice, {numper, QString(), um, testoQta, formato(p, fp), valore(p, q)}});
             totValore = totValore + posting::calcolo::prodotto(p, q);
             totQta = totQta + q;
         }
     }
-    righe.push_back({QString(), QString(), {QString(), s("Totale Quantità"), QString(), formato(totQta, fq), QString(), QString()}});
-    righe.push_back({QString(), QString(), {QString(), s("Totale Valore"), QString(), QString(), QString(), vb::Format(totValore, s("0.00"))}});
-    return righe;
+    out->scritta({QString(), QString(), {QString(), s("Totale Quantità"), QString(), formato(totQta, fq), QString(), QString()}});
+    out->scritta({QString(), QString(), {QString(), s("Totale Valore"), QString(), QString(), QString(), vb::Format(totValore, s("0.00"))}});
+    return out;
 }
 
 } // namespace velmo::reports

@@ -78,5 +78,8 @@ const std::vector<ColonnaElenco>& colonneInventario();
 // number of records of the selection, before the filters of the list.
 std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
                                           int* letti = nullptr);
+// The same lines, each article's written as texts only when the list asks for it.
+std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& db, const SelezioneSql& selezione,
+                                                                 const OpzioniInventario& o, int* letti = nullptr);
 
 } // namespace velmo::reports

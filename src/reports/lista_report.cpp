@@ -100,17 +100,60 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
     lista.addTopLevelItems(piede);
 }
 
-void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe) {
-    beginResetModel();
+std::vector<RigaReport> RigheDifferite::tutte() const {
+    std::vector<RigaReport> out;
+    out.reserve(conta());
+    for (size_t i = 0; i < conta(); ++i)
+        out.push_back(riga(i));
+    return out;
+}
+
+void ModelloRighe::intestazioni(std::vector<ColonnaReport> colonne) {
     colonne_ = std::move(colonne);
     intestazione_ = {};
     for (size_t c = 0; c < colonne_.size(); ++c)
         (c == 0 ? intestazione_.testo : intestazione_.celle.emplace_back()) = colonne_[c].titolo;
+}
+
+void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe) {
+    beginResetModel();
+    intestazioni(std::move(colonne));
     righe_ = std::move(righe);
+    differite_.reset();
+    scritte_.clear();
     endResetModel();
 }
 
+void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::shared_ptr<const RigheDifferite> righe) {
+    beginResetModel();
+    intestazioni(std::move(colonne));
+    differite_ = std::move(righe);
+    righe_.clear();
+    righe_.resize(differite_ ? differite_->conta() : 0);
+    scritte_.assign(righe_.size(), 0);
+    endResetModel();
+}
+
+const RigaReport& ModelloRighe::riga(size_t i) const {
+    if (differite_ && !scritte_[i]) {
+        righe_[i] = differite_->riga(i);
+        scritte_[i] = 1;
+    }
+    return righe_[i];
+}
+
+const std::vector<RigaReport>& ModelloRighe::righe() const {
+    if (differite_)
+        for (size_t i = 0; i < righe_.size(); ++i)
+            riga(i);
+    return righe_;
+}
+
 void ModelloRighe::ordina(int colonna, bool discendente) {
+    // Sorting moves the lines: each is written first.
+    righe();
+    differite_.reset();
+    scritte_.clear();
     // The totals and summary lines at the foot stay there, in their order.
     size_t fine = righe_.size();
     while (fine > 0 && righe_[fine - 1].tag.isEmpty() &&
@@ -137,7 +180,7 @@ int ModelloRighe::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(righe_.size()) || index.column() >= int(colonne_.size()))
         return {};
-    const RigaReport& r = righe_[size_t(index.row())];
+    const RigaReport& r = riga(size_t(index.row()));
     const int c = index.column();
     const bool cella = c == 0 || c - 1 < r.celle.size();
     switch (role) {
@@ -181,20 +224,31 @@ ListaRighe::ListaRighe(QWidget* parent) : QTreeView(parent), modello_(new Modell
 
 void ListaRighe::mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe) {
     modello_->imposta(colonne, std::move(righe));
+    larghezze(colonne);
+}
+
+void ListaRighe::mostra(const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe) {
+    modello_->imposta(colonne, std::move(righe));
+    larghezze(colonne);
+}
+
+void ListaRighe::larghezze(const std::vector<ColonnaReport>& colonne) {
     // Columns as wide as their texts (the first rows tell: a list can hold an archive).
     const QFontMetrics fm(font());
-    const std::vector<RigaReport>& r = modello_->righe();
+    const size_t n = size_t(modello_->rowCount());
     for (int c = 0; c < int(colonne.size()); ++c) {
         setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
         int larga = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
-        for (size_t i = 0; i < r.size() && i < 500; ++i)
-            larga = qMax(larga, fm.horizontalAdvance(r[i].text(c)) + 12);
+        for (size_t i = 0; i < n && i < 500; ++i)
+            larga = qMax(larga, fm.horizontalAdvance(modello_->riga(i).text(c)) + 12);
         setColumnWidth(c, qMax(columnWidth(c), larga));
     }
 }
 
+int ListaRighe::topLevelItemCount() const { return modello_->rowCount(); }
+
 const RigaReport* ListaRighe::topLevelItem(int i) const {
-    return i >= 0 && i < topLevelItemCount() ? &righe()[size_t(i)] : nullptr;
+    return i >= 0 && i < topLevelItemCount() ? &modello_->riga(size_t(i)) : nullptr;
 }
 
 std::vector<RigaReport> righeLista(const ListaRighe& lista) { return lista.righe(); }
@@ -206,6 +260,13 @@ void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, st
         preparaLista(*l, colonne);
         riempieLista(*l, righe);
     }
+}
+
+void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe) {
+    if (auto* l = qobject_cast<ListaRighe*>(&lista))
+        l->mostra(colonne, std::move(righe));
+    else if (righe)
+        mostraLista(lista, colonne, righe->tutte());
 }
 
 void ordinaLista(QTreeView& lista, int colonna, int& ordineInverso) {

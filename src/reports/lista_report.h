@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <memory>
 #include <vector>
 
 class QTreeWidget;
@@ -53,6 +54,17 @@ void altezzaFinestra(QWidget& finestra, int twips);
 // would run past its foot); the height of its filters stays the one saved for it.
 void altezzaLista(QWidget& finestra, int twips);
 
+// Lines kept as the values they were computed from, each written as its texts only when it is
+// asked for: the list asks for the lines it shows (a sort, a print or a check asks for all).
+class RigheDifferite {
+public:
+    virtual ~RigheDifferite() = default;
+    virtual size_t conta() const = 0;
+    virtual RigaReport riga(size_t i) const = 0;
+    // Every line written, in order.
+    std::vector<RigaReport> tutte() const;
+};
+
 // The lines of a report list held as computed and shown through a model, for a list that may
 // hold a year of sales: an item for each line cost more than the run. It lays its columns out,
 // sorts and hands its lines over as the item lists do, and reads like them (topLevelItemCount,
@@ -62,7 +74,12 @@ class ModelloRighe : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     void imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe);
-    const std::vector<RigaReport>& righe() const { return righe_; }
+    // The same with lines written as they are shown.
+    void imposta(std::vector<ColonnaReport> colonne, std::shared_ptr<const RigheDifferite> righe);
+    // Every line, written.
+    const std::vector<RigaReport>& righe() const;
+    // Line i, written if it was not yet.
+    const RigaReport& riga(size_t i) const;
     const RigaReport& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -74,9 +91,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void intestazioni(std::vector<ColonnaReport> colonne);
     std::vector<ColonnaReport> colonne_;
     RigaReport intestazione_; // the column titles
-    std::vector<RigaReport> righe_;
+    mutable std::vector<RigaReport> righe_;
+    // Lines still to be written: their source, and which are written already.
+    std::shared_ptr<const RigheDifferite> differite_;
+    mutable std::vector<char> scritte_;
 };
 
 class ListaRighe : public QTreeView {
@@ -85,14 +106,16 @@ public:
     explicit ListaRighe(QWidget* parent = nullptr);
     // The columns and the lines, as preparaLista and riempieLista lay out an item list.
     void mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
+    void mostra(const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe);
     // The lines in the order the list shows them now.
     const std::vector<RigaReport>& righe() const { return modello_->righe(); }
-    int topLevelItemCount() const { return int(righe().size()); }
+    int topLevelItemCount() const;
     const RigaReport* topLevelItem(int i) const;
     const RigaReport* headerItem() const { return &modello_->intestazione(); }
     int columnCount() const { return modello_->columnCount(); }
 
 private:
+    void larghezze(const std::vector<ColonnaReport>& colonne);
     ModelloRighe* modello_;
 };
 
@@ -101,6 +124,7 @@ std::vector<RigaReport> righeLista(const ListaRighe& lista);
 // For the report windows that show either kind of list: the lines laid out as the kind does,
 // a click on a column header, the tag of a line.
 void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
+void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe);
 void ordinaLista(QTreeView& lista, int colonna, int& ordineInverso);
 QString tagRiga(const QTreeView& lista, int riga);
 

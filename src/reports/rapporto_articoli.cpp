@@ -102,7 +102,8 @@ void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, s
         fondo_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout_->invalidate();
     layout_->activate();
-    forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
+    // The list state stands 9090 twips high, within the area the window lies in.
+    altezzaLista(*this, 9090);
     elenco_->setFocus();
     descrizione_->clear();
 }

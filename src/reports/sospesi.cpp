@@ -10,7 +10,8 @@ const QString GENERICO = QStringLiteral("CL-GE");
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// A quantity as the list shows it: no fixed decimals, the decimal comma. Amounts have two.
+// A figure as the list shows it plainly (quantities, the voucher and the document's amount): no
+// fixed decimals, the decimal comma. Balances and totals have two.
 QString piano(Currency c) {
     QString t = QString::number(c.toDouble(), 'f', 4);
     while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
@@ -58,7 +59,7 @@ struct Passo {
             const QString numero = r[ddt ? QStringLiteral("BOLLA") : QStringLiteral("FAT")].str();
             c[5] = (numero.isEmpty() ? QStringLiteral("0") : numero) + QLatin1Char(' ');
             c[6] = piano(r[QStringLiteral("ARTICV")].cur());
-            c[7] = dueDecimali(r[QStringLiteral("TOTALEL")].cur());
+            c[7] = piano(r[QStringLiteral("TOTALEL")].cur());
             c[9] = dueDecimali(credito);
         } else {
             const QString classe = r[QStringLiteral("CLASSE")].str();
@@ -75,7 +76,7 @@ struct Passo {
             if (totaleb.isZero()) {
                 c[7] = QStringLiteral(" ");
             } else {
-                c[7] = dueDecimali(totaleb) + (buono == QLatin1String("S") ? QStringLiteral(" Cons.")
+                c[7] = piano(totaleb) + (buono == QLatin1String("S") ? QStringLiteral(" Cons.")
                                          : daConsegnare             ? QStringLiteral(" Da cons.")
                                                                     : QString());
                 e.totali[3] += aDueDecimali(totaleb);

@@ -1,5 +1,6 @@
 #include "sales/articolo_vendita.h"
 
+#include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
@@ -24,6 +25,11 @@ QString numero(const db::Recordset& r, const char* nome, const QString& seNull) 
     const db::FieldValue v = f(r, nome);
     return v.isNull() ? seNull : posting::calcolo::testoImporto(v.cur());
 }
+// A price as every box shows one: with the decimals of the company's prices.
+QString prezzo(const db::Recordset& r, const char* nome, const QString& seNull) {
+    const db::FieldValue v = f(r, nome);
+    return v.isNull() ? seNull : caselle::testoCifra(v.cur(), caselle::Regola::prezzo());
+}
 QString data(const db::Recordset& r, const char* nome) {
     const db::FieldValue v = f(r, nome);
     return v.isNull() ? QString() : vb::dateText(v.date());
@@ -44,7 +50,7 @@ std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString
     p.txtgru = t(a, "CODICEGRU");
     p.txtcat = t(a, "CATMER");
     p.txtgia = numero(a, "GIACENZA", s("0"));
-    p.TXTultPREACQ = numero(a, "PREZZOA", s("0"));
+    p.TXTultPREACQ = prezzo(a, "PREZZOA", s("0"));
     p.TXTPESOART = numero(a, "PESO", s("0"));
     db::Recordset m = db.openRecordset(s("SELECT * FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"),
                                        {codice, ctx().DEPOSITOprincipale});
@@ -91,7 +97,7 @@ ArticoloVendita CARICAarticolo(db::Database& db, const RichiestaArticoloVendita&
                               : lista == QLatin1Char('5') ? "PREZZO5"
                               : lista == QLatin1Char('9') ? "PREZZOA"
                                                           : "PREZZO";
-    v.txtpre = numero(a, campoPrezzo, s("0"));
+    v.txtpre = prezzo(a, campoPrezzo, s("0"));
     v.CODICEpromozione = t(a, "PROMOZIONE");
     v.Txtdes = t(a, "DESCRIZ");
     v.Txtcodcas = t(a, "CODICECASA");
@@ -138,15 +144,14 @@ ArticoloVendita CARICAarticolo(db::Database& db, const RichiestaArticoloVendita&
         v.txtscocli4 = numero(pc, "SCO4", QString());
         const db::FieldValue udata = f(pc, "UDATA");
         v.txtdatcli = udata.isNull() ? QString() : vb::Format(udata.date(), s("DD/MM/YY"));
-        const QString formatoQ = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
-        v.txtultqua = vb::Format(f(pc, "UQUA").cur(), formatoQ);
+        v.txtultqua = caselle::testoCifra(f(pc, "UQUA").cur(), caselle::Regola::quantita());
         Currency ultimo = f(pc, "UPREZZO").cur();
         if (!ultimo.isZero() && ctx().PREZZIivacompresa == QLatin1String("N")) {
             // The last price without its VAT; the code is known (checked above).
             const Currency aliquota = posting::aliquotaIva(v.Txtiva);
             ultimo = posting::calcolo::aCurrency(posting::calcolo::scorporo(ultimo, aliquota));
         }
-        v.Txtultpre = posting::calcolo::testoImporto(ultimo);
+        v.Txtultpre = caselle::testoCifra(ultimo, caselle::Regola::prezzo());
         const db::FieldValue listino = f(pc, "DATALIST");
         v.tooltipPrezzoCliente =
             s("Inserito il ") + (listino.isNull() ? s("  /  /    ") : vb::dateText(listino.date()));

@@ -20,8 +20,6 @@ Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione,
         t.clear();
     if (c == QLatin1Char('.') || (virgola == Virgola::Spazio && c == QLatin1Char(',')))
         c = virgola == Virgola::Spazio ? QLatin1Char(' ') : QLatin1Char(',');
-    if (virgola == Virgola::Una && c == QLatin1Char(',') && t.contains(QLatin1Char(',')))
-        return b;
     t.insert(pos, c);
     b.testo = t;
     b.cursore = pos + 1;

@@ -7,10 +7,13 @@
 
 namespace velmo::sales::regole {
 
-// What a second comma or a full stop does in a numeric field.
+// What a comma or a full stop does in a numeric field. A box with a rule of figures
+// (platform/casella_numerica.h) reads a full stop itself before this (the decimal comma, or the
+// dots of "1.234,50"); a second comma is kept, and the rule refuses the figure when the box is
+// left rather than take "1,2,3" as 1,23.
 enum class Virgola {
-    Libera,  // a full stop becomes a comma; any number of commas
-    Una,     // a full stop becomes a comma; a second comma is dropped (quantity, price)
+    Libera,  // a full stop becomes a comma
+    Una,     // the same (quantity, price)
     Spazio,  // a full stop or a comma becomes a blank (discounts 2 to 4)
 };
 

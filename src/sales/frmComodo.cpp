@@ -87,6 +87,7 @@ frmComodo::frmComodo() : Form(QStringLiteral("frmComodo")) {
     }
     nascosti->hide();
     TXTDATA->setInputMask(QString());
+    caselle::dichiara(TXTDATA, caselle::Regola::data().conAnnoCorto());
 
     connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
     connect(CMDESC, &QPushButton::clicked, this, [this] { CMDESC_Click(); });
@@ -177,7 +178,10 @@ void frmComodo::preparaCampiRiga() {
         QLineEdit* box = anello[i];
         QLineEdit* dopo = anello[(i + 1) % anello.size()];
         const bool intero = i >= 4;
-        caselle::numerica(box);
+        caselle::dichiara(box, box == txtpre ? caselle::Regola::prezzo().conSegno()
+                               : box == TXTSCO1 ? caselle::Regola::sconto().conSegno()
+                               : intero ? caselle::Regola::sconto().conSegno().conDecimali(0)
+                                        : caselle::Regola::quantita().conSegno());
         box->installEventFilter(this);
         if (box == TXTQUA)
             connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });

@@ -2,6 +2,7 @@
 
 #include "articles/finestre.h"
 #include "company/numeratori.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
@@ -40,6 +41,8 @@ bool dataVuota(const QString& t) {
 
 frmFattDiff::frmFattDiff() : Form(kNome) {
     setupUi(this);
+    for (QLineEdit* d : {txtdat1, txtdat2, txtdatafatt})
+        caselle::dichiara(d, caselle::Regola::data());
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->setRows(2);

@@ -187,6 +187,8 @@ void frmVendite::CARICAoperazione() {
                 txtPdataddt->setText(txtDddt->text());
         }
         VISUALIZZAtestata();
+        TXTTOTCRE->setText(s("0"));
+        TXTTOTDEB->setText(s("0"));
         st.NUMRIGAcoge = 0;
         st.EXOPERMOMAcoge = 0;
         if (contabile && RScoge && !RScoge->eof()) {
@@ -221,9 +223,15 @@ void frmVendite::CARICAoperazione() {
         PREPARAlistamovimenti();
         CARICAmovimenti();
         AGGIORNAsaldo();
+        // The document is held from here: a customer refused after a No closes it (and frees
+        // its mark); a blocked or missing customer leaves it shown with an empty customer code.
+        st.DOCUMENTOaperto = true;
         CARICAcliente();
         if (txtCODcli->text().isEmpty()) {
-            RIFIUTAcliente();
+            if (!st.DOCUMENTOaperto)
+                RIFIUTAcliente();
+            else
+                TXTTESTricerca->setFocus();
             return;
         }
         st.DOCUMENTOsalvato = true;

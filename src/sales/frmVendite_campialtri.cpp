@@ -114,7 +114,7 @@ void frmVendite::collegaCampiAltri() {
     }});
 
     // Packaging levy: a number, read when the document is saved.
-    caselle::numerica(txtconai);
+    campi_->dichiara({txtconai, {}, {}, caselle::Regola::importo()});
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);

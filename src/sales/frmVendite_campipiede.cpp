@@ -119,8 +119,8 @@ void frmVendite::collegaCampiPiede() {
         txtPdiff->setText(vb::Format(differenza - posting::SCONTOpiede(venduto, percentuale), QStringLiteral("0.00")));
     });
     // The figures of the foot: the discount and the payment's amount.
-    caselle::numerica(txtPsco);
-    caselle::numerica(TXTpIMP);
+    campi_->dichiara({txtPsco, {}, {}, caselle::Regola::sconto().conSegno()});
+    campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
     onKeyDown(txtPsco, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtPsco);

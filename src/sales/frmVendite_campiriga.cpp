@@ -65,7 +65,6 @@ void frmVendite::collegaCampiRiga() {
     // other key through the numeric filter, characters by the field's comma rule.
     auto tastiNumerici = [this](QLineEdit* c, regole::Virgola virgola, std::function<bool()> prima,
                                 std::function<void()> suInvio) {
-        caselle::numerica(c);
         onKeyDown(c, [this, c, virgola, prima, suInvio](QKeyEvent* e) {
             if (prima && prima())
                 return true;
@@ -194,6 +193,8 @@ void frmVendite::collegaCampiRiga() {
         entra(txtqua);
         seleziona(txtqua);
     }});
+    const QString errato = QStringLiteral("Attenzione: Valore errato.");
+    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().conMessaggio(errato)});
     tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
                   [this] { focusNextField(txtqua); });
     campi_->dichiara({txtqua, {}, [this, esce] {
@@ -230,6 +231,7 @@ void frmVendite::collegaCampiRiga() {
         seleziona(txtpre);
         POSIZIONApannelloarticolo(true);
     }});
+    campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo().conSegno()});
     tastiNumerici(txtpre, regole::Virgola::Una, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] { TXTSCO1->setFocus(); });
     campi_->dichiara({txtpre, {}, [this, esce, captionF10] {
@@ -260,6 +262,8 @@ void frmVendite::collegaCampiRiga() {
                 st.CAMPOaggiorna.clear();
         }});
         QLineEdit* dopo = i < 3 ? sconti[i + 1] : nullptr;
+        // The second to fourth discounts are whole percentages.
+        campi_->dichiara({c, {}, {}, i == 0 ? caselle::Regola::sconto().conSegno() : caselle::Regola::sconto().conSegno().conDecimali(0)});
         tastiNumerici(c, i == 0 ? regole::Virgola::Libera : regole::Virgola::Spazio, nullptr, [this, c, dopo] {
             if (dopo)
                 dopo->setFocus();
@@ -281,6 +285,7 @@ void frmVendite::collegaCampiRiga() {
         seleziona(TXTQUACOLLI);
         POSIZIONApannelloarticolo(true);
     }});
+    campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita().conMessaggio(errato)});
     tastiNumerici(TXTQUACOLLI, regole::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] {
                       // Parcels of pieces are the quantity too.

@@ -63,7 +63,7 @@ void frmVendite::collegaCampiTestata() {
     }
     // Expenses: amounts; F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese}) {
-        caselle::numerica(c);
+        campi_->dichiara({c, {}, {}, caselle::Regola::importo()});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);

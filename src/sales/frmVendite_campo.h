@@ -3,6 +3,7 @@
 #include "sales/campi_regole.h"
 #include "util/module1.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
 #include "posting/vendita_aperta.h"
@@ -33,10 +34,8 @@ inline bool digitaNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) 
     const auto b = regole::digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(),
                                           c->selectedText().size(), c->isEnabled() && !c->isReadOnly(),
                                           e->text().at(0), v);
-    if (b.cambiato) {
-        c->setText(b.testo);
-        c->setCursorPosition(b.cursore);
-    }
+    if (b.cambiato)
+        caselle::battuta(c, b.testo, b.cursore);
     return true;
 }
 

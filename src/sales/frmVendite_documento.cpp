@@ -52,9 +52,14 @@ void frmVendite::CHIUDEoperazione(bool registra) {
         e->setText(QStringLiteral("0"));
     txtPddtsez->setText(QStringLiteral("1"));
     txtPfatsez->setText(QStringLiteral("1"));
-    // Without a document there is nothing to number: the boxes stay shut until one is shown.
-    for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt})
-        e->setEnabled(false);
+    // The numbering boxes as a closed document leaves them: the invoice section shut, the
+    // others open (F5 on the foot opens the group of the window's program).
+    for (QLineEdit* e : {txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt}) {
+        e->setEnabled(true);
+        e->setReadOnly(false);
+    }
+    txtPfatsez->setEnabled(false);
+    txtPfatsez->setReadOnly(false);
     Lblcodice_2->hide();
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
@@ -214,9 +219,6 @@ void frmVendite::CAMBIAscheda(int prima) {
             for (QLineEdit* carta : {txtfidelity1, txtfidelity2})
                 if (!PUNTIfidelity(carta->text()))
                     break;
-        // The number boxes open again with a document to number.
-        for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt})
-            e->setEnabled(st.DOCUMENTOaperto);
         IMPOSTAtastiemissione();
         return;
     case 3:

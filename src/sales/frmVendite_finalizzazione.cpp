@@ -152,6 +152,10 @@ QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Curren
         txtpre->setFocus();
         return e.esito;
     }
+    if (e.esito == QLatin1String("GIACENZA")) {
+        txtqua->setFocus();
+        return e.esito;
+    }
     if (!e.scritta)
         return e.esito;
     st.IMPORTOunitario = e.IMPORTOunitario;
@@ -470,6 +474,8 @@ void frmVendite::CARICAmovimenti() {
     }
     st.TOTALEdare = m.TOTALEdare;
     st.TOTALEavere = m.TOTALEavere;
+    TXTTOTDEB->setText(m.TXTTOTDEB);
+    TXTTOTCRE->setText(m.TXTTOTCRE);
     TXTTOTOPE->setText(m.TXTTOTOPE);
     if (txtusvalven->text().isEmpty())
         txtusvalven->setText(s("0"));

@@ -99,8 +99,14 @@ void frmVendite::colore(QWidget* w, qint32 c) {
 }
 
 void frmVendite::scheda(int indice) {
-    if (indice != ANAgrafica->currentIndex())
-        ANAgrafica->setCurrentIndex(indice); // the page-change handler runs at once
+    if (indice == ANAgrafica->currentIndex())
+        return;
+    // The foot's first box is the section of a number: the page change alone must not enter it
+    // (entering proposes the next number), as it would by taking the focus left on this page.
+    if (QWidget* fuoco = focusWidget(); indice == 2 && fuoco && ANAgrafica->currentWidget() &&
+                                        ANAgrafica->currentWidget()->isAncestorOf(fuoco))
+        fuoco->clearFocus();
+    ANAgrafica->setCurrentIndex(indice); // the page-change handler runs at once
 }
 
 void frmVendite::Form_Load() {

@@ -261,8 +261,11 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
     const QString tipoArticolo = riga.TIPOarticolo.toUpper();
     if (tipoArticolo == QLatin1String("F"))
         avvisiFiscali(db, riga);
-    if (!posting::confermaGiacenza(riga, tasto))
+    // Declined, the row stays typed for the quantity to be corrected: nothing was written.
+    if (!posting::confermaGiacenza(riga, tasto)) {
+        e.esito = QStringLiteral("GIACENZA");
         return e;
+    }
 
     // Row numbers are 16-bit in the rows list: a document ends at row 32767.
     if (NUMERORIGA >= 32767) {

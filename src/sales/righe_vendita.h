@@ -30,8 +30,9 @@ struct TotaliVendita {
 };
 
 struct EsitoRigaVendita {
-    // "" written, refused or the stock question answered No; "V0" / "SC" a sale at price 0 /
-    // below cost declined; "FISCALE" written, and the fiscal-form panel is to be opened.
+    // "" written or refused; "GIACENZA" the stock question answered No (the row stays typed);
+    // "V0" / "SC" a sale at price 0 / below cost declined; "FISCALE" written, and the
+    // fiscal-form panel is to be opened.
     QString esito;
     bool scritta = false;
     int numrig = 0;                   // the row written

@@ -425,6 +425,8 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
     richiesta.defaultExt = QStringLiteral(".txt");
     richiesta.filter = QStringLiteral("File dati (*.*)|*.*|");
     richiesta.filterIndex = 1;
+    // Where the exchange files are written and received.
+    richiesta.initialDir = ctx().PERCORSOdati + QStringLiteral("\\EXPdati");
     const QString percorso = dialogs::provider().fileOpen(richiesta);
     if (percorso.isEmpty())
         return numero;

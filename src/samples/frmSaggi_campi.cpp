@@ -36,7 +36,11 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 
 void frmSaggi::numerico(QLineEdit* c) {
     numerici_.insert(c);
-    caselle::numerica(c);
+    caselle::dichiara(c, c == txtpre ? caselle::Regola::prezzo().conSegno()
+                                 : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
+                                 : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
+                                     ? caselle::Regola::sconto().conSegno().conDecimali(0)
+                                     : caselle::Regola::quantita().conSegno());
     alClic_[c] = [c] {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();
@@ -221,6 +225,9 @@ void frmSaggi::dichiaraCampi() {
 }
 
 void frmSaggi::collegaCampi() {
+    // The dates: read exactly or refused with a message; a lot's expiry any year.
+    caselle::dichiara(TXTDATACONS, caselle::Regola::data());
+    caselle::dichiara(txtdatsca, caselle::Regola::data().senzaAnnoDiLavoro());
     // The article fields F10 can write back into the article.
     struct Offerta {
         QLineEdit* c;

@@ -179,6 +179,21 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
             db.execute(s("UPDATE vlm_01c SET LEGATOA = ?, QUAORDINE = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
                        {legame.isEmpty() ? QVariant() : QVariant(legame), righe[s("QUAORDINE")].value(), n.operazione,
                         q.numrig});
+            // A description line keeps the quantity it stands with (it moved nothing).
+            if (descrizione)
+                db.execute(s("UPDATE vlm_01c SET QUA = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
+                           {righe[s("QUA")].cur().toVariant(), n.operazione, q.numrig});
+            // The new teacher's last price of the article is the copied row's own, with no gross price.
+            if (!codice.isEmpty() && !descrizione) {
+                if (!db.scalar(s("SELECT 1 FROM vlm_pc WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
+                               {insegnante, codice})
+                         .isValid())
+                    db.execute(s("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR) VALUES (?, ?, 'I')"), {insegnante, codice});
+                db.execute(s("UPDATE vlm_pc SET UPREZZO = ?, UQUA = ?, UDATA = ?, PREZZOLORDO = 0, ULTIMOSCONTO = ? "
+                             "WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
+                           {righe[s("PREZZO")].cur().toVariant(), righe[s("QUA")].cur().toVariant(), data,
+                            righe[s("SCO1")].cur().toVariant(), insegnante, codice});
+            }
         }
         testata.Requery();
         corpo.Requery();

@@ -80,10 +80,13 @@ void scrive(posting::RichiestaRiga& q) {
         rifiuta(s("Anomalia lettura corpo."));
 }
 
-void lega(Recordsets& rs, int numrig, const QString& legame) {
+void lega(Recordsets& rs, int numrig, const QString& legame, bool quantitaUno = false) {
     rs.suRiga(numrig);
     rs.corpo.Edit();
     rs.corpo.set(s("LEGATOA"), legame);
+    // A description line stands for one line: it moves nothing (written with no quantity).
+    if (quantitaUno)
+        rs.corpo.set(s("QUA"), Currency::fromInt(1).toVariant());
     rs.corpo.Update();
 }
 
@@ -163,11 +166,15 @@ Currency quantitaOrdinataSaggio(const db::Recordset& riga) {
 
 void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& codice, Currency netto, Currency quantita,
                  int segno) {
-    if (codice.isEmpty())
-        return;
     const QString k = tasto.toUpper();
     const Currency importo = segno > 0 ? netto * quantita : -(netto * quantita);
     const Currency q = segno > 0 ? quantita : -quantita;
+    // A note delivered counts its piece in "Quantità"; it has no amount.
+    if (codice.isEmpty()) {
+        if (k == QLatin1String("F9"))
+            t.txtTOTqua += q;
+        return;
+    }
     if (k == QLatin1String("F9")) {
         t.TXTTOTOPE += importo;
         t.Txttotpar += importo;
@@ -227,7 +234,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                 d.salta = true;
                 d.numrig = ++ultima;
                 scrive(d);
-                lega(*rs, ultima, legame);
+                lega(*rs, ultima, legame, true);
                 legate << ultima;
             }
         }

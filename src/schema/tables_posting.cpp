@@ -106,7 +106,9 @@ void declarePostingTables(Registry& r) {
                              {Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
                               Index{n + s("_tipomenu"), {s("TIPO"), s("MENUPROV"), s("OPERAZIONE")}},
                               Index{n + s("_fat"), {s("TIPO"), s("FAT")}},
-                              Index{n + s("_data"), {s("DATA")}}}));
+                              Index{n + s("_data"), {s("DATA")}},
+                              // the documents invoiced into an invoice, freed when it goes
+                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));
     }
     // Who holds the lock of a header beside its STATUS_UTENTE: the machine and the process
     // (id and start time), so that a lock left by a process that no longer runs can be told.
@@ -119,7 +121,8 @@ void declarePostingTables(Registry& r) {
         r.add(operationTable(t, rowFields(), {},
                              {Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
                               Index{n + s("_codice"), {s("CODICE")}},
-                              Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}}}));
+                              Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
+                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));
     }
     for (const char* t : {"vlm_01i", "vlm_pri"})
         r.add(operationTable(t, vatSummaryFields(), {s("OPERMAGA"), s("TIPO")}, {}));

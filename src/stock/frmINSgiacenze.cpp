@@ -276,7 +276,9 @@ void frmINSgiacenze::preparaCampi() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         if (e == txtqua || e == txtpre || e == txtpreve) {
-            caselle::numerica(e);
+            // The quantity posts with its sign; the prices are the article's.
+            caselle::dichiara(e, e == txtqua ? caselle::Regola::quantita().conSegno().conMassimo(vb::Currency::fromInt(999999999))
+                                             : caselle::Regola::prezzo());
             onKeyDown(e, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); });
             continue;
         }

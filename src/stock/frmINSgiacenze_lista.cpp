@@ -8,6 +8,7 @@
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/variazione_giacenza.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -16,7 +17,6 @@
 #include "registries/servizi.h"
 #include "stock/frmInsgiacenzepara.h"
 #include "stock/lista_giacenze.h"
-#include "util/numero_campo.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -398,19 +398,20 @@ void frmINSgiacenze::CARICAvariante() {
 // --- storing and the variations card ---------------------------------------------------------------
 
 bool frmINSgiacenze::MEMORIZZAvariazioni() {
-    // The quantity posts only as typed: no number, or more decimals than the quantities keep,
-    // is told and posts nothing.
-    const util::NumeroCampo q =
-        util::leggeNumeroCampo(txtqua->text(), util::decimaliFormato(ctx().FORMATOquantita), Currency::fromInt(999999999));
-    if (!q.valore) {
-        MsgBox(q.messaggio, dialogs::vbOKOnly);
+    // The quantity posts only as typed: what its rule refuses is told and posts nothing; so is
+    // no quantity at all, or 0 where it would add nothing ("-0" included).
+    if (!caselle::controlla(txtqua))
+        return false;
+    const std::optional<Currency> q = caselle::valore(txtqua);
+    if (!q || (q->isZero() && !chkgiaini->isChecked())) {
+        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
         txtqua->setFocus();
         return false;
     }
     for (QLineEdit* e : {txtpre, txtpreve})
         if (!posting::magazzino::numerico(e->text()))
             e->setText(s("0"));
-    const Currency quantita = *q.valore;
+    const Currency quantita = *q;
     QString chiave = txtgen1->text() + txtgen2->text();
     if (!TIPOarticolocorrente.isEmpty()) {
         chiave = articles::chiaveVariante(txtgen1->text(), txtgen2->text());

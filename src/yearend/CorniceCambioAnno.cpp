@@ -211,9 +211,10 @@ void CorniceCambioAnno::Form_Unload() {
 bool CorniceCambioAnno::Form_QueryUnload(UnloadMode) { return inCorso; }
 
 bool CorniceCambioAnno::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // Only Esc acts from the keyboard; the other keys reach their buttons through the access keys.
+    // Esc and F5 press their buttons from any field, as the key bar says; the other keys have
+    // nothing to do here.
     const int k = e->key();
-    return k >= Qt::Key_F1 && k <= Qt::Key_F11;
+    return k >= Qt::Key_F1 && k <= Qt::Key_F11 && k != Qt::Key_F5;
 }
 
 void CorniceCambioAnno::ESEGUEtastoESC() {

@@ -35,6 +35,7 @@ void frmRIPRgiac::RIPRENDEgiacenze() {
     bool fatto = false;
     QString messaggio;
     bool scritto = false;
+    QString azzerate;
     try {
         iniziaControllo();
         const EsitoRiporto esito = yearend::RIPRENDEgiacenze(archivioAzienda(), *DBprecedente, avanzamento());
@@ -45,6 +46,7 @@ void frmRIPRgiac::RIPRENDEgiacenze() {
                         esito.ricalcolo.errori.trimmed();
         } else {
             scritto = true;
+            azzerate = messaggioAzzerate(esito.azzerate);
             messaggio = esitoControllo(PassoRiporto::Giacenze);
             fatto = messaggio.isEmpty();
         }
@@ -61,6 +63,11 @@ void frmRIPRgiac::RIPRENDEgiacenze() {
     MsgBox(fatto ? s("Elaborazione conclusa.") : messaggio,
            fatto ? dialogs::vbOKOnly : dialogs::vbOKOnly | dialogs::vbExclamation);
     QCoreApplication::processEvents();
+    // What opened at 0 though last year closed it below: the shop counts those articles again.
+    if (!azzerate.isEmpty()) {
+        MsgBox(azzerate, dialogs::vbOKOnly | dialogs::vbExclamation);
+        QCoreApplication::processEvents();
+    }
     keyButton(0)->setFocus();
 }
 

@@ -233,7 +233,7 @@ void RIPRENDEvariante(const Contesto& c, const ArticoloPrecedente& art, const Va
 
 // The variant and lot rows of last year with stock, one per variant number: a variant kept in
 // several stores carries the stock of all of them.
-qint64 SCORREvarianti(const Contesto& c, const ArticoloPrecedente& art) {
+qint64 SCORREvarianti(const Contesto& c, const ArticoloPrecedente& art, std::vector<GiacenzaAzzerata>& azzerate) {
     if (art.tipo.isEmpty())
         return 0;
     const QString tv = tipoVariante(art.tipo);
@@ -270,6 +270,8 @@ qint64 SCORREvarianti(const Contesto& c, const ArticoloPrecedente& art) {
             if (const auto d = c.deposito->find(art.codice.trimmed().toUpper() + QLatin1Char('|') + v.numper.trimmed().toUpper());
                 d != c.deposito->end())
                 v.giacenza -= d->second;
+        if (v.giacenza < Currency())
+            azzerate.push_back({art.codice, v.numper, art.descrizione, v.giacenza});
         if (v.giacenza <= Currency())
             continue;
         RIPRENDEvariante(c, art, v);
@@ -372,6 +374,26 @@ int CANCELLAgiacenzeiniziali(db::Database& db) {
     return db.execute(s("DELETE FROM vlm_01e WHERE GIAINI <> 0"));
 }
 
+QString messaggioAzzerate(const std::vector<GiacenzaAzzerata>& azzerate, int righe) {
+    if (azzerate.empty())
+        return {};
+    QString t = s("Attenzione: giacenze negative dell'anno precedente riprese a 0 (%1):").arg(azzerate.size());
+    int n = 0;
+    for (const GiacenzaAzzerata& g : azzerate) {
+        if (n++ == righe) {
+            t += s("\n... e altre %1.").arg(int(azzerate.size()) - righe);
+            break;
+        }
+        t += QLatin1Char('\n') + g.codice;
+        if (!g.variante.isEmpty())
+            t += s(" variante ") + g.variante;
+        if (!g.descrizione.trimmed().isEmpty())
+            t += s("  ") + g.descrizione.trimmed();
+        t += s("  giacenza ") + vb::Format(g.giacenza.toDouble(), ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita);
+    }
+    return t;
+}
+
 EsitoRiporto RIPRENDEgiacenze(db::Database& corrente, db::Database& precedente, const Avanzamento& av) {
     EsitoRiporto esito;
     int anno = annoArchivio(corrente);
@@ -413,9 +435,11 @@ EsitoRiporto RIPRENDEgiacenze(db::Database& corrente, db::Database& precedente, 
             if (art.giacenza > Currency()) {
                 RIPRENDEarticolo(c, art);
                 ++esito.riportati;
+            } else if (art.giacenza < Currency()) {
+                esito.azzerate.push_back({art.codice, QString(), art.descrizione, art.giacenza});
             }
             RIPRENDEusato(c, art);
-            esito.varianti += SCORREvarianti(c, art);
+            esito.varianti += SCORREvarianti(c, art, esito.azzerate);
         }
     }
     esito.ricalcolo = ricalcolaArchivio(corrente, av);

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace velmo::yearend {
 
 // The opening-stock operation.
@@ -30,14 +32,24 @@ int STORNArigheGI(db::Database& db, const Avanzamento& avanzamento);
 // Deletes every variant or lot row that still carries an opening stock. Returns the rows deleted.
 int CANCELLAgiacenzeiniziali(db::Database& db);
 
+// An article (or one of its variants) whose stock last year closed below zero: it opens at 0.
+struct GiacenzaAzzerata {
+    QString codice, variante, descrizione;
+    vb::Currency giacenza; // what last year closed with (the suppliers' consignment left out)
+};
+
 struct EsitoRiporto {
     qint64 articoli = 0;       // articles of last year
     qint64 riportati = 0;      // articles carried at article level
     qint64 varianti = 0;       // variant or lot rows carried
     bool precedenteVuoto = false;
+    std::vector<GiacenzaAzzerata> azzerate; // by code and variant
     EsitoRicalcolo ricalcolo;
     bool riuscito() const { return ricalcolo.riuscito && !ricalcolo.nessunArticolo; }
 };
+
+// What the window tells of `azzerate` after a run: "" when none; the first `righe` by name.
+QString messaggioAzzerate(const std::vector<GiacenzaAzzerata>& azzerate, int righe = 20);
 
 // The whole run, in one transaction on `corrente` (the open archive, DBazienda): nothing of it
 // stays when it fails or the user stops it (Annullato and JetError go to the caller).

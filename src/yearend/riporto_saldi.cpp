@@ -222,12 +222,53 @@ SaldiConti saldiApertura(db::Database& precedente) {
     // account: the opening moves them from the customer onto that account, so that the two
     // carry-overs together take each deposit over once, in whichever order they run.
     const Currency depositi = depositiRiportati(precedente);
-    const QString conto = ctx().CONTOriporto.trimmed();
-    if (!depositi.isZero() && !conto.isEmpty()) {
+    const QString conto = ctx().CONTOriporto.trimmed().toUpper();
+    if (conto.isEmpty())
+        return saldi;
+    if (!depositi.isZero()) {
         saldi[{s("C"), CLIENTE_GENERICO}].dare -= depositi;
-        saldi[{s("O"), conto.toUpper()}].dare += depositi;
+        saldi[{s("O"), conto}].dare += depositi;
+    }
+    // A year's costs and revenues are its result, not what the next year owns or owes.
+    const std::map<QString, QString> classi = classiConti(precedente);
+    DareAvere risultato;
+    for (auto it = saldi.begin(); it != saldi.end();) {
+        const auto c = it->first.first == QLatin1String("O") && it->first.second != conto ? classi.find(it->first.second)
+                                                                                              : classi.end();
+        if (c == classi.end() || (c->second != QLatin1String("C") && c->second != QLatin1String("R"))) {
+            ++it;
+            continue;
+        }
+        risultato.dare += it->second.dare;
+        risultato.avere += it->second.avere;
+        it = saldi.erase(it);
+    }
+    if (!risultato.dare.isZero() || !risultato.avere.isZero()) {
+        DareAvere& r = saldi[{s("O"), conto}];
+        r.dare += risultato.dare;
+        r.avere += risultato.avere;
     }
     return saldi;
+}
+
+std::map<QString, QString> classiConti(db::Database& db) {
+    std::map<QString, QString> classi;
+    db::Recordset r = db.openRecordset(
+        s("SELECT c.CODICE, c.CLASSIFICA, c.TIPO, m.C1 FROM vlm_con c "
+          "LEFT JOIN vlm_alt m ON m.TIP = 'MS' AND m.COD = c.MASTRO AND IFNULL(c.MASTRO, '') <> ''"));
+    for (; !r.EOF_(); r.MoveNext()) {
+        // The sub-account's own class, else its ledger's (copied into TIPO, or the ledger's row).
+        QString classe;
+        for (const char* f : {"CLASSIFICA", "TIPO", "C1"}) {
+            const QString c = r[s(f)].str().trimmed().toUpper();
+            if (c.size() == 1 && s("APCRT").contains(c)) {
+                classe = c;
+                break;
+            }
+        }
+        classi[r[s("CODICE")].str().trimmed().toUpper()] = classe;
+    }
+    return classi;
 }
 
 Currency depositiRiportati(db::Database& precedente) {

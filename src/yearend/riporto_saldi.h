@@ -34,9 +34,16 @@ using SaldiConti = std::map<std::pair<QString, QString>, DareAvere>;
 // and the archive check count it; only reads.
 SaldiConti saldiDaRighe(db::Database& db);
 
+// The chart's class of every sub-account of `db` by code (trimmed, in capitals): "A" assets,
+// "P" liabilities, "C" costs, "R" revenues, "T" others, "" when neither the sub-account nor its
+// ledger names one of these letters; its own classification first, then its ledger's.
+std::map<QString, QString> classiConti(db::Database& db);
+
 // What each account opens the new year with: its closing balance, but for the deposits of the
 // generic customer's open operations, moved onto the carry-over account (CONTOriporto), which
-// the carry-over of suspended operations takes back to the customer with each operation.
+// the carry-over of suspended operations takes back to the customer with each operation; and
+// for the costs and revenues of last year, which open nothing: their result is closed into the
+// carry-over account, so that the opening balances as last year's books did.
 SaldiConti saldiApertura(db::Database& precedente);
 
 // Every customer's, supplier's and sub-account's stored balance set to what its rows add up to.

@@ -122,8 +122,9 @@ TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMes
         const char* importo;
         const char* messaggio;
     } casi[] = {
-        {"12,345", "Attenzione: il valore 12,345 ha più di 2 decimali."},
-        {"12345678901234", "Attenzione: il valore 12345678901234 supera il massimo ammesso (9.999.999.999,99)."},
+        {"12,345", "Attenzione: il valore \"12,345\" di Importo ha più di 2 decimali."},
+        {"99.999.999.999", "Attenzione: il valore \"99.999.999.999\" di Importo supera il massimo ammesso "
+                           "(9.999.999.999,99)."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.importo);
@@ -267,6 +268,68 @@ TEST_F(Inscoge, AStoredEntryIsChangedRowByRowAndSavedWithF4) {
     EXPECT_EQ(blocco(n), "0:");
     EXPECT_FALSE(f.MOVIMENTOaperto);
     EXPECT_TRUE(archivioCoerente());
+}
+
+// A row deleted by mistake, clicked and saved again with F5, comes back with its own account:
+// with its amount typed again the entry balances and is saved as it was; saved at 0 it is left
+// out, and its stored row goes.
+TEST_F(Inscoge, ADeletedRowSavedAgainKeepsItsAccount) {
+    for (const char* importo : {"60", "0"}) {
+        SCOPED_TRACE(importo);
+        const bool zero = QLatin1String(importo) == QLatin1String("0");
+        const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "100,00"), riga("Sottoconto", "S1", "A", "60,00"),
+                                       riga("Sottoconto", "S2", "A", "40,00")});
+        frmInscoge& f = finestra();
+        invio(f.TXTTESTricerca, QString::number(n));
+        tasto(f.TXTTESTricerca, Qt::Key_F1);
+        ASSERT_TRUE(f.MODIFICAattiva);
+        f.COrpo_Click(1); // the label shows another kind than the deleted row's
+        f.COrpo_Click(2);
+        f.pressKey(3);
+        ASSERT_EQ(f.riga(2).tag, "Eliminata");
+        f.COrpo_Click(2);
+        EXPECT_EQ(f.txtconto->text(), "ELIMINATA");
+        scrivi(f.TXTIMP, QString::fromLatin1(importo));
+        tasto(f.TXTIMP, Qt::Key_F5);
+        EXPECT_EQ(f.riga(2).tag, "Sottoconto");
+        EXPECT_EQ(f.riga(2)[COL_CONTO], "S1");
+        if (zero) {
+            f.COrpo_Click(3);
+            scrivi(f.TXTIMP, QStringLiteral("100"));
+            tasto(f.TXTIMP, Qt::Key_F5);
+        }
+        ASSERT_TRUE(f.keyButton(4)->isEnabled());
+        f.pressKey(4);
+        EXPECT_TRUE(dlg->messages().filter(QStringLiteral("non quadra")).isEmpty());
+        EXPECT_EQ(righeDi(n), zero ? QStringList({"1 C C1 D 100,00", "3 O S2 A 100,00"})
+                                   : QStringList({"1 C C1 D 100,00", "2 O S1 A 60,00", "3 O S2 A 40,00"}));
+        EXPECT_FALSE(f.MOVIMENTOaperto);
+        EXPECT_TRUE(archivioCoerente());
+    }
+}
+
+// Esc from the cheque box or the reference box resets the window without running that box's
+// checks again: nothing is asked, nothing said.
+TEST_F(Inscoge, EscFromTheChequeOrReferenceBoxAsksNothing) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, NASSEGNO) "
+                                "VALUES (200, 1, 'O', 'S4', 'D', 10, '777')"));
+    for (const char* campo : {"txtnumass", "Txtrifdoc"}) {
+        SCOPED_TRACE(campo);
+        frmInscoge& f = finestra();
+        tasto(f.TXTTESTricerca, Qt::Key_F11);
+        f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+        tasto(f.CAUsale, Qt::Key_Return);
+        conto(f, QStringLiteral("C1"));
+        f.COrpo_Click(2);
+        QLineEdit* box = f.findChild<QLineEdit*>(QLatin1String(campo));
+        ASSERT_NE(box, nullptr);
+        scrivi(box, QStringLiteral("777"));
+        dlg->clearCalls();
+        tasto(box, Qt::Key_Escape);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'|').toStdString();
+        EXPECT_FALSE(f.NUOVOmovimento);
+        EXPECT_TRUE(box->text().isEmpty());
+    }
 }
 
 TEST_F(Inscoge, ChangingOrDeletingNeedsTheRight) {
@@ -451,7 +514,7 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
 }
 
 // The collection of a whole invoice from the card as a shop does it: F8, Enter on the invoice,
-// F5 in the card, "F5 Salva riga" on the customer row, the cash row, F4. The invoice is closed
+// F5 in the card (the invoice goes into the customer row, an empty row follows), the cash row, F4. The invoice is closed
 // and the card offers it no more. Changed to 60 the invoice is open for 40 again, and the card
 // proposes 40; deleted (F3) it is open for the whole 100, as before the collection.
 TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpensItAgain) {
@@ -497,8 +560,12 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
         h.FINEselezione();
     });
     f.pressKey(8);
-    EXPECT_EQ(f.TXTIMP->text(), "100");
-    tasto(f.TXTIMP, Qt::Key_F5); // "F5 Salva riga" on the customer row
+    // The item is in the customer row; an empty customer row is appended after it and shown.
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "100,00");
+    ASSERT_EQ(f.numeroRighe(), 3);
+    EXPECT_EQ(f.riga(3).tag, f.riga(1).tag);
+    EXPECT_TRUE(f.riga(3)[COL_CONTO].isEmpty());
+    EXPECT_TRUE(f.TXTIMP->text().isEmpty());
     f.COrpo_Click(2);
     scrivi(f.TXTIMP, QStringLiteral("100"));
     tasto(f.TXTIMP, Qt::Key_F5);
@@ -560,6 +627,73 @@ TEST_F(Inscoge, TheCardProposesWhatIsLeftAfterACollectionNamingTheDocument) {
     });
     VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));
     EXPECT_EQ(residuo, "70,00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("c1"));
+    // Amounts a person types that are no number: each told, the row not taken.
+    struct Caso {
+        const char* tasti;
+        const char* messaggio;
+    } casi[] = {
+        {"abc", "Attenzione: il valore \"abc\" di Importo non è un numero."},
+        {"-", "Attenzione: il valore \"-\" di Importo non è un numero."},
+        {",", "Attenzione: il valore \",\" di Importo non è un numero."},
+        {"1/2", "Attenzione: il valore \"1/2\" di Importo non è un numero."},
+        {"-5", "Attenzione: il valore \"-5\" di Importo non può essere negativo."},
+        {"80012345", "un codice a barre non è una quantità, un prezzo o un importo"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        const QString prima = f.TXTIMP->text();
+        f.TXTIMP->setFocus();
+        f.TXTIMP->selectAll();
+        QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        tasto(f.TXTIMP, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f.riga(1)[COL_IMPORTO], "0");
+        EXPECT_EQ(f.TXTIMP->text(), prima);
+    }
+    // The Italian figure with its thousands dots is taken as typed.
+    f.TXTIMP->setFocus();
+    f.TXTIMP->selectAll();
+    QTest::keyClicks(f.TXTIMP, QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(f.TXTIMP->text(), "1.234.567,89");
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "1234567,89");
+
+    // "15/03/24" typed from the start of the date box over a four-digit date made 2424: refused.
+    f.txtdat->setFocus();
+    f.txtdat->setText(QStringLiteral("20/05/2024"));
+    f.txtdat->setCursorPosition(0);
+    QTest::keyClicks(f.txtdat, QStringLiteral("150324"));
+    EXPECT_EQ(f.txtdat->text(), "15/03/2424");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"15/03/2424\" di Data oper. ha un anno fuori da quelli ammessi"),
+                      dialogs::vbOK);
+    tasto(f.txtdat, Qt::Key_F5);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.txtdat->text(), "20/05/2024");
+    // The document's and the cheque's impossible dates are told, not dropped.
+    for (QLineEdit* d : {f.txtdatdoc, f.txtdatass}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, QStringLiteral("31022024"));
+        dlg->expectMsgBox(QStringLiteral("\"31/02/2024\""), dialogs::vbOK);
+        tasto(d, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(dlg->lastCall()->text.contains(QStringLiteral("non esiste nel calendario")));
+    }
 }
 
 } // namespace

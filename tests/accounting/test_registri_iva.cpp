@@ -338,3 +338,37 @@ TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
 }
 
 } // namespace
+
+namespace {
+
+// A register's period typed with a year no shop works in is refused naming the box, never listed
+// as 01/01/0025-31/12/0025; a two-digit year is the century's.
+TEST_F(RegistroIvaTest, APeriodTypedWithAYearNoShopWorksInIsRefused) {
+    ctx().ANNOcorrente = QStringLiteral("2025");
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 10, 2.2}});
+    auto* f = new frmRegIva;
+    std::unique_ptr<frmRegIva> tiene(f);
+    f->T_REGISTRO = QStringLiteral("V");
+    apri(*f);
+    f->txtdat1->setText(QStringLiteral("01/01/2025"));
+    f->txtdat2->setText(QStringLiteral("31/12/2025"));
+    for (const char* data : {"01010025", "31129999", "30022025"}) {
+        SCOPED_TRACE(data);
+        f->txtdat2->setFocus();
+        f->txtdat2->selectAll();
+        QTest::keyClicks(f->txtdat2, QString::fromLatin1(data));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \""), dialogs::vbOK);
+        tasto(f->txtdat2, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtdat2->text(), QStringLiteral("31/12/2025"));
+        EXPECT_EQ(f->modello.conta(), 0);
+    }
+    f->txtdat1->setFocus();
+    f->txtdat1->selectAll();
+    QTest::keyClicks(f->txtdat1, QStringLiteral("010125"));
+    tasto(f->txtdat1, Qt::Key_F5);
+    EXPECT_EQ(f->txtdat1->text(), QStringLiteral("01/01/2025"));
+    EXPECT_EQ(f->modello.conta(), 2);
+}
+
+} // namespace

@@ -396,13 +396,17 @@ TEST_F(SupplementoTest, MatchedArticlesTakeTheSupplementAndTheRestIsAddedOnce) {
                                     "FROM vlm_art WHERE CODICECASA = 'NUOVO'"))
                   .toString(),
               QStringLiteral("8|9780000000073|UN TITOLO NUOVO|ZED|11.0"));
+    // The rows that updated an article leave the supplement; the one added stays, marked.
+    EXPECT_EQ(sup->scalar(QStringLiteral("SELECT GROUP_CONCAT(codicecasa || ':' || IFNULL(INTEGRATO, '-')) FROM vlm_cat"))
+                  .toString(),
+              QStringLiteral("nuovo:S"));
     // A second run adds nothing again.
     e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
     EXPECT_EQ(e.aggiunti, 0);
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICECASA = 'NUOVO'")).toInt(), 1);
 }
 
-TEST_F(SupplementoTest, ARowIsMarkedUsedOnlyOnceItsChangeIsInTheTarget) {
+TEST_F(SupplementoTest, ARowLeavesTheSupplementOnlyOnceItsChangeIsInTheTarget) {
     const auto base = posting::verifica::riferimento(*arc);
     // The change of L4 cannot be committed (a deferred check fails at commit time).
     arc->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -417,13 +421,14 @@ TEST_F(SupplementoTest, ARowIsMarkedUsedOnlyOnceItsChangeIsInTheTarget) {
         return sup->scalar(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(INTEGRATO, '-'), '') FROM (SELECT * FROM vlm_cat ORDER BY rowid)"))
             .toString();
     };
-    // L3 (second row) went in; L4's row is not marked, the new title not yet added.
-    EXPECT_EQ(marcate(), QStringLiteral("-S-"));
+    // L3 (second row) went in and its row left; L4's row is still there, the new title not yet added.
+    EXPECT_EQ(marcate(), QStringLiteral("--"));
+    EXPECT_EQ(sup->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_cat WHERE bc = '9780000000066'")).toInt(), 1);
     EXPECT_EQ(valore(QStringLiteral("SELECT IFNULL(AUTORE, '') FROM vlm_art WHERE CODICE = 'L4'")).toString(), QString());
     arc->execute(QStringLiteral("DROP TRIGGER guasto"));
     const EsitoCatalogo e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
     EXPECT_EQ(e.aggiunti, 1);
-    EXPECT_EQ(marcate(), QStringLiteral("SSS"));
+    EXPECT_EQ(marcate(), QStringLiteral("S"));
     EXPECT_EQ(valore(QStringLiteral("SELECT AUTORE FROM vlm_art WHERE CODICE = 'L4'")).toString(), QStringLiteral("UN AUTORE DAL N"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }

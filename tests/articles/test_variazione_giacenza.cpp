@@ -70,17 +70,21 @@ TEST_F(VariazioneTest, StockOrOpeningStockMovesByTheQuantityWithOneDatedRow) {
         double prima;                      // the opening stock before, on its opening row
         double giacenza, giaini, deposito; // what the shop expects afterwards
         const char* tipo;
+        double riga;                       // the movement the row holds
     };
     // The stock stands on its rows, opening rows included: the rebuild makes the store row's
-    // opening stock and stock the sums of its rows.
+    // opening stock and stock the sums of its rows. Replacing the opening stock, the row holds
+    // the change that brings it to the quantity.
     const Caso casi[] = {
-        {"carico di 5", 5, 0, "", 0, 0, 5, 0, 5, "VG"},
-        {"scarico di 2", -2, 0, "", 0, 0, -2, 0, -2, "VG"},
-        {"zero scrive comunque la riga", 0, 0, "", 0, 0, 0, 0, 0, "VG"},
-        {"iniziale aggiunta", 4, 1, "GIAINI", 0, 3, 7, 7, 7, "GI"},
-        {"iniziale con modo 2 uguale", 4, 2, "GIAINI", 0, 3, 7, 7, 7, "GI"},
-        {"iniziale diminuita", -1, 1, "GIAINI", 0, 3, 2, 2, 2, "GI"},
-        {"iniziale sostituita senza ricalcolo", 4, 1, "", 1, 3, 7, 4, 3, "GI"},
+        {"carico di 5", 5, 0, "", 0, 0, 5, 0, 5, "VG", 5},
+        {"scarico di 2", -2, 0, "", 0, 0, -2, 0, -2, "VG", -2},
+        {"zero scrive comunque la riga", 0, 0, "", 0, 0, 0, 0, 0, "VG", 0},
+        {"iniziale aggiunta", 4, 1, "GIAINI", 0, 3, 7, 7, 7, "GI", 4},
+        {"iniziale con modo 2 uguale", 4, 2, "GIAINI", 0, 3, 7, 7, 7, "GI", 4},
+        {"iniziale diminuita", -1, 1, "GIAINI", 0, 3, 2, 2, 2, "GI", -1},
+        {"iniziale sostituita", 7, 1, "", 0, 11, 7, 7, 7, "GI", -4},
+        {"iniziale sostituita con modo 2", 7, 2, "", 0, 11, 7, 7, 7, "GI", -4},
+        {"iniziale sostituita senza ricalcolo", 4, 1, "", 1, 3, 4, 4, 3, "GI", 1},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -101,7 +105,7 @@ TEST_F(VariazioneTest, StockOrOpeningStockMovesByTheQuantityWithOneDatedRow) {
         EXPECT_EQ(testo(QStringLiteral("SELECT OPERAZIONE || '|' || TIPO || '|' || TQUA || '|' || NUMRIG || '|' || MAGA || "
                                        "'|' || NUMPER || '|' || UTENTE || '|' || TEST_ACQU FROM vlm_01c WHERE ") + riga),
                   QStringLiteral("-9999|%1|%1|1|DP||ROSSI|N").arg(QLatin1String(k.tipo)));
-        EXPECT_EQ(num(QStringLiteral("SELECT QUA FROM vlm_01c WHERE ") + riga), k.quanto);
+        EXPECT_EQ(num(QStringLiteral("SELECT QUA FROM vlm_01c WHERE ") + riga), k.riga);
         EXPECT_EQ(valore(QStringLiteral("SELECT DATAOP FROM vlm_01c WHERE ") + riga).toDate(), QDate(2024, 9, 12));
         EXPECT_FALSE(testo(QStringLiteral("SELECT ORA FROM vlm_01c WHERE ") + riga).isEmpty());
         EXPECT_EQ(testo(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE ") + riga), QStringLiteral("Il libro"));

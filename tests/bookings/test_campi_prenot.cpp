@@ -77,23 +77,35 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("171"));
     premi(Qt::Key_Return);
     EXPECT_EQ(focus(), w->TXTSCO3);
-    // A discount over 100 gives a negative row, refused by nobody.
+    // A discount over 100 would give a negative row: refused when it is left, the discount
+    // keeps what it held.
     w->TXTSCO1->setFocus();
+    const QString sconto = w->TXTSCO1->text();
     scrive(QStringLiteral("150"));
-    EXPECT_TRUE(w->txttotrig->text().startsWith(QLatin1Char('-'))) << w->txttotrig->text().toStdString();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"150\" di Sconto % 1 supera il massimo ammesso (100)."),
+                      dialogs::vbOK);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->TXTSCO1->text(), sconto);
 
     struct Caso {
         QLineEdit* campo;
         const char* tasti;
         const char* atteso;
     } casi[] = {
-        {w->txtpre, "12.5.3", "12,53"},  // full stop to comma, a second comma dropped
-        {w->TXTSCO1, "1.5.", "1,5,"},    // the first discount takes a second comma
+        // A full stop is the decimal comma; typed again it makes the first one a thousands dot
+        // too, and "12.5.3" is no figure: refused when the box is left (it was taken as 12,53).
+        {w->txtpre, "12.5.3", "12.5.3"},
+        {w->TXTSCO1, "1.5.", "1.5."},
     };
     for (const Caso& c : casi) {
         c.campo->setFocus();
         scrive(QString::fromLatin1(c.tasti));
         EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.atteso)) << c.tasti;
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"%1\"").arg(QString::fromLatin1(c.atteso)), dialogs::vbOK);
+        w->txtqua->setFocus();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), c.campo);
     }
     // A scanned EAN-8 is no quantity, nor a price: refused, the figure stays as it was.
     for (QLineEdit* c : {w->txtqua, w->txtpre}) {

@@ -107,6 +107,51 @@ protected:
     qint64 n = 0;
 };
 
+// Under automatic orders a booking with supplier order that the availability covers, of an
+// article with a copy in stock beyond those booked, goes straight into the envelope, without an
+// envelope date; under orders by hand it does not.
+TEST_F(RigheFinestra, PrenotazioneCopertaVaSubitoInBusta) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB1'"));
+    arc->execute(s("UPDATE vlm_01s SET GIACENZA = 3 WHERE CODICE = 'LIB2'"));
+    arc->execute(s("UPDATE vlm_art SET GIACENZA = 3 WHERE CODICE = 'LIB2'"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    ctx().ORDINIautomatici = true;
+    articolo(s("LIB1"));
+    ASSERT_EQ(w->txtgia->text(), s("5"));
+    ASSERT_EQ(w->txtDisp->text(), s("5"));
+    w->txtqua->setText(s("1"));
+    premi(Qt::Key_F5);
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1*")});
+    EXPECT_TRUE(valore(s("SELECT DATABUSTA FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).isNull());
+    EXPECT_EQ(etichetta(1), s("Pre.-Busta"));
+    EXPECT_TRUE(w->st.ARTICOLIinbusta);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    ctx().ORDINIautomatici = false;
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    articolo(s("LIB2"));
+    w->txtqua->setText(s("1"));
+    premi(Qt::Key_F5);
+    EXPECT_EQ(righe(), (QStringList{s("1 VP LIB1 1*"), s("2 VP LIB2 1")}));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// An article whose VAT code in force at the operation's date ("20" became "21") is not among
+// the VAT codes is refused with the warning that names the article's own code.
+TEST_F(RigheFinestra, CodiceIvaInVigoreMancante) {
+    nuova();
+    arc->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
+    arc->execute(s("UPDATE vlm_art SET CODIVA = '20' WHERE CODICE = 'LIB1'"));
+    w->txtcodart->setFocus();
+    scrive(s("LIB1"));
+    dlg->expectMsgBox(s("Attenzione: Codice iva (20) inserito in anagrafica articoli inesistente."), dialogs::vbOK);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_TRUE(righe().isEmpty());
+}
+
 // A booking selected: the envelope on and off, then the copy delivered as a sale.
 TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     nuova();
@@ -149,8 +194,9 @@ TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     EXPECT_FALSE(w->st.MODOriga);
 }
 
-// F1 and F4 change a sale in place; F3 reverses it; a booking becomes "Eliminato" and goes
-// for good with a second F3; a user without the right changes nothing.
+// F1 and F4 change a sale in place; F3 reverses it; a booking becomes "Eliminato" (its line
+// leaves the list until the rows are listed again) and goes for good with a second F3; a user
+// without the right changes nothing.
 TEST_F(RigheFinestra, RicercaArticoloDaiTastiDellaRigaLibera) {
     nuova();
     // One article found by its description is loaded at once.
@@ -272,6 +318,16 @@ TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
     premi(Qt::Key_F3);
     EXPECT_EQ(righe(), QStringList{s("2 RE LIB2 0")});
     EXPECT_EQ(contatori(s("LIB2")), s("0 0"));
+    // The reversed booking's line leaves the list; listed again, the row reads "Eliminato".
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    w->PREPARAlistarighe();
+    w->CARICAlistarighe();
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    QStringList celle;
+    for (int c = 0; c < w->COrpo->columnCount(); ++c)
+        if (w->COrpo->item(0, c))
+            celle << w->COrpo->item(0, c)->text();
+    EXPECT_TRUE(celle.contains(s("Eliminato"))) << celle.join(u'|').toStdString();
     clicRiga(2);
     EXPECT_EQ(w->CMD(3)->text(), s("F&3 Elimina Definitivamente"));
     EXPECT_FALSE(w->CMD(9)->isEnabled());

@@ -30,14 +30,14 @@ protected:
 TEST_F(ArticoloBanco, DatiEPrezzoDelListinoScelto) {
     const DatiArticolo d = carica(QStringLiteral("LIB1"), QStringLiteral("Listino 3"));
     EXPECT_EQ(d.esito, EsitoArticolo::Caricato);
-    EXPECT_EQ(d.txtpre, QStringLiteral("8"));
+    EXPECT_EQ(d.txtpre, QStringLiteral("8,00")); // with the decimals of the company's prices
     EXPECT_EQ(d.Txtiva, QStringLiteral("4"));
     EXPECT_EQ(d.Txtdes, QStringLiteral("Libro uno"));
     EXPECT_EQ(d.txtfor, QStringLiteral("GEN"));
     EXPECT_EQ(d.txtgia, QStringLiteral("5"));
     EXPECT_EQ(d.TXTQTAXCOL, QStringLiteral("1"));
     EXPECT_TRUE(d.rigaDeposito);
-    EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino scuola")).txtpre, QStringLiteral("10"));
+    EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino scuola")).txtpre, QStringLiteral("10,00"));
     // The sale's own VAT code replaces the article's, in force at the sale's date.
     EXPECT_EQ(carica(QStringLiteral("LIB1"), QStringLiteral("Listino 1"), QStringLiteral("ES")).Txtiva, QStringLiteral("ES"));
     EXPECT_EQ(carica(QStringLiteral("NESSUNO")).esito, EsitoArticolo::NonTrovato);
@@ -67,6 +67,26 @@ TEST_F(ArticoloBanco, ArticoliRifiutatiAlBanco) {
         dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
         EXPECT_EQ(carica(QLatin1String(c.codice)).esito, c.esito) << c.codice;
     }
+}
+
+// The old VAT code "20" stands for "21" from 17 September 2011: the counter looks up the
+// article's own code, sales and bookings the code in force at the operation's date.
+TEST_F(ArticoloBanco, IlCodiceIvaInVigoreAllaData) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '20' WHERE CODICE = 'LIB1'"));
+    const DatiArticolo banco = carica(QStringLiteral("LIB1"));
+    EXPECT_EQ(banco.esito, EsitoArticolo::Caricato);
+    EXPECT_EQ(banco.Txtiva, QStringLiteral("21"));
+    RichiestaArticolo r;
+    r.codice = QStringLiteral("LIB1");
+    r.dataTestata = QDate(2024, 3, 15);
+    r.programma = QStringLiteral("VENDITE_P");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice iva (20) inserito in anagrafica articoli inesistente."), dialogs::vbOK);
+    EXPECT_EQ(CARICAarticolo(*arc, r).esito, EsitoArticolo::RifiutatoIva);
+    // Before that date the code stands as it is.
+    r.dataTestata = QDate(2011, 9, 16);
+    EXPECT_EQ(CARICAarticolo(*arc, r).Txtiva, QStringLiteral("20"));
+    dlg->expectAllAnswered();
 }
 
 TEST_F(ArticoloBanco, TipiConVarianti) {

@@ -174,7 +174,7 @@ TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
     // A typed code stops at the quantity; the quantity is changed before confirming.
     scansiona(QStringLiteral("CAN1"));
     ASSERT_EQ(focus(), w->txtqua);
-    EXPECT_EQ(w->txtpre->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("2,50"));
     scrive(QStringLiteral("3"));
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("7,5"));
@@ -463,7 +463,7 @@ TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
     // Price list 3 writes its price and offers to write it back into the article.
     w->LIStino->setCurrentIndex(2);
     w->LIStino_Click();
-    EXPECT_EQ(w->txtpre->text(), QStringLiteral("8"));
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("8,00"));
     EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Aggiorna prezzo"));
     EXPECT_EQ(w->st.CAMPOmodifica, QStringLiteral("PREZZO"));
 
@@ -471,14 +471,23 @@ TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
         QLineEdit* campo;
         const char* tasti;
         const char* atteso;
-    } casi[] = {{w->txtpre, "12.5", "12,5"},     {w->txtpre, "1,2,3", "1,23"}, {w->TXTSCO1, "2.5", "2,5"},
-                {w->TXTSCO2, "1.", "1 "},        {w->txtqua, "2", "2"}};
+    } casi[] = {{w->txtpre, "12.5", "12,5"}, {w->TXTSCO1, "2.5", "2,5"}, {w->TXTSCO2, "1.", "1 "}, {w->txtqua, "2", "2"}};
     for (const Caso& c : casi) {
         c.campo->setFocus();
         c.campo->clear();
         scrive(QString::fromLatin1(c.tasti));
         EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.atteso)) << c.tasti;
     }
+    // A second comma is kept, and the price refused when it is left: "1,2,3" was taken as 1,23.
+    w->txtpre->setFocus();
+    w->txtpre->clear();
+    scrive(QStringLiteral("1,2,3"));
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("1,2,3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"1,2,3\" di Prezzo non è un numero."), dialogs::vbOK);
+    w->TXTSCO1->setFocus();
+    dlg->expectAllAnswered();
+    EXPECT_NE(w->txtpre->text(), QStringLiteral("1,2,3"));
+    EXPECT_TRUE(w->txtpre->hasFocus());
     // Delete empties the whole price; a letter is refused with the numeric filter's message.
     w->txtpre->setFocus();
     premi(Qt::Key_Delete);

@@ -119,16 +119,14 @@ TEST_F(ComboTest, SupplierLayoutsByWindow) {
         QStringList attese;
     } casi[] = {
         {"frmConsado", {"Fornitore"}, "Fornitore", {"TUTTI I FORNITORI", gen + " --(GEN)", alfa + " --(F1)", beta + " --(F3)"}},
+        // A list that starts with the generic supplier does not name it twice.
         {"MASTERACQ", {"FORNitori"}, "FORNitori",
-         {nuovo, generico, gen + "  " + QString(11, ' ') + "  " + QString(12, ' ') + "  " + QString(12, ' ') + "  --(GEN)",
-          alfa + "  01114601006  0212345678    Milano        --(F1)",
+         {nuovo, generico, alfa + "  01114601006  0212345678    Milano        --(F1)",
           beta + "  " + QString(11, ' ') + "  " + QString(12, ' ') + "  " + QString(12, ' ') + "  --(F3)"}},
         {"frmAcquisti", {"LISTAfornitori"}, "LISTAfornitori",
-         {nuovo, QStringLiteral("FORNITORE GENERICO --(GEN )"),
-          gen + "  " + QString(11, ' ') + "  " + QString(12, ' ') + "  " + QString(12, ' ') + "  --(GEN)",
-          alfa + "  01114601006  0212345678    Milano        --(F1)",
+         {nuovo, QStringLiteral("FORNITORE GENERICO --(GEN )"), alfa + "  01114601006  0212345678    Milano        --(F1)",
           beta + "  " + QString(11, ' ') + "  " + QString(12, ' ') + "  " + QString(12, ' ') + "  --(F3)"}},
-        {"INSORDINI", {"Fornitori"}, "Fornitori", {nuovo, generico, gen + "    --(GEN)", alfa + "    --(F1)", beta + "    --(F3)"}},
+        {"INSORDINI", {"Fornitori"}, "Fornitori", {nuovo, generico, alfa + "    --(F1)", beta + "    --(F3)"}},
         {"frmSchecon", {"Fornitori"}, "Fornitori",
          {gen + "  " + QString(11, ' ') + "   --(GEN)", alfa + "  01114601006   --(F1)", beta + "  " + QString(11, ' ') + "   --(F3)"}},
         {"frmParametriart", {"Fornitore"}, "Fornitore",
@@ -147,6 +145,12 @@ TEST_F(ComboTest, SupplierLayoutsByWindow) {
         CARICAfornitori(*w, QLatin1String(c.finestra));
         EXPECT_EQ(voci(*w, QLatin1String(c.controlla)), c.attese) << c.finestra << " " << c.controlla;
     }
+    // A new shop, with the generic supplier alone: the load's list offers it once, after the
+    // new-supplier entry.
+    arc->execute(QStringLiteral("DELETE FROM vlm_fo WHERE CODICE <> 'GEN'"));
+    auto w = finestra({QStringLiteral("FORNitori")});
+    CARICAfornitori(*w, QStringLiteral("MASTERACQ"));
+    EXPECT_EQ(voci(*w, QStringLiteral("FORNitori")), (QStringList{nuovo, generico}));
 }
 
 TEST_F(ComboTest, EmptyRegistryAddsNoExtraEntries) {

@@ -120,7 +120,7 @@ TEST_F(FileOrdini, EachExportTypeWritesItsFileUnderItsName) {
         {"1", "F1_C77_17.txt",
          {"A", pad("CC1", 13) + "\t2,00", "CODICELUNGO12\t2,50", pad("CC3", 13) + "\t0,00", "B"}},
         {"5", "F1_C77_17.tab", {"C77\t", pad("CC1", 13) + "\t2", "CODICELUNGO12\t3", pad("CC3", 13) + "\t"}},
-        {"7", "C77.ord", {"[CODICE]=C77", "[INTEST]=Libreria Rossi", "9788808123456 2", "9788808000017 2,5", pad("", 12) + " 0"}},
+        {"7", "C77.ord", {"[CODICE]=C77", "[INTEST]=Libreria Rossi", "978880812345 2", "978880800001 2,5", pad("", 12) + " 0"}},
         {"6", "F1_C77_17.txt",
          {"$LYBRO-V2$", "CLIENTE                |      |C77", "RAGIONE SOCIALE        |      |Libreria Rossi",
           "ORDINE N               |      |17", "DEL                    |      |05/09/2024",
@@ -285,7 +285,7 @@ TEST_F(FileOrdini, AReturnIsWrittenToTheReturnsFolderAndNeverCopied) {
         QStringList righe;
     } casi[] = {
         {"1", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-F1_C77_1.txt", {"A", pad("CC1", 13) + "\t2,00", pad("CC2", 13) + "\t1,00", "B"}},
-        {"7", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77.ord", {"[CODICE]=C77", "[INTEST]=", "9788808123456 2", pad("", 12) + " 1"}},
+        {"7", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77.ord", {"[CODICE]=C77", "[INTEST]=", "978880812345 2", pad("", 12) + " 1"}},
         {"2", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77_I7_R9_prog1_.xlsx", {}},
         {"3", purchases::EsitoFileReso::NessunFile, nullptr, {}},
         {"4", purchases::EsitoFileReso::NessunFile, nullptr, {}},
@@ -398,7 +398,7 @@ TEST_F(FileOrdini, EveryFormatReadsBackAsTheOrderSent) {
         const char* atteso = QLatin1String(c.tipo) == QLatin1String("1")   ? "CC1=2,00|CODICELUNGO12=2,50|CC3=0,00"
                              : QLatin1String(c.tipo) == QLatin1String("5") ? "CC1=2|CODICELUNGO12=3|CC3="
                              : QLatin1String(c.tipo) == QLatin1String("6") ? "CC1=2|CODICELUNGO1=2,5|CC3=0"
-                                                                           : "9788808123456=2|9788808000017=2,5|=0";
+                                                                           : "978880812345=2|978880800001=2,5|=0";
         EXPECT_EQ(letto.join(u'|'), QLatin1String(atteso));
     }
 

@@ -364,7 +364,7 @@ TEST_F(TestFrmInsordini, ListaOrdinataERicercaNellaLista) {
 
 // A code typed over the article shown, without Enter, is found before any key changes an
 // article: F3 then shows the typed article and changes nothing; a code that is no article is
-// named in Italian; a negative quantity never reaches an order line.
+// named in Italian; a negative quantity lowers an order line, never below zero.
 TEST_F(TestFrmInsordini, CodiceDigitatoSenzaInvioEQuantitaNegativa) {
     partenza();
     auto stato = [this](const char* c) {
@@ -403,14 +403,26 @@ TEST_F(TestFrmInsordini, CodiceDigitatoSenzaInvioEQuantitaNegativa) {
     EXPECT_TRUE(righeOrdine().isEmpty());
     EXPECT_EQ(f->txtdes->text(), QStringLiteral("Grammatica"));
 
-    // A negative quantity to order is refused.
-    f->txtqua->setText(QStringLiteral("-3"));
+    // A negative quantity lowers the line: only a line below zero is refused.
+    auto f9 = [this](const char* q) {
+        codice("LIB1");
+        f->txtqua->setText(QString::fromLatin1(q));
+        QTest::keyClick(f->txtqua, Qt::Key_F9);
+    };
     dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
-    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    f9("-3");
     EXPECT_TRUE(righeOrdine().isEmpty());
-    f->txtqua->setText(QStringLiteral("3"));
-    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("-3"));
+    f9("5");
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/5 [CC-LIB1]")});
+    f9("-2");
     EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/3 [CC-LIB1]")});
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    f9("-4");
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/3 [CC-LIB1]")});
+    f9("-3");
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/0 [CC-LIB1]")});
     dlg->expectAllAnswered();
     EXPECT_TRUE(archivioQuadra());
 }

@@ -252,6 +252,31 @@ TEST_F(TestFrmStaord, StampaEffettivaRifiutataNonSegnaNullaPoiRiuscitaConIlBarco
     dlg->expectAllAnswered();
 }
 
+// The key-and-value file of an order printed for real holds each barcode in its record of
+// twelve: a 13-digit barcode goes out with its first twelve digits.
+TEST_F(TestFrmStaord, IlFileChiaveValoreTieneIlBarcodeInDodici) {
+    files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini"));
+    printing::registerPrinting();
+    dlg->setPrinters({{QStringLiteral("Ufficio"), true}});
+    ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '7', NOSTROCODICE = 'N1' WHERE CODICE = 'FORN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL WHERE CODICE = 'FORN2'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET BC = '9788800000017' WHERE CODICE = 'L200'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET BC = '12345' WHERE CODICE = 'L100'"));
+    print::setOutputSink([](const print::Job&, QString*) { return true; });
+    f->chkeffesi->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista());
+    f->keyBar()->button(9)->click();
+    const std::optional<QStringList> righe =
+        files::readLines(files::joinWin(orders::CREAFILEordini::cartellaOrdini(), QStringLiteral("N1.ord")));
+    ASSERT_TRUE(righe.has_value()) << files::listFolder(orders::CREAFILEordini::cartellaOrdini()).join(' ').toStdString();
+    EXPECT_TRUE(righe->contains(QStringLiteral("12345        2"))) << righe->join(u'|').toStdString();
+    EXPECT_TRUE(righe->contains(QStringLiteral("978880000001 5"))) << righe->join(u'|').toStdString();
+    print::setOutputSink({});
+    dlg->expectAllAnswered();
+}
+
 // One file for every supplier: a supplier without its customer code stops the run, and the
 // suppliers before it are neither ordered nor numbered, their file not left half-written.
 TEST_F(TestFrmStaord, UnSoloFileTuttoONiente) {
@@ -274,9 +299,13 @@ TEST_F(TestFrmStaord, UnSoloFileTuttoONiente) {
         if (k == 8)
             dlg->expectMsgBox(QStringLiteral("SI VUOLE COMUNQUE CONTINUARE ?"), dialogs::vbYes);
         dlg->expectMsgBox(QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
-                                         "nell'anagrafica del fornitore FORN2; nessun ordine è stato stampato."),
+                                         "nell'anagrafica del fornitore.\r\nFornitore FORN2: nessun ordine è stato stampato."),
                           dialogs::vbOK);
         f->keyBar()->button(k)->click();
+        // The words of the message stand whole on their line; what follows is a line of its own.
+        EXPECT_EQ(dlg->lastMessage().split(QStringLiteral("\r\n")).first(),
+                  QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
+                                 "nell'anagrafica del fornitore."));
     }
     EXPECT_EQ(righeOrdine(), prima);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(SUM(progord), 0) FROM vlm_fo")).toInt(), 0);

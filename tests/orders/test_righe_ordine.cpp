@@ -43,6 +43,10 @@ TEST_F(RigheOrdine, F9AggiungeLaQuantitaAllaRigaDiArticoloEFornitore) {
     scriveOrdine(f9(QStringLiteral("LIB1"), "-2"));
     scriveOrdine(f9(QStringLiteral("LIB1"), "0"));
     EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/8 [CC-LIB1]")});
+    // Below zero nothing is written, neither on the line nor as a new line.
+    EXPECT_EQ(scriveOrdine(f9(QStringLiteral("LIB1"), "-9")), std::nullopt);
+    EXPECT_EQ(scriveOrdine(f9(QStringLiteral("LIB2"), "-1")), std::nullopt);
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/8 [CC-LIB1]")});
 
     // An empty note and a price that is no number leave the line's own.
     db().execute(QStringLiteral("UPDATE vlm_ord SET COMMENTO = 'urgente'"));

@@ -1,11 +1,13 @@
 // A barcode scanned into a quantity, price or amount box is never kept as a figure, whatever
 // the box's length and however the scan ends; figures and code boxes are left alone.
 #include "platform/casella_numerica.h"
+#include "platform/context.h"
 #include "platform/forms.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,8 +31,8 @@ public:
         lay->addWidget(keyBar());
         keyBar()->setCaption(9, QStringLiteral("Conferma riga"));
         connect(keyBar()->button(9), &QPushButton::clicked, this, [this] { ++confermate; });
-        caselle::numerica(txtqua);
-        caselle::numerica(txtpre);
+        caselle::dichiara(txtqua, caselle::Regola::importo().conDecimali(4));
+        caselle::dichiara(txtpre, caselle::Regola::prezzo());
         connect(txtqua, &QLineEdit::textEdited, this, [this](const QString& t) { mostrati << t; });
     }
     QLineEdit* txtcodart;
@@ -140,4 +142,177 @@ TEST_F(CasellaNumerica, ACodePastedIntoAPriceIsRefused) {
     f->txtpre->selectAll();
     QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f->txtpre->text(), QStringLiteral("7,90"));
+}
+
+namespace {
+
+// A row with the rule declared in the field table (quantity, price) and on a plain box (date),
+// its own leave reaction counted, and F9 writing what the boxes hold.
+class frmRegola : public Form {
+public:
+    frmRegola() : Form(QStringLiteral("frmRegola")), campi(*this) {
+        auto* lay = new QVBoxLayout(this);
+        for (auto** f : {&txtcodart, &txtqua, &txtpre, &txtdata}) {
+            *f = new QLineEdit(this);
+            lay->addWidget(*f);
+        }
+        auto* etichetta = new QLabel(QStringLiteral("&Prezzo"), this);
+        etichetta->setBuddy(txtpre);
+        lay->addWidget(etichetta);
+        txtdata->setObjectName(QStringLiteral("txtdata"));
+        txtdata->setAccessibleName(QStringLiteral("Data documento"));
+        lay->addWidget(keyBar());
+        keyBar()->setCaption(9, QStringLiteral("Conferma riga"));
+        connect(keyBar()->button(9), &QPushButton::clicked, this,
+                [this] { scritte << txtqua->text() + QLatin1Char('|') + txtpre->text() + QLatin1Char('|') + txtdata->text(); });
+        campi.dichiara({txtqua, {}, [this] { ++lasciate; }, caselle::Regola::quantita().conMessaggio(QStringLiteral("Attenzione: Valore errato."))});
+        campi.dichiara({txtpre, {}, [this] { ++lasciate; }, caselle::Regola::prezzo()});
+        caselle::dichiara(txtdata, caselle::Regola::data());
+    }
+    forms::Campi campi;
+    QLineEdit* txtcodart;
+    QLineEdit* txtqua;
+    QLineEdit* txtpre;
+    QLineEdit* txtdata;
+    int lasciate = 0;
+    QStringList scritte;
+};
+
+class RegolaCasella : public DialogsTest {
+protected:
+    void SetUp() override {
+        resetContext();
+        ctx().FORMATOprezzo = QStringLiteral("0.00");
+        ctx().FORMATOquantita = QStringLiteral("0");
+        ctx().ANNOcorrente = QStringLiteral("2026");
+        f = new frmRegola;
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->txtqua->setText(QStringLiteral("1"));
+        f->txtpre->setText(QStringLiteral("12,50"));
+        f->txtdata->setText(QStringLiteral("28/12/2026"));
+    }
+    void TearDown() override {
+        delete f;
+        resetContext();
+        DialogsTest::TearDown();
+    }
+    void digita(QLineEdit* c, const QString& t) {
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, t);
+    }
+    frmRegola* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(RegolaCasella, AValueRefusedWhenTheBoxIsLeftKeepsThePreviousOneAndRunsNoLeaveReaction) {
+    digita(f->txtpre, QStringLiteral("12a"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"12a\" di Prezzo non è un numero."), dialogs::vbOK);
+    f->txtcodart->setFocus();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    EXPECT_EQ(f->lasciate, 0);
+    // The box's own message where it words one, as it stands.
+    digita(f->txtqua, QStringLiteral("2,5"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    f->txtcodart->setFocus();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(dlg->lastCall()->text, QStringLiteral("Attenzione: Valore errato."));
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
+    // A figure read is shown plain, and the leave reaction runs.
+    digita(f->txtpre, QStringLiteral("1.234,5"));
+    const int prima = f->lasciate;
+    f->txtcodart->setFocus();
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(f->lasciate, prima + 1);
+}
+
+TEST_F(RegolaCasella, NoKeyWritesFromABoxTheRuleRefuses) {
+    struct Caso {
+        const char* testo;
+        const char* scritto; // nullptr: refused, nothing written
+    } casi[] = {
+        {"12.345.678,90", nullptr}, {"800 1234 5", nullptr}, {"1,2,3", nullptr}, {"12,345", nullptr},
+        {"-3", nullptr},            {"7.9", "1|7,90|28/12/2026"},    {"1.234,50", "1|1234,50|28/12/2026"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        f->scritte.clear();
+        f->txtpre->setText(QStringLiteral("12,50"));
+        f->txtpre->setFocus();
+        f->txtpre->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.testo));
+        QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier); // pasted, as typed keys may change it
+        if (!c.scritto)
+            dlg->expectMsgBox(QStringLiteral("di Prezzo"), dialogs::vbOK);
+        QTest::keyClick(f->txtpre, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        if (c.scritto) {
+            EXPECT_EQ(f->scritte, QStringList{QString::fromUtf8(c.scritto)});
+        } else {
+            EXPECT_TRUE(f->scritte.isEmpty());
+            EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
+        }
+    }
+}
+
+TEST_F(RegolaCasella, AFullStopIsTheDecimalCommaOrTheThousandsDotsOfAnItalianFigure) {
+    struct Caso {
+        const char* tasti;
+        const char* mostrato; // while typed
+        const char* preso;    // after leaving; nullptr: refused
+    } casi[] = {
+        {"5.5", "5,5", "5,5"},
+        {"1.234,50", "1.234,50", "1234,50"},
+        {"12.345.678", "12.345.678", nullptr}, // above a price's range
+        {"1,2,3", "1,2,3", nullptr},           // a second comma is kept, and refused
+        {"1.5,", "1.5,", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        f->txtpre->setText(QStringLiteral("12,50"));
+        digita(f->txtpre, QString::fromLatin1(c.tasti));
+        EXPECT_EQ(f->txtpre->text(), QString::fromLatin1(c.mostrato));
+        if (!c.preso)
+            dlg->expectMsgBox(QStringLiteral("di Prezzo"), dialogs::vbOK);
+        f->txtcodart->setFocus();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtpre->text(), c.preso ? QString::fromLatin1(c.preso) : QStringLiteral("12,50"));
+    }
+    // A value the window puts in is its own: not read again when the box is left.
+    f->txtpre->setText(QStringLiteral("12,3457"));
+    f->txtpre->setFocus();
+    f->txtcodart->setFocus();
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,3457"));
+    EXPECT_TRUE(dlg->calls().empty() || dlg->lastCall()->text.contains(QStringLiteral("di Prezzo")));
+}
+
+TEST_F(RegolaCasella, DatesImpossibleRefusedAndFarFromTheWorkingYearAskedAbout) {
+    digita(f->txtdata, QStringLiteral("31/02/2026"));
+    dlg->expectMsgBox(QStringLiteral("\"31/02/2026\" di Data documento non esiste"), dialogs::vbOK);
+    QTest::keyClick(f->txtdata, Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtdata->text(), QStringLiteral("28/12/2026"));
+    EXPECT_TRUE(f->scritte.isEmpty());
+
+    digita(f->txtdata, QStringLiteral("15/03/2030"));
+    dlg->expectMsgBox(QStringLiteral("La data 15/03/2030 è lontana dall'anno di lavoro: confermare ?"), dialogs::vbNo);
+    QTest::keyClick(f->txtdata, Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtdata->text(), QStringLiteral("28/12/2026"));
+    EXPECT_TRUE(f->scritte.isEmpty());
+
+    digita(f->txtdata, QStringLiteral("150328"));
+    dlg->expectMsgBox(QStringLiteral("La data 15/03/2028"), dialogs::vbYes);
+    QTest::keyClick(f->txtdata, Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->scritte, QStringList{QStringLiteral("1|12,50|15/03/2028")});
+    // The next year is no question.
+    f->scritte.clear();
+    digita(f->txtdata, QStringLiteral("02/01/27"));
+    QTest::keyClick(f->txtdata, Qt::Key_F9);
+    EXPECT_EQ(f->scritte, QStringList{QStringLiteral("1|12,50|02/01/2027")});
 }

@@ -33,7 +33,7 @@ struct Aperto {
 std::optional<Aperto> documento(db::Database& db, quint32 k) {
     std::vector<Aperto> tutti;
     db::Recordset h = db.openRecordset(
-        S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.FAT, T.DATAFAT, M.CONTO, UPPER(M.SEZIONE) AS SEZ FROM vlm_01t T "
+        S("/* scelta della prova */ SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.FAT, T.DATAFAT, M.CONTO, UPPER(M.SEZIONE) AS SEZ FROM vlm_01t T "
           "JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR IN ('C', 'F') AND "
           "(M.DAMAGAZZ = 1 OR M.MOVFAT = 1) AND IFNULL(M.IMPORTODOC, 0) <> 0 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 "
           "WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(T.FAT, '') NOT IN ('', '0') "
@@ -159,7 +159,7 @@ void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
     };
     std::vector<Voce> voci;
     db::Recordset m = db.openRecordset(
-        S("SELECT DISTINCT M.OPERAZIONE, CASE WHEN IFNULL(M.OPEMAGACOLLE, 0) <> 0 THEN 1 ELSE 0 END AS G, "
+        S("/* scelta della prova */ SELECT DISTINCT M.OPERAZIONE, CASE WHEN IFNULL(M.OPEMAGACOLLE, 0) <> 0 THEN 1 ELSE 0 END AS G, "
           "UPPER(M.TIPOMOMA) AS TIPO FROM vlm_01m M WHERE M.TCLIFOR IN ('C', 'F') AND (IFNULL(M.OPEMAGACOLLE, 0) <> 0 OR "
           "(M.TIPORIGA = 'P' AND UPPER(M.TIPOMOMA) IN ('VF', 'NC') AND EXISTS (SELECT 1 FROM vlm_01t T WHERE "
           "T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA AND IFNULL(T.FAT, '') NOT IN ('', '0')))) "

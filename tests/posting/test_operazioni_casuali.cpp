@@ -41,6 +41,7 @@
 #include "samples/saggi_operazione.h"
 #include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
+#include "support/piani_query.h"
 #include "support/ricalcolo_prova.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
@@ -1287,6 +1288,35 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
 TEST_F(OperazioniCasuali, SemiFissi) {
     for (quint32 seme = 1; seme <= 8; ++seme)
         corsa(seme, 300);
+}
+
+// A posting touches only its own rows: every statement the random operations run finds them
+// through an index, on an archive never analysed and on one with a year's statistics.
+TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
+    std::map<QString, int> istruzioni;
+    for (quint32 seme : {3u, 4u}) {
+        nuovoArchivio(seme % 2 == 1);
+        RaccoltaIstruzioni raccolta(db());
+        for (const Mossa& m : genera(seme, 300)) {
+            raccolta.accendi();
+            try {
+                passo(m);
+            } catch (const JetError& e) {
+                ADD_FAILURE() << descrivi(m).toStdString() << ": " << e.description().toStdString();
+            }
+            raccolta.spegni();
+        }
+        for (const auto& [sql, n] : raccolta.istruzioni())
+            istruzioni[sql] += n;
+    }
+    senzaStatistiche(db());
+    const QStringList senza = scansioniTabelleGrandi(db(), istruzioni);
+    EXPECT_TRUE(senza.isEmpty()) << "senza statistiche:\n" << senza.join(QLatin1Char('\n')).toStdString();
+    statisticheArchivioGrande(db());
+    const QStringList grande = scansioniTabelleGrandi(db(), istruzioni);
+    EXPECT_TRUE(grande.isEmpty()) << "con le statistiche dell'archivio grande:\n"
+                                  << grande.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(istruzioni.size(), 200u);
 }
 
 // The long run, from the command line (skipped without VELMO_CASUALI_OPERAZIONI).

@@ -72,7 +72,7 @@ TEST(AperturaAcquisti, EntriesOfANewOperationAreCheckedInOrder) {
     };
     const Caso casi[] = {
         {"complete invoice", voci(true, false, "12/03/2026", "45", "  /  /    ", "", "F1"), "", "", false},
-        {"incomplete invoice date", voci(true, false, "12/03/20  ", "45", "", "", "F1"), "Attenzione: Data fattura non valida.", "txtDfat", false},
+        {"incomplete invoice date", voci(true, false, "12/03/2   ", "45", "", "", "F1"), "Attenzione: Data fattura non valida.", "txtDfat", false},
         {"impossible date", voci(true, false, "31/02/2026", "45", "", "", "F1"), "Attenzione: Data fattura non valida.", "txtDfat", false},
         {"invoice number", voci(true, false, "12/03/2026", " ", "", "", "F1"), "Attenzione: Numero fattura non inserito.", "txtNfat", false},
         {"ddt date", voci(false, true, "", "", "  /  /    ", "7", "F1"), "Attenzione: Data ddt non valida.", "txtDddt", false},

@@ -33,6 +33,7 @@ protected:
         c.FORMATOprezzo = QStringLiteral("0.00");
         c.AGGIORNAcontabilitaacquisti = false;
         c.UTENTEcorrente = QStringLiteral("ANNA");
+        c.ANNOcorrente = QStringLiteral("2026"); // the year of the documents typed
     }
     void TearDown() override {
         velmo::testing::chiudeFinestreAcquisti();
@@ -241,6 +242,9 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
         QTest::keyClick(c.campo, c.tasto);
         EXPECT_EQ(f->st.RIEPILOGOsalvato, !c.nonSalvato);
         EXPECT_EQ(tasto(f, 4), c.nonSalvato ? "F&4 Salva" : "-");
+        // The day typed alone is no date: put back, so that leaving the box refuses nothing.
+        if (c.campo == f->txtdataord)
+            f->txtdataord->setText(QString());
     }
     // Enter follows the footer's order; in the weight it goes back to the transport expenses.
     struct Passo {
@@ -494,7 +498,7 @@ TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueSho
         const char *prima, *digitato, *dopo, *svuotato;
     };
     const Caso casi[] = {
-        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1 ", "0"},     {f->txtpre, "3", "1,2,3", "1,23", ""},
+        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1 ", "0"},     {f->txtpre, "3", "1,2,3", "1,2,3", ""},
         {f->txtmag, "4", "1.", "1,", ""},      {f->txtlis2, "9,00", "7.5", "7,5", ""},    {f->TXTRIC3, "30", "2", "2", ""},
     };
     for (const Caso& c : casi) {

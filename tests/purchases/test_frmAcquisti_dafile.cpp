@@ -72,6 +72,14 @@ TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurcha
     dlg->expectFile(sales::scambio::percorsoFile(QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")));
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     f->ACQfil->click();
+    // The Open dialog starts where the exchange files are.
+    bool aperto = false;
+    for (const velmo::testing::DialogCall& c : dlg->calls())
+        if (c.kind == velmo::testing::DialogKind::FileOpen) {
+            aperto = true;
+            EXPECT_EQ(c.file.initialDir, ctx().PERCORSOdati + QStringLiteral("\\EXPdati"));
+        }
+    EXPECT_TRUE(aperto);
     const QString tipoOp = f->TI_PO;
     QStringList r;
     db::Recordset rs = db().openRecordset(

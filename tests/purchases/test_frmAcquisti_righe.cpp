@@ -153,6 +153,26 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
     EXPECT_EQ(f->txtvalv->text(), QLatin1String("30,00"));
 }
 
+// The supplier's discount stands in the first discount of every new row of a new operation, as
+// the supplier record holds it, and goes into the row written with it.
+TEST_F(FinestraRigheTest, ScontoDelFornitoreProposto) {
+    const auto base = posting::verifica::riferimento(db());
+    db().execute(QStringLiteral("UPDATE vlm_fo SET SCONTO = 10 WHERE CODICE = 'FORN1'"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TXTSCO1->text(), QLatin1String("10"));
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    EXPECT_EQ(f->TXTSCO1->text(), QLatin1String("10"));
+    f->txtqua->setText(QStringLiteral("2"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->ESEGUEtasto(9);
+    EXPECT_EQ(f->TXTSCO1->text(), QLatin1String("10")) << "la riga successiva non propone lo sconto";
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT SCO1 FROM vlm_01c WHERE TIPO = 'AM' AND CODICE = 'LIB1'"))), eur("10"));
+    f->scheda(2);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A supplier's gift of 4 copies at 10,00: 40,00 in the gifts total, still 40,00 once the
 // summary page has recomputed the operation from its rows, and 0,00 when it is taken back.
 TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNothing) {
@@ -467,7 +487,7 @@ TEST_F(FinestraRigheTest, TheSupplierFrameShowsOnlyForAnArticleWithAPurchaseHist
     f->txtpre->setText(QStringLiteral("1"));
     f->POSIZIONApannelloarticolo(true);
     QTest::mouseClick(f->txtultpre, Qt::LeftButton);
-    EXPECT_EQ(f->txtpre->text(), QLatin1String("8,4"));
+    EXPECT_EQ(f->txtpre->text(), QLatin1String("8,40"));
 }
 
 TEST_F(FinestraRigheTest, SalePricesFollowThePurchasePriceOfALoadOnly) {
@@ -646,10 +666,12 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     f->ANAgrafica->setCurrentIndex(0);
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
 
-    // F5 on the Esc button: no consignment stock, the phase stays; F8 does nothing there.
+    // F5 on the Esc button: no consignment stock, the phase stays; F8 from the frame's page, as
+    // its button says, looks for the supplier's orders.
     dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
     QTest::keyClick(f->CMD(0), Qt::Key_F5);
-    QTest::keyClick(f->CMD(0), Qt::Key_F8);
+    dlg->expectMsgBox(QStringLiteral("Nessun ordine in corso."), dialogs::vbOK);
+    QTest::keyClick(f->ACQord, Qt::Key_F8);
     EXPECT_EQ(f->st.FASEcorrente, QLatin1String("FASE-ACQUISIZIONI"));
     dlg->expectAllAnswered();
 

@@ -81,7 +81,8 @@ TEST_F(FinestraTest, RowOfNullsShowsTheDefaults) {
         {c.txtiso, "IT"}, {c.TXTCAP, ""}, {c.txtfido, ""}, {c.TXTdatril, ""}};
     for (const auto& [box, testo] : attesi)
         EXPECT_EQ(box->text(), QString::fromLatin1(testo)) << box->objectName().toStdString();
-    EXPECT_EQ(c.TXTDATAinizio->displayText(), QStringLiteral("  /  /  "));
+    // The empty date of a box that takes a four-digit year.
+    EXPECT_EQ(c.TXTDATAinizio->displayText(), QStringLiteral("  /  /    "));
     EXPECT_EQ(c.txtultrapp->displayText(), QStringLiteral("  /  /  "));
     EXPECT_EQ(c.ZONA->currentText(), QString());
     EXPECT_TRUE(c.windowTitle().endsWith(QStringLiteral("Saldo: 0,00")));

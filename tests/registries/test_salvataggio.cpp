@@ -65,8 +65,9 @@ TEST_F(SalvataggioTest, CustomerFieldsTypedStoredAndShownAgain) {
         {"Txtsconto", "", "sconto", "0", "0"},
         {"txtmag", "", "magg", "3", "3"},         // empty: the stored value stays
         {"txtfido", "12.5", "fido", "12.5", "12,5"},
-        {"txtprogord", "abc", "progord", "0", "0"},
-        {"TXTDATAinizio", "120324", "datainizio", "2024-03-12", "12/03/24"},
+        {"txtprogord", "4", "progord", "4", "4"}, // a text that is no number is refused as it is typed
+        // Shown with two digits of the year in a box that takes four (the mask's blanks after them).
+        {"TXTDATAinizio", "120324", "datainizio", "2024-03-12", "12/03/24  "},
         {"TXTdatril", "01/02/2020", "datarila", "2020-02-01", "01/02/2020"},
         {"Txtdocesi", "Carta d'identita'", "docuesib", "Carta d'identita'", "Carta d'identita'"},
         {"txtubi3", "Piazza \"Grande\"", "ubicazio3", "Piazza \"Grande\"", "Piazza \"Grande\""},

@@ -110,8 +110,9 @@ TEST_F(SchedeTest, TheArticleCardListsItsMovementsWithTheirRulesAndClosesWithThe
     r.giacenzaIniziale = Currency::fromInt(2);
     r.giacenza = Currency::fromInt(7);
     const Vista v = mostra(r);
-    // The caption counts the rows listed, of both sources; the acquired sale is not listed, nor counted.
-    EXPECT_EQ(v.titolo, QStringLiteral("Archivio movimenti di magazzino (5 record selezionati)"));
+    // The caption counts the rows listed of the documents, its first source; the acquired sale is
+    // not listed, nor counted, and the delivery note's row is listed but not counted.
+    EXPECT_EQ(v.titolo, QStringLiteral("Archivio movimenti di magazzino (4 record selezionati)"));
     EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("LIB1|Il libro|7"));
     EXPECT_EQ(v.etichetta, QStringLiteral("* Giacenza *"));
     ASSERT_GE(v.righe.size(), 5);
@@ -129,6 +130,29 @@ TEST_F(SchedeTest, TheArticleCardListsItsMovementsWithTheirRulesAndClosesWithThe
     const QString chiusura = v.righe.mid(5).join(u'\n');
     EXPECT_TRUE(chiusura.contains(QStringLiteral("|Giacenza iniziale||||2"))) << chiusura.toStdString();
     EXPECT_TRUE(chiusura.contains(QStringLiteral("|Giacenza finale||||7"))) << chiusura.toStdString();
+}
+
+// A credit note's kind stands for the row's movement type only as the kind is stored ("NC"); an
+// article with rows on delivery documents alone is counted by those.
+TEST_F(SchedeTest, TheMovementLabelTakesTheKindAsStoredAndTheCaptionCountsTheDeliveryDocumentsAlone) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA) VALUES "
+                                "(5, 'nc', 'ROSSI', 'C', 'Mario Rossi', '2024-05-02')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, CLIFOR, "
+                                "TCLIFOR, DATAOP, OPE_ACQU) VALUES (5, 'nc', 1, 'LIB1', 'VE', 1, 12, 'DP', 'ROSSI', 'C', "
+                                "'2024-05-02', 0)"));
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEART");
+    r.codice1 = QStringLiteral("LIB1");
+    const Vista v = mostra(r);
+    QStringList etichette;
+    for (const QString& riga : v.righe)
+        etichette << riga.section(u'|', 3, 4);
+    EXPECT_TRUE(etichette.contains(QStringLiteral("2|Reso da cli."))) << etichette.join(u',').toStdString();
+    EXPECT_TRUE(etichette.contains(QStringLiteral("5|Vendita"))) << etichette.join(u',').toStdString();
+
+    arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
+    const Vista solo = mostra(r);
+    EXPECT_EQ(solo.titolo, QStringLiteral("Archivio movimenti di magazzino (1 record selezionato)"));
 }
 
 TEST_F(SchedeTest, TheArticleCardKeepsOnlyBookingsOrSalesAndShowsTheDetailOfALine) {

@@ -80,8 +80,9 @@ protected:
 };
 
 // The lines as the cards showed them when they read a copy of their rows: caption, then
-// "cells | detail" per line. The caption counts the movements the card lists (53), not the row
-// taken into another document that it leaves out.
+// "cells | detail" per line. The caption counts the movements of the documents the card lists
+// (49; not the four of the delivery documents after them, nor the row taken into another
+// document that it leaves out).
 const char* const kAttese[] = {
 #include "scheda_righe_attese.inc"
 };

@@ -57,9 +57,17 @@ TEST_F(Sospesi, EveryOpenOperationIsListedWithItsSummaryAndTheDeliveryDocumentsA
                                     QStringLiteral("R:Buoni libro da cons. 25,00"), QStringLiteral("R:Crediti 27,50"),
                                     QStringLiteral("R:Di cui rif. anno precedente 10,00"),
                                     QStringLiteral("R:* = Operazione anno precedente ")}));
-    EXPECT_EQ(e.righe[1].celle[7], QStringLiteral("25,00 Da cons."));
+    // The voucher plainly, its code with two decimals.
+    EXPECT_EQ(e.righe[1].celle[7], QStringLiteral("25 Da cons."));
     EXPECT_EQ(e.righe[1].celle[9], QStringLiteral("25,00N"));
     EXPECT_EQ(e.righe[1].celle[8], QStringLiteral("-12,50"));
+    // A delivery note's amount plainly, its credit and the total with two decimals.
+    f.tipo = QStringLiteral("DD");
+    const ElencoSospesi d = ELABORAsospesi(*arc, f);
+    ASSERT_EQ(d.righe.size(), 2u);
+    EXPECT_EQ(d.righe[0].celle[7], QStringLiteral("40"));
+    EXPECT_EQ(d.righe[0].celle[9], QStringLiteral("40,00"));
+    EXPECT_EQ(d.righe[1].celle[7], QStringLiteral("40,00"));
 }
 
 TEST_F(Sospesi, KindsSelectWhatTheyNameAndTheOfWhichCountsOnlyListedRows) {

@@ -226,6 +226,95 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
     }
 }
 
+// A blocked customer refuses the sale but the document stays shown, its rows listed and its
+// customer code empty; Esc closes it, frees its mark and leaves the numbering boxes as a closed
+// document has them.
+TEST_F(AperturaTest, ABlockedCustomerLeavesTheDocumentShownWithoutItsCode) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* messaggio;
+    } casi[] = {
+        {"blocked", "UPDATE vlm_cl SET FIDO = 0, STATUS = 'B' WHERE CODICE = 'ROSSI'",
+         "Attenzione : Impossibile effettuare la vendita (cliente bloccato)."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        db().execute(QStringLiteral("DELETE FROM vlm_01t"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01c"));
+        db().execute(QStringLiteral("UPDATE vlm_cl SET STATUS = '' WHERE CODICE = 'ROSSI'"));
+        auto op = fattura(56, 2);
+        op.reset();
+        db().execute(QString::fromLatin1(k.sql));
+        frmVendite& f = apre();
+        dlg->expectMsgBox(QString::fromUtf8(k.messaggio), dialogs::vbOK);
+        f.TXTTESTricerca->setFocus();
+        f.TXTTESTricerca->setText(QStringLiteral("56"));
+        QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(f.RStesta);
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_TRUE(f.txtCODcli->text().isEmpty());
+        EXPECT_EQ(f.TXTNUMOPE->text(), QStringLiteral("56"));
+        EXPECT_EQ(f.COrpo->rowCount(), 2);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = 56")).toString(),
+                  QStringLiteral("MARIO"));
+        f.ESEGUEtastoESC();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        EXPECT_FALSE(f.RStesta);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS_UTENTE, '') FROM vlm_01t WHERE OPERAZIONE = 56"))
+                      .toString(),
+                  QString());
+        EXPECT_TRUE(f.txtPddtsez->isEnabled());
+        EXPECT_TRUE(f.txtPnumddt->isEnabled());
+        EXPECT_TRUE(f.txtPnumfat->isEnabled());
+        EXPECT_FALSE(f.txtPfatsez->isEnabled());
+        EXPECT_EQ(f.txtPddtsez->text(), QStringLiteral("1"));
+    }
+}
+
+// Answering No to the stock question writes nothing and keeps the row as typed, the quantity in
+// hand for correction; the foot's account totals show the document's two sides.
+TEST_F(AperturaTest, TheStockQuestionAnsweredNoKeepsTheRowTypedAndTheFootShowsTheAccount) {
+    ctx().AVVISOgiacenzanegativa = QStringLiteral("S");
+    const auto base = posting::verifica::riferimento(db());
+    auto op = fattura(57, 1);
+    op.reset();
+    frmVendite& f = apre();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    mostra(f, 57);
+    ASSERT_TRUE(f.st.DOCUMENTOaperto);
+    EXPECT_EQ(f.lbl_TXTTOTDEB->text(), QStringLiteral("Totale NS credito"));
+    EXPECT_EQ(f.lbl_TXTTOTCRE->text(), QStringLiteral("Totale NS debito"));
+    EXPECT_EQ(f.TXTTOTDEB->text(), vb::Format(db().scalar(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 57"))
+                                                  .value<Currency>(),
+                                              QStringLiteral("0.00")));
+    EXPECT_EQ(f.TXTTOTCRE->text(), QStringLiteral("0,00"));
+    f.scheda(1);
+    f.AZZERAinputriga();
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("ART1"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    const QString giacenza = f.txtgia->text();
+    f.txtqua->setText(QString::number(giacenza.toInt() + 5));
+    const int righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 57")).toInt();
+    dlg->expectMsgBox(QStringLiteral("minore della giacenza di magazzino"), dialogs::vbNo);
+    QTest::keyClick(f.txtqua, Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 57")).toInt(), righe);
+    EXPECT_TRUE(f.st.RIGAattiva);
+    EXPECT_EQ(f.txtcodart->text(), QStringLiteral("ART1"));
+    EXPECT_EQ(f.txtqua->text(), QString::number(giacenza.toInt() + 5));
+    EXPECT_TRUE(f.txtqua->hasFocus());
+    // Yes writes it.
+    dlg->expectMsgBox(QStringLiteral("minore della giacenza di magazzino"), dialogs::vbYes);
+    QTest::keyClick(f.txtqua, Qt::Key_F9);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 57")).toInt(), righe + 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 TEST_F(AperturaTest, AnInvoicedDeliveryNoteWarnsAndIsMarkedAsDeliveryNote) {
     auto op = fattura(53, 1, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
     op.reset();
@@ -313,10 +402,10 @@ TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOK);
     carica("LIB");
     EXPECT_TRUE(f.st.RIGAattiva);
-    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,00")); // with the decimals of the company's prices
     EXPECT_EQ(f.TXTFOR->text(), QStringLiteral("GEN"));
     EXPECT_EQ(f.txtnumini->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100"));
+    EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f.st.ULTIMOPREZZOcliente);
     EXPECT_EQ(f.CMD(9)->text(), QStringLiteral("F&9 Consegna"));
     EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Articoli compatibili"));

@@ -20,8 +20,10 @@ TEST(CampiRegole, ATypedCharacterFollowsTheFieldsCommaRule) {
         {"12", 2, 0, 0, true, '.', Virgola::Libera, "12,", true},       // a full stop is the decimal comma
         {"12", 0, 0, 0, true, '5', Virgola::Libera, "5", true},         // at the start it replaces the value
         {"12", 1, 0, 0, true, '5', Virgola::Libera, "152", true},       // in the middle it is inserted
-        {"1,5", 3, 0, 0, true, ',', Virgola::Una, "1,5", false},        // quantity and price: one comma
-        {"1,5", 3, 0, 0, true, '.', Virgola::Una, "1,5", false},
+        // A second comma is kept, for the box's rule to refuse "1,5," when the box is left: it
+        // was dropped in silence, and "1,2,3" became 1,23.
+        {"1,5", 3, 0, 0, true, ',', Virgola::Una, "1,5,", true},
+        {"1,5", 3, 0, 0, true, '.', Virgola::Una, "1,5,", true},
         {"1,5", 3, 0, 0, true, ',', Virgola::Libera, "1,5,", true},     // parcels and first discount accept it
         {"10", 2, 0, 0, true, '.', Virgola::Spazio, "10 ", true},       // discounts 2 to 4: a blank
         {"10", 2, 0, 0, true, ',', Virgola::Spazio, "10 ", true},

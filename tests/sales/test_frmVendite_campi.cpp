@@ -14,6 +14,7 @@
 #include "support/temp_drives.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QTest>
 
@@ -255,6 +256,10 @@ TEST_F(CampiVendite, SummaryAndPaymentFieldsHandTheirKeysOn) {
 TEST_F(CampiVendite, TheInvoiceSectionProposesItsNextNumberAndClicksWalkTheSections) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
     auto visto = [f] { return f->txtPfatsez->text() + QLatin1Char('/') + f->txtPnumfat->text(); };
+    // The invoice section opens with F5 on the foot.
+    EXPECT_FALSE(f->txtPfatsez->isEnabled());
+    f->ESEGUEtastoF5();
+    ASSERT_TRUE(f->txtPfatsez->isEnabled());
     entra(f->txtPnumfat);
     f->txtPfatsez->setText(QStringLiteral("0"));
     entra(f->txtPfatsez);
@@ -351,10 +356,20 @@ TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) 
     entra(f->txtqua);
     digita(f->txtqua, QStringLiteral("2,5"));
     EXPECT_TRUE(f->txtqua->hasFocus());
-    QTest::keyClick(f->txtqua, Qt::Key_Comma); // a second comma is dropped
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,5"));
     QTest::keyClick(f->txtqua, Qt::Key_0);
     EXPECT_TRUE(f->txtpre->hasFocus());
+    // A second comma is no longer dropped in silence ("1,2,3" was taken as 1,23): "2,5," is
+    // complete and moves on, and the quantity is refused with the window's words.
+    f->txtqua->clear();
+    entra(f->txtqua);
+    digita(f->txtqua, QStringLiteral("2,5"));
+    QTest::keyClick(f->txtqua, Qt::Key_Comma);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,5,"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    entra(f->txtpre);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    EXPECT_NE(f->txtqua->text(), QStringLiteral("2,5,"));
     // A barcode scanned into the quantity (its digits, then Enter) is refused: the quantity
     // stays as it was and the focus with it.
     f->txtqua->setText(QStringLiteral("3"));
@@ -408,6 +423,15 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     f->TXTSCO2->clear();
     digita(f->TXTSCO2, QStringLiteral("5,5"));
     EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5 5"));
+    // "5 5" is no figure: refused when the discount is left, which keeps what it held.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"5 5\""), dialogs::vbOK);
+    entra(f->TXTSCO3);
+    dlg->expectAllAnswered();
+    EXPECT_NE(f->TXTSCO2->text(), QStringLiteral("5 5"));
+    f->TXTSCO2->clear();
+    digita(f->TXTSCO2, QStringLiteral("5."));
+    entra(f->TXTSCO3);
+    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // the blank of the whole discounts: 5
     // Parcels of pieces are the quantity too, whatever the case of the unit.
     struct Caso {
         const char* um;
@@ -592,6 +616,35 @@ TEST_F(CampiRiga, CustomerPriceClickedGoesInWithAllItsDiscountsAndTheLastPriceAl
     QTest::mouseClick(f->Txtultpre, Qt::LeftButton);
     EXPECT_EQ(f->txtpre->text() + QLatin1Char('/') + f->TXTSCO1->text(), QStringLiteral("7,50/9"));
     EXPECT_TRUE(f->txtqua->hasFocus());
+}
+
+} // namespace
+} // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+// A price or a discount pasted that is no figure ("12a", "800 1234 5") is refused with a message
+// naming the box when it is left or a key acts: it was kept and the row written with 0.
+TEST_F(CampiRiga, APastedPriceOrDiscountThatIsNoFigureIsRefusedNamingTheBox) {
+    frmVendite* f = riga();
+    f->txtpre->setText(QStringLiteral("10,00"));
+    for (QLineEdit* c : {f->txtpre, f->TXTSCO1}) {
+        for (const char* incollato : {"12a", "800 1234 5"}) {
+            SCOPED_TRACE(c->objectName().toStdString() + " " + incollato);
+            const QString prima = c->text();
+            entra(c);
+            c->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(incollato));
+            QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(c->text(), QString::fromLatin1(incollato));
+            dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"%1\"").arg(QString::fromLatin1(incollato)), dialogs::vbOK);
+            QTest::keyClick(c, Qt::Key_F9);
+            dlg->expectAllAnswered();
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->lastCall()->text.contains(QStringLiteral("non è un numero")));
+        }
+    }
 }
 
 } // namespace

@@ -1016,3 +1016,45 @@ TEST_F(Finestra, F9OnTheRowsPageWritesTheNonEmptyLinesOfAStoredBodyNote) {
 
 } // namespace
 } // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+// --- a typed invoice date ------------------------------------------------------------------------
+
+// Years no shop works in are refused with a message naming the box: the invoice is never numbered
+// on 15/03/0024 or 31/12/9999 (its number check and the VAT register would no longer see it); a
+// two-digit year is read in the century window and stored whole.
+TEST_F(Finestra, AnInvoiceDateOfAYearNoShopWorksInIsRefusedBeforeTheNumber) {
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(2);
+    f->st.DOCUMENTOsalvato = false;
+    f->ESEGUEtastoF4();
+    f->ESEGUEtastoF5();
+    ASSERT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+    f->txtPfatsez->setText(QStringLiteral("1"));
+    f->txtPnumfat->setText(QStringLiteral("3"));
+    const QString prima = f->txtPdatafat->text();
+    for (const char* data : {"15/03/0024", "31/12/9999", "31/02/2024"}) {
+        SCOPED_TRACE(data);
+        f->txtPdatafat->setFocus();
+        f->txtPdatafat->selectAll();
+        QTest::keyClicks(f->txtPdatafat, QString::fromLatin1(data));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"%1\"").arg(QString::fromLatin1(data)), dialogs::vbOK);
+        QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtPdatafat->text(), prima);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT IFNULL(FAT, '') FROM vlm_01t WHERE OPERAZIONE = 7")).toString(), QString());
+    }
+    f->txtPdatafat->setFocus();
+    f->txtPdatafat->selectAll();
+    QTest::keyClicks(f->txtPdatafat, QStringLiteral("160324"));
+    QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+    EXPECT_EQ(f->txtPdatafat->text(), QStringLiteral("16/03/24"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = 7")).toDate(), QDate(2024, 3, 16));
+}
+
+} // namespace
+} // namespace velmo::sales

@@ -80,6 +80,37 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {o.operazione}).toBool());
 }
 
+// The issue copied to another teacher from the window: Esc on the rows page offers it, the
+// teacher and the school are chosen on the foot, and the new teacher's last price of the
+// article is the row's price before its discount, without a gross price.
+TEST_F(FinestraSaggi, LoScaricoCopiatoAdUnAltroInsegnanteGliDaIlPrezzoDellaRiga) {
+    const OperazioneSaggi o = nuova();
+    richiama(o);
+    w->ANAgrafica->setCurrentIndex(1);
+    articolo(QStringLiteral("LIB1"));
+    w->txtqua->setText(QStringLiteral("2"));
+    w->TXTSCO1->setText(QStringLiteral("10"));
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    ASSERT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 2")});
+    dlg->expectMsgBox(QStringLiteral("VUOI EFFETTUARE LO SCARICO DEGLI STESSI ARTICOLI AD UN'ALTRO INSEGNANTE ?"),
+                      dialogs::vbYes);
+    QTest::keyClick(w->txtcodart, Qt::Key_Escape);
+    ASSERT_EQ(w->st.MODOcorpo, QStringLiteral("DUPLICASAGGI"));
+    w->LISTAinseg->setEditText(QStringLiteral("INS2"));
+    w->LISTAinseg_Invio();
+    w->listascuole->setEditText(QStringLiteral("SC2"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la selezionale dell'insegnante e della scuola per lo scarico saggi ?"),
+                      dialogs::vbYes);
+    w->listascuole_Invio();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(o.operazione + 1), QStringList{QStringLiteral("1 SS F9 LIB1 2")});
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT CAST(UPREZZO AS TEXT) || '|' || CAST(PREZZOLORDO AS TEXT) FROM vlm_pc "
+                                         "WHERE CODCLIFOR = 'INS2' AND CODARTIC = 'LIB1' AND CLIFOR = 'I'"))
+                  .toString(),
+              QStringLiteral("10.0|0.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
 // The stock box shows what the postings moved in the main store: 2 copies of 2 delivered leave
 // 0, whatever the store row's own figure (moved by no posting) still says.
 TEST_F(FinestraSaggi, LaGiacenzaMostrataSegueLeConsegne) {

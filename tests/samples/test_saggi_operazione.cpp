@@ -57,7 +57,9 @@ TEST_F(OperazioneSaggiTest, NumeroGiaUsatoNonApreNulla) {
 TEST_F(OperazioneSaggiTest, CopiaAdAltroInsegnanteMuoveIContatoriEPrendeIlNuovoInsegnante) {
     arc->execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Guida' WHERE CODICE = 'LIB1'"));
     const OperazioneSaggi o = nuova();
-    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    posting::RigaBanco scontata = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
+    scontata.TXTSCO1 = QStringLiteral("10");
+    ASSERT_TRUE(scrivi(o, scontata, QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO")).scritta);
     ASSERT_TRUE(
         scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F5"), QStringLiteral("SP"), euro("2")).scritta);
@@ -93,8 +95,13 @@ TEST_F(OperazioneSaggiTest, CopiaAdAltroInsegnanteMuoveIContatoriEPrendeIlNuovoI
     EXPECT_EQ(progressivo(QStringLiteral("INS2"), QStringLiteral("LIB1"), "TOTACVE"), euro("2"));
     EXPECT_EQ(progressivo(QStringLiteral("INS2"), QStringLiteral("LIB2"), "TOTACVE"), euro("1"));
     EXPECT_EQ(progressivo(QStringLiteral("INS2"), QStringLiteral("LIB2"), "TOTPREN"), euro("2"));
-    EXPECT_EQ(cifra(QStringLiteral("SELECT UPREZZO FROM vlm_pc WHERE CODCLIFOR = 'INS2' AND CODARTIC = 'LIB1' AND CLIFOR = 'I'")),
-              euro("10"));
+    // The new teacher's last price is the copied row's price before its discount, without a
+    // gross price, its quantity, first discount and the working date.
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT CAST(UPREZZO AS TEXT) || '|' || CAST(PREZZOLORDO AS TEXT) || '|' || "
+                                         "CAST(UQUA AS TEXT) || '|' || CAST(ULTIMOSCONTO AS TEXT) || '|' || UDATA "
+                                         "FROM vlm_pc WHERE CODCLIFOR = 'INS2' AND CODARTIC = 'LIB1' AND CLIFOR = 'I'"))
+                  .toString(),
+              QStringLiteral("10.0|0.0|2.0|10.0|2024-09-11"));
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 }
 

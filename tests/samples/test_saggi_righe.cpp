@@ -111,7 +111,8 @@ TEST_F(RigheSaggi, QuantitaNonValidaENotaSenzaArticolo) {
     r.txtpre = QStringLiteral("x");
     r.TXTSCO2 = QString();
     ASSERT_TRUE(scrivi(o, r, QStringLiteral("F9"), QStringLiteral("SS")).scritta);
-    // A note: no article, key F9, movement "VE"; it moves no counter and no running total.
+    // A note: no article, key F9, movement "VE"; it moves no counter and counts its piece in
+    // "Quantità" (taken back with it).
     posting::RigaBanco nota;
     nota.txtdes = QStringLiteral("Consegnati a mano in segreteria");
     nota.TXTQUA = nota.txtpre = QStringLiteral("0");
@@ -120,7 +121,7 @@ TEST_F(RigheSaggi, QuantitaNonValidaENotaSenzaArticolo) {
     EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB2 1"), QStringLiteral("2 VE F9  1")}));
     EXPECT_EQ(cifra(QStringLiteral("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 1"), {o.operazione}),
               Currency());
-    EXPECT_EQ(totali.txtTOTqua, euro("1"));
+    EXPECT_EQ(totali.txtTOTqua, euro("2"));
     EXPECT_EQ(testa(o.operazione, "ARTICV"), euro("1"));
     const posting::EsitoStorno s = STORNAriga(*arc, o, n.numrig, totali);
     ASSERT_TRUE(s.eseguito);
@@ -140,11 +141,11 @@ TEST_F(RigheSaggi, DescrizioniAggiuntiveEComponentiSeguonoLaRiga) {
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     const posting::EsitoRiga kit = scrivi(o, riga(QStringLiteral("KIT"), QStringLiteral("3")), QStringLiteral("F9"), QStringLiteral("SS"));
     ASSERT_TRUE(kit.scritta);
-    // The description lines come without quantity; the components by the kit's quantity (2 a kit,
+    // The description lines stand with quantity 1 and move nothing; the components by the kit's quantity (2 a kit,
     // half the kits); a component that follows loads only, and a line without code, give none.
     EXPECT_EQ(righe(o.operazione),
-              (QStringList{QStringLiteral("1 SS F9 LIB1 2"), QStringLiteral("2 SS F9 LIB1 0 1-_-LIB1"),
-                           QStringLiteral("3 SS F9 LIB1 0 1-_-LIB1"), QStringLiteral("4 SS F9 KIT 3"),
+              (QStringList{QStringLiteral("1 SS F9 LIB1 2"), QStringLiteral("2 SS F9 LIB1 1 1-_-LIB1"),
+                           QStringLiteral("3 SS F9 LIB1 1 1-_-LIB1"), QStringLiteral("4 SS F9 KIT 3"),
                            QStringLiteral("5 SS F9 LIB2 6 4-_-KIT"), QStringLiteral("6 SS F9 CAN1 1,5 4-_-KIT")}));
     EXPECT_EQ(kit.righeLegate, (QList<int>{5, 6}));
     EXPECT_EQ(ultima, 6);
@@ -188,7 +189,7 @@ TEST_F(RigheSaggi, LaModificaRiscriveLaRigaAlSuoPosto) {
     posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("5"));
     r.CMBdeposito = QStringLiteral("Magazzino due --(D2)");
     ASSERT_TRUE(SALVAmodificariga(*arc, o, 1, r, totali).scritta);
-    EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 5"), QStringLiteral("2 SS F9 LIB1 0 1-_-LIB1"),
+    EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 5"), QStringLiteral("2 SS F9 LIB1 1 1-_-LIB1"),
                                                 QStringLiteral("3 SP F5 LIB2 2")}));
     EXPECT_EQ(deposito(QStringLiteral("LIB1"), "SAGGI"), Currency());
     EXPECT_EQ(deposito(QStringLiteral("LIB1"), "SAGGI", QStringLiteral("D2")), euro("5"));

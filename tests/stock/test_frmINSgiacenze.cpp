@@ -2,6 +2,7 @@
 // its list, variants, a refused barcode, the card of the variations and Esc.
 #include "articles/fixture.h"
 
+#include "posting/verifica_archivio.h"
 #include "registries/frmHelp.h"
 #include "stock/frmINSgiacenze.h"
 #include "stock/frmInsgiacenzepara.h"
@@ -301,10 +302,10 @@ TEST_F(FinestraGiacenze, F9RefusesAQuantityThatIsNoNumberOrHasMoreDecimalsThanKe
         const char* digitato;   // by the keys, a full stop becoming the comma
         const char* messaggio;
     } casi[] = {
-        {"0.00", "1.000.000", "Attenzione: il valore 1,000000 ha più di 2 decimali."},
-        {"0", "2.5", "Attenzione: il valore 2,5 non può avere decimali."},
+        {"0", "1.000.000", "Attenzione: il valore \"1,000,000\" di Variazione +- non è un numero."},
+        {"0", "2.5", "Attenzione: il valore \"2,5\" di Variazione +- non può avere decimali."},
         {"0.00", "", "Attenzione: Valore errato."},
-        {"0.00", "-", "Attenzione: Valore errato."},
+        {"0.00", "-", "Attenzione: il valore \"-\" di Variazione +- non è un numero."},
     };
     const int righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt();
     for (const Caso& c : casi) {
@@ -333,3 +334,42 @@ TEST_F(FinestraGiacenze, F9RefusesAQuantityThatIsNoNumberOrHasMoreDecimalsThanKe
     EXPECT_EQ(giacenza("ALG1"), 1000012);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
 }
+
+namespace {
+
+// What a person types into the variation is posted as typed or refused with a message: "-0"
+// posted a row of 0, "1,2,3" posted 1,23, a code scanned into it was a variation of millions.
+TEST_F(FinestraGiacenze, ATypedVariationIsPostedAsTypedOrRefusedWithAMessage) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* tasti;
+        const char* messaggio; // nullptr: posted
+        double giacenza;       // ALG1's stock after F9
+    } casi[] = {
+        {"-0", "Attenzione: Valore errato.", 12},
+        {"1,2,3", "Attenzione: il valore \"1,2,3\" di Variazione +- non è un numero.", 12},
+        {"80012345", "un codice a barre non è una quantità", 12},
+        {"-2,5", nullptr, 9.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        codice("ALG1");
+        ASSERT_TRUE(f->STATOarticolo);
+        const int righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt();
+        f->txtqua->setFocus();
+        f->txtqua->selectAll();
+        QTest::keyClicks(f->txtqua, QString::fromUtf8(c.tasti));
+        if (c.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(giacenza("ALG1"), c.giacenza);
+        if (c.giacenza == 12) {
+            EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), righe);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+} // namespace

@@ -85,7 +85,7 @@ TEST_F(FinestreCambioAnno, ControlliDiApertura) {
     }
 }
 
-// The stock carry-over from F5: No asks again nothing, Yes runs, the keyboard's F5 does nothing,
+// The stock carry-over from F5: No runs nothing, Yes runs, the keyboard's F5 asks as the button,
 // and a run that went through says so once and leaves F5 off.
 TEST_F(FinestreCambioAnno, RipresaGiacenzeDaF5) {
     db::DatabasePtr prec = archivio(s("AZ0"), 2024);
@@ -93,9 +93,9 @@ TEST_F(FinestreCambioAnno, RipresaGiacenzeDaF5) {
     frmRIPRgiac* f = giacenze();
     f->Show();
     ASSERT_TRUE(f->isLoaded());
-    QTest::keyClick(f, Qt::Key_F5);
+    // F5 from the keyboard asks as the button does; No leaves everything as it was.
     dlg->expectMsgBox(s("Si vuole procedere con la ripresa delle giacenze finali dell'anno precedente ?"), dialogs::vbNo);
-    f->keyButton(5)->click();
+    QTest::keyClick(f->ui->txtragsoc, Qt::Key_F5);
     EXPECT_EQ(aperto->scalar(s("SELECT COUNT(*) FROM vlm_art")).toInt(), 0);
     EXPECT_TRUE(f->keyButton(5)->isEnabled());
 

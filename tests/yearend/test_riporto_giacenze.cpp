@@ -104,6 +104,35 @@ TEST_F(RiportoGiacenze, AperturaUgualeAllaChiusuraERipetibile) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
 }
 
+// A stock last year closed below zero opens at 0 and is listed, the article's and a variant's;
+// a stock of 0 is no news. The list the window shows names each, and stops at its lines.
+TEST_F(RiportoGiacenze, GiacenzeNegativeAperteAZeroEdElencate) {
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, GIACENZA, PREZZOA) VALUES "
+                    "('N1', 'Atlante storico', '', -3, 4), ('Z1', 'Gomma', '', 0, 1), ('P1', 'Penna', '', 2, 1), "
+                    "('V1', 'Felpa', 'A', 1, 10)"));
+    prec->execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA) VALUES "
+                    "('V1', 'DP', 'AB', '01', 3), ('V1', 'DP', 'AB', '02', -2)"));
+    const auto base = posting::verifica::riferimento(*aperto);
+    const EsitoRiporto e = riprende();
+    ASSERT_TRUE(e.riuscito()) << e.ricalcolo.errori.toStdString();
+    ASSERT_EQ(e.azzerate.size(), 2u);
+    EXPECT_EQ(e.azzerate[0].codice, s("N1"));
+    EXPECT_EQ(e.azzerate[0].giacenza, vb::Currency::fromInt(-3));
+    EXPECT_EQ(e.azzerate[1].variante, s("02"));
+    EXPECT_EQ(e.azzerate[1].giacenza, vb::Currency::fromInt(-2));
+    EXPECT_EQ(testo(*aperto, s("SELECT IFNULL(GIACENZA, 0) FROM vlm_art WHERE CODICE = 'N1'")), QString());
+    EXPECT_EQ(aperto->scalar(s("SELECT COUNT(*) FROM vlm_01c WHERE TIPO = 'GI' AND CODICE = 'N1'")).toInt(), 0);
+    ctx().FORMATOquantita = s("0");
+    EXPECT_EQ(messaggioAzzerate(e.azzerate),
+              s("Attenzione: giacenze negative dell'anno precedente riprese a 0 (2):\nN1  Atlante storico  giacenza -3\n"
+                "V1 variante 02  Felpa  giacenza -2"));
+    EXPECT_EQ(messaggioAzzerate(e.azzerate, 1),
+              s("Attenzione: giacenze negative dell'anno precedente riprese a 0 (2):\nN1  Atlante storico  giacenza -3\n"
+                "... e altre 1."));
+    EXPECT_EQ(messaggioAzzerate({}), QString());
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
 // The cost price of an article already in this year (last year's when this year's is 0), and
 // the stock when an opening row is already there.
 TEST_F(RiportoGiacenze, CostoEAperturaGiaPresente) {

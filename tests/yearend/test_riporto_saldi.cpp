@@ -10,6 +10,7 @@
 #include "util/commands.h"
 #include "yearend/frmRIPRsal.h"
 #include "yearend/riporto_saldi.h"
+#include "yearend/verifica_riporto.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,6 +260,54 @@ TEST_F(RiportoSaldi, AnagraficheMancantiEClassificaDalMastro) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
 }
 
+// The chart's classes: assets, liabilities and other accounts open with their balance; costs and
+// revenues open nothing, their result closed into the carry-over account (beside what that
+// account carries itself), so the opening still balances. A class comes from the sub-account,
+// else from its ledger; an account without one is carried as before.
+TEST_F(RiportoSaldi, CostiERicaviChiusiNelContoRiporti) {
+    prec->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '03', 'Erario conto iva', 'T'), "
+                    "('MS', '04', 'Costi', 'c')"));
+    prec->execute(s("UPDATE vlm_con SET CLASSIFICA = 'A' WHERE CODICE = '0101'"));
+    prec->execute(s("UPDATE vlm_con SET MASTRO = '03' WHERE CODICE = '0301'"));
+    prec->execute(s("UPDATE vlm_con SET CLASSIFICA = 'R' WHERE CODICE IN ('0501', '0503')"));
+    prec->execute(s("UPDATE vlm_con SET MASTRO = '04' WHERE CODICE = '0402'"));
+    prec->execute(s("UPDATE vlm_con SET CLASSIFICA = 'T' WHERE CODICE = '0201'"));
+    prec->execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION, CLASSIFICA) VALUES ('0701', 'Mutuo', 'P'), "
+                    "('0801', 'Senza classe', '')"));
+    prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C001', 'Rossi Anna'), ('C002', 'Bianchi Luca')"));
+    prec->execute(s("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F001', 'Editrice Sole')"));
+    registra({{"C", "C001", "D", "122"}, {"O", "0501", "A", "100"}, {"O", "0301", "A", "22"}});
+    registra({{"O", "0101", "D", "122"}, {"C", "C001", "A", "122"}});
+    registra({{"C", "C002", "D", "61"}, {"O", "0501", "A", "50"}, {"O", "0301", "A", "11"}});
+    registra({{"O", "0402", "D", "30"}, {"F", "F001", "A", "30"}});
+    registra({{"O", "0503", "D", "5"}, {"O", "0101", "A", "5"}});   // a revenue given back
+    registra({{"O", "0101", "D", "400"}, {"O", "0701", "A", "400"}}); // a loan
+    registra({{"O", "0201", "D", "10"}, {"O", "0801", "A", "10"}});   // carried from the year before
+    const auto base = posting::verifica::riferimento(*prec);
+    const InizioRiporto inizio = inizioRiporto(*aperto, *prec);
+
+    esegui();
+    // Costs 30 less revenues 145 (150 − 5): a result of 115 in credit, against 10 in debit carried.
+    const std::map<QString, QString> attese{
+        {s("C C002"), s("D 61.00")},  {s("F F001"), s("A 30.00")},  {s("O 0101"), s("D 517.00")},
+        {s("O 0301"), s("A 33.00")},  {s("O 0701"), s("A 400.00")}, {s("O 0801"), s("A 10.00")},
+        {s("O 0201"), s("A 105.00")}};
+    EXPECT_EQ(aperture(), attese);
+    EXPECT_EQ(importo(*aperto, "SELECT TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                               "WHERE TIPOMOMA = 'AC'"),
+              Currency());
+    for (const char* c : {"0402", "0501", "0503"})
+        EXPECT_EQ(Currency::fromVariant(aperto->scalar(s("SELECT SALDO FROM vlm_con WHERE CODICE = ?"), {s(c)})), Currency())
+            << c;
+    for (const DifferenzaRiporto& d : verificaRiporto(*aperto, *prec, {PassoRiporto::Saldi}, &inizio))
+        ADD_FAILURE() << d.testo().toStdString();
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(testing::archivioCoerente(*prec, &base));
+    // Run again, the same opening.
+    esegui();
+    EXPECT_EQ(aperture(), attese);
+}
+
 // A second run replaces the first: nothing twice, an account whose balance went to zero meanwhile
 // loses its opening and its balance with it, and the year's own rows stay and keep counting.
 TEST_F(RiportoSaldi, SecondaRipresaNonRiportaDueVolte) {
@@ -386,9 +435,8 @@ TEST_F(RiportoSaldi, RipresaDaF5) {
     f->Show();
     ASSERT_TRUE(f->isLoaded());
     EXPECT_EQ(f->ui->ARTinela->title(), s("Archivio in eleborazione"));
-    QTest::keyClick(f, Qt::Key_F5);
     dlg->expectMsgBox(s("Si vuole procedere con la ripresa dei saldi finali dell'anno precedente ?"), dialogs::vbNo);
-    f->keyButton(5)->click();
+    QTest::keyClick(f->ui->txtragsoc, Qt::Key_F5);
     EXPECT_EQ(aperto->scalar(s("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
     ASSERT_TRUE(f->isLoaded());
 

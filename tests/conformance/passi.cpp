@@ -1,0 +1,212 @@
+#include "passi.h"
+
+#include "guardiano.h"
+
+#include "app/frmLogin.h"
+#include "app/frmMain.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "posting/verifica_archivio.h"
+#include "purchases/frmAcquisti.h"
+#include "schema/create.h"
+#include "schema/seeds.h"
+#include "util/installation_settings.h"
+#include "util/password_hash.h"
+#include "yearend/cambio_anno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace velmo;
+
+namespace conformita::passi {
+
+void premi(int tasto, Qt::KeyboardModifiers m) {
+    QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (dove)
+        QTest::keyClick(dove, Qt::Key(tasto), m);
+}
+
+void scrive(const QString& testo) {
+    if (QWidget* dove = QApplication::focusWidget())
+        QTest::keyClicks(dove, testo);
+}
+
+QString fuoco() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nessuno)");
+}
+
+void inCampo(QWidget* campo) {
+    campo->setFocus(Qt::MouseFocusReason);
+    attendi([campo] { return campo->hasFocus(); }, 1000);
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->selectAll();
+}
+
+bool comando(const char* nome) {
+    app::frmMain* m = app::mainWindowIfAny();
+    QAction* a = m ? m->voce(QLatin1String(nome)) : nullptr;
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+Form* finestra(const QString& nome) {
+    Form* trovata = nullptr;
+    for (Form* f : forms::openForms())
+        if (f->formName().compare(nome, Qt::CaseInsensitive) == 0 && f->isVisible())
+            trovata = f;
+    return trovata;
+}
+
+QString visti() {
+    QStringList t;
+    for (const Messaggio& m : messaggiMostrati())
+        t << m.testo;
+    return t.join(QStringLiteral(" | "));
+}
+
+bool accedi(Guardiano& g, const QString& codice, int anno, const QDate& data) {
+    auto* l = qobject_cast<app::frmLogin*>(forms::existing(QStringLiteral("frmLogin")));
+    if (!l || !l->isVisible())
+        return false;
+    for (int i = 0; i < l->CMBUTENTI->count(); ++i)
+        if (l->CMBUTENTI->itemText(i).startsWith(QLatin1String("DIZOVU"))) {
+            l->CMBUTENTI->setCurrentIndex(i);
+            emit l->CMBUTENTI->activated(i);
+            break;
+        }
+    if (!l->proponiAzienda(codice, anno))
+        return false;
+    inCampo(l->TXTDATA);
+    l->TXTDATA->clear();
+    l->TXTDATA->setCursorPosition(0);
+    scrive(data.toString(QStringLiteral("ddMMyyyy")));
+    if (data.year() != anno)
+        g.accoda([](QWidget* w) {
+            auto* b = qobject_cast<QMessageBox*>(w);
+            return b && b->text().contains(QStringLiteral("CONTINUARE COMUNQUE")) && Guardiano::premi(QMessageBox::Yes)(w);
+        });
+    QTest::mouseClick(l->cmdentra, Qt::LeftButton);
+    const QString a = QString::number(anno);
+    return attendi(
+        [&] {
+            return !l->isVisible() && ctx().AZIENDAcorrente == codice && ctx().ANNOcorrente == a && ctx().DBazienda;
+        },
+        8000);
+}
+
+bool cambiaAnno(Guardiano& g, const char* voce, const QString& codice, int anno, const QDate& data) {
+    auto aperto = [] {
+        Form* l = forms::existing(QStringLiteral("frmLogin"));
+        return l && l->isVisible();
+    };
+    if (voce && !comando(voce))
+        return false;
+    if (!attendi(aperto) || !accedi(g, codice, anno, data))
+        return false;
+    attendi([&] { return g.libero(); });
+    assesta();
+    return true;
+}
+
+bool documentoFornitore(Form* d, const QString& codice, bool ddt, const QString& data, const QString& numero) {
+    auto* fornitori = d->findChild<QComboBox*>(QStringLiteral("FORNitori"));
+    if (!fornitori)
+        return false;
+    fornitori->setFocus();
+    attendi([&] { return fornitori->hasFocus() || fornitori->lineEdit()->hasFocus(); });
+    int voce = -1;
+    for (int i = 0; i < fornitori->count() && voce < 0; ++i)
+        if (fornitori->itemText(i).trimmed().endsWith(QStringLiteral("--(") + codice + QLatin1Char(')')))
+            voce = i;
+    if (voce < 0)
+        return false;
+    fornitori->setCurrentIndex(voce);
+    premi(Qt::Key_Return);
+    auto* opzione = d->findChild<QRadioButton*>(ddt ? QStringLiteral("OPTddt") : QStringLiteral("OPTfat"));
+    if (!opzione->isChecked())
+        QTest::mouseClick(opzione, Qt::LeftButton);
+    if (data.isEmpty())
+        return true;
+    auto* dataBox = d->findChild<QLineEdit*>(ddt ? QStringLiteral("txtDddt") : QStringLiteral("txtDfat"));
+    auto* numeroBox = d->findChild<QLineEdit*>(ddt ? QStringLiteral("txtNddt") : QStringLiteral("txtNfat"));
+    inCampo(dataBox);
+    scrive(data);
+    premi(Qt::Key_Return);
+    if (!attendi([&] { return numeroBox->hasFocus(); }))
+        return false;
+    scrive(numero);
+    return true;
+}
+
+Form* dialogoIngresso(const char* voce, const QString& nome) {
+    if (!comando(voce))
+        return nullptr;
+    Form* d = nullptr;
+    attendi([&] { return (d = finestra(nome)) && d->isActiveWindow(); });
+    return d;
+}
+
+purchases::frmAcquisti* finestraAcquisti() {
+    purchases::frmAcquisti* trovata = nullptr;
+    for (Form* f : forms::openForms())
+        if (auto* a = qobject_cast<purchases::frmAcquisti*>(f); a && a->isVisible())
+            trovata = a;
+    return trovata;
+}
+
+QString archivioDi(const QString& codice, int anno) { return yearend::archivioAnno(codice, anno); }
+
+void creaNegozio(const QString& codice, int anno, const QString& ragsoc) {
+    Context& x = ctx();
+    const QString percorso = archivioDi(codice, anno);
+    files::makeFolder(files::parentWin(percorso));
+    db::DatabasePtr a =
+        schema::createDatabase(files::hostPath(percorso), schema::DbKind::Archive, util::installationSettings().passwordArchivi);
+    schema::seedArchiveRows(*a, x.VERSIONEarchivio);
+    a->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = ?, ANNO = ?, VIA = 'Via Roma 1', CAP = '40100', CITTA = 'Bologna'"),
+               {ragsoc, anno});
+    a->close();
+    x.DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc, password) VALUES (?, ?, ?, ?)"),
+                         {codice, anno, ragsoc, util::hashPassword(QString())});
+    x.RSaziende.Requery();
+}
+
+QString fuoriSchermo(QWidget* w) {
+    const QRect schermo(0, 0, 1366, 768);
+    const QRect r = w->window() == w ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (!schermo.contains(r))
+        return QStringLiteral("%1 fuori dallo schermo (%2,%3 %4x%5)")
+            .arg(w->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            if (QMdiArea* area = sub->mdiArea(); area && !area->viewport()->rect().contains(sub->geometry()))
+                return QStringLiteral("%1 esce dall'area della finestra principale").arg(w->objectName());
+            break;
+        }
+    return {};
+}
+
+QString difettiArchivio(db::Database& db, const posting::verifica::Riferimento* base) {
+    return posting::verifica::elenco(base ? posting::verifica::verificaArchivio(db, *base)
+                                          : posting::verifica::verificaArchivio(db));
+}
+
+} // namespace conformita::passi

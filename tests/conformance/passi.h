@@ -1,0 +1,82 @@
+#pragma once
+// A person's steps in the conformance run: keys to the field that has the focus, menu commands,
+// the sign-in into a company year, a new shop as the program makes one, and what a document or
+// year window must hold to be usable (on the screen, its keys alive).
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmo {
+class Form;
+namespace purchases {
+class frmAcquisti;
+}
+namespace db {
+class Database;
+}
+namespace posting::verifica {
+struct Riferimento;
+}
+} // namespace velmo
+
+namespace conformita {
+class Guardiano;
+}
+
+namespace conformita::passi {
+
+// A key or a text to the control that has the focus of the active window.
+void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier);
+void scrive(const QString& testo);
+// The control with the focus ("(nessuno)" when none).
+QString fuoco();
+// The focus put in `campo`, its text selected: the next text replaces it.
+void inCampo(QWidget* campo);
+
+// A menu command of the main window by its name ("cama", "gear"...), as a click on it.
+bool comando(const char* nome);
+
+// The program window of that name shown (the one that has come in front for a numbered kind).
+velmo::Form* finestra(const QString& nome);
+
+// The messages the run's boxes showed since the last call, one text.
+QString visti();
+
+// Signs into the company year with the working date, on the sign-in window shown: the
+// supervisor, the company's year, the date typed, "Entra" (a date of another year is confirmed
+// at the sign-in's question). True when the main window then works on that year.
+bool accedi(Guardiano& g, const QString& codice, int anno, const QDate& data);
+
+// A menu command that shows the sign-in ("gaap", "pas", or the sign-in already shown when `voce`
+// is null), then `accedi`, and the program settled.
+bool cambiaAnno(Guardiano& g, const char* voce, const QString& codice, int anno, const QDate& data);
+
+// In a purchase entry dialog: the supplier picked from its list and Enter, the kind of document
+// ticked, then its date and number typed when given (the focus left on the number).
+bool documentoFornitore(velmo::Form* dialogo, const QString& codice, bool ddt, const QString& data = {},
+                        const QString& numero = {});
+// The entry dialog of a menu command, once it is the active window.
+velmo::Form* dialogoIngresso(const char* voce, const QString& nome);
+// The purchase window shown, if any.
+velmo::purchases::frmAcquisti* finestraAcquisti();
+
+// A new shop as the program creates it (its archive from the program's template: the chart of
+// accounts, the interface, the VAT codes), named in the company list; its first sign-in makes
+// the generic customer and supplier.
+void creaNegozio(const QString& codice, int anno, const QString& ragsoc);
+// The open archive of a company year (read by the checks, closed by the caller).
+QString archivioDi(const QString& codice, int anno);
+
+// The window lies wholly on the screen and inside the main window's area when it is one of its
+// windows: "" or what is out.
+QString fuoriSchermo(QWidget* w);
+
+// What the archive check finds (posting/verifica_archivio), one line each; against a starting
+// point when given.
+QString difettiArchivio(velmo::db::Database& db, const velmo::posting::verifica::Riferimento* base = nullptr);
+
+} // namespace conformita::passi

@@ -1,0 +1,832 @@
+// The typing test: what a person types and pastes into the figure and date boxes of the windows
+// that write, followed by the window's write key, on a real X server with real message boxes.
+// Each hostile value (digit runs a scanner sends, pastes with blanks and line ends, thousands
+// dots, several commas, letters, signs, 14-digit figures, full-width digits, impossible dates,
+// years 0024, 2424, 9999, 99999, far from the working year) is either refused with a message and
+// nothing written, or taken as exactly the value typed. A failure names the window, the box, the
+// value and what was written or shown; the archive check finds nothing after all of them.
+#include "galleria.h"
+#include "guardiano.h"
+
+#include "app/openers.h"
+#include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "posting/verifica_archivio.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace velmo;
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+QString nomeFuoco() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : s("(nessuno)");
+}
+
+void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (dove)
+        QTest::keyClick(dove, Qt::Key(tasto), m);
+}
+
+void calma(Guardiano& g) {
+    attendi([&] { return g.libero(); }, 5000);
+    assesta(40);
+}
+
+// A value as a person types it (key by key) or pastes it.
+struct Ostile {
+    const char* testo;
+    bool incolla = false;
+};
+
+const Ostile kCifre[] = {
+    {"1234567"},        {"12345678"},      {"8001234567890"},  {"800 1234 5", true}, {"12\n", true},
+    {"7,5 \n", true},   {"1.234,50"},      {"12.345.678,90"},  {"1,2,3"},            {"12a"},
+    {"abc"},            {"-5"},            {"-0"},             {"+5"},               {"12345678901234"},
+    {"12.345.678.901.234", true},          {"\uff11\uff10\uff10", true},           {"1e5"},
+    {"1/2"},            {","},             {"-"},              {"7.9"},              {"12,345"},
+    {"2"},
+};
+
+const Ostile kDate[] = {
+    {"31/02/2024"}, {"00/00/00"},   {"29/02/2023"}, {"15/03/0024"}, {"15/03/2424"}, {"31/12/9999"},
+    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/202"},  {"150324"},
+    {"15032024"},   {"16/03/24"},
+};
+
+// What a window is tried in: how it opens on an entry, which boxes are typed into, the key that
+// writes, and what it wrote for a box.
+struct Finestra {
+    QString nome;
+    std::function<Form*(Guardiano&)> apre;       // opened, on its entry; nullptr: not opened (failure)
+    std::function<bool(Form*&, Guardiano&)> pronta; // back on its entry after an attempt (it may change the window)
+    QStringList cifre, date;                     // the boxes, by name
+    int tasto = 9;                               // the write key
+    bool clic = false;                           // its button clicked instead (the key is the field's own there)
+    QStringList tabelle;                         // what a refusal must leave as it was
+    std::function<QString(Form*)> elenco;        // and what the window holds written, where it writes into a list first
+    // The figure or date the archive holds for a box after a write (its text); nullopt: not known.
+    std::function<std::optional<QString>(const QString& casella)> scritto;
+};
+
+// The rows of some tables, as one fingerprint.
+QByteArray impronta(const QStringList& tabelle) {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (const QString& t : tabelle) {
+        db::Recordset r = archivio().openRecordset(s("SELECT * FROM ") + t);
+        const int n = int(r.fieldNames().size());
+        for (; !r.EOF_(); r.MoveNext())
+            for (int i = 0; i < n; ++i)
+                h.addData(r.field(i).str().toUtf8() + '|');
+        h.addData(QByteArray("#"));
+    }
+    return h.result();
+}
+
+// A message the rule gives: its refusal, its code, its question, or the box's own words.
+bool delRegola(const QString& t, const caselle::Regola* r) {
+    return t.startsWith(s("Attenzione: il valore \"")) || t == caselle::messaggioCodice() ||
+           t.contains(s("è lontana dall'anno di lavoro")) || (r && !r->messaggio.isEmpty() && t == r->messaggio);
+}
+
+struct Esito {
+    QStringList problemi;
+    int prove = 0, rifiutate = 0, prese = 0;
+};
+
+// The rule's reading of a text: the value as its box shows it, or nothing when refused (a date
+// far from the working year is refused: the question is answered No).
+std::optional<QString> lettura(const QString& testo, const caselle::Regola& r) {
+    if (r.data_()) {
+        const caselle::LetturaData l = caselle::leggeData(testo, r);
+        if (l.vuota || !l.data.isValid() || l.lontana)
+            return std::nullopt;
+        return l.data.toString(Qt::ISODate);
+    }
+    const caselle::Lettura l = caselle::leggeCifra(testo, r);
+    if (l.vuota || !l.valore)
+        return std::nullopt;
+    return caselle::testoCifra(*l.valore, r.conDecimali(4));
+}
+
+// The archive's text of a stored figure or date, in the form `lettura` gives.
+QString comeLettura(const QString& memorizzato, const caselle::Regola& r) {
+    if (r.data_())
+        return vb::parseDate(memorizzato.left(10)).isValid() ? vb::parseDate(memorizzato.left(10)).toString(Qt::ISODate)
+                                                              : QDate::fromString(memorizzato.left(10), Qt::ISODate).toString(Qt::ISODate);
+    return caselle::testoCifra(vb::Currency::parse(QString(memorizzato).replace(QLatin1Char('.'), QLatin1Char(','))), r.conDecimali(4));
+}
+
+void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
+    const QString dove = QStringLiteral("%1, casella %2, valore \"%3\"").arg(w.nome, box->objectName(), s(v.testo));
+    const caselle::Regola* regola = caselle::regola(box);
+    if (!regola) {
+        e.problemi << dove + s(": la casella non ha una regola");
+        return;
+    }
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
+        e.problemi << dove + s(": la casella non si può digitare");
+        return;
+    }
+    ++e.prove;
+    QPointer<QLineEdit> c(box);
+    const QString prima = box->text();
+    const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
+    conformita::messaggiMostrati();
+    box->setFocus();
+    attendi([&] { return c && c->hasFocus(); }, 2000);
+    box->selectAll();
+    if (v.incolla) {
+        QGuiApplication::clipboard()->setText(s(v.testo));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(box, s(v.testo));
+    }
+    calma(g);
+    if (!c)
+        return;
+    // A key the box's own filter refused as it was typed is told at once ("Inserire valore
+    // numerico") and the box goes on from there.
+    const bool filtrato = !conformita::messaggiMostrati().empty();
+    const QString digitato = c->text();
+    const std::optional<QString> attesa = lettura(digitato, *regola);
+    // What a person typed is what the box holds, but where the box itself turns keys into
+    // others (a date's mask, the whole discounts' blank for a comma).
+    const bool tastiPropri = !c->inputMask().isEmpty() || (!regola->data_() && caselle::decimali(*regola) == 0);
+    if (!v.incolla && !tastiPropri && !filtrato && lettura(s(v.testo), *regola) != attesa)
+        e.problemi << dove + QStringLiteral(": la casella mostra \"%1\", che non è il valore digitato").arg(digitato);
+    if (w.clic) {
+        if (QPushButton* b = f->keyButton(w.tasto))
+            QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+        premi(Qt::Key_F1 + w.tasto - 1);
+    }
+    calma(g);
+    bool rifiuto = false;
+    QStringList visti;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati()) {
+        visti << m.testo.left(80);
+        rifiuto = rifiuto || delRegola(m.testo, regola);
+    }
+    const bool scritto = impronta(w.tabelle) + (w.elenco && f ? w.elenco(f).toUtf8() : QByteArray()) != prima_;
+    if (!attesa) {
+        ++e.rifiutate;
+        if (scritto)
+            e.problemi << dove + QStringLiteral(": scritto nell'archivio (%1)").arg(w.scritto ? w.scritto(box->objectName()).value_or(s("?")) : s("?"));
+        if (digitato != prima && !rifiuto && visti.isEmpty())
+            e.problemi << dove + s(": rifiutato senza messaggio");
+        if (c && c->text() == digitato && digitato != prima && !digitato.trimmed().isEmpty())
+            e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
+    } else {
+        ++e.prese;
+        if (rifiuto)
+            e.problemi << dove + QStringLiteral(": rifiutato dalla regola che lo legge (%1)").arg(visti.join(s(" | ")));
+        if (scritto && w.scritto) {
+            const std::optional<QString> m = w.scritto(box->objectName());
+            if (m && comeLettura(*m, *regola) != *attesa)
+                e.problemi << dove + QStringLiteral(": scritto %1, digitato %2").arg(*m, *attesa);
+        }
+    }
+    if (!w.pronta(f, g))
+        e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+}
+
+void provaFinestra(Finestra& w) {
+    SCOPED_TRACE(w.nome.toStdString());
+    Guardiano g;
+    Form* f = w.apre(g);
+    ASSERT_NE(f, nullptr) << w.nome.toStdString() << ": non si apre sulla riga (fuoco in " << nomeFuoco().toStdString() << ")";
+    Esito e;
+    auto casella = [&](const QString& n) { return f ? f->findChild<QLineEdit*>(n) : nullptr; };
+    for (const QString& n : w.cifre)
+        for (const Ostile& v : kCifre) {
+            if (!f)
+                break;
+            if (QLineEdit* b = casella(n))
+                prova(w, f, b, v, g, e);
+            else
+                e.problemi << w.nome + s(": nessuna casella ") + n;
+        }
+    for (const QString& n : w.date)
+        for (const Ostile& v : kDate) {
+            if (!f)
+                break;
+            if (QLineEdit* b = casella(n))
+                prova(w, f, b, v, g, e);
+            else
+                e.problemi << w.nome + s(": nessuna casella ") + n;
+        }
+    std::printf("digitazione: %s, %d prove (%d rifiutate, %d prese)\n", qPrintable(w.nome), e.prove, e.rifiutate, e.prese);
+    for (const QString& p : e.problemi)
+        ADD_FAILURE() << p.toStdString();
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
+}
+
+// The sample's articles with their VAT code and the interface's accounts, as the documents need.
+void preparaCampione() {
+    conformita::interfacciaDelCampione();
+    archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
+    for (int i = 1; i <= 7; ++i) {
+        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
+    }
+}
+
+// The last row written into a table, a column of it.
+std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
+    const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(colonna, tabella));
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+// --- the windows ----------------------------------------------------------------------------
+
+// A counter sale: the article typed and loaded, the row's figures typed, F9 writes the row.
+template <class Finestra_>
+bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::function<bool()>& riga) {
+    if (riga())
+        return true;
+    auto* codice = f->findChild<QLineEdit*>(s(campoCodice));
+    if (!codice)
+        return false;
+    codice->setFocus();
+    attendi([&] { return codice->hasFocus(); }, 2000);
+    codice->selectAll();
+    QTest::keyClicks(codice, s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    return attendi(riga, 3000);
+}
+
+} // namespace
+
+TEST(Digitazione, VenditaAlBanco) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmVenbanco");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        app::APREvenditebanco();
+        calma(g);
+        Form* f = forms::activeForm();
+        if (!f || f->formName() != QLatin1String("frmVenbanco"))
+            return nullptr;
+        premi(Qt::Key_F11);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
+    w.date = {};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01c"), s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+namespace {
+
+// The delivery note: the customer chosen from the selector as a person does, then a row.
+Form* apreDdt(Guardiano& g) {
+    app::APREddt();
+    calma(g);
+    Form* f = forms::activeForm();
+    if (!f || f->formName() != QLatin1String("frmVendite"))
+        return nullptr;
+    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload();
+        files::writeLine(scelta, s("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    calma(g);
+    return f;
+}
+
+} // namespace
+
+TEST(Digitazione, EmissioneDdtRighe) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmVendite (DDT, righe)");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = apreDdt(g);
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01cb"), s("vlm_01tb"), s("vlm_art")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01cb"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01cb"), s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01cb"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+TEST(Digitazione, EmissioneDdtDataDelPiede) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmVendite (DDT, piede)");
+    // A row written, then the foot's page with its number's boxes open.
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* d = f->findChild<QLineEdit*>(s("txtPdataddt"));
+        return d && d->isEnabled() && d->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = apreDdt(g);
+        if (!f || !rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+                return f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
+                       !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+            }))
+            return nullptr;
+        premi(Qt::Key_F9);
+        calma(g);
+        premi(Qt::Key_Escape);
+        calma(g);
+        premi(Qt::Key_F5);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.date = {s("txtPdataddt")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_01tb")};
+    w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+TEST(Digitazione, RegistrazioneContabile) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '01', 'Cassa e banche', 'A')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION, MASTRO) VALUES ('S4', 'Cassa', '01')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                "('CC', 'PF', 'Pagamento fattura', 1, '', 'A', 3, 'S4', 'D')"));
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Finestra w;
+    w.nome = s("frmInscoge");
+    // The rows are the window's list until F4: F5 puts the row typed there.
+    auto elenco = [](Form* f) {
+        auto* t = f->findChild<QTableWidget*>(s("COrpo"));
+        QStringList r;
+        for (int i = 0; t && i < t->rowCount(); ++i)
+            for (int c = 0; c < t->columnCount(); ++c)
+                r << (t->item(i, c) ? t->item(i, c)->text() : QString());
+        return r.join(s("|"));
+    };
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* i = f->findChild<QLineEdit*>(s("TXTIMP"));
+        if (i && i->isEnabled() && i->isVisible())
+            return true;
+        // A row put into the list: the account again.
+        auto* conto = f->findChild<QLineEdit*>(s("txtconto"));
+        if (!conto || !conto->isEnabled())
+            return false;
+        conto->setFocus();
+        conto->selectAll();
+        QTest::keyClicks(conto, s("C0001"));
+        premi(Qt::Key_Return);
+        calma(g);
+        return i && i->isEnabled() && i->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmInscoge")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmInscoge"));
+        if (!f)
+            return nullptr;
+        premi(Qt::Key_F11);
+        calma(g);
+        auto* causale = f->findChild<QComboBox*>(s("CAUsale"));
+        causale->setFocus();
+        causale->setEditText(s("Pagamento fattura --(PF)"));
+        premi(Qt::Key_Return);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("TXTIMP")};
+    w.date = {s("txtdat"), s("txtdatdoc"), s("txtdatass")};
+    w.tasto = 5;
+    // F5 writes the row into the entry's list; the archive takes the entry with F4.
+    w.tabelle = {s("vlm_01m")};
+    w.elenco = elenco;
+    static Form* corrente = nullptr;
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        auto* t = corrente ? corrente->findChild<QTableWidget*>(s("COrpo")) : nullptr;
+        if (!t || t->rowCount() == 0)
+            return std::nullopt;
+        // The row just written stands where the list put it: the one shown last in the boxes.
+        const int colonna = c == QLatin1String("TXTIMP") ? 4 : c == QLatin1String("txtdat") ? 11 : c == QLatin1String("txtdatdoc") ? 17 : 7;
+        for (int r = t->rowCount() - 1; r >= 0; --r)
+            if (t->item(r, colonna) && !t->item(r, colonna)->text().trimmed().isEmpty())
+                return t->item(r, colonna)->text();
+        return std::nullopt;
+    };
+    const auto apre = w.apre;
+    w.apre = [apre](Guardiano& g) { return corrente = apre(g); };
+    provaFinestra(w);
+    corrente = nullptr;
+    ctx().UTENTEabilitatomodifiche = modifiche;
+}
+
+TEST(Digitazione, RegistroIva) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmRegIva");
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        // After a list, Esc gives the period back.
+        auto* d = f->findChild<QLineEdit*>(s("txtdat1"));
+        if (d && !d->isEnabled()) {
+            premi(Qt::Key_Escape);
+            calma(g);
+        }
+        return d && d->isEnabled() && d->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        util::Richiesta q;
+        q.membri = {{s("T_REGISTRO"), s("V")}};
+        if (!util::commands().run(s("frmRegIva"), q))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmRegIva"));
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.date = {s("txtdat1"), s("txtdat2")};
+    w.tasto = 5;
+    w.tabelle = {s("vlm_01t"), s("vlm_01i")};
+    provaFinestra(w);
+}
+
+TEST(Digitazione, VariazioneGiacenze) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmINSgiacenze");
+    auto pronta = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && !f->findChild<QLineEdit*>(s("Txtdes"))->text().isEmpty();
+    };
+    w.pronta = [pronta](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, pronta] { return pronta(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmINSgiacenze")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmINSgiacenze"));
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("txtpreve")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_art"), s("vlm_01c"), s("vlm_01s")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+namespace {
+
+Form* finestraAperta(const char* nome) {
+    for (Form* f : forms::openForms())
+        if (f->formName() == QLatin1String(nome) && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// The load entry dialog with the supplier chosen as a person chooses it.
+Form* dialogoCarico(Guardiano& g) {
+    if (Form* d = finestraAperta("frmAcqMaster"))
+        return d;
+    if (!util::commands().run(s("frmAcqMaster")))
+        return nullptr;
+    calma(g);
+    Form* d = finestraAperta("frmAcqMaster");
+    if (!d)
+        return nullptr;
+    auto* fornitori = d->findChild<QComboBox*>(s("FORNitori"));
+    fornitori->setFocus();
+    fornitori->setEditText(s("F0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    return d;
+}
+
+// A load on its rows page: the dialog's invoice typed and F11.
+Form* carico(Guardiano& g) {
+    if (Form* f = finestraAperta("frmAcquisti"))
+        return f;
+    Form* d = dialogoCarico(g);
+    if (!d)
+        return nullptr;
+    d->findChild<QLineEdit*>(s("txtDfat"))->setText(s("12/03/2024"));
+    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s("45"));
+    d->findChild<QPushButton*>(s("CMDF11"))->click();
+    calma(g);
+    return finestraAperta("frmAcquisti");
+}
+
+} // namespace
+
+TEST(Digitazione, CaricoDaFatturaRighe) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmAcquisti (righe)");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = carico(g);
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTQUACOLLI")};
+    w.date = {s("TXTDATArichi")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art"), s("vlm_fo")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01c"), s("PREZZO"));
+        if (c == QLatin1String("TXTQUACOLLI"))
+            return ultimo(s("vlm_01c"), s("COLLI"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+TEST(Digitazione, CaricoDaFatturaPiede) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmAcquisti (piede)");
+    auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
+    w.pronta = [tab](Form* f, Guardiano& g) {
+        calma(g);
+        if (QTabWidget* t = tab(f); t && t->currentIndex() != 2) {
+            t->setCurrentIndex(2); // the summary's tab, clicked
+            calma(g);
+        }
+        auto* d = f->findChild<QLineEdit*>(s("txtPdatafat"));
+        return d && d->isEnabled() && d->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = carico(g);
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.date = {s("txtPdatafat")};
+    w.cifre = {s("txtspetra"), s("txtPsco")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_01t")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtPdatafat"))
+            return ultimo(s("vlm_01t"), s("DATAFAT"));
+        if (c == QLatin1String("txtspetra"))
+            return ultimo(s("vlm_01t"), s("SPESETRA"));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+TEST(Digitazione, IngressoCarico) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmAcqMaster");
+    w.pronta = [](Form*& f, Guardiano& g) {
+        calma(g);
+        // A load opened: closed, and the dialog again.
+        if (Form* a = finestraAperta("frmAcquisti")) {
+            g.siPerDefault = true;
+            a->Unload();
+            calma(g);
+            g.siPerDefault = false;
+        }
+        return dialogoCarico(g) != nullptr;
+    };
+    w.apre = [](Guardiano& g) -> Form* {
+        Form* d = dialogoCarico(g);
+        if (d)
+            d->findChild<QLineEdit*>(s("txtNfat"))->setText(s("46"));
+        return d;
+    };
+    w.date = {s("txtDfat")};
+    w.tasto = 11;
+    w.tabelle = {s("vlm_01t")};
+    w.scritto = [](const QString&) { return ultimo(s("vlm_01t"), s("DATAFAT")); };
+    provaFinestra(w);
+}
+TEST(Digitazione, VenditePrenotazioni) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmVenprenot");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        app::APREvenditeprenotazioni();
+        calma(g);
+        Form* f = forms::activeForm();
+        if (!f || f->formName() != QLatin1String("frmVenprenot"))
+            return nullptr;
+        premi(Qt::Key_F11);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art"), s("vlm_ord")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01c"), s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+}
+
+TEST(Digitazione, AnagraficaClienti) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmClienti");
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* sconto = f->findChild<QLineEdit*>(s("Txtsconto"));
+        if (sconto && sconto->isEnabled() && sconto->isVisible())
+            return true;
+        // Saved: the customer called up again.
+        auto* codice = f->findChild<QLineEdit*>(s("TXTCODICE"));
+        if (!codice || !codice->isEnabled())
+            return false;
+        codice->setFocus();
+        codice->selectAll();
+        QTest::keyClicks(codice, s("C0001"));
+        premi(Qt::Key_Return);
+        calma(g);
+        return sconto && sconto->isEnabled();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmClienti")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmClienti"));
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("Txtsconto"), s("txtfido")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_cl")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM vlm_cl WHERE CODICE = 'C0001'")
+                                                 .arg(c == QLatin1String("Txtsconto") ? s("sconto") : s("fido")));
+        return v.isValid() && !v.isNull() ? std::optional<QString>(v.toString()) : std::nullopt;
+    };
+    provaFinestra(w);
+}
+
+TEST(Digitazione, SchedaFidelity) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("DELETE FROM vlm_fidel WHERE FIDELITY = '2000000099999'"));
+    a.execute(s("INSERT INTO vlm_fidel (FIDELITY, INTESTATARIO, RILASCIO, SCADENZA, CONSENTI) VALUES "
+                "('2000000099999', 'Verdi Anna', '2024-01-15', '2026-01-15', '1')"));
+    a.execute(s("INSERT INTO vlm_punti (OPERAZIONE, ANNO, TIPO, FIDELITY, GRUPPOMER, PUNTI) VALUES "
+                "(121, 2024, 'VF', '2000000099999', 'SCO', 500)"));
+    Finestra w;
+    w.nome = s("frmfidelity");
+    // The card shown and its unloading panel open, a date and points proposed.
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* punti = f->findChild<QLineEdit*>(s("TXTpunti"));
+        if (!punti->isEnabled()) {
+            if (QPushButton* b = f->keyButton(7); b && b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton);
+            calma(g);
+        }
+        auto* data = f->findChild<QLineEdit*>(s("TXTDATA"));
+        if (data->text().remove(u'/').trimmed().isEmpty())
+            data->setText(s("15/03/24"));
+        if (punti->text().trimmed().isEmpty())
+            punti->setText(s("1"));
+        return punti->isEnabled() && data->isEnabled();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmfidelity")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmfidelity"));
+        if (!f)
+            return nullptr;
+        auto* codice = f->findChild<QLineEdit*>(s("txtCodice"));
+        codice->setFocus();
+        codice->setText(s("2000000099999"));
+        premi(Qt::Key_Return);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("TXTpunti")};
+    w.date = {s("TXTDATA")};
+    w.tasto = 4;
+    w.clic = true;
+    w.tabelle = {s("vlm_punti")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        return ultimo(s("vlm_punti"), c == QLatin1String("TXTpunti") ? s("PUNTI") : s("DATA"));
+    };
+    provaFinestra(w);
+}

@@ -1,0 +1,196 @@
+#include "support/piani_query.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <set>
+
+namespace velmo::testing {
+
+namespace {
+
+// The tables a statement must never walk whole on a posting or on a report's line: journal,
+// document rows, stock, articles, and the documents' headers.
+const std::set<QString> kGrandi = {QStringLiteral("vlm_01m"), QStringLiteral("vlm_01c"),  QStringLiteral("vlm_01cb"),
+                                   QStringLiteral("vlm_prc"), QStringLiteral("vlm_01s"),  QStringLiteral("vlm_01e"),
+                                   QStringLiteral("vlm_art"), QStringLiteral("vlm_01t"),  QStringLiteral("vlm_01tb"),
+                                   QStringLiteral("vlm_pr")};
+
+// sqlite_stat1 of a year's archive: each index's rows, then the rows per value of its first
+// column, of its first two... As ANALYZE writes them: OPEMAGACOLLE is 0 on nearly every line (only
+// the lines that settle a document name it), so ANALYZE finds a million lines per value; so with
+// OPEFATDIF, 0 on every document not invoiced into another.
+struct Statistica {
+    const char* tabella;
+    const char* indice;
+    const char* righe;
+};
+const Statistica kStatistiche[] = {
+    // journal lines: four per registration, a quarter of them a party's, 20 000 accounts
+    {"vlm_01m", "vlm_01m_oper", "1016667 4 1"},
+    {"vlm_01m", "vlm_01m_opermoma", "1016667 4 4 4"},
+    {"vlm_01m", "vlm_01m_conto", "1016667 254167 50"},
+    {"vlm_01m", "vlm_01m_opemagacolle", "1016667 1016667"},
+    // document rows: four per document, ten per article, a third of them a named party's
+    {"vlm_01c", "vlm_01c_oper", "1000000 4 4 1"},
+    {"vlm_01c", "vlm_01c_codice", "1000000 10"},
+    {"vlm_01c", "vlm_01c_codice_maga", "1000000 10 10"},
+    {"vlm_01c", "vlm_01c_clifor", "1000000 333334 50"},
+    {"vlm_01c", "vlm_01c_opefatdif", "1000000 1000000 100000"},
+    {"vlm_01cb", "vlm_01cb_oper", "200000 4 4 1"},
+    {"vlm_01cb", "vlm_01cb_codice", "200000 4"},
+    {"vlm_01cb", "vlm_01cb_codice_maga", "200000 4 4"},
+    {"vlm_01cb", "vlm_01cb_clifor", "200000 66667 20"},
+    {"vlm_01cb", "vlm_01cb_opefatdif", "200000 200000 20000"},
+    {"vlm_prc", "vlm_prc_oper", "100000 4 4 1"},
+    {"vlm_prc", "vlm_prc_codice", "100000 2"},
+    {"vlm_prc", "vlm_prc_clifor", "100000 33334 10"},
+    {"vlm_prc", "vlm_prc_opefatdif", "100000 100000 10000"},
+    // headers: a quarter of a million documents of a dozen kinds
+    {"vlm_01t", "sqlite_autoindex_vlm_01t_1", "250000 1 1"},
+    {"vlm_01t", "vlm_01t_clifor", "250000 62500 12"},
+    {"vlm_01t", "vlm_01t_tipomenu", "250000 25000 12500 1"},
+    {"vlm_01t", "vlm_01t_fat", "250000 25000 12"},
+    {"vlm_01t", "vlm_01t_data", "250000 834"},
+    {"vlm_01t", "vlm_01t_opefatdif", "250000 250000 25000"},
+    {"vlm_01tb", "sqlite_autoindex_vlm_01tb_1", "50000 1 1"},
+    {"vlm_01tb", "vlm_01tb_clifor", "50000 12500 10"},
+    {"vlm_01tb", "vlm_01tb_tipomenu", "50000 10000 5000 1"},
+    {"vlm_01tb", "vlm_01tb_fat", "50000 10000 10"},
+    {"vlm_01tb", "vlm_01tb_data", "50000 167"},
+    {"vlm_01tb", "vlm_01tb_opefatdif", "50000 50000 5000"},
+    // articles, their stores and variants
+    {"vlm_art", "sqlite_autoindex_vlm_art_1", "100000 1"},
+    {"vlm_art", "vlm_art_descriz", "100000 2"},
+    {"vlm_art", "vlm_art_bc", "100000 1"},
+    {"vlm_art", "vlm_art_altrocodice", "100000 2"},
+    {"vlm_art", "vlm_art_codicecasa", "100000 2"},
+    {"vlm_art", "vlm_art_codicepro", "100000 200"},
+    {"vlm_art", "vlm_art_codicefo", "100000 50"},
+    {"vlm_art", "vlm_art_autore", "100000 5"},
+    {"vlm_art", "vlm_art_argome", "100000 500"},
+    {"vlm_01s", "sqlite_autoindex_vlm_01s_1", "200000 2 1"},
+    {"vlm_01e", "vlm_01e_codice", "10000 5 1"},
+    {"vlm_01e", "vlm_01e_codice_maga", "10000 5 2 1"},
+    {"vlm_01e", "vlm_01e_altrocodice", "10000 1 1"},
+    {"vlm_bca", "vlm_bca_bc", "50000 1"},
+    {"vlm_bca", "vlm_bca_codice", "50000 1 1"},
+    // parties
+    {"vlm_cl", "sqlite_autoindex_vlm_cl_1", "20000 1"},
+    {"vlm_cl", "vlm_cl_ragsoc", "20000 1"},
+    {"vlm_cl", "vlm_cl_piva", "20000 2"},
+    {"vlm_cl", "vlm_cl_cf", "20000 2"},
+    {"vlm_fo", "sqlite_autoindex_vlm_fo_1", "2000 1"},
+    {"vlm_fo", "vlm_fo_ragsoc", "2000 1"},
+    {"vlm_fo", "vlm_fo_piva", "2000 1"},
+    {"vlm_fo", "vlm_fo_cf", "2000 1"},
+    // supplier order lines and adoptions
+    {"vlm_ord", "vlm_ord_codice_fornit", "20000 1 1"},
+    {"vlm_ord", "vlm_ord_fornit", "20000 10"},
+    {"vlm_rad", "vlm_rad_codicelib", "36000 10"},
+};
+
+// "FROM vlm_01m m", "JOIN vlm_01t AS t": the names a plan may give a table by.
+std::map<QString, QString> alias(const QString& sql) {
+    std::map<QString, QString> a;
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:FROM|JOIN|UPDATE|INTO)\\s+(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QSet<QString> parole = {QStringLiteral("WHERE"), QStringLiteral("SET"),    QStringLiteral("LEFT"),
+                                         QStringLiteral("INNER"), QStringLiteral("JOIN"),   QStringLiteral("ON"),
+                                         QStringLiteral("ORDER"), QStringLiteral("GROUP"),  QStringLiteral("LIMIT"),
+                                         QStringLiteral("VALUES"), QStringLiteral("SELECT"), QStringLiteral("UNION"),
+                                         QStringLiteral("CROSS"), QStringLiteral("OUTER"),  QStringLiteral("HAVING"),
+                                         QStringLiteral("USING"), QStringLiteral("NATURAL"), QStringLiteral("INDEXED"),
+                                         QStringLiteral("NOT"),   QStringLiteral("AND"),    QStringLiteral("OR")};
+    for (auto it = re.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString tabella = m.captured(1).toLower();
+        a[tabella] = tabella;
+        const QString nome = m.captured(2);
+        if (!nome.isEmpty() && !parole.contains(nome.toUpper()))
+            a[nome.toLower()] = tabella;
+    }
+    return a;
+}
+
+} // namespace
+
+RaccoltaIstruzioni::RaccoltaIstruzioni(db::Database& db) : db_(db) {
+    sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_PROFILE,
+                     reinterpret_cast<int (*)(unsigned, void*, void*, void*)>(&RaccoltaIstruzioni::traccia), this);
+}
+
+RaccoltaIstruzioni::~RaccoltaIstruzioni() {
+    if (db_.isOpen())
+        sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr);
+}
+
+int RaccoltaIstruzioni::traccia(unsigned tipo, void* contesto, void* p, void*) {
+    auto* r = static_cast<RaccoltaIstruzioni*>(contesto);
+    if (tipo != SQLITE_TRACE_PROFILE || !r->acceso_)
+        return 0;
+    if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p)))
+        ++r->istruzioni_[QString::fromUtf8(sql).simplified()];
+    return 0;
+}
+
+void statisticheArchivioGrande(db::Database& db) {
+    db.execute(QStringLiteral("ANALYZE"));
+    for (const Statistica& s : kStatistiche) {
+        db.execute(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = ?"), {QLatin1String(s.tabella)});
+    }
+    for (const Statistica& s : kStatistiche)
+        db.execute(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"),
+                   {QLatin1String(s.tabella), QLatin1String(s.indice), QLatin1String(s.righe)});
+    db.execute(QStringLiteral("ANALYZE sqlite_schema"));
+    db.clearStatementCache();
+}
+
+void senzaStatistiche(db::Database& db) {
+    db.execute(QStringLiteral("ANALYZE"));
+    db.execute(QStringLiteral("DELETE FROM sqlite_stat1"));
+    db.execute(QStringLiteral("ANALYZE sqlite_schema"));
+    db.clearStatementCache();
+}
+
+QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int>& istruzioni, int volte) {
+    QStringList out;
+    static const QRegularExpression scan(QStringLiteral("^SCAN (\\w+)"));
+    for (const auto& [sql, n] : istruzioni) {
+        if (n < volte)
+            continue;
+        // A test's own choice of what to work on starts with a comment.
+        const QString su = sql.trimmed().toUpper();
+        if (!(su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
+              su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
+              su.startsWith(QLatin1String("WITH"))))
+            continue;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
+        if (sqlite3_prepare_v2(db.handle(), testo.constData(), int(testo.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            continue;
+        }
+        const std::map<QString, QString> nomi = alias(sql);
+        QStringList piano;
+        bool grande = false;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString dettaglio = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+            piano << dettaglio;
+            const QRegularExpressionMatch m = scan.match(dettaglio);
+            if (!m.hasMatch())
+                continue;
+            const auto it = nomi.find(m.captured(1).toLower());
+            const QString tabella = it == nomi.end() ? m.captured(1).toLower() : it->second;
+            grande = grande || kGrandi.count(tabella) > 0;
+        }
+        sqlite3_finalize(st);
+        if (grande)
+            out << QStringLiteral("%1 (%2 volte)\n    %3").arg(sql).arg(n).arg(piano.join(QStringLiteral(" / ")));
+    }
+    return out;
+}
+
+} // namespace velmo::testing

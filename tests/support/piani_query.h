@@ -1,0 +1,49 @@
+#pragma once
+// The plans of the statements a path runs, as the planner makes them on the large archive: the
+// statements are gathered while the path runs on a small archive (each distinct text once, with
+// the times it ran), then explained against the statistics a year's archive of the benchmarks'
+// size gives (100 000 articles, a million document rows, a million journal lines), written into
+// the small archive. A statement that walks a whole journal, row, stock, article or header table
+// is a posting that reads the year, or a report that reads it again for every line.
+#include "platform/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace velmo::testing {
+
+// Gathers the statements run on a connection while it is on (between accendi and spegni).
+class RaccoltaIstruzioni {
+public:
+    explicit RaccoltaIstruzioni(db::Database& db);
+    ~RaccoltaIstruzioni();
+    RaccoltaIstruzioni(const RaccoltaIstruzioni&) = delete;
+    RaccoltaIstruzioni& operator=(const RaccoltaIstruzioni&) = delete;
+
+    void accendi() { acceso_ = true; }
+    void spegni() { acceso_ = false; }
+    // Each statement's text, with the times it ran.
+    const std::map<QString, int>& istruzioni() const { return istruzioni_; }
+
+private:
+    static int traccia(unsigned tipo, void* contesto, void* p, void* x);
+    db::Database& db_;
+    bool acceso_ = false;
+    std::map<QString, int> istruzioni_;
+};
+
+// The large archive's statistics written into `db` (which keeps its own rows): the planner then
+// chooses as on a year's archive.
+void statisticheArchivioGrande(db::Database& db);
+// The planner back to its guesses without statistics (as on an archive never analysed).
+void senzaStatistiche(db::Database& db);
+
+// The statements among `istruzioni` that ran at least `volte` times and whose plan scans one of
+// the big tables (journal, document rows, stock, articles): each as its text and its plan. A
+// statement that no longer compiles (a temporary table gone) is left out, and so is one that
+// begins with a comment (a test's own query choosing what to work on).
+QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int>& istruzioni, int volte = 1);
+
+} // namespace velmo::testing
