@@ -65,7 +65,7 @@ void BM_ScansioneRiga(benchmark::State& state) {
         state.counters["max_ms"] = tempi.back();
     }
 }
-BENCHMARK(BM_ScansioneRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScansioneRiga)->Iterations(bench::giri(200))->Unit(benchmark::kMillisecond);
 
 void BM_ScriveRiga(benchmark::State& state) {
     Banco& banco = ::banco();
@@ -94,7 +94,7 @@ void BM_ScriveRiga(benchmark::State& state) {
     if (!tempi.empty())
         state.counters["mediana_ms"] = bench::mediana(tempi);
 }
-BENCHMARK(BM_ScriveRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriveRiga)->Iterations(bench::giri(200))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
