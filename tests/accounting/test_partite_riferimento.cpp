@@ -141,7 +141,7 @@ TEST_F(PartiteRiferimento, EveryLineAndStateAsItWasOnAVariedArchive) {
                      .arg(r.selezionati)
                      .arg(r.listati)
                      .arg(r.TOTALEgenerale.raw());
-        for (const RigaReport& x : r.righe)
+        for (const RigaRaggruppata& x : r.righe)
             tutto += x.celle.join(QLatin1Char('|')) + QLatin1Char('|') + x.tag + QLatin1Char('\n');
         tutto += QStringLiteral("stati: ") + statiScritti() + QLatin1Char('\n');
     }

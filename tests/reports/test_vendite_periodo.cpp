@@ -81,7 +81,7 @@ protected:
     }
     static QStringList righe(const RapportoVendite& r, int colonne = 7) {
         QStringList out;
-        for (const RigaReport& x : r.righe)
+        for (const LineaLista& x : r.righe)
             out << QString(x.testo + QLatin1Char('|') + x.celle.mid(0, colonne).join(QLatin1Char('|')))
                        .remove(QRegularExpression(QStringLiteral("[| ]+$")));
         return out;
@@ -194,7 +194,7 @@ TEST_F(VenditePeriodo, ArticleFiltersAndOrder) {
     db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED2' WHERE CODICE = 'A2'"));
     auto codici = [&](FiltriVendite& f) {
         QStringList out;
-        for (const RigaReport& r : rapportoVendite(*db, f).righe)
+        for (const LineaLista& r : rapportoVendite(*db, f).righe)
             if (r.testo != QLatin1String("*"))
                 out << r.testo + QLatin1Char('/') + r.celle[2];
         return out;
@@ -328,7 +328,7 @@ TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
                      .arg(QLatin1String(c.ordinamento), QLatin1String(c.codiceStampa), QLatin1String(c.ivaCompresa),
                           QLatin1String(c.deposito), QLatin1String(c.produttore))
                      .arg(r.letti);
-        for (const RigaReport& x : r.righe)
+        for (const LineaLista& x : r.righe)
             tutto += x.testo + QLatin1Char('|') + x.tag + QLatin1Char('|') + x.celle.join(QLatin1Char('|')) + QLatin1Char('\n');
     }
     velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"), tutto, 500);
