@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 namespace velmo::accounting {
@@ -109,6 +110,26 @@ struct DataScheda {
     }
 };
 
+// Rows kept in blocks of a thousand: a card of many rows grows without moving, and touching
+// again, the rows it has read.
+template <class T>
+class Blocchi {
+public:
+    void push_back(T&& v) {
+        if (n_ % kBlocco == 0)
+            blocchi_.push_back(std::make_unique<T[]>(kBlocco));
+        blocchi_.back()[n_ % kBlocco] = std::move(v);
+        ++n_;
+    }
+    size_t size() const { return n_; }
+    const T& operator[](size_t i) const { return blocchi_[i / kBlocco][i % kBlocco]; }
+
+private:
+    static constexpr size_t kBlocco = 1024;
+    std::vector<std::unique_ptr<T[]>> blocchi_;
+    size_t n_ = 0;
+};
+
 // The card's movement rows as read, each written as its thirteen columns when it is shown; then
 // the closing rows as written.
 class RigheScheda : public lookup::RigheDifferite {
@@ -123,7 +144,7 @@ public:
         bool importoNullo = false, fuoriCassa = false;
         char sezione = 0; // 'D', 'A' or none
     };
-    std::vector<Movimento> movimenti;
+    Blocchi<Movimento> movimenti;
     std::vector<lookup::RigaLista> chiusura;
 
     size_t conta() const override { return movimenti.size() + chiusura.size(); }
@@ -307,7 +328,6 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     // The cells that repeat on every line share one text.
     static const QString kZero = s("0");
     auto righe = std::make_shared<RigheScheda>();
-    righe->movimenti.reserve(1024);
     QString descrizione, tipoMoma;
     // A code of the row's text columns, compared without regard to case: the codes are ASCII.
     auto codice = [&rs](int col, const char* atteso) {
