@@ -26,6 +26,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_intera.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/contabilita_acquisto.h"
 #include "reports/vendite_periodo.h"
@@ -208,7 +209,7 @@ posting::VenditaAperta Giocatore::apreVendita(const QString& cli) {
         throw std::runtime_error("operazione di vendita non aperta");
     posting::VenditaAperta v = bookings::venditaPrenotazioni(n.numero, giorno_);
     // The customer chosen on the header.
-    db::riprovaSeOccupato(db_, [&] {
+    posting::scritturaIntera(db_, [&] {
         db_.execute(s("UPDATE vlm_01t SET CLIFOR = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {cli, v.operazione});
     });
     // The opening brings its entry in step (a VAT summary, no entry yet without rows).
@@ -460,9 +461,20 @@ void Giocatore::acquisto(bool reso, bool deposito) {
         purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
     if (nuova.esistente || nuova.numero == 0)
         throw std::runtime_error("acquisto non creato");
-    // Held as the purchase window holds it until it closes.
+    // Held as the purchase window holds it until it closes, however it closes (a step refused for
+    // a busy archive closes it too).
     const posting::TestataBloccabile testata{t.testata, nuova.numero, t.tipo};
     posting::PROVAblocco(db_, testata, ctx().UTENTEcorrente);
+    struct Chiusura {
+        db::Database& db;
+        const posting::TestataBloccabile& t;
+        ~Chiusura() {
+            try {
+                posting::LIBERAblocco(db, t, ctx().UTENTEcorrente);
+            } catch (...) {
+            }
+        }
+    } chiusura{db_, testata};
     purchases::DocumentoFornitore f;
     f.dataFattura = testoData(giorno_.addDays(-1));
     f.numeroFattura = s("F") + QString::number(nuova.numero);
@@ -496,7 +508,6 @@ void Giocatore::acquisto(bool reso, bool deposito) {
     }
     purchases::RICALCOLAacquisto(db_, t, nuova.numero);
     purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
-    posting::LIBERAblocco(db_, testata, ctx().UTENTEcorrente);
 }
 
 // Sample copies handed to a teacher.
