@@ -193,14 +193,17 @@ EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, 
 }
 
 bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
-    try {
-        return db::riprovaSeOccupato(db, [&] { return libera(db, n, utente); });
-    } catch (const JetError& e) {
-        // Still busy: the entry stays with this user, who is never troubled by it, until the next
-        // sign-in on this machine frees it.
-        if (e.number() != jet::Locked || db.inTransaction())
-            throw;
-        return false;
+    for (int giro = 1;; ++giro) {
+        try {
+            return db::riprovaSeOccupato(db, [&] { return libera(db, n, utente); });
+        } catch (const JetError& e) {
+            // Still busy: the entry stays with this user, who is never troubled by it, until the
+            // next sign-in on this machine frees it.
+            if (e.number() != jet::Locked || db.inTransaction())
+                throw;
+            if (giro == posting::kGiriRilascio)
+                return false;
+        }
     }
 }
 

@@ -57,6 +57,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -343,11 +344,20 @@ void Giocatore::documento(int genere) {
         p.txtdafatturare = daFatturare;
         return p;
     };
+    // The foot saved; told that the archive is busy, the staff save again a moment later, as the
+    // message asks them to.
+    auto salva = [&](bool daFatturare, bool ricalcola) {
+        for (int volta = 0; volta < 20; ++volta) {
+            sales::DatiPiede p = piede(daFatturare);
+            const sales::EsitoSalva e = sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+            if (e.salvato || e.rifiutato)
+                return;
+            QThread::msleep(20);
+        }
+    };
     if (!d.senzaContabilita()) {
         sales::RICALCOLAdocumento(db_, d);
-        sales::DatiPiede p = piede(false);
-        bool ricalcola = true;
-        sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+        salva(false, true);
     }
     const bool ddt = d.ddt();
     const QString contatore = ddt ? s("numbolla1") : d.notaCredito() ? s("nocre") : s("ft1");
@@ -369,9 +379,7 @@ void Giocatore::documento(int genere) {
         if (tentativo == 10)
             throw std::runtime_error("numero non assegnato");
     }
-    sales::DatiPiede p = piede(ddt);
-    bool ricalcola = false;
-    sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+    salva(ddt, false);
 }
 
 // A sale of the invoice window, rows only and no number, turned into a delivery voucher (F2):
