@@ -8,6 +8,7 @@
 #include "reports/frmSTAinv.h"
 #include "reports/inventario.h"
 #include "reports/reports.h"
+#include "support/riferimento.h"
 #include "util/commands.h"
 
 #include <QFile>
@@ -119,19 +120,7 @@ TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
             tutto += celle.join(QLatin1Char('|')) + QLatin1Char('\n');
         }
     }
-    QFile file(QStringLiteral(VELMO_REPORTS_DATI "/inventario.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(tutto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList ora = tutto.split(QLatin1Char('\n'));
-    ASSERT_GT(prima.size(), 500);
-    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
-        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
-    EXPECT_EQ(ora.size(), prima.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/inventario.txt"), tutto, 500);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 #include "reports/frmSTArapven.h"
 #include "reports/reports.h"
+#include "support/riferimento.h"
 #include "reports/vendite_periodo.h"
 #include "util/commands.h"
 
@@ -330,19 +331,7 @@ TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
         for (const LineaLista& x : r.righe)
             tutto += x.testo + QLatin1Char('|') + x.tag + QLatin1Char('|') + x.celle.join(QLatin1Char('|')) + QLatin1Char('\n');
     }
-    QFile file(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(tutto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList ora = tutto.split(QLatin1Char('\n'));
-    ASSERT_GT(prima.size(), 500);
-    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
-        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
-    EXPECT_EQ(ora.size(), prima.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"), tutto, 500);
 }
 
 TEST_F(VenditePeriodo, WindowAndPrint) {
