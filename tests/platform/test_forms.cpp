@@ -192,6 +192,7 @@ TEST_F(FormsTest, AKeyTableHoldingTheWindowsKeysActsAsEachKeySays) {
                        {esc, forms::Tasto::proprio(4, [&] { ++salva; }), forms::Tasto::sempreAttivo(5, [&] { ++nuovo; })});
     f.setTastiera(&tasti);
     f.Show();
+    QApplication::setActiveWindow(&f);
     f.txtCodice->setFocus();
     QTest::keyClick(f.txtCodice, Qt::Key_F4);
     f.keyButton(4)->setEnabled(false);
