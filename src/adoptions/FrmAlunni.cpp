@@ -26,14 +26,39 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
         b->setText(QString::fromUtf8(captions[k]));
         b->setVisible(true);
         b->setEnabled(k == 0 || k == 4);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
     }
-    setKeyDispatch(false);
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::proprio(0, [this] { ESEGUEtasto(0); }),
+                                                                      forms::Tasto::proprio(4, [this] { ESEGUEtasto(4); })});
+    setTastiera(tasti_.get());
+    campi_ = std::make_unique<forms::Campi>(*this);
+    // Enter moves on, from a key of the bar too; from the last pupil box to F4.
+    for (int k = 0; k <= 11; ++k) {
+        forms::Campo tasto{keyBar()->button(k), {}, {}};
+        tasto.invio = [this, b = keyBar()->button(k)] { focusNextField(b); };
+        campi_->dichiara(tasto);
+    }
     for (int i = 0; i < 19; ++i) {
         sezioni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTS%1").arg(i + 1));
         alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
         alunni[size_t(i)]->installEventFilter(this);
     }
+    forms::Campo ultimo{TXTN19, {}, {}};
+    ultimo.invio = [this] { keyBar()->button(4)->setFocus(); };
+    campi_->dichiara(ultimo);
+    // Pupil boxes 1 to 18 take numbers only: another key is refused with its message and
+    // empties the box.
+    for (int i = 0; i < 18; ++i)
+        onKeyDown(alunni[size_t(i)], [box = alunni[size_t(i)]](QKeyEvent* e) {
+            if (forms::Tasti::daEvento(e) >= 0 || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                return false;
+            const int codice = util::codiceTasto(e);
+            if (codice != 0 && util::CONTROLLAtastonumerico(codice)) {
+                box->clear();
+                return true;
+            }
+            return false;
+        });
 }
 
 void FrmAlunni::Form_Load() {
@@ -78,36 +103,6 @@ void FrmAlunni::SALVAalunni() {
     });
     if (fatto)
         Unload();
-}
-
-bool FrmAlunni::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (target == TXTN19)
-            keyBar()->button(4)->setFocus();
-        else
-            focusNextField(target);
-        return true;
-    }
-    // Pupil boxes 1 to 18 take numbers only: another key is refused with its message and
-    // empties the box.
-    for (int i = 0; i < 18; ++i)
-        if (target == alunni[size_t(i)]) {
-            const int codice = util::codiceTasto(e);
-            if (codice != 0 && util::CONTROLLAtastonumerico(codice)) {
-                alunni[size_t(i)]->clear();
-                return true;
-            }
-        }
-    return false;
 }
 
 bool FrmAlunni::eventFilter(QObject* o, QEvent* e) {

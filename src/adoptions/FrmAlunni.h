@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace velmo::adoptions {
 
@@ -31,8 +32,11 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::adoptions

@@ -73,13 +73,28 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
     CMD(5)->hide();
     CMD(11)->hide();
 
-    connect(CMD(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(CMD(1), &QPushButton::clicked, this, [this] { ESEGUEtastoF1(); });
-    connect(CMD(2), &QPushButton::clicked, this, [this] { ESEGUEtastoF2(); });
-    connect(CMD(3), &QPushButton::clicked, this, [this] { ESEGUEtastoF3(); });
-    connect(CMD(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
-    connect(CMD(6), &QPushButton::clicked, this, [this] { ESEGUEtastoF6(); });
-    connect(CMD(10), &QPushButton::clicked, this, [this] { ESEGUEtastoF10(); });
+    using forms::Tasto;
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<Tasto>{Tasto::proprio(0, [this] { ESEGUEtastoESC(); }), Tasto::proprio(1, [this] { ESEGUEtastoF1(); }),
+                           Tasto::proprio(2, [this] { ESEGUEtastoF2(); }), Tasto::proprio(3, [this] { ESEGUEtastoF3(); }),
+                           Tasto::proprio(4, [this] { ESEGUEtastoF4(); }), Tasto::proprio(6, [this] { ESEGUEtastoF6(); }),
+                           Tasto::proprio(7, {}), Tasto::proprio(8, {}),
+                           Tasto::proprio(10, [this] { ESEGUEtastoF10(); })});
+    setTastiera(tasti_.get());
+    // The search and save keys act from the code box only, where Enter looks the code up.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == TXTCODICE)
+            continue;
+        forms::Campo altro{w, {}, {}};
+        altro.tasti = [](int k) { return k == 0; };
+        campi_->dichiara(altro);
+    }
+    forms::Campo codice{TXTCODICE, {}, {}};
+    codice.tasti = [](int k) { return k != 5 && k != 9 && k <= 10; };
+    codice.invio = [this] { TXTCODICE_Invio(); };
+    campi_->dichiara(codice);
     connect(lista, &QTableWidget::cellClicked, this, [this](int r, int) { lista_Click(r); });
 
     for (QLineEdit* e : {txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
@@ -148,26 +163,6 @@ void FRMcompatibilita::Form_Unload() {
     util::SALVAposizioneform(*this, kPosizione);
     if (QWidget* e = editore())
         e->setEnabled(true);
-}
-
-bool FRMcompatibilita::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        pressKey(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) {
-        const int n = k - Qt::Key_F1 + 1;
-        // The search and save keys act from the code box only.
-        if (target == TXTCODICE && n != 5 && n != 9 && n <= 10)
-            pressKey(n);
-        return true;
-    }
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && target == TXTCODICE) {
-        TXTCODICE_Invio();
-        return true;
-    }
-    return false;
 }
 
 // --- the list ------------------------------------------------------------------------------

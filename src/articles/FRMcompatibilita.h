@@ -71,7 +71,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -86,6 +85,8 @@ private:
     QString cliccata_;
     QString caricato_; // code of the article shown
     std::unique_ptr<Ui::FRMcompatibilita> ui_;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 // The single instance.

@@ -53,25 +53,27 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
 
     connect(ALTRIBARCODE, &QTableWidget::cellClicked, this, [this](int r, int) { CARICAbarcode(r); });
     connect(txtnewbc, &QLineEdit::textChanged, this, [this] { txtnewbc_Change(); });
-    connect(CMD(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(CMD(3), &QPushButton::clicked, this, [this] { ESEGUEtastoF3(); });
-    connect(CMD(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
-    connect(CMD(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
-    connect(CMD(9), &QPushButton::clicked, this, [this] { ESEGUEtastoF9(); });
-    connect(CMD(11), &QPushButton::clicked, this, [this] { ESEGUEtastoF11(); });
+    // Esc acts whatever has the focus, once per key press.
+    using forms::Tasto;
+    Tasto esc = Tasto::proprio(0, [this] { ESEGUEtastoESC(); });
+    esc.unaVolta = true;
+    tabellaTasti_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<Tasto>{esc, Tasto::proprio(3, [this] { ESEGUEtastoF3(); }), Tasto::proprio(4, [this] { ESEGUEtastoF4(); }),
+                           Tasto::proprio(5, [this] { ESEGUEtastoF5(); }), Tasto::proprio(9, [this] { ESEGUEtastoF9(); }),
+                           Tasto::proprio(11, [this] { ESEGUEtastoF11(); })});
+    setTastiera(tabellaTasti_.get());
 
     for (QLineEdit* e : {txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5})
         finestre::virgolaDecimale(e);
     for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})
         e->installEventFilter(this);
-    onKeyDown(txtnewbc, [this](QKeyEvent* e) {
-        switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return txtnewbc_KeyDown(13);
-        case Qt::Key_F11: return txtnewbc_KeyDown(122);
-        default: return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12; // no other function key here
-        }
-    });
+    // In the barcode box no function key but F11 acts; Enter completes the code.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    forms::Campo nuovo{txtnewbc, {}, {}};
+    nuovo.tasti = [](int k) { return k == 0 || k == 11; };
+    nuovo.invio = [this] { txtnewbc_KeyDown(13); };
+    campi_->dichiara(nuovo);
 }
 
 frmAltribarcode::~frmAltribarcode() = default;
@@ -304,16 +306,6 @@ bool frmAltribarcode::txtnewbc_KeyDown(int tasto) {
 }
 
 // --- keys --------------------------------------------------------------------------------------
-
-bool frmAltribarcode::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // Esc acts whatever has the focus, once per key press.
-    if (e->key() == Qt::Key_Escape) {
-        if (!e->isAutoRepeat())
-            pressKey(0);
-        return true;
-    }
-    return false;
-}
 
 bool frmAltribarcode::eventFilter(QObject* o, QEvent* e) {
     auto* campo = qobject_cast<QLineEdit*>(o);

@@ -70,7 +70,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -83,6 +82,8 @@ private:
     bool tasti_ = true;
     QString selezionato_;
     std::unique_ptr<Ui::frmAltribarcode> ui_;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tabellaTasti_;
 };
 
 } // namespace velmo::articles

@@ -12,6 +12,8 @@
 #include "util/module1.h"
 #include "ui_frmComposizioni.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,15 +76,19 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     keyBar()->setCaption(11, QString());
 
     connect(composizione, &QTableWidget::cellClicked, this, [this](int r, int) { CARICAcomponente(r); });
-    connect(CMD(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(CMD(1), &QPushButton::clicked, this, [this] { ESEGUEtastoF1(); });
-    connect(CMD(2), &QPushButton::clicked, this, [this] { ESEGUEtastoF2(); });
-    connect(CMD(3), &QPushButton::clicked, this, [this] { ESEGUEtastoF3(); });
-    connect(CMD(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
-    connect(CMD(6), &QPushButton::clicked, this, [this] { ESEGUEtastoF6(); });
-    connect(CMD(7), &QPushButton::clicked, this, [this] { ESEGUEtastoF7(); });
-    connect(CMD(8), &QPushButton::clicked, this, [this] { ESEGUEtastoF8(); });
-    connect(CMD(10), &QPushButton::clicked, this, [this] { ESEGUEtastoF10(); });
+    // Esc acts whatever has the focus, once per key press; the other keys where their buttons
+    // are enabled and the field lets them.
+    using forms::Tasto;
+    Tasto esc = Tasto::sempreAttivo(0, [this] { ESEGUEtastoESC(); });
+    esc.unaVolta = true;
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<Tasto>{esc, Tasto::proprio(1, [this] { ESEGUEtastoF1(); }), Tasto::proprio(2, [this] { ESEGUEtastoF2(); }),
+                           Tasto::proprio(3, [this] { ESEGUEtastoF3(); }), Tasto::proprio(4, [this] { ESEGUEtastoF4(); }),
+                           Tasto::proprio(6, [this] { ESEGUEtastoF6(); }), Tasto::proprio(7, [this] { ESEGUEtastoF7(); }),
+                           Tasto::proprio(8, [this] { ESEGUEtastoF8(); }),
+                           Tasto::proprio(10, [this] { ESEGUEtastoF10(); })});
+    setTastiera(tasti_.get());
 
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
@@ -90,6 +96,42 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
         onKeyDown(e, [this, e](QKeyEvent* k) { return campoNumerico(e, k); });
     finestre::virgolaDecimale(TXTconai);
+    preparaCampi();
+}
+
+void frmComposizioni::preparaCampi() {
+    // While an article field has had the focus last (TASTOinvio), every field moves on with
+    // Enter and lets the article's keys act; otherwise each field its own keys: the code box
+    // looks the code up and lets the searches act, the component's fields move on and let F3
+    // and F4 act, the list goes to the component's price, the other controls take no key.
+    auto tra = [](int k, std::initializer_list<int> l) { return k == 0 || std::find(l.begin(), l.end(), k) != l.end(); };
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || keyBar()->isAncestorOf(w))
+            continue;
+        if ((w != TIPOmovi && TIPOmovi->isAncestorOf(w)) || (w != composizione && composizione->isAncestorOf(w)))
+            continue;
+        const bool componente = w == Txtdes || w == txtqua || w == txtperc || w == txtprecomp;
+        forms::Campo c{w, {}, {}};
+        c.tasti = [this, w, tra, componente](int k) {
+            if (TASTOinvio)
+                return tra(k, {1, 2, 3, 4, 6, 7, 8, 10});
+            if (w == TXTCODICE)
+                return tra(k, {1, 2, 6, 7, 8, 10});
+            if (w == composizione)
+                return k == 0;
+            return componente ? tra(k, {3, 4}) : k == 0;
+        };
+        c.invio = [this, w, componente] {
+            if (TASTOinvio || componente)
+                focusNextField(w);
+            else if (w == TXTCODICE)
+                TXTCODICE_Invio();
+            else if (w == composizione && stato_ != Stato::Nessuno)
+                txtprecomp->setFocus();
+        };
+        campi_->dichiara(c);
+    }
 }
 
 frmComposizioni::~frmComposizioni() = default;
@@ -559,55 +601,6 @@ bool frmComposizioni::campoNumerico(QLineEdit* campo, QKeyEvent* e) {
         return true;
     }
     return false;
-}
-
-bool frmComposizioni::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        if (!e->isAutoRepeat())
-            ESEGUEtastoESC();
-        return true;
-    }
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const int f = k >= Qt::Key_F1 && k <= Qt::Key_F12 ? k - Qt::Key_F1 + 1 : 0;
-    if (!invio && f == 0)
-        return false;
-    auto premi = [this](int tasto, std::initializer_list<int> ammessi) {
-        for (int a : ammessi)
-            if (a == tasto)
-                pressKey(tasto);
-    };
-    if (TASTOinvio) {
-        if (invio)
-            focusNextField(target);
-        else
-            premi(f, {1, 2, 3, 4, 6, 7, 8, 10});
-        return true;
-    }
-    QWidget* campo = target;
-    while (campo && campo != this && campo != TXTCODICE && campo != composizione && campo != Txtdes &&
-           campo != txtqua && campo != txtperc && campo != txtprecomp)
-        campo = campo->parentWidget();
-    if (campo == TXTCODICE) {
-        if (invio)
-            TXTCODICE_Invio();
-        else
-            premi(f, {1, 2, 6, 7, 8, 10});
-        return true;
-    }
-    if (campo == composizione) {
-        if (invio && stato_ != Stato::Nessuno)
-            txtprecomp->setFocus();
-        return true;
-    }
-    if (campo == Txtdes || campo == txtqua || campo == txtperc || campo == txtprecomp) {
-        if (invio)
-            focusNextField(campo);
-        else
-            premi(f, {3, 4});
-        return true;
-    }
-    return true;
 }
 
 bool frmComposizioni::eventFilter(QObject* o, QEvent* e) {

@@ -74,7 +74,6 @@ protected:
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -90,6 +89,9 @@ private:
     Stato stato_ = Stato::Nessuno;
     QString codiceAperto_; // the code of the component open (as accepted or as stored)
     std::unique_ptr<Ui::frmComposizioni> ui_;
+    void preparaCampi();
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::articles

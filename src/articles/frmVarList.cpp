@@ -46,15 +46,24 @@ frmVarList::frmVarList() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
-    setKeyDispatch(false);
     for (int k = 0; k <= 11; ++k) {
         QPushButton* b = keyBar()->button(k);
         b->setVisible(k <= 7);
         b->setEnabled(false);
     }
-    connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(keyBar()->button(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
-    connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
+    // The key actions look at their buttons themselves (and at a run going on).
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::sempreAttivo(0, [this] { ESEGUEtastoESC(); }),
+                                                                      forms::Tasto::sempreAttivo(4, [this] { ESEGUEtastoF4(); }),
+                                                                      forms::Tasto::sempreAttivo(5, [this] { ESEGUEtastoF5(); })});
+    setTastiera(tasti_.get());
+    // Enter moves on from a list box as from the box it types into.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        forms::Campo campo{c, {}, {}};
+        campo.invio = [this, c] { focusNextField(c); };
+        campi_->dichiara(campo);
+    }
     for (int n = 1; n <= 5; ++n) {
         QLineEdit* p = percentuale(n);
         p->installEventFilter(this);
@@ -119,27 +128,6 @@ void frmVarList::Form_Unload() {
 }
 
 bool frmVarList::Form_QueryUnload(UnloadMode) { return inCorso_; }
-
-bool frmVarList::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        ESEGUEtastoESC();
-        return true;
-    case Qt::Key_F4:
-        ESEGUEtastoF4();
-        return true;
-    case Qt::Key_F5:
-        ESEGUEtastoF5();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (target)
-            focusNextField(qobject_cast<QComboBox*>(target->parentWidget()) ? target->parentWidget() : target);
-        return true;
-    default:
-        return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11;
-    }
-}
 
 bool frmVarList::eventFilter(QObject* o, QEvent* e) {
     if (auto* box = qobject_cast<QLineEdit*>(o)) {

@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "ui_frmVarList.h"
 
+#include <memory>
 #include <optional>
 
 namespace velmo::articles {
@@ -27,7 +28,6 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool Form_QueryUnload(UnloadMode mode) override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -35,6 +35,8 @@ private:
     QCheckBox* elabora(int n) const;
     QComboBox* base(int n) const;
     bool inCorso_ = false;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 frmVarList& varlist();

@@ -77,16 +77,33 @@ frmInterfaccia::frmInterfaccia(QWidget* parent) : Form(kNome, parent), ui(new Ui
         barra->button(k)->setText(QString::fromUtf8(testo));
     }
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, barra);
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(barra->button(1), &QPushButton::clicked, this, [this] { ESEGUEtastoF1(); });
-    connect(barra->button(2), &QPushButton::clicked, this, [this] { NESSUNAazione(this); });
+    // From an account box F1 and F4 act, whatever their buttons show; from the other boxes
+    // only Esc. Enter in an account box moves on and shows the account's description.
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<forms::Tasto>{forms::Tasto::sempreAttivo(0, [this] { ESEGUEtastoESC(); }),
+                                  forms::Tasto::sempreAttivo(1, [this] { ESEGUEtastoF1(); }),
+                                  forms::Tasto::proprio(2, [this] { NESSUNAazione(this); }),
+                                  forms::Tasto::sempreAttivo(4, [this] { SALVAinterfaccia(); })});
+    setTastiera(tasti_.get());
     // "Auto" has no action: the key is shown disabled.
     barra->button(2)->setEnabled(false);
-    connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAinterfaccia(); });
-    for (const Conto& c : kConti) {
-        QLineEdit* t = casella(QString::fromLatin1(c.casella));
-        coloriFuoco(t, true);
-        t->installEventFilter(this);
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QLineEdit* t : findChildren<QLineEdit*>()) {
+        forms::Campo c{t, {}, {}};
+        if (contoPer(t->objectName())) {
+            coloriFuoco(t, true);
+            t->installEventFilter(this);
+            c.tasti = [](int k) { return k == 0 || k == 1 || k == 4; };
+            c.invio = [this, t] {
+                focusNextField(t);
+                if (!t->text().isEmpty() && !MOSTRAdescrizione(t))
+                    t->setFocus();
+            };
+        } else {
+            c.tasti = [](int k) { return k == 0; };
+        }
+        campi_->dichiara(c);
     }
     // The older form of the reduced edition has no card-collection account.
     if (!haPos())
@@ -168,29 +185,6 @@ bool frmInterfaccia::MOSTRAdescrizione(QLineEdit* conto) {
     }
     casella(QString::fromLatin1(c->descrizione))->setText(descrizione);
     return true;
-}
-
-bool frmInterfaccia::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    QLineEdit* conto = contoDi(target);
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        focusNextField(target);
-        if (conto && !conto->text().isEmpty() && !MOSTRAdescrizione(conto))
-            conto->setFocus();
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        if (conto && k == Qt::Key_F1)
-            ESEGUEtastoF1();
-        else if (conto && k == Qt::Key_F4)
-            SALVAinterfaccia();
-        return true;
-    }
-    return false;
 }
 
 void frmInterfaccia::ESEGUEtastoESC() { Unload(); }

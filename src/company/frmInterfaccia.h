@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace Ui {
@@ -35,7 +37,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -43,6 +44,8 @@ private:
 
     Ui::frmInterfaccia* ui;
     QLineEdit* corrente_ = nullptr;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 void registraInterfaccia();

@@ -46,9 +46,12 @@ frmNumeratori::frmNumeratori(QWidget* parent) : Form(kNome, parent), ui(new Ui::
         barra->button(k)->setText(QString::fromUtf8(testo));
     }
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, barra);
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(barra->button(2), &QPushButton::clicked, this, [this] { RICALCOLAnumeratori(); });
-    connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAnumeratori(); });
+    // F1, F3 and F5 are shown and do nothing.
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::proprio(0, [this] { ESEGUEtastoESC(); }),
+                                                                      forms::Tasto::proprio(2, [this] { RICALCOLAnumeratori(); }),
+                                                                      forms::Tasto::proprio(4, [this] { SALVAnumeratori(); })});
+    setTastiera(tasti_.get());
     for (QLineEdit* t : findChildren<QLineEdit*>())
         if (t->objectName() != QLatin1String("txtpri"))
             coloriFuoco(t);
@@ -86,12 +89,6 @@ void frmNumeratori::Form_Load() {
 }
 
 void frmNumeratori::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("new_num")); }
-
-bool frmNumeratori::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // F1, F3 and F5 do nothing; the rest goes through the bar and the default dispatch.
-    const int k = e->key();
-    return k == Qt::Key_F1 || k == Qt::Key_F3 || k == Qt::Key_F5 || (k >= Qt::Key_F6 && k <= Qt::Key_F11);
-}
 
 void frmNumeratori::RICALCOLAnumeratori() {
     QStringList errori;

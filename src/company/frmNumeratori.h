@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace Ui {
@@ -32,7 +34,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     void mostra(const Numeratori& valori);
@@ -40,6 +41,7 @@ private:
 
     Ui::frmNumeratori* ui;
     Numeratori letti_; // what the boxes showed after reading or storing
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 void registraNumeratori();

@@ -48,9 +48,20 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
         barra->button(k)->setText(QString::fromUtf8(testo));
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(barra);
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAscheda(); });
-    connect(barra->button(5), &QPushButton::clicked, this, [this] { NUOVAscheda(); });
+    // Esc and F5 act wherever the focus is; F4 while its button is enabled. Enter moves on; in
+    // the user list it shows the user first.
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::sempreAttivo(0, [this] { Unload(); }),
+                                                                      forms::Tasto::proprio(4, [this] { SALVAscheda(); }),
+                                                                      forms::Tasto::sempreAttivo(5, [this] { NUOVAscheda(); })});
+    setTastiera(tasti_.get());
+    campi_ = std::make_unique<forms::Campi>(*this);
+    forms::Campo utente{ui->cmbUTE, {}, {}};
+    utente.invio = [this] {
+        MOSTRAutente();
+        focusNextField(ui->cmbUTE);
+    };
+    campi_->dichiara(utente);
     connect(ui->cmbUTE, &QComboBox::activated, this, [this](int) { MOSTRAutente(); });
     coloriFuoco(ui->cmbUTE);
     for (QLineEdit* t : {ui->txtdata, ui->txtnum, ui->TXTCASSA, ui->txtver, ui->txtpre})
@@ -169,35 +180,6 @@ void frmSchegiorn::SALVAscheda() {
     valori << c.UTENTEcorrente;
     eseguiPasso([&] { c.DBsistema->execute(sql, valori); });
     ui->cmbUTE->setFocus();
-}
-
-bool frmSchegiorn::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        Unload();
-        return true;
-    }
-    bool nellaLista = false;
-    for (QWidget* w = target; w && w != this; w = w->parentWidget())
-        nellaLista = nellaLista || w == ui->cmbUTE;
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        // Enter in the user list shows the user, then moves on to the sheet as in the fields.
-        if (nellaLista)
-            MOSTRAutente();
-        focusNextField(nellaLista ? ui->cmbUTE : target);
-        return true;
-    }
-    // F4 and F5 act wherever the focus is, as their buttons do.
-    if (k == Qt::Key_F4) {
-        if (keyButton(4)->isEnabled())
-            SALVAscheda();
-        return true;
-    }
-    if (k == Qt::Key_F5) {
-        NUOVAscheda();
-        return true;
-    }
-    return k >= Qt::Key_F1 && k <= Qt::Key_F11;
 }
 
 void registraSchedaGiornaliera() { forms::registerForm(kNome, [] { return new frmSchegiorn; }); }

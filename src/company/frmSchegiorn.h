@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace Ui {
 class frmSchegiorn;
 }
@@ -32,10 +34,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     bool nuova_ = false;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 void registraSchedaGiornaliera();

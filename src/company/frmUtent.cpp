@@ -58,10 +58,26 @@ frmUtent::frmUtent(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmUtent) 
         barra->button(k)->setText(QString::fromUtf8(testo));
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(barra);
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { CHIUDEfinestra(); });
-    connect(barra->button(3), &QPushButton::clicked, this, [this] { ELIMINAutente(); });
-    connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAutente(); });
-    connect(barra->button(5), &QPushButton::clicked, this, [this] { PREPARAnuovoutente(); });
+    // Esc and F5 act wherever the focus is; F3 and F4 where the bar shows them enabled.
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<forms::Tasto>{forms::Tasto::sempreAttivo(0, [this] { CHIUDEfinestra(); }),
+                                  forms::Tasto::proprio(3, [this] { ELIMINAutente(); }),
+                                  forms::Tasto::proprio(4, [this] { SALVAutente(); }),
+                                  forms::Tasto::sempreAttivo(5, [this] { PREPARAnuovoutente(); })});
+    setTastiera(tasti_.get());
+    // Enter shows the user of the list's text, and does nothing elsewhere.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == ui->cmbUTE || ui->cmbUTE->isAncestorOf(w))
+            continue;
+        forms::Campo fermo{w, {}, {}};
+        fermo.invio = [] {};
+        campi_->dichiara(fermo);
+    }
+    forms::Campo utente{ui->cmbUTE, {}, {}};
+    utente.invio = [this] { SCEGLIEutente(); };
+    campi_->dichiara(utente);
     connect(ui->cmdsfoglia, &QPushButton::clicked, this, [this] { SFOGLIApercorso(); });
     // A choice in the list shows that user, as Enter does.
     connect(ui->cmbUTE, &QComboBox::activated, this, [this](int) { SCEGLIEutente(); });
@@ -424,32 +440,6 @@ void frmUtent::Form_Unload() {
         util::AGGIORNAvenditavelocutente();
     } catch (const JetError&) {
     }
-}
-
-bool frmUtent::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        CHIUDEfinestra();
-        return true;
-    }
-    if (k == Qt::Key_F5) {
-        PREPARAnuovoutente();
-        return true;
-    }
-    // F3 and F4 act as their buttons do, where the bar shows them enabled.
-    if (k == Qt::Key_F3 || k == Qt::Key_F4) {
-        pressKey(k == Qt::Key_F3 ? 3 : 4);
-        return true;
-    }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        for (QWidget* w = target; w && w != this; w = w->parentWidget())
-            if (w == ui->cmbUTE) {
-                SCEGLIEutente();
-                break;
-            }
-        return true;
-    }
-    return k >= Qt::Key_F1 && k <= Qt::Key_F11;
 }
 
 void registraUtenti() { forms::registerForm(kNome, [] { return new frmUtent; }); }

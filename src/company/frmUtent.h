@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -39,7 +41,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     // Writes the user's fields into sys_ute (a new row when `nuovo`).
@@ -52,6 +53,8 @@ private:
 
     QString codice_;
     bool nuovo_ = false;
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 void registraUtenti();

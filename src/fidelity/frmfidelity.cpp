@@ -99,46 +99,22 @@ void frmfidelity::Form_Activate() {
 
 bool frmfidelity::nelPannello(QWidget* w) const { return w == TXTDATA || w == TXTpunti || w == txtnote; }
 
-void frmfidelity::azioneTasto(int tasto) {
-    if (!CMD(tasto) || !CMD(tasto)->isEnabled())
-        return;
-    switch (tasto) {
-    case 0:
-        ESEGUEtastoESC();
-        break;
-    case 1:
-        if (!RECORDcaricato)
-            cerca(QStringLiteral("INTESTATARIO"), txtCodice->text(), QStringLiteral("FIDELITY"), QStringLiteral("H-FID"),
-                  QStringLiteral(" order by INTESTATARIO"));
-        break;
-    case 3:
-        if (RECORDcaricato)
-            ELIMINAscheda();
-        break;
-    case 4:
-        if (RECORDcaricato)
-            SALVAscheda();
-        break;
-    case 5:
-        if (!RECORDcaricato)
-            NUOVAscheda();
-        break;
-    case 7:
-        if (RECORDcaricato)
-            ESEGUEtastoF7();
-        break;
-    case 8:
-        if (RECORDcaricato)
-            ESEGUEtastoF8();
-        break;
-    case 9:
-    case 11:
-        if (!RECORDcaricato)
-            ultimo(QStringLiteral("FC"), tasto == 9 ? "MOD" : "INS");
-        break;
-    default:
-        break;
-    }
+std::vector<registries::frmRegistro::TastoRegistro> frmfidelity::tastiRegistro() {
+    const auto cercaScheda = [this] {
+        cerca(QStringLiteral("INTESTATARIO"), txtCodice->text(), QStringLiteral("FIDELITY"), QStringLiteral("H-FID"),
+              QStringLiteral(" order by INTESTATARIO"));
+    };
+    return {
+        {0, [this] { ESEGUEtastoESC(); }, [this] { ESEGUEtastoESC(); }},
+        {1, cercaScheda, {}},
+        {3, {}, [this] { ELIMINAscheda(); }},
+        {4, {}, [this] { SALVAscheda(); }},
+        {5, [this] { NUOVAscheda(); }, {}},
+        {7, {}, [this] { ESEGUEtastoF7(); }},
+        {8, {}, [this] { ESEGUEtastoF8(); }},
+        {9, [this] { ultimo(QStringLiteral("FC"), "MOD"); }, {}},
+        {11, [this] { ultimo(QStringLiteral("FC"), "INS"); }, {}},
+    };
 }
 
 void frmfidelity::CARICAscheda() {

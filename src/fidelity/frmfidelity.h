@@ -22,7 +22,7 @@ public:
 
     bool NUOVAcartaInserita = false; // F5 has just added the open card's row
 
-    void azioneTasto(int tasto) override;
+    std::vector<TastoRegistro> tastiRegistro() override;
     void CARICAscheda();
     void SALVAscheda();
     void AZZERAscheda();

@@ -23,6 +23,8 @@ class frmHelpanag;
 
 namespace velmo::lookup {
 
+// Keeps its own key handling: it has no key bar, and its list reads Enter, Esc and the paging keys
+// as the list's key codes (lista_KeyDown), which are no keys of a bar.
 class frmHelpanag : public Form {
     Q_OBJECT
 public:

@@ -33,18 +33,12 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 using articles::tasto;
 } // namespace
 
-frmInsordini::frmInsordini() : Form(kNome) {
+frmInsordini::frmInsordini() : FinestraListaArticoli(kNome, kPosizione, Altezze{}) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
-    keyBar()->button(0)->setText(s("&Esc per finire"));
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->verticalHeader()->hide();
-    COrpo->setWordWrap(false);
+    prepara(txtcodart, COrpo, [this](QKeyEvent* e) { return tastoLista(e); }, {Fornitori});
     COrpo->setShowGrid(true);
-    COrpo->setVisible(false);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableWidget::currentCellChanged, this, [this](int riga, int, int prima, int) {
         if (riempimento_ || riga < 0 || riga == prima)
@@ -58,8 +52,6 @@ frmInsordini::frmInsordini() : Form(kNome) {
             fuocoQuantita();
     });
     connect(chklostesso, &QCheckBox::toggled, this, [this](bool on) { Fornitori->setEnabled(!on); });
-    COrpo->installEventFilter(this);
-    onKeyDown(COrpo, [this](QKeyEvent* e) { return tastoLista(e); });
     preparaCampi();
 }
 
@@ -68,11 +60,7 @@ frmInsordini& insordini() { return *forms::instance<frmInsordini>(kNome); }
 // --- opening and closing -------------------------------------------------------------------------
 
 void frmInsordini::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
-    riempimento_ = true;
-    chiusa_ = false;
-    COLORAcampi();
+    apre();
     Fornitori->clear();
     if (ctx().DBazienda)
         lookup::CARICAfornitori(*this, s("INSORDINI"));
@@ -113,52 +101,15 @@ void frmInsordini::Form_Load() {
     impostaAltezza(6000);
 }
 
-void frmInsordini::Form_Activate() {
-    if ((!FASEordine && RICErca) || COrpo->rowCount() == 0) {
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    } else {
-        COrpo->setEnabled(true);
-        COrpo->setVisible(true);
-        COrpo->setFocus();
-    }
-}
-
 void frmInsordini::Form_Unload() {
     chiusa_ = true;
     COrpo->setVisible(false);
     impostaAltezza(6000);
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, kPosizione);
+    salvaPosizione();
     Arsfiltro.reset();
 }
 
-bool frmInsordini::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    return false;
-}
-
-void frmInsordini::COLORAcampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        articles::finestre::colora(e, ctx().COLOREvoci);
-    articles::finestre::colora(Fornitori, ctx().COLOREvoci);
-}
-
-void frmInsordini::impostaAltezza(int twips) {
-    altezzaTwips = twips;
-    // The heights are the original's proportions: the list shows only in the tall one, which
-    // gives it room for some rows while the window still fits the screen.
-    if (layout())
-        layout()->activate();
-    const int pixel = twips * logicalDpiY() / 1440;
-    int altezza = qMax(minimumSizeHint().height(), pixel);
-    if (listaVisibile())
-        altezza = qMin(qMax(altezza, minimumSizeHint().height() + 160), 720);
-    forms::dimensiona(*this, QSize(0, altezza));
-}
+int frmInsordini::righe() const { return COrpo->rowCount(); }
 
 // --- key bars ------------------------------------------------------------------------------------
 
@@ -183,11 +134,6 @@ void frmInsordini::IMPOSTAtastiordine() {
 }
 
 // --- key actions ---------------------------------------------------------------------------------
-
-void frmInsordini::esegui(const std::function<void()>& azione) {
-    // A database error ends the action with its message; the window stays open.
-    articles::finestre::esegui(azione);
-}
 
 void frmInsordini::ESEGUEtasto(int k) {
     if (k == 0) {
@@ -316,8 +262,6 @@ void frmInsordini::ESEGUEtastoordine(int k) {
 
 // --- the list's events -----------------------------------------------------------------------------
 
-bool frmInsordini::listaVisibile() const { return COrpo->isVisibleTo(const_cast<frmInsordini*>(this)); }
-
 void frmInsordini::fuocoQuantita() { (VARIANTEarticolo.isEmpty() ? txtqua : txtgen1)->setFocus(); }
 
 void frmInsordini::fuocoLista() {
@@ -389,24 +333,6 @@ void frmInsordini::selezionaRiga(int riga) {
     riempimento_ = false;
 }
 
-bool frmInsordini::eventFilter(QObject* o, QEvent* e) {
-    if (o == COrpo && e->type() == QEvent::FocusIn && !riempimento_) {
-        if (!RICErca) {
-            keyBar()->button(11)->setText(s("&F11 Ricerca nella lista"));
-        } else if (!FASEordine) {
-            txtcodart->setFocus();
-        } else {
-            fuocoQuantita();
-        }
-    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn)
-            entraCampo(box);
-        else if (e->type() == QEvent::FocusOut)
-            lasciaCampo(box);
-    }
-    return Form::eventFilter(o, e);
-}
-
 // --- views of the article in hand --------------------------------------------------------------------
 
 namespace {
@@ -475,44 +401,6 @@ void frmInsordini::VISUALIZZAcorrelazioni() {
 
 // --- re-filter -----------------------------------------------------------------------------------------
 
-void frmInsordini::FILTRAarticoli() {
-    // Each step's error is told and the next step runs.
-    auto passo = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const JetError& e) {
-            MsgBox(e.description(), dialogs::vbOKOnly);
-        }
-    };
-    Arsfiltro.reset();
-    RIGAcorrente = 0;
-    passo([] { insordinipara().Show(true); });
-    if (chiusa_)
-        return;
-    if (!Arsfiltro) {
-        AZZERAarticolo();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-        IMPOSTAtastiricerca();
-        FILtrato = false;
-        return;
-    }
-    COrpo->setVisible(true);
-    impostaAltezza(8130);
-    passo([this] { PREPARAlistaarticoli(); });
-    passo([this] { CARICAlistaarticoli(); });
-    FILtrato = true;
-    if (COrpo->rowCount() > 0) {
-        RIGAcorrente = 1;
-        FASEordine = true;
-        selezionaRiga(1);
-        IMPOSTAtastiordine();
-        COrpo->setFocus();
-    } else {
-        AZZERAarticolo();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    }
-}
+void frmInsordini::scegliFiltro() { insordinipara().Show(true); }
 
 } // namespace velmo::orders

@@ -3,8 +3,8 @@
 // time. An article comes into the panel by its code or barcode, a search, or a row of the list
 // that the order filter (frmInsordinipara) fills; F9 writes its order line (vlm_ord). The work
 // without the window is in righe_ordine.h.
+#include "articles/finestra_lista_articoli.h"
 #include "platform/db.h"
-#include "platform/forms.h"
 #include "ui_frmInsordini.h"
 
 #include <QDate>
@@ -17,7 +17,7 @@ class QTableWidgetItem;
 
 namespace velmo::orders {
 
-class frmInsordini : public Form, public Ui::frmInsordini {
+class frmInsordini : public articles::FinestraListaArticoli, public Ui::frmInsordini {
     Q_OBJECT
 public:
     frmInsordini();
@@ -28,21 +28,17 @@ public:
 
     // --- the window's state --------------------------------------------------------------
     bool FASEordine = false;
-    bool RICErca = false;
-    bool FILtrato = false;
     int RIGAcorrente = 0;         // 1-based row of the article in hand, 0 for none
     QString VARIANTEarticolo;
     QString CODICEcorrelazione;
     QString CODICEmostrato;           // the article whose figures the panel shows
     bool ordineDiscendente = false;   // the direction of the next sort by a column
     int ULTIMOtastolista = 0;
-    int altezzaTwips = 0;             // the height last asked for (twips)
 
     // --- key bars and key actions ---------------------------------------------------------
     void IMPOSTAtastiricerca();
     void IMPOSTAtastiordine();
     void AZZERAarticolo();
-    void COLORAcampi();
     void ESEGUEtasto(int tasto);           // the key actions: 0 Esc, 1..11 F1..F11 (buttons)
     void ESEGUEtastoESC() { ESEGUEtasto(0); }
     void ESEGUEtastoordine(int tasto);     // the order-phase command of a key (1..11)
@@ -65,7 +61,6 @@ public:
     void VISUALIZZAadozioni();
     void VISUALIZZAanalisiprezzi();
     void VISUALIZZAcorrelazioni();
-    void FILTRAarticoli();
 
     // --- the list ----------------------------------------------------------------------------
     void PREPARAlistaarticoli();
@@ -74,7 +69,7 @@ public:
     void COrpo_ItemClick(int riga, bool daTastiera);
     void COrpo_ColumnClick(int colonna);
     QString cella(int riga, int colonna) const;   // riga 1-based
-    void selezionaRiga(int riga);                   // selected, in view and ticked
+    void selezionaRiga(int riga) override;          // selected, in view and ticked
 
     // --- minimum stock, stock, variants -----------------------------------------------------
     void ASSEGNAscorta();
@@ -88,30 +83,38 @@ public:
 
     // The supplier code of the supplier box ("" when it carries no code).
     QString fornitoreScelto() const;
-    // The two window heights, in twips: the list shows only in the tall one.
-    void impostaAltezza(int twips);
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+
+    bool articoloInMano() const override { return FASEordine; }
+    void impostaArticoloInMano(bool in) override { FASEordine = in; }
+    int rigaArticolo() const override { return RIGAcorrente; }
+    void impostaRigaArticolo(int riga) override { RIGAcorrente = riga; }
+    int righe() const override;
+    void azzeraArticolo() override { AZZERAarticolo(); }
+    void tastiRicerca() override { IMPOSTAtastiricerca(); }
+    void tastiArticolo() override { IMPOSTAtastiordine(); }
+    void entraCampo(QLineEdit* box) override;
+    void lasciaCampo(QLineEdit* box) override;
+    bool colorato(const QLineEdit* box, bool entrando) const override;
+    void fuocoDallaLista() override { fuocoQuantita(); }
+    void filtroRichiesto() override { RIGAcorrente = 0; }
+    void scegliFiltro() override;
+    bool filtroScelto() const override { return Arsfiltro.has_value(); }
+    void lasciaFiltro() override { Arsfiltro.reset(); }
+    void preparaColonne() override { PREPARAlistaarticoli(); }
+    void caricaRighe() override { CARICAlistaarticoli(); }
+    void tastoEsc() override { ESEGUEtasto(0); }
 
 private:
     void preparaCampi();
     bool tastoCampo(QLineEdit* box, QKeyEvent* e);
     bool tastoLista(QKeyEvent* e);
-    void entraCampo(QLineEdit* box);
-    void lasciaCampo(QLineEdit* box);
-    void dopoRicerca();
     void fuocoQuantita();
     void fuocoLista();
-    bool listaVisibile() const;
     void impostaCella(int riga, int colonna, const QString& testo);
-    void esegui(const std::function<void()>& azione);
-    bool riempimento_ = false;
-    bool chiusa_ = false;
     QHash<const QLineEdit*, QLineEdit*> invio_;
 };
 

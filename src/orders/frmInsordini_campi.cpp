@@ -128,11 +128,14 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     return false;
 }
 
+bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
+    if (entrando)
+        return tra(box, {txtcodart, txtgen1, txtgen2, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote});
+    return tra(box, {txtcodart, txtgen1, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) ||
+           (box == txtgen2 && !txtgen2->hasFocus());
+}
+
 void frmInsordini::entraCampo(QLineEdit* box) {
-    if (riempimento_)
-        return;
-    if (tra(box, {txtcodart, txtgen1, txtgen2, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}))
-        articles::finestre::colora(box, ctx().COLOREinput);
     if (box == txtcodart) {
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (box == txtgen1) {
@@ -158,11 +161,6 @@ void frmInsordini::entraCampo(QLineEdit* box) {
 }
 
 void frmInsordini::lasciaCampo(QLineEdit* box) {
-    if (riempimento_ || chiusa_ || !isVisible())
-        return;
-    if (tra(box, {txtcodart, txtgen1, txtbar, txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) ||
-        (box == txtgen2 && !txtgen2->hasFocus()))
-        articles::finestre::colora(box, ctx().COLOREvoci);
     if (box == txtgen1) {
         txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
     } else if (box == txtqua) {
@@ -432,20 +430,9 @@ bool frmInsordini::INSERISCEordine() {
         MsgBox(s("Attenzione: ordine non registrato (") + e.description() + s(")."), dialogs::vbOKOnly | dialogs::vbCritical);
         return false;
     }
-    if (RIGAcorrente != 0) {
-        selezionaRiga(RIGAcorrente);
+    dopoRiga([this, &o] {
         impostaCella(RIGAcorrente, colonna::DaOrdinare, testo(valore(cella(RIGAcorrente, colonna::DaOrdinare)) + o.quantita));
-    }
-    FASEordine = false;
-    AZZERAarticolo();
-    if (RIGAcorrente != 0) {
-        IMPOSTAtastiordine();
-        COrpo->setFocus();
-    } else {
-        IMPOSTAtastiricerca();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    }
+    });
     return true;
 }
 

@@ -52,7 +52,7 @@ QString codice(const QComboBox* c) {
 frmStaord::frmStaord() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
-    preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
+    preparaBarraOrdini(*this, AZIONI, nullptr);
     // The list state's captions are long: three rows of four.
     keyBar()->setRows(3);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,13 +65,8 @@ frmStaord::frmStaord() : Form(kNome) {
     for (QComboBox* c : {Fornitore, Produttore, Categorie, Gruppo}) {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                return false;
-            validaCombo(c);
-            return true;
-        });
     }
+    preparaTasti();
     TXTcodcliente->installEventFilter(this);
     connect(Fornitore, QOverload<int>::of(&QComboBox::activated), this, [this](int) { IMPOSTAtipoesportazione(); });
     for (QCheckBox* c : {chkdatra, chktra, chkeffesi, chkeffeno})
@@ -190,28 +185,29 @@ void frmStaord::IMPOSTAtastilista() {
     }
 }
 
-bool frmStaord::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
+void frmStaord::preparaTasti() {
+    // Every key acts as its button says (ESEGUEtasto reads it).
+    std::vector<forms::Tasto> tasti;
+    for (int k = 0; k <= 11; ++k)
+        tasti.push_back(forms::Tasto::sempreAttivo(k, [this, k] { ESEGUEtasto(k); }));
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti));
+    setTastiera(tasti_.get());
+    // Enter moves on from every field but the list, which keeps it; a supplier, producer,
+    // category or group is checked first.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    const QList<QComboBox*> verificate{Fornitore, Produttore, Categorie, Gruppo};
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == lista || lista->isAncestorOf(w) || keyBar()->isAncestorOf(w))
+            continue;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && verificate.contains(c))
+            continue;
+        forms::Campo campo{w, {}, {}};
+        if (auto* c = qobject_cast<QComboBox*>(w); c && verificate.contains(c))
+            campo.invio = [this, c] { validaCombo(c); };
+        else
+            campo.invio = [this, w] { focusNextField(w); };
+        campi_->dichiara(campo);
     }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && target != lista) {
-        auto* c = qobject_cast<QComboBox*>(target);
-        if (!c && target->parentWidget())
-            c = qobject_cast<QComboBox*>(target->parentWidget());
-        if (c && (c == Fornitore || c == Produttore || c == Categorie || c == Gruppo)) {
-            validaCombo(c);
-            return true;
-        }
-        focusNextField(target);
-        return true;
-    }
-    return false;
 }
 
 bool frmStaord::eventFilter(QObject* o, QEvent* e) {

@@ -52,10 +52,12 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void preparaTasti();
+    std::unique_ptr<forms::Campi> campi_;
+    std::unique_ptr<forms::Tasti> tasti_;
     void validaCombo(QComboBox* c);
     void vincoli(QCheckBox* cambiata);
     void tornaParametri();

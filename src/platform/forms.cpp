@@ -4,9 +4,12 @@
 #include <QTableWidget>
 
 #include "platform/casella_numerica.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QPalette>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -499,6 +502,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
             break;
         }
     }
+    if (tastiera_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (const int k = forms::Tasti::daEvento(e); k >= 0) {
+            tastiera_->daTastiera(k, e->isAutoRepeat());
+            return true;
+        }
     return keyDispatch_ && dispatchKey(e, target);
 }
 
@@ -771,9 +779,27 @@ bool Tasti::esegui(int tasto) {
     QPushButton* b = finestra_.keyButton(tasto);
     if (inCorso_ || !b || !b->isEnabled() || !b->isVisibleTo(&finestra_))
         return true;
-    const std::function<void()> azione = it->azione;
-    if (!azione)
+    esegue(it->azione);
+    return true;
+}
+
+bool Tasti::daTastiera(int tasto, bool ripetuto) {
+    auto it = std::find_if(tasti_.begin(), tasti_.end(), [tasto](const Tasto& t) { return t.tasto == tasto; });
+    if (it == tasti_.end())
+        return false;
+    if (ripetuto && it->unaVolta)
         return true;
+    if (!it->sempre)
+        return esegui(tasto);
+    if (!inCorso_)
+        esegue(it->azione);
+    return true;
+}
+
+void Tasti::esegue(const std::function<void()>& comando) {
+    const std::function<void()> azione = comando; // the table may change while it runs
+    if (!azione)
+        return;
     inCorso_ = true;
     QPointer<Form> vivo(&finestra_); // the action may close a window deleted on unload
     try {
@@ -788,7 +814,6 @@ bool Tasti::esegui(int tasto) {
     }
     if (vivo)
         inCorso_ = false;
-    return true;
 }
 
 int Tasti::daEvento(const QKeyEvent* e) {
@@ -816,6 +841,20 @@ void Campi::dichiara(const Campo& c) {
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
+    if (c.tasti || c.invio) {
+        auto prima = finestra_.keyHandler(c.campo);
+        finestra_.onKeyDown(c.campo, [tasti = c.tasti, invio = c.invio, prima](QKeyEvent* e) {
+            if (invio && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                invio();
+                return true;
+            }
+            const int k = Tasti::daEvento(e);
+            if (k >= 0 && tasti && !tasti(k))
+                return true;
+            return prima && prima(e);
+        });
+    }
     if (nuovo) {
         c.campo->installEventFilter(this);
         connect(c.campo, &QObject::destroyed, this, [this](QObject* o) { campi_.erase(o); });
@@ -823,6 +862,23 @@ void Campi::dichiara(const Campo& c) {
 }
 
 void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
+
+namespace {
+void coloraBase(QWidget* w, qint32 colore) {
+    // The language's colours are &HBBGGRR.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+    w->setPalette(p);
+}
+} // namespace
+
+void Campi::coloraInFuoco(std::function<bool(const QWidget*)> escluso) { colori_ = std::move(escluso); }
+
+void Campi::coloraTutti() const {
+    for (const auto& [o, c] : campi_)
+        if (!colori_ || !*colori_ || !(*colori_)(c.campo))
+            coloraBase(c.campo, ctx().COLOREvoci);
+}
 
 bool Campi::dichiarato(const QWidget* w) const { return campi_.count(w) > 0; }
 
@@ -854,6 +910,8 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
         return false;
     if (entra)
         entrato_ = true;
+    if (colori_ && (!*colori_ || !(*colori_)(w)))
+        coloraBase(w, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     // A copy: the reaction may declare the field again.
     const std::function<void()> propria = entra ? it->second.entra : it->second.lascia;
     if (propria)

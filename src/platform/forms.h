@@ -50,6 +50,10 @@ class QTableWidget;
 
 namespace velmo {
 
+namespace forms {
+class Tasti;
+}
+
 enum class UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, TaskManager = 3, MdiForm = 4, FormOwner = 5 };
 
 // The function-key bar: CMDF1..CMDF11 and CMDESC, captions showing the key.
@@ -108,8 +112,17 @@ public:
     // A control's own key handler, run after Form_KeyDown and before the default dispatch,
     // for keys pressed in the control or in its inner parts. Return true when handled.
     void onKeyDown(QWidget* control, std::function<bool(QKeyEvent*)> handler);
+    // The control's own key handler set before (empty when none).
+    std::function<bool(QKeyEvent*)> keyHandler(QWidget* control) const {
+        auto it = keyHandlers_.find(control);
+        return it == keyHandlers_.end() ? std::function<bool(QKeyEvent*)>() : it->second;
+    }
     // Turns the default dispatch (Esc/F-keys/Enter) off for windows that do all of it themselves.
     void setKeyDispatch(bool on) { keyDispatch_ = on; }
+    // The window's keys are its key table's: Esc and F1..F11 (no Ctrl, Alt or Meta) pressed
+    // anywhere in it go to the table after Form_KeyDown and the control's own handler, and no
+    // further; a key the table does not declare does nothing. Enter keeps the default dispatch.
+    void setTastiera(forms::Tasti* tasti) { tastiera_ = tasti; }
 
     // Called by the key routing (every key press inside the window, once). Returns true when handled.
     bool routeKey(QWidget* target, QKeyEvent* e);
@@ -146,6 +159,7 @@ private:
     bool unloading_ = false;
     bool deleteOnUnload_ = false;
     bool keyDispatch_ = true;
+    forms::Tasti* tastiera_ = nullptr;
     FunctionKeyBar* bar_ = nullptr;
     std::map<QWidget*, std::function<bool(QKeyEvent*)>> keyHandlers_;
 };
@@ -244,6 +258,11 @@ struct Tasto {
     // A rule beside the state (edition, kind of window): while false the key is disabled and
     // reads as in the first state.
     std::function<bool()> condizione;
+    // From the keyboard the key acts whatever its button shows (or without a button): the
+    // window's code decides in the action. Its button, clicked, acts as any other.
+    bool sempre = false;
+    // A key held down acts once, not again at each repeat.
+    bool unaVolta = false;
     // The caption of a state that empties the button's text.
     static QString vuota() { return QStringLiteral("\u0001"); }
 
@@ -256,11 +275,22 @@ struct Tasto {
         QString didascalia = {};
     };
     static Tasto perStati(int tasto, std::function<void()> azione, int stati, const std::vector<InStato>& passi);
+    // A key that acts on its button's own setting: the window's code enables, hides and
+    // captions the button, and the key acts while the button is enabled and shown.
+    static Tasto proprio(int tasto, std::function<void()> azione) { return Tasto{tasto, std::move(azione)}; }
+    static Tasto sempreAttivo(int tasto, std::function<void()> azione) {
+        Tasto t{tasto, std::move(azione)};
+        t.sempre = true;
+        return t;
+    }
 };
 
+// A window with the Form's default dispatch needs no key code of its own: Esc and F1..F11 click
+// their enabled, shown button, and the table runs the button's action.
 class Tasti {
 public:
     // `avvolgi` runs every action (to tell a database error, say); empty: the action runs as is.
+    // `stato` empty: the window has one state.
     Tasti(Form& finestra, std::function<int()> stato, std::vector<Tasto> tasti,
           std::function<void(const std::function<void()>&)> avvolgi = {});
     // Sets every declared key's button as the present state says.
@@ -268,6 +298,8 @@ public:
     // Runs the key's action when the key is declared and its button enabled and shown.
     // True when the key is declared (acted on or not).
     bool esegui(int tasto);
+    // The same for a key pressed (Form::setTastiera): a key `sempre` acts without its button.
+    bool daTastiera(int tasto, bool ripetuto = false);
     // Esc or F1..F11 of a key press (whatever the modifiers), -1 for any other key.
     static int daEvento(const QKeyEvent* e);
     bool dichiarato(int tasto) const;
@@ -278,6 +310,7 @@ private:
     std::vector<Tasto> tasti_;
     std::function<void(const std::function<void()>&)> avvolgi_;
     bool inCorso_ = false;
+    void esegue(const std::function<void()>& azione);
 };
 
 // A window's fields as data: what runs when each is entered and when it is left. One filter
@@ -287,11 +320,19 @@ private:
 // entry runs only while it still holds the focus (the field left may have taken it back).
 // A figure or date box also carries its rule (platform/casella_numerica.h), applied before its
 // own leave reaction: a value the rule refuses leaves the box as it was, and `lascia` does not run.
+//
+// A field may also gate the window's keys: `tasti` says which of Esc (0) and F1..F11 act while it
+// has the focus (the others do nothing there), and `invio` is what Enter does in it (empty: Enter
+// goes on as the window's dispatch says, to the next field). Both are the field's own key handler
+// (Form::onKeyDown), so they run after the window's Form_KeyDown and before its default dispatch;
+// a handler the control had before runs after them, for the keys they leave.
 struct Campo {
     QWidget* campo;
     std::function<void()> entra;   // empty: nothing of its own
     std::function<void()> lascia;
     std::optional<caselle::Regola> regola = {};
+    std::function<bool(int tasto)> tasti = {}; // empty: every key acts
+    std::function<void()> invio = {};
 };
 
 // The window holds its table as a member: it goes before the window's controls, so that their
@@ -309,6 +350,12 @@ public:
     void comune(std::function<void(QWidget*, bool)> reazione) { comune_ = std::move(reazione); }
     // While it says true no reaction runs (the window moving the focus on its own).
     void sospendi(std::function<bool()> muto) { muto_ = std::move(muto); }
+    // Every declared or followed field takes the input colour when it is entered and the
+    // fields' colour when it is left (ctx().COLOREinput, COLOREvoci, as the palette's base),
+    // before its own reaction; `escluso` names fields that keep their colour.
+    void coloraInFuoco(std::function<bool(const QWidget*)> escluso = {});
+    // The fields' colour on every declared or followed field (a window opening).
+    void coloraTutti() const;
     // The field that has the focus when the window is shown is entered, though the focus comes
     // with the window: each showing enters its first field once.
     void entraAllApertura();
@@ -322,6 +369,7 @@ private:
     std::map<const QObject*, Campo> campi_;
     std::function<void(QWidget*, bool)> comune_;
     std::function<bool()> muto_;
+    std::optional<std::function<bool(const QWidget*)>> colori_;
     bool apertura_ = false;
     bool entrato_ = false; // a field entered since the window was last shown
 };

@@ -32,8 +32,18 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
     for (int k = 1; k <= 11; ++k)
         if (k != 4)
             keyButton(k)->setEnabled(false);
-    connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(keyButton(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::proprio(0, [this] { ESEGUEtastoESC(); }),
+                                                                      forms::Tasto::proprio(4, [this] { ESEGUEtastoF4(); })});
+    setTastiera(tasti_.get());
+    // A full stop typed in a rate is its decimal comma.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        onKeyDown(e, [e](QKeyEvent* k) {
+            if (k->text() != QLatin1String("."))
+                return false;
+            e->insert(QStringLiteral(","));
+            return true;
+        });
 }
 
 void frmAliqu::Form_Load() {
@@ -48,16 +58,6 @@ void frmAliqu::Form_Load() {
 }
 
 void frmAliqu::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("aliquote")); }
-
-bool frmAliqu::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->text() == QLatin1String(".")) {
-        if (auto* l = qobject_cast<QLineEdit*>(target)) {
-            l->insert(QStringLiteral(","));
-            return true;
-        }
-    }
-    return false;
-}
 
 void frmAliqu::ESEGUEtastoESC() { Unload(); }
 

@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 
 #include <array>
+#include <memory>
 
 class QLineEdit;
 
@@ -23,7 +24,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+
+private:
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::registries

@@ -106,49 +106,19 @@ void frmInsegnanti::Form_Activate() {
         CMD(1)->setFocus();
 }
 
-void frmInsegnanti::azioneTasto(int tasto) {
-    if (!CMD(tasto)->isEnabled())
-        return;
-    switch (tasto) {
-    case 0:
-        if (RECORDcaricato)
-            IMPOSTAtastiricerca();
-        else
-            Unload();
-        break;
-    case 1:
-    case 6:
-        if (!RECORDcaricato)
-            CERCAinsegnante(tasto == 6);
-        break;
-    case 2:
-        if (RECORDcaricato)
-            stampa(TXTCODICE->text(), true);
-        break;
-    case 3:
-        if (RECORDcaricato)
-            ELIMINAinsegnante();
-        break;
-    case 4:
-        if (RECORDcaricato)
-            SALVAinsegnante();
-        break;
-    case 5:
-        if (!RECORDcaricato)
-            NUOVOinsegnante();
-        break;
-    case 7:
-        if (RECORDcaricato)
-            stampa(TXTCODICE->text(), false);
-        break;
-    case 9:
-    case 11:
-        if (!RECORDcaricato)
-            ultimo(QStringLiteral("INSEGN"), tasto == 9 ? "MOD" : "INS");
-        break;
-    default:
-        break;
-    }
+std::vector<frmRegistro::TastoRegistro> frmInsegnanti::tastiRegistro() {
+    return {
+        {0, [this] { Unload(); }, [this] { IMPOSTAtastiricerca(); }},
+        {1, [this] { CERCAinsegnante(false); }, {}},
+        {2, {}, [this] { stampa(TXTCODICE->text(), true); }},
+        {3, {}, [this] { ELIMINAinsegnante(); }},
+        {4, {}, [this] { SALVAinsegnante(); }},
+        {5, [this] { NUOVOinsegnante(); }, {}},
+        {6, [this] { CERCAinsegnante(true); }, {}},
+        {7, {}, [this] { stampa(TXTCODICE->text(), false); }},
+        {9, [this] { ultimo(QStringLiteral("INSEGN"), "MOD"); }, {}},
+        {11, [this] { ultimo(QStringLiteral("INSEGN"), "INS"); }, {}},
+    };
 }
 
 void frmInsegnanti::CERCAinsegnante(bool senzaMateria) {

@@ -25,7 +25,7 @@ public:
     std::array<QLineEdit*, 5> txtclasez{};
     QPushButton* CMDsaggi = nullptr;
 
-    void azioneTasto(int tasto) override;
+    std::vector<TastoRegistro> tastiRegistro() override;
     void MOSTRAinsegnante();
     void IMPOSTAtastiricerca();
     bool SALVAinsegnante();

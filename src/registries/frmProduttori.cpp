@@ -87,41 +87,20 @@ void frmProduttori::Form_Activate() {
         TXTCODICE->setFocus();
 }
 
-void frmProduttori::azioneTasto(int tasto) {
-    if (!CMD(tasto)->isEnabled())
-        return;
-    switch (tasto) {
-    case 0:
-        if (RECORDcaricato)
-            AZZERAdati();
-        else
-            Unload();
-        break;
-    case 1:
-    case 2:
-        if (!RECORDcaricato)
-            ESEGUEtastoF1(tasto == 2);
-        break;
-    case 3:
-        if (RECORDcaricato)
-            ESEGUEtastoF3();
-        break;
-    case 4:
-        if (RECORDcaricato && SALVAproduttore())
-            AZZERAdati();
-        break;
-    case 5:
-        if (!RECORDcaricato)
-            ESEGUEtastoF5();
-        break;
-    case 9:
-    case 11:
-        if (!RECORDcaricato)
-            ultimo(QStringLiteral("produt"), tasto == 9 ? "MOD" : "INS");
-        break;
-    default:
-        break;
-    }
+std::vector<frmRegistro::TastoRegistro> frmProduttori::tastiRegistro() {
+    return {
+        {0, [this] { Unload(); }, [this] { AZZERAdati(); }},
+        {1, [this] { ESEGUEtastoF1(false); }, {}},
+        {2, [this] { ESEGUEtastoF1(true); }, {}},
+        {3, {}, [this] { ESEGUEtastoF3(); }},
+        {4, {}, [this] {
+             if (SALVAproduttore())
+                 AZZERAdati();
+         }},
+        {5, [this] { ESEGUEtastoF5(); }, {}},
+        {9, [this] { ultimo(QStringLiteral("produt"), "MOD"); }, {}},
+        {11, [this] { ultimo(QStringLiteral("produt"), "INS"); }, {}},
+    };
 }
 
 void frmProduttori::ESEGUEtastoF1(bool tutti) {

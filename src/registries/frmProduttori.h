@@ -23,7 +23,7 @@ public:
     QComboBox *iva, *Fornitore, *fornitore2, *TIPOvarianti;
     QCheckBox* chkprofor;
 
-    void azioneTasto(int tasto) override;
+    std::vector<TastoRegistro> tastiRegistro() override;
     void VISUALIZZAproduttore();
     // Writes the window into the shown publisher; false when a check refused it (nothing written).
     bool SALVAproduttore();

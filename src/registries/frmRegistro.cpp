@@ -61,8 +61,12 @@ bool frmRegistro::soloCifre(const QString& t) {
 
 void frmRegistro::collegaTasti() {
     std::vector<forms::Tasto> tasti;
-    for (int k = 0; k <= 11; ++k)
-        tasti.push_back({k, [this, k] { azioneTasto(k); }});
+    for (const TastoRegistro& t : tastiRegistro())
+        tasti.push_back({t.tasto, [this, t] {
+                             const std::function<void()>& azione = RECORDcaricato ? t.suScheda : t.inRicerca;
+                             if (azione)
+                                 azione();
+                         }});
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return RECORDcaricato ? 1 : 0; }, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -35,9 +36,16 @@ public:
     QPushButton* CMD(int k) const { return keyButton(k); }
     QLineEdit* TXTCODICE = nullptr;
 
-    // Runs one key action (0 Esc, 1..11 F1..F11): the registry windows define them. The key
-    // table (collegaTasti) calls it, once at a time and only for an enabled button.
-    virtual void azioneTasto(int tasto) = 0;
+    // A key of a registry (0 Esc, 1..11 F1..F11): what it does while searching (no record
+    // shown) and on a record shown; empty: nothing then.
+    struct TastoRegistro {
+        int tasto;
+        std::function<void()> inRicerca;
+        std::function<void()> suScheda;
+    };
+    // The registry's keys as data. The key table (collegaTasti) runs them, once at a time and
+    // only for an enabled button.
+    virtual std::vector<TastoRegistro> tastiRegistro() = 0;
 
 protected:
     // Declares a field of the frame (after setupUi).

@@ -95,41 +95,17 @@ void frmScuole::Form_Activate() {
         Txtdescriz->setFocus();
 }
 
-void frmScuole::azioneTasto(int tasto) {
-    if (!CMD(tasto)->isEnabled())
-        return;
-    switch (tasto) {
-    case 0:
-        if (RECORDcaricato)
-            AZZERAmaschera();
-        else
-            Unload();
-        break;
-    case 1:
-    case 2:
-        if (!RECORDcaricato)
-            CERCAscuola(tasto == 2);
-        break;
-    case 3:
-        if (RECORDcaricato)
-            ELIMINAscuola();
-        break;
-    case 4:
-        if (RECORDcaricato)
-            SALVAscuola();
-        break;
-    case 5:
-        if (!RECORDcaricato)
-            INSERISCEscuola();
-        break;
-    case 9:
-    case 11:
-        if (!RECORDcaricato)
-            ultimo(QStringLiteral("SCUOLA"), tasto == 9 ? "MOD" : "INS");
-        break;
-    default:
-        break;
-    }
+std::vector<frmRegistro::TastoRegistro> frmScuole::tastiRegistro() {
+    return {
+        {0, [this] { Unload(); }, [this] { AZZERAmaschera(); }},
+        {1, [this] { CERCAscuola(false); }, {}},
+        {2, [this] { CERCAscuola(true); }, {}},
+        {3, {}, [this] { ELIMINAscuola(); }},
+        {4, {}, [this] { SALVAscuola(); }},
+        {5, [this] { INSERISCEscuola(); }, {}},
+        {9, [this] { ultimo(QStringLiteral("SCUOLA"), "MOD"); }, {}},
+        {11, [this] { ultimo(QStringLiteral("SCUOLA"), "INS"); }, {}},
+    };
 }
 
 void frmScuole::CERCAscuola(bool tutte) {

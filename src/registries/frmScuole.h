@@ -26,7 +26,7 @@ public:
     QComboBox *ZONA, *tiposcuola;
     std::array<QLineEdit*, 5> txtbuono{}, txtced{};
 
-    void azioneTasto(int tasto) override;
+    std::vector<TastoRegistro> tastiRegistro() override;
     void MOSTRAscuola();
     void AZZERAmaschera();
     bool SALVAscuola();

@@ -41,7 +41,7 @@ void frmSaggi::IMPOSTAcolonnecorpo() {
     while (titoli.size() < 31)
         titoli << QString();
     COrpo->setHorizontalHeaderLabels(titoli);
-    for (int c = 8; c < 31; ++c)
+    for (int c = colonna::Visibili; c < 31; ++c)
         COrpo->setColumnHidden(c, true);
     COrpo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int c : {0, 1, 3, 4, 5, 6, 7})
@@ -53,9 +53,9 @@ void aggiungeLinea(QTableWidget* t, const LineaSaggio& l) {
     const int r = t->rowCount();
     t->setSortingEnabled(false);
     t->insertRow(r);
-    for (int c = 0; c < 29; ++c) {
+    for (int c = 0; c < colonna::Conta; ++c) {
         auto* it = new QTableWidgetItem(l.celle[c]);
-        if (c >= 4 && c <= 6)
+        if (c >= colonna::Quantita && c <= colonna::Sconti)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setItem(r, c, it);
     }
@@ -494,8 +494,8 @@ void frmSaggi::ESEGUEcorpo(int n) {
             MsgBox(s("Attenzione : Impossibile modificare righe di articoli fiscali (procedere con lo storno)."));
             COrpo->setFocus();
         } else if (st.TIPOarticolo == QLatin1String("C") || st.TIPOarticolo == QLatin1String("COMPOSTO") ||
-                   !cella(COrpo, st.RIGAselezionata, 24).isEmpty() &&
-                       cella(COrpo, st.RIGAselezionata, 24) != cella(COrpo, st.RIGAselezionata, 0)) {
+                   !cella(COrpo, st.RIGAselezionata, colonna::CodiceArticolo).isEmpty() &&
+                       cella(COrpo, st.RIGAselezionata, colonna::CodiceArticolo) != cella(COrpo, st.RIGAselezionata, colonna::Codice)) {
             MsgBox(s("Attenzione : Impossibile modificare articoli composti o inseriti in una composizione (procedere "
                      "con lo storno)."));
             COrpo->setFocus();
@@ -571,7 +571,7 @@ void frmSaggi::ESEGUEcorpo(int n) {
             c.conai = st.ARTICOLOconai;
             if (!riga.EOF_())
                 if (std::optional<LineaSaggio> l = AGGIUNGErigalista(*ctx().DBazienda, riga, c))
-                    for (int k = 0; k < 29; ++k)
+                    for (int k = 0; k < colonna::Conta; ++k)
                         if (QTableWidgetItem* it = COrpo->item(st.RIGAselezionata, k))
                             it->setText(l->celle[k]);
             RStesta.Requery();
@@ -602,7 +602,7 @@ void frmSaggi::SELEZIONAriga() {
     lblvariante->hide();
     txtgen1->hide();
     txtgen2->hide();
-    st.TIPOarticolo = cella(COrpo, r, 25);
+    st.TIPOarticolo = cella(COrpo, r, colonna::TipoArticolo);
     const QString& k = st.TIPOarticolo;
     if (k == QLatin1String("A") || k == QLatin1String("E") || k == QLatin1String("V")) {
         lblvariante->setText(k == QLatin1String("A")   ? s("Taglia e Colore")
@@ -612,22 +612,22 @@ void frmSaggi::SELEZIONAriga() {
         txtgen1->show();
         txtgen2->show();
     }
-    Txtcodcas->setText(cella(COrpo, r, 1));
-    Txtdes->setText(cella(COrpo, r, 2));
-    txtqua->setText(cella(COrpo, r, 4));
-    txtpre->setText(cella(COrpo, r, 5));
-    TXTSCO1->setText(cella(COrpo, r, 8));
-    TXTSCO2->setText(cella(COrpo, r, 9));
-    TXTSCO3->setText(cella(COrpo, r, 10));
-    TXTSCO4->setText(cella(COrpo, r, 11));
-    txtcodint->setText(cella(COrpo, r, 15));
-    txtbar->setText(cella(COrpo, r, 16));
-    TXTQUACOLLI->setText(cella(COrpo, r, 17));
-    txttimov->setText(cella(COrpo, r, 18));
-    TXTDATACONS->setText(cella(COrpo, r, 19));
-    txtdatsca->setText(cella(COrpo, r, 20));
+    Txtcodcas->setText(cella(COrpo, r, colonna::CodiceCasa));
+    Txtdes->setText(cella(COrpo, r, colonna::Descrizione));
+    txtqua->setText(cella(COrpo, r, colonna::Quantita));
+    txtpre->setText(cella(COrpo, r, colonna::Prezzo));
+    TXTSCO1->setText(cella(COrpo, r, colonna::Sconto1));
+    TXTSCO2->setText(cella(COrpo, r, colonna::Sconto2));
+    TXTSCO3->setText(cella(COrpo, r, colonna::Sconto3));
+    TXTSCO4->setText(cella(COrpo, r, colonna::Sconto4));
+    txtcodint->setText(cella(COrpo, r, colonna::AltroCodice));
+    txtbar->setText(cella(COrpo, r, colonna::Barcode));
+    TXTQUACOLLI->setText(cella(COrpo, r, colonna::Colli));
+    txttimov->setText(cella(COrpo, r, colonna::TipoMovimento));
+    TXTDATACONS->setText(cella(COrpo, r, colonna::DataConsegna));
+    txtdatsca->setText(cella(COrpo, r, colonna::Scadenza));
     // A batch key stays whole in the first box, whatever length an article loaded before left it.
-    const QString variante = cella(COrpo, r, 21);
+    const QString variante = cella(COrpo, r, colonna::Variante);
     txtgen1->setMaxLength(k == QLatin1String("L") ? 20 : 5);
     if (k == QLatin1String("L")) {
         txtgen1->setText(variante);
@@ -636,11 +636,11 @@ void frmSaggi::SELEZIONAriga() {
         txtgen1->setText(variante.mid(0, 5));
         txtgen2->setText(variante.mid(5, 5));
     }
-    txtcodart->setText(cella(COrpo, r, 24));
-    Txtiva->setText(cella(COrpo, r, 26));
-    st.ARTICOLOconai = cella(COrpo, r, 28) == QLatin1String("S");
+    txtcodart->setText(cella(COrpo, r, colonna::CodiceArticolo));
+    Txtiva->setText(cella(COrpo, r, colonna::CodiceIva));
+    st.ARTICOLOconai = cella(COrpo, r, colonna::Conai) == QLatin1String("S");
     st.NUMEROrigaselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
-    const bool vp = cella(COrpo, r, 23) == QLatin1String("VP");
+    const bool vp = cella(COrpo, r, colonna::Tqua) == QLatin1String("VP");
     for (int t = 1; t <= 11; ++t)
         tasto(t, t == 1 ? s("F&1 Modifica") : t == 3 ? s("F&3 Storna") : (t == 9 && vp) ? s("F&9 Consegna prenotato") : QString(),
               t == 1 || t == 3 || (t == 9 && vp));

@@ -144,52 +144,52 @@ std::optional<LineaSaggio> AGGIUNGErigalista(db::Database& db, const db::Records
     const QString formatoQ = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
     const QString formatoP = ctx().FORMATOprezzo.isEmpty() ? s("0.00") : ctx().FORMATOprezzo;
     const QString variante = r[s("NUMPER")].str();
-    x[0] = codice;
-    x[1] = (c.TIPOarticolo == QLatin1String("A") || c.TIPOarticolo == QLatin1String("E")) ? variante
+    x[colonna::Codice] = codice;
+    x[colonna::CodiceCasa] = (c.TIPOarticolo == QLatin1String("A") || c.TIPOarticolo == QLatin1String("E")) ? variante
            : articolo                                                                     ? casa
                                                                                           : QString();
-    x[2] = r[s("DESCRIZ")].str() + (articolo && !volume.isEmpty() ? s("/") + volume : QString());
-    x[3] = etichetta;
-    x[4] = vb::Format(r[s("QUA")].cur(), formatoQ);
-    x[5] = vb::Format(r[s("PREZZO")].cur(), formatoP);
-    x[6] = sconti(r);
+    x[colonna::Descrizione] = r[s("DESCRIZ")].str() + (articolo && !volume.isEmpty() ? s("/") + volume : QString());
+    x[colonna::TipoOperazione] = etichetta;
+    x[colonna::Quantita] = vb::Format(r[s("QUA")].cur(), formatoQ);
+    x[colonna::Prezzo] = vb::Format(r[s("PREZZO")].cur(), formatoP);
+    x[colonna::Sconti] = sconti(r);
     const QDate data = r[s("DATAOP")].date();
     if (data.isValid()) {
         const QTime ora = r[s("ORA")].isNull() ? QTime() : r[s("ORA")].dateTime().time();
-        x[7] = vb::Format(data, s("DD/MM")) + QLatin1Char(' ') + (ora.isValid() ? ora.toString(s("hh:mm")) : QString());
+        x[colonna::DataOra] = vb::Format(data, s("DD/MM")) + QLatin1Char(' ') + (ora.isValid() ? ora.toString(s("hh:mm")) : QString());
     }
     for (int i = 0; i < 4; ++i)
-        x[8 + i] = posting::testoNumero(r[QStringLiteral("SCO%1").arg(i + 1)].cur());
-    x[12] = posting::testoNumero(r[s("VARIAZ")].cur());
-    x[13] = ((tipof == QLatin1String("F4") || tipof == QLatin1String("F5")) && stato.trimmed() != QLatin1String("*"))
+        x[colonna::Sconto1 + i] = posting::testoNumero(r[QStringLiteral("SCO%1").arg(i + 1)].cur());
+    x[colonna::Variazione] = posting::testoNumero(r[s("VARIAZ")].cur());
+    x[colonna::MarcaPrenotazione] = ((tipof == QLatin1String("F4") || tipof == QLatin1String("F5")) && stato.trimmed() != QLatin1String("*"))
                 ? s("(") + tipof + s(")")
                 : QString();
-    x[14] = QStringLiteral("%1").arg(l.tag, 4, 10, QLatin1Char('0'));
-    x[15] = articolo ? altro : QString();
-    x[16] = articolo ? barcode : QString();
-    x[17] = vb::Format(r[s("COLLI")].cur(), formatoQ);
-    x[18] = r[s("TMOV")].str();
-    x[19] = !r.hasField(s("DATACONSEGNA")) || r[s("DATACONSEGNA")].isNull() ? kMascheraData
+    x[colonna::NumeroRiga] = QStringLiteral("%1").arg(l.tag, 4, 10, QLatin1Char('0'));
+    x[colonna::AltroCodice] = articolo ? altro : QString();
+    x[colonna::Barcode] = articolo ? barcode : QString();
+    x[colonna::Colli] = vb::Format(r[s("COLLI")].cur(), formatoQ);
+    x[colonna::TipoMovimento] = r[s("TMOV")].str();
+    x[colonna::DataConsegna] = !r.hasField(s("DATACONSEGNA")) || r[s("DATACONSEGNA")].isNull() ? kMascheraData
                                                                             : vb::dateText(r[s("DATACONSEGNA")].date());
-    x[20] = kMascheraData;
+    x[colonna::Scadenza] = kMascheraData;
     if (c.TIPOarticolo == QLatin1String("S") && db.tableExists(s("vlm_scadenze"))) {
         try {
             const db::Recordset sc = db.openRecordset(
                 s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1"), {c.operazione, c.TI_PO});
             if (!sc.EOF_() && !sc[s("SCADENZA")].isNull())
-                x[20] = sc[s("SCADENZA")].str();
+                x[colonna::Scadenza] = sc[s("SCADENZA")].str();
         } catch (const JetError&) {
             // An archive whose expiry table keeps no dates: the empty mask.
         }
     }
-    x[21] = variante;
-    x[22] = r[s("NOMECLIENTE")].str();
-    x[23] = tqua;
-    x[24] = codice;
-    x[25] = c.TIPOarticolo;
-    x[26] = articolo ? codiva : QString();
-    x[27] = r[s("PROGUSATO")].str();
-    x[28] = c.conai ? s("S") : s("N");
+    x[colonna::Variante] = variante;
+    x[colonna::NomeCliente] = r[s("NOMECLIENTE")].str();
+    x[colonna::Tqua] = tqua;
+    x[colonna::CodiceArticolo] = codice;
+    x[colonna::TipoArticolo] = c.TIPOarticolo;
+    x[colonna::CodiceIva] = articolo ? codiva : QString();
+    x[colonna::ProgressivoUsato] = r[s("PROGUSATO")].str();
+    x[colonna::Conai] = c.conai ? s("S") : s("N");
     return l;
 }
 

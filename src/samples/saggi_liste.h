@@ -36,11 +36,49 @@ struct Controllo {
 Controllo CONTROLLAinsegnante(const QString& testo);
 Controllo CONTROLLAscuola(const QString& testo);
 
-// One line of the rows list (AGGIUNGErigalista): the line's text (column 1), its 28 sub-items
+// The cells of a line of the rows list, in their order: the first eight are shown, the others
+// hidden, holding what the row procedures read back from a line. Every reader names its cell here.
+namespace colonna {
+enum : int {
+    Codice,
+    CodiceCasa,
+    Descrizione,
+    TipoOperazione,
+    Quantita,
+    Prezzo,
+    Sconti,
+    DataOra,
+    Sconto1,
+    Sconto2,
+    Sconto3,
+    Sconto4,
+    Variazione,
+    MarcaPrenotazione,
+    NumeroRiga,
+    AltroCodice,
+    Barcode,
+    Colli,
+    TipoMovimento,
+    DataConsegna,
+    Scadenza,
+    Variante,
+    NomeCliente,
+    Tqua,
+    CodiceArticolo,
+    TipoArticolo,
+    CodiceIva,
+    ProgressivoUsato,
+    Conai,
+    Conta,
+    Visibili = DataOra + 1,
+};
+} // namespace colonna
+
+// One line of the rows list (AGGIUNGErigalista): the line's text (column 1), its sub-items
 // and its tag (the row number).
 struct LineaSaggio {
     int tag = 0;
-    std::array<QString, 29> celle; // index 0 the text, 1..28 the sub-items
+    std::array<QString, colonna::Conta> celle; // by colonna: Codice the text, the rest the sub-items
 };
 // What the line needs of the window, and what it leaves there.
 struct ContestoLinea {

@@ -39,7 +39,8 @@ public:
 };
 } // namespace
 
-frmINSgiacenze::frmINSgiacenze() : Form(kNome) {
+frmINSgiacenze::frmINSgiacenze()
+    : FinestraListaArticoli(kNome, kPosizione, Altezze{8000, 200, true}) {
     setupUi(this);
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
@@ -50,21 +51,13 @@ frmINSgiacenze::frmINSgiacenze() : Form(kNome) {
         b->setVisible(true);
         connect(b, &QPushButton::clicked, this, [this, k] { k == 0 ? ESEGUEtastoESC() : ESEGUEtasto(k); });
     }
-    keyBar()->button(0)->setText(s("&Esc per finire"));
     modello_ = new ModelloGiacenze(this);
     COrpo->setModel(modello_);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->verticalHeader()->hide();
-    COrpo->setWordWrap(false);
-    COrpo->setVisible(false);
+    prepara(txtcodart, COrpo, [this](QKeyEvent* e) { return tastoLista(e); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (!riempimento_ && i.isValid())
             COrpo_Click(i.row() + 1);
     });
-    COrpo->installEventFilter(this);
-    onKeyDown(COrpo, [this](QKeyEvent* e) { return tastoLista(e); });
     preparaCampi();
 }
 
@@ -73,11 +66,7 @@ frmINSgiacenze& giacenze() { return *forms::instance<frmINSgiacenze>(kNome); }
 // --- opening and closing -------------------------------------------------------------------------
 
 void frmINSgiacenze::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
-    riempimento_ = true;
-    chiusa_ = false;
-    COLORAcampi();
+    apre();
     if (ctx().DBazienda)
         util::CARICAposizioneform(*this, kPosizione);
     RICErca = STATOarticolo = FILtrato = false;
@@ -96,53 +85,10 @@ void frmINSgiacenze::Form_Load() {
     impostaAltezza(3720);
 }
 
-void frmINSgiacenze::Form_Activate() {
-    if ((!STATOarticolo && RICErca) || righeLista() == 0) {
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    } else {
-        COrpo->setEnabled(true);
-        COrpo->setVisible(true);
-        COrpo->setFocus();
-    }
-}
-
 void frmINSgiacenze::Form_Unload() {
     chiusa_ = true;
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, kPosizione);
+    salvaPosizione();
     Arsfiltro.reset();
-}
-
-bool frmINSgiacenze::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // The window acts on Esc alone, once per key press.
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    return false;
-}
-
-void frmINSgiacenze::COLORAcampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        articles::finestre::colora(e, ctx().COLOREvoci);
-}
-
-bool frmINSgiacenze::listaVisibile() const { return COrpo->isVisibleTo(const_cast<frmINSgiacenze*>(this)); }
-
-void frmINSgiacenze::impostaAltezza(int twips) {
-    altezzaTwips = twips;
-    // The heights are the original's proportions: the list shows only in the tall one.
-    COrpo->setVisible(twips >= 8000);
-    if (layout())
-        layout()->activate();
-    const int pixel = twips * logicalDpiY() / 1440;
-    int altezza = qMax(minimumSizeHint().height(), pixel);
-    if (listaVisibile())
-        altezza = qMin(qMax(altezza, minimumSizeHint().height() + 200), 720);
-    else
-        altezza = minimumSizeHint().height();
-    forms::dimensiona(*this, QSize(0, altezza));
 }
 
 // --- key bars ------------------------------------------------------------------------------------
@@ -168,11 +114,6 @@ void frmINSgiacenze::IMPOSTAtastiarticolo() {
 }
 
 // --- key actions ---------------------------------------------------------------------------------
-
-void frmINSgiacenze::esegui(const std::function<void()>& azione) {
-    // A database error ends the action with its message; the window stays open.
-    articles::finestre::esegui(azione);
-}
 
 void frmINSgiacenze::ESEGUEtastoESC() {
     if (!keyBar()->button(0)->isEnabled())
@@ -370,9 +311,6 @@ bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
 }
 
 void frmINSgiacenze::entraCampo(QLineEdit* box) {
-    if (riempimento_)
-        return;
-    articles::finestre::colora(box, ctx().COLOREinput);
     if (box == txtcodart) {
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (box == txtgen1) {
@@ -399,9 +337,6 @@ void frmINSgiacenze::entraCampo(QLineEdit* box) {
 }
 
 void frmINSgiacenze::lasciaCampo(QLineEdit* box) {
-    if (riempimento_ || chiusa_ || !isVisible())
-        return;
-    articles::finestre::colora(box, ctx().COLOREvoci);
     if (box == txtgen1) {
         if (!txtgen1->text().trimmed().isEmpty() && txtgen1->text().size() != 5)
             txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
@@ -420,20 +355,7 @@ void frmINSgiacenze::lasciaCampo(QLineEdit* box) {
     }
 }
 
-bool frmINSgiacenze::eventFilter(QObject* o, QEvent* e) {
-    if (o == COrpo && e->type() == QEvent::FocusIn && !riempimento_) {
-        if (!RICErca)
-            keyBar()->button(11)->setText(s("&F11 Ricerca nella lista"));
-        else
-            (STATOarticolo ? txtqua : txtcodart)->setFocus();
-    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn)
-            entraCampo(box);
-        else if (e->type() == QEvent::FocusOut)
-            lasciaCampo(box);
-    }
-    return Form::eventFilter(o, e);
-}
+void frmINSgiacenze::fuocoDallaLista() { txtqua->setFocus(); }
 
 void frmINSgiacenze::AZZERAcampi() {
     const bool prima = riempimento_;

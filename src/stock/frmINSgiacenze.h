@@ -3,8 +3,8 @@
 // time. An article comes into the fields by its code, barcode or other code, a search, or a row
 // of the list the filter (frmInsgiacenzepara) fills; F9 posts the variation typed
 // (articles::MODIFICAgiacenza), F8 lists the variations already posted.
+#include "articles/finestra_lista_articoli.h"
 #include "lookup/lista_modello.h"
-#include "platform/forms.h"
 #include "ui_frmINSgiacenze.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace velmo::stock {
 
-class frmINSgiacenze : public Form, public Ui::frmINSgiacenze {
+class frmINSgiacenze : public articles::FinestraListaArticoli, public Ui::frmINSgiacenze {
     Q_OBJECT
 public:
     frmINSgiacenze();
@@ -25,12 +25,9 @@ public:
     std::unique_ptr<lookup::SorgenteLista> Arsfiltro;
 
     // --- the window's state --------------------------------------------------------------
-    bool FILtrato = false;
-    bool RICErca = false;
     bool STATOarticolo = false;
     int RIGAlista = 0;               // 1-based row of the article in the fields, 0 for none
     QString TIPOarticolocorrente;
-    int altezzaTwips = 0;            // the height last asked for (twips)
 
     // --- keys ----------------------------------------------------------------------------
     void ESEGUEtastoESC();
@@ -39,13 +36,11 @@ public:
     void IMPOSTAtastiricerca();
     void IMPOSTAtastiarticolo();
     void AZZERAcampi();
-    void COLORAcampi();
 
     // --- articles and the list -----------------------------------------------------------
     void CODICE_Invio();             // Enter in txtcodart
     void CARICAarticolo();
     void RICERCAarticolo(const QString& tasto);
-    void FILTRAarticoli();
     void IMPOSTAcolonnelista();
     void CARICAlista();
     void CARICArigalista();
@@ -64,32 +59,41 @@ public:
     int righeLista() const;
     QString cella(int riga, int colonna) const;   // riga 1-based
     bool spuntata(int riga) const;
-    void selezionaRiga(int riga);                   // selected, in view and ticked
-    void impostaAltezza(int twips);
-    bool listaVisibile() const;
+    void selezionaRiga(int riga) override;          // selected, in view and ticked
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+
+    bool articoloInMano() const override { return STATOarticolo; }
+    void impostaArticoloInMano(bool in) override { STATOarticolo = in; }
+    int rigaArticolo() const override { return RIGAlista; }
+    void impostaRigaArticolo(int riga) override { RIGAlista = riga; }
+    int righe() const override { return righeLista(); }
+    void azzeraArticolo() override { AZZERAcampi(); }
+    void tastiRicerca() override { IMPOSTAtastiricerca(); }
+    void tastiArticolo() override { IMPOSTAtastiarticolo(); }
+    void entraCampo(QLineEdit* box) override;
+    void lasciaCampo(QLineEdit* box) override;
+    void fuocoDallaLista() override;
+    void scegliFiltro() override;
+    void dopoFiltro() override;
+    bool filtroScelto() const override { return Arsfiltro != nullptr; }
+    void lasciaFiltro() override { Arsfiltro.reset(); }
+    void preparaColonne() override { IMPOSTAcolonnelista(); }
+    void caricaRighe() override { CARICAlista(); }
+    void tastoEsc() override { ESEGUEtastoESC(); }
 
 private:
     void preparaCampi();
     bool tastoNumerico(QLineEdit* box, QKeyEvent* e);
     bool tastoLista(QKeyEvent* e);
-    void entraCampo(QLineEdit* box);
-    void lasciaCampo(QLineEdit* box);
     void dopoRicerca();
     void fuocoArticolo();
     void leggeAltri(int quanti);
     void leggeTutto();
     int rigaDi(const QString& codice);
-    void esegui(const std::function<void()>& azione);
     lookup::ModelloLista* modello_ = nullptr;
-    bool riempimento_ = false;
-    bool chiusa_ = false;
 };
 
 frmINSgiacenze& giacenze();

@@ -203,44 +203,9 @@ void frmINSgiacenze::COrpo_Click(int riga) {
     }
 }
 
-void frmINSgiacenze::FILTRAarticoli() {
-    // Each step's error is told and the next step runs.
-    auto passo = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const JetError& e) {
-            MsgBox(e.description(), dialogs::vbOKOnly);
-        }
-    };
-    Arsfiltro.reset();
-    passo([] { insgiacenzepara().Show(true); });
-    QCoreApplication::processEvents();
-    if (chiusa_)
-        return;
-    if (!Arsfiltro) {
-        AZZERAcampi();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-        IMPOSTAtastiricerca();
-        FILtrato = false;
-        return;
-    }
-    impostaAltezza(8130);
-    FILtrato = true;
-    passo([this] { IMPOSTAcolonnelista(); });
-    passo([this] { CARICAlista(); });
-    if (modello_->righe() > 0) {
-        RIGAlista = 1;
-        STATOarticolo = true;
-        selezionaRiga(1);
-        IMPOSTAtastiarticolo();
-        COrpo->setFocus();
-    } else {
-        AZZERAcampi();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    }
-}
+void frmINSgiacenze::scegliFiltro() { insgiacenzepara().Show(true); }
+
+void frmINSgiacenze::dopoFiltro() { QCoreApplication::processEvents(); }
 
 void frmINSgiacenze::RIMUOVEfiltro() {
     // Leaving the filter leaves its list too: a later article is not looked up among its rows.
@@ -430,21 +395,10 @@ bool frmINSgiacenze::MEMORIZZAvariazioni() {
         txtbar->setFocus();
         return false;
     }
-    if (RIGAlista != 0) {
-        selezionaRiga(RIGAlista);
+    dopoRiga([this, quantita] {
         modello_->impostaCella(RIGAlista - 1, colonna::Giacenza,
                                articles::finestre::testo(valore(cella(RIGAlista, colonna::Giacenza)) + quantita));
-    }
-    STATOarticolo = false;
-    AZZERAcampi();
-    if (RIGAlista != 0) {
-        IMPOSTAtastiarticolo();
-        COrpo->setFocus();
-    } else {
-        IMPOSTAtastiricerca();
-        txtcodart->setEnabled(true);
-        txtcodart->setFocus();
-    }
+    });
     return true;
 }
 

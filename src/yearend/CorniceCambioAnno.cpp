@@ -87,8 +87,12 @@ CorniceCambioAnno::CorniceCambioAnno(const QString& nome, const QString& titolo,
         barra->button(k)->setText(s(testo));
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(barra);
-    connect(barra->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    // Esc and F5 press their buttons from any field, as the key bar says; the other keys have
+    // nothing to do here.
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr,
+                                            std::vector<forms::Tasto>{forms::Tasto::proprio(0, [this] { ESEGUEtastoESC(); }),
+                                                                      forms::Tasto::proprio(5, [this] { ESEGUEtastoF5(); })});
+    setTastiera(tasti_.get());
     connect(ui->cmdAnnulla, &QPushButton::clicked, this, [this] {
         annulla_ = true;
         ui->cmdAnnulla->setEnabled(false);
@@ -209,13 +213,6 @@ void CorniceCambioAnno::Form_Unload() {
 }
 
 bool CorniceCambioAnno::Form_QueryUnload(UnloadMode) { return inCorso; }
-
-bool CorniceCambioAnno::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // Esc and F5 press their buttons from any field, as the key bar says; the other keys have
-    // nothing to do here.
-    const int k = e->key();
-    return k >= Qt::Key_F1 && k <= Qt::Key_F11 && k != Qt::Key_F5;
-}
 
 void CorniceCambioAnno::ESEGUEtastoESC() {
     if (inCorso || !keyButton(0)->isEnabled())

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -53,7 +54,6 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool Form_QueryUnload(UnloadMode mode) override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
     // Whether the previous year's archive is opened read-only (the stock carry-over only reads it).
     virtual bool precedenteInSolaLettura() const { return false; }
@@ -88,6 +88,7 @@ private:
     std::optional<InizioRiporto> inizioControllo_;
     class FiltroInput;
     FiltroInput* filtro_ = nullptr;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::yearend

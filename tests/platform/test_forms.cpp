@@ -1,3 +1,4 @@
+#include "platform/context.h"
 #include "platform/forms.h"
 #include "support/scripted_dialogs.h"
 
@@ -176,6 +177,94 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
     EXPECT_EQ(elimina, 2);
     const QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
+}
+
+// A table holding the window's keys (Form::setTastiera): a key acting on its button's own
+// setting acts only while the window's code leaves that button enabled and shown; a key `sempre`
+// acts whatever its button shows; a key held down may act once; a key the table does not declare
+// does nothing, though its button is enabled; Ctrl with a key is not the key.
+TEST_F(FormsTest, AKeyTableHoldingTheWindowsKeysActsAsEachKeySays) {
+    frmProva f;
+    int salva = 0, nuovo = 0, esci = 0;
+    forms::Tasto esc = forms::Tasto::proprio(0, [&] { ++esci; });
+    esc.unaVolta = true;
+    forms::Tasti tasti(f, nullptr,
+                       {esc, forms::Tasto::proprio(4, [&] { ++salva; }), forms::Tasto::sempreAttivo(5, [&] { ++nuovo; })});
+    f.setTastiera(&tasti);
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_F4);
+    f.keyButton(4)->setEnabled(false);
+    f.keyButton(5)->setEnabled(false);
+    QTest::keyClick(f.txtCodice, Qt::Key_F4);
+    QTest::keyClick(f.txtCodice, Qt::Key_F5);
+    f.keyButton(4)->setEnabled(true);
+    f.keyButton(4)->hide();
+    QTest::keyClick(f.txtCodice, Qt::Key_F4);
+    EXPECT_EQ(salva, 1);
+    EXPECT_EQ(nuovo, 1);
+    f.keyButton(5)->setEnabled(true);
+    f.keyButton(5)->click(); // clicked, as any key
+    EXPECT_EQ(nuovo, 2);
+    // Undeclared: its enabled button is not clicked, the key goes no further.
+    QTest::keyClick(f.txtCodice, Qt::Key_F6);
+    EXPECT_EQ(f.clicks[6], 0);
+    QTest::keyClick(f.txtCodice, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(nuovo, 2);
+    QKeyEvent tenuto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f.txtCodice, &tenuto);
+    EXPECT_EQ(esci, 0);
+    QTest::keyClick(f.txtCodice, Qt::Key_Escape);
+    EXPECT_EQ(esci, 1);
+    // Enter keeps the default dispatch.
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtDescrizione);
+}
+
+// A field's own keys in the field table: which keys act while it has the focus, and its Enter
+// reaction; the other fields keep every key and Enter's move. With the input colour declared,
+// a field entered takes the input colour and a field left the fields' colour.
+TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
+    frmProva f;
+    int cerca = 0, invii = 0;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::proprio(2, [&] { ++cerca; }), forms::Tasto::proprio(0, [] {})});
+    f.setTastiera(&tasti);
+    forms::Campi campi(f);
+    forms::Campo codice{f.txtCodice, {}, {}};
+    codice.tasti = [](int k) { return k == 0; };
+    codice.invio = [&] { ++invii; };
+    campi.dichiara(codice);
+    campi.segui(f.txtDescrizione);
+    campi.segui(f.txtPrezzo);
+    campi.coloraInFuoco([&](const QWidget* w) { return w == f.txtPrezzo; });
+    struct Colori {
+        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+        ~Colori() {
+            ctx().COLOREinput = input;
+            ctx().COLOREvoci = voci;
+        }
+    } restano;
+    ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
+    ctx().COLOREvoci = 0xFFFFFF;
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtDescrizione->setFocus();
+    f.txtCodice->setFocus();
+    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QTest::keyClick(f.txtCodice, Qt::Key_F2);
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(cerca, 0);
+    EXPECT_EQ(invii, 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+    f.txtDescrizione->setFocus();
+    QTest::keyClick(f.txtDescrizione, Qt::Key_F2);
+    EXPECT_EQ(cerca, 1);
+    const QColor prima = f.txtPrezzo->palette().color(QPalette::Base);
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtPrezzo);
+    EXPECT_EQ(f.txtPrezzo->palette().color(QPalette::Base), prima) << "keeps its colour";
 }
 
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
