@@ -174,6 +174,12 @@ TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
         calma(g);
     }
     EXPECT_EQ(posti.value(1).toStdString(), posti.value(0).toStdString()) << "il pannello Acquisizioni si sposta";
+    // The rows' list fills its width with its columns: no half of it left to an empty one.
+    int larghe = 0;
+    for (int c = 0; c < f->COrpo->columnCount(); ++c)
+        if (!f->COrpo->isColumnHidden(c))
+            larghe += f->COrpo->columnWidth(c);
+    EXPECT_GE(larghe, f->COrpo->viewport()->width() - 2) << "colonne " << larghe << " su " << f->COrpo->viewport()->width();
     chiudeTutto(g);
 }
 
@@ -242,5 +248,54 @@ TEST(PercorsoDidascalie, MaterieEResoClienti) {
     for (int k = 1; k <= 11; ++k)
         tasti << r->keyButton(k)->text().remove(QLatin1Char('&'));
     EXPECT_TRUE(tasti.at(9).startsWith(s("F10"))) << tasti.join(s(" | ")).toStdString();
+    chiudeTutto(g);
+}
+
+// A load of an article a customer booked and has in the envelope: F9 on the summary mails the
+// customer, the message is in the outbox, and the shop is told whom it went to.
+TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
+    preparaCampione();
+    Guardiano g;
+    QTemporaryDir uscita;
+    mail::impostaCartellaUscita(uscita.path());
+    archivio().execute(s("UPDATE vlm_ditt SET EMAIL = 'libreria@esempio.it'"));
+    archivio().execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, EMAIL) VALUES (9501, 'VF', 'C0001', "
+                         "'segreteria.guinizelli@scuole.esempio.it')"));
+    archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, DATAP, STATO) VALUES "
+                         "(9501, 'VF', 1, 'QUAD01', 'QUADERNO A4 RIGHE', 'VP', 1, '2024-03-01', '*')"));
+    struct Via {
+        ~Via() {
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = 9501"));
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = 9501"));
+            mail::impostaCartellaUscita(QString());
+        }
+    } via;
+    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("B-1")));
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        << visti().toStdString();
+    assesta();
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
+    inCampo(f->txtqua);
+    scrive(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    assesta();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
+    assesta();
+    conformita::messaggiMostrati();
+    ASSERT_TRUE(f->CMD(9)->isEnabled()) << f->CMD(9)->text().toStdString();
+    premi(Qt::Key_F9);
+    calma(g);
+    const QString detto = visti();
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), 1) << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("E-mail inviate ai clienti con articoli in busta: 1"))) << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("segreteria.guinizelli@scuole.esempio.it: quaderno a4 righe"))) << detto.toStdString();
     chiudeTutto(g);
 }
