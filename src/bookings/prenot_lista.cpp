@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/calcolo.h"
 #include "posting/tipi_movimento.h"
 
 namespace velmo::bookings {
@@ -31,7 +32,7 @@ QString riassuntoSconti(const db::Recordset& riga) {
         r += valore(riga, "SCO1").str();
     for (const char* n : {"SCO2", "SCO3", "SCO4"})
         if (nonZero(riga[QLatin1String(n)]))
-            r += QLatin1Char('+');
+            r += QLatin1Char('+') + posting::calcolo::testoImporto(riga[QLatin1String(n)].cur());
     return r.isEmpty() ? s(" ") : r;
 }
 

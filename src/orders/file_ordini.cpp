@@ -2,7 +2,9 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/db.h"
 #include "platform/files.h"
+#include "platform/mail.h"
 
 #include <QRegularExpression>
 
@@ -89,6 +91,7 @@ EsitoFileOrdine CREAFILEordini::apre(ChiamataFileOrdine& c, bool reso) {
     aperto_ = false;
     tipoAperto_.clear();
     resoAperto_ = reso;
+    fornitoreAperto_ = c.fornitore;
     const QString cartella = reso ? cartellaResi() : cartellaOrdini();
     const QString tipo = c.tipo.trimmed();
     const bool scrive = QStringList{s("1"), s("2"), s("5"), s("6"), s("7")}.contains(tipo);
@@ -256,6 +259,8 @@ EsitoFileOrdine CREAFILEordini::chiude(ChiamataFileOrdine& c) {
     tipoAperto_.clear();
     if (!coda.isEmpty() && !files::writeLines(fileModo_, coda, true))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile completare il file ") + fileModo_ + s(".")};
+    if (!resoAperto_)
+        chiusi_.push_back({fornitoreAperto_, fileModo_});
     copiaSuDrive();
     return {EsitoFileOrdine::Fatto, {}};
 }
@@ -321,6 +326,8 @@ EsitoFileOrdine CREAFILEordini::chiudeFoglio(ChiamataFileOrdine& c) {
     if (!foglio_.exportTo(percorso))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile salvare il file ") + percorso + s(".")};
     scritto(percorso);
+    if (!resoAperto_)
+        chiusi_.push_back({fornitoreAperto_, percorso});
     const QString scelta = elaboraSu.trimmed();
     // A drive that is not ready leaves the saved file as it is, and says so.
     if (!scelta.isEmpty() && scelta.toUpper() != QLatin1String("NESSUNA ELABORAZIONE")) {
@@ -404,6 +411,39 @@ purchases::EsitoFileReso scriviReso(CREAFILEordini& w, const purchases::Richiest
     QString cartella = CREAFILEordini::cartellaResi();
     cartella.chop(1);
     return {EsitoFileReso::Salvato, cartella, {}};
+}
+
+QString INVIAordiniemail(db::Database& db, const QList<CREAFILEordini::OrdineChiuso>& ordini) {
+    const QString a_capo = s("\r\n");
+    if (ordini.isEmpty())
+        return s("E-mail: nessun file d'ordine è stato creato, nessun messaggio inviato.") + a_capo +
+               s("Un ordine va per posta quando il fornitore ha il tipo di esportazione e il nostro codice cliente "
+                 "nella sua anagrafica.");
+    const QVariant ditta = db.scalar(s("SELECT COALESCE(EMAIL, '') || char(9) || COALESCE(DITTA, '') FROM vlm_ditt"));
+    const QStringList d = ditta.toString().split(u'\t');
+    const QString mittente = d.value(0).trimmed(), azienda = d.value(1).trimmed();
+    if (!mail::indirizzoValido(mittente))
+        return s("E-mail: nessun ordine inviato: indirizzo mittente non specificato o non valido in anagrafica "
+                 "azienda.") +
+               a_capo + s("I file degli ordini sono in ") + CREAFILEordini::cartellaOrdini();
+    QStringList esiti;
+    for (const CREAFILEordini::OrdineChiuso& o : ordini) {
+        db::Recordset f = db.openRecordset(s("SELECT RAGSOC, EMAIL FROM vlm_fo WHERE CODICE = ?"), {o.fornitore});
+        const QString nome = f.EOF_() ? o.fornitore : f[s("RAGSOC")].str().trimmed() + s(" (") + o.fornitore + u')';
+        const QString destinatario = f.EOF_() ? QString() : f[s("EMAIL")].str().trimmed();
+        const QString file = files::fileNameWin(o.file);
+        if (!mail::indirizzoValido(destinatario)) {
+            esiti << s("non inviato a ") + nome + s(": manca un indirizzo e-mail valido del fornitore; il file è ") +
+                         o.file;
+            continue;
+        }
+        const bool partito =
+            mail::INVIAemail(mittente, destinatario, s("Ordine ") + azienda,
+                             s("Si trasmette in allegato il nostro ordine (file ") + file + s(")."), {files::hostPath(o.file)});
+        esiti << (partito ? s("inviato a ") + nome + s(", ") + destinatario + s(": ") + file
+                          : s("non inviato a ") + nome + s(": il file è ") + o.file);
+    }
+    return s("E-mail degli ordini:") + a_capo + esiti.join(a_capo);
 }
 
 void registerFileOrdini() {

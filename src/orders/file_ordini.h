@@ -7,7 +7,12 @@
 #include "platform/vb.h"
 #include "purchases/file_reso.h"
 
+#include <QList>
 #include <QString>
+
+namespace velmo::db {
+class Database;
+}
 
 namespace velmo::orders {
 
@@ -64,6 +69,15 @@ public:
     // The spreadsheet of the last spreadsheet order.
     const sheet::Foglio& foglio() const { return foglio_; }
 
+    // The order files finished since the last call of `azzeraOrdiniChiusi`, with their supplier
+    // (returns are not among them): what the order window mails when "E-mail" is ticked.
+    struct OrdineChiuso {
+        QString fornitore;
+        QString file; // Windows path
+    };
+    const QList<OrdineChiuso>& ordiniChiusi() const { return chiusi_; }
+    void azzeraOrdiniChiusi() { chiusi_.clear(); }
+
     // The folders, under the company folder.
     static QString cartellaOrdini();
     static QString cartellaResi();
@@ -79,11 +93,18 @@ private:
     QString tipoAperto_;   // type of the open file; empty when none is open
     bool aperto_ = false;
     bool resoAperto_ = false;
+    QString fornitoreAperto_;
+    QList<OrdineChiuso> chiusi_;
     sheet::Foglio foglio_;
     bool raccolta_ = false;
     mutable QStringList scritti_;
     void scritto(const QString& percorso) const;
 };
+
+// The orders just finished, each to its supplier's e-mail address with its file attached, from the
+// company's address. Returns what the shop is told: what left, and for each order that did not
+// why (no address, no file made) and where its file is.
+QString INVIAordiniemail(db::Database& db, const QList<CREAFILEordini::OrdineChiuso>& ordini);
 
 // The program's one writer (every caller shares it: one file at a time).
 CREAFILEordini& scrittoreOrdini();

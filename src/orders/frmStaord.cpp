@@ -758,6 +758,7 @@ void frmStaord::stampa(const QString& modo) {
         scrittoreOrdini().iniziaRaccolta();
     }
     const int rifiutati = print::documentiRifiutati();
+    scrittoreOrdini().azzeraOrdiniChiusi();
     try {
         print::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
                          ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
@@ -782,6 +783,13 @@ void frmStaord::stampa(const QString& modo) {
             scritture.reset();
             scrittoreOrdini().annullaRaccolta();
         }
+    }
+    // "E-mail" sends each order finished by this print to its supplier, or says why not.
+    if (Chkemail->isChecked() && stampaEseguita) {
+        MsgBox(effettiva ? INVIAordiniemail(archivio(), scrittoreOrdini().ordiniChiusi())
+                         : s("E-mail: stampa simulata, nessun ordine inviato ai fornitori."),
+               dialogs::vbOKOnly + dialogs::vbInformation);
+        scrittoreOrdini().azzeraOrdiniChiusi();
     }
     // A print that drew nothing changed nothing: the window stays on its list.
     if (effettiva && stampaEseguita) {

@@ -285,14 +285,18 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
+    // The keys share the bar's width equally where it has room, so that a caption changing
+    // with the window's state moves no key (a longer one than its share still shows whole).
     for (int k = 1; k <= 11; ++k) {
         buttons_[k] = new QPushButton(keyName(k), this);
         buttons_[k]->setObjectName(QStringLiteral("CMDF%1").arg(k));
-        lay->addWidget(buttons_[k]);
+        buttons_[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        lay->addWidget(buttons_[k], 1);
     }
     buttons_[0] = new QPushButton(keyName(0), this);
     buttons_[0]->setObjectName(QStringLiteral("CMDESC"));
-    lay->addWidget(buttons_[0]);
+    buttons_[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lay->addWidget(buttons_[0], 1);
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
     for (QPushButton* b : buttons_)
         b->setFocusPolicy(Qt::ClickFocus);
@@ -306,6 +310,8 @@ void FunctionKeyBar::setRows(int rows) {
     const int perRow = (12 + rows - 1) / std::max(rows, 1);
     for (int i = 0; i < 12; ++i)
         lay->addWidget(buttons_[i < 11 ? i + 1 : 0], i / perRow, i % perRow);
+    for (int c = 0; c < perRow; ++c)
+        lay->setColumnStretch(c, 1);
 }
 
 QString FunctionKeyBar::keyName(int key) {

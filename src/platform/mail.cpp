@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -76,11 +77,27 @@ QByteArray eml(const Messaggio& m) {
     out += "Subject: =?UTF-8?B?" + m.oggetto.toUtf8().toBase64() + "?=\r\n";
     out += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8() + "\r\n";
     out += "MIME-Version: 1.0\r\n";
-    out += "Content-Type: text/plain; charset=UTF-8\r\n";
-    out += "Content-Transfer-Encoding: quoted-printable\r\n";
-    out += "\r\n";
-    out += quotedPrintable(m.testo.toUtf8());
-    out += "\r\n";
+    const QByteArray corpo = "Content-Type: text/plain; charset=UTF-8\r\n"
+                             "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+                             quotedPrintable(m.testo.toUtf8()) + "\r\n";
+    if (m.allegati.isEmpty())
+        return out + corpo;
+    const QByteArray confine = "velmo-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    out += "Content-Type: multipart/mixed; boundary=\"" + confine + "\"\r\n\r\n";
+    out += "--" + confine + "\r\n" + corpo;
+    for (const QString& percorso : m.allegati) {
+        QFile f(percorso);
+        const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QByteArray nome = QFileInfo(percorso).fileName().toUtf8().toBase64();
+        out += "--" + confine + "\r\n";
+        out += "Content-Type: application/octet-stream; name=\"=?UTF-8?B?" + nome + "?=\"\r\n";
+        out += "Content-Transfer-Encoding: base64\r\n";
+        out += "Content-Disposition: attachment; filename=\"=?UTF-8?B?" + nome + "?=\"\r\n\r\n";
+        const QByteArray b64 = dati.toBase64();
+        for (qsizetype i = 0; i < b64.size(); i += 76)
+            out += b64.mid(i, 76) + "\r\n";
+    }
+    out += "--" + confine + "--\r\n";
     return out;
 }
 
@@ -93,6 +110,11 @@ QString cartellaUscita() {
 }
 
 bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo) {
+    return INVIAemail(mittente, destinatario, oggetto, testo, {});
+}
+
+bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo,
+                const QStringList& allegati) {
     // Whatever the caller checked: a malformed address or a subject that would carry a header
     // line of its own never leaves.
     for (const QString& a : {mittente, destinatario})
@@ -109,7 +131,13 @@ bool INVIAemail(const QString& mittente, const QString& destinatario, const QStr
         MsgBox(QStringLiteral("Attenzione: oggetto del messaggio non valido. Messaggio non inviato."));
         return false;
     }
-    const Messaggio m{mittente, destinatario, oggetto, testo};
+    for (const QString& a : allegati)
+        if (!QFileInfo(a).isFile() || !QFileInfo(a).isReadable()) {
+            MsgBox(QStringLiteral("Attenzione: impossibile leggere il file ") + a +
+                   QStringLiteral(" da allegare. Messaggio non inviato."));
+            return false;
+        }
+    const Messaggio m{mittente, destinatario, oggetto, testo, allegati};
     const QString uscita = cartellaUscita();
     if (!uscita.isEmpty()) {
         QDir().mkpath(uscita);
@@ -127,9 +155,11 @@ bool INVIAemail(const QString& mittente, const QString& destinatario, const QStr
     }
     // Arguments go to the program as they are: no shell, so no text of the message is ever run.
     const QString client = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (client.isEmpty() ||
-        !QProcess::startDetached(client, {QStringLiteral("--utf8"), QStringLiteral("--subject"), oggetto,
-                                          QStringLiteral("--body"), testo, destinatario})) {
+    QStringList argomenti{QStringLiteral("--utf8"), QStringLiteral("--subject"), oggetto, QStringLiteral("--body"), testo};
+    for (const QString& a : allegati)
+        argomenti << QStringLiteral("--attach") << a;
+    argomenti << destinatario;
+    if (client.isEmpty() || !QProcess::startDetached(client, argomenti)) {
         MsgBox(QStringLiteral("Account di posta elettronica non definito."));
         return false;
     }

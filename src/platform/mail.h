@@ -3,6 +3,7 @@
 // client with xdg-email, or, when an outbox folder is set (tests, or a workstation without a
 // mail client), left in that folder instead.
 #include <QString>
+#include <QStringList>
 
 namespace velmo::mail {
 
@@ -16,6 +17,7 @@ struct Messaggio {
     QString destinatario;
     QString oggetto;
     QString testo; // plain text, lines separated by CR LF
+    QStringList allegati; // host paths of files sent with it
 };
 
 // The message as an .eml file (UTF-8, quoted-printable body, encoded subject).
@@ -30,5 +32,8 @@ QString cartellaUscita();
 // is said ("Account di posta elettronica non definito." when no mail client can be started).
 // Returns whether the message left (was handed to the client or written to the outbox).
 bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo);
+// The same with files attached; a file that cannot be read is said and nothing leaves.
+bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo,
+                const QStringList& allegati);
 
 } // namespace velmo::mail

@@ -61,9 +61,10 @@ QString riassuntoSconti(const std::array<Currency, 4>& sconti, const QString& pr
     QString r;
     if (!sconti[0].isZero())
         r += primo;
+    // The later discounts are hidden columns of the list: the summary is all a person sees of them.
     for (int i = 1; i < 4; ++i)
         if (!sconti[i].isZero())
-            r += QLatin1Char('+');
+            r += QLatin1Char('+') + calcolo::testoImporto(sconti[i]);
     return r.isEmpty() ? s(" ") : r;
 }
 

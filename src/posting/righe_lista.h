@@ -18,8 +18,8 @@ constexpr int COLONNE_LISTA_RIGHE = 33;
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof);
 // "(F4)" / "(F5)" for a booking not in an envelope, with the key exactly "F4" or "F5".
 QString chiavePrenotazione(const QString& stato, const QString& tipof);
-// "10+" for discounts 10, 5, 0, 0: the first as `primo` shows it, each other one a plus sign;
-// " " when there is none.
+// "10+5" for discounts 10, 5, 0, 0: the first as `primo` shows it, each other one after a plus
+// sign ("+3" for 0, 0, 3, 0); " " when there is none.
 QString riassuntoSconti(const std::array<vb::Currency, 4>& sconti, const QString& primo);
 
 struct LineaRiga {

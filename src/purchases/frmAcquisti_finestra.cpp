@@ -49,6 +49,13 @@ frmAcquisti::frmAcquisti() : Form(kNome) {
     setWindowTitle(QStringLiteral("Acquisti"));
     fraTasti->layout()->addWidget(keyBar());
     keyBar()->setRows(2);
+    // The other-data page keeps the room of its panels while they are hidden: the acquisitions
+    // panel below them stands at one place however the page was reached.
+    for (QWidget* w : {static_cast<QWidget*>(FRMALTRIDATIFATTDDT), static_cast<QWidget*>(frmpagamenti)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     // Design captions of the key bar.
     tasto(0, true, QStringLiteral("&Esc per finire"));
     static const char* const kCaption[] = {"F&1", "F&2 ", "F&3", "F&4", "F&5", "F&6", "F&7", "F&8", "F&9", "F1&0",

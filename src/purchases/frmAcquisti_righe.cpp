@@ -64,6 +64,9 @@ void frmAcquisti::PREPARAlistarighe() {
         if (QTableWidgetItem* h = COrpo->horizontalHeaderItem(c); h && h->text().startsWith(QLatin1String("Codice")))
             COrpo->setColumnWidth(c, std::max(COrpo->columnWidth(c),
                                               COrpo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14));
+    // The description takes the room the other columns leave: no empty stretch after the last.
+    COrpo->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    COrpo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void frmAcquisti::AGGIUNGErigalista(int numrig, bool leggeTipo) {

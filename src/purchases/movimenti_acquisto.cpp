@@ -128,22 +128,22 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
     std::stable_sort(righe.begin(), righe.end(), [](const sales::RigaMovimento& a, const sales::RigaMovimento& b) {
         return a.colonne.at(7) > b.colonne.at(7);
     });
-    const QString stato = m.TOTALEavere > m.TOTALEdare   ? s("NS DEBITO  ")
-                          : m.TOTALEdare > m.TOTALEavere ? s(" NS CREDITO  ")
-                                                         : s("CHIUSO ");
+    const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
+    const Currency debito = reso ? m.TOTALEavere : m.TOTALEdare;
+    const Currency credito = reso ? m.TOTALEdare : m.TOTALEavere;
+    // The state and the sums are named as the total boxes beside the list name them: a load's
+    // goods in Dare are the shop's debt, not its credit.
+    const QString stato = debito > credito ? s("NS DEBITO  ") : credito > debito ? s(" NS CREDITO  ") : s("CHIUSO ");
     Currency scarto = m.TOTALEdare - m.TOTALEavere;
     if (scarto < Currency())
         scarto = -scarto;
     righe << sales::RigaMovimento{{QString(), QString(), s("Riepilogo"),
-                                   s("Tot.avere ") + formato2(m.TOTALEdare) + s("   Tot.dare ") + formato2(m.TOTALEavere),
+                                   s("Tot.avere ") + formato2(m.TOTALEavere) + s("   Tot.dare ") + formato2(m.TOTALEdare),
                                    QString(), QString(), QString(), QString()},
                                   QString()};
     righe << sales::RigaMovimento{{QString(), QString(), QString(), stato, QString(), formato2(scarto), QString(), QString()},
                                   QString()};
     m.righe = righe;
-    const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
-    const Currency debito = reso ? m.TOTALEavere : m.TOTALEdare;
-    const Currency credito = reso ? m.TOTALEdare : m.TOTALEavere;
     m.TXTTOTDEB = formato2(debito);
     m.TXTTOTCRE = formato2(credito);
     m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());

@@ -138,6 +138,8 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
     };
     QSet<QString> articoli;
     QSet<qint64> avvisate; // one message per booking
+    QStringList inviate;   // what the closing message lists
+    int inBusta = 0, senzaIndirizzo = 0;
     db::Recordset carico = db.openRecordset(
         QStringLiteral("SELECT CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righeDi(t)),
         {operazione, t.tipo});
@@ -159,9 +161,14 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
         for (; !buste.EOF_(); buste.MoveNext()) {
             const qint64 riga = buste[s("riga")].toLong();
             const QString cliente = buste[s("EMAIL")].str().trimmed();
-            if (avvisate.contains(riga) || !mail::indirizzoValido(cliente))
+            if (avvisate.contains(riga))
                 continue;
             avvisate.insert(riga);
+            ++inBusta;
+            if (!mail::indirizzoValido(cliente)) {
+                ++senzaIndirizzo;
+                continue;
+            }
             // A message that did not leave is said by the mail service, and the others wait: the
             // shop does not go on as if the customers had been told.
             if (!mail::INVIAemail(emailAzienda.trimmed(), cliente, QStringLiteral("Disponibilità articoli"),
@@ -172,9 +179,24 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
                 return inviati;
             }
             ++inviati;
+            inviate << cliente + s(": ") + buste[s("DESCRIZ")].str().toLower();
         }
     }
     segna();
+    // The shop is told what left and who was not told, so that nobody is left waiting unawares.
+    const QString a_capo = s("\r\n");
+    const QString senza = senzaIndirizzo == 0 ? QString()
+                                              : QString::number(senzaIndirizzo) +
+                                                    s(" prenotazioni in busta senza un indirizzo e-mail valido del cliente.");
+    if (inviati > 0)
+        MsgBox(s("E-mail inviate ai clienti con articoli in busta: ") + QString::number(inviati) + a_capo + a_capo +
+                   inviate.join(a_capo) + (senza.isEmpty() ? QString() : a_capo + a_capo + s("Non avvisate: ") + senza),
+               dialogs::vbOKOnly | dialogs::vbInformation);
+    else if (inBusta == 0)
+        MsgBox(QStringLiteral("Nessuna e-mail inviata: nessun articolo di questo carico è in busta per un cliente."),
+               dialogs::vbOKOnly | dialogs::vbInformation);
+    else
+        MsgBox(s("Nessuna e-mail inviata: ") + senza, dialogs::vbOKOnly | dialogs::vbInformation);
     return inviati;
 }
 

@@ -50,9 +50,13 @@ void CARICAscuole(QWidget& finestra, const QString& nome, const QString&) {
         if (codice.isEmpty() || combo.empty())
             continue;
         QString voce = rs[QStringLiteral("ISTITUTO")].str();
-        if (d->conCitta)
-            voce = voce.leftJustified(30, QLatin1Char(' '), true) +
-                   rs[QStringLiteral("CITTA")].str().leftJustified(20, QLatin1Char(' '), true) + QStringLiteral("  ");
+        // Name and town in columns, each whole: a longer one pushes the next along.
+        if (d->conCitta) {
+            const QString citta = rs[QStringLiteral("CITTA")].str();
+            voce = voce.leftJustified(30, QLatin1Char(' ')) + (voce.size() >= 30 ? QStringLiteral(" ") : QString()) +
+                   citta.leftJustified(20, QLatin1Char(' ')) + (citta.size() >= 20 ? QStringLiteral(" ") : QString()) +
+                   QStringLiteral("  ");
+        }
         voce += lookup::CODICExlista(codice);
         const bool primo = combo.front()->count() == 0;
         for (QComboBox* c : combo) {

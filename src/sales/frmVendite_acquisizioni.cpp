@@ -21,7 +21,7 @@ void frmVendite::APREacquisizioni() {
 
 void frmVendite::IMPOSTAtastiacquisizioni() {
     for (int k = 1; k <= 11; ++k)
-        tasto(k, k == 4 ? QStringLiteral("F&4 Salva") : k == 10 ? QStringLiteral("F&0") : k == 11 ? QStringLiteral("&F11")
+        tasto(k, k == 4 ? QStringLiteral("F&4 Salva") : k == 10 ? QStringLiteral("F1&0") : k == 11 ? QStringLiteral("&F11")
                                                                                                   : QStringLiteral("F&%1").arg(k),
               false);
     tasto(0, QStringLiteral("&Esc per finire"), true);

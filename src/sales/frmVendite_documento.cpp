@@ -149,7 +149,8 @@ void frmVendite::IMPOSTAtastiarticolo() {
 void frmVendite::AZZERAinputriga() {
     if (st.STATOfinestra.isEmpty())
         return;
-    ANAart->setTitle(QString());
+    // The panel keeps a caption: an empty one would move every box in it up by its height.
+    ANAart->setTitle(QStringLiteral("Articolo"));
     for (db::Recordset* r : {RStesta.get(), RSiva.get(), RScorpo.get()})
         if (r)
             r->Requery();

@@ -24,7 +24,7 @@ void frmVendite::IMPOSTAtastiemissione() {
         tasto(7, QStringLiteral("F&7 Stampa come ricevuta"), true);
         tasto(8, QStringLiteral("F&8 Anteprima preventivo"), true);
         tasto(9, QStringLiteral("F&9 Stampa preventivo"), true);
-        tasto(10, QStringLiteral("F&0"), false);
+        tasto(10, QStringLiteral("F1&0"), false);
         tasto(11, QStringLiteral("&F11"), false);
         CMD(0)->setFocus();
         return;
@@ -73,7 +73,7 @@ void frmVendite::IMPOSTAtastiemissione() {
             CMD(8)->setEnabled(false);
             CMD(9)->setEnabled(false);
         }
-        tasto(10, QStringLiteral("F&0"), false);
+        tasto(10, QStringLiteral("F1&0"), false);
         tasto(11, QStringLiteral("&F11"), false);
         CMD(0)->setFocus();
         return;
@@ -97,7 +97,7 @@ void frmVendite::IMPOSTAtastiemissione() {
         CMD(8)->setEnabled(false);
         CMD(9)->setEnabled(false);
     }
-    tasto(10, QStringLiteral("F&0"), false);
+    tasto(10, QStringLiteral("F1&0"), false);
     tasto(11, QStringLiteral("&F11"), false);
     CMD(0)->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
 #include "posting/vendita_aperta.h"
+#include "sales/cliente_documento.h"
 #include "sales/numeri_vendita.h"
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
@@ -298,6 +299,16 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
     if (e.contabilita) {
         CARICAmovimenti();
         AGGIORNAsaldo();
+    }
+    // The caption's balance is the customer's after this document, not the one it opened with.
+    const QString cliente = txtCODcli->text().trimmed();
+    if (!cliente.isEmpty() && !clienteGenerico(cliente)) {
+        const QVariant saldo = archivio().scalar(s("SELECT SALDO FROM vlm_cl WHERE CODICE = ?"), {cliente});
+        if (saldo.isValid()) {
+            txtsaldo->setText(vb::Format(vb::Currency::fromVariant(saldo), s("0.00")));
+            if (windowTitle().startsWith(s(" - Oper. ")))
+                setWindowTitle(titoloDocumento());
+        }
     }
 }
 

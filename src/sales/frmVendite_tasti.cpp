@@ -37,7 +37,7 @@ void frmVendite::collegaTasti() {
                                            "F&8 Argomento", "F&9 Archivio Note Corpo", "F1&0 Ricerca su traccia"};
     // The other data and the fiscal article: only F4 saves.
     static const char* const altri[] = {"", "F&1", "F&2", "F&3", "F&4 Salva", "F&5",
-                                        "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
+                                        "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
     std::vector<forms::Tasto> tasti;
     for (int k = 0; k <= 11; ++k) {
         std::vector<forms::Tasto::InStato> passi;

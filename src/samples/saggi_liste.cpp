@@ -38,7 +38,8 @@ Controllo controlla(const char* tipo, const QString& testo) {
     return c;
 }
 
-// The discounts in short: the first one when it is not 0, then one "+" per further discount.
+// The discounts in short: the first one when it is not 0, then "+" and each further one (they are
+// hidden columns of the list).
 QString sconti(const db::Recordset& r) {
     QString t;
     const db::FieldValue s1 = r[s("SCO1")];
@@ -47,7 +48,7 @@ QString sconti(const db::Recordset& r) {
     for (const char* f : {"SCO2", "SCO3", "SCO4"}) {
         const db::FieldValue v = r[QLatin1String(f)];
         if (!v.isNull() && !v.cur().isZero())
-            t += QLatin1Char('+');
+            t += QLatin1Char('+') + posting::testoNumero(v.cur());
     }
     return t.isEmpty() ? s(" ") : t;
 }

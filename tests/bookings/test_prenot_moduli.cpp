@@ -212,7 +212,7 @@ TEST_F(ModuliPrenot, LineeDellaListaRighe) {
         const char* sconti;
         const char* tasto;
         const char* chiave;
-    } attesi[] = {{12, "Pre.-Busta", "+", "", "0012"}, {7, "Vendita", " ", "", "0007"}, {3, "Prenot. (F5)", "10++", "(F5)", "0003"}};
+    } attesi[] = {{12, "Pre.-Busta", "+5", "", "0012"}, {7, "Vendita", " ", "", "0007"}, {3, "Prenot. (F5)", "10+5+2", "(F5)", "0003"}};
     for (int i = 0; i < 3; ++i) {
         const LineaRiga& l = linee.at(i);
         ASSERT_EQ(l.colonne.size(), kColonneLista);

@@ -2,8 +2,11 @@
 // drives it on a 1366x768 screen with real message boxes. For each window, as it opens and in its
 // list state after F5: it lies on the screen below the menu bar at the size it opens with and at
 // its smallest size; every function key shown enabled, and Enter in the focused input, does
-// something one can see; a barcode scanned into a quantity, price or amount box is not kept as a
-// figure; every message box shows the buttons its call asks for.
+// something one can see, in the list state too, where Enter on a row of its list does something
+// as well; a barcode scanned into a quantity, price or amount box is not kept as a figure; every
+// message box shows the buttons its call asks for; a control shown both as the window opens and
+// in its list state keeps its place and size, unless the window's design moves it. The menu
+// actions found disabled are counted and named.
 //
 // A finding names the window, its state, the key or box and what was seen. Windows or commands
 // the run cannot drive are in `kEscluse` with the reason, keys found dead and not mended yet in
@@ -16,6 +19,7 @@
 #include "platform/forms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -328,6 +332,95 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     }
 }
 
+// Where each shown control of a window stands, relative to the window, by name (controls of a
+// list's own and unnamed ones left out: they are the list's business).
+QMap<QString, QRect> posti(Form* f) {
+    QMap<QString, QRect> m;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        bool inLista = false;
+        for (QWidget* p = w->parentWidget(); p && p != f; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(p))
+                inLista = true;
+        if (!inLista)
+            m.insert(w->objectName(), QRect(w->mapTo(f, QPoint(0, 0)), w->size()));
+    }
+    return m;
+}
+
+// Windows whose design changes their face for the list: the parameters give way to the list,
+// which takes the room, and what stands below or beside it moves with it.
+const QMap<QString, QString> kCambiaPerLaLista = {};
+
+// The list grows: a list widget and the frames that hold it may change size, not place.
+bool contieneLista(QWidget* w) {
+    return qobject_cast<QAbstractItemView*>(w) || !w->findChildren<QAbstractItemView*>().isEmpty();
+}
+
+int cresciute = 0; // windows that grew for their list: their controls are not compared
+
+void controllaMovimenti(Form* f, const QSize& misura, const QMap<QString, QRect>& prima, const QString& dove, Esito& e) {
+    if (kCambiaPerLaLista.contains(f->formName()))
+        return;
+    // A window that grows for its list moves what is anchored to its edges with it.
+    if (f->size() != misura) {
+        ++cresciute;
+        return;
+    }
+    const QMap<QString, QRect> dopo = posti(f);
+    for (auto it = prima.constBegin(); it != prima.constEnd(); ++it) {
+        if (!dopo.contains(it.key()))
+            continue;
+        const QRect a = it.value(), b = dopo.value(it.key());
+        if (a == b)
+            continue;
+        QWidget* w = f->findChild<QWidget*>(it.key());
+        if (w && contieneLista(w) && a.topLeft() == b.topLeft())
+            continue;
+        e.aggiunge(QStringLiteral("%1: %2 si sposta da %3,%4 %5x%6 a %7,%8 %9x%10")
+                       .arg(dove, it.key())
+                       .arg(a.x())
+                       .arg(a.y())
+                       .arg(a.width())
+                       .arg(a.height())
+                       .arg(b.x())
+                       .arg(b.y())
+                       .arg(b.width())
+                       .arg(b.height()));
+    }
+}
+
+// Enter on the first row of the window's list, as a person picks a line: it must do something one
+// can see (open the line, move to it, fill boxes from it).
+// Lists whose rows have no action of their own, and why.
+const QMap<QString, QString> kRigheSenzaAzione = {
+    {s("frmSTAclifor"), s("elenco da stampare: la riga non apre nulla")},
+    {s("frmSTAclisco"), s("elenco da stampare: la riga non apre nulla")},
+    {s("frmSTAinv"), s("elenco da stampare: la riga non apre nulla")},
+};
+
+void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
+    if (kRigheSenzaAzione.contains(f->formName()))
+        return;
+    QAbstractItemView* lista = nullptr;
+    for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(f) && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
+            !qobject_cast<QComboBox*>(v->parentWidget()))
+            lista = v;
+    if (!lista)
+        return;
+    lista->setFocus();
+    lista->setCurrentIndex(lista->model()->index(0, 0));
+    assesta(20);
+    const QString prima = fotografia(f, g);
+    QPointer<Form> guardia(f);
+    QTest::keyClick(lista, Qt::Key_Return);
+    calma(g);
+    if (guardia && fotografia(f, g) == prima)
+        e.aggiunge(QStringLiteral("%1: Invio sulla riga non fa nulla").arg(dove));
+}
+
 TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     QElapsedTimer tempo;
     tempo.start();
@@ -349,7 +442,11 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     // few windows; the run in CI has it unset and walks every command.
     const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"));
     const bool parziale = !solo.pattern().isEmpty();
+    QStringList disabilitate;
+    Esito statoElenco;
     for (const Voce& v : voci) {
+        if (v.azione && !v.azione->isEnabled() && !kEscluse.contains(v.nome))
+            disabilitate << v.percorso;
         if (kEscluse.contains(v.nome) || !v.azione || !v.azione->isEnabled())
             continue;
         if (parziale && !solo.match(v.percorso).hasMatch())
@@ -378,13 +475,34 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
         controllaTasti(f, nome + s(" (apertura)"), g, apre, e);
         if (f && f->isLoaded())
             controllaScansione(f, nome + s(" (apertura)"), g, e);
-        // The list state, where F5 gives one.
+        // The list state, where F5 gives one: measured, its controls against the opening's, its
+        // keys pressed and Enter on its list's first row.
         f = apre();
         if (f && abilitato(f, 5)) {
+            const QMap<QString, QRect> allApertura = posti(f);
+            const QSize misura = f->size();
+            QPointer<Form> guardia(f);
             premi(f, Qt::Key_F5);
             calma(g);
-            if (f && f->isLoaded() && f->isVisible()) {
+            if (guardia && f->isLoaded() && f->isVisible()) {
                 controllaMisure(f, nome + s(" (dopo F5)"), e);
+                controllaMovimenti(f, misura, allApertura, nome + s(" (dopo F5)"), e);
+                auto listaDiNuovo = [&]() -> Form* {
+                    Form* n = apre();
+                    if (n && abilitato(n, 5)) {
+                        premi(n, Qt::Key_F5);
+                        calma(g);
+                    }
+                    return n && n->isLoaded() ? n : nullptr;
+                };
+                // What the list state's keys and rows do is reported, not failed, until every
+                // window's list state has been looked at.
+                if (qEnvironmentVariableIsEmpty("VELMO_CONFORMITA_SENZA_LISTA")) {
+                    controllaTasti(f, nome + s(" (dopo F5)"), g, listaDiNuovo, statoElenco);
+                    f = listaDiNuovo();
+                    if (f)
+                        invioSullaRiga(f, nome + s(" (dopo F5)"), g, statoElenco);
+                }
             }
         }
     }
@@ -403,6 +521,13 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     for (auto it = saltati.constBegin(); it != saltati.constEnd(); ++it)
         std::printf("  tasti non premuti (%d): %s\n", it.value(), qPrintable(it.key()));
     std::printf("  messaggi mostrati: %d\n", int(mostratiInTutto));
+    std::printf("  finestre cresciute per l'elenco (controlli non confrontati): %d\n", cresciute);
+    std::printf("  stato elenco, da esaminare: %d\n", int(statoElenco.trovati.size()));
+    for (const QString& x : std::as_const(statoElenco.trovati))
+        std::printf("    %s\n", qPrintable(x));
+    std::printf("  voci del menu disabilitate: %d\n", int(disabilitate.size()));
+    for (const QString& d : std::as_const(disabilitate))
+        std::printf("    %s\n", qPrintable(d));
     QSet<QString> visti;
     for (const QString& t : e.trovati) {
         visti.insert(t);

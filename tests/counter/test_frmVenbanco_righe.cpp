@@ -420,9 +420,9 @@ TEST_F(RigheBancoTest, ALineShowsTheStoredRowAsTheListReadersExpect) {
         const char* ordine;      // column 14
     } casi[] = {
         {7, "LIB1", "VP", "*", "F4", {0, 0, 0, 0}, "2/Libro", "Pre.-Busta", "", " ", "0007"},
-        {8, "LIB2", "VP", "", "F5", {10, 5, 0, 0}, "Libro", "Prenot. (F5)", "(F5)", "10+", "0008"},
-        {9, "LIB2", "VP", "X", "F4", {0, 0, 3, 0}, "Libro", "Prenotaz.", "(F4)", "+", "0009"},
-        {10000, "CAN1", "VE", "", "F9", {10, 5, 3, 2}, "Libro", "Vendita", "", "10+++", "10000"},
+        {8, "LIB2", "VP", "", "F5", {10, 5, 0, 0}, "Libro", "Prenot. (F5)", "(F5)", "10+5", "0008"},
+        {9, "LIB2", "VP", "X", "F4", {0, 0, 3, 0}, "Libro", "Prenotaz.", "(F4)", "+3", "0009"},
+        {10000, "CAN1", "VE", "", "F9", {10, 5, 3, 2}, "Libro", "Vendita", "", "10+5+3+2", "10000"},
         {11, nullptr, "VE", "", "", {0, 0, 0, 0}, "Libro", "Vendita", "", " ", "0011"},
     };
     for (const Caso& c : casi) {
@@ -486,7 +486,7 @@ TEST_F(RigheBancoTest, RewritingTheLineOfABookedRowRenewsItsDateAndTime) {
     w->TXTSCO2->setText(QStringLiteral("2"));
     w->AGGIORNArigalista(2, false, QStringLiteral("VP"), false, QString());
     EXPECT_EQ(col(4), QStringLiteral("5"));
-    EXPECT_EQ(col(6), QStringLiteral("10+"));
+    EXPECT_EQ(col(6), QStringLiteral("10+2"));
     EXPECT_EQ(col(8), QStringLiteral("10"));
     EXPECT_EQ(col(13), QStringLiteral("(F4)"));
     EXPECT_EQ(col(7), QStringLiteral("15/03 10:30"));

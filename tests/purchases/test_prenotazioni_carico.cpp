@@ -127,6 +127,11 @@ TEST_F(PrenotazioniCaricoTest, OneMessagePerBookingInTheEnvelope) {
     dlg->expectMsgBox(QStringLiteral("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica azienda."),
                       dialogs::vbOK);
     EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QString()), 0);
+    // The closing message names what left and who was not told.
+    dlg->expectMsgBox(QStringLiteral("E-mail inviate ai clienti con articoli in busta: 1\r\n\r\ncliente@esempio.it: libro "
+                                     "a\r\n\r\nNon avvisate: 2 prenotazioni in busta senza un indirizzo e-mail valido del "
+                                     "cliente."),
+                      dialogs::vbOK);
     EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 1);
     EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 1);
     // Pressed again: asked first; No sends nothing, Yes sends again.
@@ -135,7 +140,19 @@ TEST_F(PrenotazioniCaricoTest, OneMessagePerBookingInTheEnvelope) {
     EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(dlg->calls().back().flags & dialogs::vbDefaultButton2, dialogs::vbDefaultButton2);
     dlg->expectMsgBox(QStringLiteral("Si vuole inviarle di nuovo ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("E-mail inviate ai clienti con articoli in busta: 1"), dialogs::vbOK);
     EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 1);
+    // Nobody to tell: said, nothing sent.
+    db().execute(QStringLiteral("UPDATE vlm_01t SET EMAIL = '' WHERE OPERAZIONE = 501"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole inviarle di nuovo ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Nessuna e-mail inviata: 3 prenotazioni in busta senza un indirizzo e-mail valido"),
+                      dialogs::vbOK);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 0);
+    db().execute(QStringLiteral("UPDATE vlm_01c SET STATO = ''"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole inviarle di nuovo ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Nessuna e-mail inviata: nessun articolo di questo carico è in busta"), dialogs::vbOK);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 0);
+    EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 2);
     dlg->expectAllAnswered();
     mail::impostaCartellaUscita(QString());
     EXPECT_EQ(testoDisponibilita(QStringLiteral("LIBRO A"), QDate(2024, 2, 3)),

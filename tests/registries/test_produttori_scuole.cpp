@@ -299,6 +299,14 @@ TEST_F(RegistriScuolaTest, SchoolComboLoaderByCaller) {
     EXPECT_EQ(scuole->itemText(0), QStringLiteral("NUOVA SCUOLA --(NUOVA SCUOLA)"));
     EXPECT_EQ(scuole->itemText(1), QStringLiteral("Alfa").leftJustified(30) + QStringLiteral("Milano").leftJustified(20) +
                                        QStringLiteral("   --(A)"));
+    // A name or town longer than its column is listed whole, the next column pushed along.
+    arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('C', "
+                                "'Istituto Comprensivo n. 12 Bologna Centro', 'San Lazzaro di Savena Bologna')"));
+    scuole->clear();
+    CARICAscuole(w, QStringLiteral("FRMVENPRENOT"));
+    EXPECT_EQ(scuole->itemText(3), QStringLiteral("Istituto Comprensivo n. 12 Bologna Centro San Lazzaro di Savena Bologna"
+                                                  "    --(C)"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_sc WHERE CODICEISTI = 'C'"));
     CARICAscuole(w, QStringLiteral("FRMSTAINS"));
     EXPECT_EQ(cmb->itemText(0), QStringLiteral("Tutte le scuole --(TT)"));
     CARICAscuole(w, QStringLiteral("frmNessuno"));

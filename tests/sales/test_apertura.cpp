@@ -806,9 +806,9 @@ TEST_F(AperturaTest, ARewrittenLineShowsItsLabelDiscountsKeyAndNumberFromTheFiel
         const char *stato, *tipof, *sco1, *sco2, *sco3, *sco4;
         const char *etichetta, *sconti, *chiave;
     } casi[] = {
-        {"", "F5", "10", "0", "5", "0", "Prenot. (F5)", "10+", "(F5)"},
+        {"", "F5", "10", "0", "5", "0", "Prenot. (F5)", "10+5", "(F5)"},
         {"*", "F4", "0", "0", "0", "0", "Pre.-Busta", " ", ""},
-        {"", "F4", "0", "2", "x", "0", "Prenot. (F4)", "+", "(F4)"},
+        {"", "F4", "0", "2", "x", "0", "Prenot. (F4)", "+2", "(F4)"},
     };
     for (const auto& c : casi) {
         db().execute(QStringLiteral("UPDATE vlm_01c SET STATO = ?, TIPOF = ? WHERE OPERAZIONE = 69 AND NUMRIG = 2"),
@@ -861,9 +861,10 @@ TEST(AperturaModuli, RowsListShowsDiscountsLabelsAndVolumeAsTheShopReadsThem) {
         return std::array<Currency, 4>{Currency::fromInt(a), Currency::fromInt(b), Currency::fromInt(c),
                                        Currency::fromInt(d)};
     };
-    EXPECT_EQ(riassuntoSconti(sc(10, 0, 5, 0), QStringLiteral("10")), QStringLiteral("10+"));
+    EXPECT_EQ(riassuntoSconti(sc(10, 0, 5, 0), QStringLiteral("10")), QStringLiteral("10+5"));
     EXPECT_EQ(riassuntoSconti(sc(0, 0, 0, 0), QStringLiteral("0")), QStringLiteral(" "));
-    EXPECT_EQ(riassuntoSconti(sc(0, 5, 0, 0), QStringLiteral("0")), QStringLiteral("+"));
+    EXPECT_EQ(riassuntoSconti(sc(0, 5, 0, 0), QStringLiteral("0")), QStringLiteral("+5"));
+    EXPECT_EQ(riassuntoSconti(sc(10, 5, 3, 2), QStringLiteral("10")), QStringLiteral("10+5+3+2"));
     EXPECT_EQ(posting::etichettaRiga(QStringLiteral("VP"), QStringLiteral("VF"), QStringLiteral("*"), QString()),
               QStringLiteral("Pre.-Busta"));
     EXPECT_EQ(posting::etichettaRiga(QStringLiteral("VP"), QStringLiteral("VF"), QString(), QStringLiteral("f5")),

@@ -611,7 +611,7 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
     } casi[] = {
         {app::APREpreventivi, "VF", "", false,
          {"-F&1", "+F&2 Oggetto", "-F&3", "+F&4 Stampa Etichetta", "-F&5", "-F&6", "+F&7 Stampa come ricevuta",
-          "+F&8 Anteprima preventivo", "+F&9 Stampa preventivo", "-F&0", "-&F11"}},
+          "+F&8 Anteprima preventivo", "+F&9 Stampa preventivo", "-F1&0", "-&F11"}},
         {app::APREfatturazione, "VF", "0", false,
          {"+F&1 Inserisce pagamenti", "+F&2 Trasforma in buono", "+F&3 Cambia modulo di stampa o stampante",
           "+F&4 Stampa Etichetta", "+F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta",
@@ -626,16 +626,16 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
           "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
         {app::APREresoclienti, "NC", "", false,
          {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette Nota credito", "-F&6", "-F&7",
-          "-?", "-?", "-F&0", "-&F11"}},
+          "-?", "-?", "-F1&0", "-&F11"}},
         {app::APREresoclienti, "NC", "3", false,
          {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "-?", "-F&6", "-F&7",
-          "+F&8 Anteprima Nota Credito", "+F&9 Stampa Nota Credito", "-F&0", "-&F11"}},
+          "+F&8 Anteprima Nota Credito", "+F&9 Stampa Nota Credito", "-F1&0", "-&F11"}},
         {app::APREddt, "VF", "", false,
          {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette ddt",
-          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-?", "-?", "-F&0", "-&F11"}},
+          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-?", "-?", "-F1&0", "-&F11"}},
         {app::APREddt, "VF", "4", false,
          {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "-?",
-          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima ddt", "+F&9 Stampa ddt", "-F&0", "-&F11"}},
+          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima ddt", "+F&9 Stampa ddt", "-F1&0", "-&F11"}},
     };
     for (const auto& c : casi) {
         const bool nota = QLatin1String(c.tipo) == QLatin1String("NC");
@@ -758,7 +758,7 @@ TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFi
     // The other-data page on its own: every key off until something changes.
     f->scheda(3);
     EXPECT_EQ(barra(*f), (QStringList{"-F&1", "-F&2", "-F&3", "-F&4 Salva", "-F&5", "-F&6", "-F&7", "-F&8", "-F&9",
-                                      "-F&0", "-&F11"}));
+                                      "-F1&0", "-&F11"}));
     EXPECT_TRUE(f->FRMALTRIDATIFATTDDT->isVisibleTo(f));
     EXPECT_FALSE(f->frmpagamenti->isVisibleTo(f));
     f->scheda(2);
@@ -768,7 +768,7 @@ TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFi
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_TRUE(f->ARTICfisc->isVisibleTo(f));
     EXPECT_EQ(barra(*f), (QStringList{"-F&1", "-F&2", "-F&3", "+F&4 Salva dati articolo fiscale", "-F&5", "-F&6", "-F&7",
-                                      "-F&8", "-F&9", "-F&0", "-&F11"}));
+                                      "-F&8", "-F&9", "-F1&0", "-&F11"}));
     EXPECT_EQ(QApplication::focusWidget(), f->txtnumrichi);
     f->DELegato->addItem(voce("Bianchi Luigi", "D1"));
     f->DELegato->setCurrentIndex(f->DELegato->count() - 1);

@@ -226,7 +226,7 @@ TEST_F(RigheSaggi, LineeDellaListaRighe) {
         const char* sconti;
         const char* chiave;
         const char* ordine;
-    } casi[] = {{1, "Saggio-Pren.", "10+", "(F5)", "0001"}, {2, "Saggio-Omag.", " ", "", "0002"}};
+    } casi[] = {{1, "Saggio-Pren.", "10+5", "(F5)", "0001"}, {2, "Saggio-Omag.", " ", "", "0002"}};
     for (const Caso& c : casi) {
         const db::Recordset rs = arc->openRecordset(
             QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"), {o.operazione, c.numrig});

@@ -1,0 +1,301 @@
+// A person's paths through windows that misled: what a click lands on once a row exists, panels
+// and keys that must keep their place between openings and saves, the e-mails a shop sends and
+// is told about, and the captions that must name what the boxes hold. Under a real X server with
+// real message boxes, on the gallery's sample company.
+#include "guardiano.h"
+#include "passi.h"
+
+#include "app/openers.h"
+#include "orders/frmStaord.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/mail.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
+#include "registries/frmAnagrafica.h"
+#include "sales/frmVendite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+using namespace conformita::passi;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+void calma(Guardiano& g) {
+    attendi([&] { return g.libero(); }, 5000);
+    assesta(60);
+}
+
+void chiudeTutto(Guardiano& g) {
+    g.siPerDefault = true;
+    for (int giro = 0; giro < 3 && !forms::openForms().isEmpty(); ++giro) {
+        for (Form* f : forms::openForms())
+            f->Unload();
+        calma(g);
+    }
+    g.siPerDefault = false;
+}
+
+// Where a control stands on the screen.
+QRect sulloSchermo(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+std::string testo(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+void preparaCampione() {
+    conformita::interfacciaDelCampione();
+    // The purchase accounts of the interface, in the archive and in memory.
+    Context& x = ctx();
+    x.CONTOspesetrasporto = s("0402");
+    x.CONTOspesevarie = s("0404");
+    x.CONTOacquisti = s("0401");
+    x.CONTOivaacquisti = s("0302");
+    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
+        archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
+                             "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
+                           {conto, s("Conto ") + conto, conto});
+    archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
+    for (int i = 1; i <= 7; ++i) {
+        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
+    }
+}
+
+// The delivery note of the first customer, chosen from the selector as a person does.
+sales::frmVendite* apreDdt(Guardiano& g) {
+    app::APREddt();
+    calma(g);
+    auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
+    if (!f)
+        return nullptr;
+    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload();
+        files::writeLine(scelta, s("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    calma(g);
+    return f;
+}
+
+// An article typed into the row's code and taken: the row's figures open.
+bool articoloInRiga(Form* f, Guardiano& g, QLineEdit* codice, QLineEdit* quantita) {
+    inCampo(codice);
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    return attendi([&] { return quantita->isEnabled() && quantita->isVisible() && !codice->text().isEmpty(); }, 3000);
+}
+
+} // namespace
+
+// Emissione DDT: the article panel and its discount box stand where they stood before the first
+// row was written, so a click aimed at "Sconto 1 %" on the second row lands there.
+TEST(PercorsoDdt, IlPannelloArticoloNonSiSpostaDopoLaPrimaRiga) {
+    preparaCampione();
+    Guardiano g;
+    sales::frmVendite* f = apreDdt(g);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(articoloInRiga(f, g, f->txtcodart, f->txtqua)) << fuoco().toStdString();
+    const QRect pannello = sulloSchermo(f->ANAart), sconto = sulloSchermo(f->TXTSCO1), quantita = sulloSchermo(f->txtqua);
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_GT(f->COrpo->rowCount(), 0) << visti().toStdString();
+    ASSERT_TRUE(articoloInRiga(f, g, f->txtcodart, f->txtqua)) << fuoco().toStdString();
+    EXPECT_EQ(testo(sulloSchermo(f->ANAart)), testo(pannello)) << "il pannello articolo si sposta";
+    EXPECT_EQ(testo(sulloSchermo(f->TXTSCO1)), testo(sconto));
+    EXPECT_EQ(testo(sulloSchermo(f->txtqua)), testo(quantita));
+    // The click meant for the first discount lands in it.
+    EXPECT_EQ(QApplication::widgetAt(sconto.center()), f->TXTSCO1);
+    chiudeTutto(g);
+}
+
+// A load's acquisitions panel stands at the same place however the other-data page was reached:
+// straight from the rows, or after the page was seen once (which shows its other data).
+TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
+    preparaCampione();
+    Guardiano g;
+    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("P-1")));
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        << visti().toStdString();
+    assesta();
+    QStringList posti;
+    for (int volta = 0; volta < 2; ++volta) {
+        if (volta == 1) {
+            // The other-data page seen, then back to the rows.
+            QTest::mouseClick(f->ANAgrafica->tabBar(), Qt::LeftButton, {}, f->ANAgrafica->tabBar()->tabRect(3).center());
+            calma(g);
+            premi(Qt::Key_Escape);
+            calma(g);
+            QTest::mouseClick(f->ANAgrafica->tabBar(), Qt::LeftButton, {}, f->ANAgrafica->tabBar()->tabRect(1).center());
+            calma(g);
+            inCampo(f->txtcodart);
+        }
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
+        assesta();
+        posti << QString::fromStdString(testo(sulloSchermo(f->FRMacqusizioni)));
+        premi(Qt::Key_Escape);
+        calma(g);
+    }
+    EXPECT_EQ(posti.value(1).toStdString(), posti.value(0).toStdString()) << "il pannello Acquisizioni si sposta";
+    // The rows' list fills its width with its columns: no half of it left to an empty one.
+    int larghe = 0;
+    for (int c = 0; c < f->COrpo->columnCount(); ++c)
+        if (!f->COrpo->isColumnHidden(c))
+            larghe += f->COrpo->columnWidth(c);
+    EXPECT_GE(larghe, f->COrpo->viewport()->width() - 2) << "colonne " << larghe << " su " << f->COrpo->viewport()->width();
+    chiudeTutto(g);
+}
+
+// The supplier window's keys keep their widths after a save: none of their captions is cut.
+TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(comando("forn"));
+    calma(g);
+    auto* f = dynamic_cast<registries::frmAnagrafica*>(finestra(s("frmFornitori")));
+    ASSERT_NE(f, nullptr);
+    auto misure = [&] {
+        QStringList m;
+        for (int k = 0; k <= 11; ++k)
+            if (QPushButton* b = f->keyButton(k); b && b->isVisible()) {
+                m << b->objectName() + s(" ") + QString::fromStdString(testo(sulloSchermo(b)));
+                if (b->width() < b->sizeHint().width())
+                    m << b->objectName() + s(" tagliato: ") + b->text();
+            }
+        return m;
+    };
+    inCampo(f->txtCodice);
+    scrive(s("F0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_EQ(f->Txtdescriz->text(), s("Distribuzione Libri Nord")) << visti().toStdString();
+    const QStringList prima = misure();
+    inCampo(f->Txtemail);
+    scrive(s("ufficio.ordini.distribuzione@libri-nord-distribuzione.it"));
+    premi(Qt::Key_F4);
+    calma(g);
+    EXPECT_EQ(archivio().scalar(s("SELECT EMAIL FROM vlm_fo WHERE CODICE = 'F0001'")).toString(),
+              s("ufficio.ordini.distribuzione@libri-nord-distribuzione.it"))
+        << "l'indirizzo e-mail è tagliato " << visti().toStdString();
+    inCampo(f->txtCodice);
+    scrive(s("F0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_EQ(f->Txtemail->text(), s("ufficio.ordini.distribuzione@libri-nord-distribuzione.it"));
+    EXPECT_EQ(misure(), prima) << "i tasti cambiano dopo il salvataggio";
+    for (const QString& m : prima)
+        EXPECT_FALSE(m.contains(s("tagliato"))) << m.toStdString();
+    chiudeTutto(g);
+}
+
+// Windows that name what they show: the subjects' table has its caption on its frame, and the
+// customer return's key bar reads F10 where its key is F10.
+TEST(PercorsoDidascalie, MaterieEResoClienti) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    ASSERT_TRUE(comando("mat"));
+    calma(g);
+    Form* m = finestra(s("frmMaterie"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle().toStdString(), "Materie");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(m->parentWidget()))
+        EXPECT_EQ(sub->windowTitle().toStdString(), "Materie");
+    chiudeTutto(g);
+
+    app::APREresoclienti();
+    calma(g);
+    auto* r = dynamic_cast<sales::frmVendite*>(forms::activeForm());
+    ASSERT_NE(r, nullptr);
+    QStringList tasti;
+    for (int k = 1; k <= 11; ++k)
+        tasti << r->keyButton(k)->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(tasti.at(9).startsWith(s("F10"))) << tasti.join(s(" | ")).toStdString();
+    chiudeTutto(g);
+}
+
+// A load of an article a customer booked and has in the envelope: F9 on the summary mails the
+// customer, the message is in the outbox, and the shop is told whom it went to.
+TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
+    preparaCampione();
+    Guardiano g;
+    QTemporaryDir uscita;
+    mail::impostaCartellaUscita(uscita.path());
+    archivio().execute(s("UPDATE vlm_ditt SET EMAIL = 'libreria@esempio.it'"));
+    archivio().execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, EMAIL) VALUES (9501, 'VF', 'C0001', "
+                         "'segreteria.guinizelli@scuole.esempio.it')"));
+    archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, DATAP, STATO) VALUES "
+                         "(9501, 'VF', 1, 'QUAD01', 'QUADERNO A4 RIGHE', 'VP', 1, '2024-03-01', '*')"));
+    struct Via {
+        ~Via() {
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = 9501"));
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = 9501"));
+            mail::impostaCartellaUscita(QString());
+        }
+    } via;
+    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("B-1")));
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        << visti().toStdString();
+    assesta();
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
+    inCampo(f->txtqua);
+    scrive(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    assesta();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
+    assesta();
+    conformita::messaggiMostrati();
+    ASSERT_TRUE(f->CMD(9)->isEnabled()) << f->CMD(9)->text().toStdString();
+    premi(Qt::Key_F9);
+    calma(g);
+    const QString detto = visti();
+    EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), 1) << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("E-mail inviate ai clienti con articoli in busta: 1"))) << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("segreteria.guinizelli@scuole.esempio.it: quaderno a4 righe"))) << detto.toStdString();
+    chiudeTutto(g);
+}
