@@ -64,6 +64,7 @@ void calma(Guardiano& g) {
 struct Ostile {
     const char* testo;
     bool incolla = false;
+    bool conferma = false; // a date far from the working year: the question answered Sì
 };
 
 const Ostile kCifre[] = {
@@ -77,8 +78,8 @@ const Ostile kCifre[] = {
 
 const Ostile kDate[] = {
     {"31/02/2024"}, {"00/00/00"},   {"29/02/2023"}, {"15/03/0024"}, {"15/03/2424"}, {"31/12/9999"},
-    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/202"},  {"150324"},
-    {"15032024"},   {"16/03/24"},
+    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/2030", false, true},
+    {"15/03/2018"}, {"15/03/202"},  {"150324"},     {"15032024"},   {"16/03/24"},
 };
 
 // What a window is tried in: how it opens on an entry, which boxes are typed into, the key that
@@ -122,11 +123,11 @@ struct Esito {
 };
 
 // The rule's reading of a text: the value as its box shows it, or nothing when refused (a date
-// far from the working year is refused: the question is answered No).
-std::optional<QString> lettura(const QString& testo, const caselle::Regola& r) {
+// far from the working year is refused when the question is answered No).
+std::optional<QString> lettura(const QString& testo, const caselle::Regola& r, bool conferma = false) {
     if (r.data_()) {
         const caselle::LetturaData l = caselle::leggeData(testo, r);
-        if (l.vuota || !l.data.isValid() || l.lontana)
+        if (l.vuota || !l.data.isValid() || (l.lontana && !conferma))
             return std::nullopt;
         return l.data.toString(Qt::ISODate);
     }
@@ -173,14 +174,32 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     if (!c)
         return;
     // A key the box's own filter refused as it was typed is told at once ("Inserire valore
-    // numerico") and the box goes on from there.
+    // numerico") and the box goes on from there; emptied, nothing of the value is left to write.
     const bool filtrato = !conformita::messaggiMostrati().empty();
     const QString digitato = c->text();
-    const std::optional<QString> attesa = lettura(digitato, *regola);
+    if (filtrato && digitato.trimmed().isEmpty()) {
+        ++e.rifiutate;
+        if (!w.pronta(f, g))
+            e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+        return;
+    }
+    // A scanner's run of digits is a code, never a figure: the box keeps what it held.
+    const bool codice = !regola->data_() && caselle::leggeCifra(s(v.testo), *regola).codice;
+    const bool lontana = regola->data_() && caselle::leggeData(s(v.testo), *regola).lontana;
+    const std::optional<QString> attesa = codice ? std::nullopt : lettura(digitato, *regola, v.conferma);
+    bool domanda = false;
+    if (lontana)
+        g.accoda([&domanda, si = v.conferma](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (!box || !box->text().contains(s("è lontana dall'anno di lavoro")))
+                return false;
+            domanda = true;
+            return Guardiano::premi(si ? QMessageBox::Yes : QMessageBox::No)(m);
+        });
     // What a person typed is what the box holds, but where the box itself turns keys into
     // others (a date's mask, the whole discounts' blank for a comma).
     const bool tastiPropri = !c->inputMask().isEmpty() || (!regola->data_() && caselle::decimali(*regola) == 0);
-    if (!v.incolla && !tastiPropri && !filtrato && lettura(s(v.testo), *regola) != attesa)
+    if (!v.incolla && !tastiPropri && !filtrato && !codice && lettura(s(v.testo), *regola, v.conferma) != attesa)
         e.problemi << dove + QStringLiteral(": la casella mostra \"%1\", che non è il valore digitato").arg(digitato);
     if (w.clic) {
         if (QPushButton* b = f->keyButton(w.tasto))
@@ -189,18 +208,21 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         premi(Qt::Key_F1 + w.tasto - 1);
     }
     calma(g);
+    g.svuota();
+    if (lontana && !domanda)
+        e.problemi << dove + s(": nessuna domanda sull'anno lontano");
     bool rifiuto = false;
     QStringList visti;
     for (const conformita::Messaggio& m : conformita::messaggiMostrati()) {
         visti << m.testo.left(80);
-        rifiuto = rifiuto || delRegola(m.testo, regola);
+        rifiuto = rifiuto || (delRegola(m.testo, regola) && !(v.conferma && m.testo.contains(s("è lontana dall'anno di lavoro"))));
     }
     const bool scritto = impronta(w.tabelle) + (w.elenco && f ? w.elenco(f).toUtf8() : QByteArray()) != prima_;
     if (!attesa) {
         ++e.rifiutate;
         if (scritto)
             e.problemi << dove + QStringLiteral(": scritto nell'archivio (%1)").arg(w.scritto ? w.scritto(box->objectName()).value_or(s("?")) : s("?"));
-        if (digitato != prima && !rifiuto && visti.isEmpty())
+        if ((digitato != prima || codice) && !rifiuto && visti.isEmpty())
             e.problemi << dove + s(": rifiutato senza messaggio");
         if (c && c->text() == digitato && digitato != prima && !digitato.trimmed().isEmpty())
             e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
@@ -253,8 +275,16 @@ void provaFinestra(Finestra& w) {
     g.siPerDefault = false;
 }
 
+// The sample's own differences (its stock is written without rows), taken before any window
+// writes: what the tests find is measured from there.
+const posting::verifica::Riferimento& campione() {
+    static const posting::verifica::Riferimento r = posting::verifica::riferimento(archivio());
+    return r;
+}
+
 // The sample's articles with their VAT code and the interface's accounts, as the documents need.
 void preparaCampione() {
+    campione();
     conformita::interfacciaDelCampione();
     archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
     for (int i = 1; i <= 7; ++i) {
@@ -266,10 +296,10 @@ void preparaCampione() {
 
 // The last row written into a table, a column of it.
 std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
-    const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(colonna, tabella));
-    if (!v.isValid() || v.isNull())
+    db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(colonna, tabella));
+    if (r.EOF_() || r.field(0).isNull())
         return std::nullopt;
-    return v.toString();
+    return r.field(0).str();
 }
 
 // --- the windows ----------------------------------------------------------------------------
@@ -329,8 +359,8 @@ TEST(Digitazione, VenditaAlBanco) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 namespace {
@@ -387,8 +417,8 @@ TEST(Digitazione, EmissioneDdtRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
@@ -421,8 +451,8 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
     w.tabelle = {s("vlm_01tb")};
     w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 TEST(Digitazione, RegistrazioneContabile) {
@@ -559,8 +589,8 @@ TEST(Digitazione, VariazioneGiacenze) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 namespace {
@@ -638,8 +668,8 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 TEST(Digitazione, CaricoDaFatturaPiede) {
@@ -672,8 +702,8 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 TEST(Digitazione, IngressoCarico) {
@@ -738,8 +768,8 @@ TEST(Digitazione, VenditePrenotazioni) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
 }
 
 TEST(Digitazione, AnagraficaClienti) {
@@ -773,9 +803,9 @@ TEST(Digitazione, AnagraficaClienti) {
     w.tasto = 4;
     w.tabelle = {s("vlm_cl")};
     w.scritto = [](const QString& c) -> std::optional<QString> {
-        const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM vlm_cl WHERE CODICE = 'C0001'")
-                                                 .arg(c == QLatin1String("Txtsconto") ? s("sconto") : s("fido")));
-        return v.isValid() && !v.isNull() ? std::optional<QString>(v.toString()) : std::nullopt;
+        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT %1 FROM vlm_cl WHERE CODICE = 'C0001'")
+                                                       .arg(c == QLatin1String("Txtsconto") ? s("sconto") : s("fido")));
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
     };
     provaFinestra(w);
 }
