@@ -487,6 +487,22 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
     return true;
 }
 
+bool premuto(QWidget* bottone) {
+    Battuta& b = battuta();
+    if (!b.casella || b.cifre < CIFRE_CODICE || !bottone || b.casella->window() != bottone->window())
+        return false;
+    QPointer<QLineEdit> casella(b.casella);
+    azzera();
+    inCorso() = true;
+    MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (casella && digitabile(casella)) {
+        casella->setFocus(Qt::OtherFocusReason);
+        casella->selectAll();
+    }
+    inCorso() = false;
+    return true;
+}
+
 bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
     const int k = e->key();
     const bool tastoF = k >= Qt::Key_F1 && k <= Qt::Key_F11;

@@ -25,7 +25,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -142,19 +144,41 @@ QString comeLettura(const QString& memorizzato, const caselle::Regola& r) {
     if (r.data_())
         return vb::parseDate(memorizzato.left(10)).isValid() ? vb::parseDate(memorizzato.left(10)).toString(Qt::ISODate)
                                                               : QDate::fromString(memorizzato.left(10), Qt::ISODate).toString(Qt::ISODate);
-    return caselle::testoCifra(vb::Currency::parse(QString(memorizzato).replace(QLatin1Char('.'), QLatin1Char(','))), r.conDecimali(4));
+    // A list shows Italian figures ("1.234.567,00"), the archive a decimal comma or point.
+    QString t = memorizzato.trimmed();
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.'));
+    else
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return caselle::testoCifra(vb::Currency::parse(t), r.conDecimali(4));
 }
 
-void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
+// The page of its tabs that holds a box, shown as a person clicks its tab.
+void mostraPagina(QWidget* box) {
+    for (QWidget* figlio = box, *p = box->parentWidget(); p; figlio = p, p = p->parentWidget())
+        if (auto* pagine = qobject_cast<QStackedWidget*>(p); pagine && pagine->currentWidget() != figlio) {
+            if (auto* schede = qobject_cast<QTabWidget*>(pagine->parentWidget()))
+                schede->setCurrentWidget(figlio);
+            else
+                pagine->setCurrentWidget(figlio);
+        }
+}
+
+// False when the window no longer comes back to its entry: what is left cannot be tried.
+bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
     const QString dove = QStringLiteral("%1, casella %2, valore \"%3\"").arg(w.nome, box->objectName(), s(v.testo));
     const caselle::Regola* regola = caselle::regola(box);
     if (!regola) {
         e.problemi << dove + s(": la casella non ha una regola");
-        return;
+        return true;
+    }
+    if (!box->isVisible() && box->window()->isVisible()) {
+        mostraPagina(box);
+        calma(g);
     }
     if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
         e.problemi << dove + s(": la casella non si può digitare");
-        return;
+        return true;
     }
     ++e.prove;
     QPointer<QLineEdit> c(box);
@@ -172,16 +196,17 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     }
     calma(g);
     if (!c)
-        return;
+        return false;
     // A key the box's own filter refused as it was typed is told at once ("Inserire valore
     // numerico") and the box goes on from there; emptied, nothing of the value is left to write.
     const bool filtrato = !conformita::messaggiMostrati().empty();
     const QString digitato = c->text();
     if (filtrato && digitato.trimmed().isEmpty()) {
         ++e.rifiutate;
-        if (!w.pronta(f, g))
-            e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
-        return;
+        if (w.pronta(f, g))
+            return true;
+        e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+        return false;
     }
     // A scanner's run of digits is a code, never a figure: the box keeps what it held.
     const bool codice = !regola->data_() && caselle::leggeCifra(s(v.testo), *regola).codice;
@@ -236,34 +261,49 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
                 e.problemi << dove + QStringLiteral(": scritto %1, digitato %2").arg(*m, *attesa);
         }
     }
-    if (!w.pronta(f, g))
-        e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+    if (w.pronta(f, g))
+        return true;
+    QStringList dopo;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+        dopo << m.testo.left(80);
+    e.problemi << dove + QStringLiteral(": la finestra non torna sulla riga dopo la prova (messaggi: %1; chiuse: %2; fuoco in %3)")
+                             .arg(visti.join(s(" | ")) + dopo.join(s(" | ")), g.chiuse.join(s(",")), nomeFuoco());
+    return false;
 }
 
 void provaFinestra(Finestra& w) {
     SCOPED_TRACE(w.nome.toStdString());
     Guardiano g;
+    conformita::messaggiMostrati();
     Form* f = w.apre(g);
-    ASSERT_NE(f, nullptr) << w.nome.toStdString() << ": non si apre sulla riga (fuoco in " << nomeFuoco().toStdString() << ")";
+    QStringList visti;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+        visti << m.testo;
+    ASSERT_NE(f, nullptr) << w.nome.toStdString() << ": non si apre sulla riga (fuoco in " << nomeFuoco().toStdString()
+                          << "; messaggi: " << visti.join(s(" | ")).toStdString() << ")";
     Esito e;
     auto casella = [&](const QString& n) { return f ? f->findChild<QLineEdit*>(n) : nullptr; };
     for (const QString& n : w.cifre)
         for (const Ostile& v : kCifre) {
             if (!f)
                 break;
-            if (QLineEdit* b = casella(n))
-                prova(w, f, b, v, g, e);
-            else
+            if (QLineEdit* b = casella(n)) {
+                if (!prova(w, f, b, v, g, e))
+                    f = nullptr;
+            } else {
                 e.problemi << w.nome + s(": nessuna casella ") + n;
+            }
         }
     for (const QString& n : w.date)
         for (const Ostile& v : kDate) {
             if (!f)
                 break;
-            if (QLineEdit* b = casella(n))
-                prova(w, f, b, v, g, e);
-            else
+            if (QLineEdit* b = casella(n)) {
+                if (!prova(w, f, b, v, g, e))
+                    f = nullptr;
+            } else {
                 e.problemi << w.nome + s(": nessuna casella ") + n;
+            }
         }
     std::printf("digitazione: %s, %d prove (%d rifiutate, %d prese)\n", qPrintable(w.nome), e.prove, e.rifiutate, e.prese);
     for (const QString& p : e.problemi)
@@ -286,6 +326,17 @@ const posting::verifica::Riferimento& campione() {
 void preparaCampione() {
     campione();
     conformita::interfacciaDelCampione();
+    // The purchase accounts too: a load opens only with them.
+    Context& x = ctx();
+    x.CONTOspesetrasporto = s("0402");
+    x.CONTOspesevarie = s("0404");
+    x.CONTOacquisti = s("0401");
+    x.CONTOivaacquisti = s("0302");
+    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
+        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
     archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
     for (int i = 1; i <= 7; ++i) {
         const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -307,6 +358,11 @@ std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
 // A counter sale: the article typed and loaded, the row's figures typed, F9 writes the row.
 template <class Finestra_>
 bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::function<bool()>& riga) {
+    // The rows' page in front, as a person clicks its tab.
+    if (auto* q = f->findChild<QLineEdit*>(s("txtqua")); q && !q->isVisible() && f->isVisible()) {
+        mostraPagina(q);
+        calma(g);
+    }
     if (riga())
         return true;
     auto* codice = f->findChild<QLineEdit*>(s(campoCodice));
@@ -316,8 +372,11 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
     attendi([&] { return codice->hasFocus(); }, 2000);
     codice->selectAll();
     QTest::keyClicks(codice, s("QUAD01"));
+    // The same title again in the operation: the person goes on ("Testo già venduto ...").
+    g.siPerDefault = true;
     premi(Qt::Key_Return);
     calma(g);
+    g.siPerDefault = false;
     return attendi(riga, 3000);
 }
 
@@ -614,21 +673,26 @@ Form* dialogoCarico(Guardiano& g) {
         return nullptr;
     auto* fornitori = d->findChild<QComboBox*>(s("FORNitori"));
     fornitori->setFocus();
-    fornitori->setEditText(s("F0001"));
+    // Chosen from the list as a person chooses it.
+    for (int i = 0; i < fornitori->count(); ++i)
+        if (fornitori->itemText(i).trimmed().endsWith(s("--(F0001)")))
+            fornitori->setCurrentIndex(i);
     premi(Qt::Key_Return);
     calma(g);
     return d;
 }
 
 // A load on its rows page: the dialog's invoice typed and F11.
-Form* carico(Guardiano& g) {
+Form* carico(Guardiano& g, const char* numero) {
     if (Form* f = finestraAperta("frmAcquisti"))
         return f;
     Form* d = dialogoCarico(g);
     if (!d)
         return nullptr;
+    if (auto* fattura = d->findChild<QRadioButton*>(s("OPTfat")); fattura && !fattura->isChecked())
+        QTest::mouseClick(fattura, Qt::LeftButton);
     d->findChild<QLineEdit*>(s("txtDfat"))->setText(s("12/03/2024"));
-    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s("45"));
+    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s(numero));
     d->findChild<QPushButton*>(s("CMDF11"))->click();
     calma(g);
     return finestraAperta("frmAcquisti");
@@ -649,7 +713,7 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
     };
     w.apre = [&w](Guardiano& g) -> Form* {
-        Form* f = carico(g);
+        Form* f = carico(g, "45");
         return f && w.pronta(f, g) ? f : nullptr;
     };
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTQUACOLLI")};
@@ -687,7 +751,7 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return d && d->isEnabled() && d->isVisible();
     };
     w.apre = [&w](Guardiano& g) -> Form* {
-        Form* f = carico(g);
+        Form* f = carico(g, "47");
         return f && w.pronta(f, g) ? f : nullptr;
     };
     w.date = {s("txtPdatafat")};
@@ -782,7 +846,7 @@ TEST(Digitazione, AnagraficaClienti) {
         if (sconto && sconto->isEnabled() && sconto->isVisible())
             return true;
         // Saved: the customer called up again.
-        auto* codice = f->findChild<QLineEdit*>(s("TXTCODICE"));
+        auto* codice = f->findChild<QLineEdit*>(s("txtCodice"));
         if (!codice || !codice->isEnabled())
             return false;
         codice->setFocus();
