@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -425,8 +426,8 @@ TEST(Digitazione, VenditaAlBanco) {
 namespace {
 
 // The delivery note: the customer chosen from the selector as a person does, then a row.
-Form* apreDdt(Guardiano& g) {
-    app::APREddt();
+Form* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
+    apri();
     calma(g);
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String("frmVendite"))
@@ -512,6 +513,62 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
     provaFinestra(w);
     EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
         << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+}
+
+// The number's date box of the delivery note and of the invoice, on the foot's page: the date
+// the window proposes shows as printed ("15/03/24"), whole in its box, without the mask's
+// blanks; a four-digit year typed is taken and shown with two.
+TEST(Digitazione, DataDelNumeroIntera) {
+    preparaCampione();
+    struct Caso {
+        const char* nome;
+        void (*apri)();
+        const char* casella;
+    } casi[] = {{"DDT", app::APREddt, "txtPdataddt"}, {"fattura", app::APREfatturazione, "txtPdatafat"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        Form* f = apreDdt(g, c.apri);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+            return f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
+                   !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+        }));
+        premi(Qt::Key_F9);
+        calma(g);
+        premi(Qt::Key_Escape);
+        calma(g);
+        premi(Qt::Key_F5);
+        calma(g);
+        auto* d = f->findChild<QLineEdit*>(s(c.casella));
+        ASSERT_TRUE(d && d->isVisible() && d->isEnabled()) << "fuoco in " << nomeFuoco().toStdString();
+        // The proposal: the working date, or typed now where the window proposes none.
+        if (!d->text().contains(QRegularExpression(s("\\d")))) {
+            d->setFocus();
+            d->selectAll();
+            QTest::keyClicks(d, s("150324"));
+            premi(Qt::Key_Return);
+            calma(g);
+        }
+        const QFontMetrics fm = d->fontMetrics();
+        EXPECT_EQ(d->displayText().trimmed(), s("15/03/24")) << "mostra \"" << d->displayText().toStdString() << "\"";
+        EXPECT_FALSE(d->displayText().contains(QLatin1Char('_'))) << d->displayText().toStdString();
+        EXPECT_GE(d->contentsRect().width(), fm.horizontalAdvance(s("00/00/0000")) + 6)
+            << "larga " << d->contentsRect().width() << " px";
+        // Typed with four digits of the year from the start of the box: taken, shown with two.
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, s("28122024"));
+        premi(Qt::Key_Tab);
+        calma(g);
+        EXPECT_EQ(caselle::data(d), QDate(2024, 12, 28)) << d->text().toStdString();
+        EXPECT_EQ(d->displayText().trimmed(), s("28/12/24"));
+        g.siPerDefault = true;
+        for (Form* o : forms::openForms())
+            o->Unload();
+        calma(g);
+        g.siPerDefault = false;
+    }
 }
 
 TEST(Digitazione, RegistrazioneContabile) {
