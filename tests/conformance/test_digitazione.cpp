@@ -316,16 +316,10 @@ void provaFinestra(Finestra& w) {
     g.siPerDefault = false;
 }
 
-// The sample's own differences (its stock is written without rows), taken before any window
-// writes: what the tests find is measured from there.
-const posting::verifica::Riferimento& campione() {
-    static const posting::verifica::Riferimento r = posting::verifica::riferimento(archivio());
-    return r;
-}
-
-// The sample's articles with their VAT code and the interface's accounts, as the documents need.
-void preparaCampione() {
-    campione();
+// The sample's articles with their VAT code and the interface's accounts, as the documents need;
+// the archive's differences then (the sample's stock is written without rows, a window tried
+// before may have left its own), from which a window's writes are checked.
+posting::verifica::Riferimento preparaCampione() {
     conformita::interfacciaDelCampione();
     // The purchase accounts too: a load opens only with them.
     Context& x = ctx();
@@ -344,6 +338,7 @@ void preparaCampione() {
         if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
             archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
     }
+    return posting::verifica::riferimento(archivio());
 }
 
 // The last row written into a table, a column of it.
@@ -384,7 +379,7 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
 } // namespace
 
 TEST(Digitazione, VenditaAlBanco) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenbanco");
     auto riga = [](Form* f) {
@@ -419,8 +414,8 @@ TEST(Digitazione, VenditaAlBanco) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 namespace {
@@ -449,7 +444,7 @@ Form* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
 } // namespace
 
 TEST(Digitazione, EmissioneDdtRighe) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVendite (DDT, righe)");
     auto riga = [](Form* f) {
@@ -477,12 +472,12 @@ TEST(Digitazione, EmissioneDdtRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVendite (DDT, piede)");
     // A row written, then the foot's page with its number's boxes open.
@@ -511,8 +506,8 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
     w.tabelle = {s("vlm_01tb")};
     w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 // The number's date box of the delivery note and of the invoice, on the foot's page: the date
@@ -678,7 +673,7 @@ TEST(Digitazione, RegistroIva) {
 }
 
 TEST(Digitazione, VariazioneGiacenze) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmINSgiacenze");
     auto pronta = [](Form* f) {
@@ -705,8 +700,8 @@ TEST(Digitazione, VariazioneGiacenze) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 namespace {
@@ -758,7 +753,7 @@ Form* carico(Guardiano& g, const char* numero) {
 } // namespace
 
 TEST(Digitazione, CaricoDaFatturaRighe) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (righe)");
     auto riga = [](Form* f) {
@@ -789,12 +784,12 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, CaricoDaFatturaPiede) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (piede)");
     auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
@@ -823,8 +818,8 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, IngressoCarico) {
@@ -855,7 +850,7 @@ TEST(Digitazione, IngressoCarico) {
     provaFinestra(w);
 }
 TEST(Digitazione, VenditePrenotazioni) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenprenot");
     auto riga = [](Form* f) {
@@ -889,8 +884,8 @@ TEST(Digitazione, VenditePrenotazioni) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), campione()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), campione())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, AnagraficaClienti) {
