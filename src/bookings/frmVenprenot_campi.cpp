@@ -166,7 +166,9 @@ void frmVenprenot::collegaCampiRiga() {
                                      : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                      : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
                                          ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                         : caselle::Regola::quantita().conSegno()});
+                                     // A row of 0 pieces is no sale: refused, not made 1.
+                                     : c == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
+                                                   : caselle::Regola::quantita().conSegno()});
         auto tasti = [this, k, senzaCodice](QKeyEvent* e) {
             QLineEdit* c = k.c;
             // Without an article the quantity is no place to type; price and packs go on.

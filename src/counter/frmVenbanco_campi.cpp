@@ -449,7 +449,9 @@ void frmVenbanco::collegaCampi() {
         caselle::dichiara(n.campo, n.campo == txtpre ? caselle::Regola::prezzo().conSegno()
                                            : n.campo == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                            : n.virgola == 2 ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                                            : caselle::Regola::quantita().conSegno());
+                                           // A row of 0 pieces is no sale: refused, not made 1.
+                                           : n.campo == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
+                                                               : caselle::Regola::quantita().conSegno());
         onKeyDown(n.campo, [this, n](QKeyEvent* e) {
             QLineEdit* c = n.campo;
             if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())

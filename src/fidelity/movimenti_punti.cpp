@@ -1,5 +1,6 @@
 #include "fidelity/movimenti_punti.h"
 
+#include "platform/lettura_cifre.h"
 #include "platform/vb.h"
 
 namespace velmo::fidelity {
@@ -72,7 +73,8 @@ std::optional<QString> SCARICApunti(db::Database& db, const QString& carta, cons
 
 QString dataScarico(const QString& testo, const QDate& dataLavoro) {
     const QDate d = vb::parseDate(testo);
-    return (d.isValid() ? d : dataLavoro).toString(GIORNO);
+    // Two digits of the year only where they read back as the same year.
+    return caselle::testoData(d.isValid() ? d : dataLavoro, caselle::Regola::data().conAnnoCorto());
 }
 
 } // namespace velmo::fidelity

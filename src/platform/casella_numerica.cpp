@@ -218,8 +218,9 @@ public:
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
             return false;
+        // A code's run is told by the box's leave rule (lasciata), which comes first.
         Battuta& b = battuta();
-        if (b.casella == o)
+        if (b.casella == o && b.cifre < CIFRE_CODICE)
             azzera();
         return false;
     }
@@ -281,6 +282,10 @@ void dichiara(QLineEdit* casella, const Regola& r) {
         if (casella->minimumWidth() < larga)
             casella->setMinimumWidth(larga);
     }
+    // The rule, not the box's length, decides what a figure may hold: a box that drops the
+    // keys past its length would take "12,34" for "12,345" without a word.
+    if (!r.data_() && casella->maxLength() < 32)
+        casella->setMaxLength(32);
     Stato& st = stati()[casella];
     st.regola = r;
     st.prima = casella->text();
@@ -460,10 +465,41 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
     QPointer<QAbstractButton> bottone = e->reason() == Qt::MouseFocusReason
                                             ? qobject_cast<QAbstractButton*>(QApplication::focusWidget())
                                             : nullptr;
+    // A scanned code's run ended by a click or the focus moved on: told as when a key ends it.
+    if (Battuta& b = battuta(); b.casella == c && b.cifre >= CIFRE_CODICE) {
+        azzera();
+        if (bottone)
+            new ClicPerso(bottone);
+        QPointer<QLineEdit> casella(c);
+        inCorso() = true;
+        MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
+        if (casella && digitabile(casella)) {
+            casella->setFocus(Qt::OtherFocusReason);
+            casella->selectAll();
+        }
+        inCorso() = false;
+        return true;
+    }
     if (applica(c))
         return false;
     if (bottone)
         new ClicPerso(bottone);
+    return true;
+}
+
+bool premuto(QWidget* bottone) {
+    Battuta& b = battuta();
+    if (!b.casella || b.cifre < CIFRE_CODICE || !bottone || b.casella->window() != bottone->window())
+        return false;
+    QPointer<QLineEdit> casella(b.casella);
+    azzera();
+    inCorso() = true;
+    MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (casella && digitabile(casella)) {
+        casella->setFocus(Qt::OtherFocusReason);
+        casella->selectAll();
+    }
+    inCorso() = false;
     return true;
 }
 

@@ -76,6 +76,10 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra);
 // the event goes no further (the window's own leave reaction does not run).
 bool lasciata(QWidget* w, const QFocusEvent* e);
 
+// A button pressed with the mouse (the key routing): true when it goes no further, as a scanned
+// code's run was pending in a box of its window (a button that takes no focus leaves no box).
+bool premuto(QWidget* bottone);
+
 // While one lives the rule reads no box left (Esc: the window drops what was typed).
 class Sospensione {
 public:

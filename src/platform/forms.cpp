@@ -100,6 +100,9 @@ public:
         }
         // A button pressed by its access key (Alt and the key's letter): what the window's boxes
         // hold is read first, as for its function key.
+        if (e->type() == QEvent::MouseButtonPress && qobject_cast<QAbstractButton*>(obj) &&
+            caselle::premuto(static_cast<QWidget*>(obj)))
+            return true;
         if (e->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(obj))
             if (Form* form = owningForm(static_cast<QWidget*>(obj)); form && !caselle::applicaTutte(form))
                 return true;

@@ -216,7 +216,9 @@ QString testoCifra(vb::Currency v, const Regola& r) {
 QString testoData(const QDate& d, const Regola& r) {
     if (!d.isValid())
         return {};
-    return d.toString(r.annoCorto ? s("dd/MM/yy") : s("dd/MM/yyyy"));
+    // Two digits only where they read back as the same year.
+    const bool corto = r.annoCorto && annoIntero(d.year() % 100) == d.year();
+    return d.toString(corto ? s("dd/MM/yy") : s("dd/MM/yyyy"));
 }
 
 QString messaggioRifiuto(const QString& box, const QString& valore, const QString& motivo) {

@@ -163,7 +163,7 @@ void frmAcquisti::collegaCampiRiga() {
     // What each figure of the row takes: the quantity refused as the window has always worded it.
     const QString errato = QStringLiteral("Attenzione: Valore errato.");
     campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita()});
-    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().conMessaggio(errato)});
+    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
     campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo()});
     campi_->dichiara({TXTSCO1, {}, {}, caselle::Regola::sconto().conSegno()});
     for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})

@@ -194,7 +194,7 @@ void frmVendite::collegaCampiRiga() {
         seleziona(txtqua);
     }});
     const QString errato = QStringLiteral("Attenzione: Valore errato.");
-    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().conMessaggio(errato)});
+    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
     tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
                   [this] { focusNextField(txtqua); });
     campi_->dichiara({txtqua, {}, [this, esce] {

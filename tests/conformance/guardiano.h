@@ -40,6 +40,8 @@ public:
     Guardiano();
     ~Guardiano() override;
     void accoda(Risposta r);
+    // The answers not used (the window they were for never came).
+    void svuota() { coda_.clear(); }
     // The answer queue is empty and no modal window is open.
     bool libero() const;
     // The titles or names of the windows closed by default (not answered from the queue).

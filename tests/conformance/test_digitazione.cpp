@@ -25,7 +25,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -64,6 +67,7 @@ void calma(Guardiano& g) {
 struct Ostile {
     const char* testo;
     bool incolla = false;
+    bool conferma = false; // a date far from the working year: the question answered Sì
 };
 
 const Ostile kCifre[] = {
@@ -77,8 +81,8 @@ const Ostile kCifre[] = {
 
 const Ostile kDate[] = {
     {"31/02/2024"}, {"00/00/00"},   {"29/02/2023"}, {"15/03/0024"}, {"15/03/2424"}, {"31/12/9999"},
-    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/202"},  {"150324"},
-    {"15032024"},   {"16/03/24"},
+    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/2030", false, true},
+    {"15/03/2018"}, {"15/03/202"},  {"150324"},     {"15032024"},   {"16/03/24"},
 };
 
 // What a window is tried in: how it opens on an entry, which boxes are typed into, the key that
@@ -122,11 +126,11 @@ struct Esito {
 };
 
 // The rule's reading of a text: the value as its box shows it, or nothing when refused (a date
-// far from the working year is refused: the question is answered No).
-std::optional<QString> lettura(const QString& testo, const caselle::Regola& r) {
+// far from the working year is refused when the question is answered No).
+std::optional<QString> lettura(const QString& testo, const caselle::Regola& r, bool conferma = false) {
     if (r.data_()) {
         const caselle::LetturaData l = caselle::leggeData(testo, r);
-        if (l.vuota || !l.data.isValid() || l.lontana)
+        if (l.vuota || !l.data.isValid() || (l.lontana && !conferma))
             return std::nullopt;
         return l.data.toString(Qt::ISODate);
     }
@@ -141,19 +145,41 @@ QString comeLettura(const QString& memorizzato, const caselle::Regola& r) {
     if (r.data_())
         return vb::parseDate(memorizzato.left(10)).isValid() ? vb::parseDate(memorizzato.left(10)).toString(Qt::ISODate)
                                                               : QDate::fromString(memorizzato.left(10), Qt::ISODate).toString(Qt::ISODate);
-    return caselle::testoCifra(vb::Currency::parse(QString(memorizzato).replace(QLatin1Char('.'), QLatin1Char(','))), r.conDecimali(4));
+    // A list shows Italian figures ("1.234.567,00"), the archive a decimal comma or point.
+    QString t = memorizzato.trimmed();
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.'));
+    else
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return caselle::testoCifra(vb::Currency::parse(t), r.conDecimali(4));
 }
 
-void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
+// The page of its tabs that holds a box, shown as a person clicks its tab.
+void mostraPagina(QWidget* box) {
+    for (QWidget* figlio = box, *p = box->parentWidget(); p; figlio = p, p = p->parentWidget())
+        if (auto* pagine = qobject_cast<QStackedWidget*>(p); pagine && pagine->currentWidget() != figlio) {
+            if (auto* schede = qobject_cast<QTabWidget*>(pagine->parentWidget()))
+                schede->setCurrentWidget(figlio);
+            else
+                pagine->setCurrentWidget(figlio);
+        }
+}
+
+// False when the window no longer comes back to its entry: what is left cannot be tried.
+bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
     const QString dove = QStringLiteral("%1, casella %2, valore \"%3\"").arg(w.nome, box->objectName(), s(v.testo));
     const caselle::Regola* regola = caselle::regola(box);
     if (!regola) {
         e.problemi << dove + s(": la casella non ha una regola");
-        return;
+        return true;
+    }
+    if (!box->isVisible() && box->window()->isVisible()) {
+        mostraPagina(box);
+        calma(g);
     }
     if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) {
         e.problemi << dove + s(": la casella non si può digitare");
-        return;
+        return true;
     }
     ++e.prove;
     QPointer<QLineEdit> c(box);
@@ -171,16 +197,35 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     }
     calma(g);
     if (!c)
-        return;
+        return false;
     // A key the box's own filter refused as it was typed is told at once ("Inserire valore
-    // numerico") and the box goes on from there.
+    // numerico") and the box goes on from there; emptied, nothing of the value is left to write.
     const bool filtrato = !conformita::messaggiMostrati().empty();
     const QString digitato = c->text();
-    const std::optional<QString> attesa = lettura(digitato, *regola);
+    if (filtrato && digitato.trimmed().isEmpty()) {
+        ++e.rifiutate;
+        if (w.pronta(f, g))
+            return true;
+        e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+        return false;
+    }
+    // A scanner's run of digits is a code, never a figure: the box keeps what it held.
+    const bool codice = !regola->data_() && caselle::leggeCifra(s(v.testo), *regola).codice;
+    const bool lontana = regola->data_() && caselle::leggeData(s(v.testo), *regola).lontana;
+    const std::optional<QString> attesa = codice ? std::nullopt : lettura(digitato, *regola, v.conferma);
+    bool domanda = false;
+    if (lontana)
+        g.accoda([&domanda, si = v.conferma](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (!box || !box->text().contains(s("è lontana dall'anno di lavoro")))
+                return false;
+            domanda = true;
+            return Guardiano::premi(si ? QMessageBox::Yes : QMessageBox::No)(m);
+        });
     // What a person typed is what the box holds, but where the box itself turns keys into
     // others (a date's mask, the whole discounts' blank for a comma).
     const bool tastiPropri = !c->inputMask().isEmpty() || (!regola->data_() && caselle::decimali(*regola) == 0);
-    if (!v.incolla && !tastiPropri && !filtrato && lettura(s(v.testo), *regola) != attesa)
+    if (!v.incolla && !tastiPropri && !filtrato && !codice && lettura(s(v.testo), *regola, v.conferma) != attesa)
         e.problemi << dove + QStringLiteral(": la casella mostra \"%1\", che non è il valore digitato").arg(digitato);
     if (w.clic) {
         if (QPushButton* b = f->keyButton(w.tasto))
@@ -189,18 +234,21 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         premi(Qt::Key_F1 + w.tasto - 1);
     }
     calma(g);
+    g.svuota();
+    if (lontana && !domanda)
+        e.problemi << dove + s(": nessuna domanda sull'anno lontano");
     bool rifiuto = false;
     QStringList visti;
     for (const conformita::Messaggio& m : conformita::messaggiMostrati()) {
         visti << m.testo.left(80);
-        rifiuto = rifiuto || delRegola(m.testo, regola);
+        rifiuto = rifiuto || (delRegola(m.testo, regola) && !(v.conferma && m.testo.contains(s("è lontana dall'anno di lavoro"))));
     }
     const bool scritto = impronta(w.tabelle) + (w.elenco && f ? w.elenco(f).toUtf8() : QByteArray()) != prima_;
     if (!attesa) {
         ++e.rifiutate;
         if (scritto)
             e.problemi << dove + QStringLiteral(": scritto nell'archivio (%1)").arg(w.scritto ? w.scritto(box->objectName()).value_or(s("?")) : s("?"));
-        if (digitato != prima && !rifiuto && visti.isEmpty())
+        if ((digitato != prima || codice) && !rifiuto && visti.isEmpty())
             e.problemi << dove + s(": rifiutato senza messaggio");
         if (c && c->text() == digitato && digitato != prima && !digitato.trimmed().isEmpty())
             e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
@@ -214,34 +262,49 @@ void prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
                 e.problemi << dove + QStringLiteral(": scritto %1, digitato %2").arg(*m, *attesa);
         }
     }
-    if (!w.pronta(f, g))
-        e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+    if (w.pronta(f, g))
+        return true;
+    QStringList dopo;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+        dopo << m.testo.left(80);
+    e.problemi << dove + QStringLiteral(": la finestra non torna sulla riga dopo la prova (messaggi: %1; chiuse: %2; fuoco in %3)")
+                             .arg(visti.join(s(" | ")) + dopo.join(s(" | ")), g.chiuse.join(s(",")), nomeFuoco());
+    return false;
 }
 
 void provaFinestra(Finestra& w) {
     SCOPED_TRACE(w.nome.toStdString());
     Guardiano g;
+    conformita::messaggiMostrati();
     Form* f = w.apre(g);
-    ASSERT_NE(f, nullptr) << w.nome.toStdString() << ": non si apre sulla riga (fuoco in " << nomeFuoco().toStdString() << ")";
+    QStringList visti;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+        visti << m.testo;
+    ASSERT_NE(f, nullptr) << w.nome.toStdString() << ": non si apre sulla riga (fuoco in " << nomeFuoco().toStdString()
+                          << "; messaggi: " << visti.join(s(" | ")).toStdString() << ")";
     Esito e;
     auto casella = [&](const QString& n) { return f ? f->findChild<QLineEdit*>(n) : nullptr; };
     for (const QString& n : w.cifre)
         for (const Ostile& v : kCifre) {
             if (!f)
                 break;
-            if (QLineEdit* b = casella(n))
-                prova(w, f, b, v, g, e);
-            else
+            if (QLineEdit* b = casella(n)) {
+                if (!prova(w, f, b, v, g, e))
+                    f = nullptr;
+            } else {
                 e.problemi << w.nome + s(": nessuna casella ") + n;
+            }
         }
     for (const QString& n : w.date)
         for (const Ostile& v : kDate) {
             if (!f)
                 break;
-            if (QLineEdit* b = casella(n))
-                prova(w, f, b, v, g, e);
-            else
+            if (QLineEdit* b = casella(n)) {
+                if (!prova(w, f, b, v, g, e))
+                    f = nullptr;
+            } else {
                 e.problemi << w.nome + s(": nessuna casella ") + n;
+            }
         }
     std::printf("digitazione: %s, %d prove (%d rifiutate, %d prese)\n", qPrintable(w.nome), e.prove, e.rifiutate, e.prese);
     for (const QString& p : e.problemi)
@@ -253,23 +316,37 @@ void provaFinestra(Finestra& w) {
     g.siPerDefault = false;
 }
 
-// The sample's articles with their VAT code and the interface's accounts, as the documents need.
-void preparaCampione() {
+// The sample's articles with their VAT code and the interface's accounts, as the documents need;
+// the archive's differences then (the sample's stock is written without rows, a window tried
+// before may have left its own), from which a window's writes are checked.
+posting::verifica::Riferimento preparaCampione() {
     conformita::interfacciaDelCampione();
+    // The purchase accounts too: a load opens only with them.
+    Context& x = ctx();
+    x.CONTOspesetrasporto = s("0402");
+    x.CONTOspesevarie = s("0404");
+    x.CONTOacquisti = s("0401");
+    x.CONTOivaacquisti = s("0302");
+    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
+        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
     archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
     for (int i = 1; i <= 7; ++i) {
         const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
         if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
             archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
     }
+    return posting::verifica::riferimento(archivio());
 }
 
 // The last row written into a table, a column of it.
 std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
-    const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(colonna, tabella));
-    if (!v.isValid() || v.isNull())
+    db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(colonna, tabella));
+    if (r.EOF_() || r.field(0).isNull())
         return std::nullopt;
-    return v.toString();
+    return r.field(0).str();
 }
 
 // --- the windows ----------------------------------------------------------------------------
@@ -277,6 +354,11 @@ std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
 // A counter sale: the article typed and loaded, the row's figures typed, F9 writes the row.
 template <class Finestra_>
 bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::function<bool()>& riga) {
+    // The rows' page in front, as a person clicks its tab.
+    if (auto* q = f->findChild<QLineEdit*>(s("txtqua")); q && !q->isVisible() && f->isVisible()) {
+        mostraPagina(q);
+        calma(g);
+    }
     if (riga())
         return true;
     auto* codice = f->findChild<QLineEdit*>(s(campoCodice));
@@ -286,15 +368,18 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
     attendi([&] { return codice->hasFocus(); }, 2000);
     codice->selectAll();
     QTest::keyClicks(codice, s("QUAD01"));
+    // The same title again in the operation: the person goes on ("Testo già venduto ...").
+    g.siPerDefault = true;
     premi(Qt::Key_Return);
     calma(g);
+    g.siPerDefault = false;
     return attendi(riga, 3000);
 }
 
 } // namespace
 
 TEST(Digitazione, VenditaAlBanco) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenbanco");
     auto riga = [](Form* f) {
@@ -329,15 +414,15 @@ TEST(Digitazione, VenditaAlBanco) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 namespace {
 
 // The delivery note: the customer chosen from the selector as a person does, then a row.
-Form* apreDdt(Guardiano& g) {
-    app::APREddt();
+Form* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
+    apri();
     calma(g);
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String("frmVendite"))
@@ -359,7 +444,7 @@ Form* apreDdt(Guardiano& g) {
 } // namespace
 
 TEST(Digitazione, EmissioneDdtRighe) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVendite (DDT, righe)");
     auto riga = [](Form* f) {
@@ -387,12 +472,12 @@ TEST(Digitazione, EmissioneDdtRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVendite (DDT, piede)");
     // A row written, then the foot's page with its number's boxes open.
@@ -421,8 +506,64 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
     w.tabelle = {s("vlm_01tb")};
     w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+}
+
+// The number's date box of the delivery note and of the invoice, on the foot's page: the date
+// the window proposes shows as printed ("15/03/24"), whole in its box, without the mask's
+// blanks; a four-digit year typed is taken and shown with two.
+TEST(Digitazione, DataDelNumeroIntera) {
+    preparaCampione();
+    struct Caso {
+        const char* nome;
+        void (*apri)();
+        const char* casella;
+    } casi[] = {{"DDT", app::APREddt, "txtPdataddt"}, {"fattura", app::APREfatturazione, "txtPdatafat"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        Form* f = apreDdt(g, c.apri);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+            return f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
+                   !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+        }));
+        premi(Qt::Key_F9);
+        calma(g);
+        premi(Qt::Key_Escape);
+        calma(g);
+        premi(Qt::Key_F5);
+        calma(g);
+        auto* d = f->findChild<QLineEdit*>(s(c.casella));
+        ASSERT_TRUE(d && d->isVisible() && d->isEnabled()) << "fuoco in " << nomeFuoco().toStdString();
+        // The proposal: the working date, or typed now where the window proposes none.
+        if (!d->text().contains(QRegularExpression(s("\\d")))) {
+            d->setFocus();
+            d->selectAll();
+            QTest::keyClicks(d, s("150324"));
+            premi(Qt::Key_Return);
+            calma(g);
+        }
+        const QFontMetrics fm = d->fontMetrics();
+        EXPECT_EQ(d->displayText().trimmed(), s("15/03/24")) << "mostra \"" << d->displayText().toStdString() << "\"";
+        EXPECT_FALSE(d->displayText().contains(QLatin1Char('_'))) << d->displayText().toStdString();
+        EXPECT_GE(d->contentsRect().width(), fm.horizontalAdvance(s("00/00/0000")) + 6)
+            << "larga " << d->contentsRect().width() << " px";
+        // Typed with four digits of the year from the start of the box: taken, shown with two.
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, s("28122024"));
+        premi(Qt::Key_Tab);
+        calma(g);
+        EXPECT_EQ(caselle::data(d), QDate(2024, 12, 28)) << d->text().toStdString();
+        EXPECT_EQ(d->displayText().trimmed(), s("28/12/24"));
+        g.siPerDefault = true;
+        for (Form* o : forms::openForms())
+            o->Unload();
+        calma(g);
+        g.siPerDefault = false;
+    }
 }
 
 TEST(Digitazione, RegistrazioneContabile) {
@@ -532,7 +673,7 @@ TEST(Digitazione, RegistroIva) {
 }
 
 TEST(Digitazione, VariazioneGiacenze) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmINSgiacenze");
     auto pronta = [](Form* f) {
@@ -559,8 +700,8 @@ TEST(Digitazione, VariazioneGiacenze) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 namespace {
@@ -584,21 +725,26 @@ Form* dialogoCarico(Guardiano& g) {
         return nullptr;
     auto* fornitori = d->findChild<QComboBox*>(s("FORNitori"));
     fornitori->setFocus();
-    fornitori->setEditText(s("F0001"));
+    // Chosen from the list as a person chooses it.
+    for (int i = 0; i < fornitori->count(); ++i)
+        if (fornitori->itemText(i).trimmed().endsWith(s("--(F0001)")))
+            fornitori->setCurrentIndex(i);
     premi(Qt::Key_Return);
     calma(g);
     return d;
 }
 
 // A load on its rows page: the dialog's invoice typed and F11.
-Form* carico(Guardiano& g) {
+Form* carico(Guardiano& g, const char* numero) {
     if (Form* f = finestraAperta("frmAcquisti"))
         return f;
     Form* d = dialogoCarico(g);
     if (!d)
         return nullptr;
+    if (auto* fattura = d->findChild<QRadioButton*>(s("OPTfat")); fattura && !fattura->isChecked())
+        QTest::mouseClick(fattura, Qt::LeftButton);
     d->findChild<QLineEdit*>(s("txtDfat"))->setText(s("12/03/2024"));
-    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s("45"));
+    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s(numero));
     d->findChild<QPushButton*>(s("CMDF11"))->click();
     calma(g);
     return finestraAperta("frmAcquisti");
@@ -607,7 +753,7 @@ Form* carico(Guardiano& g) {
 } // namespace
 
 TEST(Digitazione, CaricoDaFatturaRighe) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (righe)");
     auto riga = [](Form* f) {
@@ -619,7 +765,7 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
     };
     w.apre = [&w](Guardiano& g) -> Form* {
-        Form* f = carico(g);
+        Form* f = carico(g, "45");
         return f && w.pronta(f, g) ? f : nullptr;
     };
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTQUACOLLI")};
@@ -638,12 +784,12 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, CaricoDaFatturaPiede) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (piede)");
     auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
@@ -657,7 +803,7 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return d && d->isEnabled() && d->isVisible();
     };
     w.apre = [&w](Guardiano& g) -> Form* {
-        Form* f = carico(g);
+        Form* f = carico(g, "47");
         return f && w.pronta(f, g) ? f : nullptr;
     };
     w.date = {s("txtPdatafat")};
@@ -672,8 +818,8 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, IngressoCarico) {
@@ -704,7 +850,7 @@ TEST(Digitazione, IngressoCarico) {
     provaFinestra(w);
 }
 TEST(Digitazione, VenditePrenotazioni) {
-    preparaCampione();
+    const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenprenot");
     auto riga = [](Form* f) {
@@ -738,8 +884,8 @@ TEST(Digitazione, VenditePrenotazioni) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio()).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio())).toStdString();
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
 TEST(Digitazione, AnagraficaClienti) {
@@ -752,7 +898,7 @@ TEST(Digitazione, AnagraficaClienti) {
         if (sconto && sconto->isEnabled() && sconto->isVisible())
             return true;
         // Saved: the customer called up again.
-        auto* codice = f->findChild<QLineEdit*>(s("TXTCODICE"));
+        auto* codice = f->findChild<QLineEdit*>(s("txtCodice"));
         if (!codice || !codice->isEnabled())
             return false;
         codice->setFocus();
@@ -773,9 +919,9 @@ TEST(Digitazione, AnagraficaClienti) {
     w.tasto = 4;
     w.tabelle = {s("vlm_cl")};
     w.scritto = [](const QString& c) -> std::optional<QString> {
-        const QVariant v = archivio().scalar(QStringLiteral("SELECT %1 FROM vlm_cl WHERE CODICE = 'C0001'")
-                                                 .arg(c == QLatin1String("Txtsconto") ? s("sconto") : s("fido")));
-        return v.isValid() && !v.isNull() ? std::optional<QString>(v.toString()) : std::nullopt;
+        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT %1 FROM vlm_cl WHERE CODICE = 'C0001'")
+                                                       .arg(c == QLatin1String("Txtsconto") ? s("sconto") : s("fido")));
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
     };
     provaFinestra(w);
 }

@@ -506,7 +506,8 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
         f->txtdat2->selectAll();
         scrive(al);
     };
-    periodo(QStringLiteral("01011990"), QStringLiteral("31121990"));
+    // A year with nothing in it, near enough to the working one not to be asked about.
+    periodo(QStringLiteral("01012020"), QStringLiteral("31122020"));
     conformita::messaggiMostrati();
     g.accoda(Guardiano::premi(QMessageBox::Ok));
     premi(Qt::Key_F5);

@@ -260,7 +260,8 @@ TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
     f->txtqua->setFocus();
     f->txtqua->setText(QStringLiteral("2"));
     f->txtqua->selectAll();
-    ASSERT_EQ(f->txtqua->maxLength(), 10);
+    // The box's length drops none of the code's digits: the rule, not the length, refuses it.
+    ASSERT_GE(f->txtqua->maxLength(), 13);
     dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
     QTest::keyClicks(f->txtqua, QStringLiteral("8012345678901"));
     QTest::keyClick(f->txtqua, Qt::Key_Return); // the scanner's own Enter
