@@ -475,17 +475,34 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
             testaPagina(sc, e, pagina, modo, st);
             y = 2500;
         }
-        // A text ends before the next column; the amounts are printed whole.
-        auto cella = [&](const QString& t, int c) {
-            const long fine = c < 7 ? xs[c + 1] - 40 : 11190;
-            if (vb::IsNumeric(t.trimmed()))
-                scrivi(t, y, xs[c], modo, st);
-            else
-                print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st);
-        };
-        cella(r.tag.toString(), 0);
+        // A text ends a blank before the next column's letters begin (an amount's blanks in
+        // front take no room); a date or number too long for that goes smaller before it is
+        // cut. The amounts are printed whole.
+        QStringList testi{r.tag.toString()};
         for (int c = 1; c <= 7; ++c)
-            cella(r.colonne.value(c), c);
+            testi << r.colonne.value(c);
+        const print::Font& f = run.MIAimg.font;
+        const double bianco = print::textWidth(f, QStringLiteral(" "));
+        auto inizio = [&](int c) -> long {
+            const QString& t = testi[c];
+            int b = 0;
+            while (b < t.size() && t.at(b).isSpace()) ++b;
+            return b == t.size() ? -1 : xs[c] + long(print::textWidth(f, t.left(b)));
+        };
+        for (int c = 0; c <= 7; ++c) {
+            const QString& t = testi[c];
+            if (vb::IsNumeric(t.trimmed())) {
+                scrivi(t, y, xs[c], modo, st);
+                continue;
+            }
+            long fine = 11190;
+            for (int d = c + 1; d <= 7; ++d)
+                if (const long i = inizio(d); i >= 0) {
+                    fine = i - long(bianco);
+                    break;
+                }
+            print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st, 6);
+        }
         ++contate;
         y += 200;
     }

@@ -29,6 +29,16 @@ public:
         carattere(10, false);
         int sullaPagina = 0;
         for (int i = 0; i < righe; ++i) {
+            // A page is turned only for a row still to print: a full last page is the last.
+            if (sullaPagina > kLimite) {
+                print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+                pagina_.Cls();
+                ++numero_;
+                sullaPagina = 1;
+                testa();
+                y = 2100;
+                carattere(10, false);
+            }
             f_.spunta(i, true);
             testo(f_.cella(i, colonnaPrenord::CodiceCasa), y, 100);
             testo(f_.cella(i, colonnaPrenord::Descrizione).left(30), y, 1800);
@@ -42,15 +52,6 @@ public:
                 testo(util::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
             ++sullaPagina;
             y += 200;
-            if (sullaPagina > kLimite) {
-                print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-                pagina_.Cls();
-                ++numero_;
-                sullaPagina = 1;
-                testa();
-                y = 2100;
-                carattere(10, false);
-            }
         }
         print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
         if (righe > 0) {

@@ -86,6 +86,7 @@ void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function
     if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
     if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
     if (!moduli.contains(call.A_MODULO)) return;
+    if (!campi::codiciIvaNoti(call.A_RS2, *call.A_RS1)) return;
     if (run->printer) run->printer->Copies = 1;
     for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
         copia();

@@ -40,8 +40,9 @@ protected:
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.
     long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
-    // The company line at the foot of the page (INTESTAZIONEditta), cut to the page's width.
-    void piedeDitta(long y, long x) { datoColonna(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
+    // The company line at the foot of the page (INTESTAZIONEditta), whole: in a smaller type
+    // where it is wider than the page.
+    void piedeDitta(long y, long x) { datoStretto(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     static QString quantita(vb::Currency q) {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);

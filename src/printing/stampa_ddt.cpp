@@ -184,16 +184,7 @@ void Ddt::destinatario() {
     const long x = 6000;
     long y = 1650;
     dato(S("Spettabile"), y, x);
-    if (nome_.size() <= 26) {
-        dato(nome_, y += 250, x);
-        if (!nomeAgg_.isEmpty()) dato(nomeAgg_, y += 250, x);
-    } else if (nome_.size() == 27) {
-        dato(nome_, y += 250, x);
-    } else {
-        const int taglio = campi::taglioNome(nome_);
-        dato(nome_.left(taglio) + S("_"), y += 250, x);
-        dato(nome_.mid(taglio, 20), y += 250, x);
-    }
+    for (const QString& l : campi::righeNome(nome_, nomeAgg_)) dato(l, y += 250, x);
     dato(via_, y += 250, x);
     dato(cap_ + citta_, y += 250, x);
 }
@@ -581,6 +572,7 @@ void STAMPAddt(PrintCall& call) {
     if (run->printer) run->printer->Copies = std::max(1, qRound(call.A_ncopie));
     static const QStringList moduli{S("LC"), S("CC"), S("SN"), S("STANDARD")};
     if (!moduli.contains(call.A_MODULO) || call.A_ncopie < 1) return;
+    if (!campi::codiciIvaNoti(call.A_RS2, *call.A_RS1)) return;
     db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM vlm_ditt "));
     Ddt(call, ditta).stampa();
 }

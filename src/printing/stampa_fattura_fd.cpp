@@ -74,17 +74,9 @@ void FatturaFD::cliente() {
     pic_.font.size = 12;
     const long x = 5800;
     long y = 500;
-    const QString nome = riga(1);
-    if (nome.size() < 27) {
-        dato(nome, y, x);
-        if (!riga(2).isEmpty()) dato(riga(2), y += 250, x);
-    } else if (nome.size() == 27) {
-        dato(nome, y, x);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        dato(nome.left(taglio) + S("_"), y += 250, x);
-        dato(nome.mid(taglio, 20), y += 250, x);
-    }
+    // The first line at the block's top, each further one 250 lower.
+    y -= 250;
+    for (const QString& l : campi::righeNome(riga(1), riga(2))) dato(l, y += 250, x);
     dato(riga(3), y += 250, x);
     dato(riga(4).isEmpty() ? riga(5).trimmed() : riga(4) + S(" ") + riga(5).trimmed(), y += 250, x);
     y_ = y;
@@ -291,7 +283,8 @@ void FatturaFD::totali() {
     vb::Currency merce;
     std::vector<RigaCastelletto> castelletto;
     if (iva) {
-        for (int k = 1; k <= 5; ++k) merce += cur(*iva, QStringLiteral("TOTIMP%1").arg(k));
+        // Every rate of the record, the sixth included.
+        for (int k = 1; k <= 6; ++k) merce += cur(*iva, QStringLiteral("TOTIMP%1").arg(k));
         RiepilogoIva r;
         CALCOLAimpiva(*iva, r);
         RAGGRUPPAimpiva(r);

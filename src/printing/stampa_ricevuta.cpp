@@ -197,16 +197,7 @@ void Ricevuta::testata() {
     datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data(testa_, S("DATA"), S("dd/mm/yyyy")), y, x, largo);
     y += 250;
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), y, x, largo);
-    const QString nome = cliente(1);
-    if (nome.size() <= 27) {
-        // A name of 27 characters fits the line as well: no empty line before it.
-        datoColonna(nome, y += 250, x, largo);
-    } else {
-        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
-        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
-        datoColonna(nome.left(taglio) + S("_"), y += 250, x, largo);
-        datoColonna(nome.mid(taglio, 20), y += 250, x, largo);
-    }
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
     if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta =
         (cliente(4) != QLatin1String("0") ? cliente(4) + S(" ") + cliente(5) : cliente(5)).trimmed();

@@ -93,17 +93,8 @@ void RicevutaVendita::testata() {
     // The day the receipt is printed, as its caption says.
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x, largo);
     long y = 600;
-    const QString nome = cliente(1);
-    if (nome.size() <= 26) {
-        datoColonna(nome, y, x, largo);
-        if (!cliente(2).isEmpty()) datoColonna(cliente(2), y += 250, x, largo);
-    } else if (nome.size() == 27) {
-        datoColonna(nome, y, x, largo);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        datoColonna(nome.left(taglio) + S("_"), y, x, largo);
-        datoColonna(nome.mid(taglio), y += 250, x, largo);
-    }
+    y -= 250;
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
     if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
     if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);

@@ -87,14 +87,7 @@ void RichiestaFiscale::richiedente() {
     y_ = 400;
     dato(S("RICHIEDENTE"), y_, 100);
     y_ += 250;
-    const QString nome = cliente(1);
-    if (nome.size() <= 27) {
-        dato(nome, y_ += 250, 100);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        dato(nome.left(taglio) + S("_"), y_, 100);
-        dato(nome.mid(taglio, 20), y_ += 250, 100);
-    }
+    for (const QString& l : campi::righeNome(cliente(1), QString())) dato(l, y_ += 250, 100);
     if (!cliente(2).isEmpty()) dato(cliente(2), y_ += 250, 100);
     dato(cliente(3), y_ += 250, 100);
     dato(cliente(4) + cliente(5), y_ += 250, 100);
@@ -385,6 +378,15 @@ void STAMPArichfiscale(PrintCall& call) {
     const bool standard = m.isEmpty() || m == QLatin1String("SN") || m == QLatin1String("STANDARD");
     if (!standard && m != QLatin1String("MQ")) {
         MsgBox(S("Attenzione: Modulo richiesta fiscale non definito (menu: utilità/parametri)."), dialogs::vbOKOnly);
+        return;
+    }
+    // A request without its document's date would be numbered for nothing and print an empty
+    // date: nothing is numbered or printed until the document has one.
+    const db::Recordset& testa = *call.A_RS1;
+    if (!testa.hasField(S("DATA")) || testa[S("DATA")].isNull() || !testa[S("DATA")].date().isValid()) {
+        MsgBox(S("Attenzione: il documento non ha una data: la richiesta di stampati prenumerati non viene numerata "
+                 "né stampata. Inserire la data del documento e ripetere la stampa."),
+               dialogs::vbExclamation);
         return;
     }
     if (run->printer) run->printer->Copies = 1;
