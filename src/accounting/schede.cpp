@@ -501,7 +501,7 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
                     fine = i - long(bianco);
                     break;
                 }
-            print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st, 6);
+            print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st, 5);
         }
         ++contate;
         y += 200;

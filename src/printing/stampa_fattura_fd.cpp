@@ -76,7 +76,7 @@ void FatturaFD::cliente() {
     long y = 500;
     // The first line at the block's top, each further one 250 lower.
     y -= 250;
-    for (const QString& l : campi::righeNome(riga(1), riga(2))) dato(l, y += 250, x);
+    for (const QString& l : campi::righeNome(riga(1), riga(2))) datoColonna(l, y += 250, x, pic_.Width - 200 - x);
     dato(riga(3), y += 250, x);
     dato(riga(4).isEmpty() ? riga(5).trimmed() : riga(4) + S(" ") + riga(5).trimmed(), y += 250, x);
     y_ = y;

@@ -454,9 +454,10 @@ void Fattura::cliente() {
     pic_.font.size = 12;
     long y = 1650;
     dato(S("Spettabile"), y, 6000);
+    // A name longer than the registry's is cut at the block's edge.
     for (const QString& l : campi::righeNome(riga(1, d), riga(2, d))) {
         y += 250;
-        dato(l, y, 6000);
+        datoColonna(l, y, 6000, destra_ - 6000 - 60);
     }
     y += 250;
     dato(riga(3, d), y, 6000);

@@ -87,7 +87,7 @@ void RichiestaFiscale::richiedente() {
     y_ = 400;
     dato(S("RICHIEDENTE"), y_, 100);
     y_ += 250;
-    for (const QString& l : campi::righeNome(cliente(1), QString())) dato(l, y_ += 250, 100);
+    for (const QString& l : campi::righeNome(cliente(1), QString())) datoColonna(l, y_ += 250, 100, 5400);
     if (!cliente(2).isEmpty()) dato(cliente(2), y_ += 250, 100);
     dato(cliente(3), y_ += 250, 100);
     dato(cliente(4) + cliente(5), y_ += 250, 100);

@@ -252,7 +252,7 @@ private:
         // Each cell ends a blank before the next column (the last before the frame); a code,
         // which must be read whole (an ISBN has 13 digits), goes smaller before it is cut.
         const long bianco = long(pic_.TextWidth(s(" ")));
-        auto cella = [&](const QString& t, int k, double corpoMinimo = 0) {
+        auto cella = [&](const QString& t, int k, double corpoMinimo = 7) {
             long fine = destra();
             for (long p : pos_)
                 if (p > pos_[size_t(k)]) fine = std::min(fine, p - std::max(40L, bianco));

@@ -407,7 +407,8 @@ TEST_F(ElenchiDallaFinestra, TheOrderSheetPrintsTheWholeIsbn) {
                                    "PRIORITA) VALUES ('SC1', '1', ?, 'A', 'S', 'N', 'N', ?)"),
                     {isbn[i], QString::number(i + 1)});
     }
-    for (const char* modulo : {"VP", "VPI", "OP", "OPA", "OPI"}) {
+    // The layouts that print the code itself (the others print the house code).
+    for (const char* modulo : {"VP", "OP", "OPA"}) {
         db->execute(QStringLiteral("UPDATE vlm_ditt SET prgstaELE = ?"), {QString::fromLatin1(modulo)});
         auto& f = *forms::instance<adoptions::frmElenchi>(QStringLiteral("frmElenchi"));
         f.DA_DOVE = QStringLiteral("ANAG");
