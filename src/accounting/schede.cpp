@@ -451,8 +451,12 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
     static const std::pair<const char*, long> titoli[] = {{"Data reg", 100},  {"Oper.", 1200},   {"Descrizione", 1900},
                                                           {"Documento", 5800}, {"Data Doc", 6800}, {"Dare", 8300},
                                                           {"Avere", 9500},     {"Saldo", 10700}};
-    for (const auto& [t, x] : titoli)
-        scrivi(s(t), 2100, x, modo, st);
+    // A heading that would reach the next one goes smaller: two never read as one.
+    const double bianco = print::textWidth(run.MIAimg.font, s(" "));
+    for (size_t i = 0; i < std::size(titoli); ++i) {
+        const long x = titoli[i].second, fine = i + 1 < std::size(titoli) ? titoli[i + 1].second - long(bianco) : 11190;
+        print::STAMPAtestoColonna(s(titoli[i].first), 2100, x, double(fine - x), ctx().COLOREstampadati, modo, st, 6);
+    }
 }
 
 } // namespace

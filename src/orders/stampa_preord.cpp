@@ -91,13 +91,17 @@ private:
                                   11230 - 6000 - 100, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 9);
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(pagina_.TextWidth(s(" ")));
         for (int k = 0; k < 7; ++k) {
             QString titolo = f_.modello->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
             if (k == 3)
                 titolo = s("Daordin.");
             else if (k == 5)
                 titolo = s("Prenotaz.");
-            testo(titolo, 1800, kColonne[k]);
+            const long fine = k < 6 ? kColonne[k + 1] - bianco : 11230 - 60;
+            print::STAMPAtestoColonna(titolo, 1800, kColonne[k], double(fine - kColonne[k]), ctx().COLOREstampadati,
+                                      c_.A_stavid, c_.A_MIAST, 6);
         }
     }
 

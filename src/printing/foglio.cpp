@@ -33,11 +33,25 @@ void FoglioRicevuta::ditta() {
     pic_.font.size = 12;
 }
 
-void FoglioRicevuta::voltaPagina() {
+void Foglio::voltaPagina(bool conPiede) {
+    if (conPiede) piedePagina();
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
     pic_.Cls();
     ++pagina_;
+    righePagina_ = 0;
     pagina();
+}
+
+void FoglioRicevuta::totaliERiferimenti(bool scontrino, long margine) {
+    const QStringList linee = righeRiferimenti(scontrino);
+    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
+    if (spazio > 0 && y_ + spazio + margine > kFondo) {
+        voltaPagina(false);
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    }
+    totali(300);
+    righeFont();
+    for (const QString& l : linee) voce(l, y_ += 300, 100);
 }
 
 QStringList FoglioRicevuta::righeRiferimenti(bool scontrino) const {

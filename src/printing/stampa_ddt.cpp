@@ -45,8 +45,10 @@ private:
     void destinazione();
     void pagamento();
     void datiDocumento();
-    void intestazionePagina();
-    void cambioPagina();
+    void pagina() override;
+    void piedePagina() override {
+        if (ctx().STAMPAtotalequantita) totaleQuantita(cantiere() ? 10000 : 6250);
+    }
     void righe();
     void rigaStandard(db::Recordset& r);
     void rigaCantiere(db::Recordset& r);
@@ -71,8 +73,6 @@ private:
     QString nome_, nomeAgg_, via_, cap_, citta_, piva_, cf_, tel_;
     QString destinazione_, pagamento_, banca_;
     long y_ = 0;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int limiteRighe_ = 43;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
@@ -241,21 +241,13 @@ void Ddt::datiDocumento() {
     pic_.font.size = 10;
 }
 
-void Ddt::intestazionePagina() {
+void Ddt::pagina() {
     cornice();
     intestazioneDitta();
     destinatario();
     destinazione();
     pagamento();
     datiDocumento();
-}
-
-void Ddt::cambioPagina() {
-    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-    righePagina_ = 0;
-    pic_.Cls();
-    ++pagina_;
-    intestazionePagina();
     y_ = kInizioRighe;
 }
 
@@ -366,7 +358,6 @@ void Ddt::rigaCantiere(db::Recordset& r) {
 void Ddt::righe() {
     y_ = kInizioRighe;
     if (!righe_ || (righe_->EOF_() && righe_->BOF())) return;
-    const long xQta = cantiere() ? 10000 : 6250;
     // The last line's letters stay above the rows' frame.
     const long ultima = kFondoRighe - 170;
     const long totale = ctx().STAMPAtotalequantita ? 150 : 0;
@@ -378,8 +369,7 @@ void Ddt::righe() {
         // that no page is left with its heading alone.
         const int n = linee(r);
         if (righePagina_ > 0 && (righePagina_ + n > limiteRighe_ || y_ + 150 * n + totale > ultima)) {
-            if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
-            cambioPagina();
+            voltaPagina();
             // A later page counts one line more, as it always has: 42 rows where the first holds 43.
             righePagina_ = 1;
         }
@@ -557,7 +547,7 @@ void Ddt::stampa() {
     limiteRighe_ = !txt(ditta_, S("NOTEFATT")).isEmpty()                        ? 37
                    : !txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy ? 40
                                                                                 : 43;
-    intestazionePagina();
+    pagina();
     righe();
     fineRighe();
     chiusura();

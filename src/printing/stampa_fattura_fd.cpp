@@ -46,7 +46,8 @@ private:
     void rigaArticolo(db::Recordset& r);
     void controllaPagina(bool contaRiga);
     void totaleQuantita();
-    void nuovaPagina();
+    void pagina() override;
+    void piedePagina() override { totaleQuantita(); }
     void privacy();
     void totali();
 
@@ -57,8 +58,6 @@ private:
     static constexpr long kInizioRighe = 4850;
     QString destTesto_, pagaTesto_;
     int limiteRighe_ = 33;
-    int righePagina_ = 0;
-    int pagina_ = 1;
     long y_ = 0;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
@@ -138,12 +137,11 @@ void FatturaFD::estremi() {
     dato(banca, y + 500, 100);
 }
 
-void FatturaFD::nuovaPagina() {
-    pic_.Cls();
-    ++pagina_;
+void FatturaFD::pagina() {
     inizioPagina();
     cliente();
-    if (!preventivo()) destinazione();
+    // A quote names its destination on its first page only.
+    if (pagina_ == 1 || !preventivo()) destinazione();
     estremi();
     y_ = kInizioRighe;
 }
@@ -157,12 +155,7 @@ void FatturaFD::totaleQuantita() {
 }
 
 void FatturaFD::controllaPagina(bool contaRiga) {
-    if (CONTROLLAfinepagina(kFinePagina, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) {
-        totaleQuantita();
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        righePagina_ = 0;
-        nuovaPagina();
-    }
+    if (CONTROLLAfinepagina(kFinePagina, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) voltaPagina();
     if (contaRiga) ++righePagina_;
 }
 
@@ -328,12 +321,10 @@ void FatturaFD::stampa() {
     destTesto_ = cd != QLatin1String("DDD") ? lookup::CARICAdescrALT(cd, S("CD"), false, false, true)
                                             : txt(testa_, S("DESTLIBERA"));
     pagaTesto_ = lookup::CARICAdescrALT(txt(testa_, S("CODPAGA")), S("PA"), true, false, false).trimmed().toUpper();
-    inizioPagina();
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
-    cliente();
-    destinazione();
-    estremi();
+    pagina_ = 1;
+    pagina();
     righe();
     totali();
     // A document without rows keeps its one page all the same.

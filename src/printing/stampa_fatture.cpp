@@ -257,7 +257,8 @@ private:
     void righe();
     bool rigaArticolo(db::Recordset& r);
     void controllaPagina(bool contaRiga);
-    void nuovaPagina();
+    void pagina() override;
+    void piedePagina() override;
     void fineCorpo();
     void piede();
     void totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto);
@@ -273,8 +274,6 @@ private:
     vb::Currency incassato_;
     bool prezzi_ = true;
     int limiteRighe_ = 33;
-    int righePagina_ = 0;
-    int pagina_ = 1;
     long y_ = 0;
     long base_ = 12400;
     long destra_ = 0;
@@ -522,7 +521,9 @@ void Fattura::datiDocumento() {
     } else if (c_.A_MODULO == QLatin1String("ED")) {
         dato(numero + suffisso, y, 1300);
     } else {
-        dato(sx(numero, 10), y, nota() ? 1400 : 1200);
+        // The number keeps a blank before the section's column, in a smaller type if it must.
+        const long x = nota() ? 1400 : 1200;
+        datoStretto(sx(numero, 10), y, x, 2400 - x - pic_.TextWidth(S(" ")));
         dato(sez + suffisso, y, 2400);
     }
     const QDate data = preventivo() ? testa_[S("DATA")].date() : dataFat;
@@ -544,9 +545,7 @@ void Fattura::datiDocumento() {
     pic_.font.size = 10;
 }
 
-void Fattura::nuovaPagina() {
-    pic_.Cls();
-    ++pagina_;
+void Fattura::pagina() {
     cornice();
     pic_.font.bold = true;
     pic_.font.size = 12;
@@ -554,26 +553,25 @@ void Fattura::nuovaPagina() {
     pic_.font.bold = false;
     pic_.font.size = 12;
     cliente();
-    if (!preventivo()) destinazione();
+    // A quote names its destination on its first page only.
+    if (pagina_ == 1 || !preventivo()) destinazione();
     pagamento();
     datiDocumento();
     y_ = 5830;
 }
 
-void Fattura::controllaPagina(bool contaRiga) {
-    const bool piena = CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_);
-    if (piena) {
-        if (ctx().STAMPAtotalequantita) {
-            // Kept inside the rows box: a page filled by Y would put it over the totals band.
-            y_ = std::min(y_ + 200, base_ - 200);
-            voce(S("Totale Q.tà"), y_, 4750);
-            dato(dx(quantita(totQta_), 9), y_, 6250);
-        }
-        segue();
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        righePagina_ = 0;
-        nuovaPagina();
+void Fattura::piedePagina() {
+    if (ctx().STAMPAtotalequantita) {
+        // Kept inside the rows box: a page filled by Y would put it over the totals band.
+        y_ = std::min(y_ + 200, base_ - 200);
+        voce(S("Totale Q.tà"), y_, 4750);
+        dato(dx(quantita(totQta_), 9), y_, 6250);
     }
+    segue();
+}
+
+void Fattura::controllaPagina(bool contaRiga) {
+    if (CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) voltaPagina();
     if (contaRiga) ++righePagina_;
 }
 
@@ -944,19 +942,10 @@ void Fattura::stampa() {
 
     destra_ = pic_.Width - 520;
     notaX_ = x.NOTEcorpoallineate == QLatin1String("A") ? 400 : 2000;
-    cornice();
-    pagina_ = 1;
-    pic_.font.bold = true;
-    pic_.font.size = 12;
-    ditta();
-    pic_.font.bold = false;
-    pic_.font.size = 12;
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
-    cliente();
-    destinazione();
-    pagamento();
-    datiDocumento();
+    pagina_ = 1;
+    pagina();
     righe();
     if (accompagnatoria()) {
         bandaFA();

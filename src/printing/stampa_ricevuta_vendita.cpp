@@ -39,13 +39,11 @@ private:
 
     void cornice();
     void testata();
-    void pagina() override;
+    void intestazione() override;
     void righe();
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
-    void totali(long passo);
-    void nuovaPagina();
-    void riferimenti();
+    void totali(long passo) override;
     void chiusura();
 
     static constexpr long kXQta = 5150;
@@ -101,7 +99,7 @@ void RicevutaVendita::testata() {
     if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y += 250, x, largo);
 }
 
-void RicevutaVendita::pagina() {
+void RicevutaVendita::intestazione() {
     cornice();
     ditta();
     testata();
@@ -113,14 +111,6 @@ void RicevutaVendita::totali(long passo) {
     voce(S("Totale righe ") + QString::number(totRighe_), y_, 100);
     voce(S("Totale Q.tà"), y_, kXQta - 1500);
     dato(dx(quantita(totQta_), 9), y_, kXQta);
-}
-
-void RicevutaVendita::nuovaPagina() {
-    totali(150);
-    voltaPagina();
-    righePagina_ = 0;
-    righeFont();
-    y_ = kInizioRighe;
 }
 
 void RicevutaVendita::riga(db::Recordset& r) {
@@ -196,28 +186,13 @@ void RicevutaVendita::righe() {
             if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) continue;
             riga(r);
             // A page also ends after description rows, so that none runs off the sheet.
-            if (paginaPiena()) nuovaPagina();
+            if (paginaPiena()) voltaPagina();
         }
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    riferimenti();
+    // The totals and references stay above the summary box.
+    totaliERiferimenti(true, 200);
     pic_.font.size = 8.25;
-}
-
-void RicevutaVendita::riferimenti() {
-    const QStringList linee = righeRiferimenti(true);
-    // The totals and references stay above the summary box: when the rows leave no room for
-    // them, they go to a page of their own.
-    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
-    if (spazio > 0 && y_ + spazio + 200 > kFondo) {
-        voltaPagina();
-        righeFont();
-        y_ = kInizioRighe;
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    }
-    totali(300);
-    righeFont();
-    for (const QString& l : linee) voce(l, y_ += 300, 100);
 }
 
 void RicevutaVendita::chiusura() {

@@ -36,6 +36,10 @@ private:
 
     void numera();
     void richiedente();
+    void pagina() override {
+        if (mq_) paginaMQ();
+        else paginaStandard();
+    }
     // Standard layout.
     void paginaStandard();
     void cornice();
@@ -164,9 +168,7 @@ void RichiestaFiscale::paginaStandard() {
 void RichiestaFiscale::righeStandard() {
     int righe = 0;
     auto nuovaPagina = [&] {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        paginaStandard();
+        voltaPagina();
         righe = 0;
     };
     if (haRighe()) {
@@ -295,11 +297,7 @@ void RichiestaFiscale::righeMQ() {
             db::Recordset& r = *righe_;
             if (txt(r, S("CODICE")).isEmpty()) continue;
             // One line each on the form; a form that is full goes on on the next sheet.
-            if (y_ > kFondoMQ) {
-                CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-                pic_.Cls();
-                paginaMQ();
-            }
+            if (y_ > kFondoMQ) voltaPagina();
             const QString qta = sx(vb::Format(r[S("QUANTITA")].cur(), S("0")), 3);
             const QString pre = txt(r, S("PRECODICE"));
             voce(txt(r, S("CODICE")), y_, 200);

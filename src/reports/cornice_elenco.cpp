@@ -82,10 +82,17 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     }
     pic.font.bold = false;
     pic.font.size = 9;
-    // A heading at the frame's side keeps inside it.
-    for (const ColonnaStampa& k : c.colonne)
-        STAMPAtesto(k.titolo, c.yColonne, std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo))), col,
-                    modo, st);
+    // A heading at the frame's side keeps inside it; one that would reach the next heading
+    // goes smaller, so that two headings never read as one.
+    const long bianco = long(pic.TextWidth(QStringLiteral(" ")));
+    for (const ColonnaStampa& k : c.colonne) {
+        const long x = std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo)));
+        long fine = c.xDestro - 15;
+        for (const ColonnaStampa& altra : c.colonne)
+            if (altra.xTitolo > k.xTitolo && !altra.titolo.trimmed().isEmpty()) fine = std::min<long>(fine, altra.xTitolo - bianco);
+        STAMPAtestoColonna(k.titolo, c.yColonne, x, double(std::max(fine, x + long(pic.TextWidth(k.titolo.left(1))))) - x,
+                           col, modo, st, 6);
+    }
     pic.font.size = c.corpo;
 }
 

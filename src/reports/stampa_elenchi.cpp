@@ -214,9 +214,15 @@ private:
             }
         }
         tipoRighe();
-        for (int i = 1; i <= 8; ++i)
-            if (pos_[size_t(i)] > 0)
-                testo(t[i], inizioRighe_ - 150, pos_[size_t(i)]);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(pic_.TextWidth(s(" ")));
+        for (int i = 1; i <= 8; ++i) {
+            if (pos_[size_t(i)] <= 0) continue;
+            long fine = destra();
+            for (long p : pos_)
+                if (p > pos_[size_t(i)]) fine = std::min(fine, p - bianco);
+            colonna(t[i], inizioRighe_ - 150, pos_[size_t(i)], fine, 6);
+        }
     }
 
     void nuovaPagina() {
