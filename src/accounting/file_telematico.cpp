@@ -445,7 +445,7 @@ const FontiDettaglio::Modulo* FontiDettaglio::modulo(qint64 operazione, qint64 r
     return prima == primaRiga_.end() ? nullptr : &perRiga_.at(prima->second);
 }
 
-EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaReport& riga) {
+EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaRaggruppata& riga) {
     EsitoRecord e;
     const QString operazione = riga.cella(cella_vendite::Operazione);
     const QString articolo = riga.cella(cella_vendite::Articolo);
@@ -593,7 +593,7 @@ QString COMPONErecordZ(int dettagli) {
 // --- the file ------------------------------------------------------------------------------------
 
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
-                           const std::vector<RigaReport>& righe) {
+                           const std::vector<RigaRaggruppata>& righe) {
     FileTelematico f;
     QByteArray testo;
     testo.reserve(static_cast<qsizetype>(righe.size() + 3) * kLunghezzaRecord);
@@ -629,7 +629,7 @@ FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const Q
         return ferma(S("Codice fiscale ditta errato."));
     int progressivo = 1;
     FontiDettaglio fonti(db);
-    for (const RigaReport& riga : righe) {
+    for (const RigaRaggruppata& riga : righe) {
         EsitoRecord c = COMPONErecordC(fonti, cflegale, progressivo, riga);
         f.avvisi << c.avvisi;
         if (!c.errore.isEmpty())

@@ -98,7 +98,7 @@ private:
 };
 
 // Detail record of one list row, with its progressive number.
-EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaReport& riga);
+EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaRaggruppata& riga);
 // Closing record: the one supplier record and the detail records written.
 QString COMPONErecordZ(int dettagli);
 
@@ -110,7 +110,7 @@ struct FileTelematico {
     int dettagli = 0;
 };
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
-                           const std::vector<RigaReport>& righe);
+                           const std::vector<RigaRaggruppata>& righe);
 
 // The message refusing a typed file name, or nothing: a plain name without extension (an empty
 // one is refused too; the window ends on it before asking, as on a cancelled answer).

@@ -195,7 +195,7 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
     txtdettaglio->clear();
     if (!indice.isValid())
         return;
-    const RigaReport& r = modello.riga(indice.row());
+    const RigaRaggruppata& r = modello.riga(indice.row());
     if (!r.tag.isEmpty())
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }

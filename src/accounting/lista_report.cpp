@@ -12,13 +12,13 @@ namespace velmo::accounting {
 
 ModelloReport::ModelloReport(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ModelloReport::impostaColonne(std::vector<ColonnaReport> colonne) {
+void ModelloReport::impostaColonne(std::vector<ColonnaPixel> colonne) {
     beginResetModel();
     colonne_ = std::move(colonne);
     endResetModel();
 }
 
-void ModelloReport::impostaRighe(std::vector<RigaReport> righe) {
+void ModelloReport::impostaRighe(std::vector<RigaRaggruppata> righe) {
     beginResetModel();
     righe_ = std::move(righe);
     endResetModel();
@@ -53,7 +53,7 @@ void ModelloReport::ordina(int cella, bool discendente) {
         const int c = QString::compare(a.chiave, b.chiave);
         return discendente ? c > 0 : c < 0;
     });
-    std::vector<RigaReport> nuove;
+    std::vector<RigaRaggruppata> nuove;
     nuove.reserve(righe_.size());
     for (const Gruppo& g : gruppi)
         for (size_t k = g.inizio; k < g.fine; ++k)
@@ -80,7 +80,7 @@ int ModelloReport::columnCount(const QModelIndex& parent) const {
 QVariant ModelloReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= conta())
         return {};
-    const ColonnaReport& c = colonne_.at(static_cast<size_t>(index.column()));
+    const ColonnaPixel& c = colonne_.at(static_cast<size_t>(index.column()));
     if (role == Qt::DisplayRole)
         return riga(index.row()).cella(index.column());
     if (role == Qt::TextAlignmentRole)

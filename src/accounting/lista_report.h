@@ -15,7 +15,9 @@ class QWidget;
 
 namespace velmo::accounting {
 
-struct RigaReport {
+// A row of an accounting list, kept with the rows of its group: its texts are all cells, the
+// row's own text the first.
+struct RigaRaggruppata {
     QStringList celle;   // cell 0 is the row's own text
     QString tag;         // shown when the row is clicked (open items, fiscal forms)
     int gruppo = -1;     // rows of one group stand together; -1: a group of its own
@@ -24,7 +26,8 @@ struct RigaReport {
     QString cella(int i) const { return i < celle.size() ? celle.at(i) : QString(); }
 };
 
-struct ColonnaReport {
+// A column of an accounting list, its width in pixels.
+struct ColonnaPixel {
     QString intestazione;
     int larghezza = 0;       // pixels; 0 hides the column
     bool destra = false;     // right-aligned
@@ -36,12 +39,12 @@ class ModelloReport : public QAbstractTableModel {
 public:
     explicit ModelloReport(QObject* parent = nullptr);
 
-    void impostaColonne(std::vector<ColonnaReport> colonne);
-    const std::vector<ColonnaReport>& colonne() const { return colonne_; }
-    void impostaRighe(std::vector<RigaReport> righe);
+    void impostaColonne(std::vector<ColonnaPixel> colonne);
+    const std::vector<ColonnaPixel>& colonne() const { return colonne_; }
+    void impostaRighe(std::vector<RigaRaggruppata> righe);
     void svuota();
-    const std::vector<RigaReport>& righe() const { return righe_; }
-    const RigaReport& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
+    const std::vector<RigaRaggruppata>& righe() const { return righe_; }
+    const RigaRaggruppata& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
     int conta() const { return static_cast<int>(righe_.size()); }
 
     // Sorts the groups as text on a cell, descending or not. A group's key is its first row's
@@ -58,8 +61,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ColonnaReport> colonne_;
-    std::vector<RigaReport> righe_;
+    std::vector<ColonnaPixel> colonne_;
+    std::vector<RigaRaggruppata> righe_;
 };
 
 // Fits a report window's height to what it shows now (the parameters or the list), in its

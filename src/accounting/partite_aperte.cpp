@@ -278,8 +278,8 @@ const QString& statoPartita(const SommeDocumento* somme, const QString& tipo) {
     return statoDaSaldo(dare, avere);
 }
 
-RigaReport rigaMovimento(const Movimento& m, const QString& testo, const QString& conto, const QString& tag) {
-    RigaReport r;
+RigaRaggruppata rigaMovimento(const Movimento& m, const QString& testo, const QString& conto, const QString& tag) {
+    RigaRaggruppata r;
     r.tag = tag;
     const bool dare = m.sezione.toUpper() == QLatin1String("D");
     const QString valore = importo(m.importo);
@@ -388,7 +388,7 @@ QString queryConti(const ParametriPartite& p, QVariantList& valori) {
     return sql;
 }
 
-std::vector<ColonnaReport> colonnePartite() {
+std::vector<ColonnaPixel> colonnePartite() {
     return {{S("Ragione sociale / Città"), 420}, {S("Telefono"), 120}, {S("Dare"), 90, true},
             {S("Avere"), 90, true},             {S("Saldo"), 110, true}, {QString(), 0},
             {QString(), 0},                      {QString(), 0},        {QString(), 0},
@@ -410,7 +410,7 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             (saldo.isZero() && !p.includiZero))
             continue;
         ++out.listati;
-        RigaReport testa;
+        RigaRaggruppata testa;
         QString luogo = conti[S("CAP")].str();
         luogo = (!luogo.isEmpty() && vb::Val(luogo) != 0) ? luogo + S(" - ") : QString();
         testa.celle = {util::FORMATTAcolonna(conti[S("RAGSOC")].str(), 40, false) + S("/ ") + luogo + conti[S("CITTA")].str(),
@@ -479,13 +479,13 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
                 if (tipo.isEmpty() || x->genere == tipo || x->genere.isEmpty())
                     out.righe.push_back(rigaMovimento(*x, testoApertura(*x), codice, tag));
         }
-        RigaReport separatore;
+        RigaRaggruppata separatore;
         separatore.celle = {QString(), kSeparatore, QString(), QString(), QString(), QString(), QString(), QString(),
                             QString(), QString(), QString(), codice, QString(), QString(), QString()};
         out.righe.push_back(std::move(separatore));
     }
     t.commit();
-    RigaReport totale;
+    RigaRaggruppata totale;
     totale.ultima = true;
     totale.celle = {S(" "), S("Totale"), S(" "), S(" "), allineaImporto(vb::Format(out.TOTALEgenerale, S("0.00")), 15)};
     for (int i = 5; i <= 12; ++i)

@@ -38,12 +38,12 @@ enum : int { Testo = 0, Telefono = 1, Dare = 2, Avere = 3, Saldo = 4, Conto = 5,
 inline const QString kSeparatore = QStringLiteral("***********************");
 inline const QString kMovimento = QStringLiteral("MOV-COGE");
 
-std::vector<ColonnaReport> colonnePartite();
+std::vector<ColonnaPixel> colonnePartite();
 
 struct Partitari {
     int selezionati = 0;           // accounts the selection found
     int listati = 0;               // accounts listed
-    std::vector<RigaReport> righe;  // every account's rows, then the total row
+    std::vector<RigaRaggruppata> righe;  // every account's rows, then the total row
     vb::Currency TOTALEgenerale;   // sum of the listed balances
 };
 

@@ -81,7 +81,7 @@ std::optional<ErroreParametri> CONTROLLAparametri(const ParametriRegistro& p) {
     return std::nullopt;
 }
 
-std::vector<ColonnaReport> colonneRegistro() {
+std::vector<ColonnaPixel> colonneRegistro() {
     // Widths in pixels from the twips of the layout (15 twips a pixel).
     auto px = [](int twips) { return twips / util::TWIPS_PER_PIXEL; };
     return {
@@ -208,7 +208,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             const Currency totSlot = imponibili[k] + imposte[k];
             if (totSlot.isZero())
                 continue;
-            RigaReport riga;
+            RigaRaggruppata riga;
             riga.gruppo = gruppo;
             riga.tag = operazione;
             riga.celle.reserve(13);
@@ -225,7 +225,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             ++scritti;
         }
         // The hidden keys stand on the document's last row.
-        RigaReport& ultima = r.righe.back();
+        RigaRaggruppata& ultima = r.righe.back();
         ultima.celle << dataChiave(dataReg)
                      << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat) : fat)
                      << codice << operazione;
@@ -234,7 +234,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
     }
     if (r.righe.empty())
         return r;
-    RigaReport totali;
+    RigaRaggruppata totali;
     totali.ultima = true;
     totali.celle = {QString(), S("Totali"), QString(), QString(), QString(), importo(r.TOTALEimponibile), QString(),
                     importo(r.TOTALEiva), importo(r.TOTALEimponibile + r.TOTALEiva)};

@@ -47,10 +47,10 @@ enum : int {
 };
 }
 // The list's columns: heads, widths, alignment, sort keys.
-std::vector<ColonnaReport> colonneRegistro();
+std::vector<ColonnaPixel> colonneRegistro();
 
 struct Registro {
-    std::vector<RigaReport> righe;       // documents, their further rates, then the totals row
+    std::vector<RigaRaggruppata> righe;       // documents, their further rates, then the totals row
     bool trovati = false;               // the selection found documents (before the zero test)
     int documenti = 0;                  // documents listed
     vb::Currency TOTALEimponibile, TOTALEiva;

@@ -25,7 +25,7 @@ QString importo(const QString& cella, int larghezza) {
 }
 } // namespace
 
-void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
+void stampaPartitari(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri) {
     if (!print::currentRun() || righe.empty())
         return;
@@ -83,7 +83,7 @@ void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righ
     };
     constexpr long kUltimaRiga = 16200 - 250;
     for (int i = 0; i < n; ++i) {
-        const RigaReport& prima = righe[static_cast<size_t>(i)];
+        const RigaRaggruppata& prima = righe[static_cast<size_t>(i)];
         const QString intestazione = prima.cella(0) + S(" Tel: ") + prima.cella(1);
         testoColonna(call, intestazione.left(80), y, 100, 9400);
         if (prima.cella(cella_partite::Movimento) == kMovimento) {
@@ -98,7 +98,7 @@ void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righ
             if (i >= n)
                 break;
             y += 200;
-            const RigaReport& r = righe[static_cast<size_t>(i)];
+            const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
             if (y > kUltimaRiga) nuovaPagina();
             if (r.cella(cella_partite::Conto).toUpper() == chiave) {
                 testoColonna(call, r.cella(0).left(60), y, 500, 7340);
@@ -122,7 +122,7 @@ void STAMPApartitari(print::PrintCall& call) {
     if (!f || !f->isLoaded())
         return;
     QStringList teste;
-    for (const ColonnaReport& c : f->modello.colonne())
+    for (const ColonnaPixel& c : f->modello.colonne())
         teste << c.intestazione;
     stampaPartitari(call, f->modello.righe(), teste,
                     FiltriPartitari{f->TIpo, f->ZONA->currentText(), f->AGENTE->currentText(), f->TXTPROV->text()});

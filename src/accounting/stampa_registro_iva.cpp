@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QString& registro,
                        const QString& dal, const QString& al) {
     const bool acquisti = registro == QLatin1String("A");
     StampaElenco e;
@@ -21,7 +21,7 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaReport>& ri
                {10200, S("Totale")}};
     e.righe = static_cast<int>(righe.size());
     e.stampaRiga = [&](int i, long y) {
-        const RigaReport& r = righe[static_cast<size_t>(i)];
+        const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
         // A party name of the list's 22 characters fits before the section column in this type.
         print::currentRun()->MIAimg.font.size = 9.5;

@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
+void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QString& dal,
                           const QString& al) {
     StampaElenco e;
     e.titolo = S("Stampa vendite fiscali ");
@@ -18,7 +18,7 @@ void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaReport>&
                {6700, S("Articolo")},        {8000, S("Progressivo")}, {10200, S("Richiesta")}};
     e.righe = static_cast<int>(righe.size());
     e.stampaRiga = [&](int i, long y) {
-        const RigaReport& r = righe[static_cast<size_t>(i)];
+        const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         testoColonna(call, r.cella(0) + S(" ") + r.tag, y, 100, 2040);
         testoColonna(call, r.cella(3).left(29), y, 2200, 1140);
         testoColonna(call, r.cella(2).left(25), y, 3400, 3240);

@@ -11,11 +11,11 @@
 namespace velmo::accounting {
 
 void STAMPAregistrofatture(print::PrintCall& call);
-void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QString& registro,
                        const QString& dal, const QString& al);
 
 void STAMPAvenditefiscali(print::PrintCall& call);
-void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
+void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QString& dal,
                           const QString& al);
 
 // The heading of the open-item ledgers: kind of accounts ("C", "F", "S") and the window's
@@ -24,7 +24,7 @@ struct FiltriPartitari {
     QString tipo, zona, agente, provincia;
 };
 void STAMPApartitari(print::PrintCall& call);
-void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
+void stampaPartitari(print::PrintCall& call, const std::vector<RigaRaggruppata>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri);
 
 // Registers the three layouts with the print dispatcher.

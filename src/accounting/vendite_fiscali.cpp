@@ -41,7 +41,7 @@ QStringList CARICAintermediario(db::Database& db) {
     return voci;
 }
 
-std::vector<ColonnaReport> colonneVendite() {
+std::vector<ColonnaPixel> colonneVendite() {
     // The heads read whole: a little wider than the layout's proportions.
     return {{S("Data fatt."), 90},  {S("Numero fatt."), 100}, {S("Cliente"), 250}, {S("Oper."), 60},
             {S("Articolo"), 110},   {S("Dal num."), 80},      {S("Al numero"), 85}, {S("Richiesta"), 85},
@@ -71,7 +71,7 @@ VenditeFiscali CARICAvendite(db::Database& db, const ParametriVendite& p) {
         const QString articolo = rs[S("ARTICOLO")].str();
         if (articolo.isEmpty())
             continue;
-        RigaReport r;
+        RigaRaggruppata r;
         const QDate df = rs[S("DATAFAT")].date();
         r.celle = {df.isValid() ? vb::dateText(df) : QString(),
                    rs[S("FAT")].str(),

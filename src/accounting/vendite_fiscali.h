@@ -42,11 +42,11 @@ enum : int {
     Richiesta = 7, CodiceCliente = 8, RigaModulo = 9
 };
 }
-std::vector<ColonnaReport> colonneVendite();
+std::vector<ColonnaPixel> colonneVendite();
 
 struct VenditeFiscali {
     int record = 0;                 // joined records, before the province and article filters
-    std::vector<RigaReport> righe;
+    std::vector<RigaRaggruppata> righe;
 };
 VenditeFiscali CARICAvendite(db::Database& db, const ParametriVendite& p);
 

@@ -133,7 +133,7 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
             const Registro r = CARICAregistro(db, p);
             // Every row names its operation; a document's last row holds its hidden keys.
             std::map<qint64, int> volte;
-            for (const RigaReport& riga : r.righe) {
+            for (const RigaRaggruppata& riga : r.righe) {
                 if (riga.ultima)
                     continue;
                 const qint64 op = riga.tag.toLongLong();

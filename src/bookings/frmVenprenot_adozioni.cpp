@@ -4,6 +4,7 @@
 #include "bookings/frmVenprenot.h"
 
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_scuola.h"
 #include "platform/context.h"
@@ -113,12 +114,12 @@ QList<RigaTenuta> frmVenprenot::righeTenute() const {
     QList<RigaTenuta> l;
     for (int r = 0; r < COrpo->rowCount(); ++r) {
         RigaTenuta t;
-        t.codice = cella(COrpo, r, 24);
-        t.tqua = cella(COrpo, r, 23);
-        t.etichetta = cella(COrpo, r, 3);
-        t.quantita = cella(COrpo, r, 4);
-        t.prezzo = cella(COrpo, r, 5);
-        t.progressivo = cella(COrpo, r, 27);
+        t.codice = cella(COrpo, r, colonna::CodiceArticolo);
+        t.tqua = cella(COrpo, r, colonna::Tqua);
+        t.etichetta = cella(COrpo, r, colonna::TipoOperazione);
+        t.quantita = cella(COrpo, r, colonna::Quantita);
+        t.prezzo = cella(COrpo, r, colonna::Prezzo);
+        t.progressivo = cella(COrpo, r, colonna::ProgressivoUsato);
         t.numrig = COrpo->item(r, 0) ? COrpo->item(r, 0)->data(Qt::UserRole).toInt() : 0;
         l << t;
     }

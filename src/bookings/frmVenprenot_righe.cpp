@@ -47,7 +47,7 @@ void frmVenprenot::PREPARAlistarighe() {
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     const int larghezze[] = {90, 110, 0, 90, 60, 75, 60, 90};
     for (int c = 0; c < kColonneLista; ++c) {
-        if (c < 8) {
+        if (c < colonna::Visibili) {
             COrpo->setColumnHidden(c, false);
             if (larghezze[c])
                 COrpo->setColumnWidth(c, larghezze[c]);
@@ -65,7 +65,7 @@ void aggiungeLinea(QTableWidget* lista, const LineaRiga& l) {
     lista->insertRow(r);
     for (int c = 0; c < l.colonne.size() && c < lista->columnCount(); ++c) {
         auto* it = new QTableWidgetItem(l.colonne.at(c));
-        if (c >= 4 && c <= 6)
+        if (c >= colonna::Quantita && c <= colonna::Sconti)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lista->setItem(r, c, it);
     }
@@ -319,12 +319,12 @@ bool frmVenprenot::GIAinoperazione() {
     };
     int trovata = -1;
     for (int r = 0; r < COrpo->rowCount() && trovata < 0; ++r)
-        if (cella(r, 24).toUpper() == codice)
+        if (cella(r, colonna::CodiceArticolo).toUpper() == codice)
             trovata = r;
     if (trovata < 0)
         return false;
     COrpo->scrollToItem(COrpo->item(trovata, 0));
-    const QString tqua = cella(trovata, 23).toUpper();
+    const QString tqua = cella(trovata, colonna::Tqua).toUpper();
     // Already booked here: the user goes on with that booking (its delivery, its quantity).
     auto prenotazione = [this](int r, bool usato) {
         selezionaRiga(r);
@@ -349,7 +349,7 @@ bool frmVenprenot::GIAinoperazione() {
     }
     // A later booking of the same article, after a sale of it.
     for (int r = trovata; r < COrpo->rowCount(); ++r)
-        if (cella(r, 23).toUpper() == QLatin1String("VP") && cella(r, 24).toUpper() == codice)
+        if (cella(r, colonna::Tqua).toUpper() == QLatin1String("VP") && cella(r, colonna::CodiceArticolo).toUpper() == codice)
             return prenotazione(r, false);
     return false;
 }

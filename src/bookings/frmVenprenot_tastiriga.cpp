@@ -105,7 +105,7 @@ void frmVenprenot::selezionaRiga(int r) {
     IMPOSTAtastiriga();
     VISUALIZZAdatiarticolo();
     // A booking's quantity and price may be changed before its delivery.
-    const QString tqua = cella(COrpo, r, 23).toUpper();
+    const QString tqua = cella(COrpo, r, colonna::Tqua).toUpper();
     if (tqua == QLatin1String("VP") || tqua == QLatin1String("PU"))
         ANAart->setEnabled(true);
     COrpo->setFocus();
@@ -120,7 +120,7 @@ void frmVenprenot::IMPOSTAtastiriga() {
     // The variant boxes only for articles with sizes, issues or variants.
     for (QWidget* v : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
         v->hide();
-    const QString tipo = c(25).toUpper();
+    const QString tipo = c(colonna::TipoArticolo).toUpper();
     if (tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V")) {
         lblvariante->setText(tipo == QLatin1String("A")   ? s("Taglia e Colore")
                              : tipo == QLatin1String("E") ? s("Numero di Uscita")
@@ -135,33 +135,33 @@ void frmVenprenot::IMPOSTAtastiriga() {
             txtnomecli->show();
         }
     }
-    Txtcodcas->setText(c(1));
-    Txtdes->setText(c(2));
-    txtqua->setText(c(4));
-    txtpre->setText(c(5));
-    TXTSCO1->setText(c(8));
-    TXTSCO2->setText(c(9));
-    TXTSCO3->setText(c(10));
-    TXTSCO4->setText(c(11));
-    txtcodint->setText(c(15));
-    txtbar->setText(c(16));
-    TXTQUACOLLI->setText(c(17));
-    txtgen1->setText(c(21).left(5));
-    txtgen2->setText(c(21).mid(5, 5));
-    txtnomecli->setText(c(22));
-    txtcodart->setText(c(24));
-    st.TIPOarticolo = c(25);
-    Txtiva->setText(c(26));
-    st.CONAIarticolo = c(28) == QLatin1String("S");
-    txtfor->setText(c(29));
-    txtgia->setText(c(30));
-    TXTAUT->setText(c(31));
-    txtDisp->setText(c(32));
-    txtgiacolli->setText(c(33));
+    Txtcodcas->setText(c(colonna::CodiceCasa));
+    Txtdes->setText(c(colonna::Descrizione));
+    txtqua->setText(c(colonna::Quantita));
+    txtpre->setText(c(colonna::Prezzo));
+    TXTSCO1->setText(c(colonna::Sconto1));
+    TXTSCO2->setText(c(colonna::Sconto2));
+    TXTSCO3->setText(c(colonna::Sconto3));
+    TXTSCO4->setText(c(colonna::Sconto4));
+    txtcodint->setText(c(colonna::AltroCodice));
+    txtbar->setText(c(colonna::Barcode));
+    TXTQUACOLLI->setText(c(colonna::Colli));
+    txtgen1->setText(c(colonna::Variante).left(5));
+    txtgen2->setText(c(colonna::Variante).mid(5, 5));
+    txtnomecli->setText(c(colonna::NomeCliente));
+    txtcodart->setText(c(colonna::CodiceArticolo));
+    st.TIPOarticolo = c(colonna::TipoArticolo);
+    Txtiva->setText(c(colonna::CodiceIva));
+    st.CONAIarticolo = c(colonna::Conai) == QLatin1String("S");
+    txtfor->setText(c(colonna::CodiceFornitoreArticolo));
+    txtgia->setText(c(colonna::Giacenza));
+    TXTAUT->setText(c(colonna::Autore));
+    txtDisp->setText(c(colonna::Disponibilita));
+    txtgiacolli->setText(c(colonna::Prenotato));
     LBLGIACOLLI->setText(s("Prenotato"));
-    Txtvol->setText(c(34));
-    txtfor->setText(c(35));
-    const QString stampa = c(36).toUpper();
+    Txtvol->setText(c(colonna::Volume));
+    txtfor->setText(c(colonna::CodiceFornitore));
+    const QString stampa = c(colonna::DaStampare).toUpper();
     txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
     // The row's total as its quantity, price and discounts give it (the boxes' own events are held).
     CALCOLAtotaleriga();
@@ -170,7 +170,7 @@ void frmVenprenot::IMPOSTAtastiriga() {
     tasto(3, s("F&3 Storna"), true);
     for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
         tasto(k, QString(), false);
-    const QString tqua = c(23).toUpper();
+    const QString tqua = c(colonna::Tqua).toUpper();
     if (tqua.mid(1, 1) == QLatin1String("U"))
         tasto(6, s("F&6 Info acquisto e vendita usato"), true);
     if (tqua == QLatin1String("VP")) {
@@ -204,16 +204,16 @@ void frmVenprenot::VISUALIZZAriga(int numrig) {
     }
     ContestoLista c;
     c.operazione = TXTNUMOPE->text();
-    c.conai = cella(COrpo, r, 28) == QLatin1String("S");
-    c.disponibilita = cella(COrpo, r, 32);
+    c.conai = cella(COrpo, r, colonna::Conai) == QLatin1String("S");
+    c.disponibilita = cella(COrpo, r, colonna::Disponibilita);
     if (std::optional<LineaRiga> l = AGGIUNGErigalista(*ctx().DBazienda, riga, c)) {
         const bool ordina = COrpo->isSortingEnabled();
         COrpo->setSortingEnabled(false);
         // A line whose booking marker changed shows the time of the change.
-        const bool marcaCambiata = cella(COrpo, r, 13) != l->colonne.at(13);
+        const bool marcaCambiata = cella(COrpo, r, colonna::MarcaPrenotazione) != l->colonne.at(colonna::MarcaPrenotazione);
         for (int i = 1; i < l->colonne.size() && i < COrpo->columnCount(); ++i) {
             QString t = l->colonne.at(i);
-            if (i == 7 && marcaCambiata)
+            if (i == colonna::DataOra && marcaCambiata)
                 t = QDateTime::currentDateTime().toString(s("dd/MM hh:mm"));
             if (QTableWidgetItem* it = COrpo->item(r, i))
                 it->setText(t);
@@ -295,7 +295,7 @@ void frmVenprenot::VISUALIZZAusatoriga() {
     }
     COrpo->setCurrentCell(r, 0);
     COrpo->scrollToItem(COrpo->item(r, 0));
-    if (cella(COrpo, r, 23).toUpper().mid(1, 1) != QLatin1String("U")) {
+    if (cella(COrpo, r, colonna::Tqua).toUpper().mid(1, 1) != QLatin1String("U")) {
         COrpo->clearSelection();
         MsgBox(nessuna, dialogs::vbOKOnly);
         return;
@@ -344,7 +344,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
     if (modo == QLatin1String("CORPOSELEZIONATO")) {
         const int r = COrpo->currentRow();
         const int numrig = st.NUMRIGAselezionata;
-        const QString tqua = cella(COrpo, r, 23).toUpper();
+        const QString tqua = cella(COrpo, r, colonna::Tqua).toUpper();
         if (r < 0 || numrig == 0)
             return true;
         try {

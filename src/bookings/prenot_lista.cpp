@@ -114,49 +114,48 @@ std::optional<LineaRiga> AGGIUNGErigalista(db::Database& db, const db::Recordset
     }
     const QString numper = testo(riga, "NUMPER");
     const QString codiceRiga = testo(riga, "CODICE");
-    l.colonne = QStringList{
-        codiceRiga,
-        (l.tipoArticolo == QLatin1String("A") || l.tipoArticolo == QLatin1String("E")) ? numper : campoArt("CODICECASA"),
-        testo(riga, "DESCRIZ"),
-        etichetta,
-        numero(valore(riga, "QUA"), fq),
-        numero(valore(riga, "PREZZO"), fp),
-        riassuntoSconti(riga),
-        dataOra,
-        valore(riga, "SCO1").isNull() ? s("0") : testo(riga, "SCO1"),
-        valore(riga, "SCO2").isNull() ? s("0") : testo(riga, "SCO2"),
-        valore(riga, "SCO3").isNull() ? s("0") : testo(riga, "SCO3"),
-        valore(riga, "SCO4").isNull() ? s("0") : testo(riga, "SCO4"),
-        valore(riga, "VARIAZ").isNull() ? s("0") : testo(riga, "VARIAZ"),
-        (stato != QLatin1String("*") && (testo(riga, "TIPOF") == QLatin1String("F4") || testo(riga, "TIPOF") == QLatin1String("F5")))
-            ? QLatin1Char('(') + testo(riga, "TIPOF") + QLatin1Char(')')
-            : QString(),
-        QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0')),
-        campoArt("ALTROCODICE"),
-        campoArt("BC"),
-        numero(valore(riga, "COLLI"), fq),
-        testo(riga, "TIPOMOV"),
-        valore(riga, "DATACONSEGNA").isNull() ? kDataVuota : vb::dateText(valore(riga, "DATACONSEGNA").date()),
-        scadenza,
-        numper,
-        testo(riga, "NOMECLIENTE"),
-        tqua,
-        codiceRiga,
-        l.tipoArticolo,
-        testo(riga, "CODIVA").trimmed().isEmpty() ? l.codiva : testo(riga, "CODIVA"),
-        valore(riga, "PROGUSATO").isNull() ? s("0") : testo(riga, "PROGUSATO"),
-        c.conai ? s("S") : s("N"),
-        campoArt("CODICEFO"),
-        art ? ((*art)[s("GIACENZA")].isNull() ? s("0") : testo(*art, "GIACENZA")) : QString(),
-        campoArt("AUTORE"),
-        c.disponibilita,
-        prenotato,
-        volume,
-        codiceFo,
-        valore(riga, "DASTAMP").isNull() ? s("1") : testo(riga, "DASTAMP"),
-        QString(),
-        QString(),
-    };
+    l.colonne = QStringList(kColonneLista);
+    QStringList& k = l.colonne;
+    k[colonna::Codice] = codiceRiga;
+    k[colonna::CodiceCasa] = (l.tipoArticolo == QLatin1String("A") || l.tipoArticolo == QLatin1String("E")) ? numper : campoArt("CODICECASA");
+    k[colonna::Descrizione] = testo(riga, "DESCRIZ");
+    k[colonna::TipoOperazione] = etichetta;
+    k[colonna::Quantita] = numero(valore(riga, "QUA"), fq);
+    k[colonna::Prezzo] = numero(valore(riga, "PREZZO"), fp);
+    k[colonna::Sconti] = riassuntoSconti(riga);
+    k[colonna::DataOra] = dataOra;
+    k[colonna::Sconto1] = valore(riga, "SCO1").isNull() ? s("0") : testo(riga, "SCO1");
+    k[colonna::Sconto2] = valore(riga, "SCO2").isNull() ? s("0") : testo(riga, "SCO2");
+    k[colonna::Sconto3] = valore(riga, "SCO3").isNull() ? s("0") : testo(riga, "SCO3");
+    k[colonna::Sconto4] = valore(riga, "SCO4").isNull() ? s("0") : testo(riga, "SCO4");
+    k[colonna::Variazione] = valore(riga, "VARIAZ").isNull() ? s("0") : testo(riga, "VARIAZ");
+    const QString tipoF = testo(riga, "TIPOF");
+    if (stato != QLatin1String("*") && (tipoF == QLatin1String("F4") || tipoF == QLatin1String("F5")))
+        k[colonna::MarcaPrenotazione] = QLatin1Char('(') + tipoF + QLatin1Char(')');
+    k[colonna::NumeroRiga] = QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0'));
+    k[colonna::AltroCodice] = campoArt("ALTROCODICE");
+    k[colonna::Barcode] = campoArt("BC");
+    k[colonna::Colli] = numero(valore(riga, "COLLI"), fq);
+    k[colonna::TipoMovimento] = testo(riga, "TIPOMOV");
+    k[colonna::DataConsegna] =
+        valore(riga, "DATACONSEGNA").isNull() ? kDataVuota : vb::dateText(valore(riga, "DATACONSEGNA").date());
+    k[colonna::Scadenza] = scadenza;
+    k[colonna::Variante] = numper;
+    k[colonna::NomeCliente] = testo(riga, "NOMECLIENTE");
+    k[colonna::Tqua] = tqua;
+    k[colonna::CodiceArticolo] = codiceRiga;
+    k[colonna::TipoArticolo] = l.tipoArticolo;
+    k[colonna::CodiceIva] = testo(riga, "CODIVA").trimmed().isEmpty() ? l.codiva : testo(riga, "CODIVA");
+    k[colonna::ProgressivoUsato] = valore(riga, "PROGUSATO").isNull() ? s("0") : testo(riga, "PROGUSATO");
+    k[colonna::Conai] = c.conai ? s("S") : s("N");
+    k[colonna::CodiceFornitoreArticolo] = campoArt("CODICEFO");
+    k[colonna::Giacenza] = art ? ((*art)[s("GIACENZA")].isNull() ? s("0") : testo(*art, "GIACENZA")) : QString();
+    k[colonna::Autore] = campoArt("AUTORE");
+    k[colonna::Disponibilita] = c.disponibilita;
+    k[colonna::Prenotato] = prenotato;
+    k[colonna::Volume] = volume;
+    k[colonna::CodiceFornitore] = codiceFo;
+    k[colonna::DaStampare] = valore(riga, "DASTAMP").isNull() ? s("1") : testo(riga, "DASTAMP");
     return l;
 }
 

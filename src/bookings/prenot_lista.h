@@ -11,10 +11,58 @@
 
 namespace velmo::bookings {
 
-constexpr int kColonneLista = 39;
+// The columns of the rows list, in their order: the first eight are shown, the others hidden,
+// holding what the row procedures read back from a line. Every reader names its column here.
+namespace colonna {
+enum : int {
+    Codice,            // the row's article code ("Riga descr." for a description row)
+    CodiceCasa,        // the publisher's code, or the variant for sizes and issues
+    Descrizione,
+    TipoOperazione,    // the movement label with the booking state
+    Quantita,
+    Prezzo,
+    Sconti,            // the discount summary
+    DataOra,
+    Sconto1,           // the hidden columns
+    Sconto2,
+    Sconto3,
+    Sconto4,
+    Variazione,
+    MarcaPrenotazione, // "(F4)" or "(F5)" on a booking not in the envelope
+    NumeroRiga,        // four digits
+    AltroCodice,
+    Barcode,
+    Colli,
+    TipoMovimento,
+    DataConsegna,
+    Scadenza,
+    Variante,          // NUMPER
+    NomeCliente,
+    Tqua,              // the movement type
+    CodiceArticolo,
+    TipoArticolo,
+    CodiceIva,
+    ProgressivoUsato,
+    Conai,             // "S" or "N"
+    CodiceFornitoreArticolo,
+    Giacenza,
+    Autore,
+    Disponibilita,
+    Prenotato,
+    Volume,
+    CodiceFornitore,   // the supplier code of an article with stock in the main store
+    DaStampare,
+    Riserva1,
+    Riserva2,
+    Conta,
+    Visibili = DataOra + 1,
+};
+} // namespace colonna
+
+constexpr int kColonneLista = colonna::Conta;
 
 struct LineaRiga {
-    QStringList colonne;         // 39 texts; column 0 the row's code
+    QStringList colonne;         // kColonneLista texts, by colonna
     int numrig = 0;              // the line's tag
     QString tipoArticolo;        // the article's kind (TART, capitals)
     bool inBusta = false;        // a booking in the envelope

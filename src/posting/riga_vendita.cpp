@@ -195,7 +195,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     k.erroreArchivio = [](const JetError& err) {
         MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
     };
-    const EsitoScrittura w = scriveRiga(db, ULTIMAriga, k);
+    const EsitoScrittura w = registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;
     if (!w.scritta)
         return e;

@@ -8,7 +8,7 @@
 
 namespace velmo::posting {
 
-EsitoScrittura scriveRiga(db::Database& db, int& ultimaRiga, const ScritturaRiga& k) {
+EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const ScritturaRiga& k) {
     EsitoScrittura e;
     const bool nuova = k.modifica <= 0;
     try {

@@ -53,7 +53,7 @@ struct EsitoScrittura {
 // Writes the row as `k` says, all of it or nothing. `ultimaRiga` (a new row) is the window's last
 // row number: it advances past the row and its linked rows when they are written, to the row's
 // own number when a declined row keeps it, and stays when nothing was written.
-EsitoScrittura scriveRiga(db::Database& db, int& ultimaRiga, const ScritturaRiga& k);
+EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const ScritturaRiga& k);
 
 // The article's extra description lines (its DESCRIZ1 to DESCRIZ3 that are not empty), which
 // the windows write as rows of their own linked to the article's row; none for a code not there.

@@ -362,7 +362,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     };
     k.erroreArchivio = messaggioErrore;
     int nessuna = 0;
-    const EsitoScrittura w = scriveRiga(db, nessuna, k);
+    const EsitoScrittura w = registraRigaDocumento(db, nessuna, k);
     e.esito = w.esito;
     if (!w.scritta)
         return e;

@@ -381,7 +381,7 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         return {};
     };
     k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
-    const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMEROriga, k);
+    const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMEROriga, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
         return e;
@@ -473,7 +473,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
     };
     k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
     int nessuna = 0;
-    const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
+    const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
         return e;

@@ -36,7 +36,7 @@ const std::vector<ColonnaElenco>& colonneAnagrafiche();
 
 struct ElencoAnagrafiche {
     QString messaggio;
-    std::vector<RigaReport> righe;  // testo: name; tag: details text; celle: the further columns
+    std::vector<LineaLista> righe;  // testo: name; tag: details text; celle: the further columns
 };
 ElencoAnagrafiche ELABORAanagrafiche(db::Database& db, const FiltriAnagrafiche& f);
 

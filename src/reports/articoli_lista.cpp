@@ -109,16 +109,16 @@ std::vector<ColonnaElenco> colonneArticoli(const OpzioniArticoli& o) {
     return {};
 }
 
-std::vector<RigaReport> righeArticoli(db::Recordset& rs, const OpzioniArticoli& o) {
+std::vector<LineaLista> righeArticoli(db::Recordset& rs, const OpzioniArticoli& o) {
     const QString m = o.modo.toUpper();
     const QString fq = ctx().FORMATOquantita, fp = ctx().FORMATOprezzo;
     const bool vendita = m == QLatin1String("AA") && dataVenditaPresente(o.dataVendita);
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     if (m != QLatin1String("SC") && m != QLatin1String("AA") && m != QLatin1String("LI"))
         return righe;
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString codice = campo(rs, "CODICE");
-        RigaReport r{m == QLatin1String("LI") ? codice : codice.toLower(), codice,
+        LineaLista r{m == QLatin1String("LI") ? codice : codice.toLower(), codice,
                      {campo(rs, "CODICECASA"), descrizione(rs)}};
         if (m == QLatin1String("SC")) {
             r.celle << campo(rs, "UM") << vb::Format(importo(rs, "GIACENZA"), fq) << vb::Format(importo(rs, "SCORTA"), fq)
@@ -136,7 +136,7 @@ std::vector<RigaReport> righeArticoli(db::Recordset& rs, const OpzioniArticoli& 
             righe.push_back(std::move(r));
             const QString d1 = campo(rs, "DESCRIZ1"), d2 = campo(rs, "DESCRIZ2"), d3 = campo(rs, "DESCRIZ3");
             if (o.piuRighe && !(d1.isEmpty() && d2.isEmpty() && d3.isEmpty())) {
-                RigaReport altre{codice, codice, {QString(), d1 + s("     ") + d2 + s("     ") + d3}};
+                LineaLista altre{codice, codice, {QString(), d1 + s("     ") + d2 + s("     ") + d3}};
                 for (int i = 0; i < prezzi; ++i)
                     altre.celle << QString();
                 righe.push_back(std::move(altre));

@@ -35,6 +35,6 @@ bool dataVenditaPresente(const QString& testo);
 // with the columns CODICE, CODICECASA, DESCRIZ, VOLUME, UM, GIACENZA (the article's total),
 // SCORTA, DTULVEN and ULTIMOPREZZO (the store's), PREZZOA, CODICEPRO, CODICEFO, PREZZO to
 // PREZZO5, DESCRIZ1 to DESCRIZ3.
-std::vector<RigaReport> righeArticoli(db::Recordset& selezione, const OpzioniArticoli& o);
+std::vector<LineaLista> righeArticoli(db::Recordset& selezione, const OpzioniArticoli& o);
 
 } // namespace velmo::reports

@@ -54,7 +54,7 @@ const std::vector<ColonnaElenco>& colonneAttivita() {
     return tabella;
 }
 
-std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento,
+std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento,
                                          bool* interrotto) {
     if (interrotto)
         *interrotto = false;
@@ -86,7 +86,7 @@ std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f
           "SUM(RECLI) FROM vlm_01e WHERE CODICE = ?%1 AND ")
             .arg(f.deposito.isEmpty() ? QString() : s(" AND MAGA = ?")) +
         s(kMovimenti).arg(s("vlm_01e"), s(" + vlm_01e.GIACENZA")) + s(" GROUP BY NUMPER ORDER BY NUMPER");
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     articles::Passo p(db, sql, v);
     articles::ImportiVisti visti;
     int n = 0;
@@ -100,7 +100,7 @@ std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f
         const QString tart = p.testo(1).toUpper();
         const QString volume = p.testo(4);
         const QString descrizione = volume.isEmpty() ? p.testo(3) : p.testo(3).left(30) + s(" /") + volume.left(3);
-        RigaReport r{codice.toLower(), codice, {p.testo(2), descrizione}};
+        LineaLista r{codice.toLower(), codice, {p.testo(2), descrizione}};
         if (tart != QLatin1String("A") && tart != QLatin1String("E")) {
             r.celle << cifre(p.importo(5, visti), p.importo(6, visti), p.importo(7, visti), p.importo(8, visti),
                              p.importo(9, visti), p.importo(10, visti), p.importo(11, visti));

@@ -19,7 +19,7 @@ const std::vector<ColonnaElenco>& colonneAttivita();
 // The report's lines: each article once, its counters summed over the store rows that pass
 // (the chosen store's only), with some movement; the variant lines likewise, by variant key.
 // Empty when no article passes. `avanzamento` as for the card.
-std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento = {},
+std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento = {},
                                          bool* interrotto = nullptr);
 
 } // namespace velmo::reports

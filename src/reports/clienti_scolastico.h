@@ -30,7 +30,7 @@ const std::vector<ColonnaElenco>& colonneClisco();
 
 struct ElencoClisco {
     QString messaggio;          // set when nothing can be listed
-    std::vector<RigaReport> righe; // the operations, then the count and total lines
+    std::vector<LineaLista> righe; // the operations, then the count and total lines
     int operazioni = 0;
 };
 

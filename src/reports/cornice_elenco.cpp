@@ -13,8 +13,8 @@
 
 namespace velmo::reports {
 
-std::vector<ColonnaReport> colonneLista(const std::vector<ColonnaElenco>& tabella) {
-    std::vector<ColonnaReport> out;
+std::vector<ColonnaTwip> colonneLista(const std::vector<ColonnaElenco>& tabella) {
+    std::vector<ColonnaTwip> out;
     for (const ColonnaElenco& c : tabella)
         out.push_back(c.lista);
     return out;
@@ -114,7 +114,7 @@ void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QStri
 
 } // namespace
 
-QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
+QString testoColonna(const ColonnaStampa& c, const LineaLista& r) {
     const QString t = c.cella == -2 ? r.testo : c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
     switch (c.adatta) {
     case Adatta::Intero:
@@ -131,7 +131,7 @@ QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
     return t;
 }
 
-void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, const QStringList& d,
+void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, const QStringList& d,
                   const QString& modo, const QString& st) {
     print::Printer& pic = currentRun()->MIAimg;
     const qint32 col = ctx().COLOREstampadati;
@@ -154,7 +154,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
         return it.value();
     };
     for (size_t i = 0; i < righe.size(); ++i) {
-        const RigaReport& r = righe[i];
+        const LineaLista& r = righe[i];
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
         const long alto = dettaglio.isEmpty() ? 200 : 500;
         if (n >= limite || (n > 0 && y + alto > c.yFondo)) {

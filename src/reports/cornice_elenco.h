@@ -34,12 +34,12 @@ struct ColonnaStampa {
 // One column of a report list: as the window's list shows it and as the list's print lays it
 // out. A list and its print read one table of these, so a column is added in one place.
 struct ColonnaElenco {
-    ColonnaReport lista;
+    ColonnaTwip lista;
     ColonnaStampa stampa;
     bool stampata = true; // false: on screen only
 };
 
-std::vector<ColonnaReport> colonneLista(const std::vector<ColonnaElenco>& tabella);
+std::vector<ColonnaTwip> colonneLista(const std::vector<ColonnaElenco>& tabella);
 std::vector<ColonnaStampa> colonneStampa(const std::vector<ColonnaElenco>& tabella);
 
 struct CorniceElenco {
@@ -53,7 +53,7 @@ struct CorniceElenco {
     // company block), the telephone line after it.
     bool codiceFiscale = false;
     // A line of its own under a row (at X 750), for the rows that have one.
-    std::function<QString(const RigaReport&)> dettaglio;
+    std::function<QString(const LineaLista&)> dettaglio;
     // No row or detail line reaches below this Y: the page changes first.
     int yFondo = 16000;
     // The boxes' right and bottom edges.
@@ -86,12 +86,12 @@ void bloccoDitta(const QStringList& ditta, bool codiceFiscale, const QString& mo
                  long fondo = 1490);
 
 // The text of one cell fitted to its column (a longer right-aligned text cut).
-QString testoColonna(const ColonnaStampa& c, const RigaReport& r);
+QString testoColonna(const ColonnaStampa& c, const LineaLista& r);
 
 // Draws the pages on the current print run: `ditta` holds the company heading lines 1 to 21
 // (element 0 unused), `modo` and `stampante` are the run's. A list without rows prints one page
 // with its frame and headings. No page is left without rows after the last one.
-void stampaElenco(const CorniceElenco& cornice, const std::vector<RigaReport>& righe, const QStringList& ditta,
+void stampaElenco(const CorniceElenco& cornice, const std::vector<LineaLista>& righe, const QStringList& ditta,
                   const QString& modo, const QString& stampante);
 
 } // namespace velmo::reports

@@ -56,7 +56,7 @@ void frmSTArapporto::ELABORAdati() {
     f.correlazione = a.correlazione;
     f.ordinamento = a.ordinamento;
     f.codice = TXTCODICE->text();
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     bool interrotto = false;
     try {
         righe = rapportoArticoli(archivioAzienda(), f, avanzamento(), &interrotto);

@@ -94,7 +94,7 @@ void frmSTAscheart::ELABORAdati() {
     QString tipo = TIPOmov->currentText();
     f.tipoMovimento = util::ESTRAEcodicelista(tipo, false);
     f.codice = TXTCODICE->text();
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     int letti = 0;
     bool interrotto = false;
     try {

@@ -183,25 +183,25 @@ public:
     struct Voce {
         QString codice, codicecasa, descrizione, um;
         Currency quantita, prezzo;
-        std::unique_ptr<RigaReport> scritta;
+        std::unique_ptr<LineaLista> scritta;
     };
     QString fq, fp;
     std::vector<Voce> voci;
 
     size_t conta() const override { return voci.size(); }
-    RigaReport riga(size_t i) const override {
+    LineaLista riga(size_t i) const override {
         const Voce& v = voci[i];
         if (v.scritta)
             return *v.scritta;
         return {v.codice.toLower(), v.codice,
                 {v.codicecasa, v.descrizione, v.um, formato(v.quantita, fq), formato(v.prezzo, fp), valore(v.prezzo, v.quantita)}};
     }
-    void scritta(RigaReport r) { voci.push_back({{}, {}, {}, {}, {}, {}, std::make_unique<RigaReport>(std::move(r))}); }
+    void scritta(LineaLista r) { voci.push_back({{}, {}, {}, {}, {}, {}, std::make_unique<LineaLista>(std::move(r))}); }
 };
 
 } // namespace
 
-std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
+std::vector<LineaLista> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
                                           int* letti) {
     return CALCOLAinventarioDifferito(db, selezione, o, letti)->tutte();
 }

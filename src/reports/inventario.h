@@ -76,7 +76,7 @@ const std::vector<ColonnaElenco>& colonneInventario();
 // by the valuation, the variant rows of size-and-colour and newsstand articles on request, and
 // the rows "Totale Quantità" and "Totale Valore" (also for an empty list). `letti` receives the
 // number of records of the selection, before the filters of the list.
-std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
+std::vector<LineaLista> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
                                           int* letti = nullptr);
 // The same lines, each article's written as texts only when the list asks for it.
 std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& db, const SelezioneSql& selezione,

@@ -16,7 +16,7 @@ namespace {
 constexpr int kRuoloTag = Qt::UserRole + 1;
 }
 
-void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne) {
+void preparaLista(QTreeWidget& lista, const std::vector<ColonnaTwip>& colonne) {
     lista.clear();
     lista.setSortingEnabled(false);
     lista.setRootIsDecorated(false);
@@ -25,7 +25,7 @@ void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne)
     lista.setAlternatingRowColors(true);
     lista.setColumnCount(int(colonne.size()));
     QStringList titoli;
-    for (const ColonnaReport& c : colonne)
+    for (const ColonnaTwip& c : colonne)
         titoli << c.titolo;
     lista.setHeaderLabels(titoli);
     for (int i = 0; i < int(colonne.size()); ++i) {
@@ -36,14 +36,14 @@ void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne)
     lista.header()->setSectionsClickable(true);
 }
 
-void riempieLista(QTreeWidget& lista, const std::vector<RigaReport>& righe) {
+void riempieLista(QTreeWidget& lista, const std::vector<LineaLista>& righe) {
     const int n = lista.columnCount();
     std::vector<Qt::Alignment> allinea(size_t(qMax(n, 0)));
     for (int i = 0; i < n; ++i)
         allinea[size_t(i)] = Qt::Alignment(lista.headerItem()->textAlignment(i));
     QList<QTreeWidgetItem*> voci;
     voci.reserve(qsizetype(righe.size()));
-    for (const RigaReport& r : righe) {
+    for (const LineaLista& r : righe) {
         auto* it = new QTreeWidgetItem;
         it->setText(0, r.testo);
         it->setData(0, kRuoloTag, r.tag);
@@ -69,13 +69,13 @@ void riempieLista(QTreeWidget& lista, const std::vector<RigaReport>& righe) {
 
 QString tagRiga(const QTreeWidgetItem& riga) { return riga.data(0, kRuoloTag).toString(); }
 
-std::vector<RigaReport> righeLista(const QTreeWidget& lista) {
-    std::vector<RigaReport> out;
+std::vector<LineaLista> righeLista(const QTreeWidget& lista) {
+    std::vector<LineaLista> out;
     const int n = lista.topLevelItemCount();
     out.reserve(size_t(qMax(n, 0)));
     for (int i = 0; i < n; ++i) {
         const QTreeWidgetItem* it = lista.topLevelItem(i);
-        RigaReport r;
+        LineaLista r;
         r.testo = it->text(0);
         r.tag = it->data(0, kRuoloTag).toString();
         for (int c = 1; c < it->columnCount(); ++c)
@@ -100,22 +100,22 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
     lista.addTopLevelItems(piede);
 }
 
-std::vector<RigaReport> RigheDifferite::tutte() const {
-    std::vector<RigaReport> out;
+std::vector<LineaLista> RigheDifferite::tutte() const {
+    std::vector<LineaLista> out;
     out.reserve(conta());
     for (size_t i = 0; i < conta(); ++i)
         out.push_back(riga(i));
     return out;
 }
 
-void ModelloRighe::intestazioni(std::vector<ColonnaReport> colonne) {
+void ModelloRighe::intestazioni(std::vector<ColonnaTwip> colonne) {
     colonne_ = std::move(colonne);
     intestazione_ = {};
     for (size_t c = 0; c < colonne_.size(); ++c)
         (c == 0 ? intestazione_.testo : intestazione_.celle.emplace_back()) = colonne_[c].titolo;
 }
 
-void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe) {
+void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLista> righe) {
     beginResetModel();
     intestazioni(std::move(colonne));
     righe_ = std::move(righe);
@@ -124,7 +124,7 @@ void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::vector<RigaR
     endResetModel();
 }
 
-void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::shared_ptr<const RigheDifferite> righe) {
+void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<const RigheDifferite> righe) {
     beginResetModel();
     intestazioni(std::move(colonne));
     differite_ = std::move(righe);
@@ -134,7 +134,7 @@ void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::shared_ptr<c
     endResetModel();
 }
 
-const RigaReport& ModelloRighe::riga(size_t i) const {
+const LineaLista& ModelloRighe::riga(size_t i) const {
     if (differite_ && !scritte_[i]) {
         righe_[i] = differite_->riga(i);
         scritte_[i] = 1;
@@ -142,7 +142,7 @@ const RigaReport& ModelloRighe::riga(size_t i) const {
     return righe_[i];
 }
 
-const std::vector<RigaReport>& ModelloRighe::righe() const {
+const std::vector<LineaLista>& ModelloRighe::righe() const {
     if (differite_)
         for (size_t i = 0; i < righe_.size(); ++i)
             riga(i);
@@ -161,13 +161,13 @@ void ModelloRighe::ordina(int colonna, bool discendente) {
         --fine;
     // As an item list compares its lines: by the column's text in the user's language, a line
     // without the cell as one with it empty.
-    auto prima = [colonna](const RigaReport& a, const RigaReport& b) {
+    auto prima = [colonna](const LineaLista& a, const LineaLista& b) {
         return a.text(colonna).localeAwareCompare(b.text(colonna)) < 0;
     };
     beginResetModel();
     if (discendente)
         std::stable_sort(righe_.begin(), righe_.begin() + qsizetype(fine),
-                         [&](const RigaReport& a, const RigaReport& b) { return prima(b, a); });
+                         [&](const LineaLista& a, const LineaLista& b) { return prima(b, a); });
     else
         std::stable_sort(righe_.begin(), righe_.begin() + qsizetype(fine), prima);
     endResetModel();
@@ -180,7 +180,7 @@ int ModelloRighe::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(righe_.size()) || index.column() >= int(colonne_.size()))
         return {};
-    const RigaReport& r = riga(size_t(index.row()));
+    const LineaLista& r = riga(size_t(index.row()));
     const int c = index.column();
     const bool cella = c == 0 || c - 1 < r.celle.size();
     switch (role) {
@@ -222,17 +222,17 @@ ListaRighe::ListaRighe(QWidget* parent) : QTreeView(parent), modello_(new Modell
     header()->setSectionsClickable(true);
 }
 
-void ListaRighe::mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe) {
+void ListaRighe::mostra(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe) {
     modello_->imposta(colonne, std::move(righe));
     larghezze(colonne);
 }
 
-void ListaRighe::mostra(const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe) {
+void ListaRighe::mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe) {
     modello_->imposta(colonne, std::move(righe));
     larghezze(colonne);
 }
 
-void ListaRighe::larghezze(const std::vector<ColonnaReport>& colonne) {
+void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
     // Columns as wide as their texts (the first rows tell: a list can hold an archive).
     const QFontMetrics fm(font());
     const size_t n = size_t(modello_->rowCount());
@@ -247,13 +247,13 @@ void ListaRighe::larghezze(const std::vector<ColonnaReport>& colonne) {
 
 int ListaRighe::topLevelItemCount() const { return modello_->rowCount(); }
 
-const RigaReport* ListaRighe::topLevelItem(int i) const {
+const LineaLista* ListaRighe::topLevelItem(int i) const {
     return i >= 0 && i < topLevelItemCount() ? &modello_->riga(size_t(i)) : nullptr;
 }
 
-std::vector<RigaReport> righeLista(const ListaRighe& lista) { return lista.righe(); }
+std::vector<LineaLista> righeLista(const ListaRighe& lista) { return lista.righe(); }
 
-void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe) {
+void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe) {
     if (auto* l = qobject_cast<ListaRighe*>(&lista)) {
         l->mostra(colonne, std::move(righe));
     } else if (auto* l = qobject_cast<QTreeWidget*>(&lista)) {
@@ -262,7 +262,7 @@ void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, st
     }
 }
 
-void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe) {
+void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe) {
     if (auto* l = qobject_cast<ListaRighe*>(&lista))
         l->mostra(colonne, std::move(righe));
     else if (righe)

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace velmo::reports {
 
-struct RigaReport {
+// A line of a report list: the first column's text, the code it stands for, the further cells.
+struct LineaLista {
     QString testo;     // first column
     QString tag;       // the code as stored; empty on total lines
     QStringList celle; // the second column onwards
@@ -27,18 +28,19 @@ struct RigaReport {
     }
 };
 
-struct ColonnaReport {
+// A column of a report list, its width in twips (the print's unit).
+struct ColonnaTwip {
     QString titolo;
     int larghezza = 1000; // twips
     bool destra = false;
 };
 
 // Columns, no rows, sorting off.
-void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne);
+void preparaLista(QTreeWidget& lista, const std::vector<ColonnaTwip>& colonne);
 // Appends the rows in their order.
-void riempieLista(QTreeWidget& lista, const std::vector<RigaReport>& righe);
+void riempieLista(QTreeWidget& lista, const std::vector<LineaLista>& righe);
 // The rows in the order the list shows them now (after any sorting by the user).
-std::vector<RigaReport> righeLista(const QTreeWidget& lista);
+std::vector<LineaLista> righeLista(const QTreeWidget& lista);
 // The tag of a list line.
 QString tagRiga(const QTreeWidgetItem& riga);
 // A click on a column header: the one direction flag of the window flips (1 descending,
@@ -60,9 +62,9 @@ class RigheDifferite {
 public:
     virtual ~RigheDifferite() = default;
     virtual size_t conta() const = 0;
-    virtual RigaReport riga(size_t i) const = 0;
+    virtual LineaLista riga(size_t i) const = 0;
     // Every line written, in order.
-    std::vector<RigaReport> tutte() const;
+    std::vector<LineaLista> tutte() const;
 };
 
 // The lines of a report list held as computed and shown through a model, for a list that may
@@ -73,14 +75,14 @@ class ModelloRighe : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe);
+    void imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLista> righe);
     // The same with lines written as they are shown.
-    void imposta(std::vector<ColonnaReport> colonne, std::shared_ptr<const RigheDifferite> righe);
+    void imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<const RigheDifferite> righe);
     // Every line, written.
-    const std::vector<RigaReport>& righe() const;
+    const std::vector<LineaLista>& righe() const;
     // Line i, written if it was not yet.
-    const RigaReport& riga(size_t i) const;
-    const RigaReport& intestazione() const { return intestazione_; }
+    const LineaLista& riga(size_t i) const;
+    const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
 
@@ -91,10 +93,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void intestazioni(std::vector<ColonnaReport> colonne);
-    std::vector<ColonnaReport> colonne_;
-    RigaReport intestazione_; // the column titles
-    mutable std::vector<RigaReport> righe_;
+    void intestazioni(std::vector<ColonnaTwip> colonne);
+    std::vector<ColonnaTwip> colonne_;
+    LineaLista intestazione_; // the column titles
+    mutable std::vector<LineaLista> righe_;
     // Lines still to be written: their source, and which are written already.
     std::shared_ptr<const RigheDifferite> differite_;
     mutable std::vector<char> scritte_;
@@ -105,26 +107,26 @@ class ListaRighe : public QTreeView {
 public:
     explicit ListaRighe(QWidget* parent = nullptr);
     // The columns and the lines, as preparaLista and riempieLista lay out an item list.
-    void mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
-    void mostra(const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe);
+    void mostra(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe);
+    void mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe);
     // The lines in the order the list shows them now.
-    const std::vector<RigaReport>& righe() const { return modello_->righe(); }
+    const std::vector<LineaLista>& righe() const { return modello_->righe(); }
     int topLevelItemCount() const;
-    const RigaReport* topLevelItem(int i) const;
-    const RigaReport* headerItem() const { return &modello_->intestazione(); }
+    const LineaLista* topLevelItem(int i) const;
+    const LineaLista* headerItem() const { return &modello_->intestazione(); }
     int columnCount() const { return modello_->columnCount(); }
 
 private:
-    void larghezze(const std::vector<ColonnaReport>& colonne);
+    void larghezze(const std::vector<ColonnaTwip>& colonne);
     ModelloRighe* modello_;
 };
 
 // The lines of a list shown through a model, in the order it shows them.
-std::vector<RigaReport> righeLista(const ListaRighe& lista);
+std::vector<LineaLista> righeLista(const ListaRighe& lista);
 // For the report windows that show either kind of list: the lines laid out as the kind does,
 // a click on a column header, the tag of a line.
-void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
-void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::shared_ptr<const RigheDifferite> righe);
+void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe);
+void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe);
 void ordinaLista(QTreeView& lista, int colonna, int& ordineInverso);
 QString tagRiga(const QTreeView& lista, int riga);
 

@@ -92,7 +92,7 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
     forms::tornaAllaMisura(*this);
 }
 
-void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe,
+void RapportoArticoli::mostraElenco(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe,
                                     const std::vector<int>& nascoste) {
     reports::mostraLista(*elenco_, colonne, std::move(righe));
     for (int c : nascoste)

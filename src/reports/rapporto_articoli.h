@@ -63,7 +63,7 @@ protected:
 
     void IMPOSTAtastifiltro();
     // The end of a run with rows: the list in place of the panel, in list mode.
-    void mostraElenco(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe,
+    void mostraElenco(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe,
                       const std::vector<int>& nascoste);
     // An end date missing after a start date from 2000: that one day.
     void completaPeriodo();

@@ -30,9 +30,9 @@ namespace {
 
 // The rows of the list `lista` of the window `finestra` while it is open; none otherwise.
 template <class F, class Lista>
-std::vector<RigaReport> righeDi(const char* finestra, Lista* F::*lista) {
+std::vector<LineaLista> righeDi(const char* finestra, Lista* F::*lista) {
     auto* f = dynamic_cast<F*>(forms::existing(QString::fromLatin1(finestra)));
-    return f ? righeLista(*(f->*lista)) : std::vector<RigaReport>{};
+    return f ? righeLista(*(f->*lista)) : std::vector<LineaLista>{};
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void registerReports(util::CommandRegistry& r) {
         if (f)
             for (int i = 0; i < f->COrpo->columnCount(); ++i)
                 titoli << f->COrpo->headerItem()->text(i);
-        STAMPArapporto(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, c.RIGHEintestazione, c.A_stavid,
+        STAMPArapporto(f ? righeLista(*f->COrpo) : std::vector<LineaLista>{}, titoli, c.RIGHEintestazione, c.A_stavid,
                        c.A_MIAST);
     });
     forms::registerForm(QStringLiteral("frmSTArapven"), [] { return new frmSTArapven; });
@@ -74,7 +74,7 @@ void registerReports(util::CommandRegistry& r) {
                 titoli << f->COrpo->headerItem()->text(i);
             t = {f->txtdat1->text(), f->txtdat2->text(), f->txtgen1->text(), f->txtgen2->text()};
         }
-        STAMPARAPperiodico(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, f && f->conDettagli(), t,
+        STAMPARAPperiodico(f ? righeLista(*f->COrpo) : std::vector<LineaLista>{}, titoli, f && f->conDettagli(), t,
                            c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     r.addForm(QStringLiteral("frmParametriart"));
@@ -87,7 +87,7 @@ void registerReports(util::CommandRegistry& r) {
         if (f)
             for (int i = 0; i < f->COrpo->columnCount(); ++i)
                 titoli << f->COrpo->headerItem()->text(i);
-        STAMPAschedaarticolo(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, f && f->conDettagli(),
+        STAMPAschedaarticolo(f ? righeLista(*f->COrpo) : std::vector<LineaLista>{}, titoli, f && f->conDettagli(),
                              c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     print::registerPrintModule(QStringLiteral("STAMPAsottoscorta"), [](print::PrintCall& c) {
@@ -109,7 +109,7 @@ void registerReports(util::CommandRegistry& r) {
             if (f)
                 t = {f->SCUOLA->currentText(), f->txtclasse->text(), f->txtsezione->text(), f->SOLObuoni->isChecked(),
                      f->SOLOced->isChecked(), f->SOLOinteg->isChecked()};
-            STAMPAclientiScolastico(f ? righeLista(*f->LISta) : std::vector<RigaReport>{}, t, c.RIGHEintestazione,
+            STAMPAclientiScolastico(f ? righeLista(*f->LISta) : std::vector<LineaLista>{}, t, c.RIGHEintestazione,
                                     c.A_stavid, c.A_MIAST);
             if (f && f->LISta->topLevelItemCount() > 0) {
                 f->LISta->setCurrentItem(f->LISta->topLevelItem(0));

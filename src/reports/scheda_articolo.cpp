@@ -338,7 +338,7 @@ const std::vector<ColonnaElenco>& colonneScheda() {
     return tabella;
 }
 
-std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,
+std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,
                                        const Avanzamento& avanzamento, bool* interrotto) {
     if (interrotto)
         *interrotto = false;
@@ -347,7 +347,7 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
     posting::azzeraTotaliMovimenti(totali);
     const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
     const QString iva = x.IVAstandard;
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     int n = 0;
     DescrittoreMovimenti descrittore(db);
     QHash<QString, Currency> netti;

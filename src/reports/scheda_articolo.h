@@ -111,7 +111,7 @@ QString dataLista(const QString& iso);
 // `avanzamento`, when given, is told every thousand rows how many were read; false stops the
 // run, which then gives no lines and sets `interrotto`.
 using Avanzamento = std::function<bool(int letti)>;
-std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
+std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
                                        const Avanzamento& avanzamento = {}, bool* interrotto = nullptr);
 
 // The columns of the card's list, on screen and on paper (the print's headings are the list's).

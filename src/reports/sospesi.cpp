@@ -144,7 +144,7 @@ std::vector<ColonnaElenco> colonneSospesi(const QString& tipo) {
         {{QString(), 11000, 10650, 7, Adatta::Destra, 8}, {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8}},
         {{s("Importo"), 10400, 10100, 8}, {s("Buono"), 9600, 9300, 8}},
     };
-    const ColonnaReport liste[10] = {
+    const ColonnaTwip liste[10] = {
         {s("Ope."), 600},
         {s("Cliente"), 2900},
         {s("Città"), 1700},

@@ -47,7 +47,7 @@ QStringList riepilogoFiltri(const TitoloAnagrafiche& t) {
                   {s("Senza P.iva"), t.senzaPartitaIva ? s("1") : QString()}})};
 }
 
-void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche& t, const QStringList& ditta,
+void STAMPAclfopro(const std::vector<LineaLista>& righe, const TitoloAnagrafiche& t, const QStringList& ditta,
                    const QString& modo, const QString& st, const std::function<void(int)>& seleziona) {
     print::Printer& pic = currentRun()->MIAimg;
     const Context& x = ctx();
@@ -96,7 +96,7 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         }
         if (seleziona)
             seleziona(int(i));
-        const RigaReport& r = righe[i];
+        const LineaLista& r = righe[i];
         pic.font.bold = false;
         pic.font.size = 10;
         // Each within its column, up to the next one.
@@ -124,7 +124,7 @@ void registerAnagrafiche() {
     registerPrintModule(s("STAMPAclfopro"), [](PrintCall& c) {
         auto* f = dynamic_cast<frmSTAclifor*>(forms::existing(s("frmSTAclifor")));
         TitoloAnagrafiche t;
-        std::vector<RigaReport> righe;
+        std::vector<LineaLista> righe;
         QTreeWidget* lista = f ? f->COrpo : nullptr;
         if (f) {
             t = {f->A_cosasta,          f->ZONA->currentText(),   f->PAGAMENTO->currentText(), f->AGENTE->currentText(),

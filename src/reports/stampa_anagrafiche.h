@@ -25,7 +25,7 @@ QStringList riepilogoFiltri(const TitoloAnagrafiche& t);
 
 // Draws the pages on the current print run; `seleziona` is told of each row (0-based) as it
 // prints and of the first row at the end.
-void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche& t, const QStringList& ditta,
+void STAMPAclfopro(const std::vector<LineaLista>& righe, const TitoloAnagrafiche& t, const QStringList& ditta,
                    const QString& modo, const QString& stampante, const std::function<void(int)>& seleziona = {});
 
 void registerAnagrafiche();

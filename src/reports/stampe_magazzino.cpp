@@ -15,7 +15,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAinventario(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                       const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa inventario");
@@ -23,7 +23,7 @@ void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& d
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAsottoscorta(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                        const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa articoli sottoscorta");
@@ -34,7 +34,7 @@ void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& 
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+void STAMPAschedaarticolo(const std::vector<LineaLista>& righe, const QStringList& intestazioni, bool dettagli,
                           const QStringList& ditta, const QString& modo, const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa scheda articolo");
@@ -45,11 +45,11 @@ void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringLis
     for (size_t i = 0; i < c.colonne.size(); ++i)
         c.colonne[i].titolo = intestazioni.value(int(i));
     if (dettagli)
-        c.dettaglio = [](const RigaReport& r) { return r.tag; };
+        c.dettaglio = [](const LineaLista& r) { return r.tag; };
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+void STAMPARAPperiodico(const std::vector<LineaLista>& righe, const QStringList& intestazioni, bool dettagli,
                         const TitoloVendite& titolo, const QStringList& ditta, const QString& modo,
                         const QString& stampante) {
     CorniceElenco c;
@@ -80,11 +80,11 @@ void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList&
         {t(7), 10200, 9500, 6, Adatta::Destra, 12},
     };
     if (dettagli)
-        c.dettaglio = [](const RigaReport& r) { return r.tag; };
+        c.dettaglio = [](const LineaLista& r) { return r.tag; };
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& intestazioni, const QStringList& ditta,
+void STAMPArapporto(const std::vector<LineaLista>& righe, const QStringList& intestazioni, const QStringList& ditta,
                     const QString& modo, const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa rapporto articolo");

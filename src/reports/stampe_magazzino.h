@@ -11,17 +11,17 @@
 namespace velmo::reports {
 
 // The inventory ("STAINVEN"): code, house code, description, unit, stock, price and value.
-void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAinventario(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                       const QString& stampante);
 
 // The below-minimum list ("STASCOR"): code, house code, description, unit, stock, minimum and
 // purchase price.
-void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAsottoscorta(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                        const QString& stampante);
 
 // The article card ("STASCHART"): the card's lines under the list's own headings (the first
 // eight), with each movement's description on a line of its own when `dettagli`.
-void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+void STAMPAschedaarticolo(const std::vector<LineaLista>& righe, const QStringList& intestazioni, bool dettagli,
                           const QStringList& ditta, const QString& modo, const QString& stampante);
 
 // The periodic sales report ("STARAPVEN"): the report's lines under the list's headings, the
@@ -29,13 +29,13 @@ void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringLis
 struct TitoloVendite {
     QString dal, al, variante1, variante2; // the texts of the window's boxes
 };
-void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+void STAMPARAPperiodico(const std::vector<LineaLista>& righe, const QStringList& intestazioni, bool dettagli,
                         const TitoloVendite& titolo, const QStringList& ditta, const QString& modo,
                         const QString& stampante);
 
 // The article-activity report ("STARAPPORTO"): code to margin of each line, under the list's
 // headings; the stock columns are not printed.
-void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& intestazioni, const QStringList& ditta,
+void STAMPArapporto(const std::vector<LineaLista>& righe, const QStringList& intestazioni, const QStringList& ditta,
                     const QString& modo, const QString& stampante);
 
 } // namespace velmo::reports

@@ -32,7 +32,7 @@ CorniceElenco cornice(const char* titolo, const QStringList& righeTitolo) {
 }
 } // namespace
 
-void STAMPAprenotazioni(const std::vector<RigaReport>& righe, const QString& titolo, const QStringList& ditta,
+void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& titolo, const QStringList& ditta,
                         const QString& modo, const QString& st) {
     CorniceElenco c = cornice("Stampa prenotazioni", {titolo.left(30), titolo.mid(30, 30).trimmed()});
     c.colonne = {
@@ -42,10 +42,10 @@ void STAMPAprenotazioni(const std::vector<RigaReport>& righe, const QString& tit
         {s("Data/ora pren."), 7500, 7500, 5},               {s("Oper."), 9200, 9200, 6},
         {s("Scuola"), 10000, 10000, 10},
     };
-    std::vector<RigaReport> stampa;
+    std::vector<LineaLista> stampa;
     stampa.reserve(righe.size());
-    for (const RigaReport& r : righe) {
-        RigaReport p = r;
+    for (const LineaLista& r : righe) {
+        LineaLista p = r;
         // A total row (the named ones, and those without the booking's columns): label and value.
         static const QStringList totali{s("GIACENZA"), s("TOTALE PRENOTAZIONI"), s("TOT. ART. IN BUSTA")};
         if (totali.contains(r.tag.toUpper()) || r.celle.size() <= 1) {
@@ -61,7 +61,7 @@ void STAMPAprenotazioni(const std::vector<RigaReport>& righe, const QString& tit
     stampaElenco(c, stampa, ditta, modo, st);
 }
 
-void STAMPA_scheart_ana(const std::vector<RigaReport>& righe, const ArticoloScheda& a, const QStringList& ditta,
+void STAMPA_scheart_ana(const std::vector<LineaLista>& righe, const ArticoloScheda& a, const QStringList& ditta,
                         const QString& modo, const QString& st) {
     CorniceElenco c = cornice("Stampa scheda articolo",
                               {a.codice + s("   ") + a.codiceCasa, a.descrizione.left(30) + s(" ") + a.volume});
@@ -70,8 +70,8 @@ void STAMPA_scheart_ana(const std::vector<RigaReport>& righe, const ArticoloSche
         {s("Ope."), 7000, 7000, 2},    {s("Tipo"), 8200, 8200, 3},         {s("Q.ta"), 9500, 9500, 4},
         {s("Prezzo"), 10600, 10600, 5},
     };
-    std::vector<RigaReport> stampa = righe;
-    for (RigaReport& r : stampa)
+    std::vector<LineaLista> stampa = righe;
+    for (LineaLista& r : stampa)
         if (r.celle.value(0).toUpper() == QLatin1String("GIACENZA INIZIALE")) {
             // The opening stock has no operation code and no price.
             while (r.celle.size() < 24)
@@ -190,7 +190,7 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
 void registerSchede() {
     registerPrintModule(s("STAMPAprenotazioni"), [](PrintCall& c) {
         lookup::frmHelpanag* f = dynamic_cast<lookup::frmHelpanag*>(forms::existing(s("frmHelpanag")));
-        std::vector<RigaReport> righe;
+        std::vector<LineaLista> righe;
         if (f)
             for (int r = 0; r < f->modello().righe(); ++r) {
                 const lookup::RigaLista& l = f->modello().riga(r);
@@ -207,7 +207,7 @@ void registerSchede() {
     registerPrintModule(s("STAMPA_scheart_ana"), [](PrintCall& c) {
         auto* f = dynamic_cast<registries::frmHelp*>(forms::existing(s("frmHelp")));
         ArticoloScheda a;
-        std::vector<RigaReport> righe;
+        std::vector<LineaLista> righe;
         if (f) {
             for (int r = 0; r < f->modello().righe(); ++r) {
                 const lookup::RigaLista& l = f->modello().riga(r);

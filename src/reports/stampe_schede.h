@@ -13,14 +13,14 @@ namespace velmo::reports {
 
 // `righe`: each row's text, its tag (the customer's whole name, or a total row's label) and its
 // further columns. A row without the booking's columns is a total row: label and value.
-void STAMPAprenotazioni(const std::vector<RigaReport>& righe, const QString& titolo, const QStringList& ditta,
+void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& titolo, const QStringList& ditta,
                         const QString& modo, const QString& stampante);
 
 // `codice`, `codiceCasa`, `descrizione`, `volume`: the article the card is of.
 struct ArticoloScheda {
     QString codice, codiceCasa, descrizione, volume;
 };
-void STAMPA_scheart_ana(const std::vector<RigaReport>& righe, const ArticoloScheda& a, const QStringList& ditta,
+void STAMPA_scheart_ana(const std::vector<LineaLista>& righe, const ArticoloScheda& a, const QStringList& ditta,
                         const QString& modo, const QString& stampante);
 
 // The privacy notice letter to a party: `destinatario` holds its lines 1 (name), 2 (second

@@ -59,7 +59,7 @@ CorniceElenco corniceScuola(const char* titolo) {
 }
 } // namespace
 
-void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAanagraficaArticoli(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                               const QString& stampante) {
     CorniceElenco c = cornice("Stampa anagrafica articoli");
     OpzioniArticoli o;
@@ -68,7 +68,7 @@ void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStrin
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
+void STAMPAlistini(const std::vector<LineaLista>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
                    const QString& modo, const QString& stampante) {
     CorniceElenco c = cornice("Stampa listini");
     OpzioniArticoli o;
@@ -78,7 +78,7 @@ void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
-void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
+void STAMPAclientiScolastico(const std::vector<LineaLista>& righe, const TitoloClisco& t, const QStringList& ditta,
                              const QString& modo, const QString& st) {
     using namespace velmo::print;
     CorniceElenco c = corniceScuola("Stampa clienti scolastico");
@@ -109,7 +109,7 @@ void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t
     if (ddt)
         c.colonneRiepilogo.push_back({QString(), 10000, 10000, 6});
     std::vector<bool> riepilogo;
-    std::vector<RigaReport> elenco;
+    std::vector<LineaLista> elenco;
     for (const RigaSospesi& r : righe) {
         riepilogo.push_back(r.riepilogo);
         elenco.push_back({r.celle.value(0), r.tag, r.celle.mid(1)});

@@ -14,12 +14,12 @@
 namespace velmo::reports {
 
 // Code, house code, description, unit, producer, supplier and price (or last sale).
-void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+void STAMPAanagraficaArticoli(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                               const QString& stampante);
 
 // Code, house code, description and the chosen prices (at most three) of `listini`: "Listino 1"
 // to "Listino 5", "Prezzo di acquisto".
-void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
+void STAMPAlistini(const std::vector<LineaLista>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
                    const QString& modo, const QString& stampante);
 
 // The school customers' operations ("STACLISCO"): the title block repeats the school (its
@@ -28,7 +28,7 @@ struct TitoloClisco {
     QString scuola, classe, sezione;
     bool buoni = false, cedole = false, integrativo = false;
 };
-void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
+void STAMPAclientiScolastico(const std::vector<LineaLista>& righe, const TitoloClisco& t, const QStringList& ditta,
                              const QString& modo, const QString& stampante);
 
 // The open operations of the consultation ("STASOSPESI") as its list shows them: the kind,

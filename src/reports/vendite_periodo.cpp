@@ -35,7 +35,7 @@ QString importo(Currency c) { return vb::Format(c, s("0.00")); }
 enum { mDocumento = mAltreColonne, mQuantita, mRango, mRiga };
 
 // A summary line: "*", then the sub-items in order.
-RigaReport riga(const QStringList& celle) { return {s("*"), QString(), celle}; }
+LineaLista riga(const QStringList& celle) { return {s("*"), QString(), celle}; }
 QStringList spazi(int n) { return QStringList(n, s(" ")); }
 
 } // namespace
@@ -77,7 +77,7 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese, bool ordinat
                        ordinate);
 }
 
-std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f) {
+std::vector<ColonnaTwip> colonneVendite(const FiltriVendite& f) {
     const QString prezzo = ctx().PREZZIivacompresa == QLatin1String("N") ? s("Imponibile") : s("Prezzo Ivato");
     if (f.sintetica)
         return {{s("Codice"), 1500},         {s("Descrizione"), 3400},        {QString(), 1100},
@@ -339,10 +339,10 @@ QString descrizione(const ArgomentiRiga& p, const QString& casa, DescrittoreMovi
 // The synthetic line of an article, from its first row and the article's house code and
 // stock: the sums come at its end.
 template <class Riga>
-RigaReport rigaSintetica(const Riga& p, const QString& codiceRiga, const QString& casa, Currency giacenza,
+LineaLista rigaSintetica(const Riga& p, const QString& codiceRiga, const QString& casa, Currency giacenza,
                          bool codiceCasa, bool senzaUtile, DescrittoreMovimenti& descrittore) {
     const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
-    RigaReport r{codice.toLower(), descrizione(p, casa, descrittore), {}};
+    LineaLista r{codice.toLower(), descrizione(p, casa, descrittore), {}};
     r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
     // The margin comes at the article's end, to a supervisor only: nothing stands there before it.
     r.celle << s("  ") << QString() << QString() << (senzaUtile ? s("-") : QString());
@@ -351,12 +351,12 @@ RigaReport rigaSintetica(const Riga& p, const QString& codiceRiga, const QString
 }
 
 // The same from a row read with its article.
-RigaReport rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bool codiceCasa, bool senzaUtile,
+LineaLista rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bool codiceCasa, bool senzaUtile,
                          DescrittoreMovimenti& descrittore) {
     return rigaSintetica(p, codiceRiga, p.testo(mCodiceCasa), p.importo(mGiacenza), codiceCasa, senzaUtile, descrittore);
 }
 
-void chiudeSintetica(RigaReport& r, Currency q, Currency i, Currency u, bool supervisore) {
+void chiudeSintetica(LineaLista& r, Currency q, Currency i, Currency u, bool supervisore) {
     r.celle[3] = importo(q);
     r.celle[4] = importo(i);
     if (supervisore)
@@ -371,7 +371,7 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
     const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
     const bool senzaIva = x.PREZZIivacompresa == QLatin1String("N");
     DescrittoreMovimenti descrittore(db);
-    std::vector<RigaReport>& righe = out.righe;
+    std::vector<LineaLista>& righe = out.righe;
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryVendite(f, bolle, prese);
         articles::Passo p(db, q.sql, q.valori);
@@ -416,7 +416,7 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
             } else {
                 const QString casa = p.testo(mCodiceCasa);
                 const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
-                RigaReport r{codice.toLower(), descrittore.descrive(p), {}};
+                LineaLista r{codice.toLower(), descrittore.descrive(p), {}};
                 r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
                 r.celle << (v.altraData ? s("*") : QString()) + p.testo(mOperazione) << vb::Format(v.qua, x.FORMATOquantita)
                         << vb::Format(senzaIva ? v.imponibile : v.netto, x.FORMATOprezzo)
@@ -559,7 +559,7 @@ struct alignas(64) Gruppo {
 
     QByteArray grezzo;
     QString codice;
-    RigaReport riga;
+    LineaLista riga;
 };
 
 // The synthetic pass's reading of one table's sale rows, a row at a time: each row summed in
@@ -765,7 +765,7 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
     RapportoVendite out;
     posting::TotaliMovimenti& totali = x.TOTALImovimenti;
     posting::azzeraTotaliMovimenti(totali);
-    std::vector<RigaReport>& righe = out.righe;
+    std::vector<LineaLista>& righe = out.righe;
     {
         FiltriScheda a = f.articoli;
         a.descrizione = f.descrizione;

@@ -33,7 +33,7 @@ struct FiltriVendite {
 SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese = true, bool ordinate = true);
 
 // The columns of the report's list.
-std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f);
+std::vector<ColonnaTwip> colonneVendite(const FiltriVendite& f);
 
 // The accumulators of the analysis. Each row is counted once in `totale`, and in exactly one of
 // invoice, delivery note or counter; the rows recorded in operations of other dates are shown
@@ -45,7 +45,7 @@ struct AnalisiVendite {
 
 // The report's lines, an analysis and the collections; empty when no sale row is found.
 struct RapportoVendite {
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     AnalisiVendite analisi;
     int letti = 0;
     bool interrotto = false; // stopped by the progress: no lines

@@ -309,7 +309,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
         return {};
     };
     k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
-    const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMERORIGA, k);
+    const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMERORIGA, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
         return e;
@@ -415,7 +415,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
     };
     k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
     int nessuna = 0;
-    const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
+    const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
         return e;

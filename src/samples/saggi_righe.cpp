@@ -264,7 +264,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
         return {};
     };
     k.erroreArchivio = riportaErrore;
-    const posting::EsitoScrittura w = posting::scriveRiga(db, ULTIMAriga, k);
+    const posting::EsitoScrittura w = posting::registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;
     if (!w.scritta) {
         e.netto = Currency();
@@ -376,7 +376,7 @@ posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
     };
     k.erroreArchivio = riportaErrore;
     int nessuna = 0;
-    const posting::EsitoScrittura w = posting::scriveRiga(db, nessuna, k);
+    const posting::EsitoScrittura w = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = w.esito;
     if (!w.scritta) {
         e.netto = Currency();

@@ -67,7 +67,7 @@ protected:
                                     "QUANTITA, DELEGATO) VALUES (?, 'VF', ?, ?, ?, ?, ?, ?, ?)"),
                      {op, riga, QLatin1String(articolo), QLatin1String(pre), dal, al, qta, QLatin1String(delegato)});
     }
-    std::vector<RigaReport> lista() {
+    std::vector<RigaRaggruppata> lista() {
         ParametriVendite p;
         p.txtdat1 = QStringLiteral("01/01/2024");
         p.txtdat2 = QStringLiteral("31/12/2024");
@@ -177,7 +177,7 @@ TEST_F(FileTelematicoTest, ChecksStopTheFile) {
          "carattere di controllo."},
     };
     // The list as the window showed it before the archive changed.
-    const std::vector<RigaReport> righe = lista();
+    const std::vector<RigaRaggruppata> righe = lista();
     for (const Caso& c : casi) {
         arc->beginTrans();
         arc->execute(QLatin1String(c.sql));

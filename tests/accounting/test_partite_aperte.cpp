@@ -35,9 +35,9 @@ protected:
             out << r[QStringLiteral("OPERAZIONE")].str() + QLatin1Char('=') + r[QStringLiteral("TESTPARTITA")].str();
         return out;
     }
-    static QStringList celle(const std::vector<RigaReport>& righe, int cella = 0) {
+    static QStringList celle(const std::vector<RigaRaggruppata>& righe, int cella = 0) {
         QStringList out;
-        for (const RigaReport& r : righe)
+        for (const RigaRaggruppata& r : righe)
             out << r.cella(cella).trimmed();
         return out;
     }
@@ -112,7 +112,7 @@ TEST_F(ListaPartiteTest, EveryMovementOfTheListedAccountsAndTheirStateWrittenBac
         "Incasso                   -- Documento 12 10/02/25",
         "",
         ""}));
-    const RigaReport& testa = p.righe[0];
+    const RigaRaggruppata& testa = p.righe[0];
     EXPECT_EQ(testa.celle.mid(1, 5), (QStringList{"02 123", "   150,00", "        0", "   150,00", "CL1"}));
     EXPECT_EQ(testa.tag, QStringLiteral("Codice: CL1,  Zona: Z1, P.iva: 01234567890"));
     EXPECT_EQ(p.righe[2].celle.mid(2, 3), (QStringList{"    80,00", " ", " "}));
@@ -157,7 +157,7 @@ TEST_F(ListaPartiteTest, AnInvoiceAndACreditNoteOfOneNumberAreItemsApart) {
     QStringList verdi;
     vb::Currency elencato;
     bool dentro = false;
-    for (const RigaReport& r : p.righe) {
+    for (const RigaRaggruppata& r : p.righe) {
         if (r.cella(cella_partite::Conto) == QLatin1String("CL3") && r.cella(cella_partite::Movimento) != kMovimento)
             dentro = true;
         else if (dentro && r.cella(1) == kSeparatore)
@@ -216,7 +216,7 @@ TEST_F(ListaPartiteTest, WindowStatesAndMessages) {
 // total row 400 twips lower; accounts are never split over two pages.
 TEST_F(ListaPartiteTest, LedgerPrintKeepsEachAccountOnOnePage) {
     QStringList teste;
-    for (const ColonnaReport& c : colonnePartite())
+    for (const ColonnaPixel& c : colonnePartite())
         teste << c.intestazione;
     {
         test::Anteprima a;
@@ -235,14 +235,14 @@ TEST_F(ListaPartiteTest, LedgerPrintKeepsEachAccountOnOnePage) {
         EXPECT_TRUE(t.contains(QStringLiteral("9600,3900       150,00")));
     }
     // Accounts of ten lines: six on the first page, five on each later one.
-    std::vector<RigaReport> righe;
+    std::vector<RigaRaggruppata> righe;
     for (int k = 0; k < 12; ++k) {
         const QString conto = QStringLiteral("K%1").arg(k);
-        righe.push_back(RigaReport{{QStringLiteral("Conto %1").arg(k), QString(), QString(), QString(), QStringLiteral("1"), conto}});
+        righe.push_back(RigaRaggruppata{{QStringLiteral("Conto %1").arg(k), QString(), QString(), QString(), QStringLiteral("1"), conto}});
         for (int m = 0; m < 8; ++m)
-            righe.push_back(RigaReport{{QStringLiteral("Mov"), QString(), QStringLiteral("1,00"), QStringLiteral(" "),
+            righe.push_back(RigaRaggruppata{{QStringLiteral("Mov"), QString(), QStringLiteral("1,00"), QStringLiteral(" "),
                                         QStringLiteral(" "), conto, {}, {}, {}, kMovimento}});
-        righe.push_back(RigaReport{{QString(), kSeparatore, {}, {}, {}, {}, {}, {}, {}, {}, {}, conto}});
+        righe.push_back(RigaRaggruppata{{QString(), kSeparatore, {}, {}, {}, {}, {}, {}, {}, {}, {}, conto}});
     }
     test::Anteprima a;
     stampaPartitari(a.call, righe, teste, FiltriPartitari{"F", {}, {}, {}});

@@ -4,6 +4,7 @@
 // dati/partite_aperte.txt (VELMO_REGISTRA=1 writes it anew).
 #include "accounting/partite_aperte.h"
 #include "fixture_registri.h"
+#include "support/riferimento.h"
 #include "support/piani_query.h"
 
 #include <QFile>
@@ -140,23 +141,11 @@ TEST_F(PartiteRiferimento, EveryLineAndStateAsItWasOnAVariedArchive) {
                      .arg(r.selezionati)
                      .arg(r.listati)
                      .arg(r.TOTALEgenerale.raw());
-        for (const RigaReport& x : r.righe)
+        for (const RigaRaggruppata& x : r.righe)
             tutto += x.celle.join(QLatin1Char('|')) + QLatin1Char('|') + x.tag + QLatin1Char('\n');
         tutto += QStringLiteral("stati: ") + statiScritti() + QLatin1Char('\n');
     }
-    QFile file(QStringLiteral(VELMO_ACCOUNTING_DATI "/partite_aperte.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(tutto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList ora = tutto.split(QLatin1Char('\n'));
-    ASSERT_GT(prima.size(), 300);
-    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
-        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
-    EXPECT_EQ(ora.size(), prima.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_ACCOUNTING_DATI "/partite_aperte.txt"), tutto, 300);
 }
 
 // What the list reads for each account finds the account's lines through an index, on a year's

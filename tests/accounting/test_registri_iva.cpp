@@ -22,7 +22,7 @@ protected:
         p.txtdat2 = QLatin1String(al);
         return CARICAregistro(*arc, p);
     }
-    static QString riga(const RigaReport& r) { return r.celle.join(QLatin1Char('|')); }
+    static QString riga(const RigaRaggruppata& r) { return r.celle.join(QLatin1Char('|')); }
 };
 
 // One sales register with a document of two rates (slots 1 and 3), one whose only amounts
@@ -96,7 +96,7 @@ TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
         p.soloNote = c.note;
         const Registro r = CARICAregistro(*arc, p);
         QStringList ops;
-        for (const RigaReport& x : r.righe)
+        for (const RigaRaggruppata& x : r.righe)
             if (x.celle.size() > cella_registro::Operazione)
                 ops << x.cella(cella_registro::Operazione);
         EXPECT_EQ(ops.join(' '), QLatin1String(c.operazioni)) << c.registro << " " << c.dal << " " << c.al << " " << c.sez;
@@ -149,7 +149,7 @@ TEST_F(RegistroIvaTest, SortingKeepsDocumentsAndTotalsTogether) {
     m.impostaRighe(registro().righe);
     auto ordine = [&] {
         QStringList out;
-        for (const RigaReport& r : m.righe())
+        for (const RigaRaggruppata& r : m.righe())
             out << (r.ultima ? QStringLiteral("T") : r.tag);
         return out.join(' ');
     };
@@ -191,7 +191,7 @@ TEST_F(RegistroIvaTest, TheRegisterFollowsTheRegistrationOrder) {
         p.registro = QLatin1String(c.registro);
         p.ordinamento = QString::fromUtf8(c.ordinamento);
         QStringList ops;
-        for (const RigaReport& x : CARICAregistro(*arc, p).righe)
+        for (const RigaRaggruppata& x : CARICAregistro(*arc, p).righe)
             if (x.celle.size() > cella_registro::Operazione)
                 ops << x.cella(cella_registro::Operazione);
         EXPECT_EQ(ops.join(' '), QLatin1String(c.operazioni)) << c.registro << " " << c.ordinamento;
@@ -289,9 +289,9 @@ TEST_F(RegistroIvaTest, WindowKeysWorkBesideItsList) {
 // register type, the heading lines and the period line.
 TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
     auto righe = [](int n) {
-        std::vector<RigaReport> v;
+        std::vector<RigaRaggruppata> v;
         for (int i = 0; i < n; ++i) {
-            RigaReport r;
+            RigaRaggruppata r;
             r.celle = {QStringLiteral("01-02-25"), QStringLiteral("ROSSI"), QStringLiteral("1"),
                        QStringLiteral("FT UN NUMERO MOLTO LUNGO DI DOCUMENTO"), QStringLiteral("01-02-25"),
                        QStringLiteral("  100,00"), QStringLiteral("22"), QStringLiteral("   22,00"), QStringLiteral("  122,00")};

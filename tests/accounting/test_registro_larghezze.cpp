@@ -20,7 +20,7 @@ protected:
         test::RegistriTest::TearDown();
     }
     // Every page of the register's preview as "kind x,y x2,y2 font text", one item a line.
-    QStringList impaginato(const std::vector<RigaReport>& righe, const char* registro, bool forma) {
+    QStringList impaginato(const std::vector<RigaRaggruppata>& righe, const char* registro, bool forma) {
         print::shapeEveryText(forma);
         test::Anteprima a;
         a.call.RIGHEintestazione[1] = QStringLiteral("Libreria dell'Àncora");

@@ -351,7 +351,7 @@ TEST_F(ControlloStampe, Ricevute) {
 TEST_F(ControlloStampe, RegistriEPartitari) {
     auto registro = [](const QString& r) {
         return [r](int n) {
-            std::vector<accounting::RigaReport> righe;
+            std::vector<accounting::RigaRaggruppata> righe;
             for (int i = 1; i <= n; ++i)
                 righe.push_back({{S("15-03-24"), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo.left(22), S("1"),
                                   S("FT 2024/00125"), S("15-03-24"), S("  1.850,00"), S("74"), S("    0,00"),
@@ -367,7 +367,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
     // The list gives a party name of 22 characters: printed whole, clear of the section column.
     {
         const QString parte = kNomeLungo.left(22);
-        const std::vector<accounting::RigaReport> una{{{S("15-03-24"), parte, S("1"), S("125"), S("15-03-24"),
+        const std::vector<accounting::RigaRaggruppata> una{{{S("15-03-24"), parte, S("1"), S("125"), S("15-03-24"),
                                                         S("  1.850,00"), S("74"), S("    0,00"), S("  1.850,00")}}};
         const auto p = suRun([&](print::PrintCall& c) {
             accounting::stampaRegistroIva(c, una, S("V"), S("01/01/2024"), S("31/12/2024"));
@@ -380,7 +380,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
     }
     controlla({S("Registro iva acquisti"), registro(S("A"))});
     controlla({S("Vendite fiscali"), [](int n) {
-                   std::vector<accounting::RigaReport> righe;
+                   std::vector<accounting::RigaRaggruppata> righe;
                    for (int i = 1; i <= n; ++i)
                        righe.push_back({{S("15/03/24 125"), QString(), kNomeLungo, S("RIGA %1 Ricevute fiscali").arg(i, 3, 10, QLatin1Char('0')),
                                          S("RIC-3"), S("000101"), S("000150"), S("S")},
@@ -426,17 +426,17 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                    }});
     // One account with all its movements (an account's lines are kept together).
     controlla({S("Partitari"), [](int n) {
-                   std::vector<accounting::RigaReport> righe;
-                   accounting::RigaReport conto;
+                   std::vector<accounting::RigaRaggruppata> righe;
+                   accounting::RigaRaggruppata conto;
                    conto.celle = {kNomeLungo, S("051 555"), QString(), QString(), S("1850,00"), S("C9001")};
                    righe.push_back(conto);
                    for (int i = 1; i <= n; ++i) {
-                       accounting::RigaReport m;
+                       accounting::RigaRaggruppata m;
                        m.celle = {S("RIGA %1 Fattura n. 125 del 15/03/2024 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
                                   QString(), S("  18,50"), S("   0,00"), QString(), S("C9001")};
                        righe.push_back(m);
                    }
-                   accounting::RigaReport fine;
+                   accounting::RigaRaggruppata fine;
                    fine.celle = {QString(), S("*"), QString(), QString(), QString(), S("ZZZ")};
                    righe.push_back(fine);
                    return suRun([&](print::PrintCall& c) {
@@ -572,17 +572,17 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
 
 // The report lists on their shared frame, with rows as their windows list them.
 TEST_F(ControlloStampe, Rapporti) {
-    using reports::RigaReport;
-    auto suElenco = [](const std::function<void(const std::vector<RigaReport>&, const QStringList&)>& stampa,
-                       const std::function<RigaReport(int)>& riga) {
+    using reports::LineaLista;
+    auto suElenco = [](const std::function<void(const std::vector<LineaLista>&, const QStringList&)>& stampa,
+                       const std::function<LineaLista(int)>& riga) {
         return [=](int n) {
-            std::vector<RigaReport> righe;
+            std::vector<LineaLista> righe;
             for (int i = 1; i <= n; ++i) righe.push_back(riga(i));
             return suRun([&](print::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
         };
     };
     auto articolo = [](int i) {
-        return RigaReport{S("9788800000011"), S("9788800000011"),
+        return LineaLista{S("9788800000011"), S("9788800000011"),
                           {S("CC-9788800000011"), descrizione(i), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
     };
     controlla({S("Inventario"), suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); },
@@ -591,7 +591,7 @@ TEST_F(ControlloStampe, Rapporti) {
                                           articolo)});
     const QStringList teste{S("Codice"), S("Descrizione"), S("Data"), S("Ope."), S("Tipo"), S("Q.tà"), S("Prezzo"), S("Importo")};
     auto movimento = [](int i) {
-        return RigaReport{S("9788800000011"), kNomeLungo,
+        return LineaLista{S("9788800000011"), kNomeLungo,
                           {descrizione(i), S("15/03/2024"), S("1234567"), S("Vendita al banco con scontrino"), S("12"),
                            S("     18,50"), S("      222,00"), S("9788800000011")}};
     };
@@ -603,7 +603,7 @@ TEST_F(ControlloStampe, Rapporti) {
     controlla({S("Anagrafica articoli"),
                suElenco([](const auto& r, const auto& d) { reports::STAMPAanagraficaArticoli(r, d, S("V"), QString()); },
                         [](int i) {
-                            return RigaReport{S("9788800000011"), S("9788800000011"),
+                            return LineaLista{S("9788800000011"), S("9788800000011"),
                                               {S("CC-9788800000011"), descrizione(i), S("PZ"),
                                                S("Editrice Scolastica Italiana"), kNomeLungo, S("     18,50")}};
                         })});
@@ -613,7 +613,7 @@ TEST_F(ControlloStampe, Rapporti) {
                        reports::STAMPAlistini(r, {true, true, false, false, false, true}, d, S("V"), QString());
                    },
                    [](int i) {
-                       return RigaReport{S("9788800000011"), S("9788800000011"),
+                       return LineaLista{S("9788800000011"), S("9788800000011"),
                                          {S("CC-9788800000011"), descrizione(i), S("     18,50"), S("     17,00"),
                                           S("      0,00"), S("      0,00"), S("      0,00"), S("     12,30")}};
                    })});
@@ -624,7 +624,7 @@ TEST_F(ControlloStampe, Rapporti) {
                                                    QString());
                    },
                    [](int i) {
-                       return RigaReport{S("Cliente %1").arg(i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                       return LineaLista{S("Cliente %1").arg(i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
                                          {S("2"), S("NO"), S("NO"), S("15/03/2024"), S("1.250,00"), S("15/03 10:30"),
                                           S("1234567"), S("BOMM123456"), S("3"), S("AB")}};
                    })});
@@ -639,10 +639,10 @@ TEST_F(ControlloStampe, Rapporti) {
                                          S("12"), S("     18,50")};
                        while (celle.size() < 24) celle << QString();
                        celle[23] = S("9788800000011");
-                       return RigaReport{kNomeLungo, S("VF"), celle};
+                       return LineaLista{kNomeLungo, S("VF"), celle};
                    })});
     controlla({S("Anagrafica clienti"), [](int n) {
-                   std::vector<RigaReport> righe;
+                   std::vector<LineaLista> righe;
                    for (int i = 1; i <= n; ++i) {
                        QStringList celle{kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"), QString(),
                                          QString(), QString(), QString(),
@@ -668,7 +668,7 @@ TEST_F(ControlloStampe, Rapporti) {
                                                         d, S("V"), QString());
                    },
                    [](int i) {
-                       return RigaReport{S("RIGA %1").arg(i, 3, 10, QLatin1Char('0')), QString::number(100000 + i),
+                       return LineaLista{S("RIGA %1").arg(i, 3, 10, QLatin1Char('0')), QString::number(100000 + i),
                                          {kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"),
                                           S("BOMM123456 3 AB"), S("15/03/2024"), S("  1.250,00")}};
                    })});

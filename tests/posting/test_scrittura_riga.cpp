@@ -84,7 +84,7 @@ TEST_F(ScritturaRigaTest, ANewRowIsNumberedAfterTheWindowsLastRowAndTheArchivesH
             riapri(*op);
         }
         int ultima = c.ultimaFinestra;
-        const EsitoScrittura e = scriveRiga(db(), ultima, vendita(*op, c.linkate));
+        const EsitoScrittura e = registraRigaDocumento(db(), ultima, vendita(*op, c.linkate));
         EXPECT_TRUE(e.scritta) << numero;
         EXPECT_EQ(e.numrig, c.numrig) << numero;
         EXPECT_EQ(e.risposta, QStringLiteral("10,00A-_")) << numero;
@@ -122,7 +122,7 @@ TEST_F(ScritturaRigaTest, AFailureAfterTheRowLeavesNothingOfIt) {
             return QStringLiteral("SC");
         };
         int ultima = 4;
-        const EsitoScrittura e = scriveRiga(db(), ultima, k);
+        const EsitoScrittura e = registraRigaDocumento(db(), ultima, k);
         EXPECT_FALSE(e.scritta) << numero;
         EXPECT_EQ(e.esito, QLatin1String(c.esito)) << numero;
         EXPECT_EQ(ultima, 4) << numero;
@@ -148,7 +148,7 @@ TEST_F(ScritturaRigaTest, ARowDeclinedAtAQuestionKeepsItsNumberOnlyWhereTheKindS
         k.rifiutataTieneNumero = tiene;
         dlg->expectMsgBox(zero, dialogs::vbNo);
         int ultima = 2;
-        const EsitoScrittura e = scriveRiga(db(), ultima, k);
+        const EsitoScrittura e = registraRigaDocumento(db(), ultima, k);
         EXPECT_FALSE(e.scritta);
         EXPECT_EQ(e.esito, QStringLiteral("V0"));
         EXPECT_EQ(ultima, tiene ? 3 : 2) << tiene;
@@ -161,7 +161,7 @@ TEST_F(ScritturaRigaTest, ARowDeclinedAtAQuestionKeepsItsNumberOnlyWhereTheKindS
 TEST_F(ScritturaRigaTest, ARowWrittenAgainStaysInItsPlace) {
     auto op = operazione(830, QStringLiteral("VF"), QStringLiteral("VENDITE_V"), QStringLiteral("CL-GE"));
     int ultima = 0;
-    ASSERT_TRUE(scriveRiga(db(), ultima, vendita(*op)).scritta);
+    ASSERT_TRUE(registraRigaDocumento(db(), ultima, vendita(*op)).scritta);
     riapri(*op);
 
     // 3 pieces instead of 2: the old row is taken back first, then written again under its number.
@@ -183,7 +183,7 @@ TEST_F(ScritturaRigaTest, ARowWrittenAgainStaysInItsPlace) {
         return {};
     };
     ultima = 7;
-    const EsitoScrittura e = scriveRiga(db(), ultima, k);
+    const EsitoScrittura e = registraRigaDocumento(db(), ultima, k);
     EXPECT_TRUE(e.scritta);
     EXPECT_EQ(e.numrig, 1);
     EXPECT_EQ(ultima, 7);

@@ -53,7 +53,7 @@ protected:
     }
     QStringList nomi(const FiltriAnagrafiche& f) {
         QStringList out;
-        for (const RigaReport& r : ELABORAanagrafiche(*db, f).righe)
+        for (const LineaLista& r : ELABORAanagrafiche(*db, f).righe)
             out << (r.testo.isEmpty() ? r.celle.value(0) : r.testo);
         return out;
     }
@@ -185,7 +185,7 @@ TEST_F(Anagrafiche, PrintedListing) {
     EXPECT_EQ(pos(p, QStringLiteral("Beta snc")), QStringLiteral("100,2600"));
     const print::Page& q = jobs[0].pages[1];
     EXPECT_EQ(pos(q, QStringLiteral("Stampa clienti     -Pagina 2")), QStringLiteral("6000,200"));
-    const RigaReport ventisettesima = righeLista(*f.COrpo)[26];
+    const LineaLista ventisettesima = righeLista(*f.COrpo)[26];
     EXPECT_EQ(pos(q, ventisettesima.testo), QStringLiteral("100,2100"));
     EXPECT_TRUE(fuori(p, 2100, 16200, 2100, 20000).isEmpty());
     pdf(jobs[0].pages, QStringLiteral("anagrafiche"), {QStringLiteral("Stampa clienti")});

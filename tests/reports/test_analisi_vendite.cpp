@@ -64,7 +64,7 @@ protected:
         const reports::RapportoVendite r = reports::rapportoVendite(db(), f);
         QStringList out;
         bool dentro = false;
-        for (const reports::RigaReport& x : r.righe) {
+        for (const reports::LineaLista& x : r.righe) {
             const QString testo = x.celle.value(0);
             if (testo == S("Analisi delle vendite"))
                 dentro = true;

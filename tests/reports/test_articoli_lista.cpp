@@ -56,7 +56,7 @@ protected:
     }
     static QStringList righe(const frmStasottosco& f) {
         QStringList out;
-        for (const RigaReport& r : righeLista(*f.LIsta))
+        for (const LineaLista& r : righeLista(*f.LIsta))
             out << r.testo + QLatin1Char('[') + r.tag + QStringLiteral("] ") + r.celle.join(QLatin1Char('|'));
         return out;
     }

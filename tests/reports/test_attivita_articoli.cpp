@@ -54,9 +54,9 @@ protected:
                              : QVariantList{QLatin1String(codice), QLatin1String(maga), QLatin1String(numper), giacenza,
                                             acquisto, resoa, venduto, recli});
     }
-    static QStringList testo(const std::vector<RigaReport>& righe) {
+    static QStringList testo(const std::vector<LineaLista>& righe) {
         QStringList out;
-        for (const RigaReport& r : righe)
+        for (const LineaLista& r : righe)
             out << r.testo + QLatin1Char('[') + r.tag + QStringLiteral("] ") + r.celle.join(QLatin1Char('|'));
         return out;
     }

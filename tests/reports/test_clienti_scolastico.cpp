@@ -60,7 +60,7 @@ protected:
     QStringList operazioni(const FiltriClisco& f) {
         const ElencoClisco e = ELABORAlista(*db, f);
         QStringList out;
-        for (const RigaReport& r : e.righe)
+        for (const LineaLista& r : e.righe)
             if (!r.tag.isEmpty())
                 out << r.tag;
         return out;

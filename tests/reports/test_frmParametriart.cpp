@@ -44,7 +44,7 @@ protected:
     QStringList elabora(frmParametriart& f) {
         QStringList righe;
         dlg->onModal<frmStasottosco>(QStringLiteral("frmStasottosco"), [&](frmStasottosco& l) {
-            for (const RigaReport& x : righeLista(*l.LIsta))
+            for (const LineaLista& x : righeLista(*l.LIsta))
                 righe << x.tag + QLatin1Char(' ') + x.celle.join(QLatin1Char('|'));
             l.Unload();
         });

@@ -18,19 +18,19 @@ using vb::Currency;
 
 class Inventario : public test::ArchivioReport {
 protected:
-    std::vector<RigaReport> calcola(FiltriInventario f, OpzioniInventario o = {}, int* letti = nullptr) {
+    std::vector<LineaLista> calcola(FiltriInventario f, OpzioniInventario o = {}, int* letti = nullptr) {
         return CALCOLAinventario(*db, selezioneInventario(f), o, letti);
     }
     // "tag: house code | description | unit | stock | price | value"
-    static QStringList testo(const std::vector<RigaReport>& righe) {
+    static QStringList testo(const std::vector<LineaLista>& righe) {
         QStringList out;
-        for (const RigaReport& r : righe)
+        for (const LineaLista& r : righe)
             out << r.tag + QStringLiteral(": ") + r.celle.join(QLatin1Char('|'));
         return out;
     }
-    static QStringList codici(const std::vector<RigaReport>& righe) {
+    static QStringList codici(const std::vector<LineaLista>& righe) {
         QStringList out;
-        for (const RigaReport& r : righe)
+        for (const LineaLista& r : righe)
             if (!r.tag.isEmpty())
                 out << r.tag;
         return out;
@@ -221,7 +221,7 @@ TEST_F(Inventario, VariantRowsOfTheChosenStore) {
         o.dettaglio = true;
         o.deposito = f.deposito;
         QStringList varianti;
-        for (const RigaReport& r : calcola(f, o))
+        for (const LineaLista& r : calcola(f, o))
             if (!r.tag.isEmpty() && r.celle[1].isEmpty())
                 varianti << r.celle[0] + QLatin1Char(' ') + r.celle[3];
         EXPECT_EQ(varianti, c.varianti) << c.deposito;

@@ -8,6 +8,7 @@
 #include "reports/frmSTAinv.h"
 #include "reports/inventario.h"
 #include "reports/reports.h"
+#include "support/riferimento.h"
 #include "util/commands.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ protected:
                                  QStringLiteral("T%1").arg(k % 2), double(caso(6)), 3.0 + caso(50) / 10.0});
         }
     }
-    static QString scritte(const RigaReport& r) { return r.testo + QLatin1Char('|') + r.tag + QLatin1Char('|') + r.celle.join(QLatin1Char('|')); }
+    static QString scritte(const LineaLista& r) { return r.testo + QLatin1Char('|') + r.tag + QLatin1Char('|') + r.celle.join(QLatin1Char('|')); }
 };
 
 TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
@@ -91,7 +92,7 @@ TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
         o.giacenza = f.giacenza;
         o.deposito = f.deposito;
         int letti = 0;
-        const std::vector<RigaReport> righe = CALCOLAinventario(*db, selezioneInventario(f), o, &letti);
+        const std::vector<LineaLista> righe = CALCOLAinventario(*db, selezioneInventario(f), o, &letti);
         tutto += QStringLiteral("## %1 %2 %3 %4 '%5' '%6': %7 letti\n")
                      .arg(c.valorizzazione)
                      .arg(c.dettaglio)
@@ -99,7 +100,7 @@ TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
                      .arg(c.esclusi)
                      .arg(QLatin1String(c.giacenza), QLatin1String(c.deposito))
                      .arg(letti);
-        for (const RigaReport& r : righe)
+        for (const LineaLista& r : righe)
             tutto += scritte(r) + QLatin1Char('\n');
     }
     // The window's list as it shows it, then sorted by the clicks on its headers.
@@ -119,19 +120,7 @@ TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
             tutto += celle.join(QLatin1Char('|')) + QLatin1Char('\n');
         }
     }
-    QFile file(QStringLiteral(VELMO_REPORTS_DATI "/inventario.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(tutto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList ora = tutto.split(QLatin1Char('\n'));
-    ASSERT_GT(prima.size(), 500);
-    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
-        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
-    EXPECT_EQ(ora.size(), prima.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/inventario.txt"), tutto, 500);
 }
 
 } // namespace

@@ -21,14 +21,14 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Each line as "text|tag|cells".
-QStringList scritte(const std::vector<RigaReport>& righe) {
+QStringList scritte(const std::vector<LineaLista>& righe) {
     QStringList out;
-    for (const RigaReport& r : righe)
+    for (const LineaLista& r : righe)
         out << r.testo + u'|' + r.tag + u'|' + r.celle.join(u'|');
     return out;
 }
 
-std::vector<ColonnaReport> colonne() {
+std::vector<ColonnaTwip> colonne() {
     return {{S("Codice"), 1500}, {S("Descrizione"), 3400}, {S("Data"), 1100}, {S("Q.tà"), 1000, true},
             {S("Importo"), 1250, true}, {QString(), 0}};
 }
@@ -36,7 +36,7 @@ std::vector<ColonnaReport> colonne() {
 // Lines of every kind a sort meets: texts equal but for case or accents, empty cells, lines
 // short of cells, equal keys (their order kept), a "*" line with a tag among the others, and
 // the foot of totals without tags.
-std::vector<RigaReport> righe() {
+std::vector<LineaLista> righe() {
     return {{S("b2"), S("B2"), {S("Botanica"), S("10/03/2026"), S("2"), S("24,40"), S("x")}},
             {S("a1"), S("A1"), {S("atlante"), S("09/03/2026"), S("10"), S("9,00")}},
             {S("A1"), S("a1"), {S("Atlante"), S(""), S("1"), S("12,20"), S("y")}},
@@ -111,7 +111,7 @@ TEST_F(ListaRigheTest, TheSalesReportHandsThePrintItsLinesAsShown) {
     ASSERT_TRUE(f.ELENCOattivo);
     // The same lines in an item list, sorted by the same clicks.
     QTreeWidget elenco;
-    std::vector<ColonnaReport> c;
+    std::vector<ColonnaTwip> c;
     for (int i = 0; i < f.COrpo->columnCount(); ++i)
         c.push_back({f.COrpo->headerItem()->text(i)});
     preparaLista(elenco, c);

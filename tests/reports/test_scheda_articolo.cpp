@@ -85,9 +85,9 @@ protected:
         mov({"vlm_01cb", 30, "VF", "VE", 1, 12.2, "2026-03-05", "CL-GE", "C"});
         mov({"vlm_01c", 20, "VF", "VE", 3, 12.2, "2026-03-06", "C1", "C", 20, 20}); // invoice 20's copy of a note's row
     }
-    static QStringList testo(const std::vector<RigaReport>& righe) {
+    static QStringList testo(const std::vector<LineaLista>& righe) {
         QStringList out;
-        for (const RigaReport& r : righe)
+        for (const LineaLista& r : righe)
             out << r.testo + QLatin1Char('|') + r.celle.mid(0, 7).join(QLatin1Char('|')) + QStringLiteral(" [") + r.tag +
                        QLatin1Char(']');
         return out;
@@ -133,7 +133,7 @@ TEST_F(SchedaArticolo, TotalsAsTheShopReadsThem) {
         mov({"vlm_01c", 23, "AM", "DA", 3, 5, "2026-02-03", "F1", "F"});
         mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 77}); // acquired by operation 77
         QStringList totali;
-        for (const RigaReport& r : schedaArticoli(*db, {}))
+        for (const LineaLista& r : schedaArticoli(*db, {}))
             if (r.testo.isEmpty())
                 totali << r.celle[0] + QLatin1Char('=') + r.celle[4];
         EXPECT_EQ(totali, (QStringList{"Venduto cli.(ivato)=20,00", "Acquisti da conto dep.=15,00",
@@ -150,7 +150,7 @@ TEST_F(SchedaArticolo, Filters) {
     mov({"vlm_01c", 40, "VF", "VE", 1, 12.2, "2026-03-10", "C1", "C", 0, 0, "ROSSO", "ALTRO"});
     auto conta = [&](const FiltriScheda& f) {
         QStringList out;
-        for (const RigaReport& r : schedaArticoli(*db, f))
+        for (const LineaLista& r : schedaArticoli(*db, f))
             if (!r.testo.isEmpty())
                 out << r.testo + QLatin1Char('/') + r.celle[2];
         return out;

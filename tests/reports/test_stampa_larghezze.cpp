@@ -57,7 +57,7 @@ TEST(StampaLarghezze, TheInventorysPagesAsWithEveryTextShaped) {
                                 QStringLiteral("CITTÀ"), QStringLiteral("dell'arte"), QStringLiteral("Vol. 2"),
                                 QStringLiteral("W.W.W."), QStringLiteral("fiffl"), QStringLiteral("€ 3"),
                                 QStringLiteral("e\u0301")};
-    std::vector<reports::RigaReport> righe;
+    std::vector<reports::LineaLista> righe;
     for (int i = 0; i < 400; ++i) {
         QString descrizione;
         for (int k = 1 + int(g() % 9); k > 0; --k)

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(StampeSchede, BookingsList) {
-    std::vector<RigaReport> righe;
+    std::vector<LineaLista> righe;
     for (int i = 1; i <= 79; ++i)
         righe.push_back({QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente dal nome molto lungo davvero numero %1").arg(i),
                          {QStringLiteral("2"), QStringLiteral("NO"), QStringLiteral("NO"), QString(), QStringLiteral("5"),
@@ -72,7 +72,7 @@ TEST_F(StampeSchede, BookingsList) {
 }
 
 TEST_F(StampeSchede, AnalyticCard) {
-    std::vector<RigaReport> righe{
+    std::vector<LineaLista> righe{
         {QString(), QString(), {QStringLiteral("Giacenza iniziale"), QStringLiteral("01/01/2026"), QStringLiteral("0"),
                                 QStringLiteral("Giacenza"), QStringLiteral("4"), QStringLiteral("9,90")}},
         {QString(), QString(), {QStringLiteral("Rossi Mario"), QStringLiteral("02/02/2026"), QStringLiteral("17"),

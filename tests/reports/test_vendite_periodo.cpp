@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 #include "reports/frmSTArapven.h"
 #include "reports/reports.h"
+#include "support/riferimento.h"
 #include "reports/vendite_periodo.h"
 #include "util/commands.h"
 
@@ -80,7 +81,7 @@ protected:
     }
     static QStringList righe(const RapportoVendite& r, int colonne = 7) {
         QStringList out;
-        for (const RigaReport& x : r.righe)
+        for (const LineaLista& x : r.righe)
             out << QString(x.testo + QLatin1Char('|') + x.celle.mid(0, colonne).join(QLatin1Char('|')))
                        .remove(QRegularExpression(QStringLiteral("[| ]+$")));
         return out;
@@ -193,7 +194,7 @@ TEST_F(VenditePeriodo, ArticleFiltersAndOrder) {
     db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED2' WHERE CODICE = 'A2'"));
     auto codici = [&](FiltriVendite& f) {
         QStringList out;
-        for (const RigaReport& r : rapportoVendite(*db, f).righe)
+        for (const LineaLista& r : rapportoVendite(*db, f).righe)
             if (r.testo != QLatin1String("*"))
                 out << r.testo + QLatin1Char('/') + r.celle[2];
         return out;
@@ -327,22 +328,10 @@ TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
                      .arg(QLatin1String(c.ordinamento), QLatin1String(c.codiceStampa), QLatin1String(c.ivaCompresa),
                           QLatin1String(c.deposito), QLatin1String(c.produttore))
                      .arg(r.letti);
-        for (const RigaReport& x : r.righe)
+        for (const LineaLista& x : r.righe)
             tutto += x.testo + QLatin1Char('|') + x.tag + QLatin1Char('|') + x.celle.join(QLatin1Char('|')) + QLatin1Char('\n');
     }
-    QFile file(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"));
-    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(tutto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const QStringList ora = tutto.split(QLatin1Char('\n'));
-    ASSERT_GT(prima.size(), 500);
-    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
-        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
-    EXPECT_EQ(ora.size(), prima.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"), tutto, 500);
 }
 
 TEST_F(VenditePeriodo, WindowAndPrint) {
