@@ -634,6 +634,40 @@ TEST_F(Fatture, ALongCustomerNameAndItsSecondLinePrintWhole) {
     }
 }
 
+// A company heading of eight lines, its e-mail address the longest: the address prints whole
+// (smaller where the bold type would cut it) and a full blank clear of the customer block
+// beside it, in every document a customer is handed.
+TEST_F(Fatture, AnEightLineHeadingKeepsTheEmailWholeAndClearOfTheCustomer) {
+    const QString posta = S("amministrazione@libreriadelcorso-persiceto.it");
+    db->execute(S("UPDATE vlm_ditt SET DITTA = 'Libreria Internazionale del Corso S.r.l.', "
+                  "VIA = 'C.so Vittorio Emanuele II 1234', CAP = '40017', CITTA = 'San Giovanni in Persiceto (BO)', "
+                  "PIVA = '01234567890', CF = 'RSSMRA80A01H501U', TELEFONO = '051 6812345', FAX = '051 6812346', "
+                  "EMAIL = ?, INTERNET = 'www.libreriadelcorso-persiceto.it', TESTSIR = 'S'"),
+                {posta});
+    db->execute(S("UPDATE vlm_cl SET RAGSOC = 'Istituto Comprensivo Statale Leonardo da Vinci'"));
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    const std::pair<const char*, const char*> casi[] = {
+        {"FATTURA", "SN"}, {"FATTURA", "FA"}, {"CL_NOTE", "SN"}, {"DDT", "SN"}, {"RICVEN", "SN"}};
+    for (const auto& [codice, modulo] : casi) {
+        const auto pages = stampaDoc(S(codice), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_FALSE(pages.empty()) << codice << " " << modulo;
+        const print::Item* e = at(pages[0], posta);
+        ASSERT_NE(e, nullptr) << codice << " " << modulo << ": e-mail cut\n"
+                              << test::texts(pages[0]).join(u'\n').toStdString();
+        const QRectF r = controllo::scatola(*e);
+        const double bianco = controllo::metriche(e->font).horizontalAdvance(QLatin1Char(' '));
+        for (const print::Item& it : pages[0].items) {
+            if (it.kind != print::ItemKind::Text || &it == e) continue;
+            const QRectF o = controllo::scatola(it);
+            if (o.isNull() || controllo::comune(r.top(), r.bottom(), o.top(), o.bottom()) <= controllo::kTolleranza ||
+                o.left() < r.left())
+                continue;
+            EXPECT_GE(o.left() - r.right(), bianco) << codice << " " << modulo << ": \"" << it.text.toStdString() << "\"";
+        }
+        for (const QString& d : controllo::difetti(S("%1 %2").arg(S(codice), S(modulo)), pages)) ADD_FAILURE() << d.toStdString();
+    }
+}
+
 // A row whose article has a VAT code gone from the table: the shop reads once which row and
 // which code, and no page of the document is made, in any layout.
 TEST_F(Fatture, AnArticleWithAnUnknownVatCodeIsNamedOnceAndNothingIsPrinted) {
