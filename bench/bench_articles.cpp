@@ -5,7 +5,8 @@
 //   BM_RisolveBarcode   one scanned barcode resolved into its article ("mediana_ms")
 //   BM_RicalcolaArticolo   the counters of one article rebuilt ("mediana_ms")
 //   BM_RicalcolaTutti   the counters of every article rebuilt from the 1 000 000 rows in one
-//                       pass and one transaction ("totale_s")
+//                       pass and one transaction, every article's stock written ("totale_s":
+//                       the median of three rounds)
 //   BM_RicalcolaTuttiUnoAllaVolta   the same, one article at a time ("totale_s")
 //
 //   bench_articles [--benchmark_filter=...]     (VELMO_BENCH_DIR: folder of the archive)
@@ -134,19 +135,26 @@ bool giacenzaGiusta(Archivio& a) {
 // Every article of the archive from the 1 000 000 rows, as a whole archive is recalculated.
 void BM_RicalcolaTutti(benchmark::State& state) {
     Archivio& a = archivio();
-    a.db->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
     QString errori;
+    std::vector<double> ms;
     for (auto _ : state) {
+        // Every round writes every article's stock, as the first rebuild of an archive does.
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         if (!RICALCOLAtuttiprogressivi(errori))
             state.SkipWithError("ricalcolo non riuscito");
-        state.counters["totale_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ms.push_back(bench::msDa(t0));
         state.counters["righe"] = double(kArticoli) * kRighePerArticolo;
     }
     if (!giacenzaGiusta(a))
         state.SkipWithError("giacenza ricalcolata errata");
+    bench::riporta(state, ms);
+    if (!ms.empty())
+        state.counters["totale_s"] = bench::mediana(ms) / 1000;
 }
-BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kSecond)->Iterations(bench::giri(3));
 
 // The same one article at a time inside one transaction (the editor's and the import's way).
 void BM_RicalcolaTuttiUnoAllaVolta(benchmark::State& state) {
@@ -169,7 +177,7 @@ void BM_RicalcolaTuttiUnoAllaVolta(benchmark::State& state) {
     if (!giacenzaGiusta(a))
         state.SkipWithError("giacenza ricalcolata errata");
 }
-BENCHMARK(BM_RicalcolaTuttiUnoAllaVolta)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_RicalcolaTuttiUnoAllaVolta)->Unit(benchmark::kSecond)->Iterations(bench::giri(1));
 
 
 } // namespace

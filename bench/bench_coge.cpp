@@ -139,7 +139,7 @@ void BM_RicalcolaTutti(benchmark::State& state) {
     }
     bench::riporta(state, ms);
 }
-BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3));
 
 // The card of a customer of 10 000 rows shown in the card window, from F5 until the list
 // is on screen, and its floor (bench/floors) in the same rounds ("rapporto").
@@ -218,7 +218,7 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     dialogs::setProvider(std::move(precedente));
     bench::riporta(state, ms, pavimento);
 }
-BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
 // Zone "Z1": every tenth customer, with a city, a postcode and a telephone; their sales carry a
 // document number, a third of them collected and another third half collected, and their
@@ -312,7 +312,7 @@ void BM_ProgressiviSchede(benchmark::State& state) {
         [](frmSTAprogre& f, int i) { return f.modello->riga(i).tag.toString(); },
         "il bilancio e il pavimento non danno le stesse righe");
 }
-BENCHMARK(BM_ProgressiviSchede)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgressiviSchede)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
 // The open items of the same 500 customers, open documents only with the rows that settle them,
 // from F5 (the states written) until the list is on screen, and its floor in the same rounds.
@@ -329,7 +329,7 @@ void BM_PartiteAperte(benchmark::State& state) {
         [](frmSTApartite& f, int i) { return f.modello.riga(i).tag; },
         "le partite e il pavimento non danno le stesse righe");
 }
-BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
 } // namespace
 

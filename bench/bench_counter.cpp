@@ -4,12 +4,16 @@
 //
 //   BM_ScansioneRiga   one scan to the row shown ("mediana_ms"; a new sale every 20 scans, as at
 //                      the counter)
-//   BM_ScriveRiga      the row writer alone, without the window, on the same sale ("mediana_ms")
+//   BM_ScriveRiga      the row writer alone, without the window, on the same sale ("mediana_ms"),
+//                      and its floor (bench/floors) in the same rounds, a row of another article
+//                      of the same sale written as durably straight on SQLite ("pavimento_ms",
+//                      "rapporto": the writer's median over the floor's)
 //
 //   QT_QPA_PLATFORM=offscreen bench_counter     (VELMO_BENCH_DIR: folder of the archive)
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "posting/riga_vendita.h"
+#include "floors/floors_banco.h"
 #include "support.h"
 
 #include <QApplication>
@@ -65,14 +69,15 @@ void BM_ScansioneRiga(benchmark::State& state) {
         state.counters["max_ms"] = tempi.back();
     }
 }
-BENCHMARK(BM_ScansioneRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScansioneRiga)->Iterations(bench::giri(200))->Unit(benchmark::kMillisecond);
 
 void BM_ScriveRiga(benchmark::State& state) {
     Banco& banco = ::banco();
     counter::frmVenbanco& w = *banco.w;
     std::mt19937 rnd(11);
     std::uniform_int_distribution<int> quale(0, kArticoli - 1);
-    std::vector<double> tempi;
+    std::vector<double> tempi, pavimento;
+    bench::floors::RigaBanco nuda(banco.db->handle());
     for (auto _ : state) {
         posting::RigaBanco riga;
         riga.TXTCODART = bench::codiceArticolo(quale(rnd));
@@ -90,11 +95,20 @@ void BM_ScriveRiga(benchmark::State& state) {
             break;
         }
         tempi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // The floor, back to back with the writer.
+        state.PauseTiming();
+        const QByteArray altro = bench::codiceArticolo(quale(rnd)).toLatin1();
+        const auto t2 = std::chrono::steady_clock::now();
+        if (!nuda.scrive(w.venditaAperta().operazione, altro.constData())) {
+            state.SkipWithError("the floor's row was not written");
+            break;
+        }
+        pavimento.push_back(bench::msDa(t2));
+        state.ResumeTiming();
     }
-    if (!tempi.empty())
-        state.counters["mediana_ms"] = bench::mediana(tempi);
+    bench::riporta(state, tempi, pavimento);
 }
-BENCHMARK(BM_ScriveRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriveRiga)->Iterations(bench::giri(200))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

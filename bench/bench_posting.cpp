@@ -3,12 +3,15 @@
 // entry, in one transaction. Argument 0 is the program's durable set-up (synchronous=FULL,
 // WAL: the commit waits for the disk); argument 1 the same with synchronous=OFF, which shows
 // the posting's own cost. The figure that matters is the median of one posting, reported as
-// the counter "mediana_ms".
+// the counter "mediana_ms"; a first posting is measured against its floor in the same rounds
+// (bench/floors: another sale registered as durably straight on SQLite, "pavimento_ms",
+// "rapporto").
 //
 //   bench_posting     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/registrazione.h"
+#include "floors/floors_banco.h"
 #include "support.h"
 
 #include <QCoreApplication>
@@ -119,7 +122,13 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
     a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
     std::mt19937 rng(seme);
     std::uniform_int_distribution<int> quale(0, kClienti - 1);
-    std::vector<double> ms;
+    std::vector<double> ms, pavimento;
+    bench::floors::RegistrazioneVendita nuda(a.db->handle());
+    const Context& c = ctx();
+    const QByteArray vendite = c.CONTOvendite.toLatin1(), iva = c.CONTOivavendite.toLatin1(),
+                     trasporto = c.CONTOricavitrasporto.toLatin1();
+    const bench::floors::RegistrazioneVendita::Conto righe[4] = {
+        {nullptr, 128.1}, {vendite.constData(), 100}, {iva.constData(), 23.1}, {trasporto.constData(), 5}};
     for (auto _ : state) {
         state.PauseTiming();
         const int op = a.nuovaVendita(quale(rng));
@@ -140,8 +149,21 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
         const auto t0 = std::chrono::steady_clock::now();
         REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
         ms.push_back(bench::msDa(t0));
+        if (!riscrive) {
+            // The floor, back to back: another new sale registered straight on SQLite.
+            state.PauseTiming();
+            const int altra = a.nuovaVendita(quale(rng));
+            const QByteArray cliente = bench::codiceCliente(quale(rng)).toLatin1();
+            const auto t1 = std::chrono::steady_clock::now();
+            if (!nuda.scrive(altra, cliente.constData(), righe)) {
+                state.SkipWithError("the floor's registration was not written");
+                break;
+            }
+            pavimento.push_back(bench::msDa(t1));
+            state.ResumeTiming();
+        }
     }
-    bench::riporta(state, ms);
+    bench::riporta(state, ms, pavimento);
 }
 
 // A first posting. Argument 1: the same without waiting for the disk (synchronous=OFF), to

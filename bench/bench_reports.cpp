@@ -397,11 +397,11 @@ void BM_RapportoArticoli(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RapportoArticoli)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapportoVenditeAnno)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InventarioElenco)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InventarioAnteprima)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportoArticoli)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportoVenditeAnno)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedaArticolo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioElenco)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioAnteprima)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

@@ -168,6 +168,13 @@ struct UnitaTemporanee {
 // Windows shown offscreen, unless the caller chose a platform.
 void finestreFuoriSchermo();
 
+// The rounds of a benchmark: `n`, or VELMO_BENCH_GIRI when it is set (more rounds give a steadier
+// median on a busy machine, and a profile of the wait rather than of the archive's making).
+inline int giri(int n) {
+    const int g = qEnvironmentVariableIntValue("VELMO_BENCH_GIRI");
+    return g > 0 ? g : n;
+}
+
 // Milliseconds from t0 to now.
 inline double msDa(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

@@ -1,13 +1,17 @@
 // The periodic sales report, synthetic listing, straight on SQLite: each table's sale rows of
-// the period grouped by their article code, the money summed by an aggregate of this file, the
-// groups joined to their article and put in the article order; the analysis of the sales summed
-// by the same aggregate on the way.
+// the period read once in the table's order (no sort, no grouping by the engine, the search of
+// rows written by an acquisition only where the archive holds any), summed in memory by their
+// article code (the first row of a code gives its line), the articles read once, the groups put
+// in the article order; the analysis of the sales summed on the way.
 #include "floors/floors.h"
 
 #include "floors/comuni.h"
+#include "platform/db_collation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 namespace velmo::bench::floors {
 
@@ -18,43 +22,17 @@ struct Analisi {
     long long qTotale = 0, iTotale = 0;
 };
 
-struct Somme {
-    long long q, i;
+// What a group of one code sums, and the row its line is made from.
+struct Gruppo {
+    long long q = 0, i = 0, primo = 0;
+    std::string codice, descriz, dataop;
 };
 
-// vendita(QUA, PREZZO, SCO1, SCO2, SCO3, SCO4, documento, altra data): the group's quantity and
-// value (the net price with VAT, to cents, times the quantity), as 16 bytes.
-void passo(sqlite3_context* c, int, sqlite3_value** v) {
-    auto* s = static_cast<Somme*>(sqlite3_aggregate_context(c, sizeof(Somme)));
-    auto* a = static_cast<Analisi*>(sqlite3_user_data(c));
-    if (!s)
-        return;
-    const long long q = decimillesimi(sqlite3_value_double(v[0]));
-    long long p = decimillesimi(sqlite3_value_double(v[1]));
-    for (int k = 2; k <= 5; ++k)
-        if (const long long sconto = decimillesimi(sqlite3_value_double(v[k])); sconto != 0 && p != 0)
-            p -= dividiPari(dividiPari(p * sconto, 10000), 100);
-    const long long netto = centesimi(p) * 100;
-    const long long valore = dividiPari(q * netto, 10000);
-    s->q += q;
-    s->i += valore;
-    const int documento = sqlite3_value_int(v[6]);
-    const int k = documento == 1 ? 0 : documento == 2 ? 1 : 2;
-    a->q[k] += q;
-    a->i[k] += valore;
-    if (sqlite3_value_int(v[7])) {
-        a->q[3] += q;
-        a->i[3] += valore;
-    }
-    a->qTotale += q;
-    a->iTotale += valore;
-}
-
-void fine(sqlite3_context* c) {
-    auto* s = static_cast<Somme*>(sqlite3_aggregate_context(c, 0));
-    Somme zero{0, 0};
-    sqlite3_result_blob(c, s ? s : &zero, sizeof(Somme), SQLITE_TRANSIENT);
-}
+// An article as the ordering and the line read it.
+struct Articolo {
+    std::string codice, descriz, volume;
+    long long giacenza = 0;
+};
 
 const char* const kCondizione =
     "(((%1$s.TIPO = 'VF' OR %1$s.TIPO = 'NC' OR %1$s.TIPO = 'SS' OR %1$s.TIPO = 'GI' OR %1$s.TIPO = 'VG'"
@@ -75,44 +53,100 @@ const char* const kDocumento =
     "TRIM(IFNULL(fat_presa.FAT, '')) NOT IN ('', '0')) THEN 1 WHEN TRIM(IFNULL(%2$s.BOLLA, '')) NOT IN ('', '0') "
     "THEN 2 ELSE 3 END)";
 
-void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* dal, const char* al,
-             std::vector<Riga>& righe) {
+// A code as the archive's collation compares it (the generated codes are ASCII).
+std::string chiave(const char* codice) {
+    std::string k = codice;
+    for (char& c : k)
+        c = char(db::foldAscii(static_cast<unsigned char>(c)));
+    return k;
+}
+
+int confronta(const std::string& a, const std::string& b) {
+    return db::jetNoCase(nullptr, int(a.size()), a.data(), int(b.size()), b.data());
+}
+
+void passata(sqlite3* db, const char* c, const char* t, bool bolle, bool scritte, const char* dal, const char* al,
+             std::unordered_map<std::string, Gruppo>& gruppi, Analisi& a) {
     char condizione[2048], documento[2048];
     std::snprintf(condizione, sizeof condizione, kCondizione, c);
     std::snprintf(documento, sizeof documento, kDocumento, c, t);
     char sql[8192];
     std::snprintf(sql, sizeof sql,
-                  "SELECT g.CODICE, g.DESCRIZ, g.DATAOP, a.GIACENZA, g.somme FROM (SELECT %1$s.CODICE, min(%1$s.rowid), "
-                  "%1$s.DESCRIZ, %1$s.DATAOP, vendita_pavimento(%1$s.QUA, %1$s.PREZZO, %1$s.SCO1, %1$s.SCO2, %1$s.SCO3, "
-                  "%1$s.SCO4, %3$s, IFNULL(substr(%2$s.DATA, 1, 10), '') <> substr(%1$s.DATAOP, 1, 10)) AS somme "
+                  "SELECT %1$s.CODICE, %1$s.DESCRIZ, %1$s.DATAOP, %1$s.QUA, %1$s.PREZZO, %1$s.SCO1, %1$s.SCO2, "
+                  "%1$s.SCO3, %1$s.SCO4, %3$s, IFNULL(substr(%2$s.DATA, 1, 10), '') <> substr(%1$s.DATAOP, 1, 10), "
+                  "%1$s.rowid "
                   "FROM %1$s LEFT JOIN %2$s ON %2$s.OPERAZIONE = %1$s.OPERAZIONE AND %2$s.TIPO = %1$s.TIPO "
-                  "WHERE %4$s%5$s AND %1$s.TQUA <> 'RE') AND %1$s.TQUA = 'VE' AND %1$s.DATAOP >= ? AND %1$s.DATAOP < ? "
-                  "GROUP BY %1$s.CODICE) g JOIN vlm_art a ON a.CODICE = g.CODICE "
-                  "ORDER BY a.DESCRIZ, a.VOLUME, a.CODICE",
-                  c, t, documento, condizione, bolle ? "" : kScrittaDaDdt);
+                  "WHERE %4$s%5$s AND %1$s.TQUA <> 'RE') AND %1$s.TQUA = 'VE' AND %1$s.DATAOP >= ? AND %1$s.DATAOP < ?",
+                  c, t, documento, condizione, bolle || !scritte ? "" : kScrittaDaDdt);
     sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
     sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
     while (sqlite3_step(s) == SQLITE_ROW) {
         const char* codice = testo(s, 0);
+        auto [g, nuovo] = gruppi.try_emplace(chiave(codice));
+        // The code's line from its first row, whatever order the rows come in.
+        const long long rowid = sqlite3_column_int64(s, 11);
+        if (nuovo || rowid < g->second.primo) {
+            g->second.primo = rowid;
+            g->second.codice = codice;
+            g->second.descriz = testo(s, 1);
+            g->second.dataop = testo(s, 2);
+        }
+        // The group's quantity and value: the net price with VAT, to cents, times the quantity.
+        const long long q = decimillesimiReale(s, 3);
+        long long p = decimillesimiReale(s, 4);
+        for (int k = 5; k <= 8; ++k)
+            if (const long long sconto = decimillesimiReale(s, k); sconto != 0 && p != 0)
+                p -= dividiPari(dividiPari(p * sconto, 10000), 100);
+        const long long valore = dividiPari(q * (centesimi(p) * 100), 10000);
+        g->second.q += q;
+        g->second.i += valore;
+        const int d = sqlite3_column_int(s, 9);
+        const int k = d == 1 ? 0 : d == 2 ? 1 : 2;
+        a.q[k] += q;
+        a.i[k] += valore;
+        if (sqlite3_column_int(s, 10)) {
+            a.q[3] += q;
+            a.i[3] += valore;
+        }
+        a.qTotale += q;
+        a.iTotale += valore;
+    }
+    sqlite3_finalize(s);
+}
+
+// Each table's groups with their article, in the article order, as lines.
+void righeDi(const std::unordered_map<std::string, Gruppo>& gruppi,
+             const std::unordered_map<std::string, Articolo>& articoli, std::vector<Riga>& righe) {
+    std::vector<std::pair<const Gruppo*, const Articolo*>> elenco;
+    elenco.reserve(gruppi.size());
+    for (const auto& [k, g] : gruppi)
+        if (const auto a = articoli.find(k); a != articoli.end())
+            elenco.emplace_back(&g, &a->second);
+    std::sort(elenco.begin(), elenco.end(), [](const auto& x, const auto& y) {
+        const Articolo &a = *x.second, &b = *y.second;
+        if (const int c = confronta(a.descriz, b.descriz))
+            return c < 0;
+        if (const int c = confronta(a.volume, b.volume))
+            return c < 0;
+        return confronta(a.codice, b.codice) < 0;
+    });
+    for (const auto& [g, a] : elenco) {
         char basso[128];
-        minuscolo(codice, basso);
-        const char* iso = testo(s, 2);
+        minuscolo(g->codice.c_str(), basso);
+        const char* iso = g->dataop.c_str();
         char giorno[16] = "";
         if (std::strlen(iso) >= 10)
             std::snprintf(giorno, sizeof giorno, "%.2s/%.2s/%.4s", iso + 8, iso + 5, iso);
-        Somme somme;
-        std::memcpy(&somme, sqlite3_column_blob(s, 4), sizeof somme);
         char q[32], i[32], giacenza[32];
-        dueDecimali(somme.q, q);
-        dueDecimali(somme.i, i);
-        intero(decimillesimiReale(s, 3), giacenza);
+        dueDecimali(g->q, q);
+        dueDecimali(g->i, i);
+        intero(a->giacenza, giacenza);
         char cella[512];
-        std::snprintf(cella, sizeof cella, "%s|%s|%s|  |%s|%s||%s|%s|%s", basso, testo(s, 1), giorno, q, i, giacenza,
-                      codice, testo(s, 1));
+        std::snprintf(cella, sizeof cella, "%s|%s|%s|  |%s|%s||%s|%s|%s", basso, g->descriz.c_str(), giorno, q, i,
+                      giacenza, g->codice.c_str(), g->descriz.c_str());
         righe.push_back({cella, {}});
     }
-    sqlite3_finalize(s);
 }
 
 } // namespace
@@ -120,10 +154,25 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
 void rapportoVendite(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe,
                      std::vector<std::string>& analisi) {
     Analisi a;
-    sqlite3_create_function(db, "vendita_pavimento", 8, SQLITE_UTF8, &a, nullptr, passo, fine);
-    passata(db, "vlm_01c", "vlm_01t", false, dal, al, righe);
-    passata(db, "vlm_01cb", "vlm_01tb", true, dal, al, righe);
-    sqlite3_create_function(db, "vendita_pavimento", 8, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+    // The articles, read once.
+    std::unordered_map<std::string, Articolo> articoli;
+    {
+        sqlite3_stmt* s = prepara(db, "SELECT CODICE, DESCRIZ, VOLUME, GIACENZA FROM vlm_art");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            articoli.try_emplace(chiave(testo(s, 0)), Articolo{testo(s, 0), testo(s, 1), testo(s, 2),
+                                                               decimillesimiReale(s, 3)});
+        sqlite3_finalize(s);
+    }
+    sqlite3_stmt* s = prepara(db, "SELECT 1 FROM vlm_acquisiti WHERE SCRITTA <> 0 AND UPPER(TRIM(COSA)) IN "
+                                  "('DDT', 'DDTVEN') LIMIT 1");
+    const bool scritte = sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    for (bool bolle : {false, true}) {
+        std::unordered_map<std::string, Gruppo> gruppi;
+        gruppi.reserve(articoli.size());
+        passata(db, bolle ? "vlm_01cb" : "vlm_01c", bolle ? "vlm_01tb" : "vlm_01t", bolle, scritte, dal, al, gruppi, a);
+        righeDi(gruppi, articoli, righe);
+    }
     const char* voci[] = {"Vendite con fattura", "Vendite con DDT", "Vendite al banco"};
     for (int k = 0; k < 3; ++k) {
         if (a.q[k] == 0 && a.i[k] == 0)

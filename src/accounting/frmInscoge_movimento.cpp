@@ -57,7 +57,13 @@ void frmInscoge::MOSTRAmovimento() {
     const QString utente = ctx().UTENTEcorrente;
     std::optional<QString> cedente;
     for (;;) {
-        const EsitoBloccoCoge e = PRENDEblocco(db, n, utente, cedente);
+        EsitoBloccoCoge e;
+        try {
+            e = PRENDEblocco(db, n, utente, cedente);
+        } catch (const posting::PostingRefused&) {
+            RSmovimento.reset(); // the archive stayed busy: the staff were told
+            return;
+        }
         if (e.preso)
             break;
         const int r = MsgBox(s("Attenzione: Record impegnato dal terminale ") + e.titolare + s(", CONTINUARE COMUNQUE ? "),
@@ -71,7 +77,14 @@ void frmInscoge::MOSTRAmovimento() {
     }
     bloccato_ = n;
     MOVIMENTOaperto = true;
-    RIPARAnumeririga(db, n);
+    try {
+        RIPARAnumeririga(db, n);
+    } catch (const posting::PostingRefused&) {
+        SBLOCCAmovimento();
+        MOVIMENTOaperto = false;
+        RSmovimento.reset();
+        return;
+    }
     RSmovimento = LEGGEmovimento(db, n);
     if (!RSmovimento) {
         // Deleted by another workstation meanwhile.

@@ -11,6 +11,7 @@
 #include "posting/partite_documento.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
+#include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "registries/servizi.h"
 
@@ -105,7 +106,18 @@ bool esisteMovimento(db::Database& db, qint64 n) {
         .isValid();
 }
 
+namespace {
+void riparaNumeri(db::Database& db, qint64 n);
+EsitoBloccoCoge prende(db::Database& db, qint64 n, const QString& utente, const std::optional<QString>& cedente);
+bool libera(db::Database& db, qint64 n, const QString& utente);
+} // namespace
+
 void RIPARAnumeririga(db::Database& db, qint64 n) {
+    posting::scritturaIntera(db, [&] { riparaNumeri(db, n); });
+}
+
+namespace {
+void riparaNumeri(db::Database& db, qint64 n) {
     db::Transaction t(db);
     qint64 ultima = db.scalar(s("SELECT IFNULL(MAX(NUMRIGA), 0) FROM vlm_01m WHERE OPERAZIONE = ?"), {n}).toLongLong();
     db::Recordset r = db.openRecordset(s("SELECT rowid AS riga FROM vlm_01m WHERE OPERAZIONE = ? AND IFNULL(NUMRIGA, 0) = 0 "
@@ -115,6 +127,7 @@ void RIPARAnumeririga(db::Database& db, qint64 n) {
         db.execute(s("UPDATE vlm_01m SET NUMRIGA = ? WHERE rowid = ?"), {++ultima, r[s("riga")].toLong()});
     t.commit();
 }
+} // namespace
 
 std::optional<MovimentoMemorizzato> LEGGEmovimento(db::Database& db, qint64 n) {
     db::Recordset rs = db.openRecordset(s(kRigheMovimento), {n});
@@ -176,6 +189,26 @@ std::optional<MovimentoMemorizzato> LEGGEmovimento(db::Database& db, qint64 n) {
 }
 
 EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, const std::optional<QString>& cedente) {
+    return posting::scritturaIntera(db, [&] { return prende(db, n, utente, cedente); });
+}
+
+bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
+    for (int giro = 1;; ++giro) {
+        try {
+            return db::riprovaSeOccupato(db, [&] { return libera(db, n, utente); });
+        } catch (const JetError& e) {
+            // Still busy: the entry stays with this user, who is never troubled by it, until the
+            // next sign-in on this machine frees it.
+            if (e.number() != jet::Locked || db.inTransaction())
+                throw;
+            if (giro == posting::kGiriRilascio)
+                return false;
+        }
+    }
+}
+
+namespace {
+EsitoBloccoCoge prende(db::Database& db, qint64 n, const QString& utente, const std::optional<QString>& cedente) {
     db::Transaction t(db);
     db::Recordset r = db.openRecordset(
         s("SELECT rowid AS riga, STATUS, STATUS_UTENTE FROM vlm_01m WHERE OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC' "
@@ -195,7 +228,7 @@ EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, 
     return {true, {}};
 }
 
-bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
+bool libera(db::Database& db, qint64 n, const QString& utente) {
     db::Transaction t(db);
     const QVariant titolare = db.scalar(
         s("SELECT IFNULL(STATUS_UTENTE, '') FROM vlm_01m WHERE OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC' "
@@ -210,6 +243,7 @@ bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
     t.commit();
     return true;
 }
+} // namespace
 
 QString testoNonModificabile(qint64 exopermoma) {
     return s("Attenzione: Movimento non modificabile (buono o ddt contabilizzato - generata dall'operazione di "

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmo::accounting {
 
@@ -308,12 +309,26 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     auto righe = std::make_shared<RigheScheda>();
     righe->movimenti.reserve(1024);
     QString descrizione, tipoMoma;
+    // A code of the row's text columns, compared without regard to case: the codes are ASCII.
+    auto codice = [&rs](int col, const char* atteso) {
+        const QByteArrayView b = rs.bytes(col);
+        const qsizetype n = qsizetype(std::strlen(atteso));
+        if (b.size() != n)
+            return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = b[i];
+            if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) != atteso[i])
+                return false;
+        }
+        return true;
+    };
     do {
         bool includi = true;
-        const QString tm = rs.text(cTipoMov).toUpper();
-        const db::FieldValue operMomaCampo = rs.field(cOperMoma);
-        const qint64 operMoma = operMomaCampo.toLong();
-        if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
+        // OPERMOMA is mostly a stored whole number: a value is made of it only otherwise.
+        const bool momaIntero = rs.storedType(cOperMoma) == SQLITE_INTEGER;
+        const db::FieldValue operMomaCampo = momaIntero ? db::FieldValue() : rs.field(cOperMoma);
+        const qint64 operMoma = momaIntero ? rs.integer(cOperMoma) : operMomaCampo.toLong();
+        if ((cliente || fornitore) && (codice(cTipoMov, "C") || codice(cTipoMov, "R") || codice(cTipoMov, "")) &&
             operMoma != 0 && !rs.isNull(cHOper)) {
             const db::FieldValue hClifor = rs.field(cHClifor);
             const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
@@ -327,11 +342,11 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
                 includi = false;
         }
         if (!fornitore)
-            includi = rs.field(cHIncluso).toInt() != 0;
+            includi = rs.integer(cHIncluso) != 0; // the query's CASE: always a whole number
         if (!includi)
             continue;
         RigheScheda::Movimento m;
-        m.fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
+        m.fuoriCassa = rs.bytes(cAutomatismo) == QByteArrayView("CU");
         const Currency letto = rs.currency(cImporto);
         const Currency importo = m.fuoriCassa ? Currency() : letto.round(2);
         m.importo = letto;
@@ -346,18 +361,17 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         m.descrizione = descrizione = rs.text(cDescrizione, descrizione);
         m.documento = rs.text(cDocumento);
         m.dataDoc.leggi(rs, cDataDoc);
-        const QString sez = rs.text(cSezione).toUpper();
-        if (sez == QLatin1String("D")) {
+        if (codice(cSezione, "D")) {
             m.sezione = 'D';
             scheda.dare += importo;
-        } else if (sez == QLatin1String("A")) {
+        } else if (codice(cSezione, "A")) {
             m.sezione = 'A';
             scheda.avere += importo;
         }
         m.saldo = scheda.dare - scheda.avere;
-        if (rs.storedType(cOperMoma) == SQLITE_INTEGER) {
+        if (momaIntero) {
             m.momaNumero = true;
-            m.numeroMoma = rs.integer(cOperMoma);
+            m.numeroMoma = operMoma;
         } else {
             m.operMoma = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
         }

@@ -54,8 +54,8 @@ const QString kContatori = QStringLiteral("GIACENZA, GIAINI, GIACENZAU, ACQUISTO
 
 // The columns read, in this order, from the rows table "01C" or "01CB"; the movement filter has
 // chosen the rows already, and the quantity is the one each row stands for.
-QString colonne(const char* codiceTabella) {
-    return QStringLiteral("TQUA, TIPO, NUMPER, ") + posting::QUANTITAmovimento(QLatin1String(codiceTabella)) +
+QString colonne(const char* codiceTabella, const posting::AcquisizioniDdt& a = {}) {
+    return QStringLiteral("TQUA, TIPO, NUMPER, ") + posting::QUANTITAmovimento(QLatin1String(codiceTabella), a) +
            QStringLiteral(", OPERAZIONE, MAGA, IFNULL(OPE_ACQU, 0), CODICE, IFNULL(TEST_ACQU, '')");
 }
 
@@ -498,14 +498,16 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
             }
         }
         std::vector<Ignota> ignote;
+        // Read inside the transaction, with the rows.
+        const posting::AcquisizioniDdt acquisizioni = posting::acquisizioniDdt(db);
         for (const Tabella& t : kTabelle) {
             // Every valid movement of the archive, with the rules of one article's rebuild (this
             // year's rows, bookings and consignment carried over), added up as it comes.
             QString codiceTabella = QLatin1String(t.codice);
             const QString n = QLatin1String(t.nome);
-            Passo p(db, QStringLiteral("SELECT ") + colonne(t.codice) + QStringLiteral(" FROM ") + n +
+            Passo p(db, QStringLiteral("SELECT ") + colonne(t.codice, acquisizioni) + QStringLiteral(" FROM ") + n +
                             QStringLiteral(" WHERE (%1.OPE_AP = 0 OR %1.TQUA = 'VP' OR %1.TQUA = 'CD')").arg(n) +
-                            posting::FILTROmovimaga(codiceTabella),
+                            posting::FILTROmovimaga(codiceTabella, acquisizioni),
                     {});
             while (p.riga()) {
                 const RigaMov m = leggiRiga(p);

@@ -101,7 +101,7 @@ QString ULTIMOinseritomodificato(QString& finestra, QString& tipo, QString& modo
                              QStringLiteral("-_*4") + valore4;
         if (!files::folderExists(cartella))
             files::makeFolder(cartella);
-        if (!files::writeLine(*percorso, riga))
+        if (!files::writeMemoryLine(*percorso, riga))
             throw JetError(75, QStringLiteral("Errore di accesso al percorso/file"));
         return {};
     }

@@ -463,6 +463,28 @@ bool writeLines(const QString& winPath, const QStringList& lines, bool append)
 
 bool writeLine(const QString& winPath, const QString& line) { return writeLines(winPath, QStringList{line}); }
 
+bool writeMemoryLine(const QString& winPath, const QString& line)
+{
+    const QString h = hostPath(winPath);
+    if (h.isEmpty() || !parentIsFolder(h) || QFileInfo(h).isDir())
+        return false;
+    const QByteArray bytes = vb::toWin1252(line) + "\r\n";
+    // Written beside the file and renamed over it: a reader never sees half a line.
+    QTemporaryFile tmp(QFileInfo(h).absolutePath() + QStringLiteral("/.velmo-memo-XXXXXX"));
+    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush())
+        return false;
+    // The file's own permissions, or those a new file of the folder gets, not the scratch file's.
+    tmp.setPermissions(QFileInfo::exists(h) ? QFile::permissions(h)
+                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                  QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QByteArray tmpName = QFile::encodeName(tmp.fileName());
+    tmp.close();
+    if (std::rename(tmpName.constData(), QFile::encodeName(h).constData()) != 0)
+        return false;
+    tmp.setAutoRemove(false);
+    return true;
+}
+
 bool writeBytes(const QString& winPath, const QByteArray& bytes)
 {
     const QString h = hostPath(winPath);

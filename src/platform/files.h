@@ -57,6 +57,9 @@ std::optional<QStringList> readLines(const QString& winPath);
 bool writeLines(const QString& winPath, const QStringList& lines, bool append = false);
 bool writeLine(const QString& winPath, const QString& line);
 bool writeBytes(const QString& winPath, const QByteArray& bytes);
+// A line of a memory file (what a user did last, to be proposed again): replaced whole as
+// writeLine does, without waiting for the disk, since a power cut can cost only the memory.
+bool writeMemoryLine(const QString& winPath, const QString& line);
 std::optional<QByteArray> readBytes(const QString& winPath);
 
 // A name built from codes or typed text that may become a file or folder name:

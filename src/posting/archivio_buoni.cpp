@@ -46,25 +46,35 @@ bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe) {
     const bool inUso =
         (testata.hasField(QStringLiteral("STATUS")) && testata[QStringLiteral("STATUS")].toBool()) ||
         (testata.hasField(QStringLiteral("STATUS_UTENTE")) && !testata[QStringLiteral("STATUS_UTENTE")].str().isEmpty());
+    bool prima = true;
     try {
-        db::Transaction tr(db);
-        db::Recordset buono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb") + dove, {operazione, tipo});
-        db::Recordset righeBuono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb") + dove, {operazione, tipo});
-
-        copia(testata, buono, QStringLiteral("testata"));
-        testata.Delete();
-        if (righe.RecordCount() > 0) {
-            for (righe.MoveFirst(); !righe.EOF_(); righe.MoveNext()) {
-                copia(righe, righeBuono, QStringLiteral("riga ") + righe[QStringLiteral("NUMRIG")].str());
-                righe.Delete();
+        // Run again whole while another workstation keeps the archive busy; the recordsets see the
+        // sale again before each new try.
+        db::riprovaSeOccupato(db, [&] {
+            if (!prima) {
+                testata.Requery();
+                righe.Requery();
             }
-        }
-        // The sale's in-use mark belongs to the window that showed it: the voucher starts free,
-        // and the holder's record goes with the sale's header.
-        if (inUso)
-            liberaAbbandonato(db, {QStringLiteral("vlm_01tb"), operazione, tipo});
-        liberaAbbandonato(db, {QStringLiteral("vlm_01t"), operazione, tipo});
-        tr.commit();
+            prima = false;
+            db::Transaction tr(db);
+            db::Recordset buono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb") + dove, {operazione, tipo});
+            db::Recordset righeBuono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb") + dove, {operazione, tipo});
+
+            copia(testata, buono, QStringLiteral("testata"));
+            testata.Delete();
+            if (righe.RecordCount() > 0) {
+                for (righe.MoveFirst(); !righe.EOF_(); righe.MoveNext()) {
+                    copia(righe, righeBuono, QStringLiteral("riga ") + righe[QStringLiteral("NUMRIG")].str());
+                    righe.Delete();
+                }
+            }
+            // The sale's in-use mark belongs to the window that showed it: the voucher starts free,
+            // and the holder's record goes with the sale's header.
+            if (inUso)
+                liberaAbbandonato(db, {QStringLiteral("vlm_01tb"), operazione, tipo});
+            liberaAbbandonato(db, {QStringLiteral("vlm_01t"), operazione, tipo});
+            tr.commit();
+        });
     } catch (const Rifiuto& r) {
         // The transaction is gone: the sale is as it was. The recordsets see it again.
         const QString motivo = r.errore.number() == jet::DuplicateKey
@@ -76,10 +86,15 @@ bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe) {
         testata.Requery();
         righe.Requery();
         return false;
-    } catch (const JetError&) {
+    } catch (const JetError& e) {
         testata.Requery();
         righe.Requery();
-        throw;
+        if (e.number() != jet::Locked || db.inTransaction())
+            throw;
+        MsgBox(QStringLiteral("Attenzione: impossibile trasformare l'operazione %1 in buono di consegna (").arg(operazione) +
+                   e.description() + QStringLiteral("). L'operazione non è stata modificata."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return false;
     }
     testata.Close();
     righe.Close();

@@ -15,6 +15,8 @@ namespace velmo::posting {
 // that number already there) the move is reported, nothing is changed, both recordsets are
 // requeried and the result is false. On success both recordsets are closed and the result is
 // true. A header recordset without a current row, or a missing table, is JetError to the caller.
+// While another workstation keeps the archive busy the move is run again whole; when it stays
+// busy it is reported like a refusal, nothing changed, false.
 bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe);
 
 } // namespace velmo::posting

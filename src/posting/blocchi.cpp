@@ -166,25 +166,29 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
 
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente) {
     const QString tabella = tabellaValida(t.tabella);
-    try {
-        return db::riprovaSeOccupato(db, [&] {
-            db::Transaction tr(db);
-            const QVariant titolare = db.scalar(
-                QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
-                {t.operazione, t.tipo});
-            if (titolare.isNull() || titolare.toString() != utente)
+    // Letting go is what the other workstations wait for: tried for longer than a posting.
+    for (int giro = 1;; ++giro) {
+        try {
+            return db::riprovaSeOccupato(db, [&] {
+                db::Transaction tr(db);
+                const QVariant titolare = db.scalar(
+                    QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
+                    {t.operazione, t.tipo});
+                if (titolare.isNull() || titolare.toString() != utente)
+                    return false;
+                scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
+                dimenticaTitolare(db, tabella, t);
+                tr.commit();
+                return true;
+            });
+        } catch (const JetError& e) {
+            // Still busy: the header stays with this user, who is never troubled by it, until the
+            // next sign-in on this machine frees it.
+            if (e.number() != jet::Locked || db.inTransaction())
+                throw;
+            if (giro == kGiriRilascio)
                 return false;
-            scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
-            dimenticaTitolare(db, tabella, t);
-            tr.commit();
-            return true;
-        });
-    } catch (const JetError& e) {
-        // Still busy: the header stays with this user, who is never troubled by it, until the
-        // next sign-in on this machine frees it.
-        if (e.number() != jet::Locked || db.inTransaction())
-            throw;
-        return false;
+        }
     }
 }
 

@@ -40,7 +40,8 @@ struct EsitoBlocco {
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
 // Frees the header when `utente` holds it; true when it did (false too when the archive stays
-// busy past a few short retries: the next sign-in on this machine frees it).
+// busy past kGiriRilascio rounds of short retries: the next sign-in on this machine frees it).
+inline constexpr int kGiriRilascio = 3;
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
 
 // The header on which a window's recordset stands (OPERAZIONE and TIPO of its current row).

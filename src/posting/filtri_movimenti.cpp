@@ -1,5 +1,6 @@
 #include "posting/filtri_movimenti.h"
 
+#include "platform/db.h"
 #include "platform/dialogs.h"
 
 namespace velmo::posting {
@@ -19,14 +20,14 @@ const char* const kScrittaDaDdt =
 // queries that join other tables. Copies made by invoicing carry their own operation's number
 // and repeat a movement their source rows stand for; rows written by acquiring a delivery
 // note's row had their movement taken back. Only vlm_01c receives acquired rows.
-QString condizione(const QString& t) {
+QString condizione(const QString& t, bool scritte = true) {
     QString c = S(" AND (((%1.TIPO = 'VF' OR %1.TIPO = 'NC' OR %1.TIPO = 'SS' OR %1.TIPO = 'GI' OR %1.TIPO = 'VG'"
                   " OR %1.TIPO = 'SV' OR %1.TIPO = 'AM' OR %1.TIPO = 'BF')"
                   " AND IFNULL(%1.CODICE, '') <> ''"
                   " AND (IFNULL(%1.OPEFATDIF, 0) = 0 OR %1.OPEFATDIF <> IFNULL(%1.OPERAZIONE, 0))"
                   " AND NOT (INSTR(TRIM(IFNULL(%1.LEGATOA, '')), '-_-') > 0"
                   " AND SUBSTR(TRIM(%1.LEGATOA), INSTR(TRIM(%1.LEGATOA), '-_-') + 3) = %1.CODICE COLLATE JETNOCASE))");
-    if (t == QLatin1String("vlm_01c"))
+    if (t == QLatin1String("vlm_01c") && scritte)
         c += S(kScrittaDaDdt);
     c += S(" AND %1.TQUA <> 'RE')");
     return c.arg(t);
@@ -60,6 +61,37 @@ QString FILTROmovimaga(QString& tabella) {
         return condizione(S("vlm_01cb"));
     MsgBox(QStringLiteral("anomalia filtro_movimaga"), dialogs::vbOKOnly);
     return {};
+}
+
+QString FILTROmovimaga(QString& tabella, const AcquisizioniDdt& a) {
+    if (a.scritte)
+        return FILTROmovimaga(tabella);
+    tabella = tabella.toUpper();
+    if (tabella == QLatin1String("01C"))
+        return condizione(S("vlm_01c"), false);
+    return FILTROmovimaga(tabella);
+}
+
+AcquisizioniDdt acquisizioniDdt(db::Database& db) {
+    // The conditions of the searches, without what further narrows them.
+    AcquisizioniDdt a;
+    a.prese = db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE INTERA = 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN') "
+                          "LIMIT 1"))
+                  .isValid();
+    a.scritte = db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE SCRITTA <> 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN') "
+                            "LIMIT 1"))
+                    .isValid();
+    return a;
+}
+
+QString QUANTITAmovimento(const QString& tabella, const AcquisizioniDdt& a) {
+    if (a.prese)
+        return QUANTITAmovimento(tabella);
+    const QString t = tabella.toUpper() == QLatin1String("01C") ? S("vlm_01c") : S("vlm_01cb");
+    return S("ROUND(IFNULL(%1.QUA, 0)"
+             " + CASE WHEN %1.TIPO = 'AM' AND (UPPER(%1.TQUA) = 'CD' OR UPPER(%1.TQUA) = 'DC')"
+             " THEN IFNULL(%1.QUAF, 0) ELSE 0 END, 4)")
+        .arg(t);
 }
 
 QString QUANTITAmovimento(const QString& tabella) {

@@ -16,6 +16,10 @@
 #include <QString>
 #include <QVariantList>
 
+namespace velmo::db {
+class Database;
+}
+
 namespace velmo::posting {
 
 // A piece of WHERE text and the values of its "?" placeholders, in order.
@@ -54,10 +58,24 @@ bool rappresentaMovimento(const RigaMovimento& r);
 // table code shows "anomalia filtro_movimaga" and gives the empty text.
 QString FILTROmovimaga(QString& tabella);
 
+// Which of the delivery-note acquisitions the rule asks about the archive holds: rows taken in
+// part (their quantity counts on the source row) and rows that wrote a row (the source row's
+// movement taken back). A pass over every row leaves out the searches of those it holds none
+// of: the same rows and quantities, without two searches per row.
+struct AcquisizioniDdt {
+    bool prese = true;   // some row taken in part
+    bool scritte = true; // some row written
+};
+AcquisizioniDdt acquisizioniDdt(db::Database& db);
+// FILTROmovimaga without the search of rows written, where the archive holds none.
+QString FILTROmovimaga(QString& tabella, const AcquisizioniDdt& a);
+
 // The quantity a row of "01C" or "01CB" (any case; anything else reads "01CB") stands for, as
 // an SQL expression on the table's own name: QUA, plus what acquisitions took off it in part,
 // plus what was bought of a consignment row (QUAF).
 QString QUANTITAmovimento(const QString& tabella);
+// The same without the search of rows taken in part, where the archive holds none.
+QString QUANTITAmovimento(const QString& tabella, const AcquisizioniDdt& a);
 
 // The WHERE part of the query of one article's movements, with its ORDER BY: the rows of
 // `codice` in field `campoCodice` (as the caller's FROM clause names it), of `magazzino`

@@ -14,6 +14,7 @@
 #include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_intera.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/campi_acquisto.h"
 #include "purchases/lista_righe_acquisto.h"
@@ -554,11 +555,22 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
                 if (ctx().DBazienda && !txtcodart->text().trimmed().isEmpty()) {
                     const char* campi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
                     QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
-                    for (int i = 0; i < 5; ++i)
-                        if (vb::IsNumeric(listini[i]->text()))
-                            ctx().DBazienda->execute(
-                                QStringLiteral("UPDATE vlm_art SET %1 = ? WHERE CODICE = ?").arg(QLatin1String(campi[i])),
-                                {posting::numero(listini[i]->text()).toVariant(), txtcodart->text().trimmed()});
+                    db::Database& db = *ctx().DBazienda;
+                    // The five price lists together; an archive that stays busy leaves them all as
+                    // they were (the staff are told), the row written.
+                    try {
+                        posting::scritturaIntera(db, [&] {
+                            db::Transaction tr(db);
+                            for (int i = 0; i < 5; ++i)
+                                if (vb::IsNumeric(listini[i]->text()))
+                                    db.execute(QStringLiteral("UPDATE vlm_art SET %1 = ? WHERE CODICE = ?")
+                                                   .arg(QLatin1String(campi[i])),
+                                               {posting::numero(listini[i]->text()).toVariant(),
+                                                txtcodart->text().trimmed()});
+                            tr.commit();
+                        });
+                    } catch (const posting::PostingRefused&) {
+                    }
                 }
                 dopoScrittura();
             }

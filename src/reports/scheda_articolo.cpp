@@ -212,7 +212,7 @@ SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli
     };
     // The valid movements, by the one rule of the stock cards (copies made by invoicing never
     // count, the rows they copied do).
-    aggiunge(s("1 = 1") + posting::FILTROmovimaga(tabella));
+    aggiunge(s("1 = 1") + posting::FILTROmovimaga(tabella, f.acquisizioni));
     QStringList ca;
     QVariantList va;
     condizioniArticolo(f, s("vlm_art"), ca, va);
@@ -351,8 +351,11 @@ std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, 
     int n = 0;
     DescrittoreMovimenti descrittore(db);
     QHash<QString, Currency> netti;
+    // The card's rows without the searches of acquisitions the archive holds none of.
+    FiltriScheda g = f;
+    g.acquisizioni = posting::acquisizioniDdt(db);
     for (bool bolle : {false, true}) {
-        const SelezioneSql q = queryScheda(f, bolle);
+        const SelezioneSql q = queryScheda(g, bolle);
         articles::Passo p(db, q.sql, q.valori);
         while (p.riga()) {
             ++n;

@@ -2,6 +2,7 @@
 // The article card report: every valid stock movement of the chosen articles in a period, one
 // list line per movement with a description of its document and party, then the totals by
 // movement type.
+#include "posting/filtri_movimenti.h"
 #include "reports/inventario.h"
 
 #include <QDate>
@@ -34,6 +35,9 @@ struct FiltriScheda {
     QString codice;            // the article code, as typed
     QString ordinamento;       // the sort code
     QString descrizione, descrizione2; // the first characters of the article's description
+    // What the archive holds of delivery-note acquisitions: a long run leaves out the searches
+    // of those it holds none of (posting::acquisizioniDdt); every search by default.
+    posting::AcquisizioniDdt acquisizioni;
 };
 
 // The movement kinds of the card ("TUTTI I MOVIMENTI", "Carico di magazzino --(AM)", ...).

@@ -781,11 +781,10 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
             }
         }
     } rango{db};
-    // Without rows taken in part the quantity a row stands for is its own: a year of sales is
-    // read without asking each row.
-    const bool prese =
-        db.scalar(s("SELECT 1 FROM vlm_acquisiti WHERE INTERA = 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN') LIMIT 1"))
-            .isValid();
+    // Without rows taken in part the quantity a row stands for is its own, and without rows
+    // written no row's movement was taken back: a year of sales is read without asking each row.
+    f.articoli.acquisizioni = posting::acquisizioniDdt(db);
+    const bool prese = f.articoli.acquisizioni.prese;
     auto lettura = std::make_unique<Somma>(db, out.analisi);
     bool ordinare = !(f.sintetica && soloPerRango(f.articoli.ordinamento));
     bool finita = true;

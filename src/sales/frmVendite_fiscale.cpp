@@ -49,7 +49,8 @@ void frmVendite::SALVAarticolofiscale() {
     p.chkcciaa = chkcciaa->isChecked();
     const Documento d = documento();
     if (!st.RIGAattiva) {
-        SALVAdatifiscalidocumento(*ctx().DBazienda, d, p);
+        if (!SALVAdatifiscalidocumento(*ctx().DBazienda, d, p))
+            return; // the archive stayed busy: the panel stays as it was
         if (RStesta)
             RStesta->Requery();
         st.DATIfiscali = true;
@@ -79,6 +80,8 @@ void frmVendite::SALVAarticolofiscale() {
                               "varie (serie stampati)."),
                dialogs::vbOKOnly);
         txtnumini->setFocus();
+        break;
+    case EsitoFiscale::Occupato:
         break;
     case EsitoFiscale::Salvato:
         if (RStesta)

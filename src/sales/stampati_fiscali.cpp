@@ -1,6 +1,7 @@
 #include "sales/stampati_fiscali.h"
 
 #include "platform/vb.h"
+#include "posting/scrittura_intera.h"
 #include "util/module1.h"
 
 namespace velmo::sales {
@@ -27,6 +28,9 @@ void scriveTestata(db::Database& db, const Documento& d, const PannelloFiscale& 
 
 QVariant segno(bool spuntato) { return spuntato ? QVariant(s("S")) : QVariant(); }
 
+EsitoFiscale salvaRiga(db::Database& db, const Documento& d, const PannelloFiscale& p);
+bool salvaDocumento(db::Database& db, const Documento& d, const PannelloFiscale& p);
+
 } // namespace
 
 EsitoFiscale SALVAstampatiriga(db::Database& db, const Documento& d, const PannelloFiscale& p) {
@@ -36,6 +40,16 @@ EsitoFiscale SALVAstampatiriga(db::Database& db, const Documento& d, const Panne
         return EsitoFiscale::NumeroFinaleErrato;
     if (!vb::IsNumeric(p.txtnumfogli))
         return EsitoFiscale::FogliErrati;
+    return posting::scritturaIntera(db, [&] { return salvaRiga(db, d, p); }, EsitoFiscale::Occupato);
+}
+
+bool SALVAdatifiscalidocumento(db::Database& db, const Documento& d, const PannelloFiscale& p) {
+    return posting::scritturaIntera(db, [&] { return salvaDocumento(db, d, p); }, false);
+}
+
+namespace {
+
+EsitoFiscale salvaRiga(db::Database& db, const Documento& d, const PannelloFiscale& p) {
     db::Transaction t(db);
     scriveTestata(db, d, p);
     // An unticked box leaves its field unset on a new row.
@@ -51,7 +65,7 @@ EsitoFiscale SALVAstampatiriga(db::Database& db, const Documento& d, const Panne
     return EsitoFiscale::Salvato;
 }
 
-void SALVAdatifiscalidocumento(db::Database& db, const Documento& d, const PannelloFiscale& p) {
+bool salvaDocumento(db::Database& db, const Documento& d, const PannelloFiscale& p) {
     db::Transaction t(db);
     scriveTestata(db, d, p);
     const QVariant primo =
@@ -61,6 +75,9 @@ void SALVAdatifiscalidocumento(db::Database& db, const Documento& d, const Panne
         db.execute(s("UPDATE vlm_01f SET DELEGATO = ?, CIRC30 = ?, APIVA = ?, CCIA = ? WHERE rowid = ?"),
                    {delegato(p.DELegato), segno(p.chkcirc), segno(p.chkpariva), segno(p.chkcciaa), primo});
     t.commit();
+    return true;
 }
+
+} // namespace
 
 } // namespace velmo::sales

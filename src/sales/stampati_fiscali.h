@@ -21,7 +21,9 @@ struct PannelloFiscale {
     int numeroRiga = 0;
 };
 
-enum class EsitoFiscale { Salvato, NumeroInizialeErrato, NumeroFinaleErrato, FogliErrati };
+// Occupato: another workstation kept the archive busy past a few retries; the staff read the
+// busy message and nothing was written.
+enum class EsitoFiscale { Salvato, NumeroInizialeErrato, NumeroFinaleErrato, FogliErrati, Occupato };
 
 // The forms of the row just written: the three numbers must read as numbers (nothing is stored
 // otherwise); then header destination and request number, the fiscal-form row and the article's
@@ -30,7 +32,8 @@ EsitoFiscale SALVAstampatiriga(db::Database& db, const Documento& d, const Panne
 
 // The fiscal data of the whole document: header destination and request number, the delegate and
 // the three documents on the first fiscal-form row (a box not ticked clears its mark), in one
-// transaction. A document without fiscal-form rows keeps the header data only.
-void SALVAdatifiscalidocumento(db::Database& db, const Documento& d, const PannelloFiscale& p);
+// transaction. A document without fiscal-form rows keeps the header data only. False when a busy
+// archive refused it (after the message), nothing written.
+bool SALVAdatifiscalidocumento(db::Database& db, const Documento& d, const PannelloFiscale& p);
 
 } // namespace velmo::sales

@@ -316,7 +316,8 @@ void frmSaggi::SALVAsceltascuola() {
         return;
     QString voce = listascuole->currentText();
     const QString scuola = util::ESTRAEcodicelista(voce, false);
-    SALVAscuola(*ctx().DBazienda, numeroMostrato(), TI_PO, scuola);
+    if (!SALVAscuola(*ctx().DBazienda, numeroMostrato(), TI_PO, scuola))
+        return; // the archive stayed busy: the choice stays open
     RStesta.Requery();
     st.MODOcorpo = s("SCUOLASELEZIONATA");
     lbllistascuole->hide();

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/numerazione.h"
 #include "posting/riga_magazzino.h"
+#include "posting/scrittura_intera.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
 #include "posting/vendita_aperta.h"
@@ -104,103 +105,123 @@ NuovaOperazione NUOVAoperazione(db::Database& db, const QString& insegnante, con
     return n;
 }
 
-void SALVAscuola(db::Database& db, qint64 operazione, const QString& tipo, const QString& scuola) {
+namespace {
+void scriveScuola(db::Database& db, qint64 operazione, const QString& tipo, const QString& scuola) {
     db.execute(s("UPDATE vlm_01t SET SCUOLA = ? WHERE OPERAZIONE = ? AND TIPO = ?"), {scuola, operazione, tipo});
+}
+} // namespace
+
+bool SALVAscuola(db::Database& db, qint64 operazione, const QString& tipo, const QString& scuola) {
+    return posting::scritturaIntera(
+        db,
+        [&] {
+            scriveScuola(db, operazione, tipo, scuola);
+            return true;
+        },
+        false);
 }
 
 NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString& insegnante, const QString& scuola,
                                 const QDate& data, const QString& utente) {
     NuovaOperazione n;
     try {
-        db::Transaction t(db);
-        n = numero(db);
-        if (!scriveTestata(db, n, insegnante, data, utente)) {
-            t.commit();
-            MsgBox(kNumeroUsato, dialogs::vbOKOnly);
-            return n;
-        }
-        scriveInsegnante(db, n.operazione, s("SS"), leggeInsegnante(db, insegnante));
-        SALVAscuola(db, n.operazione, s("SS"), scuola);
-
-        OperazioneSaggi o;
-        o.operazione = n.operazione;
-        o.DATAscarico = data;
-        db::Recordset testata =
-            db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SS'"), {n.operazione});
-        db::Recordset corpo = db.openRecordset(
-            s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' ORDER BY NUMRIG"), {n.operazione});
-        db::Recordset iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'SS'"), {n.operazione});
-        db::Recordset righe = db.openRecordset(
-            s("SELECT c.*, a.TART AS TARTARTICOLO FROM vlm_01c c LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
-              "WHERE c.OPERAZIONE = ? AND c.TIPO = 'SS' ORDER BY c.NUMRIG"),
-            {origine});
-        auto testo = [](Currency c) { return posting::testoNumero(c); };
-        for (; !righe.EOF_(); righe.MoveNext()) {
-            const QString codice = righe[s("CODICE")].str();
-            const QString legame = righe[s("LEGATOA")].str();
-            const int sep = int(legame.indexOf(s("-_-")));
-            const bool descrizione = sep >= 0 && legame.mid(sep + 3).compare(codice, Qt::CaseInsensitive) == 0;
-            posting::RichiestaRiga q;
-            q.tipo = s("SS");
-            q.tqua = righe[s("TQUA")].str();
-            q.codice = codice;
-            q.colli = testo(righe[s("COLLI")].cur());
-            // A description line moves nothing, whatever quantity it was stored with.
-            q.qua = descrizione ? s("-9999999") : testo(righe[s("QUA")].cur());
-            q.prezzo = testo(righe[s("PREZZO")].cur());
-            q.sco1 = testo(righe[s("SCO1")].cur());
-            q.sco2 = testo(righe[s("SCO2")].cur());
-            q.sco3 = testo(righe[s("SCO3")].cur());
-            q.sco4 = testo(righe[s("SCO4")].cur());
-            q.programma = s("SAGGI");
-            q.tasto = righe[s("TIPOF")].str();
-            q.codiva = q.codivaRiga = righe[s("CODIVA")].str();
-            q.costo = s("0");
-            q.quaOrdine = quantitaOrdinataSaggio(righe);
-            q.numper = righe[s("NUMPER")].str();
-            q.testata = &testata;
-            q.corpo = &corpo;
-            q.iva = &iva;
-            q.tipoVariante = sep >= 0 && !descrizione ? s("C") : righe[s("TARTARTICOLO")].str().toUpper();
-            q.numrig = righe[s("NUMRIG")].toInt();
-            q.descriz = righe[s("DESCRIZ")].str();
-            q.fornit = righe[s("FORNIT")].str();
-            q.parte = insegnante;
-            q.produt = righe[s("PRODUT")].str();
-            q.data = data;
-            q.maga = righe[s("MAGA")].str();
-            q.dastamp = righe[s("DASTAMP")].str().toUpper() == QLatin1String("N") ? 0 : 1;
-            q.dataScadenza = q.dataProduzione = data;
-            q.salta = descrizione;
-            const QString risposta = posting::AGGIUNGErigamagazzino(q);
-            if (!risposta.endsWith(s("A-_")))
-                rifiuta(s("Anomalia lettura corpo."));
-            // The link of a carried row, and what a booking ordered (kept for its reversal).
-            db.execute(s("UPDATE vlm_01c SET LEGATOA = ?, QUAORDINE = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
-                       {legame.isEmpty() ? QVariant() : QVariant(legame), righe[s("QUAORDINE")].value(), n.operazione,
-                        q.numrig});
-            // A description line keeps the quantity it stands with (it moved nothing).
-            if (descrizione)
-                db.execute(s("UPDATE vlm_01c SET QUA = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
-                           {righe[s("QUA")].cur().toVariant(), n.operazione, q.numrig});
-            // The new teacher's last price of the article is the copied row's own, with no gross price.
-            if (!codice.isEmpty() && !descrizione) {
-                if (!db.scalar(s("SELECT 1 FROM vlm_pc WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
-                               {insegnante, codice})
-                         .isValid())
-                    db.execute(s("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR) VALUES (?, ?, 'I')"), {insegnante, codice});
-                db.execute(s("UPDATE vlm_pc SET UPREZZO = ?, UQUA = ?, UDATA = ?, PREZZOLORDO = 0, ULTIMOSCONTO = ? "
-                             "WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
-                           {righe[s("PREZZO")].cur().toVariant(), righe[s("QUA")].cur().toVariant(), data,
-                            righe[s("SCO1")].cur().toVariant(), insegnante, codice});
+        bool usato = false;
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        db::riprovaSeOccupato(db, [&] {
+            n = NuovaOperazione{};
+            usato = false;
+            db::Transaction t(db);
+            n = numero(db);
+            if (!scriveTestata(db, n, insegnante, data, utente)) {
+                t.commit(); // a number found used stays taken
+                usato = true;
+                return;
             }
-        }
-        testata.Requery();
-        corpo.Requery();
-        if (!posting::RICALCOLAopemaga::RICALCOLAtotali(s("SAGGI"), testata, corpo, iva))
-            throw posting::PostingRefused(s("ricalcolo"));
-        t.commit();
-        n.creata = true;
+            scriveInsegnante(db, n.operazione, s("SS"), leggeInsegnante(db, insegnante));
+            scriveScuola(db, n.operazione, s("SS"), scuola);
+
+            OperazioneSaggi o;
+            o.operazione = n.operazione;
+            o.DATAscarico = data;
+            db::Recordset testata =
+                db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SS'"), {n.operazione});
+            db::Recordset corpo = db.openRecordset(
+                s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' ORDER BY NUMRIG"), {n.operazione});
+            db::Recordset iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'SS'"), {n.operazione});
+            db::Recordset righe = db.openRecordset(
+                s("SELECT c.*, a.TART AS TARTARTICOLO FROM vlm_01c c LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
+                  "WHERE c.OPERAZIONE = ? AND c.TIPO = 'SS' ORDER BY c.NUMRIG"),
+                {origine});
+            auto testo = [](Currency c) { return posting::testoNumero(c); };
+            for (; !righe.EOF_(); righe.MoveNext()) {
+                const QString codice = righe[s("CODICE")].str();
+                const QString legame = righe[s("LEGATOA")].str();
+                const int sep = int(legame.indexOf(s("-_-")));
+                const bool descrizione = sep >= 0 && legame.mid(sep + 3).compare(codice, Qt::CaseInsensitive) == 0;
+                posting::RichiestaRiga q;
+                q.tipo = s("SS");
+                q.tqua = righe[s("TQUA")].str();
+                q.codice = codice;
+                q.colli = testo(righe[s("COLLI")].cur());
+                // A description line moves nothing, whatever quantity it was stored with.
+                q.qua = descrizione ? s("-9999999") : testo(righe[s("QUA")].cur());
+                q.prezzo = testo(righe[s("PREZZO")].cur());
+                q.sco1 = testo(righe[s("SCO1")].cur());
+                q.sco2 = testo(righe[s("SCO2")].cur());
+                q.sco3 = testo(righe[s("SCO3")].cur());
+                q.sco4 = testo(righe[s("SCO4")].cur());
+                q.programma = s("SAGGI");
+                q.tasto = righe[s("TIPOF")].str();
+                q.codiva = q.codivaRiga = righe[s("CODIVA")].str();
+                q.costo = s("0");
+                q.quaOrdine = quantitaOrdinataSaggio(righe);
+                q.numper = righe[s("NUMPER")].str();
+                q.testata = &testata;
+                q.corpo = &corpo;
+                q.iva = &iva;
+                q.tipoVariante = sep >= 0 && !descrizione ? s("C") : righe[s("TARTARTICOLO")].str().toUpper();
+                q.numrig = righe[s("NUMRIG")].toInt();
+                q.descriz = righe[s("DESCRIZ")].str();
+                q.fornit = righe[s("FORNIT")].str();
+                q.parte = insegnante;
+                q.produt = righe[s("PRODUT")].str();
+                q.data = data;
+                q.maga = righe[s("MAGA")].str();
+                q.dastamp = righe[s("DASTAMP")].str().toUpper() == QLatin1String("N") ? 0 : 1;
+                q.dataScadenza = q.dataProduzione = data;
+                q.salta = descrizione;
+                const QString risposta = posting::AGGIUNGErigamagazzino(q);
+                if (!risposta.endsWith(s("A-_")))
+                    rifiuta(s("Anomalia lettura corpo."));
+                // The link of a carried row, and what a booking ordered (kept for its reversal).
+                db.execute(s("UPDATE vlm_01c SET LEGATOA = ?, QUAORDINE = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
+                           {legame.isEmpty() ? QVariant() : QVariant(legame), righe[s("QUAORDINE")].value(), n.operazione,
+                            q.numrig});
+                // A description line keeps the quantity it stands with (it moved nothing).
+                if (descrizione)
+                    db.execute(s("UPDATE vlm_01c SET QUA = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
+                               {righe[s("QUA")].cur().toVariant(), n.operazione, q.numrig});
+                // The new teacher's last price of the article is the copied row's own, with no gross price.
+                if (!codice.isEmpty() && !descrizione) {
+                    if (!db.scalar(s("SELECT 1 FROM vlm_pc WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
+                                   {insegnante, codice})
+                             .isValid())
+                        db.execute(s("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR) VALUES (?, ?, 'I')"), {insegnante, codice});
+                    db.execute(s("UPDATE vlm_pc SET UPREZZO = ?, UQUA = ?, UDATA = ?, PREZZOLORDO = 0, ULTIMOSCONTO = ? "
+                                 "WHERE CODCLIFOR = ? AND CLIFOR = 'I' AND CODARTIC = ?"),
+                               {righe[s("PREZZO")].cur().toVariant(), righe[s("QUA")].cur().toVariant(), data,
+                                righe[s("SCO1")].cur().toVariant(), insegnante, codice});
+                }
+            }
+            testata.Requery();
+            corpo.Requery();
+            if (!posting::RICALCOLAopemaga::RICALCOLAtotali(s("SAGGI"), testata, corpo, iva))
+                throw posting::PostingRefused(s("ricalcolo"));
+            t.commit();
+            n.creata = true;
+        });
+        if (usato)
+            MsgBox(kNumeroUsato, dialogs::vbOKOnly);
     } catch (const posting::PostingRefused&) {
         n.creata = false;
     } catch (const JetError& e) {

@@ -38,15 +38,17 @@ struct NuovaOperazione {
 // questo numero." and nothing written but the raised counter.
 NuovaOperazione NUOVAoperazione(db::Database& db, const QString& insegnante, const QDate& data, const QString& utente);
 
-// The school of the header (F4 on the school choice).
-void SALVAscuola(db::Database& db, qint64 operazione, const QString& tipo, const QString& scuola);
+// The school of the header (F4 on the school choice). False when another workstation kept the
+// archive busy past a few retries: the staff read the busy message, nothing written.
+bool SALVAscuola(db::Database& db, qint64 operazione, const QString& tipo, const QString& scuola);
 
 // The rows of operation `origine` issued again to `insegnante` and `scuola`
 // (CONFERMAinsegnantescuola): a new operation numbered and headed as a new one, every row
 // written again through the row writer with its article, movement type, key, quantity, price,
 // discounts and store, for the new teacher: stock, counters, supplier orders and the teacher's
 // prices and progressives move by the copied rows. The operation copied stays as it was. One
-// transaction: when anything fails (reported), nothing of the copy stays.
+// transaction, run again whole while another workstation keeps the archive busy: when anything
+// fails (reported), nothing of the copy stays.
 NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString& insegnante, const QString& scuola,
                                 const QDate& data, const QString& utente);
 

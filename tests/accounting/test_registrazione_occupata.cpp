@@ -64,4 +64,63 @@ TEST_F(RegistrazioneOccupata, AShortHoldIsWaitedOutAndTheEntryPosted) {
     EXPECT_TRUE(archivioCoerente());
 }
 
+// The entry's lock taken and let go while another workstation holds the archive: a hold that
+// lasts leaves the entry as it was (taking it is told and refused, letting it go keeps it with its
+// user for the next sign-in, unheard), and the row numbers' repair writes nothing; a short hold is
+// waited out by all three.
+TEST_F(RegistrazioneOccupata, TheEntrysLockAndRowNumbersWaitOrWriteNothing) {
+    const qint64 n = SALVAregistrazione(*arc, incasso());
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = 0 WHERE OPERAZIONE = ? AND NUMRIGA = 2"), {n});
+    auto stato = [&] {
+        return arc->scalar(QStringLiteral("SELECT GROUP_CONCAT(NUMRIGA || ':' || CASE WHEN STATUS <> 0 THEN "
+                                          "STATUS_UTENTE ELSE 'libera' END, ' ') FROM (SELECT * FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY rowid)"),
+                           {n})
+                   .toString() +
+               QStringLiteral(" / ") +
+               arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi")).toString();
+    };
+    const QString libera = stato();
+    EXPECT_EQ(libera, QStringLiteral("1:libera 0:libera / 0"));
+    arc->setBusyTimeout(50);
+
+    {
+        db::DatabasePtr altra = altraPostazione();
+        dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                          dialogs::vbOK);
+        EXPECT_THROW(PRENDEblocco(*arc, n, QStringLiteral("ROSSI")), posting::PostingRefused);
+        dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                          dialogs::vbOK);
+        EXPECT_THROW(RIPARAnumeririga(*arc, n), posting::PostingRefused);
+        dlg->expectAllAnswered();
+        altra->rollback();
+    }
+    EXPECT_EQ(stato(), libera);
+
+    auto breve = [&](auto&& passo) {
+        db::DatabasePtr altra = altraPostazione();
+        std::thread via([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            altra->rollback();
+        });
+        passo();
+        via.join();
+    };
+    breve([&] { EXPECT_TRUE(PRENDEblocco(*arc, n, QStringLiteral("ROSSI")).preso); });
+    breve([&] { RIPARAnumeririga(*arc, n); });
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    const QString tenuta = stato();
+    EXPECT_EQ(tenuta, QStringLiteral("1:libera 2:ROSSI / 1"));
+
+    {
+        db::DatabasePtr altra = altraPostazione();
+        EXPECT_FALSE(LIBERAblocco(*arc, n, QStringLiteral("ROSSI")));
+        dlg->expectAllAnswered();
+        altra->rollback();
+    }
+    EXPECT_EQ(stato(), tenuta);
+    breve([&] { EXPECT_TRUE(LIBERAblocco(*arc, n, QStringLiteral("ROSSI"))); });
+    EXPECT_EQ(stato(), QStringLiteral("1:libera 2:libera / 0"));
+    EXPECT_TRUE(archivioCoerente());
+}
+
 } // namespace

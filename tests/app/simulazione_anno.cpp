@@ -26,6 +26,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_intera.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/contabilita_acquisto.h"
 #include "reports/vendite_periodo.h"
@@ -56,6 +57,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -208,7 +210,7 @@ posting::VenditaAperta Giocatore::apreVendita(const QString& cli) {
         throw std::runtime_error("operazione di vendita non aperta");
     posting::VenditaAperta v = bookings::venditaPrenotazioni(n.numero, giorno_);
     // The customer chosen on the header.
-    db::riprovaSeOccupato(db_, [&] {
+    posting::scritturaIntera(db_, [&] {
         db_.execute(s("UPDATE vlm_01t SET CLIFOR = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {cli, v.operazione});
     });
     // The opening brings its entry in step (a VAT summary, no entry yet without rows).
@@ -342,11 +344,20 @@ void Giocatore::documento(int genere) {
         p.txtdafatturare = daFatturare;
         return p;
     };
+    // The foot saved; told that the archive is busy, the staff save again a moment later, as the
+    // message asks them to.
+    auto salva = [&](bool daFatturare, bool ricalcola) {
+        for (int volta = 0; volta < 20; ++volta) {
+            sales::DatiPiede p = piede(daFatturare);
+            const sales::EsitoSalva e = sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+            if (e.salvato || e.rifiutato)
+                return;
+            QThread::msleep(20);
+        }
+    };
     if (!d.senzaContabilita()) {
         sales::RICALCOLAdocumento(db_, d);
-        sales::DatiPiede p = piede(false);
-        bool ricalcola = true;
-        sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+        salva(false, true);
     }
     const bool ddt = d.ddt();
     const QString contatore = ddt ? s("numbolla1") : d.notaCredito() ? s("nocre") : s("ft1");
@@ -368,9 +379,7 @@ void Giocatore::documento(int genere) {
         if (tentativo == 10)
             throw std::runtime_error("numero non assegnato");
     }
-    sales::DatiPiede p = piede(ddt);
-    bool ricalcola = false;
-    sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
+    salva(ddt, false);
 }
 
 // A sale of the invoice window, rows only and no number, turned into a delivery voucher (F2):
@@ -460,9 +469,20 @@ void Giocatore::acquisto(bool reso, bool deposito) {
         purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
     if (nuova.esistente || nuova.numero == 0)
         throw std::runtime_error("acquisto non creato");
-    // Held as the purchase window holds it until it closes.
+    // Held as the purchase window holds it until it closes, however it closes (a step refused for
+    // a busy archive closes it too).
     const posting::TestataBloccabile testata{t.testata, nuova.numero, t.tipo};
     posting::PROVAblocco(db_, testata, ctx().UTENTEcorrente);
+    struct Chiusura {
+        db::Database& db;
+        const posting::TestataBloccabile& t;
+        ~Chiusura() {
+            try {
+                posting::LIBERAblocco(db, t, ctx().UTENTEcorrente);
+            } catch (...) {
+            }
+        }
+    } chiusura{db_, testata};
     purchases::DocumentoFornitore f;
     f.dataFattura = testoData(giorno_.addDays(-1));
     f.numeroFattura = s("F") + QString::number(nuova.numero);
@@ -496,7 +516,6 @@ void Giocatore::acquisto(bool reso, bool deposito) {
     }
     purchases::RICALCOLAacquisto(db_, t, nuova.numero);
     purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
-    posting::LIBERAblocco(db_, testata, ctx().UTENTEcorrente);
 }
 
 // Sample copies handed to a teacher.
@@ -612,10 +631,11 @@ void Giocatore::primaNota(int genere) {
     const bool fornitore = genere == 1;
     // The party row of the document's entry holds what is still open of it.
     db::Recordset rs = db_.openRecordset(
-        s("SELECT T.OPERAZIONE, T.CLIFOR, M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) AS APERTO, M.DOCUMENTO "
+        // Rounded to the cent: an open amount under half a cent is no document left to settle.
+        s("SELECT T.OPERAZIONE, T.CLIFOR, ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) AS APERTO, M.DOCUMENTO "
           "FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = ? "
           "AND M.CONTO = T.CLIFOR WHERE T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
-          "AND M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
+          "AND ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
           "ORDER BY T.OPERAZIONE LIMIT 40"),
         // From a point drawn in the year's operations: a few open documents, not all of them.
         {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF"),

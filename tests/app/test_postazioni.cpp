@@ -7,6 +7,8 @@
 // a routine as an error, and no number of a document kind, section and year was given twice. The
 // CI runs two workstations for a few seconds; a longer run:
 //   VELMO_POSTAZIONI=4 VELMO_POSTAZIONI_SECONDI=180 build/tests/app/test_app --gtest_filter='Postazioni.*'
+// (VELMO_POSTAZIONI_ATTESA=20 has each workstation wait only 20 ms for another's lock, so that
+// the archive is found busy often and every refusal is seen to leave nothing half-written.)
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
@@ -83,6 +85,9 @@ TEST(Postazione, Figlio) {
     qputenv("VELMO_DRIVES", qgetenv("VELMO_POSTAZIONE_DRIVES"));
     resetContext();
     db::DatabasePtr db = db::Database::open(archivio);
+    // A shorter wait for another workstation's lock, that the busy refusals are played as well.
+    if (const int attesa = qEnvironmentVariableIntValue("VELMO_POSTAZIONE_ATTESA"); attesa > 0)
+        db->setBusyTimeout(attesa);
     ctx().DBazienda = db;
     simulazione::contestoPostazione(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
     // Where the counter writes the register's receipt files.
@@ -150,6 +155,7 @@ void Postazioni::gioca(const Scenario& sc) {
         env.insert(s("VELMO_POSTAZIONE_TIPI"), elencoTipi(tipi));
         env.insert(s("VELMO_POSTAZIONE_VIA"), via);
         env.insert(s("VELMO_POSTAZIONE_DRIVES"), unita_.root());
+        env.insert(s("VELMO_POSTAZIONE_ATTESA"), QString::number(numeroDa("VELMO_POSTAZIONI_ATTESA", 0)));
         env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -190,7 +196,10 @@ void Postazioni::gioca(const Scenario& sc) {
         }
         return std::to_string(tutte) + (out.empty() ? std::string() : " (" + out.substr(1, out.size() - 2) + ")");
     };
-    std::cout << sc.nome << ", " << quante << " postazioni per " << secondi.toStdString() << " s: operazioni "
+    std::cout << sc.nome << ", " << quante << " postazioni per " << secondi.toStdString() << " s";
+    if (const int attesa = numeroDa("VELMO_POSTAZIONI_ATTESA", 0); attesa > 0)
+        std::cout << " (attesa di un blocco " << attesa << " ms)";
+    std::cout << ": operazioni "
               << elenco(fatte) << "; rifiutate con l'archivio occupato " << elenco(occupato)
               << "; errori di archivio occupato usciti dalle routine " << elenco(sfuggite) << std::endl;
     for (const auto& [testo, volte] : messaggi)

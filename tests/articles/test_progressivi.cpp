@@ -175,6 +175,46 @@ TEST_F(ProgressiviTest, ARowCountsWhatWasTakenOffItInPart) {
     EXPECT_EQ(giacenzaArticolo(), 12 - 6);
 }
 
+// The whole archive's rebuild leaves out the searches of acquisitions the archive holds none of:
+// with only rows taken in part, only rows written, both or neither, it counts what the
+// article's own rebuild counts.
+TEST_F(ProgressiviTest, TheWholeRebuildCountsEachKindOfAcquisitionAsTheArticlesOwn) {
+    struct Caso {
+        const char* nome;
+        bool presa, scritta;
+        double venduto;
+    };
+    const Caso casi[] = {{"neither", false, false, 3 + 32}, {"taken in part", true, false, 3 + 2 + 32},
+                         {"written", false, true, 3}, {"both", true, true, 3 + 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
+        arc->execute(QStringLiteral("DELETE FROM vlm_01cb"));
+        arc->execute(QStringLiteral("DELETE FROM vlm_acquisiti"));
+        mov({"VE", "VF", 3, "DP", "", 0, 0, 0, "", "vlm_01cb"});
+        const int nota = operazione;
+        mov({"VE", "VF", 32});
+        const int scritta = operazione;
+        if (c.presa)
+            arc->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, "
+                                        "COSA, QUA, INTERA, SCRITTA) VALUES (900, 'VF', 1, 'VLM_01TB', ?, 1, 'ddt ', 2, 0, 0)"),
+                         {nota});
+        if (c.scritta)
+            arc->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, "
+                                        "COSA, QUA, INTERA, SCRITTA) VALUES (?, 'VF', 1, 'VLM_01TB', 5, 1, 'DDTVEN', 32, 1, 1)"),
+                         {scritta});
+        ASSERT_TRUE(ricalcola());
+        const auto proprio = contatori();
+        EXPECT_EQ(proprio.at(QStringLiteral("VENDUTO")), c.venduto);
+        arc->execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = 0, GIACENZA = 0"));
+        arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+        QString errori;
+        ASSERT_TRUE(RICALCOLAtuttiprogressivi(errori)) << errori.toStdString();
+        EXPECT_EQ(contatori(), proprio);
+        EXPECT_EQ(giacenzaArticolo(), -c.venduto);
+    }
+}
+
 TEST_F(ProgressiviTest, UnknownMovementTypesAreToldAndTheRebuildGoesOn) {
     mov({"OU", "VF", 1});
     const int ou = operazione;

@@ -11,6 +11,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_intera.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
 
@@ -34,7 +35,7 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     const QString codice = articolo(x[0]);
     const int ordinate = 1 + int(x[1] % 6);
     // The order sent: what was to order is now ordered (the line's quantity to order stays 0).
-    db::riprovaSeOccupato(db, [&] {
+    posting::scritturaIntera(db, [&] {
         if (db.execute(s("UPDATE vlm_ord SET QUANT = COALESCE(QUANT, 0) + ? WHERE CODICE = ? AND FORNIT = ?"),
                        {ordinate, codice, kFornitore}) == 0)
             db.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, TCLIFOR, QUANT, QUANTITA) VALUES (?, ?, ?, 'F', ?, 0)"),

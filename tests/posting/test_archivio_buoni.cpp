@@ -12,7 +12,9 @@
 
 #include <QMap>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace velmo;
 using namespace velmo::posting;
@@ -177,6 +179,46 @@ TEST_F(ArchivioBuoni, ARefusedFieldOrVoucherLeavesTheSaleWhereItWas) {
         EXPECT_EQ(righe.RecordCount(), 2) << c.nome;
         db().execute(QStringLiteral("DELETE FROM vlm_01tb"));
     }
+}
+
+// While another workstation holds the archive past the wait the move is told in Italian and the
+// sale stays whole where it was; a short hold is waited out and the sale moves.
+TEST_F(ArchivioBuoni, ABusyArchiveIsWaitedOutOrLeavesTheSaleWhereItWas) {
+    db().setBusyTimeout(50);
+    auto altraPostazione = [&] {
+        db::DatabasePtr altra = db::Database::open(db().hostPath());
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        return altra;
+    };
+    const QString prima = contenuto(QStringLiteral("vlm_01t")) + contenuto(QStringLiteral("vlm_01c")) +
+                          contenuto(QStringLiteral("vlm_01tb")) + contenuto(QStringLiteral("vlm_01cb"));
+    apri();
+    db::DatabasePtr altra = altraPostazione();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: impossibile trasformare l'operazione 50 in buono di consegna (L'archivio "
+                                     "è occupato da un'altra postazione: riprovare fra qualche istante.). L'operazione non "
+                                     "è stata modificata."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(TRASFORMAinbuono(testata, righe));
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(contenuto(QStringLiteral("vlm_01t")) + contenuto(QStringLiteral("vlm_01c")) +
+                  contenuto(QStringLiteral("vlm_01tb")) + contenuto(QStringLiteral("vlm_01cb")),
+              prima);
+    EXPECT_EQ(testata[QStringLiteral("NOME")].str(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(righe.RecordCount(), 2);
+
+    altra = altraPostazione();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    EXPECT_TRUE(TRASFORMAinbuono(testata, righe));
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 50")).toInt(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 50")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 50")).toInt(), 0);
 }
 
 TEST_F(ArchivioBuoni, AHeaderRecordsetWithoutARowIsAnError) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace velmo::sales {
 namespace {
 
@@ -134,6 +137,41 @@ TEST_F(StampatiFiscali, DocumentDataGoToTheFirstRowOnlyAndAnUntickedBoxClearsIts
     SALVAdatifiscalidocumento(db(), d, p);
     EXPECT_EQ(righe(), 0);
     EXPECT_EQ(campo("SELECT DESTFISCALE FROM vlm_01t").toString(), QStringLiteral("Altrove"));
+}
+
+// The forms of a sale and the document's fiscal data while another workstation holds the
+// archive past the wait: told in Italian, nothing of either written; a short hold is waited out.
+TEST_F(StampatiFiscali, ABusyArchiveIsWaitedOutOrRefusedWithNothingWritten) {
+    db().setBusyTimeout(50);
+    auto altraPostazione = [&] {
+        db::DatabasePtr altra = db::Database::open(db().hostPath());
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        return altra;
+    };
+    const QString occupato = QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante.");
+    db::DatabasePtr altra = altraPostazione();
+    dlg->expectMsgBox(occupato, dialogs::vbOK);
+    EXPECT_EQ(SALVAstampatiriga(db(), d, riga("101", "150", "5")), EsitoFiscale::Occupato);
+    dlg->expectMsgBox(occupato, dialogs::vbOK);
+    EXPECT_FALSE(SALVAdatifiscalidocumento(db(), d, riga("101", "150", "5")));
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(righe(), 0);
+    EXPECT_EQ(campo("SELECT NUMRICSF FROM vlm_01t").toString(), QStringLiteral("12"));
+    EXPECT_TRUE(campo("SELECT DESTFISCALE FROM vlm_01t").isNull());
+    EXPECT_EQ(campo("SELECT PROGVENFISCALE FROM vlm_art").toInt(), 100);
+
+    altra = altraPostazione();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    EXPECT_EQ(SALVAstampatiriga(db(), d, riga("101", "150", "5")), EsitoFiscale::Salvato);
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    EXPECT_EQ(righe(), 1);
+    EXPECT_EQ(campo("SELECT PROGVENFISCALE FROM vlm_art").toInt(), 150);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include "posting/annulla_operazione.h"
 
+#include <chrono>
+#include <thread>
+
 namespace velmo::samples::test {
 namespace {
 
@@ -116,6 +119,58 @@ TEST_F(OperazioneSaggiTest, CopiaSuUnNumeroGiaUsatoNonScriveNulla) {
     EXPECT_FALSE(c.creata);
     EXPECT_TRUE(righe(o.operazione + 1).isEmpty());
     EXPECT_EQ(deposito(QStringLiteral("LIB1"), "SAGGI"), euro("2"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
+// The copy to another teacher and the school chosen while another workstation holds the
+// archive past the wait: told in Italian, nothing of either written and no number taken; a short
+// hold is waited out and the copy made whole.
+TEST_F(OperazioneSaggiTest, CopiaEScuolaConLArchivioOccupatoAspettanoONonScrivonoNulla) {
+    const OperazioneSaggi o = nuova();
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    const QStringList originali = righe(o.operazione);
+    const Currency contatore = cifra(QStringLiteral("SELECT operaS FROM vlm_ditt"));
+    arc->setBusyTimeout(50);
+    auto altraPostazione = [&] {
+        db::DatabasePtr altra = db::Database::open(arc->hostPath());
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        return altra;
+    };
+    db::DatabasePtr altra = altraPostazione();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Scarico non eseguito (L'archivio è occupato da un'altra postazione: "
+                                     "riprovare fra qualche istante.)."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(COPIAoperazione(*arc, o.operazione, QStringLiteral("INS2"), QStringLiteral("SC2"), QDate(2024, 9, 11),
+                                 QStringLiteral("MARIO"))
+                     .creata);
+    dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(SALVAscuola(*arc, o.operazione, QStringLiteral("SS"), QStringLiteral("SC2")));
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(cifra(QStringLiteral("SELECT operaS FROM vlm_ditt")), contatore);
+    EXPECT_TRUE(righe(o.operazione + 1).isEmpty());
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT IFNULL(SCUOLA, '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SS'"),
+                          {o.operazione})
+                  .toString(),
+              QStringLiteral("SC1"));
+    EXPECT_EQ(deposito(QStringLiteral("LIB1"), "SAGGI"), euro("2"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+
+    altra = altraPostazione();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    const NuovaOperazione c =
+        COPIAoperazione(*arc, o.operazione, QStringLiteral("INS2"), QStringLiteral("SC2"), QDate(2024, 9, 11), QStringLiteral("MARIO"));
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    ASSERT_TRUE(c.creata);
+    EXPECT_EQ(c.operazione, o.operazione + 1);
+    EXPECT_EQ(righe(c.operazione), originali);
+    EXPECT_EQ(deposito(QStringLiteral("LIB1"), "SAGGI"), euro("4"));
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 }
 

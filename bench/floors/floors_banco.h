@@ -1,0 +1,44 @@
+#pragma once
+// The floors of the postings: what writing a counter row (bench_counter) and a sale's
+// registration (bench_posting) durably costs straight on SQLite, the same tables changed in one
+// transaction.
+#include "floors/floors.h"
+
+#include <vector>
+
+namespace velmo::bench::floors {
+
+class RigaBanco {
+public:
+    explicit RigaBanco(sqlite3* db);
+    ~RigaBanco();
+    RigaBanco(const RigaBanco&) = delete;
+    RigaBanco& operator=(const RigaBanco&) = delete;
+    // A row of one piece of `codice` at 10 (VAT "4") added to the counter sale `operazione`.
+    bool scrive(long long operazione, const char* codice);
+
+private:
+    sqlite3* db_;
+    std::vector<sqlite3_stmt*> frasi_;
+};
+
+// A sale's registration: its accounting number, four lines and their balances.
+class RegistrazioneVendita {
+public:
+    struct Conto {
+        const char* conto; // the account of the line (the customer's line takes `cliente`)
+        double importo;
+    };
+    explicit RegistrazioneVendita(sqlite3* db);
+    ~RegistrazioneVendita();
+    RegistrazioneVendita(const RegistrazioneVendita&) = delete;
+    RegistrazioneVendita& operator=(const RegistrazioneVendita&) = delete;
+    // The customer in Dare for righe[0], the accounts of righe[1..3] in Avere.
+    bool scrive(long long operazione, const char* cliente, const Conto (&righe)[4]);
+
+private:
+    sqlite3* db_;
+    std::vector<sqlite3_stmt*> frasi_;
+};
+
+} // namespace velmo::bench::floors
