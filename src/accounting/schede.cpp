@@ -485,8 +485,12 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
     static const std::pair<const char*, long> titoli[] = {{"Data reg", 100},  {"Oper.", 1200},   {"Descrizione", 1900},
                                                           {"Documento", 5800}, {"Data Doc", 6800}, {"Dare", 8300},
                                                           {"Avere", 9500},     {"Saldo", 10700}};
-    for (const auto& [t, x] : titoli)
-        scrivi(s(t), 2100, x, modo, st);
+    // A heading that would reach the next one goes smaller: two never read as one.
+    const double bianco = print::textWidth(run.MIAimg.font, s(" "));
+    for (size_t i = 0; i < std::size(titoli); ++i) {
+        const long x = titoli[i].second, fine = i + 1 < std::size(titoli) ? titoli[i + 1].second - long(bianco) : 11190;
+        print::STAMPAtestoColonna(s(titoli[i].first), 2100, x, double(fine - x), ctx().COLOREstampadati, modo, st, 6);
+    }
 }
 
 } // namespace
@@ -509,17 +513,34 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
             testaPagina(sc, e, pagina, modo, st);
             y = 2500;
         }
-        // A text ends before the next column; the amounts are printed whole.
-        auto cella = [&](const QString& t, int c) {
-            const long fine = c < 7 ? xs[c + 1] - 40 : 11190;
-            if (vb::IsNumeric(t.trimmed()))
-                scrivi(t, y, xs[c], modo, st);
-            else
-                print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st);
-        };
-        cella(r.tag.toString(), 0);
+        // A text ends a blank before the next column's letters begin (an amount's blanks in
+        // front take no room); a date or number too long for that goes smaller before it is
+        // cut. The amounts are printed whole.
+        QStringList testi{r.tag.toString()};
         for (int c = 1; c <= 7; ++c)
-            cella(r.colonne.value(c), c);
+            testi << r.colonne.value(c);
+        const print::Font& f = run.MIAimg.font;
+        const double bianco = print::textWidth(f, QStringLiteral(" "));
+        auto inizio = [&](int c) -> long {
+            const QString& t = testi[c];
+            int b = 0;
+            while (b < t.size() && t.at(b).isSpace()) ++b;
+            return b == t.size() ? -1 : xs[c] + long(print::textWidth(f, t.left(b)));
+        };
+        for (int c = 0; c <= 7; ++c) {
+            const QString& t = testi[c];
+            if (vb::IsNumeric(t.trimmed())) {
+                scrivi(t, y, xs[c], modo, st);
+                continue;
+            }
+            long fine = 11190;
+            for (int d = c + 1; d <= 7; ++d)
+                if (const long i = inizio(d); i >= 0) {
+                    fine = i - long(bianco);
+                    break;
+                }
+            print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st, 5);
+        }
         ++contate;
         y += 200;
     }

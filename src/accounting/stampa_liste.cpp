@@ -71,8 +71,14 @@ void stampaElenco(const print::PrintCall& call, const StampaElenco& e) {
         testo(call, S("Data di stampa ") + dataDiStampa(), 450, 6000);
         testo(call, e.periodo, 700, 6000);
         superficie().font.size = 9;
-        for (const TestaColonna& t : e.teste)
-            testo(call, t.testo, 1950, t.x);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(superficie().TextWidth(QStringLiteral(" ")));
+        for (size_t i = 0; i < e.teste.size(); ++i) {
+            const TestaColonna& t = e.teste[i];
+            const long fine = i + 1 < e.teste.size() ? e.teste[i + 1].x - bianco : superficie().Width - 100;
+            print::STAMPAtestoColonna(t.testo, 1950, t.x, double(std::max(fine - t.x, 1L)), ctx().COLOREstampadati,
+                                      call.A_stavid, call.A_MIAST, 6);
+        }
         superficie().font.size = 10;
     };
     arredo();

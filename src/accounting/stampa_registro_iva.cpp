@@ -32,7 +32,10 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
         testoColonna(call, r.cella(3).left(25), y, 4250, 1040, 6.5);
         testoColonna(call, r.cella(4).left(13), y, 5350, 1000);
         // The amounts at their places while they end within their columns.
-        importoFino(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100, 8300);
+        // A blank before the VAT code of the row, so that the two never read as one figure.
+        const long bianco = long(print::currentRun()->MIAimg.TextWidth(S(" ")));
+        importoFino(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100,
+                    (ultima && e.righe > 1) || r.cella(6).trimmed().isEmpty() ? 8300 : 8300 - bianco);
         testoColonna(call, r.cella(6), y, 8300, 600);
         importoFino(call, r.cella(7), y, ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
         importoFino(call, r.cella(8), y, ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);

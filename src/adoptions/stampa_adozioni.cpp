@@ -51,8 +51,13 @@ struct Pagina {
             run.MIAimg.font.bold = false;
         }
         run.MIAimg.font.size = 9;
-        for (const ColonnaStampa& c : colonne)
-            testo(c.intestazione, 1750, c.x);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(run.MIAimg.TextWidth(s(" ")));
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            const long fine = i + 1 < colonne.size() ? colonne[i + 1].x - bianco : 11180;
+            print::STAMPAtestoColonna(colonne[i].intestazione, 1750, colonne[i].x, double(fine - colonne[i].x),
+                                      ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, 6);
+        }
         run.MIAimg.font.size = 8.5;
     }
     void nuova() {

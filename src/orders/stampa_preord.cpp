@@ -29,6 +29,16 @@ public:
         carattere(10, false);
         int sullaPagina = 0;
         for (int i = 0; i < righe; ++i) {
+            // A page is turned only for a row still to print: a full last page is the last.
+            if (sullaPagina > kLimite) {
+                print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+                pagina_.Cls();
+                ++numero_;
+                sullaPagina = 1;
+                testa();
+                y = 2100;
+                carattere(10, false);
+            }
             f_.spunta(i, true);
             testo(f_.cella(i, colonnaPrenord::CodiceCasa), y, 100);
             testo(f_.cella(i, colonnaPrenord::Descrizione).left(30), y, 1800);
@@ -42,15 +52,6 @@ public:
                 testo(util::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
             ++sullaPagina;
             y += 200;
-            if (sullaPagina > kLimite) {
-                print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-                pagina_.Cls();
-                ++numero_;
-                sullaPagina = 1;
-                testa();
-                y = 2100;
-                carattere(10, false);
-            }
         }
         print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
         if (righe > 0) {
@@ -90,13 +91,17 @@ private:
                                   11230 - 6000 - 100, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 9);
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(pagina_.TextWidth(s(" ")));
         for (int k = 0; k < 7; ++k) {
             QString titolo = f_.modello->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
             if (k == 3)
                 titolo = s("Daordin.");
             else if (k == 5)
                 titolo = s("Prenotaz.");
-            testo(titolo, 1800, kColonne[k]);
+            const long fine = k < 6 ? kColonne[k + 1] - bianco : 11230 - 60;
+            print::STAMPAtestoColonna(titolo, 1800, kColonne[k], double(fine - kColonne[k]), ctx().COLOREstampadati,
+                                      c_.A_stavid, c_.A_MIAST, 6);
         }
     }
 

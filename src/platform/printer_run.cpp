@@ -219,8 +219,11 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
         if (entra || font.size <= 6) break;
         font.size -= 0.25;
     }
+    // A line keeps a blank clear of the block beside it, and is printed whole in a smaller type
+    // before it is cut: a long e-mail address is read whole.
+    const double posto = larghezza - (larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     for (const QString& t : righe) {
-        STAMPAtestoColonna(t, y, x, larghezza, colour, mode, printer);
+        STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, 7);
         y += step;
     }
     font.size = corpo;

@@ -113,8 +113,8 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
 // only when even that is too wide. The surface's font is left as it was.
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
                         const QString& printer, double corpoMinimo = 0);
-// Lines from (X, Y) downwards, `passo` twips apart, each cut to `larghezza` in the surface's
-// current font; more lines than the room down to `fondo` holds close up and, where they must,
+// Lines from (X, Y) downwards, `passo` twips apart, each kept a blank inside `larghezza` in the
+// surface's current font, smaller (down to 7 points) before it is cut; more lines than the room down to `fondo` holds close up and, where they must,
 // print smaller (so that a heading stays in its box). The font is left as it was. Returns the
 // Y after the last line.
 long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,

@@ -33,11 +33,25 @@ void FoglioRicevuta::ditta() {
     pic_.font.size = 12;
 }
 
-void FoglioRicevuta::voltaPagina() {
+void Foglio::voltaPagina(bool conPiede) {
+    if (conPiede) piedePagina();
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
     pic_.Cls();
     ++pagina_;
+    righePagina_ = 0;
     pagina();
+}
+
+void FoglioRicevuta::totaliERiferimenti(bool scontrino, long margine) {
+    const QStringList linee = righeRiferimenti(scontrino);
+    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
+    if (spazio > 0 && y_ + spazio + margine > kFondo) {
+        voltaPagina(false);
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    }
+    totali(300);
+    righeFont();
+    for (const QString& l : linee) voce(l, y_ += 300, 100);
 }
 
 QStringList FoglioRicevuta::righeRiferimenti(bool scontrino) const {
@@ -86,6 +100,7 @@ void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function
     if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
     if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
     if (!moduli.contains(call.A_MODULO)) return;
+    if (!campi::codiciIvaNoti(call.A_RS2, *call.A_RS1)) return;
     if (run->printer) run->printer->Copies = 1;
     for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
         copia();

@@ -20,6 +20,15 @@ class PrezzoRiga;
 class Foglio {
 protected:
     explicit Foglio(print::PrintCall& c) : c_(c), pic_(print::currentRun()->MIAimg) {}
+    virtual ~Foglio() = default;
+
+    // The page turn of every document: what a full page keeps above its foot (`piedePagina`:
+    // the running totals, where the document goes on; left out with `conPiede` false), the page
+    // stored, the sheet cleared, the next page's number, frame and heading (`pagina`), its rows
+    // counted from nought.
+    void voltaPagina(bool conPiede = true);
+    virtual void piedePagina() {}
+    virtual void pagina() = 0;
 
     void testo(const QString& t, long y, long x, qint32 colore) { print::STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
     void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
@@ -40,8 +49,9 @@ protected:
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.
     long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
-    // The company line at the foot of the page (INTESTAZIONEditta), cut to the page's width.
-    void piedeDitta(long y, long x) { datoColonna(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
+    // The company line at the foot of the page (INTESTAZIONEditta), whole: in a smaller type
+    // where it is wider than the page.
+    void piedeDitta(long y, long x) { datoStretto(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     static QString quantita(vb::Currency q) {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
@@ -49,6 +59,8 @@ protected:
 
     print::PrintCall& c_;
     print::Printer& pic_;
+    int pagina_ = 1;
+    int righePagina_ = 0;
 };
 
 // The receipts of one operation (a sale, a stock load): header (RS1), rows (RS2) and the
@@ -58,12 +70,21 @@ class FoglioRicevuta : public Foglio {
 protected:
     explicit FoglioRicevuta(print::PrintCall& c)
         : Foglio(c), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
-    virtual ~FoglioRicevuta() = default;
 
-    // A page's frame, company block and heading.
-    virtual void pagina() = 0;
-    // The page ends and the next one starts with its frame, company block and heading.
-    void voltaPagina();
+    // A page's frame, company block and heading, the rows starting under it.
+    void pagina() override {
+        intestazione();
+        righeFont();
+        y_ = kInizioRighe;
+    }
+    virtual void intestazione() = 0;
+    // A full page keeps the running totals above its foot.
+    void piedePagina() override { totali(150); }
+    // The running totals, `passo` under the last row.
+    virtual void totali(long passo) = 0;
+    // Under the rows: the totals and the references, on a page of their own when the rows leave
+    // less than `margine` above the summary box for them.
+    void totaliERiferimenti(bool scontrino, long margine);
     // The references of the operation under the rows: delivery note, invoice and, with
     // `scontrino`, the fiscal receipt ("0" is none), each with its date when it has one.
     QStringList righeRiferimenti(bool scontrino) const;
@@ -94,8 +115,6 @@ protected:
     db::Recordset* righe_;
     RiepilogoRicevuta fig_;
     long y_ = 0;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int totRighe_ = 0;
     vb::Currency totQta_;
 };

@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "posting/tipi.h"
 #include "printing/codici_stampa.h"
 #include "printing/destinatari.h"
 #include "ui_frmAnteprima.h"
@@ -155,6 +156,12 @@ void frmAnteprima::Form_Load() {
         throw;
     } catch (const JetError& e) {
         erroreCaricamento(e.number(), e.description());
+    } catch (const posting::PostingRefused&) {
+        // Its message has been shown where the refusal was made: no page, no second message.
+        if (job_) job_->KillDoc();
+        job_.reset();
+        run.printer = nullptr;
+        Unload();
     } catch (const std::exception& e) {
         erroreCaricamento(0, QString::fromUtf8(e.what()));
     }

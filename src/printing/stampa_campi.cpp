@@ -1,5 +1,8 @@
 // What the document layouts share: company lines, name cut, logo, dates of fields.
 #include "company/immagini.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/iva_data.h"
 #include "printing/stampa_fatture_campi.h"
 
 #include <algorithm>
@@ -15,6 +18,18 @@ QString dataCampo(const db::Recordset& rs, const QString& f, const QString& form
 int taglioNome(const QString& nome) {
     auto vocale = [&](int p) { return QStringLiteral("AEIOU").contains(nome.mid(p - 1, 1).toUpper()); };
     return vocale(24) ? 24 : vocale(25) ? 25 : 26;
+}
+
+QStringList righeNome(const QString& nome, const QString& seconda) {
+    QStringList out;
+    if (nome.size() <= 27) {
+        out << nome;
+    } else {
+        const int taglio = taglioNome(nome);
+        out << nome.left(taglio) + QStringLiteral("_") << nome.mid(taglio);
+    }
+    if (!seconda.trimmed().isEmpty()) out << seconda;
+    return out;
 }
 
 QStringList righeDitta(const QStringList& e, bool registri) {
@@ -36,6 +51,44 @@ QStringList righeDitta(const QStringList& e, bool registri) {
         for (int n : {15, 16, 14, 17})
             if (!v(n).isEmpty()) out << v(n);
     return out;
+}
+
+bool codiciIvaNoti(db::Recordset* righe, const db::Recordset& testa) {
+    if (!righe || (righe->EOF_() && righe->BOF())) return true;
+    db::Database& db = *ctx().DBazienda;
+    const QDate data = testa.hasField(QStringLiteral("DATA")) ? testa[QStringLiteral("DATA")].date() : QDate();
+    const QString codiceTesta = txt(testa, QStringLiteral("CODIVA")).trimmed();
+    auto noto = [&](const QString& c) {
+        return db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = 'CI' AND COD = ?"), {c}).isValid();
+    };
+    std::map<QString, bool> visti;
+    int n = 0;
+    bool ok = true;
+    for (righe->MoveFirst(); ok && !righe->EOF_(); righe->MoveNext()) {
+        ++n;
+        const QString articolo = txt(*righe, QStringLiteral("CODICE"));
+        if (articolo.isEmpty()) continue;
+        QString codice = codiceTesta;
+        if (codice.isEmpty()) {
+            const QVariant iva = db.scalar(QStringLiteral("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {articolo});
+            // An article gone from the archive prints its price as entered.
+            if (!iva.isValid() || iva.toString().trimmed().isEmpty()) continue;
+            codice = posting::CONTROLLAdataiva(iva.toString(), data).trimmed();
+        }
+        if (codice.isEmpty()) continue;
+        auto it = visti.find(codice);
+        if (it == visti.end()) it = visti.emplace(codice, noto(codice)).first;
+        if (it->second) continue;
+        MsgBox(QStringLiteral("Attenzione: la riga %1 (articolo %2) ha il codice iva %3, che non è definito in anagrafica "
+                              "(tabelle varie): il documento non viene stampato. Inserire il codice iva nelle tabelle "
+                              "o correggerlo nell'articolo.")
+                   .arg(n)
+                   .arg(articolo, codice),
+               dialogs::vbExclamation);
+        ok = false;
+    }
+    righe->MoveFirst();
+    return ok;
 }
 
 QImage logoDitta(double larghezza, double altezza) {

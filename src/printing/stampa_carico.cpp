@@ -32,11 +32,10 @@ private:
     void fornitore();
     void cornice();
     void testata();
-    void pagina() override;
+    void intestazione() override;
     void righe();
     void riga(db::Recordset& r);
-    void totali(long passo);
-    void riferimenti();
+    void totali(long passo) override;
     void piede();
 
     QString nome_, via_, citta_, tel_;
@@ -92,7 +91,7 @@ void Carico::testata() {
     if (!tel_.isEmpty()) datoColonna(S("Tel. ") + tel_, y += 250, x, largo);
 }
 
-void Carico::pagina() {
+void Carico::intestazione() {
     cornice();
     ditta();
     testata();
@@ -156,32 +155,13 @@ void Carico::righe() {
         righeFont();
         riga(r);
         ++totRighe_;
-        if (righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) {
-            totali(150);
-            voltaPagina();
-            righePagina_ = 0;
-            y_ = kInizioRighe;
-        }
+        if (righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) voltaPagina();
         ++righePagina_;
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    riferimenti();
+    // The totals and references stay above the foot.
+    totaliERiferimenti(false, 150);
     pic_.font.size = 8.25;
-}
-
-void Carico::riferimenti() {
-    const QStringList linee = righeRiferimenti(false);
-    // The totals and references stay above the foot: when the rows leave no room for them,
-    // they go to a page of their own.
-    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
-    if (spazio > 0 && y_ + spazio + 150 > kFondo) {
-        voltaPagina();
-        y_ = kInizioRighe;
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    }
-    totali(300);
-    righeFont();
-    for (const QString& l : linee) voce(l, y_ += 300, 100);
 }
 
 void Carico::piede() {

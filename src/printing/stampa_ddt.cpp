@@ -45,8 +45,10 @@ private:
     void destinazione();
     void pagamento();
     void datiDocumento();
-    void intestazionePagina();
-    void cambioPagina();
+    void pagina() override;
+    void piedePagina() override {
+        if (ctx().STAMPAtotalequantita) totaleQuantita(cantiere() ? 10000 : 6250);
+    }
     void righe();
     void rigaStandard(db::Recordset& r);
     void rigaCantiere(db::Recordset& r);
@@ -71,8 +73,6 @@ private:
     QString nome_, nomeAgg_, via_, cap_, citta_, piva_, cf_, tel_;
     QString destinazione_, pagamento_, banca_;
     long y_ = 0;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int limiteRighe_ = 43;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
@@ -184,16 +184,8 @@ void Ddt::destinatario() {
     const long x = 6000;
     long y = 1650;
     dato(S("Spettabile"), y, x);
-    if (nome_.size() <= 26) {
-        dato(nome_, y += 250, x);
-        if (!nomeAgg_.isEmpty()) dato(nomeAgg_, y += 250, x);
-    } else if (nome_.size() == 27) {
-        dato(nome_, y += 250, x);
-    } else {
-        const int taglio = campi::taglioNome(nome_);
-        dato(nome_.left(taglio) + S("_"), y += 250, x);
-        dato(nome_.mid(taglio, 20), y += 250, x);
-    }
+    // A name longer than the registry's is cut at the block's edge.
+    for (const QString& l : campi::righeNome(nome_, nomeAgg_)) datoColonna(l, y += 250, x, pic_.Width - 520 - x - 60);
     dato(via_, y += 250, x);
     dato(cap_ + citta_, y += 250, x);
 }
@@ -249,21 +241,13 @@ void Ddt::datiDocumento() {
     pic_.font.size = 10;
 }
 
-void Ddt::intestazionePagina() {
+void Ddt::pagina() {
     cornice();
     intestazioneDitta();
     destinatario();
     destinazione();
     pagamento();
     datiDocumento();
-}
-
-void Ddt::cambioPagina() {
-    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-    righePagina_ = 0;
-    pic_.Cls();
-    ++pagina_;
-    intestazionePagina();
     y_ = kInizioRighe;
 }
 
@@ -374,7 +358,6 @@ void Ddt::rigaCantiere(db::Recordset& r) {
 void Ddt::righe() {
     y_ = kInizioRighe;
     if (!righe_ || (righe_->EOF_() && righe_->BOF())) return;
-    const long xQta = cantiere() ? 10000 : 6250;
     // The last line's letters stay above the rows' frame.
     const long ultima = kFondoRighe - 170;
     const long totale = ctx().STAMPAtotalequantita ? 150 : 0;
@@ -386,8 +369,7 @@ void Ddt::righe() {
         // that no page is left with its heading alone.
         const int n = linee(r);
         if (righePagina_ > 0 && (righePagina_ + n > limiteRighe_ || y_ + 150 * n + totale > ultima)) {
-            if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
-            cambioPagina();
+            voltaPagina();
             // A later page counts one line more, as it always has: 42 rows where the first holds 43.
             righePagina_ = 1;
         }
@@ -565,7 +547,7 @@ void Ddt::stampa() {
     limiteRighe_ = !txt(ditta_, S("NOTEFATT")).isEmpty()                        ? 37
                    : !txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy ? 40
                                                                                 : 43;
-    intestazionePagina();
+    pagina();
     righe();
     fineRighe();
     chiusura();
@@ -581,6 +563,7 @@ void STAMPAddt(PrintCall& call) {
     if (run->printer) run->printer->Copies = std::max(1, qRound(call.A_ncopie));
     static const QStringList moduli{S("LC"), S("CC"), S("SN"), S("STANDARD")};
     if (!moduli.contains(call.A_MODULO) || call.A_ncopie < 1) return;
+    if (!campi::codiciIvaNoti(call.A_RS2, *call.A_RS1)) return;
     db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM vlm_ditt "));
     Ddt(call, ditta).stampa();
 }

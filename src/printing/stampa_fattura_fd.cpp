@@ -46,7 +46,8 @@ private:
     void rigaArticolo(db::Recordset& r);
     void controllaPagina(bool contaRiga);
     void totaleQuantita();
-    void nuovaPagina();
+    void pagina() override;
+    void piedePagina() override { totaleQuantita(); }
     void privacy();
     void totali();
 
@@ -57,8 +58,6 @@ private:
     static constexpr long kInizioRighe = 4850;
     QString destTesto_, pagaTesto_;
     int limiteRighe_ = 33;
-    int righePagina_ = 0;
-    int pagina_ = 1;
     long y_ = 0;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
@@ -74,17 +73,9 @@ void FatturaFD::cliente() {
     pic_.font.size = 12;
     const long x = 5800;
     long y = 500;
-    const QString nome = riga(1);
-    if (nome.size() < 27) {
-        dato(nome, y, x);
-        if (!riga(2).isEmpty()) dato(riga(2), y += 250, x);
-    } else if (nome.size() == 27) {
-        dato(nome, y, x);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        dato(nome.left(taglio) + S("_"), y += 250, x);
-        dato(nome.mid(taglio, 20), y += 250, x);
-    }
+    // The first line at the block's top, each further one 250 lower.
+    y -= 250;
+    for (const QString& l : campi::righeNome(riga(1), riga(2))) datoColonna(l, y += 250, x, pic_.Width - 200 - x);
     dato(riga(3), y += 250, x);
     dato(riga(4).isEmpty() ? riga(5).trimmed() : riga(4) + S(" ") + riga(5).trimmed(), y += 250, x);
     y_ = y;
@@ -146,12 +137,11 @@ void FatturaFD::estremi() {
     dato(banca, y + 500, 100);
 }
 
-void FatturaFD::nuovaPagina() {
-    pic_.Cls();
-    ++pagina_;
+void FatturaFD::pagina() {
     inizioPagina();
     cliente();
-    if (!preventivo()) destinazione();
+    // A quote names its destination on its first page only.
+    if (pagina_ == 1 || !preventivo()) destinazione();
     estremi();
     y_ = kInizioRighe;
 }
@@ -165,12 +155,7 @@ void FatturaFD::totaleQuantita() {
 }
 
 void FatturaFD::controllaPagina(bool contaRiga) {
-    if (CONTROLLAfinepagina(kFinePagina, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) {
-        totaleQuantita();
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        righePagina_ = 0;
-        nuovaPagina();
-    }
+    if (CONTROLLAfinepagina(kFinePagina, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) voltaPagina();
     if (contaRiga) ++righePagina_;
 }
 
@@ -291,7 +276,8 @@ void FatturaFD::totali() {
     vb::Currency merce;
     std::vector<RigaCastelletto> castelletto;
     if (iva) {
-        for (int k = 1; k <= 5; ++k) merce += cur(*iva, QStringLiteral("TOTIMP%1").arg(k));
+        // Every rate of the record, the sixth included.
+        for (int k = 1; k <= 6; ++k) merce += cur(*iva, QStringLiteral("TOTIMP%1").arg(k));
         RiepilogoIva r;
         CALCOLAimpiva(*iva, r);
         RAGGRUPPAimpiva(r);
@@ -335,12 +321,10 @@ void FatturaFD::stampa() {
     destTesto_ = cd != QLatin1String("DDD") ? lookup::CARICAdescrALT(cd, S("CD"), false, false, true)
                                             : txt(testa_, S("DESTLIBERA"));
     pagaTesto_ = lookup::CARICAdescrALT(txt(testa_, S("CODPAGA")), S("PA"), true, false, false).trimmed().toUpper();
-    inizioPagina();
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
-    cliente();
-    destinazione();
-    estremi();
+    pagina_ = 1;
+    pagina();
     righe();
     totali();
     // A document without rows keeps its one page all the same.

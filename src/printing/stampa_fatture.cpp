@@ -67,6 +67,21 @@ QString campi::Aliquote::testoOesenzione(const QString& codice) {
     return t == QLatin1String("0,00") ? testo(codice, true) : t;
 }
 
+QString campi::Aliquote::testoCastelletto(int secchio, const QString& codice, const QString& codiceTesta) {
+    switch (secchio) {
+    case 1:
+        return codiceTesta.trimmed().isEmpty() ? testo(codice, false) : testo(codiceTesta.trimmed(), true);
+    case 2:
+        return testo(codice, true);
+    case 3:
+    case 4:
+    case 5:
+        return testo(codice, false);
+    default:
+        return testoOesenzione(codice);
+    }
+}
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -162,7 +177,7 @@ std::vector<RigaCastelletto> righeCastelletto(const RiepilogoIva& r, const db::R
     const vb::Currency zero;
     for (int k = 1; k <= 5; ++k) {
         if (r.imponibile(k) == zero) continue;
-        RigaCastelletto riga{QString(), r.imponibile(k), r.imposta(k)};
+        RigaCastelletto riga{QString(), r.imponibile(k), r.imposta(k), k};
         QString proprio = txt(iva, QStringLiteral("CIVA%1").arg(k)).trimmed();
         if (k == 1 && !codiceIvaTesta.trimmed().isEmpty()) proprio = codiceIvaTesta.trimmed();
         if (proprio.isEmpty() && k >= 2) {
@@ -190,6 +205,13 @@ std::vector<RigaCastelletto> righeCastelletto(const RiepilogoIva& r, const db::R
 vb::Currency totaleCastelletto(const std::vector<RigaCastelletto>& righe) {
     vb::Currency t;
     for (const auto& r : righe) t += r.imponibile + r.imposta;
+    return t;
+}
+
+vb::Currency merceIvata(const db::Recordset& iva) {
+    vb::Currency t;
+    for (int k = 1; k <= 6; ++k)
+        t += cur(iva, QStringLiteral("TOTIMP%1").arg(k)).round(2) + cur(iva, QStringLiteral("TOTIVA%1").arg(k)).round(2);
     return t;
 }
 
@@ -235,9 +257,12 @@ private:
     void righe();
     bool rigaArticolo(db::Recordset& r);
     void controllaPagina(bool contaRiga);
-    void nuovaPagina();
+    void pagina() override;
+    void piedePagina() override;
     void fineCorpo();
     void piede();
+    void totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto);
+    void segue();
 
     PrintRun& run_;
     db::Recordset& ditta_;
@@ -245,12 +270,10 @@ private:
     db::Recordset* corpo_;
     db::Recordset* iva_;
 
-    QString destTesto_, pagaTesto_, bancaTesto_;
+    QString destTesto_, pagaTesto_, bancaTesto_, differita_;
     vb::Currency incassato_;
     bool prezzi_ = true;
     int limiteRighe_ = 33;
-    int righePagina_ = 0;
-    int pagina_ = 1;
     long y_ = 0;
     long base_ = 12400;
     long destra_ = 0;
@@ -356,38 +379,59 @@ void Fattura::cornice() {
         voce(S("Imponibile"), base_ + 1500, 4500);
         voce(S("Imposta"), base_ + 1500, 6200);
     }
+    differita_ = differita;
     box(base_ + 1500, 200, 7200, 15400);
+    box(base_ + 1500, 8000, 11000, 15300);
+}
+
+// What stands in the totals band of the last page only: the VAT lines, the document total's
+// caption, the collected amount and the signature.
+void Fattura::totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto) {
     long y = base_ + 1700;
-    if (prezzi_ && iva_ && !iva_->EOF_()) {
-        RiepilogoIva r;
-        CALCOLAimpiva(*iva_, r);
-        RAGGRUPPAimpiva(r);
+    if (prezzi_) {
         // In the size of the amounts beside them, so that lines 150 apart do not run together.
         const double prima = pic_.font.size;
         pic_.font.size = 8.25;
-        for (const auto& l : righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")))) {
+        const QString codiceTesta = txt(testa_, S("CODIVA"));
+        for (const auto& l : castelletto) {
             dato(l.codice, y, 250);
             // Cut before the taxable amount's column (its caption at X 4500).
-            datoColonna(aliquote_.testoOesenzione(l.codice), y, 900, 3540);
+            datoColonna(aliquote_.testoCastelletto(l.secchio, l.codice, codiceTesta), y, 900, 3540);
             y += 150;
         }
         pic_.font.size = prima;
     }
-    if (!differita.isEmpty()) {
+    if (!differita_.isEmpty()) {
         const double prima = pic_.font.size;
         pic_.font.size = 8;
-        dato(differita, y, 200);
+        dato(differita_, y, 200);
         pic_.font.size = prima;
     }
-    box(base_ + 1500, 8000, 11000, 15300);
+    const double prima = pic_.font.size;
+    pic_.font.size = 9.75;
     pic_.font.bold = true;
     if (fattura()) voce(S("Totale Fattura"), base_ + 2000, 8700);
     else if (nota()) voce(S("Totale Nota Credito"), base_ + 2000, 8500);
     else voce(S("Totale Preventivo"), base_ + 2000, 8600);
     pic_.font.bold = false;
-    if (incassato_ != vb::Currency())
+    // A credit note is money the shop owes: nothing of it is collected.
+    if (incassato_ != vb::Currency() && !nota())
         voce(S("Importo incassato ") + vb::Format(incassato_, S("0.00")), base_ + 3050, 100);
     if (c_.A_FIRMA && fattura()) voce(S("Firma per ricevuta ______________________________"), base_ + 3050, 5090);
+    pic_.font.size = prima;
+}
+
+// A page that is not the document's last says where the document goes on, where the last
+// one has its total.
+void Fattura::segue() {
+    const double prima = pic_.font.size;
+    const bool grassetto = pic_.font.bold;
+    pic_.font.size = 9.75;
+    pic_.font.bold = true;
+    voce(S("Segue a pagina %1").arg(pagina_ + 1), accompagnatoria() ? base_ + 300 : base_ + 2000,
+         accompagnatoria() ? 4500 : 8300);
+    pic_.font.bold = grassetto;
+    pic_.font.size = prima;
 }
 
 void Fattura::ditta() {
@@ -409,23 +453,10 @@ void Fattura::cliente() {
     pic_.font.size = 12;
     long y = 1650;
     dato(S("Spettabile"), y, 6000);
-    const QString nome = riga(1, d);
-    y += 250;
-    if (nome.size() <= 26) {
-        dato(nome, y, 6000);
-        if (!riga(2, d).isEmpty()) {
-            y += 250;
-            dato(riga(2, d), y, 6000);
-        }
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        if (nome.size() == 27) {
-            dato(nome, y, 6000);
-        } else {
-            dato(nome.left(taglio) + S("_"), y, 6000);
-            y += 250;
-            dato(nome.mid(taglio, 20), y, 6000);
-        }
+    // A name longer than the registry's is cut at the block's edge.
+    for (const QString& l : campi::righeNome(riga(1, d), riga(2, d))) {
+        y += 250;
+        datoColonna(l, y, 6000, destra_ - 6000 - 60);
     }
     y += 250;
     dato(riga(3, d), y, 6000);
@@ -490,7 +521,9 @@ void Fattura::datiDocumento() {
     } else if (c_.A_MODULO == QLatin1String("ED")) {
         dato(numero + suffisso, y, 1300);
     } else {
-        dato(sx(numero, 10), y, nota() ? 1400 : 1200);
+        // The number keeps a blank before the section's column, in a smaller type if it must.
+        const long x = nota() ? 1400 : 1200;
+        datoStretto(sx(numero, 10), y, x, 2400 - x - pic_.TextWidth(S(" ")));
         dato(sez + suffisso, y, 2400);
     }
     const QDate data = preventivo() ? testa_[S("DATA")].date() : dataFat;
@@ -512,9 +545,7 @@ void Fattura::datiDocumento() {
     pic_.font.size = 10;
 }
 
-void Fattura::nuovaPagina() {
-    pic_.Cls();
-    ++pagina_;
+void Fattura::pagina() {
     cornice();
     pic_.font.bold = true;
     pic_.font.size = 12;
@@ -522,25 +553,25 @@ void Fattura::nuovaPagina() {
     pic_.font.bold = false;
     pic_.font.size = 12;
     cliente();
-    if (!preventivo()) destinazione();
+    // A quote names its destination on its first page only.
+    if (pagina_ == 1 || !preventivo()) destinazione();
     pagamento();
     datiDocumento();
     y_ = 5830;
 }
 
-void Fattura::controllaPagina(bool contaRiga) {
-    const bool piena = CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_);
-    if (piena) {
-        if (ctx().STAMPAtotalequantita) {
-            // Kept inside the rows box: a page filled by Y would put it over the totals band.
-            y_ = std::min(y_ + 200, base_ - 200);
-            voce(S("Totale Q.tà"), y_, 4750);
-            dato(dx(quantita(totQta_), 9), y_, 6250);
-        }
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        righePagina_ = 0;
-        nuovaPagina();
+void Fattura::piedePagina() {
+    if (ctx().STAMPAtotalequantita) {
+        // Kept inside the rows box: a page filled by Y would put it over the totals band.
+        y_ = std::min(y_ + 200, base_ - 200);
+        voce(S("Totale Q.tà"), y_, 4750);
+        dato(dx(quantita(totQta_), 9), y_, 6250);
     }
+    segue();
+}
+
+void Fattura::controllaPagina(bool contaRiga) {
+    if (CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) voltaPagina();
     if (contaRiga) ++righePagina_;
 }
 
@@ -692,12 +723,15 @@ void Fattura::piede() {
         castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
     }
     const vb::Currency totale = totaleCastelletto(castelletto);
+    // The goods after VAT and the expenses before theirs, as the totals line's captions say;
+    // the expenses' VAT is in the document's total only.
     const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
-    dato(importo(totale - spese), yv, 2250);
+    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
+    dato(importo(merce), yv, 2250);
     dato(importo(cur(testa_, S("spesetra"))), yv, 3500);
     dato(importo(cur(testa_, S("spesefat"))), yv, 4800);
     dato(importo(cur(testa_, S("speseese"))), yv, 6000);
-    dato(importo(totale), yv, 7300);
+    dato(importo((merce + spese).round(2)), yv, 7300);
     const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
     dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, yv, 8500);
     QString scontrino = txt(testa_, S("scontrino")).trimmed();
@@ -725,6 +759,8 @@ void Fattura::piede() {
         dato(S("Matricola registratore di cassa ") + txt(ditta_, S("nmatri")), y, 100);
     }
 
+    totaliUltimaPagina(castelletto);
+    pic_.font.size = 8.25;
     long yi = base_ + 1700;
     if (prezzi_)
         for (const auto& l : castelletto) {
@@ -791,8 +827,8 @@ void Fattura::bandaFA() {
     for (const auto& l : castelletto) {
         voce(l.codice, yi, 250);
         // Cut before the taxable amount's column (its caption at X 4500).
-        STAMPAtestoColonna(aliquote_.testoOesenzione(l.codice), yi, 900, 3540, ctx().COLOREstampavoci, c_.A_stavid,
-                           c_.A_MIAST);
+        STAMPAtestoColonna(aliquote_.testoCastelletto(l.secchio, l.codice, txt(testa_, S("CODIVA"))), yi, 900, 3540,
+                           ctx().COLOREstampavoci, c_.A_stavid, c_.A_MIAST);
         dato(dx(vb::Format(l.imponibile, S("0.00")), 10), yi, 4550);
         dato(dx(vb::Format(l.imposta, S("0.00")), 10), yi, 5900);
         yi += passo;
@@ -813,15 +849,16 @@ void Fattura::bandaFA() {
     auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
     const vb::Currency totale = totaleCastelletto(castelletto);
     const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
+    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
     dato(importo(netto_.round(2)), T + 350, 200);
     QString sconto = txt(testa_, S("sconto")).trimmed();
     if (sconto.isEmpty()) sconto = S("0");
     dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), T + 350, 1400);
-    dato(importo(totale - spese), T + 350, 2250);
+    dato(importo(merce), T + 350, 2250);
     dato(importo(cur(testa_, S("spesetra"))), T + 300, 3500);
     dato(importo(cur(testa_, S("spesefat"))), T + 300, 4800);
     dato(importo(cur(testa_, S("speseese"))), T + 300, 6000);
-    dato(importo(totale), T + 300, 7300);
+    dato(importo((merce + spese).round(2)), T + 300, 7300);
     const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
     dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, T + 300, 8500);
 
@@ -905,19 +942,10 @@ void Fattura::stampa() {
 
     destra_ = pic_.Width - 520;
     notaX_ = x.NOTEcorpoallineate == QLatin1String("A") ? 400 : 2000;
-    cornice();
-    pagina_ = 1;
-    pic_.font.bold = true;
-    pic_.font.size = 12;
-    ditta();
-    pic_.font.bold = false;
-    pic_.font.size = 12;
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
-    cliente();
-    destinazione();
-    pagamento();
-    datiDocumento();
+    pagina_ = 1;
+    pagina();
     righe();
     if (accompagnatoria()) {
         bandaFA();
@@ -953,6 +981,7 @@ void STAMPAfatture(PrintCall& call) {
         return;
     }
     if (copie < 1) return;
+    if (!campi::codiciIvaNoti(call.A_RS2, *call.A_RS1)) return;
     PrintCall c = call;
     c.A_MODULO = modulo;
     c.A_cosa = cosa;

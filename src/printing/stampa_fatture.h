@@ -42,6 +42,7 @@ void RAGGRUPPAimpiva(RiepilogoIva& r);
 struct RigaCastelletto {
     QString codice;
     vb::Currency imponibile, imposta;
+    int secchio = 0; // the bucket 1..5 the line stands for; 0 for what no bucket took
 };
 // The lines of the VAT box: the five buckets, then whatever no bucket took (expenses under a
 // code of their own, the sixth rate, the exempt expenses and the levy), so that nothing of the
@@ -50,6 +51,9 @@ std::vector<RigaCastelletto> righeCastelletto(const RiepilogoIva& r, const db::R
                                               const QString& codiceIvaTesta);
 // The document total: every line of the VAT box, taxable amount plus VAT.
 vb::Currency totaleCastelletto(const std::vector<RigaCastelletto>& righe);
+// The goods after VAT as the VAT record holds them: every rate's taxable amount and VAT, no
+// expenses (the "Tot.Netto" of the totals line).
+vb::Currency merceIvata(const db::Recordset& iva);
 
 // The layout of the print codes "FATTURA", "CL_NOTE", "PREVENT": header (RS1), rows (RS2),
 // VAT record (RS3). Layouts "SN", "STANDARD", "PI", "ED", "FA", "FAC", "FD"; a layout that

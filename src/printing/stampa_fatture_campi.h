@@ -35,6 +35,10 @@ QString dataCampo(const db::Recordset& rs, const QString& f, const QString& form
 // Where a party name too long for its line is cut: after the 24th character when it is a
 // vowel, else after the 25th when that is one, else after the 26th.
 int taglioNome(const QString& nome);
+// The lines a party's name takes in an address block: up to 27 characters on one line, a
+// longer one cut (taglioNome) with "_" and the rest whole on the next; then the name's second
+// line, when there is one.
+QStringList righeNome(const QString& nome, const QString& seconda);
 
 // The company lines of a document heading from the heading entries (1..21): name, street,
 // town, the fiscal line or lines, phone, web and e-mail; with `registri` the share-capital,
@@ -52,10 +56,20 @@ public:
     QString testo(const QString& codice, bool esenzione);
     // The rate, or the code's exemption wording when the rate is nought.
     QString testoOesenzione(const QString& codice);
+    // The text of a line of the VAT box: bucket 1 the document's own code with its exemption
+    // wording (else its code as a rate), bucket 2 with the wording, buckets 3 to 5 as a rate;
+    // a line no bucket took (0) the rate or the wording.
+    QString testoCastelletto(int secchio, const QString& codice, const QString& codiceTesta);
 
 private:
     std::map<QString, QString> cache_;
 };
+
+// True when every VAT code the document's rows take their rate from is in the table: the
+// document's own code when it has one, else each article's code as dated. Otherwise the
+// first row with an unknown code is named in a message and nothing of the document is
+// printed.
+bool codiciIvaNoti(db::Recordset* righe, const db::Recordset& testa);
 
 // A row's price as the layouts print it: with its VAT taken out when asked (`netto`), with or
 // without the row's discounts. A row with no VAT code at all (its article gone from the

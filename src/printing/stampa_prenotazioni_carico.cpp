@@ -1,4 +1,5 @@
 #include "printing/stampa_prenotazioni_carico.h"
+#include "printing/stampa_fatture_campi.h"
 
 #include "platform/context.h"
 #include "platform/db.h"
@@ -101,17 +102,8 @@ private:
         const QDate data = t[s("DATA")].date();
         colonna(s("Operazione ") + t[s("OPERAZIONE")].str() + s(" del ") + (data.isValid() ? vb::dateText(data) : QString()),
                 y, 6500, largo);
-        const QString nome = fornitore_.value(1);
-        if (nome.size() <= 27) {
-            colonna(nome, y += 250, 6500, largo);
-        } else {
-            auto vocale = [&](int n) { return QStringLiteral("AEIOU").contains(nome.at(n - 1).toUpper()); };
-            const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
-            colonna(nome.left(taglio) + u'_', y += 250, 6500, largo);
-            colonna(nome.mid(taglio, 20), y += 250, 6500, largo);
-        }
-        if (!fornitore_.value(2).isEmpty())
-            colonna(fornitore_.value(2), y += 250, 6500, largo);
+        for (const QString& l : campi::righeNome(fornitore_.value(1), fornitore_.value(2)))
+            colonna(l, y += 250, 6500, largo);
         colonna(u' ' + fornitore_.value(3), y += 250, 6500, largo);
         if (!fornitore_.value(6).isEmpty())
             colonna(s("Tel. ") + fornitore_.value(6), y += 250, 6500, largo);

@@ -87,10 +87,10 @@ private:
     void cornice();
     void intestazioneDitta();
     void testata();
-    void nuovaPagina();
+    void pagina() override;
     void movimenti();
     void riga(db::Recordset& r);
-    void chiudiPagina();
+    void piedePagina() override;
     void totali();
     void adottati();
     void privacy();
@@ -109,8 +109,6 @@ private:
     long y_ = 0;
     long xQta_ = 5000;
     long xSeconda_ = 2180;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int limiteRighe_ = 58;
     int stampate_ = 0;
     vb::Currency totQta_, qtaOggi_;
@@ -197,16 +195,7 @@ void Ricevuta::testata() {
     datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data(testa_, S("DATA"), S("dd/mm/yyyy")), y, x, largo);
     y += 250;
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), y, x, largo);
-    const QString nome = cliente(1);
-    if (nome.size() <= 27) {
-        // A name of 27 characters fits the line as well: no empty line before it.
-        datoColonna(nome, y += 250, x, largo);
-    } else {
-        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
-        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
-        datoColonna(nome.left(taglio) + S("_"), y += 250, x, largo);
-        datoColonna(nome.mid(taglio, 20), y += 250, x, largo);
-    }
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
     if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta =
         (cliente(4) != QLatin1String("0") ? cliente(4) + S(" ") + cliente(5) : cliente(5)).trimmed();
@@ -229,9 +218,7 @@ void Ricevuta::testata() {
     if (righe_ && righe_->RecordCount() > limiteRighe_) dato(S("Pagina %1").arg(pagina_), 350, 9800);
 }
 
-void Ricevuta::nuovaPagina() {
-    pic_.Cls();
-    ++pagina_;
+void Ricevuta::pagina() {
     cornice();
     pic_.font.bold = true;
     pic_.font.size = 12;
@@ -242,7 +229,7 @@ void Ricevuta::nuovaPagina() {
     y_ = kInizioRighe;
 }
 
-void Ricevuta::chiudiPagina() {
+void Ricevuta::piedePagina() {
     if (ctx().STAMPAtotalequantita) {
         y_ += 150;
         voce(S("Totale righe ") + QString::number(stampate_), y_, 100);
@@ -254,9 +241,6 @@ void Ricevuta::chiudiPagina() {
         y_ += 200;
         voce(messaggio, y_, 100);
     }
-    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-    righePagina_ = 0;
-    nuovaPagina();
 }
 
 void Ricevuta::riga(db::Recordset& r) {
@@ -369,7 +353,7 @@ void Ricevuta::riga(db::Recordset& r) {
         y_ += 150;
         dato(seconda, y_, xSeconda_);
     }
-    if (righePagina_ + 2 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) chiudiPagina();
+    if (righePagina_ + 2 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) voltaPagina();
     ++righePagina_;
     ++stampate_;
 }
@@ -477,8 +461,7 @@ void Ricevuta::adottati() {
         if (!elencato) continue;
 
         if (y_ + 150 > limite) {
-            CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-            nuovaPagina();
+            voltaPagina(false);
             intestazioni();
         }
         y_ += 150;
@@ -642,18 +625,12 @@ void Ricevuta::stampa() {
     limiteRighe_ = 58;
     stampate_ = 0;
     totQta_ = qtaOggi_ = vb::Currency();
-    pic_.Cls();
-    cornice();
-    pagina_ = 1;
-    pic_.font.bold = true;
-    pic_.font.size = 12;
-    intestazioneDitta();
-    pic_.font.bold = false;
-    pic_.font.size = 12;
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("MESSVE")).isEmpty()) --limiteRighe_;
     if (ctx().STAMPAtotalequantita) --limiteRighe_;
-    testata();
+    pic_.Cls();
+    pagina_ = 1;
+    pagina();
     movimenti();
     riepilogo();
 }

@@ -39,13 +39,11 @@ private:
 
     void cornice();
     void testata();
-    void pagina() override;
+    void intestazione() override;
     void righe();
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
-    void totali(long passo);
-    void nuovaPagina();
-    void riferimenti();
+    void totali(long passo) override;
     void chiusura();
 
     static constexpr long kXQta = 5150;
@@ -93,24 +91,15 @@ void RicevutaVendita::testata() {
     // The day the receipt is printed, as its caption says.
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x, largo);
     long y = 600;
-    const QString nome = cliente(1);
-    if (nome.size() <= 26) {
-        datoColonna(nome, y, x, largo);
-        if (!cliente(2).isEmpty()) datoColonna(cliente(2), y += 250, x, largo);
-    } else if (nome.size() == 27) {
-        datoColonna(nome, y, x, largo);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        datoColonna(nome.left(taglio) + S("_"), y, x, largo);
-        datoColonna(nome.mid(taglio), y += 250, x, largo);
-    }
+    y -= 250;
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
     if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
     if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);
     if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y += 250, x, largo);
 }
 
-void RicevutaVendita::pagina() {
+void RicevutaVendita::intestazione() {
     cornice();
     ditta();
     testata();
@@ -122,14 +111,6 @@ void RicevutaVendita::totali(long passo) {
     voce(S("Totale righe ") + QString::number(totRighe_), y_, 100);
     voce(S("Totale Q.tà"), y_, kXQta - 1500);
     dato(dx(quantita(totQta_), 9), y_, kXQta);
-}
-
-void RicevutaVendita::nuovaPagina() {
-    totali(150);
-    voltaPagina();
-    righePagina_ = 0;
-    righeFont();
-    y_ = kInizioRighe;
 }
 
 void RicevutaVendita::riga(db::Recordset& r) {
@@ -205,28 +186,13 @@ void RicevutaVendita::righe() {
             if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) continue;
             riga(r);
             // A page also ends after description rows, so that none runs off the sheet.
-            if (paginaPiena()) nuovaPagina();
+            if (paginaPiena()) voltaPagina();
         }
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    riferimenti();
+    // The totals and references stay above the summary box.
+    totaliERiferimenti(true, 200);
     pic_.font.size = 8.25;
-}
-
-void RicevutaVendita::riferimenti() {
-    const QStringList linee = righeRiferimenti(true);
-    // The totals and references stay above the summary box: when the rows leave no room for
-    // them, they go to a page of their own.
-    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
-    if (spazio > 0 && y_ + spazio + 200 > kFondo) {
-        voltaPagina();
-        righeFont();
-        y_ = kInizioRighe;
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    }
-    totali(300);
-    righeFont();
-    for (const QString& l : linee) voce(l, y_ += 300, 100);
 }
 
 void RicevutaVendita::chiusura() {

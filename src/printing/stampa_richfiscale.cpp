@@ -36,6 +36,10 @@ private:
 
     void numera();
     void richiedente();
+    void pagina() override {
+        if (mq_) paginaMQ();
+        else paginaStandard();
+    }
     // Standard layout.
     void paginaStandard();
     void cornice();
@@ -87,14 +91,7 @@ void RichiestaFiscale::richiedente() {
     y_ = 400;
     dato(S("RICHIEDENTE"), y_, 100);
     y_ += 250;
-    const QString nome = cliente(1);
-    if (nome.size() <= 27) {
-        dato(nome, y_ += 250, 100);
-    } else {
-        const int taglio = campi::taglioNome(nome);
-        dato(nome.left(taglio) + S("_"), y_, 100);
-        dato(nome.mid(taglio, 20), y_ += 250, 100);
-    }
+    for (const QString& l : campi::righeNome(cliente(1), QString())) datoColonna(l, y_ += 250, 100, 5400);
     if (!cliente(2).isEmpty()) dato(cliente(2), y_ += 250, 100);
     dato(cliente(3), y_ += 250, 100);
     dato(cliente(4) + cliente(5), y_ += 250, 100);
@@ -171,9 +168,7 @@ void RichiestaFiscale::paginaStandard() {
 void RichiestaFiscale::righeStandard() {
     int righe = 0;
     auto nuovaPagina = [&] {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        paginaStandard();
+        voltaPagina();
         righe = 0;
     };
     if (haRighe()) {
@@ -302,11 +297,7 @@ void RichiestaFiscale::righeMQ() {
             db::Recordset& r = *righe_;
             if (txt(r, S("CODICE")).isEmpty()) continue;
             // One line each on the form; a form that is full goes on on the next sheet.
-            if (y_ > kFondoMQ) {
-                CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-                pic_.Cls();
-                paginaMQ();
-            }
+            if (y_ > kFondoMQ) voltaPagina();
             const QString qta = sx(vb::Format(r[S("QUANTITA")].cur(), S("0")), 3);
             const QString pre = txt(r, S("PRECODICE"));
             voce(txt(r, S("CODICE")), y_, 200);
@@ -385,6 +376,15 @@ void STAMPArichfiscale(PrintCall& call) {
     const bool standard = m.isEmpty() || m == QLatin1String("SN") || m == QLatin1String("STANDARD");
     if (!standard && m != QLatin1String("MQ")) {
         MsgBox(S("Attenzione: Modulo richiesta fiscale non definito (menu: utilità/parametri)."), dialogs::vbOKOnly);
+        return;
+    }
+    // A request without its document's date would be numbered for nothing and print an empty
+    // date: nothing is numbered or printed until the document has one.
+    const db::Recordset& testa = *call.A_RS1;
+    if (!testa.hasField(S("DATA")) || testa[S("DATA")].isNull() || !testa[S("DATA")].date().isValid()) {
+        MsgBox(S("Attenzione: il documento non ha una data: la richiesta di stampati prenumerati non viene numerata "
+                 "né stampata. Inserire la data del documento e ripetere la stampa."),
+               dialogs::vbExclamation);
         return;
     }
     if (run->printer) run->printer->Copies = 1;

@@ -82,10 +82,17 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     }
     pic.font.bold = false;
     pic.font.size = 9;
-    // A heading at the frame's side keeps inside it.
-    for (const ColonnaStampa& k : c.colonne)
-        STAMPAtesto(k.titolo, c.yColonne, std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo))), col,
-                    modo, st);
+    // A heading at the frame's side keeps inside it; one that would reach the next heading
+    // goes smaller, so that two headings never read as one.
+    const long bianco = long(pic.TextWidth(QStringLiteral(" ")));
+    for (const ColonnaStampa& k : c.colonne) {
+        const long x = std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo)));
+        long fine = c.xDestro - 15;
+        for (const ColonnaStampa& altra : c.colonne)
+            if (altra.xTitolo > k.xTitolo && !altra.titolo.trimmed().isEmpty()) fine = std::min<long>(fine, altra.xTitolo - bianco);
+        STAMPAtestoColonna(k.titolo, c.yColonne, x, double(std::max(fine, x + long(pic.TextWidth(k.titolo.left(1))))) - x,
+                           col, modo, st, 6);
+    }
     pic.font.size = c.corpo;
 }
 
@@ -164,7 +171,8 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         struct Cella {
             QString t;
             long x;
-            bool intera; // a number, printed whole
+            bool intera;      // a number, printed whole
+            double largo = 0; // a number wider than its column: the column's width, its type smaller
         };
         std::vector<Cella> celle;
         for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
@@ -178,12 +186,14 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             const bool totale = k.interoSuiTotali && r.tag.isEmpty();
             if (totale)
                 t = intero;
+            double largo = 0;
             if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
-                // A number wider than its column is printed whole, ending where the column ends.
-                x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
+                // A number wider than its column keeps every digit, in a type small enough to
+                // stay in the column, so that it never runs into the number before it.
+                largo = pic.TextWidth(QString(k.larghezza, QLatin1Char('0')));
                 t = intero;
             }
-            celle.push_back({t, x, k.adatta == Adatta::Destra || totale});
+            celle.push_back({t, x, k.adatta == Adatta::Destra || totale, largo});
         }
         // Where each cell's letters begin: its blanks in front take no room (measured once a row:
         // every text of the row stops at its neighbours').
@@ -194,16 +204,25 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             while (b < k.t.size() && k.t.at(b).isSpace()) ++b;
             inizi[j] = b == k.t.size() ? LONG_MAX : b == 0 ? k.x : k.x + long(bianchi(k.t.left(b)));
         }
+        const long bianco = long(bianchi(QStringLiteral(" ")));
         for (const Cella& k : celle) {
+            if (k.largo > 0) {
+                const double corpo = pic.font.size;
+                while (pic.font.size > 5 && pic.TextWidth(k.t) > k.largo) pic.font.size -= 0.25;
+                STAMPAtesto(k.t, y, k.x + long(k.largo - pic.TextWidth(k.t)), col, modo, st);
+                pic.font.size = corpo;
+                continue;
+            }
             if (k.intera) {
                 STAMPAtesto(k.t, y, k.x, col, modo, st);
                 continue;
             }
-            // A text ends where the next cell's letters begin (the last one inside the frame).
+            // A text ends a blank before the next cell's letters begin (the last one inside the
+            // frame); a code or name too long for that goes smaller before it is cut.
             long fine = c.xDestro - 15;
             for (size_t j = 0; j < celle.size(); ++j)
-                if (celle[j].x > k.x) fine = std::min(fine, inizi[j]);
-            STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st);
+                if (celle[j].x > k.x && inizi[j] != LONG_MAX) fine = std::min(fine, inizi[j] - bianco);
+            STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st, 6);
         }
         ++n;
         if (!dettaglio.isEmpty()) {

@@ -42,7 +42,13 @@ frmSTAsospesi::frmSTAsospesi(QWidget* parent)
     LISta->verticalHeader()->setDefaultSectionSize(LISta->fontMetrics().height() + 6);
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         ORDINEdiscendente = ORDINEdiscendente == 0 ? 1 : 0;
-        modello->ordina(c, ORDINEdiscendente == 1);
+        // The operations are sorted; the summary lines keep their places, on screen and on paper.
+        reports::ordinaSospesi(righe, c, ORDINEdiscendente == 1);
+        std::vector<lookup::RigaLista> voci;
+        for (size_t i = 0; i < righe.size(); ++i)
+            voci.push_back({righe[i].celle, QVariant(int(i)), false});
+        modello->togli([](const lookup::RigaLista&) { return true; });
+        modello->aggiungi(voci);
     });
     for (QWidget* w : std::initializer_list<QWidget*>{TIPOsospeso->lineEdit(), SCUOLA->lineEdit(), CLIENTI->lineEdit(),
                                                       txtclasse, txtsezione})

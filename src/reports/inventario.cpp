@@ -249,7 +249,8 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
 
         const QString um = sel.testo(7), codiva = sel.testo(8);
         RigheInventario::Voce r{codice, sel.testo(5), sel.testo(6), um, {}, {}, {}};
-        Currency qta = o.usato ? usato : giacenza;
+        // Used stock only, by either of its two filters: the used copies are what is valued.
+        Currency qta = o.usato || o.giacenza == QLatin1String("GU") ? usato : giacenza;
         // The quantity as read, also on an article listed by its variants.
         r.quantita = qta;
         Currency prezzo;

@@ -1,5 +1,7 @@
 #include "reports/sospesi.h"
 
+#include <algorithm>
+
 namespace velmo::reports {
 
 using vb::Currency;
@@ -219,6 +221,23 @@ QString filtroSospesi(const FiltriSospesi& f, QVariantList& p) {
                                          " ORDER BY CITTA, NOME", " ORDER BY DIFFERENZA"};
     w += QLatin1String(ordini[f.ordine >= 0 && f.ordine < 5 ? f.ordine : 0]);
     return w;
+}
+
+void ordinaSospesi(std::vector<RigaSospesi>& righe, int colonna, bool discendente) {
+    auto prima = [&](const RigaSospesi& a, const RigaSospesi& b) {
+        const int c = a.celle.value(colonna).compare(b.celle.value(colonna), Qt::CaseInsensitive);
+        return discendente ? c > 0 : c < 0;
+    };
+    auto operazione = [](const RigaSospesi& r) { return !r.riepilogo && !r.tag.isEmpty(); };
+    for (auto inizio = righe.begin(); inizio != righe.end();) {
+        if (!operazione(*inizio)) {
+            ++inizio;
+            continue;
+        }
+        auto fine = std::find_if_not(inizio, righe.end(), operazione);
+        std::stable_sort(inizio, fine, prima);
+        inizio = fine;
+    }
 }
 
 ElencoSospesi ELABORAsospesi(db::Database& db, const FiltriSospesi& f) {

@@ -54,6 +54,10 @@ QString filtroSospesi(const FiltriSospesi& f, QVariantList& parametri);
 
 // Runs the consultation: the first table for the kind, then (but for BD and DD) the delivery
 // documents under a heading of their own; each pass ends with its summary as the kind wants.
+// The list sorted on a column's texts (ignoring case; `discendente` from the highest), each run
+// of operations in its own place: the summary, title and blank lines (no operation) stay where
+// they stand, so that a sort never mixes a total in among the operations.
+void ordinaSospesi(std::vector<RigaSospesi>& righe, int colonna, bool discendente);
 ElencoSospesi ELABORAsospesi(db::Database& db, const FiltriSospesi& f);
 
 } // namespace velmo::reports

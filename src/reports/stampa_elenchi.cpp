@@ -124,8 +124,8 @@ private:
         STAMPAblocco(righe, 100, 100, titoloX - 200, 1990, 250, ctx().COLOREstampadati, modo_, st_);
     }
     // A text cut where the frame ends (X `destro`, less a margin).
-    void colonna(const QString& t, long y, long x, long fine) {
-        STAMPAtestoColonna(t, y, x, double(fine - x), ctx().COLOREstampadati, modo_, st_);
+    void colonna(const QString& t, long y, long x, long fine, double corpoMinimo = 0) {
+        STAMPAtestoColonna(t, y, x, double(fine - x), ctx().COLOREstampadati, modo_, st_, corpoMinimo);
     }
     long destra() const { return (d_.scheda ? 11100 : destro_) - 60; }
 
@@ -214,9 +214,15 @@ private:
             }
         }
         tipoRighe();
-        for (int i = 1; i <= 8; ++i)
-            if (pos_[size_t(i)] > 0)
-                testo(t[i], inizioRighe_ - 150, pos_[size_t(i)]);
+        // A heading that would reach the next one goes smaller: two never read as one.
+        const long bianco = long(pic_.TextWidth(s(" ")));
+        for (int i = 1; i <= 8; ++i) {
+            if (pos_[size_t(i)] <= 0) continue;
+            long fine = destra();
+            for (long p : pos_)
+                if (p > pos_[size_t(i)]) fine = std::min(fine, p - bianco);
+            colonna(t[i], inizioRighe_ - 150, pos_[size_t(i)], fine, 6);
+        }
     }
 
     void nuovaPagina() {
@@ -249,12 +255,14 @@ private:
     }
 
     void riga(const QStringList& r) {
-        // Each cell ends before the next column (the last before the frame).
-        auto cella = [&](const QString& t, int k) {
+        // Each cell ends a blank before the next column (the last before the frame); a code,
+        // which must be read whole (an ISBN has 13 digits), goes smaller before it is cut.
+        const long bianco = long(pic_.TextWidth(s(" ")));
+        auto cella = [&](const QString& t, int k, double corpoMinimo = 7) {
             long fine = destra();
             for (long p : pos_)
-                if (p > pos_[size_t(k)]) fine = std::min(fine, p - 40);
-            colonna(t, y_, pos_[size_t(k)], fine);
+                if (p > pos_[size_t(k)]) fine = std::min(fine, p - std::max(40L, bianco));
+            colonna(t, y_, pos_[size_t(k)], fine, corpoMinimo);
         };
         const bool opa = modulo_ == QLatin1String("OPA");
         QString materia = descrizione(r.value(7));
@@ -266,7 +274,7 @@ private:
         cella(materia, 1);
 
         const QString codice = casa_ ? r.value(1) : opa ? r.value(0) + s("/") + r.value(1) : r.value(0);
-        cella(codice, 2);
+        cella(codice, 2, 5);
 
         QString titolo;
         if (orizzontale_)

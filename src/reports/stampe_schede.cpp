@@ -94,13 +94,14 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
     pic.font.bold = true;
     bloccoDitta(e, false, modo, st);
     {
+        // Web and e-mail print whole, smaller where the bold type would cut them.
         long y = 850 + (!e.value(9).isEmpty() ? 250 : 0);
         if (!e.value(12).isEmpty()) {
             if (e.value(12).size() > 35) {
-                STAMPAtestoColonna(e.value(11), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
-                STAMPAtestoColonna(e.value(10), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
+                STAMPAtestoColonna(e.value(11), y += 250, 100, 5800, x.COLOREstampadati, modo, st, 7);
+                STAMPAtestoColonna(e.value(10), y += 250, 100, 5800, x.COLOREstampadati, modo, st, 7);
             } else {
-                STAMPAtestoColonna(e.value(12), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
+                STAMPAtestoColonna(e.value(12), y += 250, 100, 5800, x.COLOREstampadati, modo, st, 7);
             }
         }
     }
@@ -163,7 +164,9 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
         s("-   chiedere l'aggiornamento, la rettificazione o, se vi ha interesse, l'integrazione dei dati"),
         s("     che La riguardano."),
         s("IL Sottoscritto, nella qualità di interessato o di legale rappresentante"),
-        s("della ditta ") + d.value(1) + d.value(2) + s(", ______________________________________,  "),
+        // The name's second line is a word apart from the first, not glued to it.
+        s("della ditta ") + d.value(1) + (d.value(2).isEmpty() ? QString() : s(" ") + d.value(2)) +
+            s(", ______________________________________,  "),
         s("nato a ________________________ il ____/____/________ residente a _____________________________"),
         s("dichiara di avere visionato l'informativa sopra riportata e di accettarne"),
         s("integralmente il contenuto."),

@@ -31,8 +31,9 @@ void LEGGEVALORIcostanti(db::Recordset& ditta) {
     Context& c = ctx();
     const db::Recordset& d = ditta;
 
-    // The heading: name, address, town, VAT number and tax code. Texts are joined as they
-    // are; an empty (not Null) value still brings its separator.
+    // The heading: name, address, town, VAT number and tax code. A value empty or Null brings
+    // no separator, so that no caption stands without its figure.
+    auto pieno = [](const db::FieldValue& v) { return !v.isNull() && !v.str().trimmed().isEmpty(); };
     const bool ok =
         passoIntestazione([&] {
             const db::FieldValue v = d[QStringLiteral("DITTA")];
@@ -40,12 +41,12 @@ void LEGGEVALORIcostanti(db::Recordset& ditta) {
         })
         && passoIntestazione([&] {
                const db::FieldValue v = d[QStringLiteral("VIA")];
-               if (!v.isNull())
+               if (pieno(v))
                    c.INTESTAZIONEditta += QStringLiteral("  ") + v.str();
            })
         && passoIntestazione([&] {
                const db::FieldValue v = d[QStringLiteral("CITTA")];
-               if (!v.isNull())
+               if (pieno(v))
                    c.INTESTAZIONEditta += QStringLiteral("  ") + v.str();
            });
     if (!ok)
@@ -55,18 +56,19 @@ void LEGGEVALORIcostanti(db::Recordset& ditta) {
         return;
     if (!passoIntestazione([&] { cf = d[QStringLiteral("cf")].str(); }))
         return;
-    if (cf == p) {
-        c.INTESTAZIONEditta += QStringLiteral(" Cod.Fisc. e P.Iva ") + p;
+    if (cf.trimmed() == p.trimmed()) {
+        if (!p.trimmed().isEmpty())
+            c.INTESTAZIONEditta += QStringLiteral(" Cod.Fisc. e P.Iva ") + p;
     } else {
         const bool fine =
             passoIntestazione([&] {
                 const db::FieldValue v = d[QStringLiteral("piva")];
-                if (!v.isNull())
+                if (pieno(v))
                     c.INTESTAZIONEditta += QStringLiteral(" - P.iva ") + v.str();
             })
             && passoIntestazione([&] {
                    const db::FieldValue v = d[QStringLiteral("cf")];
-                   if (!v.isNull())
+                   if (pieno(v))
                        c.INTESTAZIONEditta += QStringLiteral(" - Cod.fisc. ") + v.str();
                });
         if (!fine)

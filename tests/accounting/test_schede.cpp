@@ -3,6 +3,7 @@
 #include "accounting/frmSchecon.h"
 #include "accounting/schede.h"
 #include "platform/printer_run.h"
+#include "printing/controllo_stampa.h"
 #include "registrazioni_prova.h"
 
 #include <QApplication>
@@ -190,6 +191,38 @@ TEST_F(Schede, ThePrintBreaksAPageOnlyBeforeARowThatDoesNotFit) {
         EXPECT_EQ(testi, QStringList({"200:Stampa scheda contabile Cliente", "500:Rossi Mario --(C1)",
                                       "800:dal 01/03/2024 al 31/03/2024", "1100:Tel 06 123", "1400:Pagina 1"}));
     }
+}
+
+// The card the window builds, printed: the document's date with its year and a long document
+// number whole, each a blank at least from its neighbours, in debit and in credit rows.
+TEST_F(Schede, ThePrintedCardKeepsDocumentDatesAndNumbersWhole) {
+    riga(1, "C", "C1", "D", 12345.67, "2024-12-28", "FT-2024/000125");
+    riga(2, "C", "C1", "A", 1234567.89, "2024-12-29", "NC-2024/000007");
+    f_ = std::make_unique<frmSchecon>();
+    frmSchecon& f = apri(*f_);
+    f.COnto->setFocus();
+    f.COnto->setEditText(QStringLiteral("c1"));
+    tasto(f.COnto, Qt::Key_F5);
+    ASSERT_FALSE(f.PARAM->isEnabled());
+    print::PrintRun run;
+    run.reset();
+    print::RunScope scope(run);
+    QStringList intestazione(22, QString());
+    intestazione[1] = QStringLiteral("Libreria");
+    STAMPAschecont(f.perStampa(), intestazione, QStringLiteral("V"), QString());
+    print::CHIUDEpagine(run);
+    ASSERT_TRUE(run.PAGINEanteprima[0]);
+    const QStringList testi = [&] {
+        QStringList t;
+        for (const print::Item& it : run.PAGINEanteprima[0]->items)
+            if (it.kind == print::ItemKind::Text) t << it.text.trimmed();
+        return t;
+    }();
+    for (const char* atteso : {"28/12/24", "29/12/24", "FT-2024/000125", "NC-2024/000007"})
+        EXPECT_TRUE(testi.contains(QLatin1String(atteso))) << atteso << "\n" << testi.join(QLatin1Char('\n')).toStdString();
+    std::vector<print::Page> pagine{*run.PAGINEanteprima[0]};
+    for (const QString& d : printing::controllo::difetti(QStringLiteral("Scheda contabile"), pagine))
+        ADD_FAILURE() << d.toStdString();
 }
 
 TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {

@@ -64,6 +64,23 @@ int righeSullaPagina(const print::Page& p) {
     return int(viste.size());
 }
 
+// The rows' numbers in the order the pages print them (each row once, its first line): a
+// print that holds its rows in order and loses none gives 1..n.
+QList<int> righeInOrdine(const std::vector<print::Page>& pagine) {
+    static const QRegularExpression re(S("RIGA (\\d{3})"));
+    QList<int> out;
+    for (const print::Page& p : pagine) {
+        std::vector<std::pair<int, int>> viste; // (y, number)
+        for (const print::Item& it : p.items)
+            if (it.kind == print::ItemKind::Text)
+                if (const auto m = re.match(it.text); m.hasMatch()) viste.push_back({it.y, m.captured(1).toInt()});
+        std::stable_sort(viste.begin(), viste.end());
+        for (const auto& [y, n] : viste)
+            if (n > 0 && !out.contains(n)) out << n; // RIGA 000 is the sample article's, in titles
+    }
+    return out;
+}
+
 db::Database& archivio() { return *ctx().DBazienda; }
 
 // The sample company made harsh, once.
@@ -232,6 +249,12 @@ protected:
                 print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
             for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
                 ADD_FAILURE() << d.toStdString();
+            // Every row once, in order, across the page turns.
+            if (const QList<int> viste = righeInOrdine(p); !viste.isEmpty()) {
+                QList<int> attese;
+                for (int i = 1; i <= n; ++i) attese << i;
+                EXPECT_EQ(viste, attese) << l.nome.toStdString() << " " << n;
+            }
         }
     }
 };
@@ -733,6 +756,33 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     seconda.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Pagina 2", 6000, 200)};
     EXPECT_EQ(printing::controllo::difetti(S("due pagine"), {prima, seconda}),
               QStringList{S("due pagine, pagina 2: la pagina ha solo le intestazioni")});
+
+    // Two figures of one line with less than a blank between them read as one number; a blank
+    // apart they are two.
+    const print::Font f{S("Courier New"), 10};
+    const int fine = 3000 + int(print::textWidth(f, S("18,50")));
+    print::Page attaccate = pulita, staccate = pulita;
+    attaccate.items.push_back(testo("18,50", 3000, 900));
+    attaccate.items.push_back(testo("22.829,00", fine + 10, 900));
+    staccate.items.push_back(testo("18,50", 3000, 900));
+    staccate.items.push_back(testo("22.829,00", fine + int(print::textWidth(f, S(" "))), 900));
+    const QStringList t = printing::controllo::difetti(S("attaccate"), {attaccate});
+    ASSERT_EQ(t.size(), 1) << t.join(u'\n').toStdString();
+    EXPECT_TRUE(t[0].contains(S("\"18,50\" [")) && t[0].contains(S("tocca \"22.829,00\""))) << t[0].toStdString();
+    EXPECT_EQ(printing::controllo::difetti(S("staccate"), {staccate}), QStringList());
+
+    // A page number that is not the page's, and a document's total before its last page.
+    print::Page uno = pulita, due = pulita;
+    uno.items.push_back(testo("Pagina 1", 6000, 200));
+    uno.items.push_back(testo("Totale Fattura", 8700, 1500));
+    due.items.push_back(testo("Pagina 3", 6000, 200));
+    due.items.push_back(testo("Riga tre", 100, 900));
+    due.items.push_back(testo("Totale Fattura", 8700, 1500));
+    EXPECT_EQ(printing::controllo::difetti(S("fattura"), {uno, due}).join(u'\n').toStdString(),
+              (QStringList{S("fattura, pagina 1: \"Totale Fattura\" prima dell'ultima pagina"),
+                           S("fattura, pagina 2: \"Pagina 3\" non è il numero della pagina")})
+                  .join(u'\n')
+                  .toStdString());
 }
 
 // Every print code of the preview's table is run by the check above or stands here with the

@@ -287,10 +287,11 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
     EXPECT_TRUE(t1.contains(QStringLiteral("2100,8200:        1,00")));
     EXPECT_TRUE(t1.contains(QStringLiteral("12100,100:CC-LIB2")));  // row 51 still on page 1
     EXPECT_TRUE(t2.contains(QStringLiteral("2100,100:CC-LIB1")));   // row 52 on page 2
-    // 51 rows: page 2 holds only its head.
+    // 51 rows fill the first page and the print ends there: no page of its head alone.
     p = stampa(51);
-    ASSERT_EQ(p.size(), 2u);
-    EXPECT_FALSE(testi(p[1]).join('|').contains(QStringLiteral("2100,100:")));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(testi(p[0]).contains(QStringLiteral("12100,100:CC-LIB2")));
+    EXPECT_EQ(printing::controllo::difetti(QStringLiteral("STAPREORD 51"), p), QStringList());
     // An empty list: one page, its head alone.
     p = stampa(0);
     ASSERT_EQ(p.size(), 1u);

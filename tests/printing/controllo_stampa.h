@@ -1,7 +1,10 @@
 #pragma once
 // The print check: reads the recorded pages of a layout and names what a reader could not read.
-// Two texts whose letters cover each other, a text crossed by a frame or a rule, a text beyond
-// the page's edge, a page after the first holding nothing but what every page repeats.
+// Two texts whose letters cover each other or touch (two texts of one line keep at least a
+// blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
+// edge, a page after the first holding nothing but what every page repeats, a page number
+// that is not the page's, and a document's totals, collected amount or signature on a page
+// that is not its last.
 //
 // A text's box is measured with the metrics the drawing uses (print::toQFont): from the left of
 // its first letter to the right of its last (outer blanks take no room on paper), and from the
@@ -13,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,6 +32,7 @@ constexpr double kTolleranza = 12.0;
 struct Scatola {
     QString testo;
     QRectF r;
+    double bianco = 0; // the width of a blank in the text's type
 };
 
 // The metrics of a font, made once.
@@ -110,7 +115,7 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         if (it.kind != print::ItemKind::Text || segnoDiMargine(it)) continue;
         const QRectF r = scatola(it);
         if (r.isNull()) continue;
-        testi.push_back({it.text, r});
+        testi.push_back({it.text, r, metriche(it.font).horizontalAdvance(QLatin1Char(' '))});
     }
     for (const Scatola& t : testi)
         if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
@@ -120,10 +125,20 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         for (size_t j = i + 1; j < testi.size(); ++j) {
             const QRectF& a = testi[i].r;
             const QRectF& b = testi[j].r;
-            if (comune(a.left(), a.right(), b.left(), b.right()) > kTolleranza &&
-                comune(a.top(), a.bottom(), b.top(), b.bottom()) > kTolleranza)
+            if (comune(a.top(), a.bottom(), b.top(), b.bottom()) <= kTolleranza) continue;
+            if (comune(a.left(), a.right(), b.left(), b.right()) > kTolleranza) {
                 out << dove + QStringLiteral("\"%1\" %2 copre \"%3\" %4")
                                   .arg(testi[i].testo, descrive(a), testi[j].testo, descrive(b));
+                continue;
+            }
+            // On one line: the one on the left ends at least a blank before the other begins
+            // (less than that reads as one word, "18,5022.829,00").
+            const Scatola& sx = a.left() <= b.left() ? testi[i] : testi[j];
+            const Scatola& dx = a.left() <= b.left() ? testi[j] : testi[i];
+            const double spazio = dx.r.left() - sx.r.right();
+            if (spazio < 0.5 * std::min(sx.bianco, dx.bianco))
+                out << dove + QStringLiteral("\"%1\" %2 tocca \"%3\" %4")
+                                  .arg(sx.testo, descrive(sx.r), dx.testo, descrive(dx.r));
         }
     const std::vector<Segmento> linee = segmenti(p);
     for (const Scatola& t : testi)
@@ -140,6 +155,24 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
     return out;
 }
 
+// The texts that close a document: they stand on its last page only.
+inline bool chiusura(const QString& t) {
+    static const QStringList voci{QStringLiteral("Totale Fattura"), QStringLiteral("Totale Nota Credito"),
+                                  QStringLiteral("Totale Preventivo"), QStringLiteral("Importo incassato"),
+                                  QStringLiteral("Firma per ricevuta")};
+    const QString p = t.trimmed();
+    for (const QString& v : voci)
+        if (p.startsWith(v)) return true;
+    return false;
+}
+
+// The number of the page a text says it is ("Pagina 3", "-Pagina 3", "Pag. 3"), or -1.
+inline int numeroPagina(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("\\bPag(?:ina|\\.)\\s*(\\d+)\\s*$"));
+    const auto m = re.match(t.trimmed());
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 inline QString chiave(const print::Item& it) { return QStringLiteral("%1,%2:%3").arg(it.x).arg(it.y).arg(it.text); }
 
 // Every fault of a print's pages. A page after the first is headings only when each of its
@@ -147,6 +180,22 @@ inline QString chiave(const print::Item& it) { return QStringLiteral("%1,%2:%3")
 inline QStringList difetti(const QString& layout, const std::vector<print::Page>& pagine) {
     QStringList out;
     for (size_t i = 0; i < pagine.size(); ++i) out << difettiPagina(layout, int(i) + 1, pagine[i]);
+    // A page number follows the one before it, or is 1 where a print's next document begins.
+    int numero = 0;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        bool numerata = false;
+        for (const print::Item& it : pagine[i].items) {
+            if (it.kind != print::ItemKind::Text) continue;
+            if (i + 1 < pagine.size() && chiusura(it.text))
+                out << QStringLiteral("%1, pagina %2: \"%3\" prima dell'ultima pagina").arg(layout).arg(i + 1).arg(it.text);
+            if (const int n = numeroPagina(it.text); n >= 0 && !numerata) {
+                if (n != numero + 1 && n != 1)
+                    out << QStringLiteral("%1, pagina %2: \"%3\" non è il numero della pagina").arg(layout).arg(i + 1).arg(it.text);
+                numero = n;
+                numerata = true;
+            }
+        }
+    }
     if (pagine.size() < 2) return out;
     QHash<QString, int> volte;
     for (const print::Page& p : pagine) {

@@ -2,6 +2,7 @@
 // recorded pages.
 #include "printing/stampa_fatture.h"
 #include "printing_fixture.h"
+#include "controllo_stampa.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -169,11 +170,15 @@ TEST_F(Fatture, InvoicePrintsHeaderRowsVatBoxAndTheDocumentTotal) {
     EXPECT_EQ(pos(p, S("Grazie per aver scelto la nostra libreria.")), S("150,11400"));
     // VAT box: one line per bucket, expenses folded, the exempt ones in an empty bucket, a
     // bucket with no code printed without stopping, the sixth rate at the end.
+    // Bucket 1 without a document code prints its code's rate.
     EXPECT_EQ(pos(p, S("74")), S("250,14100"));
-    EXPECT_EQ(pos(p, S("Iva assolta dall'editore art.74")), S("900,14100"));
+    EXPECT_TRUE(dove(p, S("0,00")).contains(S("900,14100")));
+    EXPECT_FALSE(has(p, S("Iva assolta dall'editore art.74")));
     EXPECT_EQ(pos(p, S("      9,02")), S("4550,14250"));
     EXPECT_EQ(pos(p, S("      1,98")), S("5900,14250"));
-    EXPECT_EQ(pos(p, S("Escluso art.15")), S("900,14400"));
+    // Bucket 3, the exempt expenses', prints its code's rate as the other buckets from 3 on.
+    EXPECT_TRUE(dove(p, S("0,00")).contains(S("900,14400")));
+    EXPECT_FALSE(has(p, S("Escluso art.15")));
     EXPECT_EQ(pos(p, S("      3,00")), S("4550,14550"));
     EXPECT_EQ(pos(p, S("      2,00")), S("4550,14400"));
     EXPECT_EQ(pos(p, S("      1,00")), S("4550,14700"));
@@ -182,7 +187,9 @@ TEST_F(Fatture, InvoicePrintsHeaderRowsVatBoxAndTheDocumentTotal) {
     ASSERT_TRUE(has(p, S("53,10")));
     EXPECT_EQ(at(p, S("53,10"))->y, 14800);
     EXPECT_TRUE(at(p, S("53,10"))->font.bold);
-    EXPECT_EQ(pos(p, S("   53,10")), S("7300,12700"));
+    // "Totale": goods after VAT (36 + 6 + 3 + 1.10 of the record) and the transport as typed.
+    EXPECT_EQ(pos(p, S("   46,10")), S("2250,12700"));
+    EXPECT_EQ(pos(p, S("   51,10")), S("7300,12700"));
     EXPECT_EQ(pos(p, S("Importo incassato 10,00")), S("100,15450"));
     EXPECT_EQ(pos(p, S("Firma per ricevuta ______________________________")), S("5090,15450"));
     EXPECT_TRUE(has(p, ctx().INTESTAZIONEditta));
@@ -212,7 +219,7 @@ TEST_F(Fatture, CreditNoteRunsOverPagesWithTheHeaderOnEachAndTheTotalOnTheLast) 
     EXPECT_TRUE(has(pages[1], S("Totale Nota Credito")));
     EXPECT_TRUE(has(pages[1], S("53,10")));
     EXPECT_FALSE(has(pages[1], S("Firma per ricevuta ______________________________")));
-    pdf(pages, S("nota_credito"), {S("Totale Nota Credito"), S("Nota cred.")});
+    pdf({pages.back()}, S("nota_credito"), {S("Totale Nota Credito"), S("Nota cred.")});
 }
 
 TEST_F(Fatture, QuoteShowsItsObjectAndHiddenRowsStillReachANewPage) {
@@ -233,7 +240,7 @@ TEST_F(Fatture, QuoteShowsItsObjectAndHiddenRowsStillReachANewPage) {
     EXPECT_EQ(pos(pages[1], S("Dizionario di greco")), S("2000,8530"));
     EXPECT_TRUE(has(pages[1], S("Totale Preventivo")));
     EXPECT_FALSE(has(pages[1], S("Scontrino")));
-    pdf(pages, S("preventivo"), {S("Totale Preventivo"), S("Preventivo")});
+    pdf({pages.back()}, S("preventivo"), {S("Totale Preventivo"), S("Preventivo")});
 }
 
 TEST_F(Fatture, QuoteWithoutPricesAndLayoutsThatDrawNothingSaySo) {
@@ -275,7 +282,7 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
     EXPECT_EQ(pos(p, S("Totale Fattura")), S("8700,13500"));
     ASSERT_TRUE(has(p, S("53,10")));
     EXPECT_EQ(at(p, S("53,10"))->y, 13800);
-    EXPECT_EQ(pos(p, S("   53,10")), S("7300,12800"));
+    EXPECT_EQ(pos(p, S("   51,10")), S("7300,12800"));
     EXPECT_EQ(pos(p, S("Vendita")), S("100,14680"));
     EXPECT_EQ(pos(p, S("Vettore")), S("3400,14680"));
     EXPECT_EQ(pos(p, S("Vettore:")), S("100,14930"));
@@ -359,7 +366,7 @@ TEST_F(Fatture, DeferredVatNamesItselfAndTheAccompanyingVatBoxHoldsEveryLine) {
     pages = stampaDoc(S("FATTURA"), S("FA"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
     ASSERT_EQ(pages.size(), 1u);
     const print::Page& p = pages[0];
-    EXPECT_TRUE(has(p, S("Iva assolta dall'editore art.74")));
+    EXPECT_TRUE(has(p, S("     36,00")));
     EXPECT_TRUE(has(p, S("      1,00")));  // the sixth rate, last line
     EXPECT_TRUE(has(p, S("Castelletto iva.     ") + differita));
     EXPECT_EQ(fuori(p, 13300, 14300, 13500, 14300), QStringList()) << test::items(p).join(u'\n').toStdString();
@@ -498,6 +505,189 @@ TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
     EXPECT_EQ(pos(prev[1], S("02 ")), S("10900,3300"));
     EXPECT_EQ(pos(prev[0], S("Libro 30")), S("1800,9350"));
     EXPECT_EQ(pos(prev[0], S("       30")), S("6500,9550"));
+}
+
+// The shop's example: goods 50 at 4 % and 100 at 22 %, transport 10,00 at 22 %, exempt
+// expenses 2,00. The totals line holds goods after VAT (174), the expenses before theirs and
+// their sum (186); the document total adds the transport's VAT (188,20). Bucket 1 prints its
+// rate, bucket 2 its code's wording (a rate of 22 without wording: "22"), bucket 3 a rate.
+TEST_F(Fatture, TotalsLineKeepsTheExpensesVatOutOfTheGoodsAndEachBucketItsOwnText) {
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1, C2) VALUES ('CI', '04', '04', 4, 'Aliquota ridotta')"));
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01t SET SPESETRA = 10, SPESEESE = 2, SCONTO = 10"));
+    db->execute(S("UPDATE vlm_01i SET CIVA1 = '04', TOTIMP1 = 50, TOTIVA1 = 2, CIVA2 = '22', TOTIMP2 = 100, "
+                  "TOTIVA2 = 22, CIVA4 = NULL, TOTIMP4 = 0, TOTIVA4 = 0, CIVA6 = NULL, TOTIMP6 = 0, TOTIVA6 = 0, "
+                  "CIVATRA = '22', IMPTRA = 10, IVATRA = 2.2, CIVAESE = '15', IMPESE = 2"));
+    for (const char* modulo : {"SN", "FA"}) {
+        const auto pages = stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_EQ(pages.size(), 1u) << modulo;
+        const print::Page& p = pages[0];
+        const long T = QLatin1String(modulo) == QLatin1String("FA") ? 12500 : 12400;
+        const long yNetto = T + (QLatin1String(modulo) == QLatin1String("FA") ? 350 : 300), yTot = T + 300;
+        EXPECT_TRUE(dove(p, S("  174,00")).contains(QStringLiteral("2250,%1").arg(yNetto))) << modulo;
+        EXPECT_TRUE(dove(p, S("   10,00")).contains(QStringLiteral("3500,%1").arg(yTot))) << modulo;
+        EXPECT_TRUE(dove(p, S("    2,00")).contains(QStringLiteral("6000,%1").arg(yTot))) << modulo;
+        EXPECT_EQ(pos(p, S("  186,00")), QStringLiteral("7300,%1").arg(yTot)) << modulo;
+        EXPECT_TRUE(has(p, S("188,20"))) << modulo;
+        EXPECT_FALSE(has(p, S("  176,20"))) << modulo;
+        EXPECT_FALSE(has(p, S("  188,20"))) << modulo;
+        // The VAT lines: code, text, taxable amount and VAT, the transport in bucket 2.
+        const long y1 = T + (QLatin1String(modulo) == QLatin1String("FA") ? 1100 : 1700);
+        QStringList righe;
+        for (long y : {y1, y1 + 150, y1 + 300}) {
+            QStringList riga;
+            for (const auto& it : p.items)
+                if (it.kind == print::ItemKind::Text && it.y == y && it.x < 7200) riga << it.text.trimmed();
+            righe << riga.join(u'|');
+        }
+        EXPECT_EQ(righe, (QStringList{S("04|4,00|50,00|2,00"), S("22|22|110,00|24,20"), S("15|0,00|2,00|0,00")}))
+            << modulo;
+    }
+}
+
+// A document of 70 rows: every page but the last says where it goes on and holds no total,
+// no VAT line, no collected amount and no signature; the last holds them all, once.
+TEST_F(Fatture, TotalsCollectedAmountAndSignatureStandOnTheLastPageOnly) {
+    std::vector<Riga> righe;
+    for (int i = 1; i <= 70; ++i) righe.push_back({S("Libro %1").arg(i), S("9788800000028"), 1, 10});
+    struct Caso {
+        const char* codice;
+        const char* modulo;
+        const char* tipo;
+        const char* totale;
+        bool incassato, firma;
+    };
+    const Caso casi[] = {
+        {"FATTURA", "SN", "VF", "Totale Fattura", true, true},
+        {"FATTURA", "FA", "VF", "Totale Fattura", false, false},
+        {"CL_NOTE", "SN", "NC", "Totale Nota Credito", false, false},
+        {"PREVENT", "SN", "PR", "Totale Preventivo", true, false},
+    };
+    for (const Caso& c : casi) {
+        db->execute(S("DELETE FROM vlm_01t")), db->execute(S("DELETE FROM vlm_01c")), db->execute(S("DELETE FROM vlm_01i"));
+        db->execute(S("DELETE FROM vlm_pr")), db->execute(S("DELETE FROM vlm_prc")), db->execute(S("DELETE FROM vlm_pri"));
+        const bool prev = QLatin1String(c.tipo) == QLatin1String("PR");
+        const QString t = prev ? S("vlm_pr") : S("vlm_01t"), r = prev ? S("vlm_prc") : S("vlm_01c"),
+                      i = prev ? S("vlm_pri") : S("vlm_01i");
+        documento(t, r, i, S(c.tipo), righe);
+        const auto pages = stampaDoc(S(c.codice), S(c.modulo), t, r, i);
+        ASSERT_GE(pages.size(), 3u) << c.codice << " " << c.modulo;
+        for (size_t n = 0; n < pages.size(); ++n) {
+            const bool ultima = n + 1 == pages.size();
+            const print::Page& p = pages[n];
+            const std::string dove = QStringLiteral("%1 %2 pagina %3").arg(S(c.codice), S(c.modulo)).arg(n + 1).toStdString();
+            EXPECT_EQ(has(p, S(c.totale)), ultima) << dove;
+            EXPECT_EQ(has(p, S("53,10")), ultima) << dove;
+            EXPECT_EQ(has(p, S("     36,00")), ultima) << dove;
+            EXPECT_EQ(has(p, S("Importo incassato 10,00")), ultima && c.incassato) << dove;
+            EXPECT_EQ(has(p, S("Firma per ricevuta ______________________________")), ultima && c.firma) << dove;
+            EXPECT_EQ(has(p, S("Segue a pagina %1").arg(n + 2)), !ultima) << dove;
+        }
+        for (const QString& d : controllo::difetti(S("%1 %2").arg(S(c.codice), S(c.modulo)), pages)) ADD_FAILURE() << d.toStdString();
+        if (QLatin1String(c.modulo) == QLatin1String("SN") && !prev) pdf({pages.front()}, S("fattura_pagina_1_%1").arg(S(c.tipo)), {S("Segue a pagina 2")});
+    }
+}
+
+// The layout on printed forms sums every rate of the record into the goods, the sixth too.
+TEST_F(Fatture, PrintedFormGoodsTotalHoldsTheSixthRate) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01i SET CIVA1 = '74', TOTIMP1 = 10, TOTIVA1 = 0, CIVA2 = NULL, TOTIMP2 = 0, TOTIVA2 = 0, "
+                  "CIVA4 = NULL, TOTIMP4 = 0, TOTIVA4 = 0, CIVA6 = '22', TOTIMP6 = 100, TOTIVA6 = 22, CIVATRA = NULL, "
+                  "IMPTRA = 0, IVATRA = 0, CIVAESE = NULL, IMPESE = 0"));
+    const auto pages = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(dove(pages[0], S("  110,00")), (QStringList{S("350,13450"), S("3500,13450"), S("8000,13450")}));
+    EXPECT_FALSE(has(pages[0], S("   10,00")));
+    EXPECT_TRUE(has(pages[0], S("132,00")));
+}
+
+// A credit note is owed to the customer: the debit total of its entry is no collected amount.
+TEST_F(Fatture, ACreditNotePrintsNoCollectedAmount) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("NC"), righeFattura());
+    for (const char* modulo : {"SN", "FA"}) {
+        const auto pages = stampaDoc(S("CL_NOTE"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_EQ(pages.size(), 1u);
+        for (const QString& t : test::texts(pages[0])) EXPECT_FALSE(t.startsWith(S("Importo incassato"))) << modulo;
+        EXPECT_TRUE(has(pages[0], S("Totale Nota Credito"))) << modulo;
+    }
+}
+
+// A customer name of the registry's 45 characters, its 24th letter a vowel, and its second
+// line: every document's address block holds both whole, the cut marked.
+TEST_F(Fatture, ALongCustomerNameAndItsSecondLinePrintWhole) {
+    const QString nome = S("Istituto Comprensivo Statale Giovanni Pascoli");
+    ASSERT_EQ(nome.size(), 45);
+    ASSERT_EQ(nome.at(23), QLatin1Char('a'));
+    db->execute(S("UPDATE vlm_cl SET RAGSOC = ?, RAGSOCAGG = 'Ufficio acquisti'"), {nome});
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    const std::pair<const char*, const char*> casi[] = {
+        {"FATTURA", "SN"}, {"FATTURA", "FA"}, {"FATTURA", "FD"}, {"CL_NOTE", "SN"}, {"DDT", "SN"}, {"RICVEN", "SN"}};
+    for (const auto& [codice, modulo] : casi) {
+        const auto pages = stampaDoc(S(codice), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_FALSE(pages.empty()) << codice << " " << modulo;
+        const QStringList t = test::texts(pages[0]);
+        EXPECT_TRUE(t.contains(S("Istituto Comprensivo Sta_"))) << codice << " " << modulo << "\n"
+                                                               << t.join(u'\n').toStdString();
+        EXPECT_TRUE(t.contains(S("tale Giovanni Pascoli"))) << codice << " " << modulo;
+        EXPECT_TRUE(t.contains(S("Ufficio acquisti"))) << codice << " " << modulo;
+        for (const QString& d : controllo::difetti(S("%1 %2").arg(S(codice), S(modulo)), pages)) ADD_FAILURE() << d.toStdString();
+    }
+}
+
+// A company heading of eight lines, its e-mail address the longest: the address prints whole
+// (smaller where the bold type would cut it) and a full blank clear of the customer block
+// beside it, in every document a customer is handed.
+TEST_F(Fatture, AnEightLineHeadingKeepsTheEmailWholeAndClearOfTheCustomer) {
+    const QString posta = S("amministrazione@libreriadelcorso-persiceto.it");
+    db->execute(S("UPDATE vlm_ditt SET DITTA = 'Libreria Internazionale del Corso S.r.l.', "
+                  "VIA = 'C.so Vittorio Emanuele II 1234', CAP = '40017', CITTA = 'San Giovanni in Persiceto (BO)', "
+                  "PIVA = '01234567890', CF = 'RSSMRA80A01H501U', TELEFONO = '051 6812345', FAX = '051 6812346', "
+                  "EMAIL = ?, INTERNET = 'www.libreriadelcorso-persiceto.it', TESTSIR = 'S'"),
+                {posta});
+    db->execute(S("UPDATE vlm_cl SET RAGSOC = 'Istituto Comprensivo Statale Leonardo da Vinci'"));
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    const std::pair<const char*, const char*> casi[] = {
+        {"FATTURA", "SN"}, {"FATTURA", "FA"}, {"CL_NOTE", "SN"}, {"DDT", "SN"}, {"RICVEN", "SN"}};
+    for (const auto& [codice, modulo] : casi) {
+        const auto pages = stampaDoc(S(codice), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_FALSE(pages.empty()) << codice << " " << modulo;
+        const print::Item* e = at(pages[0], posta);
+        ASSERT_NE(e, nullptr) << codice << " " << modulo << ": e-mail cut\n"
+                              << test::texts(pages[0]).join(u'\n').toStdString();
+        const QRectF r = controllo::scatola(*e);
+        const double bianco = controllo::metriche(e->font).horizontalAdvance(QLatin1Char(' '));
+        for (const print::Item& it : pages[0].items) {
+            if (it.kind != print::ItemKind::Text || &it == e) continue;
+            const QRectF o = controllo::scatola(it);
+            if (o.isNull() || controllo::comune(r.top(), r.bottom(), o.top(), o.bottom()) <= controllo::kTolleranza ||
+                o.left() < r.left())
+                continue;
+            EXPECT_GE(o.left() - r.right(), bianco) << codice << " " << modulo << ": \"" << it.text.toStdString() << "\"";
+        }
+        for (const QString& d : controllo::difetti(S("%1 %2").arg(S(codice), S(modulo)), pages)) ADD_FAILURE() << d.toStdString();
+    }
+}
+
+// A row whose article has a VAT code gone from the table: the shop reads once which row and
+// which code, and no page of the document is made, in any layout.
+TEST_F(Fatture, AnArticleWithAnUnknownVatCodeIsNamedOnceAndNothingIsPrinted) {
+    db->execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('ZZART', 'Segnalibro', 'ZZ')"));
+    std::vector<Riga> righe = righeFattura();
+    righe.push_back({S("Segnalibro"), S("ZZART"), 1, 2});
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righe);
+    const std::pair<const char*, const char*> casi[] = {{"DDT", "SN"}, {"FATTURA", "SN"}, {"FATTURA", "FD"}, {"RICVEN", "SN"}};
+    for (const auto& [codice, modulo] : casi) {
+        dlg->expectMsgBox(S("Attenzione: la riga 4 (articolo ZZART) ha il codice iva ZZ, che non è definito in anagrafica "
+                            "(tabelle varie): il documento non viene stampato."),
+                          dialogs::vbOK);
+        const auto pages = stampaDoc(S(codice), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        bool testi = false;
+        for (const auto& p : pages) testi = testi || !test::texts(p).isEmpty();
+        EXPECT_FALSE(testi) << codice << " " << modulo;
+        dlg->expectAllAnswered();
+        EXPECT_EQ(dlg->messages().size(), 1) << codice << " " << modulo << " " << dlg->messages().join(u'\n').toStdString();
+        dlg->clearCalls();
+    }
 }
 
 } // namespace

@@ -320,6 +320,24 @@ protected:
     QString numero() { return db->scalar(S("SELECT NUMRICSF FROM vlm_01t WHERE OPERAZIONE = 41")).toString(); }
 };
 
+// A document without its date takes no request number and prints nothing, in either layout.
+TEST_F(RichiestaFiscale, ADocumentWithoutADateTakesNoNumberAndPrintsNothing) {
+    moduli(2, S("D1"));
+    db->execute(S("UPDATE vlm_01t SET DATA = NULL WHERE OPERAZIONE = 41"));
+    for (const char* modulo : {"SN", "MQ"}) {
+        dlg->expectMsgBox(S("Attenzione: il documento non ha una data: la richiesta di stampati prenumerati non viene "
+                            "numerata né stampata."),
+                          dialogs::vbOK);
+        const auto pages = richiesta(S(modulo));
+        bool testi = false;
+        for (const auto& p : pages) testi = testi || !test::texts(p).isEmpty();
+        EXPECT_FALSE(testi) << modulo;
+        EXPECT_TRUE(numero().isEmpty() || numero() == S("0")) << modulo;
+        EXPECT_EQ(db->scalar(S("SELECT COALESCE(OPERST, 0) FROM vlm_ditt")).toInt(), 0) << modulo;
+        dlg->expectAllAnswered();
+    }
+}
+
 TEST_F(RichiestaFiscale, StandardRequestNumbersOnceAndPrintsFormsBuyerAndDeclarations) {
     moduli(2, S("D1"));
     auto pages = richiesta(S("SN"));

@@ -1,5 +1,6 @@
 // The inventory window: its two states, its keys and its print.
 #include "archivio_report.h"
+#include "controllo_stampa.h"
 
 #include "platform/forms.h"
 #include "reports/frmSTAinv.h"
@@ -104,9 +105,47 @@ TEST_F(FinestraInventario, ANumberWiderThanItsColumnIsPrintedWhole) {
             x[it.text] = it.x;
     ASSERT_TRUE(x.count(QStringLiteral("617283,90"))) << "il valore è tagliato";
     ASSERT_TRUE(x.count(QStringLiteral("123456,78")));
-    // Both end where their columns end: one character to the left of where 8 would start.
-    EXPECT_LT(x[QStringLiteral("617283,90")], 10150);
-    EXPECT_LT(x[QStringLiteral("123456,78")], 9050);
+    // Both within their columns, in a smaller type, apart from each other.
+    EXPECT_GE(x[QStringLiteral("617283,90")], 10150);
+    EXPECT_GE(x[QStringLiteral("123456,78")], 9050);
+    for (const QString& d : printing::controllo::difetti(QStringLiteral("Inventario"), jobs[0].pages))
+        ADD_FAILURE() << d.toStdString();
+}
+
+// "Solo giacenze usato" values the used copies, not the whole stock.
+TEST_F(FinestraInventario, UsedStockOnlyValuesTheUsedCopies) {
+    articolo({"USA", "Atlante", 10, 2});
+    deposito("USA", "DP", 10, 3);
+    frmSTAinv& f = apre();
+    f.GIAcenza->setCurrentIndex(f.GIAcenza->findText(QStringLiteral("(GU)"), Qt::MatchContains));
+    ASSERT_TRUE(f.GIAcenza->currentText().contains(QStringLiteral("(GU)")));
+    QTest::keyClick(f.txtdes, Qt::Key_F5);
+    ASSERT_TRUE(f.LISTAattiva);
+    QTest::keyClick(f.COrpo, Qt::Key_F9);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(righe(jobs[0].pages[0]), (QStringList{"USA|C-USA|Atlante|PZ|       3|    2,00|    6,00",
+                                                    "||Totale Quantità||       3|        |        ",
+                                                    "||Totale Valore||        |        |    6,00"}));
+}
+
+// A 13-digit code, a long house code, a price and a value of ten thousand or more: each whole
+// in its column, a blank's width at least from its neighbours.
+TEST_F(FinestraInventario, CodesPricesAndValuesStandApartAndWhole) {
+    articolo({"9788800000011", "Grammatica italiana per la scuola media", 1234, 18.5});
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODICECASA = 'CC-978880000001'"));
+    frmSTAinv& f = apre();
+    f.ESEGUEtasto(5);
+    f.ESEGUEtasto(9);
+    ASSERT_EQ(jobs.size(), 1u);
+    std::vector<const print::Item*> riga;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y == 2000 && !it.text.trimmed().isEmpty()) riga.push_back(&it);
+    QStringList testi;
+    for (const print::Item* it : riga) testi << it->text.trimmed();
+    EXPECT_EQ(testi, (QStringList{"9788800000011", "CC-978880000001", "Grammatica italiana per la scuola", "PZ", "1234",
+                                  "18,50", "22829,00"}));
+    for (const QString& d : printing::controllo::difetti(QStringLiteral("Inventario"), jobs[0].pages))
+        ADD_FAILURE() << d.toStdString();
 }
 
 TEST_F(FinestraInventario, AtAveragePriceAnArticleWithoutVatCodeIsValuedByItsLoads) {

@@ -230,6 +230,17 @@ TEST_F(FinestraSospesi, F5ListsEveryOpenOperationWithItsSummaryAndEscGoesBackThe
     EXPECT_EQ(allineamento(8), int(Qt::AlignRight));
     EXPECT_NE(allineamento(1), int(Qt::AlignRight));
 
+    // A click on a heading sorts the operations of each block; the summary lines, the blank
+    // line and the title of the delivery vouchers keep their places.
+    f.LISta->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(lista(f), (QStringList{s("1|ROSSI  Rossi Mario"), s("6|ROSSI  Rossi Mario"), s("2|Passante"),
+                                     s("*3|BIANCHI  Bianchi Anna"), s("5|BIANCHI  Bianchi Anna"),
+                                     s("R:Riepilogo"), s("R:Articoli prenotati 3,00"), s("R:Cedole 3,00"),
+                                     s("R:Totale Buoni libro 40,00"), s("R:Buoni libro da cons. 25,00"),
+                                     s("R:Crediti 1262,00"), s("R:Di cui rif. anno precedente 10,00"),
+                                     s("R:* = Operazione anno precedente "), s("|"),
+                                     s("|Operazioni di buoni di consegna"), s("11|ROSSI  Rossi Mario")}));
+
     // F5 again does nothing while the list is shown.
     tasto(f, Qt::Key_F5);
     EXPECT_EQ(operazioni(f).size(), 6);
@@ -397,8 +408,8 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(f.LISta->hasFocus());
 
-    // A heading click sorts descending, the next one ascending: the summary rows sort with the
-    // others and the print follows the screen, each summary row still known by its mark.
+    // A heading click sorts descending, the next one ascending: the operations move, the
+    // summary row stays at the foot, and the print follows the screen.
     f.LISta->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(operazioni(f), (QStringList{s("14"), s("10")}));
     f.LISta->horizontalHeader()->sectionClicked(0);
@@ -409,7 +420,7 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
     QStringList marcate;
     for (const RigaSospesi& r : righe[1])
         marcate << (r.riepilogo ? s("R:") + r.celle[1] : r.tag);
-    EXPECT_EQ(marcate, (QStringList{s("R:Totale "), s("10"), s("14")}));
+    EXPECT_EQ(marcate, (QStringList{s("10"), s("14"), s("R:Totale ")}));
 
     // F3 starts the chooser from the printer the window opened with; a printer chosen becomes
     // the current one, the chooser cancelled changes nothing.

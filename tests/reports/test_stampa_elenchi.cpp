@@ -1,6 +1,7 @@
 // The adoption list of a class and its booking card as drawn: the columns of each layout, the
 // section filter, the cells, the adopted total, the page breaks and the closing lines.
 #include "archivio_report.h"
+#include "controllo_stampa.h"
 
 #include "adoptions/adozioni.h"
 #include "adoptions/frmElenchi.h"
@@ -385,6 +386,52 @@ TEST_F(ElenchiDallaFinestra, TheWindowsListIsPrintedAndTicked) {
     EXPECT_EQ(f.ADOzioni->currentRow(), 0);
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
+}
+
+// The 13-digit codes of the books ordered, printed from the window in each layout: whole.
+TEST_F(ElenchiDallaFinestra, TheOrderSheetPrintsTheWholeIsbn) {
+    static util::CommandRegistry r;
+    static const bool fatto = [] {
+        adoptions::registraAdozioni(r);
+        return true;
+    }();
+    (void)fatto;
+    registerElenchi();
+    registered_ << QStringLiteral("STAMPAelenchi");
+    db->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Dante', 'Roma')"));
+    const QStringList isbn{QStringLiteral("9788800000011"), QStringLiteral("9788808123456")};
+    for (int i = 0; i < isbn.size(); ++i) {
+        db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO) VALUES (?, ?, 18.5)"),
+                    {isbn[i], QStringLiteral("Grammatica italiana per la scuola media volume %1").arg(i + 1)});
+        db->execute(QStringLiteral("INSERT INTO vlm_rad (scuola, classe, codicelib, S1, NUOVAADO, INPOSSESSO, CONSIGLIAT, "
+                                   "PRIORITA) VALUES ('SC1', '1', ?, 'A', 'S', 'N', 'N', ?)"),
+                    {isbn[i], QString::number(i + 1)});
+    }
+    // The layouts that print the code itself (the others print the house code).
+    for (const char* modulo : {"VP", "OP", "OPA"}) {
+        db->execute(QStringLiteral("UPDATE vlm_ditt SET prgstaELE = ?"), {QString::fromLatin1(modulo)});
+        auto& f = *forms::instance<adoptions::frmElenchi>(QStringLiteral("frmElenchi"));
+        f.DA_DOVE = QStringLiteral("ANAG");
+        f.Show();
+        f.SCUOLA->setEditText(QStringLiteral("Liceo Dante --(SC1)"));
+        f.SCUOLA_Invio();
+        f.txtclasse->setText(QStringLiteral("1"));
+        f.CARICAelenco();
+        ASSERT_EQ(f.ADOzioni->rowCount(), 2) << modulo;
+        jobs.clear();
+        f.STAMPAclasse(QStringLiteral("S"));
+        ASSERT_EQ(jobs.size(), 1u) << modulo;
+        QStringList testi;
+        for (const auto& it : jobs[0].pages[0].items)
+            if (it.kind == print::ItemKind::Text) testi << it.text.trimmed();
+        for (const QString& c : isbn)
+            EXPECT_TRUE(testi.contains(c) || testi.filter(c + QLatin1Char('/')).size() == 1)
+                << modulo << " " << c.toStdString() << "\n" << testi.join(QLatin1Char('\n')).toStdString();
+        for (const QString& d : printing::controllo::difetti(QStringLiteral("Elenco %1").arg(QLatin1String(modulo)), jobs[0].pages))
+            ADD_FAILURE() << d.toStdString();
+        f.Unload();
+        forms::destroyInstances();
+    }
 }
 
 } // namespace

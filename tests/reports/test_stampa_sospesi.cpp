@@ -128,20 +128,23 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
                                                    {8850, S("Ced.")}, {9600, S("Buono")}, {10450, S("Importo")}}));
     EXPECT_EQ(at(p, S("Buono"))->font, (print::Font{.size = 9}));
 
-    // An operation: the customer, town and telephone cut, the school cell cut before the counts,
-    // the counts and the balance right-aligned, the voucher code as the list holds it; 10
-    // points. The telephone and the school cell, whole, ran into the next column's figures.
+    // An operation: the customer and town cut, the telephone and the school cell whole in a
+    // smaller type a blank before the next column's figures, the counts and the balance
+    // right-aligned, the voucher code as the list holds it; 10 points.
     EXPECT_EQ(aY(p, 2200), (std::map<int, QString>{{100, S("1")}, {700, S("C0001  Bianchi Anna Maria")},
-                                                   {4000, S("San Giovanni V")}, {5700, S("055 12345678")},
-                                                   {7200, S("LSDANTE 3")}, {8100, S("  12")}, {8850, S(" 3")},
+                                                   {4000, S("San Giovanni V")}, {5700, S("055 123456789")},
+                                                   {7200, S("LSDANTE 3B")}, {8100, S("  12")}, {8850, S(" 3")},
                                                    {9300, S("25,00N")}, {10100, S("   30,00")}}));
     EXPECT_EQ(at(p, S("C0001  Bianchi Anna Maria"))->font, (print::Font{.size = 10}));
-    // A balance wider than its column is printed whole, ending where the column ends.
+    // A balance wider than its column is printed whole in a smaller type, ending where the
+    // column ends.
     const print::Item* grande = at(p, S("123456789,50"));
     ASSERT_NE(grande, nullptr);
     EXPECT_EQ(grande->y, 2400);
+    EXPECT_LT(grande->font.size, 10);
+    EXPECT_GE(grande->x, 10100);
     EXPECT_NEAR(grande->x + print::textWidth(grande->font, grande->text),
-                10100 + print::textWidth(grande->font, S("00000000")), 1);
+                10100 + print::textWidth(print::Font{.size = 10}, S("00000000")), 15);
     EXPECT_EQ(aY(p, 2600).at(100), S("*3"));
 
     // Eight summary rows (the carried-over amount among them): each prints its label and amount

@@ -1,6 +1,7 @@
 // The bookings list of an article, the analytic article card and the privacy letter as drawn.
 #include "archivio_report.h"
 
+#include "controllo_stampa.h"
 #include "platform/printer.h"
 
 #include "printing/codici_stampa.h"
@@ -154,7 +155,8 @@ TEST_F(StampeSchede, PrivacyLetter) {
     EXPECT_EQ(pos(p, S("00184 Roma , Li 15/12/2026")), S("100,1900"));
     EXPECT_EQ(pos(p, S("Modalità di trattamento:")), S("100,4600"));
     EXPECT_TRUE(at(p, S("Modalità di trattamento:"))->font.bold);
-    EXPECT_EQ(pos(p, S("della ditta Rossi Marioc/o Bianchi, ______________________________________,  ")), S("100,12700"));
+    // The name and its second line a word apart, as the shop writes them on the form.
+    EXPECT_EQ(pos(p, S("della ditta Rossi Mario c/o Bianchi, ______________________________________,  ")), S("100,12700"));
     EXPECT_EQ(pos(p, S("FIRMA")), S("5000,13900"));
     EXPECT_EQ(pos(p, QString(38, u'_')), S("3500,14200"));
     EXPECT_EQ(pos(p, S("Titolare del Trattamento è Libreria Norvane srl, con sede in Via Roma 1")), S("100,8200"));
@@ -162,6 +164,26 @@ TEST_F(StampeSchede, PrivacyLetter) {
     EXPECT_EQ(pos(p, S("www.norvane.it")), S("100,1350"));
     EXPECT_EQ(pos(p, S("info@norvane.it")), S("100,1600"));
     pdf(pagine, QStringLiteral("informativa"), {QStringLiteral("Informativa al trattamento")});
+}
+
+// A customer without a second name line adds no blank before the comma; a long company e-mail
+// prints whole, in a smaller type, clear of the recipient.
+TEST_F(StampeSchede, PrivacyLetterNameAloneAndALongCompanyEmail) {
+    const QString posta = S("amministrazione@libreriadelcorso-persiceto.it");
+    db->execute(S("UPDATE vlm_ditt SET EMAIL = ?, INTERNET = 'www.libreriadelcorso-persiceto.it'"), {posta});
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, CF) VALUES "
+                               "('C01', 'Rossi Mario', 'Via Po 3', '184', 'Roma', 'RM', 'RSSMRA80A01H501U')"));
+    const auto pagine = disegna(
+        "STAINFOR",
+        [&](print::PrintCall& c) { STAMPAinformativa(c.RIGHEdestinatario, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); },
+        QStringLiteral("FRMCLIENTI"), 1);
+    ASSERT_EQ(pagine.size(), 1u);
+    const print::Page& p = pagine[0];
+    EXPECT_EQ(pos(p, S("della ditta Rossi Mario, ______________________________________,  ")), S("100,12700"));
+    const print::Item* e = at(p, posta);
+    ASSERT_NE(e, nullptr) << "e-mail cut";
+    EXPECT_LE(printing::controllo::scatola(*e).right(), 5900);
+    EXPECT_EQ(printing::controllo::difetti(S("Informativa"), pagine), QStringList());
 }
 
 } // namespace

@@ -374,13 +374,16 @@ TEST_F(ParametriTest, LeggeTipoVenditaUtente) {
 
 TEST_F(ParametriTest, HeadingJoinsNameAddressTownAndFiscalCodes) {
     struct { QVariant ditta, via, citta, piva, cf; const char* atteso; } casi[] = {
-        {"Lib", Null, Null, Null, Null, "Lib Cod.Fisc. e P.Iva "},
-        {" ", Null, Null, Null, Null, "  Cod.Fisc. e P.Iva "},
+        // An empty or Null value brings no separator and no caption of its own.
+        {"Lib", Null, Null, Null, Null, "Lib"},
+        {" ", Null, Null, Null, Null, " "},
         {"Lib", "Via Po 1", "Torino", "0123", "0123", "Lib  Via Po 1  Torino Cod.Fisc. e P.Iva 0123"},
-        {"Lib", "", Null, "ab1", "AB1", "Lib   - P.iva ab1 - Cod.fisc. AB1"},
+        {"Lib", "", Null, "ab1", "AB1", "Lib - P.iva ab1 - Cod.fisc. AB1"},
         {"Lib", Null, Null, "0123", Null, "Lib - P.iva 0123"},
         {"Lib", Null, Null, Null, "RSSMRA", "Lib - Cod.fisc. RSSMRA"},
-        {Null, Null, "Asti", "", Null, "  Asti Cod.Fisc. e P.Iva "},
+        {Null, Null, "Asti", "", Null, "  Asti"},
+        {"Lib", "Via Po 1", "Torino", "0123", "", "Lib  Via Po 1  Torino - P.iva 0123"},
+        {"Lib", " ", "", "", "RSSMRA", "Lib - Cod.fisc. RSSMRA"},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.atteso);
@@ -423,7 +426,7 @@ TEST_F(ParametriTest, DefaultsFillEmptySettingsAndLeaveTheRest) {
     EXPECT_FALSE(r["COLOSV"].isNull());
     EXPECT_EQ(r["COLOSV"].toInt(), 0);            // the global holds 0 at start-up
     EXPECT_TRUE(r["colodd"].isNull());            // the delivery-note colour is never filled
-    EXPECT_EQ(ctx().INTESTAZIONEditta, "  Cod.Fisc. e P.Iva ");
+    EXPECT_EQ(ctx().INTESTAZIONEditta, " ");
 }
 
 TEST_F(ParametriTest, DefaultsSkipFieldsAnOlderArchiveLacks) {
@@ -432,7 +435,7 @@ TEST_F(ParametriTest, DefaultsSkipFieldsAnOlderArchiveLacks) {
     vecchio->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Lib')"));
     db::Recordset d = vecchio->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
     LEGGEVALORIcostanti(d);
-    EXPECT_EQ(ctx().INTESTAZIONEditta, "Lib Cod.Fisc. e P.Iva ");
+    EXPECT_EQ(ctx().INTESTAZIONEditta, "Lib");
     db::Recordset r = vecchio->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
     EXPECT_EQ(r["tiporegcassa"].str(), "0");
     EXPECT_EQ(r["STAMPADATIDITTA"].str(), "0");
