@@ -456,6 +456,19 @@ QString messaggioCodice() {
                           "La casella torna al valore di prima.");
 }
 
+
+// The code message over a box that took a scan, then the box again to type over.
+static void diceCodice(QLineEdit* c) {
+    QPointer<QLineEdit> casella(c);
+    inCorso() = true;
+    MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (casella && digitabile(casella)) {
+        casella->setFocus(Qt::OtherFocusReason);
+        casella->selectAll();
+    }
+    inCorso() = false;
+}
+
 bool lasciata(QWidget* w, const QFocusEvent* e) {
     auto* c = qobject_cast<QLineEdit*>(w);
     if (!c || forms::traFinestre(e) || !stato(c))
@@ -470,14 +483,7 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
         azzera();
         if (bottone)
             new ClicPerso(bottone);
-        QPointer<QLineEdit> casella(c);
-        inCorso() = true;
-        MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
-        if (casella && digitabile(casella)) {
-            casella->setFocus(Qt::OtherFocusReason);
-            casella->selectAll();
-        }
-        inCorso() = false;
+        diceCodice(c);
         return true;
     }
     if (applica(c))
@@ -491,15 +497,9 @@ bool premuto(QWidget* bottone) {
     Battuta& b = battuta();
     if (!b.casella || b.cifre < CIFRE_CODICE || !bottone || b.casella->window() != bottone->window())
         return false;
-    QPointer<QLineEdit> casella(b.casella);
+    QLineEdit* casella = b.casella;
     azzera();
-    inCorso() = true;
-    MsgBox(messaggioCodice(), dialogs::vbExclamation | dialogs::vbOKOnly);
-    if (casella && digitabile(casella)) {
-        casella->setFocus(Qt::OtherFocusReason);
-        casella->selectAll();
-    }
-    inCorso() = false;
+    diceCodice(casella);
     return true;
 }
 
