@@ -2,6 +2,7 @@
 // hold is waited out and the entry is posted; a hold that lasts ends in the Italian message,
 // with nothing written and no engine number shown.
 #include "registrazioni_prova.h"
+#include "support/altra_postazione.h"
 
 #include "platform/context.h"
 #include "posting/tipi.h"
@@ -20,9 +21,7 @@ class RegistrazioneOccupata : public test::RegistrazioniTest {
 protected:
     // The other workstation: its own connection, in the middle of a write.
     db::DatabasePtr altraPostazione() {
-        db::DatabasePtr altra = db::Database::open(drives.host(ctx().PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb")));
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(drives.host(ctx().PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb")));
         return altra;
     }
     Salvataggio incasso() {

@@ -6,6 +6,7 @@
 #include "posting/archivio_buoni.h"
 #include "posting/blocchi.h"
 #include "schema/create.h"
+#include "support/altra_postazione.h"
 #include "support/db_fixture.h"
 
 #include <gtest/gtest.h>
@@ -186,9 +187,7 @@ TEST_F(ArchivioBuoni, ARefusedFieldOrVoucherLeavesTheSaleWhereItWas) {
 TEST_F(ArchivioBuoni, ABusyArchiveIsWaitedOutOrLeavesTheSaleWhereItWas) {
     db().setBusyTimeout(50);
     auto altraPostazione = [&] {
-        db::DatabasePtr altra = db::Database::open(db().hostPath());
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(db().hostPath());
         return altra;
     };
     const QString prima = contenuto(QStringLiteral("vlm_01t")) + contenuto(QStringLiteral("vlm_01c")) +

@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/contabilita_acquisto.h"
+#include "support/altra_postazione.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,7 @@ protected:
     }
     // The other workstation: its own connection, in the middle of a write.
     db::DatabasePtr altraPostazione() {
-        db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
         return altra;
     }
 };

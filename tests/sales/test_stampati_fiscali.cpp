@@ -1,6 +1,7 @@
 // Fiscal forms sold with a document: the row of the forms of one sale, the article's next
 // proposal, and the document's delegate and documents on its first row.
 #include "sales/stampati_fiscali.h"
+#include "support/altra_postazione.h"
 #include "support/archivio_vendite.h"
 
 #include <gtest/gtest.h>
@@ -144,9 +145,7 @@ TEST_F(StampatiFiscali, DocumentDataGoToTheFirstRowOnlyAndAnUntickedBoxClearsIts
 TEST_F(StampatiFiscali, ABusyArchiveIsWaitedOutOrRefusedWithNothingWritten) {
     db().setBusyTimeout(50);
     auto altraPostazione = [&] {
-        db::DatabasePtr altra = db::Database::open(db().hostPath());
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(db().hostPath());
         return altra;
     };
     const QString occupato = QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante.");

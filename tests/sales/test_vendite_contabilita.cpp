@@ -7,6 +7,7 @@
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "support/altra_postazione.h"
 #include "support/archivio_documenti.h"
 #include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
@@ -503,9 +504,7 @@ TEST_F(ContabilitaVenditaTest, ARowRefusedByABusyArchiveIsToldAndWritesNothing) 
     Documento d = nuovo();
     const auto base = posting::verifica::riferimento(db());
     db().setBusyTimeout(50);
-    db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
-    altra->beginTrans();
-    altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+    db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
     RigaVendita r;
     r.TXTCODART = QStringLiteral("LIB1");
     r.TXTQUA = QStringLiteral("1");
@@ -532,9 +531,7 @@ TEST_F(ContabilitaVenditaTest, ACollectionWaitsOutAShortHoldAndRefusesALastingOn
     const auto base = posting::verifica::riferimento(db());
     db().setBusyTimeout(50);
     auto altraPostazione = [&] {
-        db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
         return altra;
     };
     Pagamento p;

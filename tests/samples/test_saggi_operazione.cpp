@@ -1,6 +1,7 @@
 // A sample-copy operation as a whole: its number and header, the issue of its rows to another
 // teacher, and its deletion.
 #include "fixture_saggi.h"
+#include "support/altra_postazione.h"
 
 #include "posting/annulla_operazione.h"
 
@@ -132,9 +133,7 @@ TEST_F(OperazioneSaggiTest, CopiaEScuolaConLArchivioOccupatoAspettanoONonScrivon
     const Currency contatore = cifra(QStringLiteral("SELECT operaS FROM vlm_ditt"));
     arc->setBusyTimeout(50);
     auto altraPostazione = [&] {
-        db::DatabasePtr altra = db::Database::open(arc->hostPath());
-        altra->beginTrans();
-        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(arc->hostPath());
         return altra;
     };
     db::DatabasePtr altra = altraPostazione();
