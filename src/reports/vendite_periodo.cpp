@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -360,7 +361,10 @@ LineaLista rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bo
 }
 
 void chiudeSintetica(LineaLista& r, Currency q, Currency i, Currency u, bool supervisore) {
-    r.celle[3] = quantita(q);
+    // A sum of rows keeps at least two decimals: rows stored before a change of the company's
+    // quantity decimals are not rounded away.
+    r.celle[3] = caselle::testoCifra(
+        q, caselle::Regola::quantita().conDecimali(std::max(2, caselle::decimali(caselle::Regola::quantita()))));
     r.celle[4] = importo(i);
     if (supervisore)
         r.celle[5] = importo(u);

@@ -7,7 +7,9 @@
 #include "registries/frmHelp.h"
 #include "registrazioni_prova.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -644,13 +646,14 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
     struct Caso {
         const char* tasti;
         const char* messaggio;
+        bool incolla = false; // pasted: no key of the keyboard types it
     } casi[] = {
         {"abc", "Attenzione: il valore \"abc\" di Importo non è un numero."},
         {"-", "Attenzione: il valore \"-\" di Importo non è un numero."},
         {",", "Attenzione: il valore \",\" di Importo non è un numero."},
         {"1/2", "Attenzione: il valore \"1/2\" di Importo non è un numero."},
         {"1e5", "Attenzione: il valore \"1e5\" di Importo non è un numero."},
-        {"\uff11\uff10\uff10", "Attenzione: il valore \"\uff11\uff10\uff10\" di Importo non è un numero."}, // full-width
+        {"\uff11\uff10\uff10", "Attenzione: il valore \"\uff11\uff10\uff10\" di Importo non è un numero.", true}, // full-width
         {"-5", "Attenzione: il valore \"-5\" di Importo non può essere negativo."},
         {"80012345", "un codice a barre non è una quantità, un prezzo o un importo"},
     };
@@ -659,7 +662,12 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
         const QString prima = f.TXTIMP->text();
         f.TXTIMP->setFocus();
         f.TXTIMP->selectAll();
-        QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        if (c.incolla) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.tasti));
+            QTest::keyClick(f.TXTIMP, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        }
         dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
         tasto(f.TXTIMP, Qt::Key_F5);
         dlg->expectAllAnswered();
@@ -709,28 +717,31 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
 // Totals, imbalance and the account's balance are money on screen: two decimals, whatever the
 // rows hold ("250" is shown 250,00, a balance of 1210,5 is shown 1210,50).
 TEST_F(Inscoge, TheTotalsAndTheBalanceShowTwoDecimals) {
-    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = 1210.5 WHERE CODICE = 'C1'"));
+    // The customer owes 1210,50, the cash account holds it on Avere.
+    const qint64 prima = salvaDiretta({riga("Cliente", "C1", "D", "1210,50"), riga("Sottoconto", "S4", "A", "1210,50")});
     frmInscoge& f = finestra();
     EXPECT_EQ(f.txttotdar->text(), "0,00");
     tasto(f.TXTTESTricerca, Qt::Key_F11);
     f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
     tasto(f.CAUsale, Qt::Key_Return);
     conto(f, QStringLiteral("c1"));
-    EXPECT_EQ(f.txtsal->text(), "1210,50");
     scrivi(f.TXTIMP, QStringLiteral("250"));
     tasto(f.TXTIMP, Qt::Key_F5);
     EXPECT_EQ(f.txttotave->text(), "250,00");
     EXPECT_EQ(f.txttotdar->text(), "0,00");
     EXPECT_EQ(f.Txtsbi->text(), "-250,00");
+    // The cash account's row is shown with its balance.
+    EXPECT_EQ(f.txtsal->text(), "-1210,50");
     tasto(f.TXTIMP, Qt::Key_F5);
     EXPECT_EQ(f.txttotdar->text(), "250,00");
     EXPECT_EQ(f.Txtsbi->text(), "0,00");
-    dlg->expectMsgBox("Registazione n° 42", dialogs::vbOK);
+    const QString numero = QString::number(prima + 1);
+    dlg->expectMsgBox(QStringLiteral("Registazione n° ") + numero, dialogs::vbOK);
     tasto(f.TXTIMP, Qt::Key_F4);
     dlg->expectAllAnswered();
-    EXPECT_EQ(righeDi(42), QStringList({"1 C C1 A 250,00", "2 O S4 D 250,00"}));
+    EXPECT_EQ(righeDi(prima + 1), QStringList({"1 C C1 A 250,00", "2 O S4 D 250,00"}));
     // The stored entry shown again: the customer's row with the balance the entry left.
-    invio(f.TXTTESTricerca, QStringLiteral("42"));
+    invio(f.TXTTESTricerca, numero);
     tasto(f.TXTTESTricerca, Qt::Key_F1);
     ASSERT_TRUE(f.MODIFICAattiva);
     EXPECT_EQ(f.txttotdar->text(), "250,00");
