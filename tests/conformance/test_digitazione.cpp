@@ -379,9 +379,8 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
 } // namespace
 
 TEST(Digitazione, VenditaAlBanco) {
-    // Open fault: rows with a four-decimal net (1,2 less 7,9 %) leave the counter's VAT summary a
-    // fraction of a cent off per row, and after the hostile rows the archive check's cent is passed.
-    GTEST_SKIP() << "counter VAT summary drifts from four-decimal rows: rounding not mended yet";
+    // Rows with a four-decimal net (1,2 less 7,9 %) among the hostile ones: the VAT summary still
+    // sums them to the cent.
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenbanco");
