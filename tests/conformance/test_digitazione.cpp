@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +97,7 @@ struct Finestra {
     bool clic = false;                           // its button clicked instead (the key is the field's own there)
     QStringList tabelle;                         // what a refusal must leave as it was
     std::function<QString(Form*)> elenco;        // and what the window holds written, where it writes into a list first
+    std::function<void(Form*)> ricorda;          // called before each value is typed: what `scritto` compares with
     // The figure or date the archive holds for a box after a write (its text); nullopt: not known.
     std::function<std::optional<QString>(const QString& casella)> scritto;
 };
@@ -185,6 +187,8 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     QPointer<QLineEdit> c(box);
     const QString prima = box->text();
     const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
+    if (w.ricorda)
+        w.ricorda(f);
     conformita::messaggiMostrati();
     box->setFocus();
     attendi([&] { return c && c->hasFocus(); }, 2000);
@@ -569,9 +573,6 @@ TEST(Digitazione, DataDelNumeroIntera) {
 }
 
 TEST(Digitazione, RegistrazioneContabile) {
-    // Open: after F5 the harness reads the first row taken (and the header's date) instead of the
-    // row just typed, so every later value reads as not written.
-    GTEST_SKIP() << "journal trial does not yet find the row just typed in the entry's list";
     preparaCampione();
     db::Database& a = archivio();
     a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '01', 'Cassa e banche', 'A')"));
@@ -630,15 +631,41 @@ TEST(Digitazione, RegistrazioneContabile) {
     w.tabelle = {s("vlm_01m")};
     w.elenco = elenco;
     static Form* corrente = nullptr;
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        auto* t = corrente ? corrente->findChild<QTableWidget*>(s("COrpo")) : nullptr;
-        if (!t || t->rowCount() == 0)
-            return std::nullopt;
-        // The row just written stands where the list put it: the one shown last in the boxes.
+    // The row just typed is the one the boxes showed before the write, found among the rows the
+    // write added or changed: the first F5 of an entry also adds the counterpart's row, at 0.
+    auto righeLista = [](Form* f) {
+        std::vector<QStringList> righe;
+        auto* t = f ? f->findChild<QTableWidget*>(s("COrpo")) : nullptr;
+        for (int r = 0; t && r < t->rowCount(); ++r) {
+            QStringList x;
+            for (int c = 0; c < t->columnCount(); ++c)
+                x << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            righe.push_back(x);
+        }
+        return righe;
+    };
+    struct Prima {
+        std::vector<QStringList> righe;
+        QString tipo, conto;
+    };
+    static Prima prima;
+    w.ricorda = [righeLista](Form* f) {
+        prima.righe = righeLista(f);
+        auto* tipo = f->findChild<QLabel*>(s("lblconto"));
+        auto* conto = f->findChild<QLineEdit*>(s("txtconto"));
+        prima.tipo = tipo ? tipo->text().trimmed() : QString();
+        prima.conto = conto ? conto->text().trimmed() : QString();
+    };
+    w.scritto = [righeLista](const QString& c) -> std::optional<QString> {
         const int colonna = c == QLatin1String("TXTIMP") ? 4 : c == QLatin1String("txtdat") ? 11 : c == QLatin1String("txtdatdoc") ? 17 : 7;
-        for (int r = t->rowCount() - 1; r >= 0; --r)
-            if (t->item(r, colonna) && !t->item(r, colonna)->text().trimmed().isEmpty())
-                return t->item(r, colonna)->text();
+        for (const QStringList& r : righeLista(corrente)) {
+            if (std::find(prima.righe.begin(), prima.righe.end(), r) != prima.righe.end())
+                continue;
+            const bool suo = r.value(0).compare(prima.tipo, Qt::CaseInsensitive) == 0 &&
+                             (r.value(1).isEmpty() || prima.conto.contains(r.value(1), Qt::CaseInsensitive));
+            if (suo)
+                return r.value(colonna);
+        }
         return std::nullopt;
     };
     const auto apre = w.apre;
