@@ -959,9 +959,6 @@ TEST(Digitazione, AnagraficaClienti) {
 }
 
 TEST(Digitazione, SchedaFidelity) {
-    // Open fault: a scan in the points box followed by a click on the save button is written
-    // without the code message.
-    GTEST_SKIP() << "fidelity points box: a scan ended by a click is not refused yet";
     preparaCampione();
     db::Database& a = archivio();
     a.execute(s("DELETE FROM vlm_fidel WHERE FIDELITY = '2000000099999'"));
