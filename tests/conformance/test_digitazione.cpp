@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "posting/verifica_archivio.h"
+#include "samples/saggi_operazione.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -906,6 +907,58 @@ TEST(Digitazione, VenditePrenotazioni) {
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1")};
     w.tasto = 9;
     w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art"), s("vlm_ord")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01c"), s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+}
+
+TEST(Digitazione, ScaricoSaggi) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    Finestra w;
+    w.nome = s("frmSaggi");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        app::APREsaggi();
+        calma(g);
+        Form* f = forms::activeForm();
+        if (!f || f->formName() != QLatin1String("frmSaggi"))
+            return nullptr;
+        // The teacher's operation, found by its number as a person types it.
+        const samples::NuovaOperazione n =
+            samples::NUOVAoperazione(archivio(), s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+        auto* ricerca = f->findChild<QLineEdit*>(s("TXTTESTricerca"));
+        if (!ricerca)
+            return nullptr;
+        ricerca->setFocus();
+        ricerca->selectAll();
+        QTest::keyClicks(ricerca, QString::number(n.operazione));
+        premi(Qt::Key_Return);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art")};
     w.scritto = [](const QString& c) -> std::optional<QString> {
         if (c == QLatin1String("txtqua"))
             return ultimo(s("vlm_01c"), s("QUA"));
