@@ -107,7 +107,9 @@ struct Finestra {
 QByteArray impronta(const QStringList& tabelle) {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const QString& t : tabelle) {
-        db::Recordset r = archivio().openRecordset(s("SELECT * FROM ") + t);
+        // The users' table stands in the system database.
+        db::Database& d = t.startsWith(QLatin1String("sys_")) ? *ctx().DBsistema : archivio();
+        db::Recordset r = d.openRecordset(s("SELECT * FROM ") + t);
         const int n = int(r.fieldNames().size());
         for (; !r.EOF_(); r.MoveNext())
             for (int i = 0; i < n; ++i)
@@ -971,6 +973,34 @@ TEST(Digitazione, ScaricoSaggi) {
     provaFinestra(w);
     EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
         << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+}
+
+TEST(Digitazione, SchedaGiornaliera) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmSchegiorn");
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* v = f->findChild<QLineEdit*>(s("txtver"));
+        return v && v->isEnabled() && v->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmSchegiorn")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmSchegiorn"));
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtver"), s("txtpre")};
+    w.tasto = 4;
+    w.tabelle = {s("sys_ute")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        db::Recordset r = ctx().DBsistema->openRecordset(
+            QStringLiteral("SELECT %1 FROM sys_ute WHERE codice = ?").arg(c == QLatin1String("txtver") ? s("versamento") : s("prelievo")),
+            {ctx().UTENTEcorrente});
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+    };
+    provaFinestra(w);
 }
 
 TEST(Digitazione, AnagraficaClienti) {
