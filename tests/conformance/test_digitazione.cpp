@@ -1003,6 +1003,51 @@ TEST(Digitazione, SchedaGiornaliera) {
     provaFinestra(w);
 }
 
+TEST(Digitazione, AlunniDelleSezioni) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA) VALUES ('DANTE', 'LICEO DANTE', 'S')"));
+    const QString codice = a.scalar(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 1")).toString();
+    Finestra w;
+    w.nome = s("FrmAlunni");
+    // The window as the adoption list opens it for a title of a class, sections A and B; a save
+    // closes it, and it is opened again on the same title.
+    auto apri = [codice]() -> Form* {
+        Form* f = forms::instance(s("FrmAlunni"));
+        if (!f)
+            return nullptr;
+        f->setProperty("scu_ola", s("DANTE"));
+        f->setProperty("CLA_sse", s("1"));
+        f->setProperty("SEZI_oni", s("AB"));
+        f->setProperty("CODICE_art", codice);
+        f->Show();
+        QApplication::setActiveWindow(f);
+        return f;
+    };
+    w.pronta = [apri](Form*& f, Guardiano& g) {
+        calma(g);
+        if (!f || !f->isVisible()) {
+            f = apri();
+            calma(g);
+        }
+        auto* n = f ? f->findChild<QLineEdit*>(s("TXTN1")) : nullptr;
+        return n && n->isEnabled() && n->isVisible();
+    };
+    w.apre = [&w, apri](Guardiano& g) -> Form* {
+        Form* f = apri();
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("TXTN1")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_alu")};
+    w.scritto = [](const QString&) -> std::optional<QString> {
+        db::Recordset r = archivio().openRecordset(
+            s("SELECT ALUNNI FROM vlm_alu WHERE SCUOLA = 'DANTE' AND CLASSE = '1' AND SEZIONE = 'A' ORDER BY rowid LIMIT 1"));
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+    };
+    provaFinestra(w);
+}
+
 TEST(Digitazione, AnagraficaClienti) {
     preparaCampione();
     Finestra w;
