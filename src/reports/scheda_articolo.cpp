@@ -12,6 +12,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <unordered_map>
+
 namespace velmo::reports {
 
 using vb::Currency;
@@ -103,10 +106,17 @@ QString DescrittoreMovimenti::nome(const QString& cliforMaiuscolo, const QString
                                    const QString& nome) {
     if (cliforMaiuscolo == QLatin1String("CL-GE"))
         return nome;
+    // A run of rows of one party: its name as found for the row before.
+    if (ultimo_ && clifor == ultimaParte_ && tclifor == ultimoTipo_)
+        return ultimoNome_;
     const QString k = tclifor + QLatin1Char('\x1f') + clifor;
     auto it = nomi_.constFind(k);
     if (it == nomi_.constEnd())
         it = nomi_.insert(k, nomeParte(db_, clifor, tclifor));
+    ultimo_ = true;
+    ultimaParte_ = clifor;
+    ultimoTipo_ = tclifor;
+    ultimoNome_ = *it;
     return *it;
 }
 
@@ -250,7 +260,9 @@ SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli
 
     const QString k = f.ordinamento;
     QStringList ordine;
-    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty())
+    // One code is one article (codes compare as the archive compares them): its order ties all
+    // its rows, and the code's index gives them in the order they were written.
+    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty() && f.codice.isEmpty())
         ordine << (conRango ? s("rango.r") : art);
     if (k == QLatin1String("DM") || anchePerData(k))
         ordine << t + s(".DATAOP");
@@ -423,7 +435,26 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
         QString testo;
         Currency unitario;
     };
-    QHash<QString, Netto> netti;
+    struct Chiave {
+        std::array<qint64, 6> importi;
+        bool scode, ivato;
+        QString codiva, tipo;
+        bool operator==(const Chiave& o) const {
+            return importi == o.importi && scode == o.scode && ivato == o.ivato && codiva == o.codiva && tipo == o.tipo;
+        }
+    };
+    struct HashChiave {
+        size_t operator()(const Chiave& c) const {
+            size_t h = qHash(c.codiva) ^ (qHash(c.tipo) << 1) ^ (size_t(c.scode) << 2) ^ (size_t(c.ivato) << 3);
+            for (qint64 v : c.importi)
+                h = h * 1000003u ^ size_t(v);
+            return h;
+        }
+    };
+    std::unordered_map<Chiave, Netto, HashChiave> netti;
+    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo);
+    // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
+    auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
         rDataBolla, rNome, rScode, rOpeAcqu;
     // The card's rows without the searches of acquisitions the archive holds none of.
@@ -456,32 +487,29 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
             // A sale or a customer's return is counted as the customer paid it ("Venduto
             // cli.(ivato)"): with VAT when the prices include it.
-            Currency s1 = p.importo(mSco1), s2 = p.importo(mSco2), s3 = p.importo(mSco3), s4 = p.importo(mSco4);
+            Currency s1 = p.importo(mSco1, *visti), s2 = p.importo(mSco2, *visti), s3 = p.importo(mSco3, *visti),
+                     s4 = p.importo(mSco4, *visti);
             const QString& codivaRiga = rCodiva.testo(p, mCodiva);
             const QString& codiva = codivaRiga.isEmpty() ? iva : codivaRiga;
             const bool scode = rScode.testo(p, mScode).toUpper() == QLatin1String("S");
             const QString tquaU = tqua.toUpper(), tipoU = tipo.toUpper();
             const bool ivato = (tquaU == QLatin1String("VE") || tquaU == QLatin1String("NC")) &&
                                (tipoU == QLatin1String("VF") || tipoU == QLatin1String("NC"));
-            const Currency prezzoRiga = p.importo(mPrezzo), variaz = p.importo(mVariaz);
+            const Currency prezzoRiga = p.importo(mPrezzo, *visti), variaz = p.importo(mVariaz, *visti);
             // The same price, discounts, VAT code and kind give the same net price: worked out once.
-            const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                                       .arg(prezzoRiga.raw())
-                                       .arg(s1.raw())
-                                       .arg(s2.raw())
-                                       .arg(s3.raw())
-                                       .arg(s4.raw())
-                                       .arg(variaz.raw())
-                                       .arg(scode)
-                                       .arg(codiva, tipo + (ivato ? QStringLiteral("|I") : QString()));
-            auto np = netti.constFind(chiave);
-            if (np == netti.constEnd()) {
+            const Chiave chiave{{prezzoRiga.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw(), variaz.raw()},
+                                scode,
+                                ivato,
+                                codiva,
+                                tipo};
+            auto np = netti.find(chiave);
+            if (np == netti.end()) {
                 const Currency netto = posting::SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, scode, codiva, {},
                                                                tipo, false, !ivato);
                 const QString testo = vb::Format(netto, x.FORMATOprezzo);
-                np = netti.insert(chiave, {testo, Currency::parse(testo)});
+                np = netti.emplace(chiave, Netto{testo, Currency::parse(testo)}).first;
             }
-            const Currency qua = p.importo(mQua);
+            const Currency qua = p.importo(mQua, *visti);
             RigheScheda::Movimento m{codice,
                                      codiceRiga,
                                      casa,
@@ -498,7 +526,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                                      p.testo(mBolla),
                                      rDataBolla.testo(p, mDataBolla),
                                      descrittore.nome(clifor, rClifor.testo(p, mClifor), tclifor, rNome.testo(p, mNome)),
-                                     np->testo,
+                                     np->second.testo,
                                      p.nullo(mDataop),
                                      p.nullo(mDataFat),
                                      p.nullo(mDataBolla),
@@ -507,9 +535,8 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             // A consignment load acquired into another operation is listed but counted there.
             if (tqua == QLatin1String("DA") && acquisito)
                 continue;
-            Currency unitario = np->unitario;
-            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false,
-                                             QString::fromLatin1(posting::kSchedaArticolo), {}, {});
+            Currency unitario = np->second.unitario;
+            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false, finestra, {}, {});
         }
     }
     if (letti)

@@ -110,6 +110,8 @@ public:
 private:
     db::Database& db_;
     QHash<QString, QString> nomi_;
+    bool ultimo_ = false;
+    QString ultimaParte_, ultimoTipo_, ultimoNome_;
 };
 
 // A date of the archive as the lists show it ("GG/MM/AAAA"); another text as it is.

@@ -9,6 +9,7 @@
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
 #include "reports/scheda_articolo.h"
+#include "support/piani_query.h"
 #include "support/riferimento.h"
 #include "util/commands.h"
 
@@ -175,6 +176,43 @@ TEST_F(SchedaRiferimento, EveryLineAsItWasOnAVariedArchive) {
         }
     }
     velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/scheda_articolo.txt"), tutto, 300);
+}
+
+// One article's card finds its rows through the code's index, with each filter, on an archive
+// never analysed and on one with a year's statistics; the card of every article reads the rows
+// table once, and nothing per row reads a big table.
+TEST_F(SchedaRiferimento, OneArticlesRowsAreFoundThroughAnIndex) {
+    archivioVario();
+    velmo::testing::RaccoltaIstruzioni perCodice(*db), tutti(*db);
+    for (const char* filtro : {"", "C1", "F1", "M2", "DM", "U"}) {
+        FiltriScheda f;
+        f.codice = QStringLiteral("LIB1");
+        const QLatin1String k(filtro);
+        if (k == QLatin1String("C1"))
+            f.clienteMovimenti = k;
+        else if (k == QLatin1String("F1"))
+            f.fornitoreMovimenti = k;
+        else if (k == QLatin1String("M2"))
+            f.deposito = k;
+        else if (k == QLatin1String("DM"))
+            f.ordinamento = k;
+        else if (k == QLatin1String("U"))
+            f.dal = QDate(2026, 3, 1), f.al = QDate(2026, 6, 30);
+        perCodice.accendi();
+        schedaArticoli(*db, f);
+        perCodice.spegni();
+        tutti.accendi();
+        f.codice.clear();
+        schedaArticoli(*db, f);
+        tutti.spegni();
+    }
+    for (auto statistiche : {&velmo::testing::senzaStatistiche, &velmo::testing::statisticheArchivioGrande}) {
+        statistiche(*db);
+        QStringList scansioni = velmo::testing::scansioniTabelleGrandi(*db, perCodice.istruzioni());
+        // Run once per pass, the whole card's query reads the rows table; what runs per row does not.
+        scansioni << velmo::testing::scansioniTabelleGrandi(*db, tutti.istruzioni(), 2);
+        EXPECT_TRUE(scansioni.isEmpty()) << scansioni.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
