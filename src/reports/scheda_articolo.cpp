@@ -452,7 +452,8 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
         }
     };
     std::unordered_map<Chiave, Netto, HashChiave> netti;
-    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo);
+    // In capitals, as the totals compare it: not written again for every row.
+    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo).toUpper();
     // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
     auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
