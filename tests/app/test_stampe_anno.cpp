@@ -1,0 +1,161 @@
+// The documents of a few weeks of a bookshop's work, made through the routines the windows call
+// (simulazione_anno.h), printed in every layout of their kind, and their printed figures read
+// back: rows, totals and VAT lines add up and are the archive's (tests/printing/conti_stampa.h).
+#include "simulazione_anno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
+#include "printing/printing.h"
+#include "orders/orders.h"
+#include "util/commands.h"
+#include "support/archivio_documenti.h"
+#include "support/temp_drives.h"
+
+#include "printing/conti_stampa.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::testing {
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The staff answer Yes and acknowledge every message.
+class Risposte : public dialogs::Provider {
+public:
+    int msgBox(const QString&, int flags, const QString&) override {
+        const int b = flags & 7;
+        return b == dialogs::vbYesNo || b == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {{S("Ufficio"), true}}; }
+    void runModal(Form&) override {}
+};
+
+class StampeDellAnno : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
+        db().execute(S("PRAGMA synchronous = OFF"));
+        Context& c = ctx();
+        c.PREZZIivacompresa = S("S");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = true;
+        c.PERCORSOdati = S("C:\\VELMO");
+        c.PERCORSOazienda = S("C:\\VELMO\\DATI\\001_2024");
+        files::makeFolder(c.PERCORSOazienda + S("\\SCONTRINI"));
+        printing::registerPrinting();
+        orders::registerOrders(util::commands());
+        c.STAMPANTEcorrente = S("Ufficio");
+        c.FORMATOquantita = S("0");
+        c.FORMATOprezzo = S("0.00");
+        c.STAMPAtotalequantita = true;
+        simulazione::preparaArchivio(db(), 300, 60);
+        simulazione::Impostazioni imp;
+        imp.seme = quint32(simulazione::numeroDa("VELMO_ANNO_SEME", 3));
+        imp.dal = QDate(2024, 9, 2);
+        imp.al = QDate(2024, 9, 14);
+        imp.operazioniGiorno = 30;
+        imp.inizioScuola = QDate(2024, 9, 9);
+        imp.registriIva = false;
+        const simulazione::Esito e = simulazione::gioca(db(), imp);
+        ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString();
+        print::setOutputSink([this](const print::Job& job, QString*) {
+            jobs_.push_back(job);
+            return true;
+        });
+    }
+    void TearDown() override {
+        print::setOutputSink({});
+        forms::destroyInstances();
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+
+    // The document printed in a layout as the sales window prints it.
+    std::vector<print::Page> stampa(const QString& codice, const QString& modulo, qint64 operazione) {
+        db::Recordset t = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
+        db::Recordset c = db().openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {operazione});
+        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
+        jobs_.clear();
+        print::STAmpe(S("S"), codice, modulo, 1, S("VENDITE"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"), S("0"),
+                      false, true, QString(), nullptr);
+        return jobs_.empty() ? std::vector<print::Page>{} : jobs_.front().pages;
+    }
+
+    // The document's figures as the archive holds them: the VAT summary, the header's
+    // expenses and the party's line of its entry.
+    printing::conti::Archiviato archiviato(qint64 operazione, const QString& tipo) {
+        printing::conti::Archiviato a;
+        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
+        auto v = [&](const QString& f) { return i.EOF_() || i[f].isNull() ? 0.0 : i[f].cur().round(2).toDouble(); };
+        for (int k = 1; k <= 6; ++k) {
+            a.imponibile += v(S("TOTIMP%1").arg(k));
+            a.imposta += v(S("TOTIVA%1").arg(k));
+        }
+        for (const char* e : {"TRA", "ALT", "CONAI"}) {
+            a.imponibile += v(S("IMP%1").arg(S(e)));
+            a.imposta += v(S("IVA%1").arg(S(e)));
+        }
+        a.imponibile += v(S("IMPESE"));
+        a.totale = a.imponibile + a.imposta;
+        db::Recordset t = db().openRecordset(S("SELECT SPESETRA, SPESEFAT, SPESEESE FROM vlm_01t WHERE OPERAZIONE = ?"),
+                                             {operazione});
+        a.trasporto = t[S("SPESETRA")].cur().toDouble();
+        a.altre = t[S("SPESEFAT")].cur().toDouble();
+        a.esenti = t[S("SPESEESE")].cur().toDouble();
+        // The customer owes an invoice's total; a credit note's is owed to the customer.
+        const QVariant p = db().scalar(S("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                         "TCLIFOR = 'C' AND SEZIONE = ?"),
+                                       {operazione, tipo, tipo == QLatin1String("NC") ? S("A") : S("D")});
+        if (!p.isNull()) a.partita = p.toDouble();
+        return a;
+    }
+
+    TempDrives unita_;
+    std::vector<print::Job> jobs_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+};
+
+// Every invoice and credit note of the weeks in every layout of its kind: its figures add up
+// and are the archive's.
+TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
+    struct Genere {
+        const char* tipo;
+        const char* codice;
+        std::vector<const char*> moduli;
+    };
+    const Genere generi[] = {{"VF", "FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}}, {"NC", "CL_NOTE", {"SN", "FA"}}};
+    for (const Genere& g : generi) {
+        std::vector<qint64> operazioni;
+        for (db::Recordset rs = db().openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"),
+                                                   {S(g.tipo)});
+             !rs.EOF_(); rs.MoveNext())
+            operazioni.push_back(rs.field(0).cur().toDouble());
+        ASSERT_GE(operazioni.size(), 3u) << g.tipo;
+        for (qint64 op : operazioni)
+            for (const char* m : g.moduli) {
+                const QString layout = S("%1 %2 operazione %3").arg(S(g.codice), S(m)).arg(op);
+                const std::vector<print::Page> p = stampa(S(g.codice), S(m), op);
+                ASSERT_FALSE(p.empty()) << layout.toStdString();
+                // Only an invoice travels with the goods: a credit note prints the standard frame.
+                const QString foglio = QLatin1String(g.codice) == QLatin1String("FATTURA") || S(m) == S("FD") ? S(m) : S("SN");
+                for (const QString& d : printing::conti::difetti(layout, foglio, p, archiviato(op, S(g.tipo))))
+                    ADD_FAILURE() << d.toStdString();
+            }
+    }
+}
+
+} // namespace
+} // namespace velmo::testing
