@@ -10,10 +10,14 @@
 #include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "printing/printing.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
 #include "orders/orders.h"
 #include "util/commands.h"
 #include "support/archivio_documenti.h"
 #include "support/temp_drives.h"
+#include "support/verifica_prova.h"
 
 #include "printing/conti_stampa.h"
 
@@ -69,6 +73,34 @@ protected:
         imp.registriIva = false;
         const simulazione::Esito e = simulazione::gioca(db(), imp);
         ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString();
+        // Some invoices and credit notes get expenses and a discount of the document on their
+        // foot, saved as the window saves it.
+        for (const char* tipo : {"VF", "NC"}) {
+            db::Recordset rs = db().openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' "
+                                                    "ORDER BY OPERAZIONE LIMIT 2"),
+                                                  {S(tipo)});
+            for (int volta = 0; !rs.EOF_(); rs.MoveNext(), ++volta) {
+                sales::Documento d = QLatin1String(tipo) == QLatin1String("VF")
+                                         ? sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"))
+                                         : sales::Documento::perProgramma(S("CL_NOTE"), S("NC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+                d.operazione = rs.field(0).cur().toDouble();
+                sales::DatiPiede p;
+                p.txtspetra = S("10");
+                p.txtspeimp = volta ? S("3") : S("0");
+                p.txtspeese = S("2");
+                p.txtconai = S("0");
+                p.txtPsco = volta ? S("0") : S("10");
+                p.TXTCOLLI = S("1");
+                p.TXTPESO = S("0");
+                p.IVAforzata = S("Nessuna");
+                bool ricalcola = true;
+                sales::ContabilitaDocumento conta;
+                sales::RICALCOLAdocumento(db(), d);
+                ASSERT_TRUE(sales::SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato) << tipo;
+                ASSERT_EQ(db().scalar(S("SELECT CAST(SPESETRA AS REAL) FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toDouble(), 10.0);
+                conSpese_ << d.operazione;
+            }
+        }
         print::setOutputSink([this](const print::Job& job, QString*) {
             jobs_.push_back(job);
             return true;
@@ -122,6 +154,7 @@ protected:
     }
 
     TempDrives unita_;
+    QList<qint64> conSpese_;
     std::vector<print::Job> jobs_;
     std::unique_ptr<dialogs::Provider> precedente_;
 };
@@ -144,6 +177,7 @@ TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
              !rs.EOF_(); rs.MoveNext())
             operazioni.push_back(rs.field(0).cur().toDouble());
         ASSERT_GE(operazioni.size(), 3u) << g.tipo;
+        ASSERT_TRUE(std::any_of(operazioni.begin(), operazioni.end(), [&](qint64 o) { return conSpese_.contains(o); }));
         for (qint64 op : operazioni)
             for (const char* m : g.moduli) {
                 const QString layout = S("%1 %2 operazione %3").arg(S(g.codice), S(m)).arg(op);
@@ -155,6 +189,7 @@ TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
                     ADD_FAILURE() << d.toStdString();
             }
     }
+    EXPECT_TRUE(archivioCoerente(db()));
 }
 
 } // namespace
