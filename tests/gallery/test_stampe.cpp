@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "printing/controllo_stampa.h"
+#include "printing/conti_stampa.h"
 #include "printing/codici_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
@@ -208,6 +209,9 @@ std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& dis
 struct Layout {
     QString nome;
     std::function<std::vector<print::Page>(int righe)> stampa;
+    // The figures that do not add up on the pages (tests/printing/conti_stampa.h), for a layout
+    // whose figures are read back.
+    std::function<QStringList(const QString& nome, const std::vector<print::Page>&)> conti = {};
 };
 
 class ControlloStampe : public ::testing::Test {
@@ -229,7 +233,7 @@ protected:
     static void controlla(const Layout& l) {
         for (bool b : {false, true}) {
             brevi = b;
-            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa});
+            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa, l.conti});
         }
         brevi = false;
     }
@@ -240,6 +244,8 @@ protected:
         const int piena = righeSullaPagina(lunga.front());
         for (const QString& d : printing::controllo::difetti(l.nome + S(" (150 righe)"), lunga))
             ADD_FAILURE() << d.toStdString();
+        if (l.conti)
+            for (const QString& d : l.conti(l.nome + S(" (150 righe)"), lunga)) ADD_FAILURE() << d.toStdString();
         for (int n : {3, piena, piena + 1}) {
             if (n <= 0 || n >= 150) continue;
             const std::vector<print::Page> p = l.stampa(n);
@@ -249,6 +255,8 @@ protected:
                 print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
             for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
                 ADD_FAILURE() << d.toStdString();
+            if (l.conti && !p.empty())
+                for (const QString& d : l.conti(l.nome + S(" (%1 righe)").arg(n), p)) ADD_FAILURE() << d.toStdString();
             // Every row once, in order, across the page turns.
             if (const QList<int> viste = righeInOrdine(p); !viste.isEmpty()) {
                 QList<int> attese;
@@ -266,11 +274,18 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
         layout.push_back({S("Fattura %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("FATTURA"), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                          },
+                          [=](const QString& nome, const std::vector<print::Page>& p) {
+                              return printing::conti::difetti(nome, S(modulo), p);
                           }});
     for (const char* modulo : {"SN", "FA"})
         layout.push_back({S("Nota di credito %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("CL_NOTE"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          },
+                          // A credit note prints the standard frame in either layout.
+                          [](const QString& nome, const std::vector<print::Page>& p) {
+                              return printing::conti::difetti(nome, S("SN"), p);
                           }});
     for (const char* modulo : {"SN", "ED"})
         layout.push_back({S("Preventivo %1").arg(S(modulo)), [=](int n) {

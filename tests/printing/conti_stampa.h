@@ -35,6 +35,9 @@ struct Geometria {
     Zona totale;
     // FD: the line gives the taxable and tax totals instead of the expenses.
     bool totaliIva = false;
+    // FD: the printed form has room for one discount of the row; the others are in its amount
+    // alone, which then is no more than the one shown takes off.
+    bool unoSconto = false;
 };
 
 inline Geometria geometria(const QString& modulo) {
@@ -42,7 +45,7 @@ inline Geometria geometria(const QString& modulo) {
         return {4900, 13000, {6500, 7600}, {7600, 9000}, {9000, 9500}, {9500, 11000}, {11000, 11800}, true,
                 13400, 13500, {350, 2050}, {3500, 5000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
                 14200, 16000, {-1, -1}, {1350, 2500}, {2500, 3800},
-                Zona{8000, 11900, 14250, 14350}, true};
+                Zona{8000, 11900, 14250, 14350}, true, true};
     const bool fa = modulo == QLatin1String("FA") || modulo == QLatin1String("FAC");
     const double T = fa ? 12500 : 12400;
     Geometria g{5900, T, {6250, 7250}, {7250, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true,
@@ -98,7 +101,7 @@ inline QStringList difetti(const QString& layout, const QString& modulo, const s
             const double atteso = *qta * *prezzo * fattore * ivato;
             // The unit price is printed to the cent: the quantity times half a cent of it.
             const double margine = std::fabs(*qta) * 0.005 * fattore * ivato + 0.006;
-            if (std::fabs(atteso - *importo) > margine)
+            if (g.unoSconto ? *importo > atteso + margine : std::fabs(atteso - *importo) > margine)
                 out << QStringLiteral("%1, pagina %2, riga a Y %3: %4 x %5 meno gli sconti %6%7 fa %8, stampato %9")
                            .arg(layout)
                            .arg(n + 1)
