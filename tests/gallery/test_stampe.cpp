@@ -296,6 +296,13 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
         layout.push_back({S("DDT %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("DDT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          },
+                          [=](const QString& nome, const std::vector<print::Page>& p) {
+                              using printing::conti::Somma;
+                              const bool lc = S(modulo) == S("LC");
+                              return printing::conti::difettiRighe(nome, p, printing::conti::righeDdt(S(modulo)),
+                                                                   lc ? std::vector<Somma>{}
+                                                                      : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}});
                           }});
     for (const Layout& l : layout) controlla(l);
 }
@@ -308,6 +315,12 @@ TEST_F(ControlloStampe, Ricevute) {
             layout.push_back({S("Ricevuta %1 %2").arg(S(codice), S(modulo)), [=](int n) {
                                   righe(101, S("VF"), S("VE"), n);
                                   return stampa(S(codice), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                              },
+                              [](const QString& nome, const std::vector<print::Page>& p) {
+                                  using printing::conti::Somma;
+                                  return printing::conti::difettiRighe(
+                                      nome, p, printing::conti::righeRicevuta(),
+                                      {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}});
                               }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
         layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {

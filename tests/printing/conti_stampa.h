@@ -57,10 +57,10 @@ inline Geometria geometria(const QString& modulo) {
 
 inline bool in(double x, const double (&s)[2]) { return s[0] >= 0 && x >= s[0] && x <= s[1]; }
 
-// The one figure of the span on a line of texts.
+// The figure of the span on a line of texts (a unit of measure beside it is no figure).
 inline std::optional<double> su(const std::vector<Testo>& riga, const double (&s)[2]) {
     for (const Testo& t : riga)
-        if (in(t.centro(), s)) return t.valore;
+        if (in(t.centro(), s) && t.valore) return t.valore;
     return std::nullopt;
 }
 inline std::optional<double> nella(const std::vector<Testo>& tutti, double yDa, double yA, const double (&s)[2]) {
@@ -68,33 +68,55 @@ inline std::optional<double> nella(const std::vector<Testo>& tutti, double yDa, 
     return cifre::una(tutti, Zona{s[0], s[1], yDa, yA});
 }
 
-// Every figure of a printed sales document that does not add up, named with the layout, the
-// page and the figures.
-inline QStringList difetti(const QString& layout, const QString& modulo, const std::vector<print::Page>& pagine,
-                           const std::optional<Archiviato>& archivio = std::nullopt) {
-    QStringList out;
-    if (pagine.empty()) return {layout + QStringLiteral(": nessuna pagina")};
-    const Geometria g = geometria(modulo);
+// The body's rows of a layout: where quantity, price, discounts, amount and VAT rate stand.
+struct Righe {
+    double righeDa, righeA;
+    double qta[2], prezzo[2], sconti[2], importo[2], iva[2];
+    bool ivato = false;     // the amount holds the row's VAT
+    bool unoSconto = false; // only one of the row's discounts is printed
+};
+
+// What the rows of every page sum to.
+struct Letto {
+    double importi = 0, quantita = 0;
+    int righe = 0;     // with quantity, price and amount
+    int conQuantita = 0;
+};
+
+// A line of the body that closes it ("Totale Q.tà 6") is not a row.
+inline bool chiude(const std::vector<Testo>& riga) {
+    return std::any_of(riga.begin(), riga.end(), [](const Testo& t) { return t.testo.startsWith(QLatin1String("Tot")); });
+}
+
+// Reads the rows of every page: each row that prints a quantity, a price and an amount holds
+// quantity times price less its discounts (and plus its VAT where the column holds it).
+inline Letto leggiRighe(const QString& layout, const std::vector<print::Page>& pagine, const Righe& g, QStringList& out) {
     auto e = cifre::euro;
-    double righe = 0;
-    int contate = 0;
+    Letto l;
     for (size_t n = 0; n < pagine.size(); ++n) {
         const std::vector<Testo> tutti = cifre::testi(pagine[n]);
         const auto linee = cifre::righe(tutti, g.righeDa, g.righeA);
         for (auto it = linee.begin(); it != linee.end(); ++it) {
             const std::vector<Testo>& riga = it.value();
+            if (chiude(riga)) continue;
             const auto qta = su(riga, g.qta), prezzo = su(riga, g.prezzo), importo = su(riga, g.importo);
+            if (qta) l.quantita += *qta, ++l.conQuantita;
             if (!qta || !prezzo || !importo) continue;
             // The VAT rate is printed a little lower than the row, in a smaller type.
             std::optional<double> aliquota;
             for (const Testo& t : cifre::in(tutti, Zona{g.iva[0], g.iva[1], double(it.key()), it.key() + 60.0}))
                 aliquota = t.valore;
             std::vector<double> sconti;
-            if (const auto s = cifre::cella(riga, g.sconti[0], g.sconti[1])) {
-                const auto v = cifre::cifreDi(s->testo);
-                if (!v) continue; // a row of a kind that has no amount ("Omaggio")
+            // The discounts may be printed a little lower too, in a smaller type.
+            for (const Testo& t : cifre::in(tutti, Zona{g.sconti[0], g.sconti[1], double(it.key()), it.key() + 40.0})) {
+                const auto v = cifre::cifreDi(t.testo);
+                if (!v) {
+                    sconti = {100}; // a row of a kind that has no amount ("Omaggio")
+                    break;
+                }
                 sconti = *v;
             }
+            if (sconti == std::vector<double>{100}) continue;
             double fattore = 1;
             for (double s : sconti) fattore *= 1 - s / 100;
             const double ivato = g.ivato ? 1 + aliquota.value_or(0) / 100 : 1;
@@ -110,10 +132,73 @@ inline QStringList difetti(const QString& layout, const QString& modulo, const s
                            .arg(e(*prezzo), QString::number(sconti.size()),
                                 g.ivato ? QStringLiteral(" più l'iva %1%").arg(aliquota.value_or(0)) : QString(), e(atteso),
                                 e(*importo));
-            righe += *importo;
-            ++contate;
+            l.importi += *importo;
+            ++l.righe;
         }
     }
+    return l;
+}
+
+// The figure printed right of a caption on its line, the caption's own text left aside
+// ("Totale Q.tà" then "        6"; "Totale righe 3"); the first such line of the page.
+inline std::optional<double> aDestraDi(const std::vector<Testo>& tutti, const QString& didascalia) {
+    for (const Testo& c : tutti) {
+        if (!c.testo.startsWith(didascalia)) continue;
+        if (const auto v = cifre::cifra(c.testo.mid(didascalia.size())); v && c.testo.size() > didascalia.size()) return v;
+        std::optional<Testo> vicino;
+        for (const Testo& t : tutti)
+            if (t.y == c.y && t.r.left() >= c.r.right() && t.valore && (!vicino || t.r.left() < vicino->r.left())) vicino = t;
+        if (vicino) return vicino->valore;
+    }
+    return std::nullopt;
+}
+
+// A list whose rows' figures sum to a total the last page prints right of its caption.
+struct Somma {
+    enum Cosa { Quantita, Importi, Conteggio } cosa;
+    QString didascalia;
+};
+// Where the delivery note and the receipts print their rows.
+inline Righe righeDdt(const QString& modulo) {
+    if (modulo == QLatin1String("LC")) return {5900, 12600, {10000, 11000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+    return {5900, 12600, {6250, 7250}, {7100, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true};
+}
+inline Righe righeRicevuta() { return {2400, 13600, {5150, 6100}, {6100, 7200}, {7200, 8150}, {8150, 9450}, {-1, -1}}; }
+
+inline QStringList difettiRighe(const QString& layout, const std::vector<print::Page>& pagine, const Righe& g,
+                                const std::vector<Somma>& somme, int righeAttese = -1) {
+    QStringList out;
+    if (pagine.empty()) return {layout + QStringLiteral(": nessuna pagina")};
+    const Letto l = leggiRighe(layout, pagine, g, out);
+    if (righeAttese >= 0 && l.righe != righeAttese)
+        out << QStringLiteral("%1: %2 righe lette con quantità, prezzo e importo, attese %3").arg(layout).arg(l.righe).arg(righeAttese);
+    const std::vector<Testo> ultima = cifre::testi(pagine.back());
+    for (const Somma& s : somme) {
+        const auto v = aDestraDi(ultima, s.didascalia);
+        const double letta = s.cosa == Somma::Quantita ? l.quantita : s.cosa == Somma::Conteggio ? l.conQuantita : l.importi;
+        if (!v)
+            out << QStringLiteral("%1: \"%2\" non si legge").arg(layout, s.didascalia);
+        else if (!cifre::pari(*v, letta, s.cosa == Somma::Importi ? l.righe : 1))
+            out << QStringLiteral("%1: le righe sommano %2, \"%3\" stampa %4")
+                       .arg(layout, cifre::euro(letta), s.didascalia, cifre::euro(*v));
+    }
+    return out;
+}
+
+// Every figure of a printed sales document that does not add up, named with the layout, the
+// page and the figures.
+inline QStringList difetti(const QString& layout, const QString& modulo, const std::vector<print::Page>& pagine,
+                           const std::optional<Archiviato>& archivio = std::nullopt) {
+    QStringList out;
+    if (pagine.empty()) return {layout + QStringLiteral(": nessuna pagina")};
+    const Geometria g = geometria(modulo);
+    auto e = cifre::euro;
+    const Letto letto = leggiRighe(layout, pagine, Righe{g.righeDa, g.righeA, {g.qta[0], g.qta[1]}, {g.prezzo[0], g.prezzo[1]},
+                                                       {g.sconti[0], g.sconti[1]}, {g.importo[0], g.importo[1]},
+                                                       {g.iva[0], g.iva[1]}, g.ivato, g.unoSconto},
+                                   out);
+    const double righe = letto.importi;
+    const int contate = letto.righe;
     if (contate == 0) out << QStringLiteral("%1: nessuna riga con quantità, prezzo e importo").arg(layout);
     const std::vector<Testo> ultima = cifre::testi(pagine.back());
     const auto merce = nella(ultima, g.lineaDa, g.lineaA, g.merce);
