@@ -114,9 +114,11 @@ protected:
     }
 
     // The document printed in a layout as the sales window prints it.
-    std::vector<print::Page> stampa(const QString& codice, const QString& modulo, qint64 operazione) {
-        db::Recordset t = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
-        db::Recordset c = db().openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {operazione});
+    std::vector<print::Page> stampa(const QString& codice, const QString& modulo, qint64 operazione, bool bolla = false) {
+        db::Recordset t = db().openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ?").arg(bolla ? S("vlm_01tb") : S("vlm_01t")),
+                                             {operazione});
+        db::Recordset c = db().openRecordset(
+            S("SELECT * FROM %1 WHERE OPERAZIONE = ? ORDER BY NUMRIG").arg(bolla ? S("vlm_01cb") : S("vlm_01c")), {operazione});
         db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
         jobs_.clear();
         print::STAmpe(S("S"), codice, modulo, 1, S("VENDITE"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"), S("0"),
@@ -155,6 +157,18 @@ protected:
 
     TempDrives unita_;
     QList<qint64> conSpese_;
+    std::vector<qint64> operazioni(const QString& sql, const QVariantList& p = {}) {
+        std::vector<qint64> out;
+        for (db::Recordset rs = db().openRecordset(sql, p); !rs.EOF_(); rs.MoveNext()) out.push_back(rs.field(0).cur().toDouble());
+        return out;
+    }
+    double quantita(const QString& tabella, qint64 op) {
+        return db().scalar(S("SELECT COALESCE(SUM(CAST(QUA AS REAL)), 0) FROM %1 WHERE OPERAZIONE = ? AND COALESCE(DASTAMP, 'S') <> 'N'")
+                               .arg(tabella),
+                           {op})
+            .toDouble();
+    }
+
     std::vector<print::Job> jobs_;
     std::unique_ptr<dialogs::Provider> precedente_;
 };
@@ -190,6 +204,45 @@ TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
             }
     }
     EXPECT_TRUE(archivioCoerente(db()));
+}
+
+// Every delivery note of the weeks, prices shown, in each of its layouts, and the receipt of
+// every invoice: each row is its quantity times its price less its discounts, the quantities
+// sum to the printed total and to the rows the archive holds.
+TEST_F(StampeDellAnno, DeliveryNotesAndReceiptsAddUpToTheirRows) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    const std::vector<qint64> bolle = operazioni(S("SELECT OPERAZIONE FROM vlm_01tb WHERE EXISTS (SELECT 1 FROM vlm_01cb WHERE "
+                                                   "vlm_01cb.OPERAZIONE = vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(bolle.size(), 3u);
+    for (qint64 op : bolle)
+        for (const char* m : {"SN", "CC", "LC"}) {
+            const QString layout = S("DDT %1 operazione %2").arg(S(m)).arg(op);
+            const std::vector<print::Page> p = stampa(S("DDT"), S(m), op, true);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            const bool lc = S(m) == S("LC");
+            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeDdt(S(m)),
+                                                                  lc ? std::vector<Somma>{}
+                                                                     : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}}))
+                ADD_FAILURE() << d.toStdString();
+            if (!lc) {
+                const auto t = printing::conti::aDestraDi(printing::cifre::testi(p.back()), S("Totale Q.tà"));
+                EXPECT_EQ(t, quantita(S("vlm_01cb"), op)) << layout.toStdString();
+            }
+        }
+    const std::vector<qint64> fatture = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(fatture.size(), 3u);
+    for (qint64 op : fatture)
+        for (const char* m : {"SN", "CAU"}) {
+            const QString layout = S("RICVEN %1 operazione %2").arg(S(m)).arg(op);
+            const std::vector<print::Page> p = stampa(S("RICVEN"), S(m), op);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeRicevuta(S(m)),
+                                                                  {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}))
+                ADD_FAILURE() << d.toStdString();
+        }
 }
 
 } // namespace

@@ -316,10 +316,10 @@ TEST_F(ControlloStampe, Ricevute) {
                                   righe(101, S("VF"), S("VE"), n);
                                   return stampa(S(codice), S(modulo), S("VENFAT"), 101, riepilogo, true);
                               },
-                              [](const QString& nome, const std::vector<print::Page>& p) {
+                              [=](const QString& nome, const std::vector<print::Page>& p) {
                                   using printing::conti::Somma;
                                   return printing::conti::difettiRighe(
-                                      nome, p, printing::conti::righeRicevuta(),
+                                      nome, p, printing::conti::righeRicevuta(S(modulo)),
                                       {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}});
                               }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})

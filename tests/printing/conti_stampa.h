@@ -73,17 +73,17 @@ struct Righe {
     double righeDa, righeA;
     double qta[2], prezzo[2], sconti[2], importo[2], iva[2];
     bool ivato = false;     // the amount holds the row's VAT
-    bool unoSconto = false; // only one of the row's discounts is printed
+    bool unoSconto = false; // one of the row's discounts is printed, or none: the amount is no more than they take off
 };
 
 // What the rows of every page sum to.
 struct Letto {
     double importi = 0, quantita = 0;
     int righe = 0;     // with quantity, price and amount
-    int conQuantita = 0;
+    int proprie = 0;   // the lines that start a row, rows of text alone among them
 };
 
-// A line of the body that closes it ("Totale Q.tà 6") is not a row.
+// A line that closes the body of a page ("Totale Q.tà 6").
 inline bool chiude(const std::vector<Testo>& riga) {
     return std::any_of(riga.begin(), riga.end(), [](const Testo& t) { return t.testo.startsWith(QLatin1String("Tot")); });
 }
@@ -98,9 +98,11 @@ inline Letto leggiRighe(const QString& layout, const std::vector<print::Page>& p
         const auto linee = cifre::righe(tutti, g.righeDa, g.righeA);
         for (auto it = linee.begin(); it != linee.end(); ++it) {
             const std::vector<Testo>& riga = it.value();
-            if (chiude(riga)) continue;
+            if (chiude(riga)) break; // what follows the totals (references, notes) is no row
             const auto qta = su(riga, g.qta), prezzo = su(riga, g.prezzo), importo = su(riga, g.importo);
-            if (qta) l.quantita += *qta, ++l.conQuantita;
+            if (qta) l.quantita += *qta;
+            // A row's own line starts at the left margin (its code, or a row of text alone).
+            if (std::any_of(riga.begin(), riga.end(), [](const Testo& t) { return t.r.left() < 200; })) ++l.proprie;
             if (!qta || !prezzo || !importo) continue;
             // The VAT rate is printed a little lower than the row, in a smaller type.
             std::optional<double> aliquota;
@@ -161,9 +163,13 @@ struct Somma {
 // Where the delivery note and the receipts print their rows.
 inline Righe righeDdt(const QString& modulo) {
     if (modulo == QLatin1String("LC")) return {5900, 12600, {10000, 11000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
-    return {5900, 12600, {6250, 7250}, {7100, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true};
+    return {5900, 12600, {6250, 7300}, {7300, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true};
 }
-inline Righe righeRicevuta() { return {2400, 13600, {5150, 6100}, {6100, 7200}, {7200, 8150}, {8150, 9450}, {-1, -1}}; }
+// The caution-money receipt prints a comment where the other prints the discounts.
+inline Righe righeRicevuta(const QString& modulo) {
+    const bool cau = modulo == QLatin1String("CAU");
+    return {2400, 13600, {5150, 6100}, {6100, 7200}, {cau ? -1.0 : 7200, cau ? -1.0 : 8150}, {8150, 9450}, {-1, -1}, false, cau};
+}
 
 inline QStringList difettiRighe(const QString& layout, const std::vector<print::Page>& pagine, const Righe& g,
                                 const std::vector<Somma>& somme, int righeAttese = -1) {
@@ -175,7 +181,7 @@ inline QStringList difettiRighe(const QString& layout, const std::vector<print::
     const std::vector<Testo> ultima = cifre::testi(pagine.back());
     for (const Somma& s : somme) {
         const auto v = aDestraDi(ultima, s.didascalia);
-        const double letta = s.cosa == Somma::Quantita ? l.quantita : s.cosa == Somma::Conteggio ? l.conQuantita : l.importi;
+        const double letta = s.cosa == Somma::Quantita ? l.quantita : s.cosa == Somma::Conteggio ? l.proprie : l.importi;
         if (!v)
             out << QStringLiteral("%1: \"%2\" non si legge").arg(layout, s.didascalia);
         else if (!cifre::pari(*v, letta, s.cosa == Somma::Importi ? l.righe : 1))
