@@ -10,6 +10,9 @@
 #include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "printing/printing.h"
+#include "printing/intestazione.h"
+#include "accounting/registri_iva.h"
+#include "accounting/stampe_registri.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
@@ -169,6 +172,31 @@ protected:
             .toDouble();
     }
 
+    // A layout drawn straight on a print run of its own, as the preview runs it.
+    static std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& disegna) {
+        print::PrintRun run;
+        run.A_stavid = S("V");
+        run.MIAimg.Width = print::A4WidthTwips - 200;
+        run.MIAimg.Height = print::A4HeightTwips - 100;
+        run.ORIEntamento = 1;
+        run.MIAimg.Cls();
+        run.reset();
+        print::RunScope scope(run);
+        print::PrintCall c;
+        c.A_stavid = S("V");
+        c.A_MIAST = ctx().STAMPANTEcorrente;
+        db::Recordset ditta = ctx().DBazienda->openRecordset(S("SELECT * FROM vlm_ditt"));
+        printing::CARICAintestazione(ditta, c.RIGHEintestazione);
+        c.RIGHEdestinatario = QStringList(13, QString());
+        c.ORIEntamento = 1;
+        disegna(c);
+        print::CHIUDEpagine(run);
+        std::vector<print::Page> out;
+        for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+            if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+        return out;
+    }
+
     std::vector<print::Job> jobs_;
     std::unique_ptr<dialogs::Provider> precedente_;
 };
@@ -243,6 +271,48 @@ TEST_F(StampeDellAnno, DeliveryNotesAndReceiptsAddUpToTheirRows) {
                                                                   {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}))
                 ADD_FAILURE() << d.toStdString();
         }
+}
+
+// The sales and purchase VAT registers of the weeks: on every row taxable plus VAT is its
+// total, each column sums to the totals line, and the totals are the documents' VAT summaries.
+TEST_F(StampeDellAnno, VatRegistersAddUpToTheDocumentsSummaries) {
+    for (const char* r : {"V", "A"}) {
+        accounting::ParametriRegistro par;
+        par.registro = S(r);
+        par.txtdat1 = S("01/09/2024");
+        par.txtdat2 = S("30/09/2024");
+        par.ordinamento = accounting::kOrdinamentoIniziale;
+        const accounting::Registro reg = accounting::CARICAregistro(db(), par);
+        ASSERT_GT(reg.documenti, 2) << r;
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            accounting::stampaRegistroIva(c, reg.righe, S(r), par.txtdat1, par.txtdat2);
+        });
+        ASSERT_FALSE(p.empty()) << r;
+        const QString layout = S("Registro iva %1").arg(S(r));
+        printing::conti::Totali t;
+        for (const QString& d : printing::conti::difettiElenco(layout, p, printing::conti::elencoRegistroIva(), &t))
+            ADD_FAILURE() << d.toStdString();
+        // What the documents' VAT summaries hold, a credit note taken off.
+        // Numbered documents of the period.
+        const QString documenti = S("SELECT I.OPERMAGA, I.TIPO FROM vlm_01i I JOIN vlm_01t T ON T.OPERAZIONE = I.OPERMAGA AND "
+                                    "T.TIPO = I.TIPO WHERE I.TIPO IN (?, ?) AND COALESCE(T.FAT, '') <> '' AND T.DATA >= '2024-09-01' "
+                                    "AND T.DATA <= '2024-09-30'");
+        const bool vendite = S(r) == S("V");
+        double imponibile = 0, imposta = 0;
+        for (db::Recordset rs = db().openRecordset(documenti, {vendite ? S("VF") : S("AM"), vendite ? S("NC") : S("BF")});
+             !rs.EOF_(); rs.MoveNext()) {
+            const QString tipo = rs.field(1).str();
+            const printing::conti::Archiviato a = archiviato(rs.field(0).cur().toDouble(), tipo);
+            const double segno = tipo == QLatin1String("NC") || tipo == QLatin1String("BF") ? -1 : 1;
+            imponibile += segno * a.imponibile;
+            imposta += segno * a.imposta;
+        }
+        ASSERT_EQ(t.stampati.size(), 3u);
+        EXPECT_EQ(t.stampati[0], reg.TOTALEimponibile.toDouble()) << r;
+        EXPECT_EQ(t.stampati[1], reg.TOTALEiva.toDouble()) << r;
+        EXPECT_TRUE(t.stampati[0] && printing::cifre::pari(*t.stampati[0], imponibile)) << r << " " << imponibile << " " << t.stampati[0].value_or(-1);
+        EXPECT_TRUE(t.stampati[1] && printing::cifre::pari(*t.stampati[1], imposta)) << r << " " << imposta;
+    }
 }
 
 } // namespace

@@ -269,3 +269,80 @@ inline QStringList difetti(const QString& layout, const QString& modulo, const s
 }
 
 } // namespace velmo::printing::conti
+
+namespace velmo::printing::conti {
+
+// A list of columns of amounts closed by a line of totals (a register, a card): each column's
+// figures on every page sum to the figure the closing line prints under it, and on every row
+// the columns `addendi` sum to the column `somma` (when both are given).
+struct Colonna {
+    QString nome;
+    double x[2];
+};
+struct Elenco {
+    double righeDa, righeA;
+    std::vector<Colonna> colonne;
+    QString chiusura;             // the closing line's caption ("Totali")
+    std::vector<int> addendi;     // indexes into `colonne`
+    int somma = -1;
+};
+// The sums read, column by column, and the closing line's figures (none where it prints none).
+struct Totali {
+    std::vector<double> righe;
+    std::vector<std::optional<double>> stampati;
+    int lette = 0;
+};
+
+inline QStringList difettiElenco(const QString& layout, const std::vector<print::Page>& pagine, const Elenco& el,
+                                 Totali* letti = nullptr) {
+    QStringList out;
+    Totali t;
+    t.righe.assign(el.colonne.size(), 0);
+    t.stampati.assign(el.colonne.size(), std::nullopt);
+    bool chiuso = false;
+    for (size_t n = 0; n < pagine.size() && !chiuso; ++n) {
+        const auto linee = cifre::righe(cifre::testi(pagine[n]), el.righeDa, el.righeA);
+        for (auto it = linee.begin(); it != linee.end(); ++it) {
+            const std::vector<Testo>& riga = it.value();
+            std::vector<std::optional<double>> v;
+            for (const Colonna& c : el.colonne) v.push_back(su(riga, c.x));
+            if (std::any_of(riga.begin(), riga.end(), [&](const Testo& x) { return x.testo.startsWith(el.chiusura); })) {
+                t.stampati = v;
+                chiuso = true;
+                break;
+            }
+            if (std::none_of(v.begin(), v.end(), [](const auto& x) { return x.has_value(); })) continue;
+            ++t.lette;
+            for (size_t i = 0; i < v.size(); ++i) t.righe[i] += v[i].value_or(0);
+            if (el.somma >= 0 && v[size_t(el.somma)]) {
+                double s = 0;
+                for (int a : el.addendi) s += v[size_t(a)].value_or(0);
+                if (!cifre::pari(s, *v[size_t(el.somma)]))
+                    out << QStringLiteral("%1, pagina %2, riga a Y %3: le colonne fanno %4, \"%5\" stampa %6")
+                               .arg(layout)
+                               .arg(n + 1)
+                               .arg(it.key())
+                               .arg(cifre::euro(s), el.colonne[size_t(el.somma)].nome, cifre::euro(*v[size_t(el.somma)]));
+            }
+        }
+    }
+    if (t.lette == 0) out << QStringLiteral("%1: nessuna riga letta").arg(layout);
+    if (!chiuso) out << QStringLiteral("%1: la riga \"%2\" non si legge").arg(layout, el.chiusura);
+    for (size_t i = 0; chiuso && i < el.colonne.size(); ++i) {
+        if (!t.stampati[i]) continue;
+        if (!cifre::pari(t.righe[i], *t.stampati[i], t.lette))
+            out << QStringLiteral("%1: la colonna \"%2\" somma %3, \"%4\" stampa %5")
+                       .arg(layout, el.colonne[i].nome, cifre::euro(t.righe[i]), el.chiusura, cifre::euro(*t.stampati[i]));
+    }
+    if (letti) *letti = t;
+    return out;
+}
+
+// The VAT register's columns.
+inline Elenco elencoRegistroIva() {
+    return {1000, 16000, {{QStringLiteral("Imponib."), {6900, 8290}}, {QStringLiteral("Imposta"), {8900, 10150}},
+                          {QStringLiteral("Totale"), {10150, 11400}}},
+            QStringLiteral("Totali"), {0, 1}, 2};
+}
+
+} // namespace velmo::printing::conti
