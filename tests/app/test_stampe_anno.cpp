@@ -13,6 +13,7 @@
 #include "printing/intestazione.h"
 #include "accounting/registri_iva.h"
 #include "accounting/stampe_registri.h"
+#include "accounting/schede.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
@@ -312,6 +313,44 @@ TEST_F(StampeDellAnno, VatRegistersAddUpToTheDocumentsSummaries) {
         EXPECT_EQ(t.stampati[1], reg.TOTALEiva.toDouble()) << r;
         EXPECT_TRUE(t.stampati[0] && printing::cifre::pari(*t.stampati[0], imponibile)) << r << " " << imponibile << " " << t.stampati[0].value_or(-1);
         EXPECT_TRUE(t.stampati[1] && printing::cifre::pari(*t.stampati[1], imposta)) << r << " " << imposta;
+    }
+}
+
+// The account cards of the customers with most movements: each balance follows from the one
+// before, the columns sum to the period's totals, and those are the customer's accounting rows.
+TEST_F(StampeDellAnno, AccountCardsAddUpToTheCustomersRows) {
+    const QStringList clienti = [&] {
+        QStringList c;
+        for (db::Recordset rs = db().openRecordset(S("SELECT CONTO FROM vlm_01m WHERE TCLIFOR = 'C' GROUP BY CONTO "
+                                                     "ORDER BY COUNT(*) DESC, CONTO LIMIT 4"));
+             !rs.EOF_(); rs.MoveNext())
+            c << rs.field(0).str();
+        return c;
+    }();
+    ASSERT_EQ(clienti.size(), 4);
+    for (const QString& cliente : clienti) {
+        accounting::FiltriScheda f;
+        f.tipoconti = S("Cliente");
+        f.conto = cliente;
+        f.dal = S("01/01/2024");
+        f.al = S("31/12/2024");
+        accounting::Scheda sc;
+        ASSERT_EQ(accounting::ELABORAscheda(db(), f, sc), accounting::EsitoScheda::Fatta) << cliente.toStdString();
+        accounting::StampaScheda st{S("Cliente"), cliente, QString(), QString(), f.dal, f.al, sc.telefono, sc.righe};
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            accounting::STAMPAschecont(st, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        });
+        const QString layout = S("Scheda contabile ") + cliente;
+        double dare = 0, avere = 0;
+        for (const QString& d : printing::conti::difettiScheda(layout, p, &dare, &avere)) ADD_FAILURE() << d.toStdString();
+        auto somma = [&](const char* sezione) {
+            return db().scalar(S("SELECT COALESCE(SUM(CAST(IMPORTODOC AS REAL)), 0) FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = ? "
+                                 "AND SEZIONE = ?"),
+                               {cliente, S(sezione)})
+                .toDouble();
+        };
+        EXPECT_TRUE(printing::cifre::pari(dare, somma("D"))) << layout.toStdString() << " " << dare << " " << somma("D");
+        EXPECT_TRUE(printing::cifre::pari(avere, somma("A"))) << layout.toStdString() << " " << avere << " " << somma("A");
     }
 }
 

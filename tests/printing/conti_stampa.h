@@ -346,3 +346,57 @@ inline Elenco elencoRegistroIva() {
 }
 
 } // namespace velmo::printing::conti
+
+namespace velmo::printing::conti {
+
+// The account card: each movement's balance is the one before it plus its debit less its
+// credit, the debits and credits of every page sum to the period's totals, and the period's
+// balance is their difference. `dare`, `avere`: the totals read, for the archive's.
+inline QStringList difettiScheda(const QString& layout, const std::vector<print::Page>& pagine, double* dare = nullptr,
+                                 double* avere = nullptr) {
+    QStringList out;
+    const double cDare[2] = {7550, 8750}, cAvere[2] = {8750, 9950}, cSaldo[2] = {9950, 11300};
+    double sommaDare = 0, sommaAvere = 0;
+    std::optional<double> saldo;
+    int movimenti = 0;
+    std::optional<double> totDare, totAvere, totSaldo;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const std::vector<Testo> tutti = cifre::testi(pagine[n]);
+        if (const auto v = aDestraDi(tutti, QStringLiteral("Totale Dare periodo"))) totDare = v;
+        if (const auto v = aDestraDi(tutti, QStringLiteral("Totale Avere periodo"))) totAvere = v;
+        if (const auto v = aDestraDi(tutti, QStringLiteral("Saldo (periodo)"))) totSaldo = v;
+        for (const auto& [y, riga] : cifre::righe(tutti, 2400, 16200).toStdMap()) {
+            if (chiude(riga) || std::any_of(riga.begin(), riga.end(), [](const Testo& t) { return t.testo.startsWith(QLatin1String("Saldo")); }))
+                break;
+            const auto s = su(riga, cSaldo);
+            if (!s) continue;
+            const double d = su(riga, cDare).value_or(0), a = su(riga, cAvere).value_or(0);
+            ++movimenti;
+            sommaDare += d;
+            sommaAvere += a;
+            if (saldo && !cifre::pari(*saldo + d - a, *s, 2))
+                out << QStringLiteral("%1, pagina %2, riga a Y %3: saldo %4 + dare %5 - avere %6 fa %7, stampato %8")
+                           .arg(layout)
+                           .arg(n + 1)
+                           .arg(y)
+                           .arg(cifre::euro(*saldo), cifre::euro(d), cifre::euro(a), cifre::euro(*saldo + d - a), cifre::euro(*s));
+            saldo = s;
+        }
+    }
+    if (movimenti == 0) out << QStringLiteral("%1: nessun movimento letto").arg(layout);
+    if (!totDare || !totAvere || !totSaldo) {
+        out << QStringLiteral("%1: i totali del periodo non si leggono").arg(layout);
+        return out;
+    }
+    if (!cifre::pari(sommaDare, *totDare, movimenti))
+        out << QStringLiteral("%1: il dare somma %2, \"Totale Dare periodo\" %3").arg(layout, cifre::euro(sommaDare), cifre::euro(*totDare));
+    if (!cifre::pari(sommaAvere, *totAvere, movimenti))
+        out << QStringLiteral("%1: l'avere somma %2, \"Totale Avere periodo\" %3").arg(layout, cifre::euro(sommaAvere), cifre::euro(*totAvere));
+    if (!cifre::pari(*totDare - *totAvere, *totSaldo, 2))
+        out << QStringLiteral("%1: dare %2 - avere %3, \"Saldo (periodo)\" %4").arg(layout, cifre::euro(*totDare), cifre::euro(*totAvere), cifre::euro(*totSaldo));
+    if (dare) *dare = *totDare;
+    if (avere) *avere = *totAvere;
+    return out;
+}
+
+} // namespace velmo::printing::conti
