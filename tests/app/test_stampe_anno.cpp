@@ -14,6 +14,8 @@
 #include "accounting/registri_iva.h"
 #include "accounting/stampe_registri.h"
 #include "accounting/schede.h"
+#include "reports/inventario.h"
+#include "reports/stampe_magazzino.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
@@ -351,6 +353,38 @@ TEST_F(StampeDellAnno, AccountCardsAddUpToTheCustomersRows) {
         };
         EXPECT_TRUE(printing::cifre::pari(dare, somma("D"))) << layout.toStdString() << " " << dare << " " << somma("D");
         EXPECT_TRUE(printing::cifre::pari(avere, somma("A"))) << layout.toStdString() << " " << avere << " " << somma("A");
+    }
+}
+
+// The inventory of the shop after the weeks, valued at each valuation: every row's value is
+// its stock times its price, and the rows sum to the printed totals, which are the list's.
+TEST_F(StampeDellAnno, TheInventoryAddsUpToItsRowsAndTheStock) {
+    using printing::conti::Somma;
+    for (int valorizzazione : {0, 1, 2}) {
+        reports::FiltriInventario f;
+        const reports::SelezioneSql sel = reports::selezioneInventario(f);
+        reports::OpzioniInventario o;
+        o.valorizzazione = valorizzazione;
+        const std::vector<reports::LineaLista> righe = reports::CALCOLAinventario(db(), sel, o);
+        ASSERT_GT(righe.size(), 60u);
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            reports::STAMPAinventario(righe, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        });
+        const QString layout = S("Inventario, valorizzazione %1").arg(valorizzazione);
+        const printing::conti::Righe colonne{1000, 16500, {7600, 8800}, {8800, 9900}, {-1, -1}, {9900, 11300}, {-1, -1}};
+        for (const QString& d : printing::conti::difettiRighe(layout, p, colonne,
+                                                              {{Somma::Quantita, S("Totale Quantità")}, {Somma::Importi, S("Totale Valore")}}))
+            ADD_FAILURE() << d.toStdString();
+        // The totals are the list's, which the window shows.
+        const auto testi = printing::cifre::testi(p.back());
+        for (const reports::LineaLista& l : righe)
+            for (const char* t : {"Totale Quantità", "Totale Valore"})
+                if (l.celle.value(1) == S(t)) {
+                    double lista = 0;
+                    for (const QString& c : l.celle)
+                        if (const auto v = printing::cifre::cifra(c)) lista = *v;
+                    EXPECT_EQ(printing::conti::aDestraDi(testi, S(t)), lista) << layout.toStdString() << " " << t;
+                }
     }
 }
 
