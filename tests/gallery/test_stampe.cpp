@@ -581,7 +581,8 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
                              "('F9002', ?, 'Via Emilia Levante 1234', '40139', 'Bologna', 'BO', '051 998')"),
                            {S("Grandi Distributori Editoriali Associati dell'Italia Settentrionale S.r.l.")});
     }
-    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }});
+    auto conti = [](const QString& nome, const std::vector<print::Page>& p) { return printing::conti::difettiOrdini(nome, p); };
+    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }, conti});
     // A page-full order is one page with its totals under the rows; one row more, two pages.
     // The last supplier's total and the grand total stand on lines of their own.
     const int piena = righeSullaPagina(ordine(150, false).front());
@@ -595,7 +596,7 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
     };
     EXPECT_GT(yDi(S("Totale generale articoli 150")), yDi(S("Totale articoli 2,")));
     EXPECT_GT(yDi(S("Totale articoli 2,")), 0);
-    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }});
+    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }, conti});
 }
 
 // The report lists on their shared frame, with rows as their windows list them.

@@ -400,3 +400,58 @@ inline QStringList difettiScheda(const QString& layout, const std::vector<print:
 }
 
 } // namespace velmo::printing::conti
+
+namespace velmo::printing::conti {
+
+// The supplier orders: the rows of each order (its pages up to its "Totale articoli" line)
+// count, sum their quantities and their quantities times their prices to what that line says,
+// and every order's together to the closing "Totale generale articoli" line.
+inline QStringList difettiOrdini(const QString& layout, const std::vector<print::Page>& pagine) {
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("^Totale (generale )?articoli (?:elaborati +)?(\\d+), Tot\\. quantità (\\S+)"
+                                                      "(?: per un valore di € (\\S+))?"));
+    struct Conto {
+        int righe = 0;
+        double q = 0, v = 0;
+    } ordine, tutti;
+    int totali = 0;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const std::vector<Testo> testi = cifre::testi(pagine[n]);
+        const bool barcode = std::any_of(testi.begin(), testi.end(), [](const Testo& t) { return t.testo == QLatin1String("Barcode"); });
+        const double cQta[2] = {barcode ? 3000.0 : 1500.0, barcode ? 4300.0 : 2850.0}, cPrezzo[2] = {9300, 11300};
+        for (const auto& [y, riga] : cifre::righe(testi, 1000, 16500).toStdMap()) {
+            std::optional<QRegularExpressionMatch> m;
+            for (const Testo& t : riga)
+                if (const auto x = re.match(t.testo); x.hasMatch()) m = x;
+            if (m) {
+                const bool generale = !m->captured(1).isEmpty();
+                const Conto& c = generale ? tutti : ordine;
+                const int righe = m->captured(2).toInt();
+                const double q = cifre::cifra(m->captured(3)).value_or(-1), v = cifre::cifra(m->captured(4)).value_or(0);
+                if (righe != c.righe || !cifre::pari(q, c.q) || !cifre::pari(v, c.v, c.righe))
+                    out << QStringLiteral("%1, pagina %2: \"%3\", le righe sono %4 per %5 e € %6")
+                               .arg(layout)
+                               .arg(n + 1)
+                               .arg(m->captured(0))
+                               .arg(c.righe)
+                               .arg(c.q)
+                               .arg(cifre::euro(c.v));
+                if (!generale) ordine = {};
+                ++totali;
+                continue;
+            }
+            const auto q = su(riga, cQta), p = su(riga, cPrezzo);
+            if (!q || !p) continue;
+            for (Conto* c : {&ordine, &tutti}) {
+                ++c->righe;
+                c->q += *q;
+                c->v += *q * *p;
+            }
+        }
+    }
+    if (totali == 0) out << QStringLiteral("%1: nessuna riga \"Totale articoli\"").arg(layout);
+    if (tutti.righe == 0) out << QStringLiteral("%1: nessuna riga letta").arg(layout);
+    return out;
+}
+
+} // namespace velmo::printing::conti
