@@ -307,6 +307,32 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
     for (const Layout& l : layout) controlla(l);
 }
 
+// A discount with decimals after the first one (2,50 %) prints its decimals, so that the row's
+// amount is what its quantity, price and printed discounts make, on invoices, delivery notes
+// and receipts.
+TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    righe(101, S("VF"), S("VE"), 3);
+    archivio().execute(S("UPDATE vlm_01c SET SCO2 = 2.5, SCO3 = 0 WHERE OPERAZIONE = 101"));
+    const std::vector<print::Page> fattura = stampa(S("FATTURA"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"));
+    const std::vector<print::Page> ddt = stampa(S("DDT"), S("SN"), S("VENFAT"), 101);
+    const std::vector<print::Page> ricevuta = stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"));
+    ctx().STAMPAprezzoinddt = false;
+    for (const auto* p : {&fattura, &ddt, &ricevuta}) {
+        ASSERT_FALSE(p->empty());
+        bool visto = false;
+        for (const print::Item& it : p->front().items) visto = visto || it.text.trimmed() == S("10,00 2,50");
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(printing::conti::difetti(S("Fattura"), S("SN"), fattura), QStringList());
+    EXPECT_EQ(printing::conti::difettiRighe(S("DDT"), ddt, printing::conti::righeDdt(S("SN")), {{Somma::Quantita, S("Totale Q.tà")}}, 3),
+              QStringList());
+    EXPECT_EQ(printing::conti::difettiRighe(S("Ricevuta"), ricevuta, printing::conti::righeRicevuta(S("SN")),
+                                            {{Somma::Quantita, S("Totale Q.tà")}}, 3),
+              QStringList());
+}
+
 TEST_F(ControlloStampe, Ricevute) {
     const QString riepilogo = S("-?G000000010,00");
     std::vector<Layout> layout;
