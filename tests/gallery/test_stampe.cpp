@@ -333,6 +333,42 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
               QStringList());
 }
 
+// The fields of a sales document as long as the registry takes them (a name of 45 letters,
+// 13-digit codes) print whole in every layout: the name's letters all stand on the first page,
+// in order, however it is split into lines; every row's code stands as one text.
+TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
+    const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
+    ASSERT_EQ(nome.size(), 45);
+    archivio().execute(S("UPDATE vlm_cl SET RAGSOC = ? WHERE CODICE = 'C9001'"), {nome});
+    righe(101, S("VF"), S("VE"), 3);
+    const std::pair<const char*, std::vector<const char*>> casi[] = {
+        {"FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}}, {"CL_NOTE", {"SN", "FA"}}, {"PREVENT", {"SN", "ED"}},
+        {"DDT", {"SN", "LC", "CC"}}, {"RICVEN", {"SN", "CAU"}}, {"RICDDT", {"SN"}}, {"RICPREV", {"SN"}}};
+    auto lettere = [](QString t) { return t.remove(u' ').remove(u'_'); };
+    for (const auto& [codice, moduli] : casi)
+        for (const char* m : moduli) {
+            const QString layout = S("%1 %2").arg(S(codice), S(m));
+            const std::vector<print::Page> p = stampa(S(codice), S(m), S("VENFAT"), 101, S("-?O000000010,00"));
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            // The texts column by column, each from the top: a name's lines follow each other.
+            std::vector<printing::cifre::Testo> testi = printing::cifre::testi(p.front());
+            std::stable_sort(testi.begin(), testi.end(), [](const auto& a, const auto& b) {
+                return qRound(a.r.left()) != qRound(b.r.left()) ? a.r.left() < b.r.left() : a.y < b.y;
+            });
+            QString tutto;
+            for (const printing::cifre::Testo& t : testi) tutto += t.testo;
+            EXPECT_TRUE(lettere(tutto).contains(lettere(nome))) << layout.toStdString() << ": la ragione sociale perde lettere";
+            for (int i = 1; i <= 3; ++i) {
+                const QString cod = S("97899%1").arg(i, 8, 10, QLatin1Char('0'));
+                bool intero = false;
+                for (const print::Item& it : p.front().items) intero = intero || it.text.trimmed() == cod;
+                EXPECT_TRUE(intero) << layout.toStdString() << ": il codice " << cod.toStdString() << " non è intero";
+            }
+            for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        }
+    archivio().execute(S("UPDATE vlm_cl SET RAGSOC = ? WHERE CODICE = 'C9001'"), {kNomeLungo});
+}
+
 TEST_F(ControlloStampe, Ricevute) {
     const QString riepilogo = S("-?G000000010,00");
     std::vector<Layout> layout;
