@@ -319,6 +319,10 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
     const std::vector<print::Page> ddt = stampa(S("DDT"), S("SN"), S("VENFAT"), 101);
     const std::vector<print::Page> ricevuta = stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"));
     ctx().STAMPAprezzoinddt = false;
+    if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+        for (const auto& [nome, p] : {std::pair{"Sconto_decimale_fattura", &fattura}, std::pair{"Sconto_decimale_ddt", &ddt},
+                                      std::pair{"Sconto_decimale_ricevuta", &ricevuta}})
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S(nome) + S(".pdf")), *p);
     for (const auto* p : {&fattura, &ddt, &ricevuta}) {
         ASSERT_FALSE(p->empty());
         bool visto = false;
