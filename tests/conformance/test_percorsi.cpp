@@ -5,6 +5,7 @@
 #include "guardiano.h"
 #include "passi.h"
 
+#include "accounting/frmSchecon.h"
 #include "app/openers.h"
 #include "orders/frmStaord.h"
 #include "platform/context.h"
@@ -297,5 +298,72 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
     EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), 1) << detto.toStdString();
     EXPECT_TRUE(detto.contains(s("E-mail inviate ai clienti con articoli in busta: 1"))) << detto.toStdString();
     EXPECT_TRUE(detto.contains(s("segreteria.guinizelli@scuole.esempio.it: quaderno a4 righe"))) << detto.toStdString();
+    chiudeTutto(g);
+}
+
+// The account card of a sub-account shown, its preview opened and closed: the date boxes left
+// empty still show no date, in the list and back in the parameters, and a second card runs.
+TEST(PercorsoScheda, LeDateVuoteRestanoVuoteDopoLAnteprima) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT '0011', 'Cassa contanti' WHERE NOT EXISTS "
+                         "(SELECT 1 FROM vlm_con WHERE CODICE = '0011')"));
+    archivio().execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, DATAINS, "
+                         "DESCRIZIONE) VALUES (9701, 1, 'O', '0011', 'D', 200, '', '2024-03-18', 'Incasso da cliente')"));
+    struct Via {
+        ~Via() { ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = 9701")); }
+    } via;
+    ASSERT_TRUE(comando("schecon"));
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmSchecon*>(finestra(s("frmSchecon")));
+    ASSERT_NE(f, nullptr);
+    const QString vuota = f->txtdat1->displayText();
+    ASSERT_EQ(vuota.trimmed().toStdString(), "/  /");
+    inCampo(f->Tipoconti);
+    f->Tipoconti->lineEdit()->selectAll();
+    scrive(s("Sottoconto"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(f->COnto->hasFocus() || f->COnto->isAncestorOf(QApplication::focusWidget())) << fuoco().toStdString();
+    ASSERT_GE(f->COnto->findText(s("(0011)"), Qt::MatchContains), 0);
+    scrive(f->COnto->itemText(f->COnto->findText(s("(0011)"), Qt::MatchContains)));
+    premi(Qt::Key_Return);
+    calma(g);
+    auto date = [&] { return (f->txtdat1->displayText() + s("|") + f->txtdat2->displayText()).toStdString(); };
+    EXPECT_EQ(date(), (vuota + s("|") + vuota).toStdString()) << "prima della scheda";
+    // Once with the dates left empty, once with a period typed: the boxes keep what they had.
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        std::string attese = (vuota + s("|") + vuota).toStdString();
+        if (giro == 1) {
+            inCampo(f->txtdat1);
+            scrive(s("01032024"));
+            inCampo(f->txtdat2);
+            scrive(s("31032024"));
+            attese = "01/03/2024|31/03/2024";
+            ASSERT_EQ(date(), attese);
+        }
+        conformita::messaggiMostrati();
+        premi(Qt::Key_F5);
+        calma(g);
+        ASSERT_GT(f->modello->righe(), 0) << visti().toStdString();
+        EXPECT_EQ(date(), attese) << "con la scheda";
+        ASSERT_TRUE(f->keyButton(8)->isEnabled());
+        const int chiuse = g.chiuse.size();
+        premi(Qt::Key_F8);
+        calma(g);
+        EXPECT_GT(g.chiuse.size(), chiuse) << "l'anteprima non si è aperta " << visti().toStdString();
+        EXPECT_EQ(date(), attese) << "dopo l'anteprima";
+        premi(Qt::Key_Escape);
+        calma(g);
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(date(), (vuota + s("|") + vuota).toStdString()) << "di nuovo nei parametri";
+        inCampo(f->COnto);
+        f->COnto->lineEdit()->selectAll();
+        scrive(f->COnto->itemText(f->COnto->findText(s("(0011)"), Qt::MatchContains)));
+        premi(Qt::Key_Return);
+        calma(g);
+    }
     chiudeTutto(g);
 }
