@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -365,5 +367,90 @@ TEST(PercorsoScheda, LeDateVuoteRestanoVuoteDopoLAnteprima) {
         premi(Qt::Key_Return);
         calma(g);
     }
+    chiudeTutto(g);
+}
+
+// Stampa ordini with "E-mail" ticked and an effective print: each supplier's order goes by mail
+// with its file attached, from the shop's address to the supplier's, one message each; the shop
+// is told what left and, for the supplier with no address, why its order did not and where its
+// file is.
+TEST(PercorsoEmail, OrdiniEffettiviPerPostaUnMessaggioColSuoFile) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    QTemporaryDir uscita;
+    mail::impostaCartellaUscita(uscita.path());
+    const QString ordini = ctx().PERCORSOazienda + s("\\ordini");
+    files::makeFolder(ordini);
+    db::Database& a = archivio();
+    a.execute(s("UPDATE vlm_ditt SET EMAIL = 'libreria@esempio.it'"));
+    a.execute(s("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C77', EMAIL = 'ordini@libri-nord.esempio.it' "
+                "WHERE CODICE = 'F0001'"));
+    a.execute(s("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C78', EMAIL = '' WHERE CODICE = 'F0002'"));
+    a.execute(s("INSERT INTO vlm_alt (TIP, COD, DES) SELECT 'DE', 'DP', 'Deposito principale' WHERE NOT EXISTS "
+                "(SELECT 1 FROM vlm_alt WHERE TIP = 'DE' AND COD = 'DP')"));
+    a.execute(s("UPDATE vlm_art SET CODICECASA = CODICE, CODICEFO = 'F0001' WHERE CODICE = '9788808123456'"));
+    a.execute(s("UPDATE vlm_art SET CODICECASA = CODICE, CODICEFO = 'F0002' WHERE CODICE = 'QUAD01'"));
+    for (const char* art : {"9788808123456", "QUAD01"})
+        a.execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, SCORTA, PRENOTATO) SELECT ?, 'DP', 0, 0, 0 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM vlm_01s WHERE CODICE = ? AND MAGA = 'DP')"),
+                  {s(art), s(art)});
+    a.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA) VALUES ('9788808123456', 'F0001', 'DP', 0, 4), "
+                "('QUAD01', 'F0002', 'DP', 0, 10)"));
+    struct Via {
+        QString ordini;
+        ~Via() {
+            db::Database& a = *ctx().DBazienda;
+            a.execute(QStringLiteral("DELETE FROM vlm_ord WHERE CODICE IN ('9788808123456', 'QUAD01')"));
+            a.execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL, NOSTROCODICE = NULL, EMAIL = NULL"));
+            a.execute(QStringLiteral("UPDATE vlm_art SET CODICEFO = NULL"));
+            for (const QString& f : files::listFolder(ordini + QStringLiteral("\\")))
+                files::removeFile(ordini + QStringLiteral("\\") + f);
+            mail::impostaCartellaUscita(QString());
+        }
+    } via{ordini};
+    ASSERT_TRUE(comando("staord"));
+    calma(g);
+    auto* f = dynamic_cast<orders::frmStaord*>(finestra(s("frmStaord")));
+    ASSERT_NE(f, nullptr);
+    for (QCheckBox* c : {f->chkeffesi, f->Chkemail}) {
+        inCampo(c);
+        premi(Qt::Key_Space);
+        calma(g);
+    }
+    ASSERT_TRUE(f->chkeffesi->isChecked() && f->Chkemail->isChecked())
+        << f->chkeffesi->isChecked() << f->Chkemail->isChecked() << f->Chkemail->isEnabled() << " " << visti().toStdString()
+        << g.chiuse.join(s(",")).toStdString();
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->paginaLista()) << visti().toStdString();
+    ASSERT_EQ(f->lista->rowCount() > 0, true);
+    conformita::messaggiMostrati();
+    // The preview of an effective print has the print's effect: the shop says "Sì" to it.
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_F8);
+    calma(g);
+    const QString detto = visti();
+    const QStringList messaggi = QDir(uscita.path()).entryList(QDir::Files);
+    ASSERT_EQ(messaggi.size(), 1) << detto.toStdString();
+    QFile eml(QDir(uscita.path()).filePath(messaggi.at(0)));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    const QByteArray m = eml.readAll();
+    EXPECT_TRUE(m.contains("To: ordini@libri-nord.esempio.it")) << m.left(400).toStdString();
+    EXPECT_TRUE(m.contains("From: libreria@esempio.it")) << m.left(400).toStdString();
+    // The attachment is the supplier's order file, named as it was written.
+    const QStringList scritti = files::listFolder(ordini + s("\\"));
+    QString fileF0001;
+    for (const QString& x : scritti)
+        if (x.startsWith(s("F0001_")))
+            fileF0001 = x;
+    ASSERT_FALSE(fileF0001.isEmpty()) << scritti.join(s(", ")).toStdString();
+    EXPECT_TRUE(m.contains("Content-Disposition: attachment; filename=\"=?UTF-8?B?" + fileF0001.toUtf8().toBase64() + "?="))
+        << fileF0001.toStdString();
+    EXPECT_TRUE(detto.contains(s("inviato a Distribuzione Libri Nord (F0001), ordini@libri-nord.esempio.it: ") + fileF0001))
+        << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("non inviato a Cartoleria Ingrosso (F0002): manca un indirizzo e-mail valido del fornitore; "
+                                 "il file è ")))
+        << detto.toStdString();
     chiudeTutto(g);
 }
