@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/mail.h"
+#include "platform/vb.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
@@ -91,9 +92,9 @@ void preparaCampione() {
     }
 }
 
-// The delivery note of the first customer, chosen from the selector as a person does.
-sales::frmVendite* apreDdt(Guardiano& g) {
-    app::APREddt();
+// The delivery note (or the document `apri` opens) of the first customer, chosen from the selector as a person does.
+sales::frmVendite* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
+    apri();
     calma(g);
     auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
     if (!f)
@@ -452,5 +453,46 @@ TEST(PercorsoEmail, OrdiniEffettiviPerPostaUnMessaggioColSuoFile) {
     EXPECT_TRUE(detto.contains(s("non inviato a Cartoleria Ingrosso (F0002): manca un indirizzo e-mail valido del fornitore; "
                                  "il file è ")))
         << detto.toStdString();
+    chiudeTutto(g);
+}
+
+// An invoice with a document discount, saved from its foot: the box labelled "Totale righe" holds
+// the rows' total before the discount, the document's total the amount after it, and the window's
+// title reads the customer's balance after the invoice, as the customer's record holds it.
+TEST(PercorsoFattura, TotaleRigheESaldoNelTitoloDopoIlSalvataggio) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    sales::frmVendite* f = apreDdt(g, app::APREfatturazione);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(articoloInRiga(f, g, f->txtcodart, f->txtqua)) << fuoco().toStdString();
+    inCampo(f->txtqua);
+    scrive(s("100"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_GT(f->COrpo->rowCount(), 0) << visti().toStdString();
+    premi(Qt::Key_Escape);
+    calma(g);
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->txtPsco->isVisible() && f->txtPsco->isEnabled()) << fuoco().toStdString();
+    const QString saldoPrima = vb::Format(vb::Currency::fromVariant(
+        archivio().scalar(s("SELECT SALDO FROM vlm_cl WHERE CODICE = 'C0001'"))), s("0.00"));
+    inCampo(f->txtPsco);
+    scrive(s("10"));
+    conformita::messaggiMostrati();
+    premi(Qt::Key_F4);
+    calma(g);
+    // The foot: each figure after the label that names it.
+    EXPECT_EQ(f->lbl_txtPtotale->text().toStdString(), "Totale righe");
+    EXPECT_EQ(f->lbl_txtPtotale->buddy(), f->txtPtotale);
+    EXPECT_EQ(f->txtPtotale->text().toStdString(), "120,00");
+    EXPECT_EQ(f->txtPdiff->text().toStdString(), "108,00") << f->lbl_txtPdiff->text().toStdString();
+    // The caption's balance is the record's after the save, not the one before the discount.
+    const QString saldo = vb::Format(vb::Currency::fromVariant(
+        archivio().scalar(s("SELECT SALDO FROM vlm_cl WHERE CODICE = 'C0001'"))), s("0.00"));
+    EXPECT_NE(saldo, saldoPrima) << "il salvataggio non ha cambiato il saldo del cliente " << visti().toStdString();
+    EXPECT_TRUE(f->windowTitle().contains(s("-Saldo ") + saldo + s(" -"))) << f->windowTitle().toStdString() << " saldo " << saldo.toStdString();
+    EXPECT_FALSE(f->windowTitle().contains(s("-Saldo 120,00"))) << f->windowTitle().toStdString();
     chiudeTutto(g);
 }
