@@ -366,6 +366,7 @@ QMap<QString, QRect> posti(Form* f) {
 // the key tables); their keys' moves are printed, the other controls' still fail.
 const QMap<QString, QString> kBarraDaFermare = {
     {s("frmVenprenot"), s("F11 cambia la barra: i tasti si allargano con le didascalie")},
+    {s("frmVenbanco"), s("F11 cambia la barra: i tasti si allargano con le didascalie")},
     {s("frmSTAclifor"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
     {s("frmSTArapven"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
     {s("frmSTAprogre"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},

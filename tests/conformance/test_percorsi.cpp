@@ -187,7 +187,8 @@ TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
     chiudeTutto(g);
 }
 
-// The supplier window's keys keep their widths after a save: none of their captions is cut.
+// The supplier window's keys keep their places and widths when a supplier is shown and after a
+// save: none of their captions is cut.
 TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
     preparaCampione();
     Guardiano g;
@@ -205,12 +206,15 @@ TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
             }
         return m;
     };
+    const QStringList inRicerca = misure();
     inCampo(f->txtCodice);
     scrive(s("F0001"));
     premi(Qt::Key_Return);
     calma(g);
     ASSERT_EQ(f->Txtdescriz->text(), s("Distribuzione Libri Nord")) << visti().toStdString();
     const QStringList prima = misure();
+    // A record shown changes the captions, not the keys' places.
+    EXPECT_EQ(prima, inRicerca) << "i tasti si spostano quando si mostra il fornitore";
     inCampo(f->Txtemail);
     scrive(s("ufficio.ordini.distribuzione@libri-nord-distribuzione.it"));
     premi(Qt::Key_F4);
