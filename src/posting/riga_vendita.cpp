@@ -1,4 +1,6 @@
 #include "posting/riga_vendita.h"
+
+#include "posting/prima_della_riga.h"
 #include "posting/usato.h"
 #include "posting/vendita_interno.h"
 
@@ -129,9 +131,11 @@ QString testoLegame(int numrig, const QString& codice) {
 
 EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
                      const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
-    completaRiga(riga);
-
     EsitoRiga e;
+    if (!primaDellaRiga(riga, tasto)) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
     QString bc = riga.txtbar;
     if (!riga.BARCODEalternativo.isEmpty() && vb::IsNumeric(riga.BARCODEalternativo))
         bc = riga.BARCODEalternativo;

@@ -1,4 +1,5 @@
 #include "posting/storno_riga_vendita.h"
+#include "posting/prima_della_riga.h"
 #include "posting/tasti_riga_vendita.h"
 #include "posting/usato.h"
 #include "posting/vendita_interno.h"
@@ -209,6 +210,8 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         riga.txtpre = QStringLiteral("0");
     if (!vb::IsNumeric(riga.TXTPESOART))
         riga.TXTPESOART = QStringLiteral("0");
+    if (!primaDellaRiga(riga, QStringLiteral("F1"), Completamento::propria))
+        return e;
     const Currency quantita = numero(riga.TXTQUA);
     if (quantita.isZero()) {
         MsgBox(QStringLiteral("Digitare la quantità da stornare."));
@@ -311,10 +314,10 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
                     const QString& PERCORSOazienda, TotaliBanco& totali) {
     Q_UNUSED(PERCORSOazienda);
     EsitoRiga e;
-    for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
-                       &riga.TXTSCO4, &riga.TXTPESOART})
-        if (!vb::IsNumeric(*t))
-            *t = QStringLiteral("0");
+    if (!primaDellaRiga(riga, QStringLiteral("MODIFICA"), Completamento::modificata)) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
     TotaliBanco nuovi = totali;
     std::optional<Recordsets> rs;
     QString tqua, tasto, codice;

@@ -1,4 +1,5 @@
 #include "posting/usato.h"
+#include "posting/prima_della_riga.h"
 #include "posting/vendita_interno.h"
 
 #include "platform/dialogs.h"
@@ -114,6 +115,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
+    // The step runs in the row writer: nothing is asked here first.
     return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
 }
 
@@ -121,6 +123,11 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
                      bool AVVISOprezzozero, int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatovendita);
     EsitoRiga e;
+    // Before the used copy's own questions; the row writer asks the rules again of the same row.
+    if (!primaDellaRiga(riga, QStringLiteral("F9"))) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
     if (numero(riga.txtpre).isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?")))
         return e;

@@ -1,4 +1,5 @@
 #include "sales/righe_vendita.h"
+#include "posting/prima_della_riga.h"
 #include "sales/righe_vendita_quote.h"
 
 #include "platform/context.h"
@@ -250,7 +251,10 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
                               "(operazione di magazzino ") + opefatdif + QStringLiteral(")."));
         return e;
     }
-    posting::completaRiga(riga);
+    if (!posting::primaDellaRiga(riga, tasto)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     QString bc = riga.txtbar;
     if (riga.CHKFUO) {
         const QString fuori = db.scalar(s("SELECT ARTFUO FROM vlm_ditt LIMIT 1")).toString();
@@ -327,10 +331,10 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
     EsitoRigaVendita e;
     if (riga.TXTCODART.isEmpty())
         riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
-    for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
-                       &riga.TXTSCO4, &riga.TXTPESOART})
-        if (!vb::IsNumeric(*t))
-            *t = s("0");
+    if (!posting::primaDellaRiga(riga, s("MODIFICA"), posting::Completamento::modificata)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     TotaliVendita nuovi = totali;
     std::optional<RecordsetDocumento> rs;
     QString codice;
