@@ -34,7 +34,7 @@ RegolaInVigore::~RegolaInVigore() {
     std::erase_if(v, [this](const Voce& x) { return x.id == id_; });
 }
 
-bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c) {
+bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c, CifreRiga* lette) {
     if (c == Completamento::nuova) {
         completaRiga(riga);
     } else if (c == Completamento::modificata) {
@@ -43,9 +43,11 @@ bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c) {
             if (!vb::IsNumeric(*t))
                 *t = QStringLiteral("0");
     }
+    const CifreRiga cifre = cifreDi(riga);
+    if (lette)
+        *lette = cifre;
     if (inVigore().empty())
         return true;
-    const CifreRiga cifre = cifreDi(riga);
     // A copy: a rule that brings another into force or out of it does not upset this round.
     const std::vector<Voce> regole = inVigore();
     for (const Voce& v : regole) {

@@ -11,10 +11,7 @@
 
 namespace velmo::posting {
 
-// The figures of an entry row, read from what the boxes hold ("" and what is no number are 0).
-struct CifreRiga {
-    vb::Currency quantita, colli, prezzo, sconto1, sconto2, sconto3, sconto4, peso, giacenza, ultimoAcquisto;
-};
+// The figures of an entry row as the writers take them (posting::CifreRiga, vendita_aperta.h).
 CifreRiga cifreDi(const RigaBanco& riga);
 
 // How the figures of a row are completed before it is written.
@@ -46,9 +43,11 @@ private:
     int id_;
 };
 
-// The step: `riga` completed as `c` says, then the rules in force asked in the order they came
-// into force. True when the row may be written; false after the first refusal, its text shown
-// in a message box (nothing is written, the entry stays as typed for correction).
-bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c = Completamento::nuova);
+// The step: `riga` completed as `c` says, its figures read once (into `cifre` when given: the
+// writer takes them from there), then the rules in force asked in the order they came into
+// force. True when the row may be written; false after the first refusal, its text shown in a
+// message box (nothing is written, the entry stays as typed for correction).
+bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c = Completamento::nuova,
+                    CifreRiga* cifre = nullptr);
 
 } // namespace velmo::posting

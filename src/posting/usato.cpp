@@ -124,11 +124,12 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     riga.TXTSCO1 = testoNumero(SCONTOusatovendita);
     EsitoRiga e;
     // Before the used copy's own questions; the row writer asks the rules again of the same row.
-    if (!primaDellaRiga(riga, QStringLiteral("F9"))) {
+    CifreRiga cifre;
+    if (!primaDellaRiga(riga, QStringLiteral("F9"), Completamento::nuova, &cifre)) {
         e.esito = QStringLiteral("REGOLA");
         return e;
     }
-    if (numero(riga.txtpre).isZero() && AVVISOprezzozero &&
+    if (cifre.prezzo.isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?")))
         return e;
     const qint32 progressivo = static_cast<qint32>(riga.USATOselezionato.toDouble());
@@ -146,8 +147,8 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         // The price-0 question has been asked already: the row writer does not ask it again.
         e = SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
         if (e.scritta && progressivo != 0)
-            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, numero(riga.TXTQUA),
-                                     numero(riga.txtpre));
+            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, cifre.quantita,
+                                     cifre.prezzo);
         t.commit();
     } catch (const JetError& err) {
         totali = totaliPrima;

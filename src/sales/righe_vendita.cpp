@@ -251,7 +251,8 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
                               "(operazione di magazzino ") + opefatdif + QStringLiteral(")."));
         return e;
     }
-    if (!posting::primaDellaRiga(riga, tasto)) {
+    posting::CifreRiga cifre;
+    if (!posting::primaDellaRiga(riga, tasto, posting::Completamento::nuova, &cifre)) {
         e.esito = s("REGOLA");
         return e;
     }
@@ -266,7 +267,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
     if (tipoArticolo == QLatin1String("F"))
         avvisiFiscali(db, riga);
     // Declined, the row stays typed for the quantity to be corrected: nothing was written.
-    if (!posting::confermaGiacenza(riga, tasto)) {
+    if (!posting::confermaGiacenza(riga.TXTCODART, cifre, tasto)) {
         e.esito = QStringLiteral("GIACENZA");
         return e;
     }
@@ -302,8 +303,8 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
         richiediRiga(*rs, numrig);
         const Currency quantita = rs->corpo[s("QUA")].cur();
         e.IMPORTOunitario = Currency::parse(esito.left(esito.size() - 3));
-        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, numero(riga.TXTQUACOLLI), numero(riga.TXTPESOART),
-                    !riga.TXTCODART.isEmpty(), false, 1);
+        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, cifre.colli, cifre.peso, !riga.TXTCODART.isEmpty(),
+                    false, 1);
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
 
         if (riga.DESCRIZIONIaggiuntive)

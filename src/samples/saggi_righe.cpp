@@ -190,11 +190,12 @@ void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& c
 posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, posting::RigaBanco& riga, const QString& tasto,
                               const QString& tqua, Currency quaOrdine, int& ULTIMAriga, posting::TotaliBanco& totali) {
     posting::EsitoRiga e;
-    if (!posting::primaDellaRiga(riga, tasto)) {
+    posting::CifreRiga cifre;
+    if (!posting::primaDellaRiga(riga, tasto, posting::Completamento::nuova, &cifre)) {
         e.esito = s("REGOLA");
         return e;
     }
-    if (!posting::confermaGiacenza(riga, tasto))
+    if (!posting::confermaGiacenza(riga.TXTCODART, cifre, tasto))
         return e;
     // Only a booking orders, and only from a supplier.
     if (tqua.toUpper() != QLatin1String("SP") || riga.txtfor.trimmed().isEmpty())
