@@ -410,7 +410,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             case 4: {
                 if (!modificaRiga_)
                     return true;
-                posting::RigaBanco riga = rigaDaiCampi();
+                const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                if (!letta)
+                    return true;
+                posting::RigaBanco riga = *letta;
                 setEnabled(false);
                 const posting::EsitoRiga e =
                     posting::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
@@ -431,7 +434,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 if (tqua == QLatin1String("VP")) {
                     if (txtcodart->text().isEmpty())
                         return true;
-                    posting::RigaBanco riga = rigaDaiCampi();
+                    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                    if (!letta)
+                        return true;
+                    posting::RigaBanco riga = *letta;
                     // A sale at the booking's price only when the user wants it; a gift is free.
                     if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
                         txtpre->setText(riga.txtpre);
@@ -449,7 +455,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 }
                 if (k == 9 && tqua == QLatin1String("PU")) {
                     // The booked used copy sold: the sale row first, then the booking goes.
-                    posting::RigaBanco riga = rigaDaiCampi();
+                    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                    if (!letta)
+                        return true;
+                    posting::RigaBanco riga = *letta;
                     if (riga.TXTSCO1.isEmpty() || posting::numero(riga.TXTSCO1).isZero())
                         riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
                     // Fewer copies than booked leave the rest booked; more are refused.
@@ -820,7 +829,10 @@ void frmVenprenot::AZIONEusato(int k) {
             return;
         }
     }
-    posting::RigaBanco riga = rigaDaiCampi();
+    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return;
+    posting::RigaBanco riga = *letta;
     QString etichetta;
     int numrig = 0;
     qint64 progressivo = 0;
