@@ -2,6 +2,7 @@
 
 #include "adoptions/alunni.h"
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "util/module1.h"
 
@@ -43,6 +44,9 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
         alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
         alunni[size_t(i)]->installEventFilter(this);
     }
+    // A count of pupils: read whole and exactly, or refused with a message; a scan is no count.
+    for (QLineEdit* a : alunni)
+        caselle::dichiara(a, caselle::Regola::numero().conNome(QStringLiteral("Alunni")));
     forms::Campo ultimo{TXTN19, {}, {}};
     ultimo.invio = [this] { keyBar()->button(4)->setFocus(); };
     campi_->dichiara(ultimo);

@@ -117,7 +117,7 @@ Currency nettoRiga(const db::Recordset& riga, bool scode) {
                                    QStringLiteral("VF"), false, false);
 }
 
-QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente) {
+QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     QuotaIva q;
     const QString tqua = riga[QStringLiteral("TQUA")].str().toUpper();
     const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
@@ -133,12 +133,11 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente) {
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, scode, riga[QStringLiteral("CODIVA")].str(), {},
                                        QStringLiteral("VF"), vuoleIva, vuoleImponibile);
     };
+    // The unit shares as computed, never taken to the cent first: a cent's fraction times the
+    // quantity, row after row, would leave the summary off the rows it sums (and off what a
+    // recalculation from those rows gives); the entry takes the summary to the cent once.
     q.imponibile = scorpora(false, true);
     q.iva = scorpora(true, false);
-    if (!componente) {
-        q.imponibile = q.imponibile.round(2);
-        q.iva = q.iva.round(2);
-    }
     return q;
 }
 
@@ -173,7 +172,7 @@ void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Curr
 
 void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
                       const QString& tqua, Currency netto, Currency quantita, bool componente) {
-    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione, componente), quantita, posting::REGISTRAiva::AGGIUNGE);
+    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione), quantita, posting::REGISTRAiva::AGGIUNGE);
     muoviTotali(t, tasto, tqua, netto, quantita, componente, 1);
 }
 
