@@ -28,6 +28,7 @@
 #include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_vociliste.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "posting/vendita_aperta.h"
 #include "ui_frmVenprenot.h"
@@ -39,6 +40,7 @@
 #include <map>
 
 #include <memory>
+#include <optional>
 
 namespace velmo::bookings {
 
@@ -209,6 +211,9 @@ public:
     bool ESEGUEtastoArticolo(int tasto);
     void VISUALIZZAgiacenzavariante();
     posting::RigaBanco rigaDaiCampi() const;
+    // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
+    std::optional<posting::RigaBanco> rigaDaScrivere() const;
+    void dichiaraRiga(); // the row binding: which field fills which member of the row
     void IMPOSTAtastiusato();
     void RIPRISTINAcoloritasti();
     void AZZERAentrata();                // entry cleared with the list and used-book flags
@@ -238,6 +243,7 @@ private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_; // what entering and leaving each field does
+    forms::LegameRiga<posting::RigaBanco> legameRiga_;
     // The key bars of the table, in its order (frmVenprenot_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraOperazione, kBarraSalva, kBarraInput, kBarraPagamenti, kBarraUsato, kBarraAdozioni };
     int barra_ = kBarraRicerca;

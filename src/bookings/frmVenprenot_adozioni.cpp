@@ -475,7 +475,10 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
             ADOzioni->setFocus();
             return;
         }
-        posting::RigaBanco riga = rigaDaiCampi();
+        const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        posting::RigaBanco riga = *letta;
         riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
         posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
@@ -577,7 +580,10 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         // reversed and moved again.
         const int numrig = cella(ADOzioni, r, 10).toInt();
         txtqua->setText(posting::testoNumero(posting::numero(cella(ADOzioni, r, 11)) + q));
-        posting::RigaBanco riga = rigaDaiCampi();
+        const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        posting::RigaBanco riga = *letta;
         posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;

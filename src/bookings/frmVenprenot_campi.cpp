@@ -96,28 +96,9 @@ void frmVenprenot::CALCOLAtotaleriga() {
     for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (e->text().isEmpty())
             e->setText(s("0"));
-    posting::RigaBanco r;
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
+    posting::RigaBanco r = rigaDaiCampi();
     const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
-    auto completa = [](QLineEdit* e, const QString& v) {
-        if (e->text() != v) {
-            e->setText(v);
-            e->selectAll();
-        }
-    };
-    completa(TXTSCO1, r.TXTSCO1);
-    completa(TXTSCO2, r.TXTSCO2);
-    completa(TXTSCO3, r.TXTSCO3);
-    completa(TXTSCO4, r.TXTSCO4);
-    completa(txtqua, r.TXTQUA);
-    completa(TXTQUACOLLI, r.TXTQUACOLLI);
-    completa(txtpre, r.txtpre);
+    legameRiga_.rimetti(r);
     if (!totale)
         return;
     // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.

@@ -50,6 +50,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     collegaPagamenti();
     for (QWidget* w : findChildren<QWidget*>())
         campi_->segui(w);
+    dichiaraRiga();
     resize(1180, 700);
 }
 

@@ -385,28 +385,12 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
         if (!txtscovar->text().trimmed().isEmpty())
             TXTSCO1->setText(txtscovar->text());
     }
-    posting::RigaBanco r;
-    r.TXTCODART = txtcodart->text();
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
-    r.Txtiva = Txtiva->text();
-    r.txtgia = txtgia->text();
-    r.TXTGEN1 = txtgen1->text();
-    r.TXTGEN2 = txtgen2->text();
-    r.txtdes = Txtdes->text();
-    r.txtfor = txtfor->text();
-    r.txtCODcli = txtCODcli->text();
-    r.Txtcodcas = Txtcodcas->text();
-    r.CMBdeposito = CMBdeposito->currentText();
-    r.TXTPESOART = TXTPESOART->text();
-    r.txtbar = txtbar->text();
-    r.CHKFUO = CHKFUO->isChecked();
-    r.TIPOarticolo = st.TIPOarticolo;
+    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return s("CAMPO");
+    posting::RigaBanco r = *letta;
+    // A new row is no used copy's: the copy picked is the used-book keys' own.
+    r.USATOselezionato = {};
     // The quantity as the writer takes it: "0" or no number is one piece.
     const Currency quantita = (r.TXTQUA == QLatin1String("0") || !vb::IsNumeric(r.TXTQUA)) ? Currency::fromInt(1)
                                                                                           : posting::numero(r.TXTQUA);

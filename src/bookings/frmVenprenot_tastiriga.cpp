@@ -38,32 +38,43 @@ void errore(const JetError& e) {
 }
 } // namespace
 
-posting::RigaBanco frmVenprenot::rigaDaiCampi() const {
-    posting::RigaBanco r;
-    r.TXTCODART = txtcodart->text();
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
-    r.Txtiva = Txtiva->text();
-    r.txtgia = txtgia->text();
-    r.TXTGEN1 = txtgen1->text();
-    r.TXTGEN2 = txtgen2->text();
-    r.txtdes = Txtdes->text();
-    r.txtfor = txtfor->text();
-    r.txtCODcli = txtCODcli->text();
-    r.Txtcodcas = Txtcodcas->text();
-    r.CMBdeposito = CMBdeposito->currentText();
-    r.TXTPESOART = TXTPESOART->text();
-    r.TXTultPREACQ = TXTultPREACQ->text();
-    r.txtbar = txtbar->text();
-    r.CHKFUO = CHKFUO->isChecked();
-    r.TIPOarticolo = st.TIPOarticolo;
-    r.USATOselezionato = Currency::fromInt(usatoSelezionato_);
-    return r;
+void frmVenprenot::dichiaraRiga() {
+    using R = posting::RigaBanco;
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    // The figures the row total completes go back to their boxes (in this order), selected to be
+    // typed over.
+    legameRiga_.selezionaRitorno()
+        .testo(txtcodart, &R::TXTCODART)
+        .testo(TXTSCO1, &R::TXTSCO1, torna)
+        .testo(TXTSCO2, &R::TXTSCO2, torna)
+        .testo(TXTSCO3, &R::TXTSCO3, torna)
+        .testo(TXTSCO4, &R::TXTSCO4, torna)
+        .testo(txtqua, &R::TXTQUA, torna)
+        .testo(TXTQUACOLLI, &R::TXTQUACOLLI, torna)
+        .testo(txtpre, &R::txtpre, torna)
+        .testo(Txtiva, &R::Txtiva)
+        .testo(txtgia, &R::txtgia)
+        .testo(txtgen1, &R::TXTGEN1)
+        .testo(txtgen2, &R::TXTGEN2)
+        .testo(Txtdes, &R::txtdes)
+        .testo(txtfor, &R::txtfor)
+        .testo(txtCODcli, &R::txtCODcli)
+        .testo(Txtcodcas, &R::Txtcodcas)
+        .voce(CMBdeposito, &R::CMBdeposito)
+        .testo(TXTPESOART, &R::TXTPESOART)
+        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .testo(txtbar, &R::txtbar)
+        .spunta(CHKFUO, &R::CHKFUO)
+        .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
+        .valore<Currency>(&R::USATOselezionato, [this] { return Currency::fromInt(usatoSelezionato_); });
+}
+
+posting::RigaBanco frmVenprenot::rigaDaiCampi() const { return legameRiga_.leggi(); }
+
+std::optional<posting::RigaBanco> frmVenprenot::rigaDaScrivere() const {
+    if (!legameRiga_.controlla())
+        return std::nullopt;
+    return legameRiga_.leggi();
 }
 
 // --- entry fields --------------------------------------------------------------------------------
@@ -399,7 +410,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             case 4: {
                 if (!modificaRiga_)
                     return true;
-                posting::RigaBanco riga = rigaDaiCampi();
+                const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                if (!letta)
+                    return true;
+                posting::RigaBanco riga = *letta;
                 setEnabled(false);
                 const posting::EsitoRiga e =
                     posting::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
@@ -420,7 +434,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 if (tqua == QLatin1String("VP")) {
                     if (txtcodart->text().isEmpty())
                         return true;
-                    posting::RigaBanco riga = rigaDaiCampi();
+                    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                    if (!letta)
+                        return true;
+                    posting::RigaBanco riga = *letta;
                     // A sale at the booking's price only when the user wants it; a gift is free.
                     if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
                         txtpre->setText(riga.txtpre);
@@ -438,7 +455,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 }
                 if (k == 9 && tqua == QLatin1String("PU")) {
                     // The booked used copy sold: the sale row first, then the booking goes.
-                    posting::RigaBanco riga = rigaDaiCampi();
+                    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+                    if (!letta)
+                        return true;
+                    posting::RigaBanco riga = *letta;
                     if (riga.TXTSCO1.isEmpty() || posting::numero(riga.TXTSCO1).isZero())
                         riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
                     // Fewer copies than booked leave the rest booked; more are refused.
@@ -809,7 +829,10 @@ void frmVenprenot::AZIONEusato(int k) {
             return;
         }
     }
-    posting::RigaBanco riga = rigaDaiCampi();
+    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return;
+    posting::RigaBanco riga = *letta;
     QString etichetta;
     int numrig = 0;
     qint64 progressivo = 0;

@@ -22,6 +22,7 @@
 #include "counter/scontrino_dati.h"
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "posting/registrazione.h"
 #include "posting/vendita_aperta.h"
@@ -31,6 +32,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -262,6 +264,7 @@ private:
     void creaControlli();
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does
+    void dichiaraRiga();        // the row binding: which field fills which member of the row
     void collegaCampi();        // focus, key and change reactions of the fields
     void collegaPagamento();
     void collegaCliente();
@@ -307,6 +310,8 @@ private:
     // The collection entry and the header's paid amount, in one transaction; false when refused.
     bool registraIncasso(vb::Currency importo);
     posting::RigaBanco rigaDaiCampi() const;
+    // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
+    std::optional<posting::RigaBanco> rigaDaScrivere() const;
     bool scriveRiga(const QString& tasto, const QString& tqua);
     void impostaTastiArticoloCaricato(bool avarianti);
     void captionF10variante();
@@ -319,6 +324,7 @@ private:
     std::unique_ptr<Ui::frmVenbanco> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
+    forms::LegameRiga<posting::RigaBanco> legameRiga_;
     Barra barra_ = Barra::Ricerca;
     int tabCorrente_ = 0;
     bool caricamentoArticolo_ = false;

@@ -51,31 +51,42 @@ int frmVenbanco::numeroListino() const {
     return c >= QLatin1Char('1') && c <= QLatin1Char('5') ? c.digitValue() : 1;
 }
 
-RigaBanco frmVenbanco::rigaDaiCampi() const {
-    RigaBanco r;
-    r.TXTCODART = txtcodart->text();
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
-    r.Txtiva = Txtiva->text();
-    r.txtgia = txtgia->text();
-    r.TXTultPREACQ = TXTultPREACQ->text();
-    r.TXTGEN1 = txtgen1->text();
-    r.TXTGEN2 = txtgen2->text();
-    r.txtdes = Txtdes->text();
-    r.txtCODcli = txtCODcli->text();
-    r.Txtcodcas = Txtcodcas->text();
-    r.CMBdeposito = CMBdeposito->currentText();
-    r.TXTPESOART = TXTPESOART->text();
-    r.txtbar = txtbar->text();
-    r.BARCODEalternativo = st.BARCODEalternativo;
-    r.CHKFUO = CHKFUO->isChecked();
-    r.TIPOarticolo = st.TIPOartcorrente;
-    return r;
+void frmVenbanco::dichiaraRiga() {
+    using L = forms::LegameRiga<RigaBanco>;
+    constexpr auto torna = L::Ritorno::torna;
+    // The figures the row total completes go back to their boxes (in this order), selected to be
+    // typed over.
+    legameRiga_.selezionaRitorno()
+        .testo(txtcodart, &RigaBanco::TXTCODART)
+        .testo(TXTSCO1, &RigaBanco::TXTSCO1, torna)
+        .testo(TXTSCO2, &RigaBanco::TXTSCO2, torna)
+        .testo(TXTSCO3, &RigaBanco::TXTSCO3, torna)
+        .testo(TXTSCO4, &RigaBanco::TXTSCO4, torna)
+        .testo(txtqua, &RigaBanco::TXTQUA, torna)
+        .testo(TXTQUACOLLI, &RigaBanco::TXTQUACOLLI, torna)
+        .testo(txtpre, &RigaBanco::txtpre, torna)
+        .testo(Txtiva, &RigaBanco::Txtiva)
+        .testo(txtgia, &RigaBanco::txtgia)
+        .testo(TXTultPREACQ, &RigaBanco::TXTultPREACQ)
+        .testo(txtgen1, &RigaBanco::TXTGEN1)
+        .testo(txtgen2, &RigaBanco::TXTGEN2)
+        .testo(Txtdes, &RigaBanco::txtdes)
+        .testo(txtCODcli, &RigaBanco::txtCODcli)
+        .testo(Txtcodcas, &RigaBanco::Txtcodcas)
+        .voce(CMBdeposito, &RigaBanco::CMBdeposito)
+        .testo(TXTPESOART, &RigaBanco::TXTPESOART)
+        .testo(txtbar, &RigaBanco::txtbar)
+        .valore<QString>(&RigaBanco::BARCODEalternativo, [this] { return st.BARCODEalternativo; })
+        .spunta(CHKFUO, &RigaBanco::CHKFUO)
+        .valore<QString>(&RigaBanco::TIPOarticolo, [this] { return st.TIPOartcorrente; });
+}
+
+RigaBanco frmVenbanco::rigaDaiCampi() const { return legameRiga_.leggi(); }
+
+std::optional<RigaBanco> frmVenbanco::rigaDaScrivere() const {
+    if (!legameRiga_.controlla())
+        return std::nullopt;
+    return legameRiga_.leggi();
 }
 
 // --- focus ------------------------------------------------------------------------------------
@@ -554,19 +565,7 @@ void frmVenbanco::CALCOLAtotaleriga() {
             e->setText(s("0"));
     RigaBanco r = rigaDaiCampi();
     const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
-    auto completa = [](QLineEdit* e, const QString& v) {
-        if (e->text() != v) {
-            e->setText(v);
-            e->selectAll();
-        }
-    };
-    completa(TXTSCO1, r.TXTSCO1);
-    completa(TXTSCO2, r.TXTSCO2);
-    completa(TXTSCO3, r.TXTSCO3);
-    completa(TXTSCO4, r.TXTSCO4);
-    completa(txtqua, r.TXTQUA);
-    completa(TXTQUACOLLI, r.TXTQUACOLLI);
-    completa(txtpre, r.txtpre);
+    legameRiga_.rimetti(r);
     if (!totale)
         return;
     const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());

@@ -168,6 +168,7 @@ void frmVenbanco::creaControlli() {
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     dichiaraCampi();
+    dichiaraRiga();
 }
 
 bool frmVenbanco::focusNextPrevChild(bool next) {

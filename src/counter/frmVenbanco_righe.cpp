@@ -264,7 +264,10 @@ void frmVenbanco::impostaTastiArticoloCaricato(bool avarianti) {
 }
 
 bool frmVenbanco::scriveRiga(const QString& tastoRiga, const QString& tqua) {
-    RigaBanco riga = rigaDaiCampi();
+    const std::optional<RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return false;
+    RigaBanco riga = *letta;
     TotaliBanco totali = totaliDi(*this);
     const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, tastoRiga, tqua, Currency(), 0,
                                    st.ULTIMAriga, totali);
@@ -335,7 +338,10 @@ void frmVenbanco::rinnovaRigaSelezionata(int numrig) {
 void frmVenbanco::ESEGUEtastoF1articoli() {
     if (stato(*this, "INPUTLIBERO")) {
         if (confermaStornoPrecedente()) {
-            RigaBanco riga = rigaDaiCampi();
+            const std::optional<RigaBanco> letta = rigaDaScrivere();
+            if (!letta)
+                return;
+            RigaBanco riga = *letta;
             riga.txtfor = testo(s("txtfor")) ? testo(s("txtfor"))->text() : QString();
             TotaliBanco totali = totaliDi(*this);
             Currency storno = numero(txtstorno->text());
@@ -374,7 +380,10 @@ void frmVenbanco::ESEGUEtastoF2articoli() {
     if (!stato(*this, "INPUTLIBERO"))
         return;
     if (st.MODOusato) {
-        RigaBanco riga = rigaDaiCampi();
+        const std::optional<RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        RigaBanco riga = *letta;
         TotaliBanco totali = totaliDi(*this);
         const EsitoRiga e =
             ACQUISTAusato(*ctx().DBazienda, venditaAperta(), riga, st.SCONTOusatoacquisto, st.ULTIMAriga, totali);
@@ -438,8 +447,11 @@ void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
         const int numrig = numeroRigaSelezionata();
         if (st.RIGAselezionata == 0 || numrig == 0)
             return;
+        const std::optional<RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        RigaBanco riga = *letta;
         setEnabled(false);
-        RigaBanco riga = rigaDaiCampi();
         TotaliBanco totali = totaliDi(*this);
         const EsitoRiga e = SALVAriga(*ctx().DBazienda, venditaAperta(), numrig, riga, st.ULTIMAriga,
                                       ctx().PERCORSOazienda, totali);
@@ -477,7 +489,10 @@ void frmVenbanco::ESEGUEtastoF5articoli() {
         txtqua->setFocus();
         return;
     }
-    RigaBanco riga = rigaDaiCampi();
+    const std::optional<RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return;
+    RigaBanco riga = *letta;
     riga.txtfor = fornitore->text();
     TotaliBanco totali = totaliDi(*this);
     const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), numero(txtqua->text()),
@@ -541,7 +556,10 @@ void frmVenbanco::ESEGUEtastoF9articoli() {
     if (!st.STATOfinestra.isEmpty() && !stato(*this, "INPUTLIBERO"))
         return;
     if (st.MODOusato) {
-        RigaBanco riga = rigaDaiCampi();
+        const std::optional<RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        RigaBanco riga = *letta;
         riga.USATOselezionato = st.USATOselezionato;
         TotaliBanco totali = totaliDi(*this);
         const EsitoRiga e = VENDEusato(*ctx().DBazienda, venditaAperta(), riga, st.SCONTOusatovendita,

@@ -1,4 +1,6 @@
 #include "posting/riga_vendita.h"
+
+#include "posting/prima_della_riga.h"
 #include "posting/usato.h"
 #include "posting/vendita_interno.h"
 
@@ -34,6 +36,7 @@ struct Scrittura {
     db::Database& db;
     const VenditaAperta& v;
     const RigaBanco& riga;
+    const CifreRiga& cifre;
     const QString& tasto;
     const QString& tqua;
     Recordsets& rs;
@@ -42,7 +45,7 @@ struct Scrittura {
 posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QString& qua, const QString& prezzo,
                                  const QString& sconto1, const QString& descriz, int numrig, const QString& bc,
                                  Currency quaOrdine, qint32 progUsato, const QString& tipoArticolo) {
-    posting::RichiestaRiga q = richiestaDaCampi(s.v, s.riga, s.rs, s.tasto, s.tqua);
+    posting::RichiestaRiga q = richiestaDaCampi(s.v, s.riga, s.cifre, s.rs, s.tasto, s.tqua);
     q.codice = codice;
     q.qua = qua;
     q.prezzo = prezzo;
@@ -129,9 +132,12 @@ QString testoLegame(int numrig, const QString& codice) {
 
 EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
                      const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
-    completaRiga(riga);
-
     EsitoRiga e;
+    CifreRiga cifre;
+    if (!primaDellaRiga(riga, tasto, Completamento::nuova, &cifre)) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
     QString bc = riga.txtbar;
     if (!riga.BARCODEalternativo.isEmpty() && vb::IsNumeric(riga.BARCODEalternativo))
         bc = riga.BARCODEalternativo;
@@ -141,7 +147,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         if (!fuori.isEmpty())
             riga.TXTCODART = fuori;
     }
-    if (!confermaGiacenza(riga, tasto))
+    if (!confermaGiacenza(riga.TXTCODART, cifre, tasto))
         return e;
 
     // An order line belongs to a supplier: without one nothing can be ordered.
@@ -157,7 +163,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         rs.emplace(db, v, numrig);
         if (rs->testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
-        s.emplace(Scrittura{db, v, riga, tasto, tqua, *rs});
+        s.emplace(Scrittura{db, v, riga, cifre, tasto, tqua, *rs});
         posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
                                              numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
         q.sco2 = riga.TXTSCO2;

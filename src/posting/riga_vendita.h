@@ -15,7 +15,8 @@ namespace velmo::posting {
 // What the row writer did.
 struct EsitoRiga {
     // "" when the row was written or the cashier declined the stock question; "V0" / "SC" when
-    // a sale at price 0 / below cost was declined (the entry stays for correction).
+    // a sale at price 0 / below cost was declined (the entry stays for correction); "REGOLA"
+    // when a rule on rows refused it before anything was asked (posting/prima_della_riga.h).
     QString esito;
     bool scritta = false;     // the row (and what goes with it) is in the archive
     int numrig = 0;           // number of the row written
@@ -24,7 +25,8 @@ struct EsitoRiga {
 };
 
 // The row writer (SCRIVEriga). `tasto` "F9" sale, "F4"/"F5" booking without/with supplier
-// order, "F6" gift, "F2" used copy bought; `tqua` "VE", "VP", "OC", "AU", "VU". `ULTIMAriga`
+// order, "F6" gift, "F2" used copy bought; `tqua` "VE", "VP", "OC", "AU", "VU". The row goes
+// through the step before a row is written first (posting::primaDellaRiga). `ULTIMAriga`
 // is advanced for the new row (and for every linked row). The stock question
 // ("Quandità movimentata ...") and the front end's price-0 and below-cost questions are asked
 // before anything is written; a database error or a refused posting rolls everything back and

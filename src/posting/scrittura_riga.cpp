@@ -75,10 +75,10 @@ void completaRiga(RigaBanco& riga) {
             *t = QStringLiteral("0");
 }
 
-bool confermaGiacenza(const RigaBanco& riga, const QString& tasto) {
+bool confermaGiacenza(const QString& codice, const CifreRiga& cifre, const QString& tasto) {
     const QString k = tasto.toUpper();
     if ((k != QLatin1String("F6") && k != QLatin1String("F9")) || ctx().AVVISOgiacenzanegativa != QLatin1String("S") ||
-        riga.TXTCODART.isEmpty() || numero(riga.txtgia) - numero(riga.TXTQUA) >= vb::Currency())
+        codice.isEmpty() || cifre.giacenza - cifre.quantita >= vb::Currency())
         return true;
     return MsgBox(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole "
                                  "comunque continuare ?"),

@@ -76,8 +76,8 @@ private:
 // empty or 0 one, discounts and price "0" for what is no number.
 void completaRiga(RigaBanco& riga);
 
-// The stock question of a sale or gift (`tasto` F9, F6) that takes more than the stock shown,
-// asked when the installation wants it; false when the user declined it.
-bool confermaGiacenza(const RigaBanco& riga, const QString& tasto);
+// The stock question of a sale or gift (`tasto` F9, F6) of article `codice` that takes more
+// than the stock shown, asked when the installation wants it; false when the user declined it.
+bool confermaGiacenza(const QString& codice, const CifreRiga& cifre, const QString& tasto);
 
 } // namespace velmo::posting

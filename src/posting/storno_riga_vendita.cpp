@@ -1,4 +1,5 @@
 #include "posting/storno_riga_vendita.h"
+#include "posting/prima_della_riga.h"
 #include "posting/tasti_riga_vendita.h"
 #include "posting/usato.h"
 #include "posting/vendita_interno.h"
@@ -209,15 +210,17 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         riga.txtpre = QStringLiteral("0");
     if (!vb::IsNumeric(riga.TXTPESOART))
         riga.TXTPESOART = QStringLiteral("0");
-    const Currency quantita = numero(riga.TXTQUA);
+    CifreRiga cifre;
+    if (!primaDellaRiga(riga, QStringLiteral("F1"), Completamento::propria, &cifre))
+        return e;
+    const Currency quantita = cifre.quantita;
     if (quantita.isZero()) {
         MsgBox(QStringLiteral("Digitare la quantità da stornare."));
         return e;
     }
-    const Currency prezzo = numero(riga.txtpre);
+    const Currency prezzo = cifre.prezzo;
     auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
-        Currency s1 = numero(riga.TXTSCO1), s2 = numero(riga.TXTSCO2), s3 = numero(riga.TXTSCO3),
-                 s4 = numero(riga.TXTSCO4);
+        Currency s1 = cifre.sconto1, s2 = cifre.sconto2, s3 = cifre.sconto3, s4 = cifre.sconto4;
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, v.SCODEoperazione, riga.Txtiva, {}, v.TI_PO,
                                        vuoleIva, vuoleImponibile);
     };
@@ -262,7 +265,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         s.parte = riga.txtCODcli;
         s.soloMagazzino = 1;
         s.tipoVariante = riga.TIPOarticolo;
-        s.peso = numero(riga.TXTPESOART);
+        s.peso = cifre.peso;
         posting::STORNArecord::STORNAriga(s);
 
         // The record of the reversal: one "SV" operation per sale, numbered with the sale's
@@ -288,9 +291,8 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
                                   "0, ?, ?, ?, 'SV', ?, ?, ?, ?, 'SV', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
                    {ctx().UTENTEcorrente, sv, numrig, riga.TXTCODART, ctx().DEPOSITOprincipale,
                     rs.testata[QStringLiteral("CLIFOR")].value(), rs.testata[QStringLiteral("TCLIFOR")].value(),
-                    quantita.toVariant(), quantita.toVariant(), prezzo.toVariant(), numero(riga.TXTSCO1).toVariant(),
-                    numero(riga.TXTSCO2).toVariant(), numero(riga.TXTSCO3).toVariant(),
-                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::oraCorrente(),
+                    quantita.toVariant(), quantita.toVariant(), prezzo.toVariant(), cifre.sconto1.toVariant(),
+                    cifre.sconto2.toVariant(), cifre.sconto3.toVariant(), cifre.sconto4.toVariant(), ctx().DATAlavoro, posting::oraCorrente(),
                     riga.txtdes.left(55), riga.Txtiva, riga.TXTGEN1 + riga.TXTGEN2,
                     riga.txtbar.isEmpty() ? QVariant() : QVariant(riga.txtbar)});
         t.commit();
@@ -311,10 +313,11 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
                     const QString& PERCORSOazienda, TotaliBanco& totali) {
     Q_UNUSED(PERCORSOazienda);
     EsitoRiga e;
-    for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
-                       &riga.TXTSCO4, &riga.TXTPESOART})
-        if (!vb::IsNumeric(*t))
-            *t = QStringLiteral("0");
+    CifreRiga cifre;
+    if (!primaDellaRiga(riga, QStringLiteral("MODIFICA"), Completamento::modificata, &cifre)) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
     TotaliBanco nuovi = totali;
     std::optional<Recordsets> rs;
     QString tqua, tasto, codice;
@@ -337,7 +340,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
             stornaCorrente(db, *rs, v, nuovi, nettoPrima);
         rs->richiediRiga(numrig);
 
-        posting::RichiestaRiga q = richiestaDaCampi(v, riga, *rs, tasto, tqua);
+        posting::RichiestaRiga q = richiestaDaCampi(v, riga, cifre, *rs, tasto, tqua);
         q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
         if (ordinava && !riga.txtfor.trimmed().isEmpty())
             q.quaOrdine = numero(q.qua);

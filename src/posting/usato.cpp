@@ -1,4 +1,5 @@
 #include "posting/usato.h"
+#include "posting/prima_della_riga.h"
 #include "posting/vendita_interno.h"
 
 #include "platform/dialogs.h"
@@ -114,6 +115,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
+    // The step runs in the row writer: nothing is asked here first.
     return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
 }
 
@@ -121,7 +123,13 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
                      bool AVVISOprezzozero, int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatovendita);
     EsitoRiga e;
-    if (numero(riga.txtpre).isZero() && AVVISOprezzozero &&
+    // Before the used copy's own questions; the row writer asks the rules again of the same row.
+    CifreRiga cifre;
+    if (!primaDellaRiga(riga, QStringLiteral("F9"), Completamento::nuova, &cifre)) {
+        e.esito = QStringLiteral("REGOLA");
+        return e;
+    }
+    if (cifre.prezzo.isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?")))
         return e;
     const qint32 progressivo = static_cast<qint32>(riga.USATOselezionato.toDouble());
@@ -139,8 +147,8 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         // The price-0 question has been asked already: the row writer does not ask it again.
         e = SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
         if (e.scritta && progressivo != 0)
-            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, numero(riga.TXTQUA),
-                                     numero(riga.txtpre));
+            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, cifre.quantita,
+                                     cifre.prezzo);
         t.commit();
     } catch (const JetError& err) {
         totali = totaliPrima;

@@ -204,8 +204,8 @@ posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QStrin
     return r;
 }
 
-posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
-                                        const QString& tasto, const QString& tqua) {
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, const CifreRiga& cifre,
+                                        Recordsets& rs, const QString& tasto, const QString& tqua) {
     posting::RichiestaRiga q;
     posting::campiRichiesta(q, r, rs);
     q.tipo = v.TI_PO;
@@ -216,7 +216,7 @@ posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco&
     q.grscontrino = v.GRUPPOscontrino;
     q.data = v.DATAapertura;
     q.maga = codiceDeposito(r.CMBdeposito);
-    q.peso = numero(r.TXTPESOART);
+    q.peso = cifre.peso;
     q.dastamp = 1;
     q.dataScadenza = ctx().DATAlavoro;
     q.dataProduzione = ctx().DATAlavoro;

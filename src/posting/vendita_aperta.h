@@ -51,6 +51,12 @@ struct RigaBanco {
     bool inBusta = false;     // a booking that goes straight into the customer's envelope
 };
 
+// The figures of an entry row, read once from what its boxes hold ("" and what is no number are
+// 0) by the step before the row is written (posting/prima_della_riga.h).
+struct CifreRiga {
+    vb::Currency quantita, colli, prezzo, sconto1, sconto2, sconto3, sconto4, peso, giacenza, ultimoAcquisto;
+};
+
 // The running totals of the "Totali" frame (TXTTOTOPE "Vendita", Txttotpar "Parziale",
 // txtTOTqua "Quantità", TXTTOTPARPRE "Prenotato"). The window shows them with "0.00".
 struct TotaliBanco {

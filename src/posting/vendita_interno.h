@@ -62,9 +62,10 @@ void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, con
                       const QString& tqua, vb::Currency netto, vb::Currency quantita, bool componente);
 
 // The row-writer request for the article in the entry fields, as a new row with key `tasto` and
-// movement type `tqua`; the caller sets the row number, or `modifica` to rewrite a row.
-posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
-                                        const QString& tasto, const QString& tqua);
+// movement type `tqua`, `cifre` the row's figures as the step before writing read them; the
+// caller sets the row number, or `modifica` to rewrite a row.
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, const CifreRiga& cifre,
+                                        Recordsets& rs, const QString& tasto, const QString& tqua);
 
 // An accounting entry `tipoContabile` (number `operazione`) of the sale `v`, dated today as a
 // document; the caller sets the insertion date and what else the entry needs.

@@ -28,6 +28,7 @@
 //   frmVendite_buono.cpp      an unnumbered invoice turned into a delivery voucher
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "sales/articolo_vendita.h"
 #include "sales/documento_vendita.h"
@@ -40,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -173,6 +175,9 @@ public:
     // selected row: only "F&4 Salva Modifica" stays, the row's fields open for the change.
     QString SCRIVEriga(const QString& tasto, const QString& tqua, vb::Currency quantita);
     void SALVAmodificariga(QString& tasto);
+    // The row the entry fields hold, by the row binding; nullopt when a bound box's rule refuses
+    // what it holds (the row is not to be written).
+    std::optional<RigaVendita> rigaDaScrivere() const;
     void MODIFICAriga();
     void CALCOLAprezzo();
 
@@ -323,6 +328,8 @@ private:
     // Fields with focus and mouse events of their own (in place of the common convention).
     std::map<QObject*, std::function<void()>> alClic_, alDoppioClic_;
     std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does
+    void dichiaraRiga();                   // the row binding: which field fills which member of the row
+    forms::LegameRiga<RigaVendita> legameRiga_;
     std::unique_ptr<forms::Tasti> tasti_;  // Esc and F1..F11 (frmVendite_tasti.cpp)
 };
 

@@ -103,52 +103,57 @@ void frmVendite::NUOVAoperazione() {
 
 // --- rows ---------------------------------------------------------------------------------------
 
-namespace {
-
-RigaVendita rigaDaCampi(const frmVendite& f) {
-    RigaVendita r;
-    r.TXTCODART = f.txtcodart->text();
-    r.txtbar = f.txtbar->text();
-    r.txtdes = f.Txtdes->text();
-    r.TXTQUA = f.txtqua->text();
-    r.TXTQUACOLLI = f.TXTQUACOLLI->text();
-    r.txtpre = f.txtpre->text();
-    r.TXTSCO1 = f.TXTSCO1->text();
-    r.TXTSCO2 = f.TXTSCO2->text();
-    r.TXTSCO3 = f.TXTSCO3->text();
-    r.TXTSCO4 = f.TXTSCO4->text();
-    r.Txtiva = f.Txtiva->text();
-    r.TXTGEN1 = f.txtgen1->text();
-    r.TXTGEN2 = f.txtgen2->text();
-    r.Txtcodcas = f.Txtcodcas->text();
-    r.txtgia = f.txtgia->text();
-    r.CMBdeposito = f.CMBdeposito->currentText();
-    r.CHKFUO = f.CHKFUO->isChecked();
-    r.txtdasta = f.txtdasta->isChecked();
-    r.txtCODcli = f.txtCODcli->text();
-    r.TIPOarticolo = f.st.TIPOarticolo;
-    r.BARCODEalternativo = f.st.BARCODEalternativo;
-    r.TXTPESOART = f.TXTPESOART->text();
-    r.txtfor = f.TXTFOR->text();
-    r.Txtedi = f.TXTEDI->text();
-    r.TXTultPREACQ = f.TXTultPREACQ->text();
-    r.DESCRIZIONIaggiuntive = f.st.DESCRIZIONIaggiuntive;
-    return r;
+void frmVendite::dichiaraRiga() {
+    using R = RigaVendita;
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    // The quantity and price come back as the writer completed them.
+    legameRiga_.testo(txtcodart, &R::TXTCODART)
+        .testo(txtbar, &R::txtbar)
+        .testo(Txtdes, &R::txtdes)
+        .testo(txtqua, &R::TXTQUA, torna)
+        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
+        .testo(txtpre, &R::txtpre, torna)
+        .testo(TXTSCO1, &R::TXTSCO1)
+        .testo(TXTSCO2, &R::TXTSCO2)
+        .testo(TXTSCO3, &R::TXTSCO3)
+        .testo(TXTSCO4, &R::TXTSCO4)
+        .testo(Txtiva, &R::Txtiva)
+        .testo(txtgen1, &R::TXTGEN1)
+        .testo(txtgen2, &R::TXTGEN2)
+        .testo(Txtcodcas, &R::Txtcodcas)
+        .testo(txtgia, &R::txtgia)
+        .voce(CMBdeposito, &R::CMBdeposito)
+        .spunta(CHKFUO, &R::CHKFUO)
+        .spunta(txtdasta, &R::txtdasta)
+        .testo(txtCODcli, &R::txtCODcli)
+        .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
+        .valore<QString>(&R::BARCODEalternativo, [this] { return st.BARCODEalternativo; })
+        .testo(TXTPESOART, &R::TXTPESOART)
+        .testo(TXTFOR, &R::txtfor)
+        .testo(TXTEDI, &R::Txtedi)
+        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .valore<bool>(&R::DESCRIZIONIaggiuntive, [this] { return st.DESCRIZIONIaggiuntive; });
 }
 
-} // namespace
+std::optional<RigaVendita> frmVendite::rigaDaScrivere() const {
+    if (!legameRiga_.controlla())
+        return std::nullopt;
+    return legameRiga_.leggi();
+}
 
 QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Currency quaOrdine) {
     if (!RStesta || RStesta->eof())
         return {};
-    RigaVendita r = rigaDaCampi(*this);
+    const std::optional<RigaVendita> letta = rigaDaScrivere();
+    if (!letta)
+        return s("CAMPO");
+    RigaVendita r = *letta;
     StatoRighe stato{st.RIGHEmodificabili, st.DDTfatturato, st.OPERAZIONEfatturata};
     TotaliVendita t = totaliFinestra();
     const QString opefatdif = (*RStesta)[s("OPEFATDIF")].str();
     const EsitoRigaVendita e =
         sales::SCRIVEriga(archivio(), documento(), stato, r, tasto, tqua, quaOrdine, st.ULTIMAriga, t, opefatdif);
-    txtqua->setText(r.TXTQUA);
-    txtpre->setText(r.txtpre);
+    legameRiga_.rimetti(r);
     if (e.esito == QLatin1String("V0") || e.esito == QLatin1String("SC")) {
         txtpre->setFocus();
         return e.esito;
@@ -184,7 +189,10 @@ void frmVendite::SALVAmodificariga(QString& tasto) {
     const int numrig = rigaSelezionataNumero();
     if (numrig <= 0)
         return;
-    RigaVendita r = rigaDaCampi(*this);
+    const std::optional<RigaVendita> letta = rigaDaScrivere();
+    if (!letta)
+        return;
+    RigaVendita r = *letta;
     TotaliVendita t = totaliFinestra();
     const EsitoRigaVendita e = sales::SALVAmodificariga(archivio(), documento(), numrig, r, tasto, t);
     if (!e.scritta)

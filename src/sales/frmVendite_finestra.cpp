@@ -57,6 +57,7 @@ frmVendite::frmVendite() : Form(kNome) {
     daticliart->setSizePolicy(cliente);
     collega();
     collegaCampi();
+    dichiaraRiga();
 }
 
 frmVendite::~frmVendite() = default;

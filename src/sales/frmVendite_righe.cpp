@@ -260,12 +260,8 @@ void frmVendite::CALCOLAtotaleriga() {
 void frmVendite::VISUALIZZAgiacenzavariante() {
     if (txtgen1->text().isEmpty())
         return;
-    posting::RigaBanco riga;
-    riga.TXTCODART = txtcodart->text();
-    riga.TXTGEN1 = txtgen1->text();
-    riga.TXTGEN2 = txtgen2->text();
-    riga.TIPOarticolo = st.TIPOarticolo;
-    const std::optional<posting::GiacenzaVariante> g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
+    const std::optional<posting::GiacenzaVariante> g =
+        posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, legameRiga_.leggi());
     if (!g)
         return;
     if (st.TIPOarticolo == QLatin1String("L")) {
@@ -557,16 +553,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
             }
             txtgen1->setFocus();
         } else {
-            posting::RigaBanco riga;
-            riga.TXTCODART = codice;
-            riga.Txtcodcas = Txtcodcas->text();
-            riga.txtdes = Txtdes->text();
-            riga.txtbar = txtbar->text();
-            riga.txtpre = txtpre->text();
-            riga.TXTGEN1 = txtgen1->text();
-            riga.TXTGEN2 = txtgen2->text();
-            riga.TIPOarticolo = st.TIPOarticolo;
-            riga.BARCODEalternativo = st.BARCODEalternativo;
+            const RigaVendita riga = legameRiga_.leggi();
             posting::AGGIORNAcampoarticolo(riga, st.CAMPOaggiorna, st.CODICEpromozione, LIStino->currentText(),
                                            txtcodint->text());
             const QHash<QString, QLineEdit*> campi{{s("CODCASA"), Txtcodcas}, {s("DESCRIZ"), Txtdes},

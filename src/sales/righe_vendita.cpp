@@ -1,4 +1,5 @@
 #include "sales/righe_vendita.h"
+#include "posting/prima_della_riga.h"
 #include "sales/righe_vendita_quote.h"
 
 #include "platform/context.h"
@@ -250,7 +251,11 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
                               "(operazione di magazzino ") + opefatdif + QStringLiteral(")."));
         return e;
     }
-    posting::completaRiga(riga);
+    posting::CifreRiga cifre;
+    if (!posting::primaDellaRiga(riga, tasto, posting::Completamento::nuova, &cifre)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     QString bc = riga.txtbar;
     if (riga.CHKFUO) {
         const QString fuori = db.scalar(s("SELECT ARTFUO FROM vlm_ditt LIMIT 1")).toString();
@@ -262,7 +267,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
     if (tipoArticolo == QLatin1String("F"))
         avvisiFiscali(db, riga);
     // Declined, the row stays typed for the quantity to be corrected: nothing was written.
-    if (!posting::confermaGiacenza(riga, tasto)) {
+    if (!posting::confermaGiacenza(riga.TXTCODART, cifre, tasto)) {
         e.esito = QStringLiteral("GIACENZA");
         return e;
     }
@@ -298,8 +303,8 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
         richiediRiga(*rs, numrig);
         const Currency quantita = rs->corpo[s("QUA")].cur();
         e.IMPORTOunitario = Currency::parse(esito.left(esito.size() - 3));
-        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, numero(riga.TXTQUACOLLI), numero(riga.TXTPESOART),
-                    !riga.TXTCODART.isEmpty(), false, 1);
+        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, cifre.colli, cifre.peso, !riga.TXTCODART.isEmpty(),
+                    false, 1);
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
 
         if (riga.DESCRIZIONIaggiuntive)
@@ -327,10 +332,10 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
     EsitoRigaVendita e;
     if (riga.TXTCODART.isEmpty())
         riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
-    for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
-                       &riga.TXTSCO4, &riga.TXTPESOART})
-        if (!vb::IsNumeric(*t))
-            *t = s("0");
+    if (!posting::primaDellaRiga(riga, s("MODIFICA"), posting::Completamento::modificata)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     TotaliVendita nuovi = totali;
     std::optional<RecordsetDocumento> rs;
     QString codice;

@@ -31,7 +31,8 @@ struct TotaliVendita {
 
 struct EsitoRigaVendita {
     // "" written or refused; "GIACENZA" the stock question answered No (the row stays typed);
-    // "V0" / "SC" a sale at price 0 / below cost declined; "FISCALE" written, and the
+    // "V0" / "SC" a sale at price 0 / below cost declined; "REGOLA" a rule on rows refused it
+    // before anything was asked (posting/prima_della_riga.h); "FISCALE" written, and the
     // fiscal-form panel is to be opened.
     QString esito;
     bool scritta = false;

@@ -18,6 +18,7 @@
 // What needs no window lives in the samples modules (saggi_*.h).
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "posting/vendita_aperta.h"
 #include "samples/frmSaggi_stato.h"
@@ -30,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace velmo::samples {
 
@@ -119,6 +121,9 @@ public:
     void COrpo_ItemClick(int riga);
     void LIStino_Click();
     posting::RigaBanco rigaDaiCampi() const;
+    // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
+    std::optional<posting::RigaBanco> rigaDaScrivere() const;
+    void dichiaraRiga(); // the row binding: which field fills which member of the row
     posting::TotaliBanco totaliMostrati() const;
     void mostraTotali(const posting::TotaliBanco& t);
 
@@ -142,6 +147,7 @@ private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
+    forms::LegameRiga<posting::RigaBanco> legameRiga_;
     // The key bars of the table, in its order (frmSaggi_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
     int barra_ = kBarraRicerca;

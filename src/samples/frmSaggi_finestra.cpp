@@ -39,6 +39,7 @@ frmSaggi::frmSaggi() : Form(kNome) {
     // After the numeric boxes are marked: a box left runs its reaction before the scanner rule
     // ends its run there.
     dichiaraCampi();
+    dichiaraRiga();
     resize(1180, 700);
 }
 

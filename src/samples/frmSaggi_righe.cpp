@@ -91,32 +91,41 @@ void frmSaggi::ORDINAcorpo() { COrpo->sortItems(14, Qt::DescendingOrder); }
 
 // --- the entry row --------------------------------------------------------------------------------
 
-posting::RigaBanco frmSaggi::rigaDaiCampi() const {
-    posting::RigaBanco r;
-    r.TXTCODART = txtcodart->text();
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
-    r.Txtiva = Txtiva->text();
-    r.txtgia = txtgia->text();
-    r.TXTultPREACQ = TXTultPREACQ->text();
-    r.TXTGEN1 = txtgen1->text();
-    r.TXTGEN2 = txtgen2->text();
-    r.txtdes = Txtdes->text();
-    r.txtfor = TXTFOR->text();
-    r.txtCODcli = txtCODcli->text();
-    r.Txtcodcas = Txtcodcas->text();
-    r.Txtedi = TXTEDI->text();
-    r.CMBdeposito = CMBdeposito->currentText();
-    r.TXTPESOART = TXTPESOART->text();
-    r.txtbar = txtbar->text();
-    r.TIPOarticolo = st.TIPOarticolo;
-    r.DESCRIZIONIaggiuntive = st.DESCRIZIONIaggiuntive;
-    return r;
+void frmSaggi::dichiaraRiga() {
+    using R = posting::RigaBanco;
+    constexpr auto seVuota = forms::LegameRiga<R>::Ritorno::seVuota;
+    // The row total fills in the figures left empty (in this order), nothing typed.
+    legameRiga_.testo(txtcodart, &R::TXTCODART)
+        .testo(TXTSCO1, &R::TXTSCO1, seVuota)
+        .testo(TXTSCO2, &R::TXTSCO2, seVuota)
+        .testo(TXTSCO3, &R::TXTSCO3, seVuota)
+        .testo(TXTSCO4, &R::TXTSCO4, seVuota)
+        .testo(txtqua, &R::TXTQUA, seVuota)
+        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
+        .testo(txtpre, &R::txtpre, seVuota)
+        .testo(Txtiva, &R::Txtiva)
+        .testo(txtgia, &R::txtgia)
+        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .testo(txtgen1, &R::TXTGEN1)
+        .testo(txtgen2, &R::TXTGEN2)
+        .testo(Txtdes, &R::txtdes)
+        .testo(TXTFOR, &R::txtfor)
+        .testo(txtCODcli, &R::txtCODcli)
+        .testo(Txtcodcas, &R::Txtcodcas)
+        .testo(TXTEDI, &R::Txtedi)
+        .voce(CMBdeposito, &R::CMBdeposito)
+        .testo(TXTPESOART, &R::TXTPESOART)
+        .testo(txtbar, &R::txtbar)
+        .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
+        .valore<bool>(&R::DESCRIZIONIaggiuntive, [this] { return st.DESCRIZIONIaggiuntive; });
+}
+
+posting::RigaBanco frmSaggi::rigaDaiCampi() const { return legameRiga_.leggi(); }
+
+std::optional<posting::RigaBanco> frmSaggi::rigaDaScrivere() const {
+    if (!legameRiga_.controlla())
+        return std::nullopt;
+    return legameRiga_.leggi();
 }
 
 posting::TotaliBanco frmSaggi::totaliMostrati() const {
@@ -334,7 +343,10 @@ void frmSaggi::AZZERAriga() {
 QString frmSaggi::AGGIUNGEriga(const QString& tasto, const QString& tqua, Currency quaOrdine) {
     if (!bloccoPreso())
         return {};
-    posting::RigaBanco r = rigaDaiCampi();
+    const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+    if (!letta)
+        return s("CAMPO");
+    posting::RigaBanco r = *letta;
     posting::TotaliBanco t = totaliMostrati();
     int ultima = st.NUMEROriga;
     const posting::EsitoRiga e = SCRIVEriga(*ctx().DBazienda, operazione(), r, tasto, tqua, quaOrdine, ultima, t);
@@ -553,8 +565,11 @@ void frmSaggi::ESEGUEcorpo(int n) {
     if (n == 4 && st.MODIFICAriga) {
         if (!bloccoPreso())
             return;
+        const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
+        if (!letta)
+            return;
+        posting::RigaBanco r = *letta;
         setEnabled(false);
-        posting::RigaBanco r = rigaDaiCampi();
         posting::TotaliBanco t = totaliMostrati();
         const posting::EsitoRiga e = SALVAmodificariga(*ctx().DBazienda, operazione(), st.NUMEROrigaselezionata, r, t);
         setEnabled(true);
@@ -751,10 +766,7 @@ void frmSaggi::LEGGEvariante() {
 void frmSaggi::CALCOLAtotaleriga() {
     posting::RigaBanco r = rigaDaiCampi();
     const std::optional<Currency> t = posting::CALCOLAtotaleriga(r);
-    for (auto [c, v] : {std::pair{TXTSCO1, r.TXTSCO1}, std::pair{TXTSCO2, r.TXTSCO2}, std::pair{TXTSCO3, r.TXTSCO3},
-                        std::pair{TXTSCO4, r.TXTSCO4}, std::pair{txtqua, r.TXTQUA}, std::pair{txtpre, r.txtpre}})
-        if (c->text() != v && c->text().trimmed().isEmpty())
-            c->setText(v);
+    legameRiga_.rimetti(r);
     for (QLineEdit* c : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (c->text().isEmpty())
             c->setText(s("0"));

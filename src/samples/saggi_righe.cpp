@@ -1,5 +1,6 @@
 #include "samples/saggi_righe.h"
 
+#include "posting/prima_della_riga.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/composizione.h"
@@ -188,9 +189,13 @@ void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& c
 
 posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, posting::RigaBanco& riga, const QString& tasto,
                               const QString& tqua, Currency quaOrdine, int& ULTIMAriga, posting::TotaliBanco& totali) {
-    posting::completaRiga(riga);
     posting::EsitoRiga e;
-    if (!posting::confermaGiacenza(riga, tasto))
+    posting::CifreRiga cifre;
+    if (!posting::primaDellaRiga(riga, tasto, posting::Completamento::nuova, &cifre)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
+    if (!posting::confermaGiacenza(riga.TXTCODART, cifre, tasto))
         return e;
     // Only a booking orders, and only from a supplier.
     if (tqua.toUpper() != QLatin1String("SP") || riga.txtfor.trimmed().isEmpty())
@@ -338,6 +343,10 @@ posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
             *t = s("0");
     if (!vb::IsNumeric(riga.TXTQUA))
         riga.TXTQUA = riga.TXTCODART.isEmpty() ? s("1") : s("0");
+    if (!posting::primaDellaRiga(riga, s("MODIFICA"), posting::Completamento::propria)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     std::optional<Recordsets> rs;
     posting::TotaliBanco nuovi = totali;
     QString tqua, tasto, codice;

@@ -8,6 +8,7 @@
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
 #include "support/verifica_prova.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace velmo;
 using namespace velmo::bookings;
@@ -106,6 +108,41 @@ protected:
     std::unique_ptr<frmVenprenot> w;
     qint64 n = 0;
 };
+
+// A rule on rows in force holds at each key of the free entry that writes a row: nothing is
+// written and the entry stays; within it the same key writes. (An article booked already would
+// select its booking when typed again: each booking key takes an article of its own.)
+TEST_F(RigheFinestra, UnaRegolaSulleRigheValePerOgniTastoDellaRigaLibera) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE IN ('LIB1', 'LIB2')"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    const QString limite = s("Attenzione: non più di 3 copie per riga.");
+    QStringList detti;
+    posting::RegolaInVigore regola([&](const posting::RigaDaScrivere& r) {
+        detti << r.tasto;
+        return r.cifre.quantita > vb::Currency::fromInt(3) ? limite : QString();
+    });
+    QStringList scritte;
+    int numero = 0;
+    for (const auto& [tasto, nome, tqua, codice] :
+         {std::tuple{Qt::Key_F4, "F4", "VP", "LIB1"}, std::tuple{Qt::Key_F5, "F5", "VP", "LIB2"},
+          std::tuple{Qt::Key_F6, "F6", "OC", "CAN1"}, std::tuple{Qt::Key_F9, "F9", "VE", "CAN1"}}) {
+        SCOPED_TRACE(nome);
+        detti.clear();
+        articolo(QLatin1String(codice));
+        w->txtqua->setText(s("4"));
+        dlg->expectMsgBox(limite, dialogs::vbOK);
+        premi(tasto);
+        EXPECT_EQ(detti, QStringList{QLatin1String(nome)});
+        EXPECT_EQ(righe(), scritte);
+        EXPECT_EQ(w->txtcodart->text(), QLatin1String(codice));
+        w->txtqua->setText(s("1"));
+        premi(tasto);
+        scritte << QStringLiteral("%1 %2 %3 1").arg(++numero).arg(QLatin1String(tqua), QLatin1String(codice));
+        EXPECT_EQ(righe(), scritte);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
 
 // Under automatic orders a booking with supplier order that the availability covers, of an
 // article with a copy in stock beyond those booked, goes straight into the envelope, without an

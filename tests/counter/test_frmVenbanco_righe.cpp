@@ -5,6 +5,8 @@
 #include "counter/frmVenbanco.h"
 #include "lookup/helpanag.h"
 #include "platform/dialogs.h"
+#include "posting/prima_della_riga.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace velmo;
 using namespace velmo::counter;
@@ -495,5 +503,120 @@ TEST_F(RigheBancoTest, RewritingTheLineOfABookedRowRenewsItsDateAndTime) {
     w->AGGIORNArigalista(linea, false, QString(), true, QString());
     EXPECT_EQ(w->COrpo->rowCount(), linea - 1);
 }
+
+} // namespace
+
+namespace {
+
+// A rule on rows brought into force once: every key that writes a row of the counter is held to
+// it, before its own questions where it has them, and nothing is written.
+struct TastoDiRiga {
+    const char* nome;
+    const char* tasto;                     // the key the rule is told
+    std::function<void(RigheBancoTest&)> prepara; // to the point where the key writes, 60 pieces typed
+    Qt::Key premuto;
+    std::vector<std::pair<QString, int>> domande; // asked before the row is written, and answered
+};
+
+void PrintTo(const TastoDiRiga& t, std::ostream* os) { *os << t.nome; }
+
+class RegolaSuOgniTasto : public RigheBancoTest, public ::testing::WithParamInterface<TastoDiRiga> {
+public:
+    void quantita(const char* q) {
+        w->txtqua->setFocus();
+        w->txtqua->selectAll();
+        scrive(QString::fromLatin1(q));
+    }
+    void articolo(const char* codice) { scansiona(QString::fromLatin1(codice)); }
+    void modifica(const char* codice) {
+        clicLinea(QString::fromLatin1(codice));
+        premi(Qt::Key_F1);
+    }
+    void usato() { premi(Qt::Key_F7); }
+    using RigheBancoTest::premi;
+};
+
+const QString kOltreIlLimite = QStringLiteral("Attenzione: non più di 50 pezzi per riga.");
+
+TEST_P(RegolaSuOgniTasto, ARuleInForceRefusesTheRowWhateverKeyWritesIt) {
+    const TastoDiRiga& c = GetParam();
+    const auto base = posting::verifica::riferimento(*arc);
+    const int righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt();
+    const QString totale = w->TXTTOTOPE->text(), prenotato = w->TXTTOTPARPRE->text();
+    QStringList detti;
+    posting::RegolaInVigore limite([&detti](const posting::RigaDaScrivere& r) {
+        detti << r.tasto;
+        return r.cifre.quantita > Currency::fromInt(50) ? kOltreIlLimite : QString();
+    });
+    c.prepara(*this);
+    quantita("60");
+    for (const auto& [domanda, risposta] : c.domande)
+        dlg->expectMsgBox(domanda, risposta);
+    dlg->expectMsgBox(kOltreIlLimite, dialogs::vbOK);
+    premi(c.premuto);
+    EXPECT_EQ(detti, QStringList{QString::fromLatin1(c.tasto)});
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), righe);
+    EXPECT_EQ(w->TXTTOTOPE->text(), totale);
+    EXPECT_EQ(w->TXTTOTPARPRE->text(), prenotato);
+    EXPECT_EQ(giacenza("LIB2"), Currency::fromInt(3));
+    EXPECT_EQ(giacenza("CAN1"), Currency::fromInt(97));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    // Within the rule, the same key writes the row as before.
+    if (std::string(c.nome) == "sale") {
+        quantita("2");
+        premi(c.premuto);
+        EXPECT_EQ(righeDi("LIB2"), 1);
+        EXPECT_EQ(giacenza("LIB2"), Currency::fromInt(1));
+        // Collected, the sale's entry takes the row too.
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("60"));
+        premi(Qt::Key_Return);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+}
+
+const QString kStornoPrecedente = QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? ");
+const QString kGenerico = QStringLiteral("fornitore generico. SI VUOLE COMUNQUE PROCEDERE ?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Banco, RegolaSuOgniTasto,
+    ::testing::Values(
+        TastoDiRiga{"sale", "F9", [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).articolo("LIB2"); },
+                    Qt::Key_F9, {}},
+        TastoDiRiga{"gift", "F6", [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).articolo("LIB2"); },
+                    Qt::Key_F6, {}},
+        TastoDiRiga{"booking", "F4", [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).articolo("LIB2"); },
+                    Qt::Key_F4, {}},
+        TastoDiRiga{"booking with order", "F5",
+                    [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).articolo("LIB2"); }, Qt::Key_F5,
+                    {{kGenerico, dialogs::vbYes}}},
+        TastoDiRiga{"earlier sale taken back", "F1",
+                    [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).articolo("LIB2"); }, Qt::Key_F1,
+                    {{kStornoPrecedente, dialogs::vbYes}}},
+        TastoDiRiga{"row modified", "MODIFICA",
+                    [](RigheBancoTest& t) { static_cast<RegolaSuOgniTasto&>(t).modifica("CAN1"); }, Qt::Key_F4, {}},
+        TastoDiRiga{"used copy bought", "F2",
+                    [](RigheBancoTest& t) {
+                        auto& r = static_cast<RegolaSuOgniTasto&>(t);
+                        r.articolo("LIB2");
+                        r.usato();
+                    },
+                    Qt::Key_F2, {}},
+        TastoDiRiga{"used copy sold", "F9",
+                    [](RigheBancoTest& t) {
+                        auto& r = static_cast<RegolaSuOgniTasto&>(t);
+                        r.articolo("LIB2");
+                        r.usato();
+                    },
+                    Qt::Key_F9, {}}),
+    [](const ::testing::TestParamInfo<TastoDiRiga>& i) {
+        std::string n;
+        for (char ch : std::string(i.param.nome))
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                n += ch;
+        return n;
+    });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "posting/prima_della_riga.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
@@ -334,6 +335,66 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     EXPECT_EQ(stampe[1].mode, QStringLiteral("S"));
     // A function key types nothing: the saved note stays saved.
     EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+
+// A rule on rows in force holds at every key of the rows page that writes one: nothing is
+// written and the row stays typed for correction; below its limit the same keys write.
+TEST_F(Piede, ARuleOnRowsRefusesTheRowFromEveryKeyOfTheRowsPage) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 op = operazione(f);
+    const QString limite = QStringLiteral("Attenzione: non più di 50 pezzi per riga.");
+    QStringList detti;
+    posting::RegolaInVigore regola([&](const posting::RigaDaScrivere& r) {
+        detti << r.tasto;
+        return r.cifre.quantita > Currency::fromInt(50) ? limite : QString();
+    });
+    const auto righe = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op})
+            .toInt();
+    };
+    struct Caso {
+        int tasto;
+        const char* detto;
+        bool generico; // asks about the generic supplier first
+    } casi[] = {{9, "F9", false}, {6, "F6", false}, {4, "F4", false}, {5, "F5", true}};
+    int scritte = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.detto);
+        detti.clear();
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        f.TXTFOR->setText(QStringLiteral("GEN"));
+        f.txtqua->setText(QStringLiteral("60"));
+        f.txtpre->setText(QStringLiteral("10"));
+        if (c.generico)
+            dlg->expectMsgBox(QStringLiteral("fornitore generico"), dialogs::vbYes);
+        dlg->expectMsgBox(limite, dialogs::vbOK);
+        f.ESEGUEtastoFarticoli(c.tasto);
+        EXPECT_EQ(detti, QStringList{QString::fromLatin1(c.detto)});
+        EXPECT_EQ(righe(), scritte);
+        EXPECT_TRUE(f.st.RIGAattiva);
+        EXPECT_EQ(f.txtqua->text(), QStringLiteral("60"));
+        EXPECT_EQ(f.txtcodart->text(), QStringLiteral("LIB"));
+        // Typed again within the limit, the same key writes the row.
+        f.txtqua->setText(QStringLiteral("2"));
+        if (c.generico)
+            dlg->expectMsgBox(QStringLiteral("fornitore generico"), dialogs::vbYes);
+        f.ESEGUEtastoFarticoli(c.tasto);
+        EXPECT_FALSE(f.st.RIGAattiva);
+        EXPECT_EQ(righe(), ++scritte);
+    }
+    // The rows written are the four within the limit, each of two pieces.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) || ':' || CAST(SUM(QUA) AS INTEGER) FROM vlm_01c "
+                                         "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                          {op})
+                  .toString(),
+              QStringLiteral("4:8"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

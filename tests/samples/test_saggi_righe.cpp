@@ -3,6 +3,7 @@
 // the rows, and taking a row back returns every one of them.
 #include "fixture_saggi.h"
 
+#include "posting/prima_della_riga.h"
 #include "posting/totali.h"
 #include "samples/saggi_liste.h"
 
@@ -210,6 +211,46 @@ TEST_F(RigheSaggi, LaModificaRiscriveLaRigaAlSuoPosto) {
     // A row that is not there changes nothing.
     dlg->expectMsgBox(QStringLiteral("Anomalia lettura corpo."), dialogs::vbOK);
     EXPECT_FALSE(STORNAriga(*arc, o, 9, totali).eseguito);
+}
+
+// A rule on rows in force refuses a sample copy's row from each writing key and its rewrite:
+// nothing moves; within it the same row is written.
+TEST_F(RigheSaggi, UnaRegolaSulleRigheValePerOgniTastoEPerLaModifica) {
+    const OperazioneSaggi o = nuova();
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("1")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    const posting::TotaliBanco prima = totali;
+    const QString limite = QStringLiteral("Attenzione: non più di 3 copie per riga.");
+    QStringList detti;
+    posting::RegolaInVigore regola([&](const posting::RigaDaScrivere& r) {
+        detti << r.tasto;
+        return r.cifre.quantita > Currency::fromInt(3) ? limite : QString();
+    });
+    struct Caso {
+        const char* tasto;
+        const char* tqua;
+    } casi[] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasto);
+        dlg->expectMsgBox(limite, dialogs::vbOK);
+        const posting::EsitoRiga e = scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("4")), QLatin1String(c.tasto),
+                                            QLatin1String(c.tqua), euro("4"));
+        EXPECT_FALSE(e.scritta);
+        EXPECT_EQ(e.esito, QStringLiteral("REGOLA"));
+    }
+    dlg->expectMsgBox(limite, dialogs::vbOK);
+    posting::RigaBanco piu = riga(QStringLiteral("LIB1"), QStringLiteral("5"));
+    EXPECT_FALSE(SALVAmodificariga(*arc, o, 1, piu, totali).scritta);
+    EXPECT_EQ(detti, (QStringList{QStringLiteral("F9"), QStringLiteral("F6"), QStringLiteral("F4"), QStringLiteral("F5"),
+                                  QStringLiteral("MODIFICA")}));
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 1")});
+    EXPECT_EQ(ordinato(QStringLiteral("LIB2")), Currency());
+    EXPECT_EQ(totali.TXTTOTOPE, prima.TXTTOTOPE);
+    EXPECT_EQ(totali.TXTTOTPARPRE, prima.TXTTOTPARPRE);
+    // Within the rule the rewrite goes through.
+    posting::RigaBanco tre = riga(QStringLiteral("LIB1"), QStringLiteral("3"));
+    ASSERT_TRUE(SALVAmodificariga(*arc, o, 1, tre, totali).scritta);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 3")});
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(RigheSaggi, LineeDellaListaRighe) {

@@ -1,0 +1,103 @@
+#pragma once
+// The binding between a document window's entry fields and the row they write: declared once
+// per window as a table (a box, a check box, a list or a value of the window's state, each to a
+// member of the row), read into a row and written back by one routine each.
+//
+// What goes back: only the members declared `torna`, and only into a box whose text differs,
+// so the cursor and selection of a box that already shows the value stay as they are (or,
+// declared `seVuota`, only into a box left empty). A window that wants the text it gets back
+// selected (typed over by the next key) says so once.
+#include "platform/casella_numerica.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace velmo::forms {
+
+template <class R>
+class LegameRiga {
+public:
+    enum class Ritorno { no, torna, seVuota };
+
+    // A text box to a text member.
+    LegameRiga& testo(QLineEdit* e, QString R::* m, Ritorno r = Ritorno::no) {
+        voci_.push_back({e, [e, m](R& riga) { riga.*m = e->text(); }, r == Ritorno::no ? nullptr : m, r});
+        return *this;
+    }
+    // A check box to a yes/no member.
+    LegameRiga& spunta(QCheckBox* c, bool R::* m) {
+        voci_.push_back({nullptr, [c, m](R& riga) { riga.*m = c->isChecked(); }, nullptr, Ritorno::no});
+        return *this;
+    }
+    // A list to a text member: the entry shown.
+    LegameRiga& voce(QComboBox* c, QString R::* m) {
+        voci_.push_back({nullptr, [c, m](R& riga) { riga.*m = c->currentText(); }, nullptr, Ritorno::no});
+        return *this;
+    }
+    // A value the window keeps in its state, or a box it finds by name, to a member.
+    template <class T>
+    LegameRiga& valore(T R::* m, std::function<T()> leggi) {
+        voci_.push_back({nullptr, [m, leggi = std::move(leggi)](R& riga) { riga.*m = leggi(); }, nullptr, Ritorno::no});
+        return *this;
+    }
+    // Text put back is selected, so the next key types over it.
+    LegameRiga& selezionaRitorno() {
+        seleziona_ = true;
+        return *this;
+    }
+
+    // The row the fields hold now.
+    R leggi() const {
+        R riga;
+        for (const Voce& v : voci_)
+            v.leggi(riga);
+        return riga;
+    }
+    // The `torna` members of `riga` back into their boxes.
+    void rimetti(const R& riga) const {
+        for (const Voce& v : voci_)
+            if (v.torna && (v.ritorno == Ritorno::torna || v.casella->text().trimmed().isEmpty()))
+                rimette(v.casella, riga.*(v.torna));
+    }
+    // What was typed into a bound box with a figure or date rule, and not read yet, read by the
+    // rule before the row is written: false at the first it refuses (its message shown, the box
+    // back to its value before, the focus on it). What the window put into a box is its own.
+    bool controlla() const {
+        for (const Voce& v : voci_)
+            if (v.casella && caselle::regola(v.casella) && !caselle::applica(v.casella))
+                return false;
+        return true;
+    }
+    // The boxes bound, in the order declared.
+    std::vector<QLineEdit*> caselle() const {
+        std::vector<QLineEdit*> c;
+        for (const Voce& v : voci_)
+            if (v.casella)
+                c.push_back(v.casella);
+        return c;
+    }
+
+private:
+    struct Voce {
+        QLineEdit* casella;
+        std::function<void(R&)> leggi;
+        QString R::* torna; // the member put back into the box, when one is
+        Ritorno ritorno;
+    };
+    void rimette(QLineEdit* e, const QString& t) const {
+        if (e->text() == t)
+            return;
+        e->setText(t);
+        if (seleziona_)
+            e->selectAll();
+    }
+    std::vector<Voce> voci_;
+    bool seleziona_ = false;
+};
+
+} // namespace velmo::forms
