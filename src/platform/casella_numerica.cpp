@@ -119,16 +119,8 @@ void rimette(QLineEdit* c, const QString& prima) {
     c->selectAll();
 }
 
-// A code pasted whole: eight digits or more and nothing else.
-bool codiceIncollato() {
-    const QString t = QGuiApplication::clipboard()->text().trimmed();
-    if (t.size() < CIFRE_CODICE)
-        return false;
-    for (QChar ch : t)
-        if (!ch.isDigit())
-            return false;
-    return true;
-}
+// A code pasted whole.
+bool codiceIncollato() { return codice(QGuiApplication::clipboard()->text()); }
 
 bool soloModificatore(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||

@@ -95,6 +95,13 @@ void Recordsets::richiediRiga(int numrig) {
         rifiuta(QStringLiteral("Anomalia lettura corpo."));
 }
 
+void Recordsets::richiediRigaScritta(int numrig) {
+    for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())
+        if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)
+            return;
+    richiediRiga(numrig);
+}
+
 void rifiuta(const QString& messaggio) {
     MsgBox(messaggio);
     throw posting::PostingRefused(messaggio);
@@ -148,9 +155,16 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
     QString codice = r.corpo[QStringLiteral("CODIVA")].str();
-    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, r.iva, QStringLiteral("vlm_01i"), modo,
-                                       q.usato, r.testata[QStringLiteral("DATA")].date(), r.corpo, r.testata,
-                                       v.SCODEoperazione);
+    // The summary is written by its own statements; its recordset is read for its keys only, so
+    // it is not read again after the sums it was just given.
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), r.iva[QStringLiteral("OPERMAGA")].toLong(),
+                                           r.iva[QStringLiteral("TIPO")].str()};
+    const REGISTRAiva::Riga riga{r.corpo[QStringLiteral("PREZZO")].cur(), r.corpo[QStringLiteral("SCO1")].cur(),
+                                 r.corpo[QStringLiteral("SCO2")].cur(),   r.corpo[QStringLiteral("SCO3")].cur(),
+                                 r.corpo[QStringLiteral("SCO4")].cur(),   r.corpo[QStringLiteral("VARIAZ")].cur()};
+    const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str()};
+    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
+                                       r.testata[QStringLiteral("DATA")].date(), riga, testata, v.SCODEoperazione);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,

@@ -23,6 +23,10 @@ struct Recordsets {
     bool suRiga(int numrig);
     // The same, refusing the posting under way ("Anomalia lettura corpo.") when the row is not there.
     void richiediRiga(int numrig);
+    // The same for a row this posting has just written or changed through `corpo`: the
+    // recordset read it back as the file holds it, so it is found there without a requery (a
+    // requery only when it is not there).
+    void richiediRigaScritta(int numrig);
 };
 
 bool in(const QString& s, std::initializer_list<const char*> valori);

@@ -2,6 +2,8 @@
 // key dispatch, page clicks and field colours.
 #include "registries/frmAnagrafica.h"
 
+#include <algorithm>
+
 #include "lookup/combo.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -49,6 +51,15 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
         if (c.regola)
             if (auto* box = findChild<QLineEdit*>(c.box))
                 caselle::dichiara(box, *c.regola);
+    // Each key is as wide as its longest caption in either bar from the start: showing a record
+    // changes the captions, and no key may move or be cut when it does.
+    const bool solaLettura = txtCodice->isReadOnly();
+    const bool nuovo = NUOVOinserito;
+    NUOVOinserito = false;
+    IMPOSTAtastimodifica();
+    IMPOSTAtastiricerca();
+    NUOVOinserito = nuovo;
+    txtCodice->setReadOnly(solaLettura);
 }
 
 frmAnagrafica::~frmAnagrafica() = default;
@@ -197,8 +208,10 @@ bool frmAnagrafica::abilitato(int tasto) const {
 void frmAnagrafica::imposta(int tasto, bool attivo, const QString& didascalia) {
     QPushButton* b = keyButton(tasto);
     b->setEnabled(attivo);
-    if (!didascalia.isNull())
+    if (!didascalia.isNull()) {
         b->setText(didascalia);
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
+    }
 }
 
 void frmAnagrafica::mostraPagina(int p) {

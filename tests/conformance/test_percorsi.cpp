@@ -5,6 +5,7 @@
 #include "guardiano.h"
 #include "passi.h"
 
+#include "accounting/frmSchecon.h"
 #include "app/openers.h"
 #include "orders/frmStaord.h"
 #include "platform/context.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/mail.h"
+#include "platform/vb.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
@@ -21,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -88,9 +92,9 @@ void preparaCampione() {
     }
 }
 
-// The delivery note of the first customer, chosen from the selector as a person does.
-sales::frmVendite* apreDdt(Guardiano& g) {
-    app::APREddt();
+// The delivery note (or the document `apri` opens) of the first customer, chosen from the selector as a person does.
+sales::frmVendite* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
+    apri();
     calma(g);
     auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
     if (!f)
@@ -183,7 +187,8 @@ TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
     chiudeTutto(g);
 }
 
-// The supplier window's keys keep their widths after a save: none of their captions is cut.
+// The supplier window's keys keep their places and widths when a supplier is shown and after a
+// save: none of their captions is cut.
 TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
     preparaCampione();
     Guardiano g;
@@ -201,12 +206,15 @@ TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
             }
         return m;
     };
+    const QStringList inRicerca = misure();
     inCampo(f->txtCodice);
     scrive(s("F0001"));
     premi(Qt::Key_Return);
     calma(g);
     ASSERT_EQ(f->Txtdescriz->text(), s("Distribuzione Libri Nord")) << visti().toStdString();
     const QStringList prima = misure();
+    // A record shown changes the captions, not the keys' places.
+    EXPECT_EQ(prima, inRicerca) << "i tasti si spostano quando si mostra il fornitore";
     inCampo(f->Txtemail);
     scrive(s("ufficio.ordini.distribuzione@libri-nord-distribuzione.it"));
     premi(Qt::Key_F4);
@@ -297,5 +305,198 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
     EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), 1) << detto.toStdString();
     EXPECT_TRUE(detto.contains(s("E-mail inviate ai clienti con articoli in busta: 1"))) << detto.toStdString();
     EXPECT_TRUE(detto.contains(s("segreteria.guinizelli@scuole.esempio.it: quaderno a4 righe"))) << detto.toStdString();
+    chiudeTutto(g);
+}
+
+// The account card of a sub-account shown, its preview opened and closed: the date boxes left
+// empty still show no date, in the list and back in the parameters, and a second card runs.
+TEST(PercorsoScheda, LeDateVuoteRestanoVuoteDopoLAnteprima) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT '0011', 'Cassa contanti' WHERE NOT EXISTS "
+                         "(SELECT 1 FROM vlm_con WHERE CODICE = '0011')"));
+    archivio().execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, DATAINS, "
+                         "DESCRIZIONE) VALUES (9701, 1, 'O', '0011', 'D', 200, '', '2024-03-18', 'Incasso da cliente')"));
+    struct Via {
+        ~Via() { ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = 9701")); }
+    } via;
+    ASSERT_TRUE(comando("schecon"));
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmSchecon*>(finestra(s("frmSchecon")));
+    ASSERT_NE(f, nullptr);
+    const QString vuota = f->txtdat1->displayText();
+    ASSERT_EQ(vuota.trimmed().toStdString(), "/  /");
+    inCampo(f->Tipoconti);
+    f->Tipoconti->lineEdit()->selectAll();
+    scrive(s("Sottoconto"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(f->COnto->hasFocus() || f->COnto->isAncestorOf(QApplication::focusWidget())) << fuoco().toStdString();
+    ASSERT_GE(f->COnto->findText(s("(0011)"), Qt::MatchContains), 0);
+    scrive(f->COnto->itemText(f->COnto->findText(s("(0011)"), Qt::MatchContains)));
+    premi(Qt::Key_Return);
+    calma(g);
+    auto date = [&] { return (f->txtdat1->displayText() + s("|") + f->txtdat2->displayText()).toStdString(); };
+    EXPECT_EQ(date(), (vuota + s("|") + vuota).toStdString()) << "prima della scheda";
+    // Once with the dates left empty, once with a period typed: the boxes keep what they had.
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        std::string attese = (vuota + s("|") + vuota).toStdString();
+        if (giro == 1) {
+            inCampo(f->txtdat1);
+            scrive(s("01032024"));
+            inCampo(f->txtdat2);
+            scrive(s("31032024"));
+            attese = "01/03/2024|31/03/2024";
+            ASSERT_EQ(date(), attese);
+        }
+        conformita::messaggiMostrati();
+        premi(Qt::Key_F5);
+        calma(g);
+        ASSERT_GT(f->modello->righe(), 0) << visti().toStdString();
+        EXPECT_EQ(date(), attese) << "con la scheda";
+        ASSERT_TRUE(f->keyButton(8)->isEnabled());
+        const int chiuse = g.chiuse.size();
+        premi(Qt::Key_F8);
+        calma(g);
+        EXPECT_GT(g.chiuse.size(), chiuse) << "l'anteprima non si è aperta " << visti().toStdString();
+        EXPECT_EQ(date(), attese) << "dopo l'anteprima";
+        premi(Qt::Key_Escape);
+        calma(g);
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(date(), (vuota + s("|") + vuota).toStdString()) << "di nuovo nei parametri";
+        inCampo(f->COnto);
+        f->COnto->lineEdit()->selectAll();
+        scrive(f->COnto->itemText(f->COnto->findText(s("(0011)"), Qt::MatchContains)));
+        premi(Qt::Key_Return);
+        calma(g);
+    }
+    chiudeTutto(g);
+}
+
+// Stampa ordini with "E-mail" ticked and an effective print: each supplier's order goes by mail
+// with its file attached, from the shop's address to the supplier's, one message each; the shop
+// is told what left and, for the supplier with no address, why its order did not and where its
+// file is.
+TEST(PercorsoEmail, OrdiniEffettiviPerPostaUnMessaggioColSuoFile) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    QTemporaryDir uscita;
+    mail::impostaCartellaUscita(uscita.path());
+    const QString ordini = ctx().PERCORSOazienda + s("\\ordini");
+    files::makeFolder(ordini);
+    db::Database& a = archivio();
+    a.execute(s("UPDATE vlm_ditt SET EMAIL = 'libreria@esempio.it'"));
+    a.execute(s("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C77', EMAIL = 'ordini@libri-nord.esempio.it' "
+                "WHERE CODICE = 'F0001'"));
+    a.execute(s("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C78', EMAIL = '' WHERE CODICE = 'F0002'"));
+    a.execute(s("INSERT INTO vlm_alt (TIP, COD, DES) SELECT 'DE', 'DP', 'Deposito principale' WHERE NOT EXISTS "
+                "(SELECT 1 FROM vlm_alt WHERE TIP = 'DE' AND COD = 'DP')"));
+    a.execute(s("UPDATE vlm_art SET CODICECASA = CODICE, CODICEFO = 'F0001' WHERE CODICE = '9788808123456'"));
+    a.execute(s("UPDATE vlm_art SET CODICECASA = CODICE, CODICEFO = 'F0002' WHERE CODICE = 'QUAD01'"));
+    for (const char* art : {"9788808123456", "QUAD01"})
+        a.execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, SCORTA, PRENOTATO) SELECT ?, 'DP', 0, 0, 0 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM vlm_01s WHERE CODICE = ? AND MAGA = 'DP')"),
+                  {s(art), s(art)});
+    a.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA) VALUES ('9788808123456', 'F0001', 'DP', 0, 4), "
+                "('QUAD01', 'F0002', 'DP', 0, 10)"));
+    struct Via {
+        QString ordini;
+        ~Via() {
+            db::Database& a = *ctx().DBazienda;
+            a.execute(QStringLiteral("DELETE FROM vlm_ord WHERE CODICE IN ('9788808123456', 'QUAD01')"));
+            a.execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL, NOSTROCODICE = NULL, EMAIL = NULL"));
+            a.execute(QStringLiteral("UPDATE vlm_art SET CODICEFO = NULL"));
+            for (const QString& f : files::listFolder(ordini + QStringLiteral("\\")))
+                files::removeFile(ordini + QStringLiteral("\\") + f);
+            mail::impostaCartellaUscita(QString());
+        }
+    } via{ordini};
+    ASSERT_TRUE(comando("staord"));
+    calma(g);
+    auto* f = dynamic_cast<orders::frmStaord*>(finestra(s("frmStaord")));
+    ASSERT_NE(f, nullptr);
+    for (QCheckBox* c : {f->chkeffesi, f->Chkemail}) {
+        inCampo(c);
+        premi(Qt::Key_Space);
+        calma(g);
+    }
+    ASSERT_TRUE(f->chkeffesi->isChecked() && f->Chkemail->isChecked())
+        << f->chkeffesi->isChecked() << f->Chkemail->isChecked() << f->Chkemail->isEnabled() << " " << visti().toStdString()
+        << g.chiuse.join(s(",")).toStdString();
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->paginaLista()) << visti().toStdString();
+    ASSERT_EQ(f->lista->rowCount() > 0, true);
+    conformita::messaggiMostrati();
+    // The preview of an effective print has the print's effect: the shop says "Sì" to it.
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_F8);
+    calma(g);
+    const QString detto = visti();
+    const QStringList messaggi = QDir(uscita.path()).entryList(QDir::Files);
+    ASSERT_EQ(messaggi.size(), 1) << detto.toStdString();
+    QFile eml(QDir(uscita.path()).filePath(messaggi.at(0)));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    const QByteArray m = eml.readAll();
+    EXPECT_TRUE(m.contains("To: ordini@libri-nord.esempio.it")) << m.left(400).toStdString();
+    EXPECT_TRUE(m.contains("From: libreria@esempio.it")) << m.left(400).toStdString();
+    // The attachment is the supplier's order file, named as it was written.
+    const QStringList scritti = files::listFolder(ordini + s("\\"));
+    QString fileF0001;
+    for (const QString& x : scritti)
+        if (x.startsWith(s("F0001_")))
+            fileF0001 = x;
+    ASSERT_FALSE(fileF0001.isEmpty()) << scritti.join(s(", ")).toStdString();
+    EXPECT_TRUE(m.contains("Content-Disposition: attachment; filename=\"=?UTF-8?B?" + fileF0001.toUtf8().toBase64() + "?="))
+        << fileF0001.toStdString();
+    EXPECT_TRUE(detto.contains(s("inviato a Distribuzione Libri Nord (F0001), ordini@libri-nord.esempio.it: ") + fileF0001))
+        << detto.toStdString();
+    EXPECT_TRUE(detto.contains(s("non inviato a Cartoleria Ingrosso (F0002): manca un indirizzo e-mail valido del fornitore; "
+                                 "il file è ")))
+        << detto.toStdString();
+    chiudeTutto(g);
+}
+
+// An invoice with a document discount, saved from its foot: the box labelled "Totale righe" holds
+// the rows' total before the discount, the document's total the amount after it, and the window's
+// title reads the customer's balance after the invoice, as the customer's record holds it.
+TEST(PercorsoFattura, TotaleRigheESaldoNelTitoloDopoIlSalvataggio) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    sales::frmVendite* f = apreDdt(g, app::APREfatturazione);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(articoloInRiga(f, g, f->txtcodart, f->txtqua)) << fuoco().toStdString();
+    inCampo(f->txtqua);
+    scrive(s("100"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_GT(f->COrpo->rowCount(), 0) << visti().toStdString();
+    premi(Qt::Key_Escape);
+    calma(g);
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->txtPsco->isVisible() && f->txtPsco->isEnabled()) << fuoco().toStdString();
+    const QString saldoPrima = vb::Format(vb::Currency::fromVariant(
+        archivio().scalar(s("SELECT SALDO FROM vlm_cl WHERE CODICE = 'C0001'"))), s("0.00"));
+    inCampo(f->txtPsco);
+    scrive(s("10"));
+    conformita::messaggiMostrati();
+    premi(Qt::Key_F4);
+    calma(g);
+    // The foot: each figure after the label that names it.
+    EXPECT_EQ(f->lbl_txtPtotale->text().toStdString(), "Totale righe");
+    EXPECT_EQ(f->lbl_txtPtotale->buddy(), f->txtPtotale);
+    EXPECT_EQ(f->txtPtotale->text().toStdString(), "120,00");
+    EXPECT_EQ(f->txtPdiff->text().toStdString(), "108,00") << f->lbl_txtPdiff->text().toStdString();
+    // The caption's balance is the record's after the save, not the one before the discount.
+    const QString saldo = vb::Format(vb::Currency::fromVariant(
+        archivio().scalar(s("SELECT SALDO FROM vlm_cl WHERE CODICE = 'C0001'"))), s("0.00"));
+    EXPECT_NE(saldo, saldoPrima) << "il salvataggio non ha cambiato il saldo del cliente " << visti().toStdString();
+    EXPECT_TRUE(f->windowTitle().contains(s("-Saldo ") + saldo + s(" -"))) << f->windowTitle().toStdString() << " saldo " << saldo.toStdString();
+    EXPECT_FALSE(f->windowTitle().contains(s("-Saldo 120,00"))) << f->windowTitle().toStdString();
     chiudeTutto(g);
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -385,3 +386,27 @@ TEST_F(RegistriScuolaTest, NewPublisherWithAKnownVatNumberShowsTheOneRegistered)
 }
 
 } // namespace
+
+// The publisher's discount categories hold two digits, the school's vouchers an amount and its
+// coupons a count: each box is as wide as that, its smallest width within its largest.
+TEST_F(RegistriScuolaTest, NumericBoxesAreAsWideAsTheirFigures) {
+    frmProduttori& p = finestra<frmProduttori>("frmProduttori");
+    frmScuole& sc = finestra<frmScuole>("frmScuole");
+    const struct {
+        QWidget* finestra;
+        QStringList caselle;
+        int massima;
+    } casi[] = {
+        {&p, {"TXTSCO1", "TXTSCO2", "TXTSCO3"}, 40},
+        {&sc, {"txtbuono1", "txtbuono2", "txtbuono3", "txtbuono4", "txtbuono5"}, 120},
+        {&sc, {"txtced1", "txtced2", "TXTCED3", "TXTCED4", "TXTCED5"}, 48},
+    };
+    for (const auto& c : casi)
+        for (const QString& nome : c.caselle) {
+            SCOPED_TRACE(nome.toStdString());
+            auto* e = c.finestra->findChild<QLineEdit*>(nome);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->maximumWidth(), c.massima);
+            EXPECT_LE(e->minimumWidth(), e->maximumWidth());
+        }
+}
