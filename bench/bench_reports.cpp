@@ -11,7 +11,9 @@
 //    checked against the preview's): "pagine_ms", and "rapporto_pagine", F5 and the preview over
 //    the floor's lines and pages;
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
-//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
+//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms"),
+//    and its floor in the same rounds, its lines and descriptions checked against the list's
+//    ("rapporto");
 //  - BM_RapportoArticoli: F5 of the article-activity report over every article ("mediana_ms"),
 //    and its floor in the same rounds, its lines checked against the list's ("rapporto");
 //  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
@@ -278,12 +280,41 @@ void BM_InventarioAnteprima(benchmark::State& state) {
     }
 }
 
+// The card's floor, timed into `pavimento`: the movements read and the lines a list of the
+// window's height shows written; every line and its description checked against the list's the
+// first time (`controllato`). False when they differ.
+bool pavimentoScheda(reports::frmSTAscheart& f, const char* codice, std::vector<double>& pavimento, bool& controllato) {
+    bench::floors::SchedaMovimenti scheda;
+    const auto t0 = std::chrono::steady_clock::now();
+    bench::floors::schedaMovimenti(archivio->db->handle(), codice, scheda);
+    std::vector<bench::floors::Riga> righe;
+    for (size_t i = 0; i < scheda.righe() && i < 60; ++i)
+        righe.push_back(scheda.riga(i));
+    pavimento.push_back(bench::msDa(t0));
+    if (!controllato) {
+        righe.clear();
+        for (size_t i = 0; i < scheda.righe(); ++i)
+            righe.push_back(scheda.riga(i));
+        if (!stesseRighe(*f.COrpo, righe))
+            return false;
+        for (size_t i = 0; i < righe.size(); ++i)
+            if (f.COrpo->topLevelItem(int(i))->tag != QString::fromStdString(righe[i].dettaglio)) {
+                fprintf(stderr, "descrizione %zu: %s / %s\n", i, qPrintable(f.COrpo->topLevelItem(int(i))->tag),
+                        righe[i].dettaglio.c_str());
+                return false;
+            }
+    }
+    controllato = true;
+    return true;
+}
+
 void BM_SchedaArticolo(benchmark::State& state) {
     finestra();
     reports::frmSTAscheart& f = reports::stascheart();
     if (!f.isLoaded())
         bench::apriFinestra(f);
-    std::vector<double> ms;
+    std::vector<double> ms, pavimento;
+    bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
@@ -291,11 +322,18 @@ void BM_SchedaArticolo(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor, back to back with the card.
+        if (!pavimentoScheda(f, "9780000000123", pavimento, controllato)) {
+            state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
+            break;
+        }
+        state.ResumeTiming();
     }
     state.counters["righe"] = f.COrpo->topLevelItemCount();
     if (f.COrpo->topLevelItemCount() < 10000)
         state.SkipWithError("scheda incompleta");
-    bench::riporta(state, ms);
+    bench::riporta(state, ms, pavimento);
 }
 
 // The report's article lines against the floor's, cell for cell, and its analysis lines.

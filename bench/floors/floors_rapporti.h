@@ -34,6 +34,26 @@ void inventario(sqlite3* db, Inventario& out);
 // Every line written.
 void inventario(sqlite3* db, std::vector<Riga>& righe);
 
+// The article card report of `codice` on the archive of bench_reports, every store and period,
+// sorted by description: its movement lines (10 cells, the two hidden ones the code and the
+// party's kind; the movement's description kept with each), then a line per non-zero total by
+// movement type. As a list shows it, the movements' values read and their lines written only
+// as shown.
+struct SchedaMovimenti {
+    struct Movimento {
+        std::string descriz, dataop, operazione, tqua, tipo, clifor, tclifor, numper, fat, dataFat, bolla, dataBolla,
+            nome;
+        bool generico = false; // the generic customer: `nome` stands as it is
+        long long qua = 0, prezzo = 0; // ten-thousandths
+    };
+    std::string codice;
+    std::vector<Movimento> movimenti;
+    std::vector<std::string> totali; // written
+    size_t righe() const { return movimenti.size() + totali.size(); }
+    Riga riga(size_t i) const;
+};
+void schedaMovimenti(sqlite3* db, const char* codice, SchedaMovimenti& out);
+
 // A text of a page where the page draws it (twips from the top-left corner).
 struct TestoPagina {
     QString testo;

@@ -212,9 +212,8 @@ void frmInscoge::AZZERAfinestra() {
     TXTIMP->clear();
     SEZIONE->setEditText(QString());
     txtsal->clear();
-    txttotave->setText(s("0"));
-    txttotdar->setText(s("0"));
-    Txtsbi->setText(s("0"));
+    for (QLineEdit* e : {txttotave, txttotdar, Txtsbi})
+        e->setText(caselle::testoCifra({}, caselle::Regola::importo()));
     TXTTESTricerca->clear();
     TXTTESTricerca->setEnabled(true);
     TXTTESTricerca->setReadOnly(false);
@@ -740,7 +739,7 @@ QString frmInscoge::saldoConto(const QString& tabella, const QString& codice) co
     const QVariant v = ctx().DBazienda->scalar(s("SELECT SALDO FROM %1 WHERE CODICE = ?").arg(tabella), {codice});
     if (!v.isValid() || v.isNull())
         return {};
-    return importoSemplice(vb::Currency::fromVariant(v));
+    return caselle::testoCifra(vb::Currency::fromVariant(v), caselle::Regola::importo());
 }
 
 } // namespace velmo::accounting

@@ -111,10 +111,11 @@ void frmInscoge::AGGIORNAtotali() {
         else if (sez == QLatin1String("A"))
             avere += importo(r[COL_IMPORTO]);
     }
-    txttotdar->setText(importoSemplice(dare));
-    txttotave->setText(importoSemplice(avere));
+    // Totals and imbalance are money: two decimals, as the rows' prints show them.
+    txttotdar->setText(caselle::testoCifra(dare, caselle::Regola::importo()));
+    txttotave->setText(caselle::testoCifra(avere, caselle::Regola::importo()));
     const vb::Currency sbilancio = dare - avere;
-    Txtsbi->setText(vb::Format(sbilancio, s("0.00")));
+    Txtsbi->setText(caselle::testoCifra(sbilancio, caselle::Regola::importo()));
     COrpo->clearSelection();
     articles::finestre::colora(Txtsbi, sbilancio.isZero() ? kVerde : kRosso);
     if (!dare.isZero() && !avere.isZero() && sbilancio.isZero() && MODIFICAattiva)

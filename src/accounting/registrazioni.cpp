@@ -4,6 +4,7 @@
 #include "lookup/codici.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
+#include "platform/lettura_cifre.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
@@ -159,7 +160,7 @@ std::optional<MovimentoMemorizzato> LEGGEmovimento(db::Database& db, qint64 n) {
             r[COL_DESCRIZIONE] = lookup::CARICAdescrizione(conto, tabella, QString());
             const QVariant saldo = db.scalar(s("SELECT SALDO FROM %1 WHERE CODICE = ?").arg(tabella), {conto});
             if (saldo.isValid() && !saldo.isNull())
-                r[COL_SALDO] = importoSemplice(Currency::fromVariant(saldo));
+                r[COL_SALDO] = caselle::testoCifra(Currency::fromVariant(saldo), caselle::Regola::importo());
         } else {
             r[COL_DESCRIZIONE] = tipo;
         }

@@ -2,6 +2,7 @@
 
 #include "adoptions/alunni.h"
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "util/module1.h"
 
@@ -43,6 +44,9 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
         QLineEdit* box = alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
         campi_->dichiara({box, [box] { QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection); }, {}});
     }
+    // A count of pupils: read whole and exactly, or refused with a message; a scan is no count.
+    for (QLineEdit* a : alunni)
+        caselle::dichiara(a, caselle::Regola::numero().conNome(QStringLiteral("Alunni")));
     // The pupil boxes take the input colour while entered (the bar's keys keep theirs).
     campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
     campi_->entraAllApertura(); // the field the window opens on is entered too

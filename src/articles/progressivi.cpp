@@ -451,6 +451,7 @@ void chiaveDi(QByteArrayView codice, QByteArrayView maga, bool conMaga, std::str
 
 bool RICALCOLAtuttiprogressivi(QString& errori) {
     struct Voce {
+        std::string chiave; // as chiaveDi writes it
         QString codice, maga;
         qint64 rowid = -1;
         std::array<Currency, 12> contatori{}; // as stored, in the order of the UPDATE below
@@ -467,24 +468,54 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
         db::Database& db = archivio();
         db::Transaction tr(db);
         std::vector<Voce> voci;
-        std::unordered_map<std::string, size_t> indice;
+        // Each store's entry found by its key in a table of open slots: a slot holds part of the
+        // key's hash and the entry's place, so a million rows each touch one slot and their entry.
+        std::vector<quint64> posti;
         std::string k;
+        auto allarga = [&](size_t voci) {
+            size_t n = 1024;
+            while (n < voci * 2)
+                n *= 2;
+            posti.assign(n, 0);
+        };
         {
-            // Room for every store row and a few more stores with movements, without rehashing.
+            // Room for every store row and a few more stores with movements.
             Passo n(db, QStringLiteral("SELECT COUNT(*) FROM vlm_01s"), {});
             const size_t righe = n.riga() ? size_t(n.intero(0)) : 0;
             voci.reserve(righe + righe / 4 + 16);
-            indice.reserve(righe + righe / 4 + 16);
+            allarga(righe + righe / 4 + 16);
         }
+        auto colloca = [&](size_t i, size_t h) {
+            const size_t maschera = posti.size() - 1;
+            size_t s = h & maschera;
+            while (posti[s] != 0)
+                s = (s + 1) & maschera;
+            posti[s] = (quint64(h >> 32) << 32) | quint64(i + 1);
+        };
         auto voce = [&](QByteArrayView codice, QByteArrayView maga) -> size_t {
             chiaveDi(codice, maga, true, k);
-            const auto [it, nuova] = indice.try_emplace(k, voci.size());
-            if (nuova) {
-                voci.emplace_back();
-                voci.back().codice = QString::fromUtf8(codice);
-                voci.back().maga = QString::fromUtf8(maga);
+            const size_t h = std::hash<std::string>{}(k);
+            const size_t maschera = posti.size() - 1;
+            for (size_t s = h & maschera;; s = (s + 1) & maschera) {
+                const quint64 p = posti[s];
+                if (p == 0)
+                    break;
+                const size_t i = size_t(p & 0xffffffffu) - 1;
+                if ((p >> 32) == quint64(h >> 32) && voci[i].chiave == k)
+                    return i;
             }
-            return it->second;
+            voci.emplace_back();
+            voci.back().chiave = k;
+            voci.back().codice = QString::fromUtf8(codice);
+            voci.back().maga = QString::fromUtf8(maga);
+            if (voci.size() * 2 > posti.size()) {
+                allarga(voci.size());
+                for (size_t i = 0; i < voci.size(); ++i)
+                    colloca(i, std::hash<std::string>{}(voci[i].chiave));
+            } else {
+                colloca(voci.size() - 1, h);
+            }
+            return voci.size() - 1;
         };
         {
             Passo s(db, QStringLiteral("SELECT rowid, CODICE, MAGA, ") + kContatori + QStringLiteral(" FROM vlm_01s"), {});

@@ -119,16 +119,8 @@ void rimette(QLineEdit* c, const QString& prima) {
     c->selectAll();
 }
 
-// A code pasted whole: eight digits or more and nothing else.
-bool codiceIncollato() {
-    const QString t = QGuiApplication::clipboard()->text().trimmed();
-    if (t.size() < CIFRE_CODICE)
-        return false;
-    for (QChar ch : t)
-        if (!ch.isDigit())
-            return false;
-    return true;
-}
+// A code pasted whole.
+bool codiceIncollato() { return codice(QGuiApplication::clipboard()->text()); }
 
 bool soloModificatore(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||
@@ -175,7 +167,15 @@ bool daLeggere(const QLineEdit* c) {
     return f && f->isVisible();
 }
 
+// The box read by its rule ends a run of digits under way in it: the next digits typed start a
+// run of their own, never counted with those of a value taken or refused.
+void finisceBattuta(const QLineEdit* c) {
+    if (battuta().casella == c)
+        azzera();
+}
+
 void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
+    finisceBattuta(c);
     QPointer<QLineEdit> casella(c);
     const QString prima = st.prima;
     inCorso() = true;
@@ -193,6 +193,7 @@ void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
 
 // Takes what was typed, shown as `mostrato`: from now on the value a refusal puts back.
 void prende(QLineEdit* c, const QString& mostrato) {
+    finisceBattuta(c);
     if (mostrato != c->text())
         c->setText(mostrato);
     if (Stato* st = stato(c))
@@ -479,11 +480,13 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
                                             ? qobject_cast<QAbstractButton*>(QApplication::focusWidget())
                                             : nullptr;
     // A scanned code's run ended by a click or the focus moved on: told as when a key ends it.
+    // The click is taken from the button once the message is closed: the message's own wait would
+    // end a guard set before it, and the click would still act.
     if (Battuta& b = battuta(); b.casella == c && b.cifre >= CIFRE_CODICE) {
         azzera();
+        diceCodice(c);
         if (bottone)
             new ClicPerso(bottone);
-        diceCodice(c);
         return true;
     }
     if (applica(c))

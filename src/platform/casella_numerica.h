@@ -34,9 +34,6 @@ class QWidget;
 
 namespace velmo::caselle {
 
-// The digits of the shortest code a scanner reads (EAN-8).
-constexpr int CIFRE_CODICE = 8;
-
 // Declares the rule of a box (again: the new rule replaces the old).
 void dichiara(QLineEdit* casella, const Regola& r);
 // The rule of a box; nullptr for a box without one.

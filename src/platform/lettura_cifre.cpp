@@ -33,6 +33,12 @@ constexpr int kCifreMassime = 15; // what a Currency holds before its four decim
 
 } // namespace
 
+bool codice(const QString& testo) {
+    const QString t = testo.trimmed();
+    const QStringView corpo = QStringView(t).mid(t.startsWith(u'-') ? 1 : 0);
+    return corpo.size() >= CIFRE_CODICE && cifre(corpo);
+}
+
 int decimaliFormato(const QString& formato) {
     const qsizetype punto = formato.indexOf(QLatin1Char('.'));
     return punto < 0 ? 0 : int(formato.size() - punto - 1);
@@ -106,13 +112,13 @@ Lettura leggeCifra(const QString& testo, const Regola& r) {
         l.motivo = s("non è un numero");
         return l;
     }
-    QString cifreIntere = intera.toString();
-    cifreIntere.remove(u'.');
-    if (virgole == 0 && punti == 0 && cifreIntere.size() >= 8) {
+    if (codice(t)) {
         l.codice = true;
         l.motivo = s("è un codice a barre, non una cifra");
         return l;
     }
+    QString cifreIntere = intera.toString();
+    cifreIntere.remove(u'.');
     if (meno && !r.negativo) {
         l.motivo = s("non può essere negativo");
         return l;

@@ -70,6 +70,12 @@ vb::Currency massimo(const Regola& r);
 // The decimals a format such as "0.00" keeps (0 for "0" or an empty format).
 int decimaliFormato(const QString& formato);
 
+// The digits of the shortest code a scanner reads (EAN-8).
+constexpr int CIFRE_CODICE = 8;
+// A scanned code rather than a figure: a run of CIFRE_CODICE digits or more, a minus before it
+// at most, no separator. The one test of a code, for what is typed, pasted or read from a box.
+bool codice(const QString& testo);
+
 struct Lettura {
     std::optional<vb::Currency> valore; // nothing when refused or empty
     bool vuota = false;                 // nothing typed (blanks only)

@@ -60,7 +60,7 @@ posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QStr
 
 // A linked row (description line or component) once the front end wrote it.
 void lega(Recordsets& rs, int numrig, const QString& legame) {
-    rs.richiediRiga(numrig);
+    rs.richiediRigaScritta(numrig);
     rs.corpo.Edit();
     rs.corpo.set(QStringLiteral("LEGATOA"), legame);
     rs.corpo.Update();
@@ -166,18 +166,18 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         return q;
     };
     k.seguito = [&](int numrig, const QString&, int& ultima) -> QString {
-        rs->richiediRiga(numrig);
+        rs->richiediRigaScritta(numrig);
         const Currency quantita = rs->corpo[QStringLiteral("QUA")].cur();
         e.netto = nettoRiga(rs->corpo, v.SCODEoperazione);
         // A booking keeps what it put on the order line: its reversal takes back exactly that.
         if (tqua.toUpper() == QLatin1String("VP")) {
             registraOrdinata(rs->corpo, quaOrdine);
-            rs->richiediRiga(numrig);
+            rs->richiediRigaScritta(numrig);
             if (riga.inBusta) {
                 rs->corpo.Edit();
                 rs->corpo.set(QStringLiteral("STATO"), QStringLiteral("*"));
                 rs->corpo.Update();
-                rs->richiediRiga(numrig);
+                rs->richiediRigaScritta(numrig);
             }
         }
         aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, false);

@@ -54,7 +54,7 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     const QString tasto = c[QStringLiteral("TIPOF")].str();
     const Currency quantita = c[QStringLiteral("QUA")].cur();
     netto = nettoRiga(c, v.SCODEoperazione);
-    const QuotaIva quota = quotaIva(c, v.SCODEoperazione, componente);
+    const QuotaIva quota = quotaIva(c, v.SCODEoperazione);
     muoviIva(rs, v, quota, quantita, posting::REGISTRAiva::STORNA);
     muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
 

@@ -95,6 +95,13 @@ void Recordsets::richiediRiga(int numrig) {
         rifiuta(QStringLiteral("Anomalia lettura corpo."));
 }
 
+void Recordsets::richiediRigaScritta(int numrig) {
+    for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())
+        if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)
+            return;
+    richiediRiga(numrig);
+}
+
 void rifiuta(const QString& messaggio) {
     MsgBox(messaggio);
     throw posting::PostingRefused(messaggio);
@@ -117,7 +124,7 @@ Currency nettoRiga(const db::Recordset& riga, bool scode) {
                                    QStringLiteral("VF"), false, false);
 }
 
-QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente) {
+QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     QuotaIva q;
     const QString tqua = riga[QStringLiteral("TQUA")].str().toUpper();
     const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
@@ -133,12 +140,11 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente) {
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, scode, riga[QStringLiteral("CODIVA")].str(), {},
                                        QStringLiteral("VF"), vuoleIva, vuoleImponibile);
     };
+    // The unit shares as computed, never taken to the cent first: a cent's fraction times the
+    // quantity, row after row, would leave the summary off the rows it sums (and off what a
+    // recalculation from those rows gives); the entry takes the summary to the cent once.
     q.imponibile = scorpora(false, true);
     q.iva = scorpora(true, false);
-    if (!componente) {
-        q.imponibile = q.imponibile.round(2);
-        q.iva = q.iva.round(2);
-    }
     return q;
 }
 
@@ -147,9 +153,16 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
     QString codice = r.corpo[QStringLiteral("CODIVA")].str();
-    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, r.iva, QStringLiteral("vlm_01i"), modo,
-                                       q.usato, r.testata[QStringLiteral("DATA")].date(), r.corpo, r.testata,
-                                       v.SCODEoperazione);
+    // The summary is written by its own statements; its recordset is read for its keys only, so
+    // it is not read again after the sums it was just given.
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), r.iva[QStringLiteral("OPERMAGA")].toLong(),
+                                           r.iva[QStringLiteral("TIPO")].str()};
+    const REGISTRAiva::Riga riga{r.corpo[QStringLiteral("PREZZO")].cur(), r.corpo[QStringLiteral("SCO1")].cur(),
+                                 r.corpo[QStringLiteral("SCO2")].cur(),   r.corpo[QStringLiteral("SCO3")].cur(),
+                                 r.corpo[QStringLiteral("SCO4")].cur(),   r.corpo[QStringLiteral("VARIAZ")].cur()};
+    const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str()};
+    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
+                                       r.testata[QStringLiteral("DATA")].date(), riga, testata, v.SCODEoperazione);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,
@@ -173,7 +186,7 @@ void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Curr
 
 void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
                       const QString& tqua, Currency netto, Currency quantita, bool componente) {
-    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione, componente), quantita, posting::REGISTRAiva::AGGIUNGE);
+    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione), quantita, posting::REGISTRAiva::AGGIUNGE);
     muoviTotali(t, tasto, tqua, netto, quantita, componente, 1);
 }
 

@@ -23,6 +23,10 @@ struct Recordsets {
     bool suRiga(int numrig);
     // The same, refusing the posting under way ("Anomalia lettura corpo.") when the row is not there.
     void richiediRiga(int numrig);
+    // The same for a row this posting has just written or changed through `corpo`: the
+    // recordset read it back as the file holds it, so it is found there without a requery (a
+    // requery only when it is not there).
+    void richiediRigaScritta(int numrig);
 };
 
 bool in(const QString& s, std::initializer_list<const char*> valori);
@@ -32,13 +36,13 @@ bool in(const QString& s, std::initializer_list<const char*> valori);
 [[noreturn]] void rifiuta(const QString& messaggio);
 
 // The share of one row in the VAT summary, by its movement type: none for gifts, bookings and
-// used copies coming in; any other row (a used copy sold included) its taxable amount and VAT,
-// taken to two decimals for a row of its own (the component rows are not).
+// used copies coming in; any other row (a used copy sold included, a component alike) its unit
+// taxable amount and VAT as computed, to four decimals.
 struct QuotaIva {
     vb::Currency imponibile, iva, usato;
     bool vuota() const { return imponibile.isZero() && iva.isZero() && usato.isZero(); }
 };
-QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente);
+QuotaIva quotaIva(const db::Recordset& riga, bool scode);
 
 // Adds (AGGIUNGE) or takes out (STORNA) `quantita` times the share of the current row of `r.corpo`.
 void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, vb::Currency quantita, int modo);

@@ -620,7 +620,7 @@ bool Fattura::rigaArticolo(db::Recordset& r) {
         dato(S("Prenotazione"), y_, 9150);
     } else {
         const vb::Currency d1 = cur(r, S("sco1")), d2 = cur(r, S("sco2")), d3 = cur(r, S("sco3")), d4 = cur(r, S("sco4"));
-        auto intero = [](vb::Currency v) { return v == vb::Currency() ? QString() : vb::Format(v, S("0")); };
+        auto intero = [](vb::Currency v) { return campi::sconto(v, S("0")); };
         QString sconti = (d1 != vb::Currency() ? vb::Format(d1, S("0.00")) + S(" ") : QString()) + intero(d2) + S(" ") +
                          intero(d3) + S(" ") + intero(d4);
         sconti = sconti.trimmed();

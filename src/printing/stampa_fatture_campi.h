@@ -25,8 +25,11 @@ inline QString sx(const QString& s, int n) { return s.trimmed().leftJustified(n,
 // A number right-aligned in a column: the pattern applied, never cut.
 inline QString numeroDx(vb::Currency v, const QString& formato, int n) { return dx(vb::Format(v, formato), n); }
 // A discount as the rows print it: nothing for nought, else the pattern ("0.00" or "0").
+// A discount printed whole ("0") keeps its decimals when it has any: 2,50 never reads as 3.
 inline QString sconto(vb::Currency v, const QString& formato) {
-    return v.isZero() ? QString() : vb::Format(v, formato);
+    if (v.isZero()) return QString();
+    if (formato == QLatin1String("0") && v.round(0) != v) return vb::Format(v, QStringLiteral("0.00"));
+    return vb::Format(v, formato);
 }
 // Dates of a field as the prints write them: the pattern for a date, the stored text for
 // anything else, empty for Null.

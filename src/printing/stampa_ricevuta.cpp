@@ -316,7 +316,7 @@ void Ricevuta::riga(db::Recordset& r) {
     vb::Currency nettoUnitario;
     if (!omaggio) {
         const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
-        auto intero = [](vb::Currency v) { return v.isZero() ? QString() : vb::Format(v, S("0")); };
+        auto intero = [](vb::Currency v) { return campi::sconto(v, S("0")); };
         QString sconti = (d1.isZero() ? QString() : vb::Format(d1, S("0.00")) + S(" ")) + intero(d2) + S(" ") + intero(d3) +
                          S(" ") + intero(d4);
         sconti = sconti.trimmed();

@@ -515,7 +515,7 @@ void frmAcquisti::VISUALIZZAgiacenzavariante() {
         return;
     }
     txtgia->setText(posting::calcolo::testoImporto(g->giacenza));
-    txtpre->setText(posting::calcolo::testoImporto(g->listino));
+    caselle::mostra(txtpre, g->listino); // a price as every price box shows one
     if (lotto) {
         // The lot's data are shown, not typed again: the text would otherwise go into the
         // lot's own description at the next load.

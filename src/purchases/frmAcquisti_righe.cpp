@@ -173,8 +173,12 @@ void frmAcquisti::CARICAarticolo() {
     op.TIPOarticolo = campo(art, "TART").toUpper();
     QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     const char* prezzi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
-    for (int i = 0; i < 5; ++i)
-        listini[i]->setText(campo(art, prezzi[i]));
+    for (int i = 0; i < 5; ++i) {
+        if (campo(art, prezzi[i]).isEmpty())
+            listini[i]->clear();
+        else
+            caselle::mostra(listini[i], art[QLatin1String(prezzi[i])].cur());
+    }
     const bool varianti = QStringList{s("A"), s("E"), s("V"), s("L")}.contains(op.TIPOarticolo);
     if (op.TIPOarticolo == QLatin1String("D"))
         op.TIPOarticolo.clear();
@@ -230,8 +234,8 @@ void frmAcquisti::CARICAarticolo() {
                                        {codice, fornitore});
     if (!p.EOF_()) {
         op.TOTALIfornitore = true;
-        txttotacq->setText(vb::Format(p[s("TOTACVE")].cur().toDouble(), ctx().FORMATOquantita));
-        txttotres->setText(vb::Format(p[s("TOTRESO")].cur().toDouble(), ctx().FORMATOquantita));
+        txttotacq->setText(caselle::testoCifra(p[s("TOTACVE")].cur(), caselle::Regola::quantita()));
+        txttotres->setText(caselle::testoCifra(p[s("TOTRESO")].cur(), caselle::Regola::quantita()));
     }
     st.RIGAattiva = true;
     IMPOSTAtastimovimento();

@@ -94,11 +94,11 @@ void frmSTAscheart::ELABORAdati() {
     QString tipo = TIPOmov->currentText();
     f.tipoMovimento = util::ESTRAEcodicelista(tipo, false);
     f.codice = TXTCODICE->text();
-    std::vector<LineaLista> righe;
+    std::shared_ptr<const RigheDifferite> righe;
     int letti = 0;
     bool interrotto = false;
     try {
-        righe = schedaArticoli(archivioAzienda(), f, &letti, avanzamento(), &interrotto);
+        righe = schedaArticoliDifferita(archivioAzienda(), f, &letti, avanzamento(), &interrotto);
         fineAvanzamento();
     } catch (const JetError& e) {
         fineAvanzamento();

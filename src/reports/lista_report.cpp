@@ -4,6 +4,7 @@
 #include "util/module1.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QWidget>
@@ -236,11 +237,19 @@ void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
     // Columns as wide as their texts (the first rows tell: a list can hold an archive).
     const QFontMetrics fm(font());
     const size_t n = size_t(modello_->rowCount());
+    // The first rows repeat their codes, days and kinds: each distinct text measured once.
+    QHash<QString, int> misure;
+    auto misura = [&](const QString& t) {
+        auto it = misure.constFind(t);
+        if (it == misure.constEnd())
+            it = misure.insert(t, fm.horizontalAdvance(t));
+        return *it;
+    };
     for (int c = 0; c < int(colonne.size()); ++c) {
         setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
         int larga = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
         for (size_t i = 0; i < n && i < 500; ++i)
-            larga = qMax(larga, fm.horizontalAdvance(modello_->riga(i).text(c)) + 12);
+            larga = qMax(larga, misura(modello_->riga(i).text(c)) + 12);
         setColumnWidth(c, qMax(columnWidth(c), larga));
     }
 }

@@ -95,6 +95,16 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
 void RapportoArticoli::mostraElenco(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe,
                                     const std::vector<int>& nascoste) {
     reports::mostraLista(*elenco_, colonne, std::move(righe));
+    elencoMostrato(nascoste);
+}
+
+void RapportoArticoli::mostraElenco(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe,
+                                    const std::vector<int>& nascoste) {
+    reports::mostraLista(*elenco_, colonne, std::move(righe));
+    elencoMostrato(nascoste);
+}
+
+void RapportoArticoli::elencoMostrato(const std::vector<int>& nascoste) {
     for (int c : nascoste)
         elenco_->setColumnHidden(c, true);
     mostraLista();

@@ -66,6 +66,9 @@ protected:
     // The end of a run with rows: the list in place of the panel, in list mode.
     void mostraElenco(const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe,
                       const std::vector<int>& nascoste);
+    // The same with lines written as the list shows them.
+    void mostraElenco(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe,
+                      const std::vector<int>& nascoste);
     // An end date missing after a start date from 2000: that one day.
     void completaPeriodo();
     QDate dal() const;
@@ -82,6 +85,8 @@ protected:
     QSpacerItem* fondo_ = nullptr;
 
 private:
+    // The list in place of the panel once its lines are in it.
+    void elencoMostrato(const std::vector<int>& nascoste);
     Assetto assetto_;
     std::unique_ptr<QProgressDialog> progresso_;
 };

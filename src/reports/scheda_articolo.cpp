@@ -12,6 +12,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <unordered_map>
+
 namespace velmo::reports {
 
 using vb::Currency;
@@ -95,16 +98,26 @@ QString DescrittoreMovimenti::descrive(const articles::Passo& p, const QString& 
 }
 
 QString DescrittoreMovimenti::descrive(DatiDescrizione d, const QString& clifor, const QString& nome) {
-    if (d.clifor == QLatin1String("CL-GE")) {
-        d.nome = nome;
-    } else {
-        const QString k = d.tclifor + QLatin1Char('\x1f') + clifor;
-        auto it = nomi_.constFind(k);
-        if (it == nomi_.constEnd())
-            it = nomi_.insert(k, nomeParte(db_, clifor, d.tclifor));
-        d.nome = *it;
-    }
+    d.nome = this->nome(d.clifor, clifor, d.tclifor, nome);
     return DESCRIVEmovimento(d);
+}
+
+QString DescrittoreMovimenti::nome(const QString& cliforMaiuscolo, const QString& clifor, const QString& tclifor,
+                                   const QString& nome) {
+    if (cliforMaiuscolo == QLatin1String("CL-GE"))
+        return nome;
+    // A run of rows of one party: its name as found for the row before.
+    if (ultimo_ && clifor == ultimaParte_ && tclifor == ultimoTipo_)
+        return ultimoNome_;
+    const QString k = tclifor + QLatin1Char('\x1f') + clifor;
+    auto it = nomi_.constFind(k);
+    if (it == nomi_.constEnd())
+        it = nomi_.insert(k, nomeParte(db_, clifor, tclifor));
+    ultimo_ = true;
+    ultimaParte_ = clifor;
+    ultimoTipo_ = tclifor;
+    ultimoNome_ = *it;
+    return *it;
 }
 
 QStringList tipiMovimentoScheda() {
@@ -247,7 +260,9 @@ SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli
 
     const QString k = f.ordinamento;
     QStringList ordine;
-    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty())
+    // One code is one article (codes compare as the archive compares them): its order ties all
+    // its rows, and the code's index gives them in the order they were written.
+    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty() && f.codice.isEmpty())
         ordine << (conRango ? s("rango.r") : art);
     if (k == QLatin1String("DM") || anchePerData(k))
         ordine << t + s(".DATAOP");
@@ -290,8 +305,10 @@ void preparaRango(db::Database& db, const FiltriScheda& f) {
 
 void togliRango(db::Database& db) { db.execute(s("DROP TABLE IF EXISTS temp.rango")); }
 
-QString DESCRIVEmovimento(const DatiDescrizione& d) {
-    const QString tipo = ctx().TIPOcodicestampa.toUpper();
+QString DESCRIVEmovimento(const DatiDescrizione& d) { return DESCRIVEmovimento(d, ctx().TIPOcodicestampa); }
+
+QString DESCRIVEmovimento(const DatiDescrizione& d, const QString& tipoCodice) {
+    const QString tipo = tipoCodice.toUpper();
     QString t;
     if (tipo == QLatin1String("A"))
         t = s("Cod.casa ") + d.codiceCasa;
@@ -338,8 +355,67 @@ const std::vector<ColonnaElenco>& colonneScheda() {
     return tabella;
 }
 
+namespace {
+
+// A column's text, the previous row's where the bytes are the same: a card's rows repeat their
+// article, kinds, party and days, and a text made once is shared.
+class Ripetuto {
+public:
+    const QString& testo(const articles::Passo& p, int colonna) {
+        const QByteArrayView b = p.grezzo(colonna);
+        if (!pieno_ || b != QByteArrayView(byte_)) {
+            byte_ = b.toByteArray();
+            testo_ = QString::fromUtf8(b);
+            pieno_ = true;
+        }
+        return testo_;
+    }
+
+private:
+    QByteArray byte_;
+    QString testo_;
+    bool pieno_ = false;
+};
+
+// The card's lines as read: a movement's values, its texts written when the list asks for its
+// line; the totals by movement type as written.
+class RigheScheda : public RigheDifferite {
+public:
+    struct Movimento {
+        QString codice, codiceRiga, casa, descriz, dataop, operazione, tqua, tipo, clifor, tclifor, numper, fat,
+            dataFat, bolla, dataBolla, nome, prezzo;
+        bool dataopNulla, dataFatNulla, dataBollaNulla;
+        Currency qua;
+    };
+    QString fq, tipoCodice;
+    std::vector<Movimento> movimenti;
+    std::vector<LineaLista> totali;
+
+    size_t conta() const override { return movimenti.size() + totali.size(); }
+    LineaLista riga(size_t i) const override {
+        if (i >= movimenti.size())
+            return totali[i - movimenti.size()];
+        const Movimento& m = movimenti[i];
+        const DatiDescrizione d{m.codiceRiga, m.casa, m.numper, m.fat, m.dataFatNulla ? QString() : data(m.dataFat),
+                                m.bolla, m.dataBollaNulla ? QString() : data(m.dataBolla), m.nome, m.clifor, m.tclifor};
+        return {m.codice,
+                DESCRIVEmovimento(d, tipoCodice),
+                {m.descriz, m.dataopNulla ? QString() : data(m.dataop), m.operazione,
+                 posting::VEDETIPOoperazione(m.tqua, m.tipo.isEmpty() ? m.tqua : m.tipo), m.clifor,
+                 vb::Format(m.qua, fq), m.prezzo, m.codice, m.tclifor}};
+    }
+};
+
+} // namespace
+
 std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,
                                        const Avanzamento& avanzamento, bool* interrotto) {
+    const std::shared_ptr<const RigheDifferite> r = schedaArticoliDifferita(db, f, letti, avanzamento, interrotto);
+    return r ? r->tutte() : std::vector<LineaLista>{};
+}
+
+std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, const FiltriScheda& f, int* letti,
+                                                              const Avanzamento& avanzamento, bool* interrotto) {
     if (interrotto)
         *interrotto = false;
     Context& x = ctx();
@@ -347,10 +423,41 @@ std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, 
     posting::azzeraTotaliMovimenti(totali);
     const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
     const QString iva = x.IVAstandard;
-    std::vector<LineaLista> righe;
+    auto out = std::make_shared<RigheScheda>();
+    out->fq = x.FORMATOquantita;
+    out->tipoCodice = x.TIPOcodicestampa;
+    std::vector<RigheScheda::Movimento>& righe = out->movimenti;
     int n = 0;
     DescrittoreMovimenti descrittore(db);
-    QHash<QString, Currency> netti;
+    // The net price of a price, discounts, VAT code and kind, its text and the unit price the
+    // totals take from that text.
+    struct Netto {
+        QString testo;
+        Currency unitario;
+    };
+    struct Chiave {
+        std::array<qint64, 6> importi;
+        bool scode, ivato;
+        QString codiva, tipo;
+        bool operator==(const Chiave& o) const {
+            return importi == o.importi && scode == o.scode && ivato == o.ivato && codiva == o.codiva && tipo == o.tipo;
+        }
+    };
+    struct HashChiave {
+        size_t operator()(const Chiave& c) const {
+            size_t h = qHash(c.codiva) ^ (qHash(c.tipo) << 1) ^ (size_t(c.scode) << 2) ^ (size_t(c.ivato) << 3);
+            for (qint64 v : c.importi)
+                h = h * 1000003u ^ size_t(v);
+            return h;
+        }
+    };
+    std::unordered_map<Chiave, Netto, HashChiave> netti;
+    // In capitals, as the totals compare it: not written again for every row.
+    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo).toUpper();
+    // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
+    auto visti = std::make_unique<articles::ImportiVisti>();
+    Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
+        rDataBolla, rNome, rScode, rOpeAcqu;
     // The card's rows without the searches of acquisitions the archive holds none of.
     FiltriScheda g = f;
     g.acquisizioni = posting::acquisizioniDdt(db);
@@ -366,68 +473,84 @@ std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, 
                     *letti = n;
                 return {};
             }
-            const QString tqua = p.testo(4);
-            const QString opeAcqu = p.nullo(16) ? QString() : p.testo(16);
-            const bool acquisito = !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
+            const QString& tqua = rTqua.testo(p, mTqua);
+            const QString& opeAcqu = rOpeAcqu.testo(p, mOpeAcqu);
+            const bool acquisito = !p.nullo(mOpeAcqu) && !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
             // A consignment row acquired into another operation is there already.
             if (tqua == QLatin1String("DC") && acquisito)
                 continue;
-            const QString codiceRiga = p.testo(0);
-            const QString casa = p.testo(18);
-            const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
-            const QString tipo = p.testo(5);
-            const QString clifor = p.testo(6).toUpper();
-            const QString tclifor = p.testo(7);
+            const QString& codiceRiga = rCodice.testo(p, mCodice);
+            const QString& casa = rCasa.testo(p, mCodiceCasa);
+            const QString& codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
+            const QString& tipo = rTipo.testo(p, mTipo);
+            const QString clifor = rClifor.testo(p, mClifor).toUpper();
+            const QString& tclifor = rTclifor.testo(p, mTclifor);
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
             // A sale or a customer's return is counted as the customer paid it ("Venduto
             // cli.(ivato)"): with VAT when the prices include it.
-            Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
-            const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
-            const bool scode = p.testo(15).toUpper() == QLatin1String("S");
+            Currency s1 = p.importo(mSco1, *visti), s2 = p.importo(mSco2, *visti), s3 = p.importo(mSco3, *visti),
+                     s4 = p.importo(mSco4, *visti);
+            const QString& codivaRiga = rCodiva.testo(p, mCodiva);
+            const QString& codiva = codivaRiga.isEmpty() ? iva : codivaRiga;
+            const bool scode = rScode.testo(p, mScode).toUpper() == QLatin1String("S");
             const QString tquaU = tqua.toUpper(), tipoU = tipo.toUpper();
             const bool ivato = (tquaU == QLatin1String("VE") || tquaU == QLatin1String("NC")) &&
                                (tipoU == QLatin1String("VF") || tipoU == QLatin1String("NC"));
+            const Currency prezzoRiga = p.importo(mPrezzo, *visti), variaz = p.importo(mVariaz, *visti);
             // The same price, discounts, VAT code and kind give the same net price: worked out once.
-            const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                                       .arg(p.importo(9).raw())
-                                       .arg(s1.raw())
-                                       .arg(s2.raw())
-                                       .arg(s3.raw())
-                                       .arg(s4.raw())
-                                       .arg(p.importo(14).raw())
-                                       .arg(scode)
-                                       .arg(codiva, tipo + (ivato ? QStringLiteral("|I") : QString()));
-            auto np = netti.constFind(chiave);
-            if (np == netti.constEnd())
-                np = netti.insert(chiave, posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14), scode,
-                                                                  codiva, {}, tipo, false, !ivato));
-            const Currency netto = *np;
-            const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
-            const Currency qua = p.importo(8);
-            righe.push_back({codice,
-                             descrittore.descrive(p),
-                             {p.testo(1), p.nullo(2) ? QString() : data(p.testo(2)), p.testo(3),
-                              posting::VEDETIPOoperazione(tqua, tipo.isEmpty() ? tqua : tipo), clifor,
-                              vb::Format(qua, x.FORMATOquantita), prezzo, codice, tclifor}});
+            const Chiave chiave{{prezzoRiga.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw(), variaz.raw()},
+                                scode,
+                                ivato,
+                                codiva,
+                                tipo};
+            auto np = netti.find(chiave);
+            if (np == netti.end()) {
+                const Currency netto = posting::SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, scode, codiva, {},
+                                                               tipo, false, !ivato);
+                const QString testo = vb::Format(netto, x.FORMATOprezzo);
+                np = netti.emplace(chiave, Netto{testo, Currency::parse(testo)}).first;
+            }
+            const Currency qua = p.importo(mQua, *visti);
+            RigheScheda::Movimento m{codice,
+                                     codiceRiga,
+                                     casa,
+                                     rDescriz.testo(p, mDescriz),
+                                     rDataop.testo(p, mDataop),
+                                     p.testo(mOperazione),
+                                     tqua,
+                                     tipo,
+                                     clifor,
+                                     tclifor,
+                                     rNumper.testo(p, mNumper),
+                                     p.testo(mFat),
+                                     rDataFat.testo(p, mDataFat),
+                                     p.testo(mBolla),
+                                     rDataBolla.testo(p, mDataBolla),
+                                     descrittore.nome(clifor, rClifor.testo(p, mClifor), tclifor, rNome.testo(p, mNome)),
+                                     np->second.testo,
+                                     p.nullo(mDataop),
+                                     p.nullo(mDataFat),
+                                     p.nullo(mDataBolla),
+                                     qua};
+            righe.push_back(std::move(m));
             // A consignment load acquired into another operation is listed but counted there.
             if (tqua == QLatin1String("DA") && acquisito)
                 continue;
-            Currency unitario = Currency::parse(prezzo);
-            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false,
-                                             QString::fromLatin1(posting::kSchedaArticolo), {}, {});
+            Currency unitario = np->second.unitario;
+            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false, finestra, {}, {});
         }
     }
     if (letti)
         *letti = n;
     if (n == 0)
-        return righe;
+        return out;
     posting::RigheTotaliMovimenti t;
     Currency zero;
     posting::TOTALIZZAtipooperazione(totali, {}, {}, {}, zero, false, true, QString::fromLatin1(posting::kSchedaArticolo),
                                      {}, {}, &t);
     for (const auto& r : t.righe)
-        righe.push_back({r.testo, QString(), r.sottovoci});
-    return righe;
+        out->totali.push_back({r.testo, QString(), r.sottovoci});
+    return out;
 }
 
 } // namespace velmo::reports

@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <functional>
+#include <memory>
 
 namespace velmo::db {
 class Database;
@@ -82,6 +83,8 @@ struct DatiDescrizione {
     QString codice, codiceCasa, numper, fat, dataFat, bolla, dataBolla, nome, clifor, tclifor;
 };
 QString DESCRIVEmovimento(const DatiDescrizione& d);
+// The same with the kind of code the prints show (TIPOcodicestampa) given.
+QString DESCRIVEmovimento(const DatiDescrizione& d, const QString& tipoCodice);
 
 // The columns of a record of queryScheda, in order.
 enum ColonnaMovimento {
@@ -100,10 +103,15 @@ public:
     // The same from a row's fields (`d.clifor` in capitals): `clifor` the party's code as
     // written, `nome` the name written on the operation.
     QString descrive(DatiDescrizione d, const QString& clifor, const QString& nome);
+    // The name the description shows for a row's party: the one written on the operation for
+    // the generic customer, the party's own otherwise.
+    QString nome(const QString& cliforMaiuscolo, const QString& clifor, const QString& tclifor, const QString& nome);
 
 private:
     db::Database& db_;
     QHash<QString, QString> nomi_;
+    bool ultimo_ = false;
+    QString ultimaParte_, ultimoTipo_, ultimoNome_;
 };
 
 // A date of the archive as the lists show it ("GG/MM/AAAA"); another text as it is.
@@ -117,6 +125,11 @@ QString dataLista(const QString& iso);
 using Avanzamento = std::function<bool(int letti)>;
 std::vector<LineaLista> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
                                        const Avanzamento& avanzamento = {}, bool* interrotto = nullptr);
+// The same lines kept as read, each written when it is asked for (the list asks for those it
+// shows); none when the run was stopped.
+std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, const FiltriScheda& f,
+                                                              int* letti = nullptr, const Avanzamento& avanzamento = {},
+                                                              bool* interrotto = nullptr);
 
 // The columns of the card's list, on screen and on paper (the print's headings are the list's).
 const std::vector<ColonnaElenco>& colonneScheda();

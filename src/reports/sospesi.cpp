@@ -1,5 +1,7 @@
 #include "reports/sospesi.h"
 
+#include "platform/lettura_cifre.h"
+
 #include <algorithm>
 
 namespace velmo::reports {
@@ -268,6 +270,8 @@ ElencoSospesi ELABORAsospesi(db::Database& db, const FiltriSospesi& f) {
     for (; !primo.eof(); primo.MoveNext())
         passo.riga(primo);
     const auto cifra = [&e](int slot) { return dueDecimali(e.totali[size_t(slot)]); };
+    // Articles and coupons are counted: a whole count without zeros after the comma.
+    const auto conta = [&e](int slot) { return caselle::testoCifra(e.totali[size_t(slot)], caselle::Regola::quantita()); };
     if (f.tipo == QLatin1String("DD")) {
         passo.riepilogo(QStringLiteral("Totale "), 7, cifra(5));
         return e;
@@ -275,8 +279,8 @@ ElencoSospesi ELABORAsospesi(db::Database& db, const FiltriSospesi& f) {
     if (f.tipo == QLatin1String("BD"))
         return e;
     passo.riepilogo(QStringLiteral("Riepilogo"));
-    passo.riepilogo(QStringLiteral("Articoli prenotati "), 1, cifra(1));
-    passo.riepilogo(QStringLiteral("Cedole "), 1, cifra(2));
+    passo.riepilogo(QStringLiteral("Articoli prenotati "), 1, conta(1));
+    passo.riepilogo(QStringLiteral("Cedole "), 1, conta(2));
     passo.riepilogo(QStringLiteral("Totale Buoni libro "), 1, cifra(3));
     passo.riepilogo(QStringLiteral("Buoni libro da cons. "), 1, cifra(4));
     passo.riepilogo(QStringLiteral("Crediti "), 1, cifra(5));

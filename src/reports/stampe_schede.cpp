@@ -110,8 +110,10 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
     pic.font.bold = false;
     pic.font.size = 10;
     long y = 100;
+    // A line of the recipient as long as its registry field allows prints whole, smaller, before
+    // the page's edge; only a longer one is cut there.
     auto destinatario = [&](const QString& t) {
-        STAMPAtestoColonna(t, y, 6800, 11230 - 6800 - 100, voci, modo, st);
+        STAMPAtestoColonna(t, y, 6800, 11230 - 6800 - 100, voci, modo, st, 7);
         y += 300;
     };
     destinatario(s("Spettabile"));

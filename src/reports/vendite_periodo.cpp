@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/jeterror.h"
+#include "platform/lettura_cifre.h"
 #include "posting/analisi_vendite.h"
 #include "posting/calcolo.h"
 #include "posting/filtri_movimenti.h"
@@ -16,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -30,6 +32,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString importo(Currency c) { return vb::Format(c, s("0.00")); }
+// Quantities and stock as a quantity shows: a whole one without zeros after the comma.
+QString quantita(Currency c) { return caselle::testoCifra(c, caselle::Regola::quantita()); }
 
 // The columns queryVendite adds to the card's.
 enum { mDocumento = mAltreColonne, mQuantita, mRango, mRiga };
@@ -346,7 +350,7 @@ LineaLista rigaSintetica(const Riga& p, const QString& codiceRiga, const QString
     r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
     // The margin comes at the article's end, to a supervisor only: nothing stands there before it.
     r.celle << s("  ") << QString() << QString() << (senzaUtile ? s("-") : QString());
-    r.celle << vb::Format(giacenza, ctx().FORMATOquantita) << codice << p.testo(mDescriz);
+    r.celle << quantita(giacenza) << codice << p.testo(mDescriz);
     return r;
 }
 
@@ -357,7 +361,10 @@ LineaLista rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bo
 }
 
 void chiudeSintetica(LineaLista& r, Currency q, Currency i, Currency u, bool supervisore) {
-    r.celle[3] = importo(q);
+    // A sum of rows keeps at least two decimals: rows stored before a change of the company's
+    // quantity decimals are not rounded away.
+    r.celle[3] = caselle::testoCifra(
+        q, caselle::Regola::quantita().conDecimali(std::max(2, caselle::decimali(caselle::Regola::quantita()))));
     r.celle[4] = importo(i);
     if (supervisore)
         r.celle[5] = importo(u);
@@ -418,10 +425,10 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
                 const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
                 LineaLista r{codice.toLower(), descrittore.descrive(p), {}};
                 r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
-                r.celle << (v.altraData ? s("*") : QString()) + p.testo(mOperazione) << vb::Format(v.qua, x.FORMATOquantita)
+                r.celle << (v.altraData ? s("*") : QString()) + p.testo(mOperazione) << quantita(v.qua)
                         << vb::Format(senzaIva ? v.imponibile : v.netto, x.FORMATOprezzo)
                         << (f.senzaUtile ? s("-") : importo(v.utile));
-                r.celle << vb::Format(p.importo(mGiacenza), x.FORMATOquantita) << codice << p.testo(mDescriz);
+                r.celle << quantita(p.importo(mGiacenza)) << codice << p.testo(mDescriz);
                 righe.push_back(std::move(r));
             }
             voce = righe.size() - 1;
@@ -820,25 +827,24 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
     for (const auto& l : t.righe)
         righe.push_back({l.testo, QString(), l.sottovoci});
 
-    const QString fq = x.FORMATOquantita;
     if (!a.vuota()) {
         righe.push_back(riga(spazi(16)));
         righe.push_back(riga(QStringList{s("Analisi delle vendite")} + spazi(16)));
         if (!a.qAltreDate.isZero() || !a.iAltreDate.isZero()) {
             righe.push_back(riga(QStringList{s("(*) Vendite del periodo richiesto"), QString(), QString(),
-                                             vb::Format(a.qAltreDate, fq), importo(a.iAltreDate)} + spazi(16)));
+                                             quantita(a.qAltreDate), importo(a.iAltreDate)} + spazi(16)));
             righe.push_back(riga(QStringList{s("ma effettuate in schede di aperte")} + spazi(16)));
             righe.push_back(riga(QStringList{s("in date non comprese nella richiesta")} + spazi(16)));
         }
         auto voce = [&](const char* testo, Currency q, Currency i) {
             if (!q.isZero() || !i.isZero())
-                righe.push_back(riga(QStringList{s(testo), QString(), QString(), vb::Format(q, fq), importo(i)} + spazi(16)));
+                righe.push_back(riga(QStringList{s(testo), QString(), QString(), quantita(q), importo(i)} + spazi(16)));
         };
         voce("Vendite con fattura", a.qFattura, a.iFattura);
         voce("Vendite con DDT", a.qDdt, a.iDdt);
         voce("Vendite al banco", a.qBanco, a.iBanco);
         righe.push_back(riga(QStringList{QString(), QString(), QString(), s("-----------"), s("-----------")} + spazi(16)));
-        righe.push_back(riga(QStringList{s("Totali"), QString(), QString(), vb::Format(a.qTotale, fq), importo(a.iTotale)} +
+        righe.push_back(riga(QStringList{s("Totali"), QString(), QString(), quantita(a.qTotale), importo(a.iTotale)} +
                              spazi(8)));
     }
     const QDate dal = f.articoli.dal, al = f.articoli.al;

@@ -160,9 +160,8 @@ ArticoloVendita CARICAarticolo(db::Database& db, const RichiestaArticoloVendita&
         s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'C'"), {r.codice, r.cliente});
     if (!p.eof()) {
         v.PROGRESSIVIcliente = true;
-        const QString formatoQ = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
-        v.txttotven = vb::Format(f(p, "TOTACVE").cur(), formatoQ);
-        v.txttotreso = vb::Format(f(p, "TOTRESO").cur(), formatoQ);
+        v.txttotven = caselle::testoCifra(f(p, "TOTACVE").cur(), caselle::Regola::quantita());
+        v.txttotreso = caselle::testoCifra(f(p, "TOTRESO").cur(), caselle::Regola::quantita());
     }
     // The series of printed forms: its number of sheets, or nothing when it is not in the list.
     if (v.TIPOarticolo != QLatin1String("F") || !v.txtnumfogli.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "articles/compatibili.h"
 #include "articles/liste_articolo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -273,7 +274,7 @@ void frmVendite::VISUALIZZAgiacenzavariante() {
     }
     if (g->trovata) {
         txtgia->setText(posting::calcolo::testoImporto(g->giacenza));
-        txtpre->setText(posting::calcolo::testoImporto(g->listino));
+        caselle::mostra(txtpre, g->listino); // a price as every price box shows one
         if (txtqua->isEnabled())
             txtqua->setFocus();
     }

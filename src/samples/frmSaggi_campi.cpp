@@ -40,7 +40,8 @@ void frmSaggi::numerico(QLineEdit* c) {
                                  : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                  : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
                                      ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                     : caselle::Regola::quantita().conSegno());
+                                     : c == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
+                                                   : caselle::Regola::quantita().conSegno());
     alClic_[c] = [c] {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();

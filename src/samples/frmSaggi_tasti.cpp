@@ -31,8 +31,10 @@ bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
         return invio(target);
-    // A numeric box takes digits, signs and the decimal separator; another key is refused.
-    if (auto* c = qobject_cast<QLineEdit*>(target); c && numerici_.contains(c) && !e->text().isEmpty() &&
+    // A numeric box takes digits, signs and the decimal separator; another key is refused. A
+    // shortcut (Ctrl+V, Ctrl+C) is no key typed: a paste is the box's rule's to read.
+    const bool scorciatoia = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (auto* c = qobject_cast<QLineEdit*>(target); c && numerici_.contains(c) && !scorciatoia && !e->text().isEmpty() &&
                                                     e->text().at(0).isPrint()) {
         const QChar ch = e->text().at(0);
         if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {

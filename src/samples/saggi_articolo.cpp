@@ -1,6 +1,7 @@
 #include "samples/saggi_articolo.h"
 
 #include "platform/context.h"
+#include "platform/lettura_cifre.h"
 #include "posting/calcolo.h"
 #include "posting/giacenza_deposito.h"
 #include "posting/iva.h"
@@ -27,6 +28,12 @@ QString quantita(const db::Recordset& r, const char* nome, const QString& seNull
     return v.isNull() ? seNull : vb::Format(v.cur(), formato);
 }
 
+// A price as every price box shows one: with the decimals of the company's prices.
+QString prezzo(const db::Recordset& r, const char* nome, const QString& seNull) {
+    const db::FieldValue v = r[QLatin1String(nome)];
+    return v.isNull() ? seNull : caselle::testoCifra(v.cur(), caselle::Regola::prezzo());
+}
+
 const char* campoPrezzo(const QString& listino) {
     const QChar c = listino.isEmpty() ? QLatin1Char('1') : listino.back();
     return c == QLatin1Char('2')   ? "PREZZO2"
@@ -42,7 +49,7 @@ std::optional<QString> prezzoListino(db::Database& db, const QString& codice, co
     const db::Recordset a = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
     if (a.EOF_())
         return std::nullopt;
-    return numero(a, campoPrezzo(listino), s("0"));
+    return prezzo(a, campoPrezzo(listino), s("0"));
 }
 
 ArticoloSaggio CARICAarticolo(db::Database& db, const RichiestaArticoloSaggio& r) {
@@ -68,7 +75,7 @@ ArticoloSaggio CARICAarticolo(db::Database& db, const RichiestaArticoloSaggio& r
         if (!t(a, d).trimmed().isEmpty())
             v.DESCRIZIONIaggiuntive = true;
     v.Txtum = t(a, "UM");
-    v.txtpre = numero(a, campoPrezzo(r.listino), s("0"));
+    v.txtpre = prezzo(a, campoPrezzo(r.listino), s("0"));
     v.ARTICOLOpromozione = t(a, "PROMOZIONE");
     v.Txtdes = t(a, "DESCRIZ");
     v.Txtcodcas = t(a, "CODICECASA");

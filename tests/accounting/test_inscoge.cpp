@@ -7,7 +7,9 @@
 #include "registries/frmHelp.h"
 #include "registrazioni_prova.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -644,11 +646,14 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
     struct Caso {
         const char* tasti;
         const char* messaggio;
+        bool incolla = false; // pasted: no key of the keyboard types it
     } casi[] = {
         {"abc", "Attenzione: il valore \"abc\" di Importo non è un numero."},
         {"-", "Attenzione: il valore \"-\" di Importo non è un numero."},
         {",", "Attenzione: il valore \",\" di Importo non è un numero."},
         {"1/2", "Attenzione: il valore \"1/2\" di Importo non è un numero."},
+        {"1e5", "Attenzione: il valore \"1e5\" di Importo non è un numero."},
+        {"\uff11\uff10\uff10", "Attenzione: il valore \"\uff11\uff10\uff10\" di Importo non è un numero.", true}, // full-width
         {"-5", "Attenzione: il valore \"-5\" di Importo non può essere negativo."},
         {"80012345", "un codice a barre non è una quantità, un prezzo o un importo"},
     };
@@ -657,7 +662,12 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
         const QString prima = f.TXTIMP->text();
         f.TXTIMP->setFocus();
         f.TXTIMP->selectAll();
-        QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        if (c.incolla) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.tasti));
+            QTest::keyClick(f.TXTIMP, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
+        }
         dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
         tasto(f.TXTIMP, Qt::Key_F5);
         dlg->expectAllAnswered();
@@ -683,7 +693,15 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
     tasto(f.txtdat, Qt::Key_F5);
     dlg->expectAllAnswered();
     EXPECT_EQ(f.txtdat->text(), "20/05/2024");
-    // The document's and the cheque's impossible dates are told, not dropped.
+    // A fifth digit of the year is never the year cut to four.
+    f.txtdat->setFocus();
+    f.txtdat->selectAll();
+    QTest::keyClicks(f.txtdat, QStringLiteral("15/03/99999"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"15/03/9999"), dialogs::vbOK);
+    tasto(f.txtdat, Qt::Key_F5);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.txtdat->text(), "20/05/2024");
+        // The document's and the cheque's impossible dates are told, not dropped.
     for (QLineEdit* d : {f.txtdatdoc, f.txtdatass}) {
         SCOPED_TRACE(d->objectName().toStdString());
         d->setFocus();
@@ -694,6 +712,42 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
         dlg->expectAllAnswered();
         EXPECT_TRUE(dlg->lastCall()->text.contains(QStringLiteral("non esiste nel calendario")));
     }
+}
+
+// Totals, imbalance and the account's balance are money on screen: two decimals, whatever the
+// rows hold ("250" is shown 250,00, a balance of 1210,5 is shown 1210,50).
+TEST_F(Inscoge, TheTotalsAndTheBalanceShowTwoDecimals) {
+    // The customer owes 1210,50, the cash account holds it on Avere.
+    const qint64 prima = salvaDiretta({riga("Cliente", "C1", "D", "1210,50"), riga("Sottoconto", "S4", "A", "1210,50")});
+    frmInscoge& f = finestra();
+    EXPECT_EQ(f.txttotdar->text(), "0,00");
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("c1"));
+    scrivi(f.TXTIMP, QStringLiteral("250"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.txttotave->text(), "250,00");
+    EXPECT_EQ(f.txttotdar->text(), "0,00");
+    EXPECT_EQ(f.Txtsbi->text(), "-250,00");
+    // The cash account's row is shown with its balance.
+    EXPECT_EQ(f.txtsal->text(), "-1210,50");
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.txttotdar->text(), "250,00");
+    EXPECT_EQ(f.Txtsbi->text(), "0,00");
+    const QString numero = QString::number(prima + 1);
+    dlg->expectMsgBox(QStringLiteral("Registazione n° ") + numero, dialogs::vbOK);
+    tasto(f.TXTIMP, Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righeDi(prima + 1), QStringList({"1 C C1 A 250,00", "2 O S4 D 250,00"}));
+    // The stored entry shown again: the customer's row with the balance the entry left.
+    invio(f.TXTTESTricerca, numero);
+    tasto(f.TXTTESTricerca, Qt::Key_F1);
+    ASSERT_TRUE(f.MODIFICAattiva);
+    EXPECT_EQ(f.txttotdar->text(), "250,00");
+    f.COrpo_Click(1);
+    EXPECT_EQ(f.txtsal->text(), "960,50");
+    EXPECT_TRUE(archivioCoerente());
 }
 
 } // namespace

@@ -215,6 +215,35 @@ TEST_F(ProgressiviTest, TheWholeRebuildCountsEachKindOfAcquisitionAsTheArticlesO
     }
 }
 
+// Stores that only the movement rows name, many more than the store rows the archive holds,
+// codes written in another letter case: each article and store gets its counters, as its own
+// rebuild gives them.
+TEST_F(ProgressiviTest, TheWholeRebuildFindsEveryStoreOfManyArticles) {
+    constexpr int kQuanti = 900;
+    {
+        db::Transaction t(*arc);
+        for (int i = 0; i < kQuanti; ++i) {
+            const QString codice = QStringLiteral("ART%1").arg(i);
+            articolo(codice, QStringLiteral("Articolo"));
+            mov({"AM", "AM", double(i % 7 + 1)}, i % 3 == 0 ? codice.toLower() : codice);
+            mov({"VE", "VF", 1, "M2"}, codice);
+            mov({"VE", "VF", 2, i % 2 ? "DP" : "dp"}, codice);
+        }
+        t.commit();
+    }
+    QString errori;
+    ASSERT_TRUE(RICALCOLAtuttiprogressivi(errori)) << errori.toStdString();
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01s")).toInt(), 2 * kQuanti);
+    for (int i : {0, 1, 2, 3, 450, kQuanti - 1}) {
+        const QString codice = QStringLiteral("ART%1").arg(i);
+        EXPECT_EQ(giacenzaArticolo(codice), i % 7 + 1 - 3) << i;
+        EXPECT_EQ(valore(QStringLiteral("SELECT SUM(VENDUTO) FROM vlm_01s WHERE CODICE = ?"), {codice}).toDouble(), 3) << i;
+        QString c = codice, maga = QStringLiteral("DP"), tipo, chiave, modo = QStringLiteral("RICALCOLI");
+        ASSERT_TRUE(RICALCOLAprogressivi(c, maga, tipo, chiave, modo, true, errori));
+        EXPECT_EQ(giacenzaArticolo(codice), i % 7 + 1 - 3) << i;
+    }
+}
+
 TEST_F(ProgressiviTest, UnknownMovementTypesAreToldAndTheRebuildGoesOn) {
     mov({"OU", "VF", 1});
     const int ou = operazione;

@@ -15,12 +15,14 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "posting/verifica_archivio.h"
+#include "samples/saggi_operazione.h"
 #include "util/commands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +98,7 @@ struct Finestra {
     bool clic = false;                           // its button clicked instead (the key is the field's own there)
     QStringList tabelle;                         // what a refusal must leave as it was
     std::function<QString(Form*)> elenco;        // and what the window holds written, where it writes into a list first
+    std::function<void(Form*)> ricorda;          // called before each value is typed: what `scritto` compares with
     // The figure or date the archive holds for a box after a write (its text); nullopt: not known.
     std::function<std::optional<QString>(const QString& casella)> scritto;
 };
@@ -104,7 +107,9 @@ struct Finestra {
 QByteArray impronta(const QStringList& tabelle) {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const QString& t : tabelle) {
-        db::Recordset r = archivio().openRecordset(s("SELECT * FROM ") + t);
+        // The users' table stands in the system database.
+        db::Database& d = t.startsWith(QLatin1String("sys_")) ? *ctx().DBsistema : archivio();
+        db::Recordset r = d.openRecordset(s("SELECT * FROM ") + t);
         const int n = int(r.fieldNames().size());
         for (; !r.EOF_(); r.MoveNext())
             for (int i = 0; i < n; ++i)
@@ -185,6 +190,8 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     QPointer<QLineEdit> c(box);
     const QString prima = box->text();
     const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
+    if (w.ricorda)
+        w.ricorda(f);
     conformita::messaggiMostrati();
     box->setFocus();
     attendi([&] { return c && c->hasFocus(); }, 2000);
@@ -379,9 +386,8 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
 } // namespace
 
 TEST(Digitazione, VenditaAlBanco) {
-    // Open fault: rows with a four-decimal net (1,2 less 7,9 %) leave the counter's VAT summary a
-    // fraction of a cent off per row, and after the hostile rows the archive check's cent is passed.
-    GTEST_SKIP() << "counter VAT summary drifts from four-decimal rows: rounding not mended yet";
+    // Rows with a four-decimal net (1,2 less 7,9 %) among the hostile ones: the VAT summary still
+    // sums them to the cent.
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenbanco");
@@ -570,9 +576,6 @@ TEST(Digitazione, DataDelNumeroIntera) {
 }
 
 TEST(Digitazione, RegistrazioneContabile) {
-    // Open: after F5 the harness reads the first row taken (and the header's date) instead of the
-    // row just typed, so every later value reads as not written.
-    GTEST_SKIP() << "journal trial does not yet find the row just typed in the entry's list";
     preparaCampione();
     db::Database& a = archivio();
     a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '01', 'Cassa e banche', 'A')"));
@@ -631,15 +634,41 @@ TEST(Digitazione, RegistrazioneContabile) {
     w.tabelle = {s("vlm_01m")};
     w.elenco = elenco;
     static Form* corrente = nullptr;
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        auto* t = corrente ? corrente->findChild<QTableWidget*>(s("COrpo")) : nullptr;
-        if (!t || t->rowCount() == 0)
-            return std::nullopt;
-        // The row just written stands where the list put it: the one shown last in the boxes.
+    // The row just typed is the one the boxes showed before the write, found among the rows the
+    // write added or changed: the first F5 of an entry also adds the counterpart's row, at 0.
+    auto righeLista = [](Form* f) {
+        std::vector<QStringList> righe;
+        auto* t = f ? f->findChild<QTableWidget*>(s("COrpo")) : nullptr;
+        for (int r = 0; t && r < t->rowCount(); ++r) {
+            QStringList x;
+            for (int c = 0; c < t->columnCount(); ++c)
+                x << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            righe.push_back(x);
+        }
+        return righe;
+    };
+    struct Prima {
+        std::vector<QStringList> righe;
+        QString tipo, conto;
+    };
+    static Prima prima;
+    w.ricorda = [righeLista](Form* f) {
+        prima.righe = righeLista(f);
+        auto* tipo = f->findChild<QLabel*>(s("lblconto"));
+        auto* conto = f->findChild<QLineEdit*>(s("txtconto"));
+        prima.tipo = tipo ? tipo->text().trimmed() : QString();
+        prima.conto = conto ? conto->text().trimmed() : QString();
+    };
+    w.scritto = [righeLista](const QString& c) -> std::optional<QString> {
         const int colonna = c == QLatin1String("TXTIMP") ? 4 : c == QLatin1String("txtdat") ? 11 : c == QLatin1String("txtdatdoc") ? 17 : 7;
-        for (int r = t->rowCount() - 1; r >= 0; --r)
-            if (t->item(r, colonna) && !t->item(r, colonna)->text().trimmed().isEmpty())
-                return t->item(r, colonna)->text();
+        for (const QStringList& r : righeLista(corrente)) {
+            if (std::find(prima.righe.begin(), prima.righe.end(), r) != prima.righe.end())
+                continue;
+            const bool suo = r.value(0).compare(prima.tipo, Qt::CaseInsensitive) == 0 &&
+                             (r.value(1).isEmpty() || prima.conto.contains(r.value(1), Qt::CaseInsensitive));
+            if (suo)
+                return r.value(colonna);
+        }
         return std::nullopt;
     };
     const auto apre = w.apre;
@@ -894,6 +923,131 @@ TEST(Digitazione, VenditePrenotazioni) {
         << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
 }
 
+TEST(Digitazione, ScaricoSaggi) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    Finestra w;
+    w.nome = s("frmSaggi");
+    auto riga = [](Form* f) {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    w.pronta = [riga](Form* f, Guardiano& g) {
+        calma(g);
+        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        app::APREsaggi();
+        calma(g);
+        Form* f = forms::activeForm();
+        if (!f || f->formName() != QLatin1String("frmSaggi"))
+            return nullptr;
+        // The teacher's operation, found by its number as a person types it.
+        const samples::NuovaOperazione n =
+            samples::NUOVAoperazione(archivio(), s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+        auto* ricerca = f->findChild<QLineEdit*>(s("TXTTESTricerca"));
+        if (!ricerca)
+            return nullptr;
+        ricerca->setFocus();
+        ricerca->selectAll();
+        QTest::keyClicks(ricerca, QString::number(n.operazione));
+        premi(Qt::Key_Return);
+        calma(g);
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
+    w.tasto = 9;
+    w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(s("vlm_01c"), s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(s("vlm_01c"), s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
+        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+}
+
+TEST(Digitazione, SchedaGiornaliera) {
+    preparaCampione();
+    Finestra w;
+    w.nome = s("frmSchegiorn");
+    w.pronta = [](Form* f, Guardiano& g) {
+        calma(g);
+        auto* v = f->findChild<QLineEdit*>(s("txtver"));
+        return v && v->isEnabled() && v->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        if (!util::commands().run(s("frmSchegiorn")))
+            return nullptr;
+        calma(g);
+        Form* f = forms::existing(s("frmSchegiorn"));
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtver"), s("txtpre")};
+    w.tasto = 4;
+    w.tabelle = {s("sys_ute")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        db::Recordset r = ctx().DBsistema->openRecordset(
+            QStringLiteral("SELECT %1 FROM sys_ute WHERE codice = ?").arg(c == QLatin1String("txtver") ? s("versamento") : s("prelievo")),
+            {ctx().UTENTEcorrente});
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+    };
+    provaFinestra(w);
+}
+
+TEST(Digitazione, AlunniDelleSezioni) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA) VALUES ('DANTE', 'LICEO DANTE', 'S')"));
+    const QString codice = a.scalar(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 1")).toString();
+    Finestra w;
+    w.nome = s("FrmAlunni");
+    // The window as the adoption list opens it for a title of a class, sections A and B; a save
+    // closes it, and it is opened again on the same title.
+    auto apri = [codice]() -> Form* {
+        Form* f = forms::instance(s("FrmAlunni"));
+        if (!f)
+            return nullptr;
+        f->setProperty("scu_ola", s("DANTE"));
+        f->setProperty("CLA_sse", s("1"));
+        f->setProperty("SEZI_oni", s("AB"));
+        f->setProperty("CODICE_art", codice);
+        f->Show();
+        QApplication::setActiveWindow(f);
+        return f;
+    };
+    w.pronta = [apri](Form*& f, Guardiano& g) {
+        calma(g);
+        if (!f || !f->isVisible()) {
+            f = apri();
+            calma(g);
+        }
+        auto* n = f ? f->findChild<QLineEdit*>(s("TXTN1")) : nullptr;
+        return n && n->isEnabled() && n->isVisible();
+    };
+    w.apre = [&w, apri](Guardiano& g) -> Form* {
+        Form* f = apri();
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("TXTN1")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_alu")};
+    w.scritto = [](const QString&) -> std::optional<QString> {
+        db::Recordset r = archivio().openRecordset(
+            s("SELECT ALUNNI FROM vlm_alu WHERE SCUOLA = 'DANTE' AND CLASSE = '1' AND SEZIONE = 'A' ORDER BY rowid LIMIT 1"));
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+    };
+    provaFinestra(w);
+}
+
 TEST(Digitazione, AnagraficaClienti) {
     preparaCampione();
     Finestra w;
@@ -933,9 +1087,6 @@ TEST(Digitazione, AnagraficaClienti) {
 }
 
 TEST(Digitazione, SchedaFidelity) {
-    // Open fault: a scan in the points box followed by a click on the save button is written
-    // without the code message.
-    GTEST_SKIP() << "fidelity points box: a scan ended by a click is not refused yet";
     preparaCampione();
     db::Database& a = archivio();
     a.execute(s("DELETE FROM vlm_fidel WHERE FIDELITY = '2000000099999'"));

@@ -49,9 +49,10 @@ protected:
 };
 
 TEST_F(FatturaBanco, LaVenditaDiventaUnaFatturaDelCliente) {
-    // Rows of 19,24 + 0,76 (4 %) and 8,20 + 1,80 (22 %), as the counter adds them up.
-    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 30,00"), QStringLiteral("121/2 O 0501 A 27,44"),
-                                        QStringLiteral("121/3 O 0301 A 2,56")}));
+    // Rows of 20,00 at 4 % (VAT 0,7692) and 10,00 at 22 % (VAT 1,8033): VAT 2,57 to the cent, the
+    // rest revenue.
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 30,00"), QStringLiteral("121/2 O 0501 A 27,43"),
+                                        QStringLiteral("121/3 O 0301 A 2,57")}));
     const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
                                               QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
     ASSERT_TRUE(e.eseguito);

@@ -3,9 +3,11 @@
 #include "test_banco_fixture.h"
 
 #include "platform/dialogs.h"
+#include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/usato.h"
+#include "support/verifica_prova.h"
 
 #include <atomic>
 #include <chrono>
@@ -57,12 +59,12 @@ TEST_F(RigheBanco, UnaVenditaMuoveGiacenzaTestataIvaETotali) {
     EXPECT_EQ(ultima, 1);
     EXPECT_EQ(e.netto, euro("8"));
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB1 2")});
-    // 8,00 VAT included at 4 %: 7,69 + 0,31 a copy.
+    // 8,00 VAT included at 4 %: 7,6923 + 0,3077 a copy, summed as computed (16,00 = 15,3846 + 0,6154).
     EXPECT_EQ(cambiate(prima, figure()),
               (QStringList{QStringLiteral("art[LIB1].GIACENZA=3"), QStringLiteral("dep[LIB1/DP].VENDUTO=2"),
                            QStringLiteral("tes[42/VF].TOTALEL=16"), QStringLiteral("tes[42/VF].ARTICV=2"),
                            QStringLiteral("tes[42/VF].TOTCOLLI=1"), QStringLiteral("iva[42/VF].CIVA1=4"),
-                           QStringLiteral("iva[42/VF].TOTIMP1=15,38"), QStringLiteral("iva[42/VF].TOTIVA1=0,62")}));
+                           QStringLiteral("iva[42/VF].TOTIMP1=15,3846"), QStringLiteral("iva[42/VF].TOTIVA1=0,6154")}));
     EXPECT_EQ(totali.TXTTOTOPE, euro("16"));
     EXPECT_EQ(totali.Txttotpar, euro("16"));
     EXPECT_EQ(totali.txtTOTqua, euro("2"));
@@ -195,6 +197,52 @@ TEST_F(RigheBanco, DomandaGiacenzaNegativa) {
     EXPECT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("9")), QStringLiteral("F4"), QStringLiteral("VP")).scritta);
     dlg->expectMsgBox(domanda, dialogs::vbYes);
     EXPECT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("5")), QStringLiteral("F6"), QStringLiteral("OC")).scritta);
+}
+
+// Rows whose net has four decimals (1,20 less 7,9 % is 1,1052 a copy): the VAT summary holds
+// the exact sum of its rows, and the sale's entry takes it to the cent once. A summary built
+// from shares first taken to the cent drifted by a cent's fraction a copy (4 %: 1,06 + 0,04
+// for 1,1052), and the archive check found it after a dozen rows.
+TEST_F(RigheBanco, RigheAQuattroDecimaliSommanoAlCentesimo) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* codice;
+        const char* qua;
+        const char* prezzo;
+        const char* sconto;
+        int volte;
+    } casi[] = {
+        {"LIB1", "1", "1,2", "7,9", 12},  {"LIB1", "1000", "1,2", "7,9", 1}, {"CAN1", "3", "1,2", "7,9", 5},
+        {"LIB1", "7", "12,35", "0", 1},
+    };
+    for (const Caso& c : casi)
+        for (int i = 0; i < c.volte; ++i) {
+            RigaBanco r = riga(QLatin1String(c.codice), QLatin1String(c.qua), QLatin1String(c.prezzo));
+            r.TXTSCO1 = QLatin1String(c.sconto);
+            ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta) << c.codice << " " << c.qua;
+        }
+    // 4 %: 1012 x 1,1052 = 1118,4624 (1012 x 1,0627 + 1012 x 0,0425) and 7 x 12,35 = 86,45
+    // (7 x 11,875 + 7 x 0,475); 22 %: 15 x 1,1052 = 16,578 (15 x 0,9059 + 15 x 0,1993).
+    auto secchio = [&](const char* codice, const char* nome) {
+        for (int k = 1; k <= 6; ++k)
+            if (valore(QStringLiteral("SELECT CIVA%1 FROM vlm_01i WHERE OPERMAGA = 42").arg(k)).toString() ==
+                QLatin1String(codice))
+                return campo(QStringLiteral("vlm_01i"), QLatin1String(nome) + QString::number(k), QStringLiteral("OPERMAGA = 42"), {});
+        return Currency::fromInt(-1);
+    };
+    EXPECT_EQ(secchio("4", "TOTIMP"), euro("1158.5774"));
+    EXPECT_EQ(secchio("4", "TOTIVA"), euro("46.335"));
+    EXPECT_EQ(secchio("22", "TOTIMP"), euro("13.5885"));
+    EXPECT_EQ(secchio("22", "TOTIVA"), euro("2.9895"));
+    // The sale's total is its rows at the net each shows, 1,11 a copy: 1027 x 1,11 + 86,45.
+    EXPECT_EQ(totali.TXTTOTOPE, euro("1226.42"));
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    // The entry: the customer that total, VAT 46,335 + 2,9895 = 49,3245 to the cent.
+    const QStringList m = movimenti();
+    ASSERT_EQ(m.size(), 3) << m.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m[0], QStringLiteral("121/1 C CL-GE D 1226,42"));
+    EXPECT_EQ(m[2], QStringLiteral("121/3 O 0301 A 49,32"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(RigheBanco, VenditaAPrezzoZeroRifiutataNonScriveNulla) {

@@ -124,14 +124,14 @@ TEST_F(StornoBanco, RigaModificataRiscrittaAlSuoPosto) {
     EXPECT_EQ(totali.TXTTOTOPE, euro("50"));
     EXPECT_EQ(totali.txtTOTqua, euro("4"));
     EXPECT_EQ(ultima, 2);
-    // As if three copies had been written at once: LIB2 19,23 + 0,77, LIB1 3 x (9,62 + 0,38).
+    // As if three copies had been written at once: LIB2 19,2308 + 0,7692, LIB1 3 x (9,6154 + 0,3846).
     QStringList cambiate;
     for (const QString& x : figure())
         if (!prima.contains(x))
             cambiate << x;
     EXPECT_EQ(cambiate, (QStringList{QStringLiteral("art[LIB1].GIACENZA=2"), QStringLiteral("dep[LIB1/DP].VENDUTO=3"),
                                      QStringLiteral("tes[42/VF].TOTALEL=50"), QStringLiteral("tes[42/VF].ARTICV=4"),
-                                     QStringLiteral("iva[42/VF].TOTIMP1=48,09"), QStringLiteral("iva[42/VF].TOTIVA1=1,91")}));
+                                     QStringLiteral("iva[42/VF].TOTIMP1=48,077"), QStringLiteral("iva[42/VF].TOTIVA1=1,923")}));
 }
 
 TEST_F(StornoBanco, RiscritturaRifiutataLasciaLaRigaComEra) {

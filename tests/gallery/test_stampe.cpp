@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "printing/controllo_stampa.h"
+#include "printing/conti_stampa.h"
 #include "printing/codici_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
@@ -208,6 +209,9 @@ std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& dis
 struct Layout {
     QString nome;
     std::function<std::vector<print::Page>(int righe)> stampa;
+    // The figures that do not add up on the pages (tests/printing/conti_stampa.h), for a layout
+    // whose figures are read back.
+    std::function<QStringList(const QString& nome, const std::vector<print::Page>&)> conti = {};
 };
 
 class ControlloStampe : public ::testing::Test {
@@ -229,7 +233,7 @@ protected:
     static void controlla(const Layout& l) {
         for (bool b : {false, true}) {
             brevi = b;
-            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa});
+            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa, l.conti});
         }
         brevi = false;
     }
@@ -240,6 +244,8 @@ protected:
         const int piena = righeSullaPagina(lunga.front());
         for (const QString& d : printing::controllo::difetti(l.nome + S(" (150 righe)"), lunga))
             ADD_FAILURE() << d.toStdString();
+        if (l.conti)
+            for (const QString& d : l.conti(l.nome + S(" (150 righe)"), lunga)) ADD_FAILURE() << d.toStdString();
         for (int n : {3, piena, piena + 1}) {
             if (n <= 0 || n >= 150) continue;
             const std::vector<print::Page> p = l.stampa(n);
@@ -249,6 +255,8 @@ protected:
                 print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
             for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
                 ADD_FAILURE() << d.toStdString();
+            if (l.conti && !p.empty())
+                for (const QString& d : l.conti(l.nome + S(" (%1 righe)").arg(n), p)) ADD_FAILURE() << d.toStdString();
             // Every row once, in order, across the page turns.
             if (const QList<int> viste = righeInOrdine(p); !viste.isEmpty()) {
                 QList<int> attese;
@@ -266,11 +274,18 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
         layout.push_back({S("Fattura %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("FATTURA"), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                          },
+                          [=](const QString& nome, const std::vector<print::Page>& p) {
+                              return printing::conti::difetti(nome, S(modulo), p);
                           }});
     for (const char* modulo : {"SN", "FA"})
         layout.push_back({S("Nota di credito %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("CL_NOTE"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          },
+                          // A credit note prints the standard frame in either layout.
+                          [](const QString& nome, const std::vector<print::Page>& p) {
+                              return printing::conti::difetti(nome, S("SN"), p);
                           }});
     for (const char* modulo : {"SN", "ED"})
         layout.push_back({S("Preventivo %1").arg(S(modulo)), [=](int n) {
@@ -281,8 +296,81 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
         layout.push_back({S("DDT %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("VE"), n);
                               return stampa(S("DDT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          },
+                          [=](const QString& nome, const std::vector<print::Page>& p) {
+                              using printing::conti::Somma;
+                              const bool lc = S(modulo) == S("LC");
+                              return printing::conti::difettiRighe(nome, p, printing::conti::righeDdt(S(modulo)),
+                                                                   lc ? std::vector<Somma>{}
+                                                                      : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}});
                           }});
     for (const Layout& l : layout) controlla(l);
+}
+
+// A discount with decimals after the first one (2,50 %) prints its decimals, so that the row's
+// amount is what its quantity, price and printed discounts make, on invoices, delivery notes
+// and receipts.
+TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    righe(101, S("VF"), S("VE"), 3);
+    archivio().execute(S("UPDATE vlm_01c SET SCO2 = 2.5, SCO3 = 0 WHERE OPERAZIONE = 101"));
+    const std::vector<print::Page> fattura = stampa(S("FATTURA"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"));
+    const std::vector<print::Page> ddt = stampa(S("DDT"), S("SN"), S("VENFAT"), 101);
+    const std::vector<print::Page> ricevuta = stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"));
+    ctx().STAMPAprezzoinddt = false;
+    if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+        for (const auto& [nome, p] : {std::pair{"Sconto_decimale_fattura", &fattura}, std::pair{"Sconto_decimale_ddt", &ddt},
+                                      std::pair{"Sconto_decimale_ricevuta", &ricevuta}})
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S(nome) + S(".pdf")), *p);
+    for (const auto* p : {&fattura, &ddt, &ricevuta}) {
+        ASSERT_FALSE(p->empty());
+        bool visto = false;
+        for (const print::Item& it : p->front().items) visto = visto || it.text.trimmed() == S("10,00 2,50");
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(printing::conti::difetti(S("Fattura"), S("SN"), fattura), QStringList());
+    EXPECT_EQ(printing::conti::difettiRighe(S("DDT"), ddt, printing::conti::righeDdt(S("SN")), {{Somma::Quantita, S("Totale Q.tà")}}, 3),
+              QStringList());
+    EXPECT_EQ(printing::conti::difettiRighe(S("Ricevuta"), ricevuta, printing::conti::righeRicevuta(S("SN")),
+                                            {{Somma::Quantita, S("Totale Q.tà")}}, 3),
+              QStringList());
+}
+
+// The fields of a sales document as long as the registry takes them (a name of 45 letters,
+// 13-digit codes) print whole in every layout: the name's letters all stand on the first page,
+// in order, however it is split into lines; every row's code stands as one text.
+TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
+    const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
+    ASSERT_EQ(nome.size(), 45);
+    archivio().execute(S("UPDATE vlm_cl SET RAGSOC = ? WHERE CODICE = 'C9001'"), {nome});
+    righe(101, S("VF"), S("VE"), 3);
+    const std::pair<const char*, std::vector<const char*>> casi[] = {
+        {"FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}}, {"CL_NOTE", {"SN", "FA"}}, {"PREVENT", {"SN", "ED"}},
+        {"DDT", {"SN", "LC", "CC"}}, {"RICVEN", {"SN", "CAU"}}, {"RICDDT", {"SN"}}, {"RICPREV", {"SN"}}};
+    auto lettere = [](QString t) { return t.remove(u' ').remove(u'_'); };
+    for (const auto& [codice, moduli] : casi)
+        for (const char* m : moduli) {
+            const QString layout = S("%1 %2").arg(S(codice), S(m));
+            const std::vector<print::Page> p = stampa(S(codice), S(m), S("VENFAT"), 101, S("-?O000000010,00"));
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            // The texts column by column, each from the top: a name's lines follow each other.
+            std::vector<printing::cifre::Testo> testi = printing::cifre::testi(p.front());
+            std::stable_sort(testi.begin(), testi.end(), [](const auto& a, const auto& b) {
+                return qRound(a.r.left()) != qRound(b.r.left()) ? a.r.left() < b.r.left() : a.y < b.y;
+            });
+            QString tutto;
+            for (const printing::cifre::Testo& t : testi) tutto += t.testo;
+            EXPECT_TRUE(lettere(tutto).contains(lettere(nome))) << layout.toStdString() << ": la ragione sociale perde lettere";
+            for (int i = 1; i <= 3; ++i) {
+                const QString cod = S("97899%1").arg(i, 8, 10, QLatin1Char('0'));
+                bool intero = false;
+                for (const print::Item& it : p.front().items) intero = intero || it.text.trimmed() == cod;
+                EXPECT_TRUE(intero) << layout.toStdString() << ": il codice " << cod.toStdString() << " non è intero";
+            }
+            for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        }
+    archivio().execute(S("UPDATE vlm_cl SET RAGSOC = ? WHERE CODICE = 'C9001'"), {kNomeLungo});
 }
 
 TEST_F(ControlloStampe, Ricevute) {
@@ -293,6 +381,12 @@ TEST_F(ControlloStampe, Ricevute) {
             layout.push_back({S("Ricevuta %1 %2").arg(S(codice), S(modulo)), [=](int n) {
                                   righe(101, S("VF"), S("VE"), n);
                                   return stampa(S(codice), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                              },
+                              [=](const QString& nome, const std::vector<print::Page>& p) {
+                                  using printing::conti::Somma;
+                                  return printing::conti::difettiRighe(
+                                      nome, p, printing::conti::righeRicevuta(S(modulo)),
+                                      {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}});
                               }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
         layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {
@@ -553,7 +647,8 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
                              "('F9002', ?, 'Via Emilia Levante 1234', '40139', 'Bologna', 'BO', '051 998')"),
                            {S("Grandi Distributori Editoriali Associati dell'Italia Settentrionale S.r.l.")});
     }
-    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }});
+    auto conti = [](const QString& nome, const std::vector<print::Page>& p) { return printing::conti::difettiOrdini(nome, p); };
+    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }, conti});
     // A page-full order is one page with its totals under the rows; one row more, two pages.
     // The last supplier's total and the grand total stand on lines of their own.
     const int piena = righeSullaPagina(ordine(150, false).front());
@@ -567,7 +662,7 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
     };
     EXPECT_GT(yDi(S("Totale generale articoli 150")), yDi(S("Totale articoli 2,")));
     EXPECT_GT(yDi(S("Totale articoli 2,")), 0);
-    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }});
+    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }, conti});
 }
 
 // The report lists on their shared frame, with rows as their windows list them.

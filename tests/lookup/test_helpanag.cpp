@@ -126,6 +126,31 @@ TEST_F(HelpanagTest, GenericRowsCodeJoiningAndTimes) {
     g.Unload();
 }
 
+// An article list opened from a document's search shows its prices as the rows and the prints do:
+// with the company's decimals ("105,10" beside "12,35", never "105,1"); other figures as stored.
+TEST_F(HelpanagTest, ArticlePricesShowTheCompanysDecimals) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, PREZZO2, GIACENZA) VALUES "
+                                "('A1', 'Atlante', 105.1, 7.9, 25), ('A2', 'Grammatica', 12.35, NULL, 2.5)"));
+    struct Caso {
+        const char* formato;
+        QStringList a1, a2;
+    } casi[] = {
+        {"0.00", {"Atlante", "105,10", "7,90", "25"}, {"Grammatica", "12,35", "", "2,5"}},
+        {"0.0000", {"Atlante", "105,1000", "7,9000", "25"}, {"Grammatica", "12,3500", "", "2,5"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.formato);
+        ctx().FORMATOprezzo = QString::fromLatin1(c.formato);
+        frmHelpanag& f = prepara(QStringLiteral("H-ART"),
+                                 QStringLiteral("SELECT DESCRIZ, PREZZO, PREZZO2, GIACENZA, CODICE FROM vlm_art ORDER BY CODICE"),
+                                 QStringLiteral("Descrizione|Prezzo|Prezzo 2|Giacenza"), {30, 10, 10, 10, 0}, 4);
+        f.Load();
+        EXPECT_EQ(colonne(f, 0).mid(0, 4), c.a1);
+        EXPECT_EQ(colonne(f, 1).mid(0, 4), c.a2);
+        f.Unload();
+    }
+}
+
 TEST_F(HelpanagTest, EnterReturnsTheSelectedCode) {
     frmHelpanag& f = clienti();
     mostra(f, [](frmHelpanag& l) {

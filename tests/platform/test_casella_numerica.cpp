@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmo;
 using velmo::testing::DialogsTest;
 
@@ -102,6 +104,39 @@ TEST_F(CasellaNumerica, AScanEndedByEnterOrByAFunctionKeyLeavesTheFigureAsItWas)
     QTest::keyClick(f->txtqua, Qt::Key_Return);
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
     EXPECT_TRUE(f->txtpre->hasFocus());
+}
+
+// The digits a refused value ended with are not the start of the next run: seven digits typed
+// over it are a figure, not a code. A key ends a run anyway; the focus moving on or a click did
+// not, and the "3" of "1,2,3" was counted with the next digits (the box then went back to a text
+// of the refused value).
+TEST_F(CasellaNumerica, ARefusalEndsTheRunOfDigitsUnderWay) {
+    const struct {
+        const char* nome;
+        std::function<void()> lascia;
+    } casi[] = {
+        {"focus elsewhere", [this] { f->txtcodart->setFocus(); }},
+        {"a click on the key bar", [this] { QTest::mouseClick(f->keyBar()->button(9), Qt::LeftButton); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f->txtqua->setText(QStringLiteral("1"));
+        f->txtqua->setFocus();
+        f->txtqua->selectAll();
+        QTest::keyClicks(f->txtqua, QStringLiteral("1,2,3"));
+        dlg->expectMsgBox(QStringLiteral("non è un numero"), dialogs::vbOK);
+        c.lascia();
+        dlg->expectAllAnswered();
+        ASSERT_EQ(f->txtqua->text(), QStringLiteral("1"));
+        ASSERT_TRUE(f->txtqua->hasFocus());
+        f->txtqua->selectAll();
+        QTest::keyClicks(f->txtqua, QStringLiteral("1234567"));
+        QTest::keyClick(f->txtqua, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtqua->text(), QStringLiteral("1234567"));
+        EXPECT_TRUE(f->txtpre->hasFocus());
+        EXPECT_EQ(f->confermate, 0);
+    }
 }
 
 TEST_F(CasellaNumerica, FiguresAndCodeBoxesAreLeftAlone) {

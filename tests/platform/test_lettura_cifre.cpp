@@ -106,6 +106,31 @@ TEST_F(LetturaCifre, FiguresRefusedWithTheirReason) {
     }
 }
 
+// One test says what a scanned code is, for a run typed, a paste and a box read alike: every
+// kind of box refuses it as a code, whatever the kind would take of its size.
+TEST_F(LetturaCifre, AScannedCodeIsOneRuleForEveryKind) {
+    struct Caso {
+        const char* testo;
+        bool codice;
+    } casi[] = {
+        {"80012345", true},      {" 8001234567890 ", true}, {"-80012345", true},  {"00000000", true},
+        {"8001234", false},      {"800 1234 5", false},     {"80.012.345", false}, {"80012345,5", false},
+        {"\uff18\uff10\uff10\uff11\uff12\uff13\uff14\uff15", false}, // full-width: no figure at all
+    };
+    const Regola regole[] = {Regola::quantita().conSegno(), Regola::prezzo(), Regola::importo().conSegno(),
+                             Regola::numero().conMassimo(Currency::parse(s("999999999999")))};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(codice(s(c.testo)), c.codice);
+        for (const Regola& r : regole) {
+            const Lettura l = leggeCifra(s(c.testo), r);
+            EXPECT_EQ(l.codice, c.codice);
+            if (c.codice)
+                EXPECT_FALSE(l.valore.has_value());
+        }
+    }
+}
+
 TEST_F(LetturaCifre, DecimalsOfTheCompanysSettings) {
     ctx().FORMATOprezzo = s("0.0000");
     ctx().FORMATOquantita = s("0.00");

@@ -1,6 +1,6 @@
 #pragma once
 // The print check: reads the recorded pages of a layout and names what a reader could not read.
-// Two texts whose letters cover each other or touch (two texts of one line keep at least a
+// Two texts whose letters cover each other or touch (two texts of one line keep at least half a
 // blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
 // edge, a page after the first holding nothing but what every page repeats, a page number
 // that is not the page's, and a document's totals, collected amount or signature on a page
@@ -131,8 +131,12 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
                                   .arg(testi[i].testo, descrive(a), testi[j].testo, descrive(b));
                 continue;
             }
-            // On one line: the one on the left ends at least a blank before the other begins
-            // (less than that reads as one word, "18,5022.829,00").
+            // On one line: the one on the left ends well apart from the other's start. Half a
+            // blank, not a whole one: the layouts' own columns stand 0.6 to 0.95 of a blank
+            // apart in places and read as columns (the store "Dp" at X 100 before the code at
+            // 400, a description cut with "_" before the unit, the headings "Q.tà" and
+            // "PrezzoImp."), while texts that read as one word ("18,5022.829,00") stand
+            // closer than a fifth.
             const Scatola& sx = a.left() <= b.left() ? testi[i] : testi[j];
             const Scatola& dx = a.left() <= b.left() ? testi[j] : testi[i];
             const double spazio = dx.r.left() - sx.r.right();

@@ -142,7 +142,7 @@ TEST_F(DigitazioneAcquisti, TheFootsAndTheRowsDatesTakeAFourDigitYearAndShowTwo)
     struct Caso {
         QLineEdit* data;
         int pagina;
-    } casi[] = {{f->TXTDATArichi, 1}, {f->txtPdatafat, 2}, {f->txtPdataddt, 2}};
+    } casi[] = {{f->TXTDATArichi, 1}, {f->txtdatsca, 1}, {f->txtPdatafat, 2}, {f->txtPdataddt, 2}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.data->objectName().toStdString());
         f->scheda(c.pagina);
@@ -209,4 +209,36 @@ TEST_F(DigitazioneAcquisti, TheEntryDialogRefusesYearsOutsideTheCalendarAndAsksA
     dlg->expectAllAnswered();
     EXPECT_EQ(finestra(), nullptr);
     EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt(), prima);
+}
+
+// The article's figures in the row and its panel with the decimals of their kind: prices with the
+// company's two ("105,10", never "105,1"), a lot's price too, quantities bought and returned
+// without zeros after the comma when whole.
+TEST_F(DigitazioneAcquisti, TheRowAndThePanelShowPricesAndQuantitiesWithTheirKindsDecimals) {
+    ctx().FORMATOquantita = s("0.00");
+    db().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, PREZZO2, CODICEFO, UM) VALUES "
+                   "('LIB2', 'Libro due', '22', 105.1, 7.9, 'FORN1', 'PZ')"));
+    db().execute(s("INSERT INTO vlm_01p (CODCLIFOR, CODARTIC, CLIFOR, TOTACVE, TOTRESO) VALUES ('FORN1', 'LIB2', 'F', 25, 2.5)"));
+    db().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, TART, UM) VALUES ('LOT1', 'Farmaco', '22', 'L', 'PZ')"));
+    db().execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO) VALUES "
+                   "('LOT1', 'DP', 'LO', 'L2026A', 7, 105.1)"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setFocus();
+    f->txtcodart->setText(s("LIB2"));
+    QTest::keyClick(f->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(f->txtlis1->text(), s("105,10"));
+    EXPECT_EQ(f->txtlis2->text(), s("7,90"));
+    EXPECT_EQ(f->txttotacq->text(), s("25"));
+    EXPECT_EQ(f->txttotres->text(), s("2,5"));
+    f->AZZERAinputriga();
+    f->txtcodart->setFocus();
+    f->txtcodart->setText(s("LOT1"));
+    QTest::keyClick(f->txtcodart, Qt::Key_Return);
+    ASSERT_TRUE(f->txtgen1->isVisible());
+    f->txtgen1->setFocus();
+    QTest::keyClicks(f->txtgen1, s("L2026A"));
+    QTest::keyClick(f->txtgen1, Qt::Key_Return);
+    EXPECT_EQ(f->txtpre->text(), s("105,10"));
+    EXPECT_EQ(f->txtgia->text(), s("7"));
 }

@@ -416,7 +416,7 @@ TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) 
     f->txtgen1->setText(QStringLiteral("L2026A"));
     f->txtgen1_Invio();
     EXPECT_EQ(f->txtgia->text(), QLatin1String("7"));
-    EXPECT_EQ(f->txtpre->text(), QLatin1String("4,5"));
+    EXPECT_EQ(f->txtpre->text(), QLatin1String("4,50"));
     EXPECT_EQ(f->TXTdesvar->text(), QLatin1String("Prod:10/01/26 - Scad:30/06/27 - Primo lotto"));
     EXPECT_FALSE(f->txtdatapro->isEnabled());
     EXPECT_FALSE(f->txtdatasca->isEnabled());
@@ -429,7 +429,7 @@ TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) 
         f->txtgen1_Invio();
         EXPECT_EQ(f->TXTdesvar->text(), QLatin1String("LOTTO NON INSERITO"));
         EXPECT_EQ(f->txtgia->text(), QLatin1String("7"));
-        EXPECT_EQ(f->txtpre->text(), QLatin1String("4,5"));
+        EXPECT_EQ(f->txtpre->text(), QLatin1String("4,50"));
     }
 
     // A load of a lot found keeps the lot's own description.

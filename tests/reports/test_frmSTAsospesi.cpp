@@ -211,7 +211,7 @@ TEST_F(FinestraSospesi, F5ListsEveryOpenOperationWithItsSummaryAndEscGoesBackThe
     // 1234.50 in balances, 10 of them carried from last year. The delivery vouchers follow it.
     EXPECT_EQ(lista(f), (QStringList{s("1|ROSSI  Rossi Mario"), s("2|Passante"), s("*3|BIANCHI  Bianchi Anna"),
                                      s("5|BIANCHI  Bianchi Anna"), s("6|ROSSI  Rossi Mario"),
-                                     s("R:Riepilogo"), s("R:Articoli prenotati 3,00"), s("R:Cedole 3,00"),
+                                     s("R:Riepilogo"), s("R:Articoli prenotati 3"), s("R:Cedole 3"),
                                      s("R:Totale Buoni libro 40,00"), s("R:Buoni libro da cons. 25,00"),
                                      s("R:Crediti 1262,00"), s("R:Di cui rif. anno precedente 10,00"),
                                      s("R:* = Operazione anno precedente "), s("|"),
@@ -235,7 +235,7 @@ TEST_F(FinestraSospesi, F5ListsEveryOpenOperationWithItsSummaryAndEscGoesBackThe
     f.LISta->horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(lista(f), (QStringList{s("1|ROSSI  Rossi Mario"), s("6|ROSSI  Rossi Mario"), s("2|Passante"),
                                      s("*3|BIANCHI  Bianchi Anna"), s("5|BIANCHI  Bianchi Anna"),
-                                     s("R:Riepilogo"), s("R:Articoli prenotati 3,00"), s("R:Cedole 3,00"),
+                                     s("R:Riepilogo"), s("R:Articoli prenotati 3"), s("R:Cedole 3"),
                                      s("R:Totale Buoni libro 40,00"), s("R:Buoni libro da cons. 25,00"),
                                      s("R:Crediti 1262,00"), s("R:Di cui rif. anno precedente 10,00"),
                                      s("R:* = Operazione anno precedente "), s("|"),
@@ -264,21 +264,21 @@ TEST_F(FinestraSospesi, EachKindListsWhatItNamesWithItsOwnColumnsAndTotals) {
         QStringList operazioni;
         QStringList riepilogo; // "Riepilogo" and the legend left out
     } casi[] = {
-        {"NC", {"1", "*3", "5", "11"}, {"Articoli prenotati 0,00", "Cedole 0,00", "Totale Buoni libro 0,00",
+        {"NC", {"1", "*3", "5", "11"}, {"Articoli prenotati 0", "Cedole 0", "Totale Buoni libro 0,00",
                                         "Buoni libro da cons. 0,00", "Crediti 1274,50", "Di cui rif. anno precedente 10,00"}},
-        {"ND", {"2"}, {"Articoli prenotati 2,00", "Cedole 0,00", "Totale Buoni libro 25,00", "Buoni libro da cons. 25,00",
+        {"ND", {"2"}, {"Articoli prenotati 2", "Cedole 0", "Totale Buoni libro 25,00", "Buoni libro da cons. 25,00",
                        "Crediti -12,50"}},
         // Delivery notes only, the one without an invoice mark among them; one total in "Importo".
         {"DD", {"10", "14"}, {"Totale 62,50"}},
         // Delivery vouchers, Null marks included; no summary.
         {"BD", {"11", "12"}, {}},
-        {"FD", {"5"}, {"Articoli prenotati 0,00", "Cedole 0,00", "Totale Buoni libro 0,00", "Buoni libro da cons. 0,00",
+        {"FD", {"5"}, {"Articoli prenotati 0", "Cedole 0", "Totale Buoni libro 0,00", "Buoni libro da cons. 0,00",
                        "Crediti 1234,50"}},
-        {"BC", {"2"}, {"Articoli prenotati 2,00", "Cedole 0,00", "Totale Buoni libro 25,00", "Buoni libro da cons. 25,00",
+        {"BC", {"2"}, {"Articoli prenotati 2", "Cedole 0", "Totale Buoni libro 25,00", "Buoni libro da cons. 25,00",
                        "Crediti -12,50"}},
-        {"CD", {"6"}, {"Articoli prenotati 1,00", "Cedole 3,00", "Totale Buoni libro 15,00", "Buoni libro da cons. 0,00",
+        {"CD", {"6"}, {"Articoli prenotati 1", "Cedole 3", "Totale Buoni libro 15,00", "Buoni libro da cons. 0,00",
                        "Crediti 0,00"}},
-        {"LP", {"2", "6"}, {"Articoli prenotati 3,00", "Cedole 3,00", "Totale Buoni libro 40,00", "Buoni libro da cons. 25,00",
+        {"LP", {"2", "6"}, {"Articoli prenotati 3", "Cedole 3", "Totale Buoni libro 40,00", "Buoni libro da cons. 25,00",
                        "Crediti -12,50"}},
     };
     for (const auto& c : casi) {

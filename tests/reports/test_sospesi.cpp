@@ -52,7 +52,7 @@ TEST_F(Sospesi, EveryOpenOperationIsListedWithItsSummaryAndTheDeliveryDocumentsA
     ASSERT_TRUE(e.messaggio.isEmpty());
     EXPECT_EQ(tags(e), (QStringList{QStringLiteral("1ROSSI  Rossi Mario"), QStringLiteral("2Passante"),
                                     QStringLiteral("*3BIANCHI  Bianchi Anna"), QStringLiteral("R:Riepilogo"),
-                                    QStringLiteral("R:Articoli prenotati 2,00"), QStringLiteral("R:Cedole 0,00"),
+                                    QStringLiteral("R:Articoli prenotati 2"), QStringLiteral("R:Cedole 0"),
                                     QStringLiteral("R:Totale Buoni libro 25,00"),
                                     QStringLiteral("R:Buoni libro da cons. 25,00"), QStringLiteral("R:Crediti 27,50"),
                                     QStringLiteral("R:Di cui rif. anno precedente 10,00"),

@@ -149,7 +149,7 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
 
     // Eight summary rows (the carried-over amount among them): each prints its label and amount
     // alone at X 700, in the rows' type; the rows after them print in full.
-    const QStringList riepilogo{S("Riepilogo"), S("Articoli prenotati 12,00"), S("Cedole 3,00"),
+    const QStringList riepilogo{S("Riepilogo"), S("Articoli prenotati 12"), S("Cedole 3"),
                                 S("Totale Buoni libro 25,00"), S("Buoni libro da cons. 25,00"),
                                 S("Crediti 123456829,50"), S("Di cui rif. anno precedente 10,00"),
                                 S("* = Operazione anno precedente ")};

@@ -186,5 +186,29 @@ TEST_F(StampeSchede, PrivacyLetterNameAloneAndALongCompanyEmail) {
     EXPECT_EQ(printing::controllo::difetti(S("Informativa"), pagine), QStringList());
 }
 
+// The recipient's name and address as long as the registry takes them (45 letters) print whole
+// at the page's right, in a smaller type, inside the frame.
+TEST_F(StampeSchede, PrivacyLetterRecipientOfRegistryLengthPrintsWhole) {
+    const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
+    const QString via = S("Via dei Mille e dei Garibaldini d'Italia 1234");
+    ASSERT_EQ(nome.size(), 45);
+    ASSERT_EQ(via.size(), 45);
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, CF) VALUES "
+                               "('C01', ?, ?, '40017', 'San Giovanni in Persiceto', 'BO', 'RSSMRA80A01H501U')"),
+                {nome, via});
+    const auto pagine = disegna(
+        "STAINFOR",
+        [&](print::PrintCall& c) { STAMPAinformativa(c.RIGHEdestinatario, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); },
+        QStringLiteral("FRMCLIENTI"), 1);
+    ASSERT_EQ(pagine.size(), 1u);
+    for (const QString& t : {nome, via}) {
+        const print::Item* it = at(pagine[0], t);
+        ASSERT_NE(it, nullptr) << t.toStdString() << " tagliato";
+        EXPECT_EQ(it->x, 6800);
+        EXPECT_LE(printing::controllo::scatola(*it).right(), 11230 - 100) << t.toStdString();
+    }
+    EXPECT_EQ(printing::controllo::difetti(S("Informativa"), pagine), QStringList());
+}
+
 } // namespace
 } // namespace velmo::reports

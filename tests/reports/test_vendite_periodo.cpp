@@ -127,10 +127,10 @@ TEST_F(VenditePeriodo, SyntheticAndDetailedListingsAgree) {
                         {a.qBanco, b.qBanco}, {a.iBanco, b.iBanco}, {a.qAltreDate, b.qAltreDate},
                         {a.iAltreDate, b.iAltreDate}, {a.qTotale, b.qTotale}, {a.iTotale, b.iTotale}})
         EXPECT_EQ(x, y);
-    // One line an article and pass, with the article's totals.
-    EXPECT_EQ(righe(sintetico).mid(0, 3), (QStringList{"a1|Riga|10/03/2026|  |3,00|36,60|15,00|7",
-                                                      "a2|Riga|10/03/2026|  |1,00|12,20|5,00|3",
-                                                      "a2|Riga|10/03/2026|  |1,00|24,40|15,00|3"}));
+    // One line an article and pass, with the article's totals: whole quantities without zeros.
+    EXPECT_EQ(righe(sintetico).mid(0, 3), (QStringList{"a1|Riga|10/03/2026|  |3|36,60|15,00|7",
+                                                      "a2|Riga|10/03/2026|  |1|12,20|5,00|3",
+                                                      "a2|Riga|10/03/2026|  |1|24,40|15,00|3"}));
     EXPECT_EQ(righe(sintetico).mid(3), righe(dettagliato).mid(4));
 }
 

@@ -796,6 +796,42 @@ TEST_F(AperturaTest, ALotShowsItsNoteOrARedWarningAndTheRowSelectionTakesTheMove
     EXPECT_EQ(f.txttimov->text(), QStringLiteral("R"));
 }
 
+// The article's figures in the row and its panel with the decimals of their kind: prices with the
+// company's ("105,10", never "105,1"), a lot's price too; the quantities sold to the customer and
+// returned without zeros after the comma when whole.
+TEST_F(AperturaTest, TheRowAndThePanelShowPricesAndQuantitiesWithTheirKindsDecimals) {
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    ctx().FORMATOprezzo = QStringLiteral("0.00");
+    articolo(QStringLiteral("LIB"), QString(), 0.4, false, QStringLiteral("22"));
+    articolo(QStringLiteral("LOT"), QStringLiteral("L"), 0.1, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET PREZZO = 105.1 WHERE CODICE = 'LIB'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01p (CODCLIFOR, CODARTIC, CLIFOR, TOTACVE, TOTRESO) VALUES "
+                                "('ROSSI', 'LIB', 'C', 25, 2.5)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO) VALUES "
+                                "('LOT', 'DP', 'LO', 'L1', 7, 105.1)"));
+    auto op = fattura(69, 0);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 69);
+    f.scheda(1);
+    f.AZZERAinputriga();
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LIB"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("105,10"));
+    EXPECT_EQ(f.txttotven->text(), QStringLiteral("25"));
+    EXPECT_EQ(f.txttotreso->text(), QStringLiteral("2,5"));
+    f.AZZERAinputriga();
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LOT"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtgen1->setText(QStringLiteral("L1"));
+    f.VISUALIZZAgiacenzavariante();
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("105,10"));
+}
+
 TEST_F(AperturaTest, ARewrittenLineShowsItsLabelDiscountsKeyAndNumberFromTheFieldsAndTheStoredRow) {
     auto op = fattura(69, 2);
     op.reset();

@@ -52,7 +52,7 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     w->ANAgrafica->setCurrentIndex(1);
     EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Produttore"));
     articolo(QStringLiteral("LIB1"));
-    EXPECT_EQ(w->txtpre->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("10,00")); // with the decimals of the company's prices
     EXPECT_EQ(w->CMD(9)->text(), QStringLiteral("F&9 Consegna"));
     w->txtqua->setText(QStringLiteral("2"));
     QTest::keyClick(w->txtqua, Qt::Key_F9);
@@ -390,7 +390,7 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
     // A click where the agreed price stood gives the article no price of another one.
     ASSERT_TRUE(w->TXTPRECLI->isVisible());
     QTest::mouseClick(w->TXTPRECLI, Qt::LeftButton);
-    EXPECT_EQ(w->txtpre->text(), QStringLiteral("20"));
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("20,00"));
     w->txtqua->setText(QStringLiteral("2"));
     QTest::keyClick(w->txtqua, Qt::Key_F9);
     EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB2 2")});

@@ -1,0 +1,392 @@
+// The documents of a few weeks of a bookshop's work, made through the routines the windows call
+// (simulazione_anno.h), printed in every layout of their kind, and their printed figures read
+// back: rows, totals and VAT lines add up and are the archive's (tests/printing/conti_stampa.h).
+#include "simulazione_anno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
+#include "printing/printing.h"
+#include "printing/intestazione.h"
+#include "accounting/registri_iva.h"
+#include "accounting/stampe_registri.h"
+#include "accounting/schede.h"
+#include "reports/inventario.h"
+#include "reports/stampe_magazzino.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+#include "orders/orders.h"
+#include "util/commands.h"
+#include "support/archivio_documenti.h"
+#include "support/temp_drives.h"
+#include "support/verifica_prova.h"
+
+#include "printing/conti_stampa.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::testing {
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The staff answer Yes and acknowledge every message.
+class Risposte : public dialogs::Provider {
+public:
+    int msgBox(const QString&, int flags, const QString&) override {
+        const int b = flags & 7;
+        return b == dialogs::vbYesNo || b == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {{S("Ufficio"), true}}; }
+    void runModal(Form&) override {}
+};
+
+class StampeDellAnno : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
+        db().execute(S("PRAGMA synchronous = OFF"));
+        Context& c = ctx();
+        c.PREZZIivacompresa = S("S");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = true;
+        c.PERCORSOdati = S("C:\\VELMO");
+        c.PERCORSOazienda = S("C:\\VELMO\\DATI\\001_2024");
+        files::makeFolder(c.PERCORSOazienda + S("\\SCONTRINI"));
+        printing::registerPrinting();
+        orders::registerOrders(util::commands());
+        c.STAMPANTEcorrente = S("Ufficio");
+        c.FORMATOquantita = S("0");
+        c.FORMATOprezzo = S("0.00");
+        c.STAMPAtotalequantita = true;
+        simulazione::preparaArchivio(db(), 300, 60);
+        simulazione::Impostazioni imp;
+        imp.seme = quint32(simulazione::numeroDa("VELMO_ANNO_SEME", 3));
+        imp.dal = QDate(2024, 9, 2);
+        imp.al = QDate(2024, 9, 14);
+        imp.operazioniGiorno = 30;
+        imp.inizioScuola = QDate(2024, 9, 9);
+        imp.registriIva = false;
+        const simulazione::Esito e = simulazione::gioca(db(), imp);
+        ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString();
+        // Some invoices and credit notes get expenses and a discount of the document on their
+        // foot, saved as the window saves it.
+        for (const char* tipo : {"VF", "NC"}) {
+            db::Recordset rs = db().openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' "
+                                                    "ORDER BY OPERAZIONE LIMIT 2"),
+                                                  {S(tipo)});
+            for (int volta = 0; !rs.EOF_(); rs.MoveNext(), ++volta) {
+                sales::Documento d = QLatin1String(tipo) == QLatin1String("VF")
+                                         ? sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"))
+                                         : sales::Documento::perProgramma(S("CL_NOTE"), S("NC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+                d.operazione = rs.field(0).cur().toDouble();
+                sales::DatiPiede p;
+                p.txtspetra = S("10");
+                p.txtspeimp = volta ? S("3") : S("0");
+                p.txtspeese = S("2");
+                p.txtconai = S("0");
+                p.txtPsco = volta ? S("0") : S("10");
+                p.TXTCOLLI = S("1");
+                p.TXTPESO = S("0");
+                p.IVAforzata = S("Nessuna");
+                bool ricalcola = true;
+                sales::ContabilitaDocumento conta;
+                sales::RICALCOLAdocumento(db(), d);
+                ASSERT_TRUE(sales::SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato) << tipo;
+                ASSERT_EQ(db().scalar(S("SELECT CAST(SPESETRA AS REAL) FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toDouble(), 10.0);
+                conSpese_ << d.operazione;
+            }
+        }
+        print::setOutputSink([this](const print::Job& job, QString*) {
+            jobs_.push_back(job);
+            return true;
+        });
+    }
+    void TearDown() override {
+        print::setOutputSink({});
+        forms::destroyInstances();
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+
+    // The document printed in a layout as the sales window prints it.
+    std::vector<print::Page> stampa(const QString& codice, const QString& modulo, qint64 operazione, bool bolla = false) {
+        db::Recordset t = db().openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ?").arg(bolla ? S("vlm_01tb") : S("vlm_01t")),
+                                             {operazione});
+        db::Recordset c = db().openRecordset(
+            S("SELECT * FROM %1 WHERE OPERAZIONE = ? ORDER BY NUMRIG").arg(bolla ? S("vlm_01cb") : S("vlm_01c")), {operazione});
+        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
+        jobs_.clear();
+        print::STAmpe(S("S"), codice, modulo, 1, S("VENDITE"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"), S("0"),
+                      false, true, QString(), nullptr);
+        return jobs_.empty() ? std::vector<print::Page>{} : jobs_.front().pages;
+    }
+
+    // The document's figures as the archive holds them: the VAT summary, the header's
+    // expenses and the party's line of its entry.
+    printing::conti::Archiviato archiviato(qint64 operazione, const QString& tipo) {
+        printing::conti::Archiviato a;
+        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
+        auto v = [&](const QString& f) { return i.EOF_() || i[f].isNull() ? 0.0 : i[f].cur().round(2).toDouble(); };
+        for (int k = 1; k <= 6; ++k) {
+            a.imponibile += v(S("TOTIMP%1").arg(k));
+            a.imposta += v(S("TOTIVA%1").arg(k));
+        }
+        for (const char* e : {"TRA", "ALT", "CONAI"}) {
+            a.imponibile += v(S("IMP%1").arg(S(e)));
+            a.imposta += v(S("IVA%1").arg(S(e)));
+        }
+        a.imponibile += v(S("IMPESE"));
+        a.totale = a.imponibile + a.imposta;
+        db::Recordset t = db().openRecordset(S("SELECT SPESETRA, SPESEFAT, SPESEESE FROM vlm_01t WHERE OPERAZIONE = ?"),
+                                             {operazione});
+        a.trasporto = t[S("SPESETRA")].cur().toDouble();
+        a.altre = t[S("SPESEFAT")].cur().toDouble();
+        a.esenti = t[S("SPESEESE")].cur().toDouble();
+        // The customer owes an invoice's total; a credit note's is owed to the customer.
+        const QVariant p = db().scalar(S("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                         "TCLIFOR = 'C' AND SEZIONE = ?"),
+                                       {operazione, tipo, tipo == QLatin1String("NC") ? S("A") : S("D")});
+        if (!p.isNull()) a.partita = p.toDouble();
+        return a;
+    }
+
+    TempDrives unita_;
+    QList<qint64> conSpese_;
+    std::vector<qint64> operazioni(const QString& sql, const QVariantList& p = {}) {
+        std::vector<qint64> out;
+        for (db::Recordset rs = db().openRecordset(sql, p); !rs.EOF_(); rs.MoveNext()) out.push_back(rs.field(0).cur().toDouble());
+        return out;
+    }
+    double quantita(const QString& tabella, qint64 op) {
+        return db().scalar(S("SELECT COALESCE(SUM(CAST(QUA AS REAL)), 0) FROM %1 WHERE OPERAZIONE = ? AND COALESCE(DASTAMP, 'S') <> 'N'")
+                               .arg(tabella),
+                           {op})
+            .toDouble();
+    }
+
+    // A layout drawn straight on a print run of its own, as the preview runs it.
+    static std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& disegna) {
+        print::PrintRun run;
+        run.A_stavid = S("V");
+        run.MIAimg.Width = print::A4WidthTwips - 200;
+        run.MIAimg.Height = print::A4HeightTwips - 100;
+        run.ORIEntamento = 1;
+        run.MIAimg.Cls();
+        run.reset();
+        print::RunScope scope(run);
+        print::PrintCall c;
+        c.A_stavid = S("V");
+        c.A_MIAST = ctx().STAMPANTEcorrente;
+        db::Recordset ditta = ctx().DBazienda->openRecordset(S("SELECT * FROM vlm_ditt"));
+        printing::CARICAintestazione(ditta, c.RIGHEintestazione);
+        c.RIGHEdestinatario = QStringList(13, QString());
+        c.ORIEntamento = 1;
+        disegna(c);
+        print::CHIUDEpagine(run);
+        std::vector<print::Page> out;
+        for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+            if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+        return out;
+    }
+
+    std::vector<print::Job> jobs_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+};
+
+// Every invoice and credit note of the weeks in every layout of its kind: its figures add up
+// and are the archive's.
+TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
+    struct Genere {
+        const char* tipo;
+        const char* codice;
+        std::vector<const char*> moduli;
+    };
+    const Genere generi[] = {{"VF", "FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}}, {"NC", "CL_NOTE", {"SN", "FA"}}};
+    for (const Genere& g : generi) {
+        std::vector<qint64> operazioni;
+        for (db::Recordset rs = db().openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"),
+                                                   {S(g.tipo)});
+             !rs.EOF_(); rs.MoveNext())
+            operazioni.push_back(rs.field(0).cur().toDouble());
+        ASSERT_GE(operazioni.size(), 3u) << g.tipo;
+        ASSERT_TRUE(std::any_of(operazioni.begin(), operazioni.end(), [&](qint64 o) { return conSpese_.contains(o); }));
+        for (qint64 op : operazioni)
+            for (const char* m : g.moduli) {
+                const QString layout = S("%1 %2 operazione %3").arg(S(g.codice), S(m)).arg(op);
+                const std::vector<print::Page> p = stampa(S(g.codice), S(m), op);
+                ASSERT_FALSE(p.empty()) << layout.toStdString();
+                // Only an invoice travels with the goods: a credit note prints the standard frame.
+                const QString foglio = QLatin1String(g.codice) == QLatin1String("FATTURA") || S(m) == S("FD") ? S(m) : S("SN");
+                for (const QString& d : printing::conti::difetti(layout, foglio, p, archiviato(op, S(g.tipo))))
+                    ADD_FAILURE() << d.toStdString();
+            }
+    }
+    EXPECT_TRUE(archivioCoerente(db()));
+}
+
+// Every delivery note of the weeks, prices shown, in each of its layouts, and the receipt of
+// every invoice: each row is its quantity times its price less its discounts, the quantities
+// sum to the printed total and to the rows the archive holds.
+TEST_F(StampeDellAnno, DeliveryNotesAndReceiptsAddUpToTheirRows) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    const std::vector<qint64> bolle = operazioni(S("SELECT OPERAZIONE FROM vlm_01tb WHERE EXISTS (SELECT 1 FROM vlm_01cb WHERE "
+                                                   "vlm_01cb.OPERAZIONE = vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(bolle.size(), 3u);
+    for (qint64 op : bolle)
+        for (const char* m : {"SN", "CC", "LC"}) {
+            const QString layout = S("DDT %1 operazione %2").arg(S(m)).arg(op);
+            const std::vector<print::Page> p = stampa(S("DDT"), S(m), op, true);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            const bool lc = S(m) == S("LC");
+            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeDdt(S(m)),
+                                                                  lc ? std::vector<Somma>{}
+                                                                     : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}}))
+                ADD_FAILURE() << d.toStdString();
+            if (!lc) {
+                const auto t = printing::conti::aDestraDi(printing::cifre::testi(p.back()), S("Totale Q.tà"));
+                EXPECT_EQ(t, quantita(S("vlm_01cb"), op)) << layout.toStdString();
+            }
+        }
+    const std::vector<qint64> fatture = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(fatture.size(), 3u);
+    for (qint64 op : fatture)
+        for (const char* m : {"SN", "CAU"}) {
+            const QString layout = S("RICVEN %1 operazione %2").arg(S(m)).arg(op);
+            const std::vector<print::Page> p = stampa(S("RICVEN"), S(m), op);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeRicevuta(S(m)),
+                                                                  {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}))
+                ADD_FAILURE() << d.toStdString();
+        }
+}
+
+// The sales and purchase VAT registers of the weeks: on every row taxable plus VAT is its
+// total, each column sums to the totals line, and the totals are the documents' VAT summaries.
+TEST_F(StampeDellAnno, VatRegistersAddUpToTheDocumentsSummaries) {
+    for (const char* r : {"V", "A"}) {
+        accounting::ParametriRegistro par;
+        par.registro = S(r);
+        par.txtdat1 = S("01/09/2024");
+        par.txtdat2 = S("30/09/2024");
+        par.ordinamento = accounting::kOrdinamentoIniziale;
+        const accounting::Registro reg = accounting::CARICAregistro(db(), par);
+        ASSERT_GT(reg.documenti, 2) << r;
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            accounting::stampaRegistroIva(c, reg.righe, S(r), par.txtdat1, par.txtdat2);
+        });
+        ASSERT_FALSE(p.empty()) << r;
+        const QString layout = S("Registro iva %1").arg(S(r));
+        printing::conti::Totali t;
+        for (const QString& d : printing::conti::difettiElenco(layout, p, printing::conti::elencoRegistroIva(), &t))
+            ADD_FAILURE() << d.toStdString();
+        // What the documents' VAT summaries hold, a credit note taken off.
+        // Numbered documents of the period.
+        const QString documenti = S("SELECT I.OPERMAGA, I.TIPO FROM vlm_01i I JOIN vlm_01t T ON T.OPERAZIONE = I.OPERMAGA AND "
+                                    "T.TIPO = I.TIPO WHERE I.TIPO IN (?, ?) AND COALESCE(T.FAT, '') <> '' AND T.DATA >= '2024-09-01' "
+                                    "AND T.DATA <= '2024-09-30'");
+        const bool vendite = S(r) == S("V");
+        double imponibile = 0, imposta = 0;
+        for (db::Recordset rs = db().openRecordset(documenti, {vendite ? S("VF") : S("AM"), vendite ? S("NC") : S("BF")});
+             !rs.EOF_(); rs.MoveNext()) {
+            const QString tipo = rs.field(1).str();
+            const printing::conti::Archiviato a = archiviato(rs.field(0).cur().toDouble(), tipo);
+            const double segno = tipo == QLatin1String("NC") || tipo == QLatin1String("BF") ? -1 : 1;
+            imponibile += segno * a.imponibile;
+            imposta += segno * a.imposta;
+        }
+        ASSERT_EQ(t.stampati.size(), 3u);
+        EXPECT_EQ(t.stampati[0], reg.TOTALEimponibile.toDouble()) << r;
+        EXPECT_EQ(t.stampati[1], reg.TOTALEiva.toDouble()) << r;
+        EXPECT_TRUE(t.stampati[0] && printing::cifre::pari(*t.stampati[0], imponibile)) << r << " " << imponibile << " " << t.stampati[0].value_or(-1);
+        EXPECT_TRUE(t.stampati[1] && printing::cifre::pari(*t.stampati[1], imposta)) << r << " " << imposta;
+    }
+}
+
+// The account cards of the customers with most movements: each balance follows from the one
+// before, the columns sum to the period's totals, and those are the customer's accounting rows.
+TEST_F(StampeDellAnno, AccountCardsAddUpToTheCustomersRows) {
+    const QStringList clienti = [&] {
+        QStringList c;
+        for (db::Recordset rs = db().openRecordset(S("SELECT CONTO FROM vlm_01m WHERE TCLIFOR = 'C' GROUP BY CONTO "
+                                                     "ORDER BY COUNT(*) DESC, CONTO LIMIT 4"));
+             !rs.EOF_(); rs.MoveNext())
+            c << rs.field(0).str();
+        return c;
+    }();
+    ASSERT_EQ(clienti.size(), 4);
+    for (const QString& cliente : clienti) {
+        accounting::FiltriScheda f;
+        f.tipoconti = S("Cliente");
+        f.conto = cliente;
+        f.dal = S("01/01/2024");
+        f.al = S("31/12/2024");
+        accounting::Scheda sc;
+        ASSERT_EQ(accounting::ELABORAscheda(db(), f, sc), accounting::EsitoScheda::Fatta) << cliente.toStdString();
+        accounting::StampaScheda st{S("Cliente"), cliente, QString(), QString(), f.dal, f.al, sc.telefono, sc.righe};
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            accounting::STAMPAschecont(st, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        });
+        const QString layout = S("Scheda contabile ") + cliente;
+        double dare = 0, avere = 0;
+        for (const QString& d : printing::conti::difettiScheda(layout, p, &dare, &avere)) ADD_FAILURE() << d.toStdString();
+        auto somma = [&](const char* sezione) {
+            return db().scalar(S("SELECT COALESCE(SUM(CAST(IMPORTODOC AS REAL)), 0) FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = ? "
+                                 "AND SEZIONE = ?"),
+                               {cliente, S(sezione)})
+                .toDouble();
+        };
+        EXPECT_TRUE(printing::cifre::pari(dare, somma("D"))) << layout.toStdString() << " " << dare << " " << somma("D");
+        EXPECT_TRUE(printing::cifre::pari(avere, somma("A"))) << layout.toStdString() << " " << avere << " " << somma("A");
+    }
+}
+
+// The inventory of the shop after the weeks, valued at each valuation: every row's value is
+// its stock times its price, and the rows sum to the printed totals, which are the list's.
+TEST_F(StampeDellAnno, TheInventoryAddsUpToItsRowsAndTheStock) {
+    using printing::conti::Somma;
+    for (int valorizzazione : {0, 1, 2}) {
+        reports::FiltriInventario f;
+        const reports::SelezioneSql sel = reports::selezioneInventario(f);
+        reports::OpzioniInventario o;
+        o.valorizzazione = valorizzazione;
+        const std::vector<reports::LineaLista> righe = reports::CALCOLAinventario(db(), sel, o);
+        ASSERT_GT(righe.size(), 60u);
+        const std::vector<print::Page> p = suRun([&](print::PrintCall& c) {
+            reports::STAMPAinventario(righe, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        });
+        const QString layout = S("Inventario, valorizzazione %1").arg(valorizzazione);
+        const printing::conti::Righe colonne{1000, 16500, {7600, 8800}, {8800, 9900}, {-1, -1}, {9900, 11300}, {-1, -1}};
+        for (const QString& d : printing::conti::difettiRighe(layout, p, colonne,
+                                                              {{Somma::Quantita, S("Totale Quantità")}, {Somma::Importi, S("Totale Valore")}}))
+            ADD_FAILURE() << d.toStdString();
+        // The totals are the list's, which the window shows.
+        const auto testi = printing::cifre::testi(p.back());
+        for (const reports::LineaLista& l : righe)
+            for (const char* t : {"Totale Quantità", "Totale Valore"})
+                if (l.celle.value(1) == S(t)) {
+                    double lista = 0;
+                    for (const QString& c : l.celle)
+                        if (const auto v = printing::cifre::cifra(c)) lista = *v;
+                    EXPECT_EQ(printing::conti::aDestraDi(testi, S(t)), lista) << layout.toStdString() << " " << t;
+                }
+    }
+}
+
+} // namespace
+} // namespace velmo::testing
