@@ -458,7 +458,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
     auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
-        rDataBolla, rNome, rScode, rOpeAcqu;
+        rDataBolla, rNome, rScode, rOpeAcqu, rFat, rBolla;
     // The card's rows without the searches of acquisitions the archive holds none of.
     FiltriScheda g = f;
     g.acquisizioni = posting::acquisizioniDdt(db);
@@ -535,9 +535,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                                      clifor,
                                      tclifor,
                                      rNumper.testo(p, mNumper),
-                                     p.testo(mFat),
+                                     rFat.testo(p, mFat),
                                      rDataFat.testo(p, mDataFat),
-                                     p.testo(mBolla),
+                                     rBolla.testo(p, mBolla),
                                      rDataBolla.testo(p, mDataBolla),
                                      descrittore.nome(clifor, rClifor.testo(p, mClifor), tclifor, rNome.testo(p, mNome)),
                                      np->second.testo,
