@@ -188,15 +188,33 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
     Currency imponibile, ivaUnitaria;
     const Currency usato = tqua == QLatin1String("VU") ? prezzo : Currency();
     const bool senzaPrezzo = in(tqua, {"OC", "OF", "DO", "VP", "CD"}) || (tqua.size() > 1 && tqua.at(1) == QLatin1Char('U'));
+    // A sale's shares are split from the net its row charges, as its row writer splits them, so
+    // the summary sums to the rows' total; a purchase's from its price.
+    const bool acquisto = tipoTestata == QLatin1String("AM") || tipoTestata == QLatin1String("BF");
+    Currency nettoAddebitato;
+    if (!acquisto && !senzaPrezzo && !prezzo.isZero()) {
+        Currency s1 = sconti[0], s2 = sconti[1], s3 = sconti[2], s4 = sconti[3];
+        nettoAddebitato = SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variazione, defiscalizzato, codivaArticolo, {},
+                                         QStringLiteral("VF"), false, false);
+    }
+    auto quota = [&](bool vuoleIva, bool vuoleImponibile) {
+        if (acquisto)
+            return scorpora(variazione, vuoleIva, vuoleImponibile);
+        Currency s1, s2, s3, s4;
+        return SCORPORAprezzo(nettoAddebitato, s1, s2, s3, s4, {}, false, codivaArticolo, codivaTestata, tipoTestata,
+                              vuoleIva, vuoleImponibile);
+    };
     if (!senzaPrezzo && !prezzo.isZero()) {
-        imponibile = scorpora(variazione, false, true);
-        ivaUnitaria = scorpora(variazione, true, false);
+        imponibile = quota(false, true);
+        ivaUnitaria = quota(true, false);
     }
     if (!senzaIva && !((imponibile + ivaUnitaria).isZero() && usato.isZero())) {
         QString codiceIva = codivaTestata.isEmpty() ? codivaArticolo : codivaTestata;
         const REGISTRAiva::Riepilogo riepilogo{tabellaIva, iva[QStringLiteral("OPERMAGA")].toLong(),
                                               iva[QStringLiteral("TIPO")].str()};
-        const REGISTRAiva::Riga riga{prezzoRiga, sconti[0], sconti[1], sconti[2], sconti[3], variazione};
+        const REGISTRAiva::Riga riga = acquisto ? REGISTRAiva::Riga{prezzoRiga, sconti[0], sconti[1], sconti[2],
+                                                                     sconti[3], variazione}
+                                                 : REGISTRAiva::Riga{nettoAddebitato, {}, {}, {}, {}, {}};
         const REGISTRAiva::Testata testa{codivaTestata, tipoTestata};
         REGISTRAiva::SOMMAivariga(imponibile, ivaUnitaria, codiceIva, quantita, riepilogo, REGISTRAiva::AGGIUNGE,
                                   usato, testata[QStringLiteral("DATA")].date(), riga, testa, defiscalizzato);

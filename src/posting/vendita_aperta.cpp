@@ -134,15 +134,17 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     // gifts, bookings and copies coming in are in no bucket.
     if (in(tqua, {"OC", "OF", "VP", "CD", "AU", "DU", "PU", "OU"}))
         return q;
+    // The shares split from the net the customer is charged (the unit price as the row shows it),
+    // never from the price before it is taken to the price's decimals: the summary then sums to
+    // the sale's total. They stay as computed, not taken to the cent: a cent's fraction times the
+    // quantity, row after row, would leave the summary off its rows; the entry takes it to the
+    // cent once.
+    const Currency netto = nettoRiga(riga, scode);
     auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
-        Currency s1 = riga[QStringLiteral("SCO1")].cur(), s2 = riga[QStringLiteral("SCO2")].cur(),
-                 s3 = riga[QStringLiteral("SCO3")].cur(), s4 = riga[QStringLiteral("SCO4")].cur();
-        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, scode, riga[QStringLiteral("CODIVA")].str(), {},
+        Currency s1, s2, s3, s4;
+        return posting::SCORPORAprezzo(netto, s1, s2, s3, s4, {}, false, riga[QStringLiteral("CODIVA")].str(), {},
                                        QStringLiteral("VF"), vuoleIva, vuoleImponibile);
     };
-    // The unit shares as computed, never taken to the cent first: a cent's fraction times the
-    // quantity, row after row, would leave the summary off the rows it sums (and off what a
-    // recalculation from those rows gives); the entry takes the summary to the cent once.
     q.imponibile = scorpora(false, true);
     q.iva = scorpora(true, false);
     return q;

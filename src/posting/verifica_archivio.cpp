@@ -586,11 +586,15 @@ private:
             Currency usato;
             bool completo = true;
             const bool vendita = tipo == QLatin1String("VF");
+            const bool acquisto = in(tipo, {"AM", "BF"});
+            bool riportate = false;
             for (const Riga* x : t->righe) {
                 if (x->codice.isEmpty() || x->prezzo.isZero())
                     continue;
-                if (rigaRiportata(*x))
+                if (rigaRiportata(*x)) {
+                    riportate = true;
                     continue; // its VAT is in last year's summary
+                }
                 if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}))
                     continue;
                 const Articolo art = articoli_.value(x->codice.toUpper());
@@ -613,10 +617,20 @@ private:
                     continue;
                 }
                 const QString rigaCod = codice == (t->codiva.isEmpty() ? codArt : t->codiva) ? codArt : codice;
+                // A sale's row shares are split from the net it charges; a purchase's from its price.
+                Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
+                Currency prezzo = x->prezzo, variaz = x->variaz;
+                bool scode = t->scode;
+                if (!acquisto) {
+                    prezzo = SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, variaz, t->scode, x->codiva, {}, S("VF"), false,
+                                            false);
+                    s1 = s2 = s3 = s4 = variaz = Currency();
+                    scode = false;
+                }
                 auto calcola = [&](bool vuoleIva, bool vuoleImp) {
-                    Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
-                    return SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, x->variaz, t->scode, rigaCod, t->codiva, tipo,
-                                          vuoleIva, vuoleImp);
+                    Currency a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+                    return SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, rigaCod, t->codiva, tipo, vuoleIva,
+                                          vuoleImp);
                 };
                 Secchio& s = attesi[codice.trimmed().toUpper()];
                 s.imponibile += calcolo::prodotto(calcola(false, true), x->qua);
@@ -655,6 +669,16 @@ private:
             }
             r_.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur(), centesimi(1));
 
+            // What the rows charge, their header's total, is what the summary holds, taxable
+            // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
+            // prices without VAT, a document VAT code or discount, rows of last year's summary.
+            const auto totaleRighe = t->totali.find(S("TOTALEL"));
+            if (!acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
+                ctx().PREZZIivacompresa != QLatin1String("N"))
+                r_.confronta(S("vlm_01i"), chiave, S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe"),
+                             totaleRighe->second.round(2),
+                             (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2), centesimi(1));
+
             // Expenses: transport, other and exempt, each at its code's rate.
             if (t->tabella == QLatin1String("vlm_01t") && !riportato) {
                 const Currency spese = t->spesetra + t->spesefat + t->speseese;
@@ -681,7 +705,6 @@ private:
             if (t->tabella != QLatin1String("vlm_01t") || t->operco == 0 || !in(tipo, {"VF", "NC", "AM", "BF"}) ||
                 riportato)
                 continue;
-            const bool acquisto = in(tipo, {"AM", "BF"});
             const QString lato = in(tipo, {"VF", "BF"}) ? S("D") : S("A");
             const QString contoIva = acquisto ? c.CONTOivaacquisti : c.CONTOivavendite;
             db::Recordset m = db_.openRecordset(

@@ -41,10 +41,12 @@ Quota quotaRiga(const Documento& d, const db::Recordset& riga, const db::Records
     const Currency prezzo = riga[s("PREZZO")].cur();
     if (prezzo.isZero())
         return q;
+    // Split from the net the row charges (its total is that net times the quantity), so the
+    // summary sums to what the document charges for its rows.
+    const Currency netto = nettoRiga(d, riga);
     auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
-        Currency s1 = riga[s("SCO1")].cur(), s2 = riga[s("SCO2")].cur(), s3 = riga[s("SCO3")].cur(),
-                 s4 = riga[s("SCO4")].cur();
-        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, d.SCODEdocumento, riga[s("CODIVA")].str(),
+        Currency s1, s2, s3, s4;
+        return posting::SCORPORAprezzo(netto, s1, s2, s3, s4, {}, false, riga[s("CODIVA")].str(),
                                        testata[s("CODIVA")].str(), d.TI_PO, vuoleIva, vuoleImponibile);
     };
     q.imponibile = scorpora(false, true);

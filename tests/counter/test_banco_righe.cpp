@@ -221,8 +221,9 @@ TEST_F(RigheBanco, RigheAQuattroDecimaliSommanoAlCentesimo) {
             r.TXTSCO1 = QLatin1String(c.sconto);
             ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta) << c.codice << " " << c.qua;
         }
-    // 4 %: 1012 x 1,1052 = 1118,4624 (1012 x 1,0627 + 1012 x 0,0425) and 7 x 12,35 = 86,45
-    // (7 x 11,875 + 7 x 0,475); 22 %: 15 x 1,1052 = 16,578 (15 x 0,9059 + 15 x 0,1993).
+    // Each copy is charged its net as shown, 1,2 less 7,9 % = 1,1052 to 1,11, and its shares are
+    // split from that: 4 %: 1012 x 1,11 = 1123,32 (1012 x 1,0673 + 1012 x 0,0427) and 7 x 12,35 =
+    // 86,45 (7 x 11,875 + 7 x 0,475); 22 %: 15 x 1,11 = 16,65 (15 x 0,9098 + 15 x 0,2002).
     auto secchio = [&](const char* codice, const char* nome) {
         for (int k = 1; k <= 6; ++k)
             if (valore(QStringLiteral("SELECT CIVA%1 FROM vlm_01i WHERE OPERMAGA = 42").arg(k)).toString() ==
@@ -230,18 +231,21 @@ TEST_F(RigheBanco, RigheAQuattroDecimaliSommanoAlCentesimo) {
                 return campo(QStringLiteral("vlm_01i"), QLatin1String(nome) + QString::number(k), QStringLiteral("OPERMAGA = 42"), {});
         return Currency::fromInt(-1);
     };
-    EXPECT_EQ(secchio("4", "TOTIMP"), euro("1158.5774"));
-    EXPECT_EQ(secchio("4", "TOTIVA"), euro("46.335"));
-    EXPECT_EQ(secchio("22", "TOTIMP"), euro("13.5885"));
-    EXPECT_EQ(secchio("22", "TOTIVA"), euro("2.9895"));
-    // The sale's total is its rows at the net each shows, 1,11 a copy: 1027 x 1,11 + 86,45.
+    EXPECT_EQ(secchio("4", "TOTIMP"), euro("1163.2326"));
+    EXPECT_EQ(secchio("4", "TOTIVA"), euro("46.5374"));
+    EXPECT_EQ(secchio("22", "TOTIMP"), euro("13.647"));
+    EXPECT_EQ(secchio("22", "TOTIVA"), euro("3.003"));
+    // The sale's total is its rows at the net each shows: 1027 x 1,11 + 86,45; the summary,
+    // taxable amount and VAT, sums to it exactly.
     EXPECT_EQ(totali.TXTTOTOPE, euro("1226.42"));
+    EXPECT_EQ(secchio("4", "TOTIMP") + secchio("4", "TOTIVA") + secchio("22", "TOTIMP") + secchio("22", "TOTIVA"),
+              totali.TXTTOTOPE);
     ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
-    // The entry: the customer that total, VAT 46,335 + 2,9895 = 49,3245 to the cent.
+    // The entry: the customer that total, VAT 46,5374 + 3,003 = 49,5404 to the cent.
     const QStringList m = movimenti();
     ASSERT_EQ(m.size(), 3) << m.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m[0], QStringLiteral("121/1 C CL-GE D 1226,42"));
-    EXPECT_EQ(m[2], QStringLiteral("121/3 O 0301 A 49,32"));
+    EXPECT_EQ(m[2], QStringLiteral("121/3 O 0301 A 49,54"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

@@ -287,6 +287,46 @@ TEST_F(RigheVenditaTest, TheRecalculationRebuildsTotalsAndVatFromTheRows) {
     EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("20"));
 }
 
+// Nets with more decimals than the price format: each row charges its net as shown (1,2 less
+// 7,9 % = 1,1052, charged 1,11), and the VAT summary, written row by row or recalculated, sums
+// to exactly what the rows charge.
+TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculated) {
+    const auto base = posting::verifica::riferimento(db());
+    Documento d = nuovo("VENDITE_F");
+    struct Caso {
+        const char* codice;
+        const char* qua;
+        const char* prezzo;
+        const char* sconto;
+    } casi[] = {{"LIB1", "1000", "1,2", "7,9"}, {"CAN1", "15", "1,2", "7,9"}, {"LIB1", "7", "12,35", "0"},
+                {"LIB1", "1", "1,2", "7,9"}};
+    for (const Caso& c : casi) {
+        RigaVendita r = riga(QLatin1String(c.codice), QLatin1String(c.qua));
+        r.txtpre = QLatin1String(c.prezzo);
+        r.TXTSCO1 = QLatin1String(c.sconto);
+        ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta)
+            << c.codice << " " << c.qua;
+    }
+    // 1001 x 1,11 + 7 x 12,35 at 4 %, 15 x 1,11 at 22 %.
+    EXPECT_EQ(totali.totali.TXTTOTOPE, eur("1214.21"));
+    auto riepilogo = [&] {
+        Currency somma;
+        for (int k = 1; k <= 6; ++k)
+            somma += iva(d, QStringLiteral("TOTIMP%1").arg(k).toLatin1().constData()) +
+                     iva(d, QStringLiteral("TOTIVA%1").arg(k).toLatin1().constData());
+        return somma;
+    };
+    EXPECT_EQ(riepilogo(), eur("1214.21"));
+    // 1001 x 0,0427 + 7 x 0,475 at 4 % and 15 x 0,2002 at 22 %, the cent's fractions kept.
+    EXPECT_EQ(iva(d, "TOTIVA1"), eur("46.0677"));
+    EXPECT_EQ(iva(d, "TOTIVA2"), eur("3.003"));
+    ASSERT_TRUE(RICALCOLAdocumento(db(), d));
+    EXPECT_EQ(riepilogo(), eur("1214.21"));
+    EXPECT_EQ(iva(d, "TOTIVA1").round(2), eur("46.07"));
+    EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("1214.21"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A delivery note of 3 LIB1 invoiced through the invoicing of delivery notes: the invoice's copy
 // of its row stands for the stock the note moved. Changing the copy's quantity on the invoice
 // bills 4 but delivers nothing more: the stock stays 50 - 3.
