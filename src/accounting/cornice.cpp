@@ -23,35 +23,32 @@ EditorContabile::EditorContabile(const QString& nome, const QString& idPosizione
 
 void EditorContabile::collegaTasti() {
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = CMD(k)) {
+        if (QPushButton* b = CMD(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
-        }
-    for (QLineEdit* e : findChildren<QLineEdit*>())
+    const auto tasto = [this](int k, void (EditorContabile::*comando)()) {
+        return forms::Tasto::proprio(k, [this, comando] { (this->*comando)(); });
+    };
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, std::function<int()>(),
+        std::vector<forms::Tasto>{
+            tasto(0, &EditorContabile::ESEGUEtastoESC), tasto(1, &EditorContabile::ESEGUEtastoF1),
+            tasto(2, &EditorContabile::ESEGUEtastoF2), tasto(3, &EditorContabile::ESEGUEtastoF3),
+            tasto(4, &EditorContabile::ESEGUEtastoF4), tasto(5, &EditorContabile::ESEGUEtastoF5),
+            tasto(6, &EditorContabile::ESEGUEtastoF6), tasto(8, &EditorContabile::ESEGUEtastoF8),
+            tasto(9, &EditorContabile::ESEGUEtastoF9), tasto(11, &EditorContabile::ESEGUEtastoF11)},
+        [this](const std::function<void()>& comando) { esegui(comando); });
+    setTastiera(tasti_.get());
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
+            campi_->segui(e);
+    }
     for (QComboBox* c : findChildren<QComboBox*>())
         if (c->isEditable())
-            c->lineEdit()->installEventFilter(this);
-}
-
-void EditorContabile::azione(int k) {
-    if (!CMD(k) || !CMD(k)->isEnabled())
-        return;
-    esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: ESEGUEtastoF1(); break;
-        case 2: ESEGUEtastoF2(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 4: ESEGUEtastoF4(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 6: ESEGUEtastoF6(); break;
-        case 8: ESEGUEtastoF8(); break;
-        case 9: ESEGUEtastoF9(); break;
-        case 11: ESEGUEtastoF11(); break;
-        default: break;
-        }
-    });
+            campi_->segui(c);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 
 void EditorContabile::tastiRicerca() {
@@ -185,15 +182,9 @@ void EditorContabile::Form_Load() {
 void EditorContabile::Form_Unload() { util::SALVAposizioneform(*this, idPosizione_); }
 
 bool EditorContabile::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            QWidget* dipinto = box;
-            if (auto* c = qobject_cast<QComboBox*>(box->parentWidget()))
-                dipinto = c;
-            articles::finestre::colora(dipinto, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-            if (e->type() == QEvent::FocusIn && selezionati_.contains(box))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        }
+    if (e->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && selezionati_.contains(box))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
     return Form::eventFilter(watched, e);
 }
 

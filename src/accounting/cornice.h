@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -50,11 +51,10 @@ public:
     virtual void RICHIAMAultimo(const QString& tipo) = 0;
 
 protected:
-    // Call once the form's controls exist: connects the buttons to `azione(tasto)` and takes
-    // the focus colours of every text box and combo box.
+    // Call once the form's controls exist: the keys' commands become the window's key table
+    // (a key acts while its button is enabled and shown), and every text box and combo box
+    // takes the input colour while entered.
     void collegaTasti();
-    // Runs the command of an enabled key.
-    void azione(int tasto);
     // The key bar's buttons of browsing: F4 off, F1, F5 "Nuovo", F9, F11 on.
     void tastiRicerca();
     // Caption and state of a key's button.
@@ -96,6 +96,8 @@ protected:
 private:
     QString idPosizione_;
     QList<QLineEdit*> selezionati_;
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // the input colour of the boxes entered
 };
 
 } // namespace velmo::accounting

@@ -27,6 +27,8 @@ frmRegIva::frmRegIva()
         caselle::dichiara(d, caselle::Regola::data());
     setObjectName(S("frmRegIva"));
     preparaCornice(nullptr, lista);
+    // Enter moves on from the list as well, and on a key's button presses it.
+    setInvio({});
     for (int k = 0; k <= 11; ++k)
         if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
@@ -102,16 +104,6 @@ bool frmRegIva::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return Form::eventFilter(o, e);
-}
-
-bool frmRegIva::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // Keys with Ctrl, Alt or Meta are the fields' own; Enter moves on from the list as well, and
-    // on a key's button presses it.
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        return dispatchKey(e, target);
-    return FinestraElenco::Form_KeyDown(e, target);
 }
 
 bool frmRegIva::tasto(int k) {

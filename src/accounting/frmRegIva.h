@@ -39,7 +39,6 @@ public:
 protected:
     void caricaFinestra() override;
     void Form_Activate() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     void ELABORA() override { ELABORAregistro(); }
     bool tasto(int k) override;
     bool eventFilter(QObject* o, QEvent* e) override;

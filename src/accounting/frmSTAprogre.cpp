@@ -40,6 +40,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent)
     setupUi(this);
     // The list is printed as it stands, each account's card lines included.
     preparaCornice(PARAMetri, COrpo);
+    preparaCampi();
     for (int k = 0; k <= 11; ++k)
         if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
@@ -200,34 +201,35 @@ StampaProgressivi frmSTAprogre::perStampa() const {
     return sp;
 }
 
-bool frmSTAprogre::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // Enter shows a list row's details, checks a zone or an agent, and moves on from the other
-    // filters even while a combo's own keys are on.
-    const int k = e->key();
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
-    if (k != Qt::Key_Escape && in(COrpo)) {
-        ULTIMOtasto = k;
-        if (invio) {
-            mostraTag(COrpo->currentIndex().row());
-            return true;
-        }
-    }
-    if (invio && (in(ZONA) || in(AGENTE))) {
-        articles::finestre::esegui([this, in] {
-            QComboBox* c = in(ZONA) ? ZONA : AGENTE;
-            QString tipo = c == ZONA ? s("CODZONA") : s("CODAGENTE");
-            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), c == ZONA ? s("CZ") : QString()));
-            if (!c->currentText().isEmpty())
-                focusNextField(c);
-        });
+// Enter shows a list row's details, checks a zone or an agent, and moves on from the other
+// filters even while a combo's own keys are on; the list remembers the last key pressed in it.
+void frmSTAprogre::preparaCampi() {
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape)
+            return false;
+        ULTIMOtasto = e->key();
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        mostraTag(COrpo->currentIndex().row());
         return true;
-    }
-    if (invio && (in(TIPOconto) || in(ORDIna) || in(TXTPROV))) {
-        focusNextField(target);
-        return true;
-    }
-    return FinestraElenco::Form_KeyDown(e, target);
+    });
+    const auto controlla = [this](QComboBox* c) {
+        return [this, c] {
+            articles::finestre::esegui([this, c] {
+                QString tipo = c == ZONA ? s("CODZONA") : s("CODAGENTE");
+                c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), c == ZONA ? s("CZ") : QString()));
+                if (!c->currentText().isEmpty())
+                    focusNextField(c);
+            });
+        };
+    };
+    const auto avanti = [this] { focusNextField(QApplication::focusWidget()); };
+    campi_ = std::make_unique<forms::Campi>(
+        *this, std::vector<forms::Campo>{{ZONA, {}, {}, {}, {}, controlla(ZONA)},
+                                         {AGENTE, {}, {}, {}, {}, controlla(AGENTE)},
+                                         {TIPOconto, {}, {}, {}, {}, avanti},
+                                         {ORDIna, {}, {}, {}, {}, avanti},
+                                         {TXTPROV, {}, {}, {}, {}, avanti}});
 }
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {

@@ -6,6 +6,8 @@
 #include "platform/finestra_elenco.h"
 #include "ui_frmSTAprogre.h"
 
+#include <memory>
+
 namespace velmo::accounting {
 
 class frmSTAprogre : public forms::FinestraElenco, public Ui::frmSTAprogre {
@@ -39,12 +41,13 @@ protected:
     void filtriMostrati() override;
     bool tastiAttivi() const override { return TASTIattivi; }
     QWidget* campoIniziale() override { return TIPOconto; }
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void preparaCampi();
     void mostraTag(int riga);
     void altezza(int h);
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::accounting

@@ -47,9 +47,14 @@ frmSTAvenfisc::frmSTAvenfisc()
         if (i.isValid())
             MsgBox(modello.riga(i.row()).tag, dialogs::vbOKOnly);
     });
-    for (QLineEdit* e : {txtdat1, txtdat2, TXTPROV, txtanno, txttrim})
-        e->installEventFilter(this);
-    INTERmediario->installEventFilter(this);
+    // The boxes take the input colour while entered; a date box entered is typed over whole.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        campi_->dichiara({d, [d] { QTimer::singleShot(0, d, [d] { d->selectAll(); }); }, {}});
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTPROV, txtanno, txttrim, INTERmediario})
+        campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     // The year follows a valid start date.
     connect(txtdat1, &QLineEdit::textChanged, this, [this] {
         const QString t = txtdat1->displayText().trimmed();
@@ -89,19 +94,6 @@ void frmSTAvenfisc::Form_Activate() {
 void frmSTAvenfisc::Form_Unload() {
     if (ctx().DBazienda)
         util::SALVAposizioneform(*this, kPosizione);
-}
-
-bool frmSTAvenfisc::eventFilter(QObject* o, QEvent* e) {
-    if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (e->type() == QEvent::FocusIn) {
-            articles::finestre::colora(w, ctx().COLOREinput);
-            if (w == txtdat1 || w == txtdat2)
-                QTimer::singleShot(0, w, [b = static_cast<QLineEdit*>(w)] { b->selectAll(); });
-        } else if (e->type() == QEvent::FocusOut) {
-            articles::finestre::colora(w, ctx().COLOREvoci);
-        }
-    }
-    return Form::eventFilter(o, e);
 }
 
 bool frmSTAvenfisc::tasto(int k) {

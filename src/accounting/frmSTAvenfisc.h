@@ -7,6 +7,8 @@
 #include "platform/finestra_elenco.h"
 #include "ui_frmSTAvenfisc.h"
 
+#include <memory>
+
 namespace velmo::accounting {
 
 class frmSTAvenfisc : public forms::FinestraElenco, public Ui::frmSTAvenfisc {
@@ -35,7 +37,9 @@ protected:
     void ELABORA() override { ELABORAvendite(); }
     bool tasto(int k) override;
     void filtriMostrati() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::accounting

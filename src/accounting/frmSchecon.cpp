@@ -235,7 +235,7 @@ StampaScheda frmSchecon::perStampa() const {
 bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();
     if (k == Qt::Key_Escape)
-        return FinestraElenco::Form_KeyDown(e, target);
+        return false;
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
     const bool inConto = target == COnto || COnto->isAncestorOf(target);
     if (inConto) {
@@ -250,9 +250,10 @@ bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             });
             return true;
         }
-        return false;
+        // The other function keys do nothing from the account box.
+        return k >= Qt::Key_F1 && k <= Qt::Key_F11;
     }
-    return FinestraElenco::Form_KeyDown(e, target);
+    return false;
 }
 
 bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {

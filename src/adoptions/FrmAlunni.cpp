@@ -41,12 +41,15 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
     }
     for (int i = 0; i < 19; ++i) {
         sezioni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTS%1").arg(i + 1));
-        alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
-        alunni[size_t(i)]->installEventFilter(this);
+        QLineEdit* box = alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
+        campi_->dichiara({box, [box] { QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection); }, {}});
     }
     // A count of pupils: read whole and exactly, or refused with a message; a scan is no count.
     for (QLineEdit* a : alunni)
         caselle::dichiara(a, caselle::Regola::numero().conNome(QStringLiteral("Alunni")));
+    // The pupil boxes take the input colour while entered (the bar's keys keep theirs).
+    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     forms::Campo ultimo{TXTN19, {}, {}};
     ultimo.invio = [this] { keyBar()->button(4)->setFocus(); };
     campi_->dichiara(ultimo);
@@ -107,18 +110,6 @@ void FrmAlunni::SALVAalunni() {
     });
     if (fatto)
         Unload();
-}
-
-bool FrmAlunni::eventFilter(QObject* o, QEvent* e) {
-    if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn) {
-            articles::finestre::colora(box, ctx().COLOREinput);
-            QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection);
-        } else if (e->type() == QEvent::FocusOut) {
-            articles::finestre::colora(box, ctx().COLOREvoci);
-        }
-    }
-    return Form::eventFilter(o, e);
 }
 
 } // namespace velmo::adoptions

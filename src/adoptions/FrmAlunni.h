@@ -32,7 +32,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::unique_ptr<forms::Campi> campi_;

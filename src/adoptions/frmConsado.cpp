@@ -50,11 +50,12 @@ frmConsado::frmConsado()
     LISta->verticalHeader()->hide();
     LISta->setWordWrap(false);
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { LISta_ColumnClick(c); });
-    for (QComboBox* c : {Fornitore, Produttore, SCUOLA, zona, MATERIA}) {
-        c->installEventFilter(this);
-        if (c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
-    }
+    // The lists and the class box take the input colour while entered.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : std::initializer_list<QWidget*>{Fornitore, Produttore, SCUOLA, zona, MATERIA, txtcla})
+        campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     txtcla->installEventFilter(this);
 }
 
@@ -278,11 +279,6 @@ void frmConsado::invio(QWidget* target) {
 }
 
 bool frmConsado::eventFilter(QObject* o, QEvent* e) {
-    QWidget* w = qobject_cast<QWidget*>(o);
-    if (w && w != txtcla && !qobject_cast<QComboBox*>(w))
-        w = w->parentWidget();
-    if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
-        articles::finestre::colora(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
     if (o == txtcla && e->type() == QEvent::MouseButtonRelease)
         txtcla_Click();
     return Form::eventFilter(o, e);

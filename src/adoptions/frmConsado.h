@@ -6,6 +6,8 @@
 #include "platform/finestra_elenco.h"
 #include "ui_frmConsado.h"
 
+#include <memory>
+
 #include <QString>
 
 namespace velmo::adoptions {
@@ -40,6 +42,7 @@ protected:
 
 private:
     void listaRidotta(const std::vector<RigaConsultazione>& righe);
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::adoptions

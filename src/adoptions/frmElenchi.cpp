@@ -37,12 +37,8 @@ frmElenchi::frmElenchi() : Form(kNome) {
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->setRows(2);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
-    }
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setVisible(true);
     const char* const apertura[12] = {"&Esc per finire", "F&1 Produttore", "F&2 Descrizione", "F&3 Autore",
                                       "F&4 Ripete ultima ricerca", "F&5 Nuovo", "F&6 Codice casa", "F&7 Fornitore",
                                       "F&8 Argomento", "F&9 Ultimo articolo modificato", "F1&0 Ricerca su traccia",
@@ -109,6 +105,103 @@ frmElenchi::frmElenchi() : Form(kNome) {
         SCUOLA->lineEdit()->installEventFilter(this);
     for (QLineEdit* f : {Txtnuoado, txtpos, txtcons})
         f->installEventFilter(this);
+    preparaTasti();
+}
+
+// After the sections or the list price were entered (TASTIform) every key is the bar's and Enter
+// moves on, from any control; otherwise the keys act only from the fields that name them, and
+// Enter only in the fields that say what it does.
+void frmElenchi::preparaTasti() {
+    const auto daCampo = [this] {
+        for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+            if (campiTasti_->dichiarato(w))
+                return true;
+        return false;
+    };
+    std::vector<forms::Tasto> tasti;
+    for (int k = 0; k <= 11; ++k)
+        tasti.push_back(forms::Tasto::tastieraPropria(k, [this, k] { ESEGUEtasto(k); },
+                                                      [this, k, daCampo] {
+                                                          if (TASTIform || daCampo())
+                                                              ESEGUEtasto(k);
+                                                      }));
+    tasti_ = std::make_unique<forms::Tasti>(*this, std::function<int()>(), std::move(tasti));
+    setTastiera(tasti_.get());
+    setInvio([this](QWidget* target) {
+        if (TASTIform)
+            focusNextField(target);
+        return true;
+    });
+    // A field's Enter, unless the bar's keys are on.
+    const auto invio = [this](std::function<void()> proprio) {
+        return [this, proprio] {
+            if (TASTIform)
+                focusNextField(QApplication::focusWidget());
+            else
+                proprio();
+        };
+    };
+    const auto soloTasti = [this](std::initializer_list<int> ammessi) {
+        std::vector<int> a(ammessi);
+        return [this, a](int k) { return TASTIform || std::find(a.begin(), a.end(), k) != a.end(); };
+    };
+    // Any key typed in the code box starts a search afresh.
+    const auto azzera = [this] {
+        if (!TASTIform)
+            ARTICOLOdalista = MODOarticolo = false;
+    };
+    onKeyDown(TXTCODICE, [azzera](QKeyEvent*) {
+        azzera();
+        return false;
+    });
+    const auto classe = [this, invio](QWidget* campo) {
+        return invio([this, campo] {
+            if (txtclasse->text().isEmpty()) {
+                txtclasse->setFocus();
+                return;
+            }
+            esegui([this] { CARICAelenco(); });
+            if (chiusa_)
+                return;
+            if (campo == txtclasse)
+                txtQualesez->setFocus();
+            else
+                fuocoTXTCODICE();
+        });
+    };
+    campiTasti_ = std::make_unique<forms::Campi>(
+        *this,
+        std::vector<forms::Campo>{
+            {SCUOLA, {}, {}, {},
+             [this](int k) {
+                 if (TASTIform)
+                     return true;
+                 if (k == 0)
+                     Unload();
+                 return false;
+             },
+             invio([this] { esegui([this] { SCUOLA_Invio(); }); })},
+            {txtclasse, {}, {}, {}, soloTasti({0}), classe(txtclasse)},
+            {txtQualesez, {}, {}, {}, soloTasti({0}), classe(txtQualesez)},
+            {TXTCODICE, {}, {}, {},
+             [azzera](int) {
+                 azzera();
+                 return true;
+             },
+             [this, azzera] {
+                 azzera();
+                 if (TASTIform)
+                     focusNextField(QApplication::focusWidget());
+                 else
+                     esegui([this] { TXTCODICE_Invio(); });
+             }},
+            {txtprio, {}, {}, {}, soloTasti({4, 5}), invio([this] { txtsez->setFocus(); })},
+            {ADOzioni, {}, {}, {}, soloTasti({}), invio([this] { txtsez->setFocus(); })},
+            {ordini, {}, {}, {}, soloTasti({}), invio([this] {
+                 if (ordini->currentRow() >= 0)
+                     esegui([this] { ordini_ItemClick(ordini->currentRow() + 1, true); });
+             })},
+        });
 }
 
 frmElenchi::~frmElenchi() {
@@ -301,97 +394,6 @@ bool frmElenchi::eventFilter(QObject* o, QEvent* e) {
             attivaFlag(static_cast<QLineEdit*>(w));
     }
     return Form::eventFilter(o, e);
-}
-
-bool frmElenchi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (TASTIform) {
-        if (k == Qt::Key_Escape) {
-            ESEGUEtasto(0);
-            return true;
-        }
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextField(target);
-            return true;
-        }
-        if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-            ESEGUEtasto(k - Qt::Key_F1 + 1);
-            return true;
-        }
-        return false;
-    }
-    // The fields with keys of their own.
-    QWidget* campo = target;
-    while (campo && campo != this && campo != SCUOLA && campo != txtclasse && campo != txtQualesez && campo != TXTCODICE &&
-           campo != txtprio && campo != ADOzioni && campo != ordini && campo != txtqua)
-        campo = campo->parentWidget();
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (campo == SCUOLA) {
-        if (invio)
-            esegui([this] { SCUOLA_Invio(); });
-        else if (k == Qt::Key_Escape)
-            Unload();
-        return invio || k == Qt::Key_Escape;
-    }
-    if (campo == txtclasse || campo == txtQualesez) {
-        if (k == Qt::Key_Escape) {
-            ESEGUEtasto(0);
-            return true;
-        }
-        if (!invio)
-            return false;
-        if (txtclasse->text().isEmpty()) {
-            txtclasse->setFocus();
-            return true;
-        }
-        esegui([this] { CARICAelenco(); });
-        if (chiusa_)
-            return true;
-        if (campo == txtclasse)
-            txtQualesez->setFocus();
-        else
-            fuocoTXTCODICE();
-        return true;
-    }
-    if (campo == TXTCODICE) {
-        ARTICOLOdalista = false;
-        MODOarticolo = false;
-        if (k == Qt::Key_Escape) {
-            if (CAMPOattivo == QLatin1String("scuola")) {
-                Unload();
-            } else {
-                anagscuola->setEnabled(true);
-                SCUOLA->setFocus();
-            }
-            return true;
-        }
-        if (invio) {
-            esegui([this] { TXTCODICE_Invio(); });
-            return true;
-        }
-        if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-            ESEGUEtasto(k - Qt::Key_F1 + 1);
-            return true;
-        }
-        return false;
-    }
-    if (campo == txtprio) {
-        if (invio)
-            txtsez->setFocus();
-        else if (k == Qt::Key_F4 || k == Qt::Key_F5)
-            ESEGUEtasto(k == Qt::Key_F4 ? 4 : 5);
-        return invio || k == Qt::Key_F4 || k == Qt::Key_F5 || k == Qt::Key_Escape;
-    }
-    if (campo == ADOzioni && invio) {
-        txtsez->setFocus();
-        return true;
-    }
-    if (campo == ordini && invio) {
-        if (ordini->currentRow() >= 0)
-            esegui([this] { ordini_ItemClick(ordini->currentRow() + 1, true); });
-        return true;
-    }
-    return false;
 }
 
 // --- key bar --------------------------------------------------------------------------------

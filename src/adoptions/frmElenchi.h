@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace velmo::adoptions {
 
@@ -93,10 +94,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void preparaTasti();
     void entra(QWidget* w);
     void lascia(QWidget* w);
     void tasto(int k, const char* caption, bool acceso);
@@ -117,6 +118,8 @@ private:
     // The school and class of the list shown, which the tab "Cancella adozioni" names.
     QString elencoScuola_, elencoClasse_;
     bool chiusa_ = false;
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campiTasti_; // the fields' keys and Enter
     bool caricamento_ = false;
 };
 

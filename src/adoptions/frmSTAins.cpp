@@ -66,11 +66,12 @@ frmSTAins::frmSTAins()
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LISta->verticalHeader()->hide();
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { LISta_ColumnClick(c); });
-    for (QWidget* w : std::initializer_list<QWidget*>{CMBmateria, CMBscuola, CMBzona, txtclasse, txtsezione}) {
-        w->installEventFilter(this);
-        if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
-    }
+    // The lists and the class boxes take the input colour while entered.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : std::initializer_list<QWidget*>{CMBmateria, CMBscuola, CMBzona, txtclasse, txtsezione})
+        campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 
 void frmSTAins::caricaFinestra() {
@@ -213,15 +214,6 @@ void frmSTAins::invio(QWidget* target) {
             return;
         }
     focusNextField(target);
-}
-
-bool frmSTAins::eventFilter(QObject* o, QEvent* e) {
-    QWidget* w = qobject_cast<QWidget*>(o);
-    if (w && w != txtclasse && w != txtsezione && !qobject_cast<QComboBox*>(w))
-        w = w->parentWidget();
-    if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
-        articles::finestre::colora(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-    return Form::eventFilter(o, e);
 }
 
 void STAMPAinsegnanti(print::PrintCall& call) {

@@ -7,6 +7,8 @@
 #include "platform/printer_run.h"
 #include "ui_frmSTAins.h"
 
+#include <memory>
+
 namespace velmo::adoptions {
 
 class frmSTAins : public forms::FinestraElenco, public Ui::frmSTAins {
@@ -29,10 +31,10 @@ protected:
     void invio(QWidget* campo) override;
     void filtriMostrati() override;
     QWidget* campoIniziale() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void statoParametri(bool apertura);
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 // The module of the teacher list print ("STAINS"): the rows of the window's list.

@@ -177,7 +177,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     void creaControlli();
@@ -203,6 +202,7 @@ private:
     qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
     QString varianteRiga_;    // the variant column of that line as the grid showed it
     std::unique_ptr<Ui::frmArticoli> ui_;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::articles

@@ -242,7 +242,15 @@ void frmArticoli::collegaCampi() {
         campi << k;
     for (QWidget* w : campi)
         if (w != TXTCODICE)
-            onKeyDown(w, [this, w](QKeyEvent* e) { return campoTasto(w, e); });
+            onKeyDown(w, [this, w](QKeyEvent* e) {
+                // F4 drops a list down while Enter does not move on by the window's rule.
+                if (auto* c = qobject_cast<QComboBox*>(w); c && e->key() == Qt::Key_F4 && !TASTIfinestra &&
+                                                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                    c->showPopup();
+                    return true;
+                }
+                return campoTasto(w, e);
+            });
     // Fields are entered and left by the program's focus rule: a message box over the card is no
     // field left and none entered again.
     fuoco_ = new FiltroFuoco(this, [this](QWidget* prima, QWidget* ora) { campoFocus(prima, ora); });

@@ -60,7 +60,6 @@ frmArticoli* frmArticoli::istanza() {
 }
 
 void frmArticoli::creaControlli() {
-    setKeyDispatch(false);
     ui_ = std::make_unique<Ui::frmArticoli>();
     ui_->setupUi(this);
     const Ui::frmArticoli& u = *ui_;
@@ -108,7 +107,10 @@ void frmArticoli::creaControlli() {
     // The variant panel's "?" box opens the list of the article's variants.
     TXTlista = u.TXTlista;
     onKeyDown(TXTlista, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (invio && TASTIfinestra)
+            return false; // the window's Enter: on to the next field
+        if (invio || e->key() == Qt::Key_Space) {
             TXTlista_Click();
             return true;
         }
@@ -139,8 +141,20 @@ void frmArticoli::creaControlli() {
     AZIONI->setObjectName(QStringLiteral("AZIONI"));
     keyBar()->setRows(2);
     layout()->addWidget(AZIONI);
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    // The function keys act in every field whatever their buttons show (a price just typed is
+    // saved with F4 there and then), Esc by its own routine; the buttons clicked act while enabled.
+    std::vector<forms::Tasto> tasti{
+        forms::Tasto::tastieraPropria(0, [this] { ESEGUEtasto(0); }, [this] { ESEGUEtastoESC(); })};
+    for (int k = 1; k <= 11; ++k)
+        tasti.push_back(forms::Tasto::sempreAttivo(k, [this, k] { ESEGUEtasto(k); }));
+    tasti_ = std::make_unique<forms::Tasti>(*this, std::function<int()>(), std::move(tasti));
+    setTastiera(tasti_.get());
+    // The flag keeps Enter from moving twice where a field moves on by itself.
+    setInvio([this](QWidget* target) {
+        if (TASTIfinestra && target != TXTCODICE)
+            focusNextField(target);
+        return true;
+    });
     keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
     connect(ANAGRAFICA, &QTabWidget::currentChanged, this, [this] { ANAGRAFICA_Click(); });
 
@@ -283,34 +297,6 @@ void frmArticoli::Form_Unload() {
 void registraArticoli(util::CommandRegistry& r) {
     forms::registerForm(kNome, [] { return new frmArticoli(); }); // made when first opened
     r.addForm(kNome);
-}
-
-bool frmArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    if (target == TXTCODICE)
-        return false;
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TASTIfinestra) {
-        // One Enter moves one field: to the field's own next one when it names it.
-        QWidget* campo = target && qobject_cast<QComboBox*>(target->parentWidget()) ? target->parentWidget() : target;
-        if (campo && campoTasto(campo, e))
-            return true;
-        focusNextField(target);
-        return true;
-    }
-    // The flag keeps Enter from moving twice where a field moves on by itself; the function keys
-    // are the window's in every field (a price just typed is saved with F4 there and then), save
-    // F4 in a combo, which drops its list down.
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        const bool tendina = target && (qobject_cast<QComboBox*>(target) || qobject_cast<QComboBox*>(target->parentWidget()));
-        if (tendina && e->key() == Qt::Key_F4 && !TASTIfinestra)
-            return false;
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
 }
 
 void frmArticoli::IMPOSTAtastiricerca() {

@@ -66,9 +66,12 @@ frmVarList::frmVarList() : Form(kNome) {
     }
     for (int n = 1; n <= 5; ++n) {
         QLineEdit* p = percentuale(n);
-        p->installEventFilter(this);
+        campi_->dichiara({p, [p] { QTimer::singleShot(0, p, [p] { p->setCursorPosition(0); }); }, {}});
         onKeyDown(p, [p](QKeyEvent* e) { return tastoPercentuale(p, e); });
     }
+    // The percentage boxes take the input colour while entered.
+    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
+    campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 
 frmVarList& varlist() {
@@ -128,18 +131,6 @@ void frmVarList::Form_Unload() {
 }
 
 bool frmVarList::Form_QueryUnload(UnloadMode) { return inCorso_; }
-
-bool frmVarList::eventFilter(QObject* o, QEvent* e) {
-    if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn) {
-            finestre::colora(box, ctx().COLOREinput);
-            QTimer::singleShot(0, box, [box] { box->setCursorPosition(0); });
-        } else if (e->type() == QEvent::FocusOut) {
-            finestre::colora(box, ctx().COLOREvoci);
-        }
-    }
-    return Form::eventFilter(o, e);
-}
 
 void frmVarList::ESEGUEtastoESC() {
     if (!inCorso_ && keyBar()->button(0)->isEnabled())

@@ -28,7 +28,6 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool Form_QueryUnload(UnloadMode mode) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QLineEdit* percentuale(int n) const;

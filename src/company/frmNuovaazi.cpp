@@ -163,13 +163,11 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
     connect(CMDSFOGLIA, &QPushButton::clicked, this, [this] { CERCAimmagine(); });
     connect(CMDSALVAIMG, &QPushButton::clicked, this, [this] { SALVAimmagine(); });
     connect(cmdrimuove, &QPushButton::clicked, this, [this] { RIMUOVEimmagine(); });
-    connect(cmdF4, &QPushButton::clicked, this, [this] { SALVAazienda(); });
     // The port named beside the device follows the register type being chosen.
     connect(regcassa, &QComboBox::editTextChanged, this, [this] {
         if (portaRegistratore() != portaMostrata_)
             mostraPortaRegistratore();
     });
-    connect(cmdESC, &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
 
     // The postcode box: a key typed at the first position replaces the whole postcode.
     onKeyDown(txtcap, [this](QKeyEvent* e) {
@@ -185,6 +183,57 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
             t->insert(QStringLiteral(","));
             return true;
         });
+    preparaTasti();
+}
+
+// Esc leaves whatever its button shows; F4 pressed saves from a field Enter moves on from, its
+// button clicked saves always; the other keys do nothing. Enter in a field: a blank in a note, the
+// company code asked for before moving on, the next field where Enter moves on.
+void frmNuovaazi::preparaTasti() {
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, std::function<int()>(),
+        std::vector<forms::Tasto>{
+            forms::Tasto::sempreAttivo(0, [this] { ESEGUEtastoESC(); }),
+            forms::Tasto::tastieraPropria(4, [this] { SALVAazienda(); },
+                                          [this] {
+                                              if (TASTOinvio)
+                                                  SALVAazienda();
+                                          }),
+        });
+    setTastiera(tasti_.get());
+    std::vector<forms::Campo> campi;
+    for (const auto& [w, nome] : campi_) {
+        QWidget* campo = w;
+        // Alt+4 is the save's access key, typed nowhere while the save is off.
+        auto prima = keyHandler(campo);
+        onKeyDown(campo, [this, prima](QKeyEvent* e) {
+            if (e->key() == Qt::Key_4 && (e->modifiers() & Qt::AltModifier)) {
+                if (cmdF4->isEnabled())
+                    cmdF4->click();
+                return true;
+            }
+            return prima && prima(e);
+        });
+        std::function<void()> invio;
+        if (auto* n = qobject_cast<QPlainTextEdit*>(campo))
+            invio = [n] { n->insertPlainText(QStringLiteral(" ")); };
+        else if (campo == txtcodazi)
+            invio = [this] {
+                if (txtcodazi->text().isEmpty()) {
+                    MsgBox(QStringLiteral("Digitare il codice da attribuire alla nuova azienda."));
+                    txtcodazi->setFocus();
+                } else {
+                    focusNextField(txtcodazi);
+                }
+            };
+        else
+            invio = [this, campo] {
+                if (TASTOinvio)
+                    focusNextField(campo);
+            };
+        campi.push_back({campo, {}, {}, {}, {}, invio});
+    }
+    campiTasti_ = std::make_unique<forms::Campi>(*this, std::move(campi));
 }
 
 frmNuovaazi::~frmNuovaazi() = default;
@@ -384,46 +433,6 @@ QWidget* frmNuovaazi::campoDi(QWidget* w) const {
         if (campi_.count(p))
             return p;
     return nullptr;
-}
-
-bool frmNuovaazi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    QWidget* campo = campoDi(target);
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    if (k == Qt::Key_4 && (e->modifiers() & Qt::AltModifier)) {
-        if (cmdF4->isEnabled())
-            cmdF4->click();
-        return true;
-    }
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && campo) {
-        if (auto* n = qobject_cast<QPlainTextEdit*>(campo)) {
-            n->insertPlainText(QStringLiteral(" "));
-            return true;
-        }
-        if (campo == txtcodazi) {
-            if (txtcodazi->text().isEmpty()) {
-                MsgBox(QStringLiteral("Digitare il codice da attribuire alla nuova azienda."));
-                txtcodazi->setFocus();
-            } else {
-                focusNextField(txtcodazi);
-            }
-            return true;
-        }
-        if (TASTOinvio)
-            focusNextField(campo);
-        return true;
-    }
-    if (k == Qt::Key_F4) {
-        if (TASTOinvio)
-            SALVAazienda();
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11)
-        return true;
-    return false;
 }
 
 bool frmNuovaazi::eventFilter(QObject* o, QEvent* e) {

@@ -93,7 +93,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -101,6 +100,7 @@ private:
     // A box of the form: focus colouring, Enter and the save's list of fields.
     void registra(QWidget* w);
     void nota(QPlainTextEdit* t, int massimo);
+    void preparaTasti();
     QWidget* campoDi(QWidget* w) const;
     void coloraPulsanti();
     void colora(QWidget* w, qint32 colore);
@@ -133,6 +133,8 @@ private:
     std::unique_ptr<Ui::frmNuovaazi> ui;
     std::map<QString, QRadioButton*> opzioni_;
     std::map<QWidget*, QString> campi_;      // every field and its name
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campiTasti_; // the fields' Enter
     QImage logoMostrato_;
     bool creata_ = false;
 };

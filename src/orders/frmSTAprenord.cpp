@@ -249,6 +249,7 @@ void frmSTAprenord::IMPOSTAtastilista() {
 }
 
 bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
+bool frmSTAprenord::tastiAttivi() const { return filtro_->tastiAccesi(); }
 
 void frmSTAprenord::ELABORA() {
     articles::finestre::esegui([this] { ELABORAlista(); });

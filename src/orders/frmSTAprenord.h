@@ -79,6 +79,7 @@ protected:
     void filtriMostrati() override;
     // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool tastiAttivi() const override;
 
 private:
     void mostraFiltro();

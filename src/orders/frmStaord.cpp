@@ -62,12 +62,7 @@ frmStaord::frmStaord() : Form(kNome) {
     lista->setWordWrap(false);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableWidget::cellClicked, this, [this](int, int) { didascaliaRiga(); });
-    for (QComboBox* c : {Fornitore, Produttore, Categorie, Gruppo}) {
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-    }
     preparaTasti();
-    TXTcodcliente->installEventFilter(this);
     connect(Fornitore, QOverload<int>::of(&QComboBox::activated), this, [this](int) { IMPOSTAtipoesportazione(); });
     for (QCheckBox* c : {chkdatra, chktra, chkeffesi, chkeffeno})
         connect(c, &QCheckBox::toggled, this, [this, c](bool) { vincoli(c); });
@@ -208,16 +203,15 @@ void frmStaord::preparaTasti() {
             campo.invio = [this, w] { focusNextField(w); };
         campi_->dichiara(campo);
     }
-}
-
-bool frmStaord::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        QWidget* w = qobject_cast<QWidget*>(o);
-        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-        if (campo)
-            articles::finestre::colora(campo, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-    }
-    return Form::eventFilter(o, e);
+    // The four lists and the customer code take the input colour while entered.
+    campi_->dichiara({TXTcodcliente, {}, {}});
+    for (QComboBox* c : verificate)
+        campi_->dichiara({c, {}, {}});
+    campi_->coloraInFuoco([this, verificate](const QWidget* w) {
+        auto* c = qobject_cast<const QComboBox*>(w);
+        return w != TXTcodcliente && !(c && verificate.contains(const_cast<QComboBox*>(c)));
+    });
+    campi_->entraAllApertura(); // the field the window opens on is entered too
 }
 
 void frmStaord::validaCombo(QComboBox* c) {

@@ -52,7 +52,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void preparaTasti();

@@ -61,10 +61,33 @@ void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget*
         for (int k = 0; k <= 11; ++k)
             keyBar()->button(k)->setVisible(true);
     }
-    setKeyDispatch(false);
+    // The frame's own keys; the window's `tasto` comes before each. A key's button clicked acts
+    // while enabled; pressed, Esc acts whenever its button is enabled, the others while the
+    // window's keys are on too.
+    propri_ = {};
+    propri_[0] = [this] { ESEGUEtastoESC(); };
+    propri_[3] = [this] { SCEGLIEstampante(); };
+    propri_[5] = [this] {
+        if (!LISTAattiva)
+            ELABORA();
+    };
+    propri_[8] = [this] { STAMPAlista(QStringLiteral("V")); };
+    propri_[9] = [this] { STAMPAlista(QStringLiteral("S")); };
+    std::vector<Tasto> tasti;
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+        tasti.push_back(Tasto::tastieraPropria(k, [this, k] { ESEGUEtasto(k); },
+                                               [this, k] {
+                                                   if (k == 0 || tastiAttivi())
+                                                       ESEGUEtasto(k);
+                                               }));
+    tasti_ = std::make_unique<Tasti>(*this, std::function<int()>(), std::move(tasti));
+    setTastiera(tasti_.get());
+    // Enter moves from field to field while the window's keys are on; the list keeps it.
+    setInvio([this](QWidget* target) {
+        if (tastiAttivi() && target && target != lista_ && !lista_->isAncestorOf(target))
+            invio(target);
+        return true;
+    });
 }
 
 void FinestraElenco::preparaCaricamento() {
@@ -122,17 +145,8 @@ void FinestraElenco::ESEGUEtasto(int k) {
     const std::function<void()> azione = [this, k] {
         if (tasto(k))
             return;
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5:
-            if (!LISTAattiva)
-                ELABORA();
-            break;
-        case 8: STAMPAlista(QStringLiteral("V")); break;
-        case 9: STAMPAlista(QStringLiteral("S")); break;
-        default: break;
-        }
+        if (const std::function<void()> proprio = propri_[size_t(k)])
+            proprio();
     };
     if (assetto_.avvolgi)
         assetto_.avvolgi(azione);
@@ -160,27 +174,6 @@ void FinestraElenco::SCEGLIEstampante() {
 
 void FinestraElenco::STAMPAlista(const QString& modo) {
     stampaLista(*this, modo, assetto_.codiceStampa, lista_, assetto_.chiamante);
-}
-
-bool FinestraElenco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (!tastiAttivi())
-        return false;
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (!target || target == lista_ || lista_->isAncestorOf(target))
-            return false;
-        invio(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
 }
 
 } // namespace velmo::forms

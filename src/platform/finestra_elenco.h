@@ -8,7 +8,9 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmo::forms {
@@ -92,13 +94,14 @@ protected:
     void preparaCaricamento();
     virtual void caricaFinestra() {}
     void Form_Activate() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
     QWidget* parametri_ = nullptr;
     QWidget* lista_ = nullptr;
 
 private:
     Assetto assetto_;
+    std::array<std::function<void()>, 12> propri_; // the frame's own action of each key
+    std::unique_ptr<Tasti> tasti_;
 };
 
 } // namespace velmo::forms

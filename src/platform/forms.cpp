@@ -511,6 +511,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
             break;
         }
     }
+    if (invio_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        const auto invio = invio_; // the reaction may replace itself
+        if (invio(target) || !guard)
+            return true;
+    }
     if (tastiera_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         if (const int k = forms::Tasti::daEvento(e); k >= 0) {
             tastiera_->daTastiera(k, e->isAutoRepeat());
@@ -801,7 +806,7 @@ bool Tasti::daTastiera(int tasto, bool ripetuto) {
     if (!it->sempre)
         return esegui(tasto);
     if (!inCorso_)
-        esegue(it->azione);
+        esegue(it->premuto ? it->premuto : it->azione);
     return true;
 }
 

@@ -123,6 +123,9 @@ public:
     // anywhere in it go to the table after Form_KeyDown and the control's own handler, and no
     // further; a key the table does not declare does nothing. Enter keeps the default dispatch.
     void setTastiera(forms::Tasti* tasti) { tastiera_ = tasti; }
+    // What Enter (whatever the modifiers) pressed anywhere in the window does, after Form_KeyDown
+    // and the control's own handler and in place of the default step: true when it is dealt with.
+    void setInvio(std::function<bool(QWidget* target)> invio) { invio_ = std::move(invio); }
 
     // Called by the key routing (every key press inside the window, once). Returns true when handled.
     bool routeKey(QWidget* target, QKeyEvent* e);
@@ -160,6 +163,7 @@ private:
     bool deleteOnUnload_ = false;
     bool keyDispatch_ = true;
     forms::Tasti* tastiera_ = nullptr;
+    std::function<bool(QWidget*)> invio_;
     FunctionKeyBar* bar_ = nullptr;
     std::map<QWidget*, std::function<bool(QKeyEvent*)>> keyHandlers_;
 };
@@ -263,6 +267,9 @@ struct Tasto {
     bool sempre = false;
     // A key held down acts once, not again at each repeat.
     bool unaVolta = false;
+    // What the key pressed runs, where it differs from its button clicked (which runs `azione`):
+    // whatever the button shows, as `sempre`.
+    std::function<void()> premuto = {};
     // The caption of a state that empties the button's text.
     static QString vuota() { return QStringLiteral("\u0001"); }
 
@@ -281,6 +288,13 @@ struct Tasto {
     static Tasto sempreAttivo(int tasto, std::function<void()> azione) {
         Tasto t{tasto, std::move(azione)};
         t.sempre = true;
+        return t;
+    }
+    // A key whose press runs `tastiera` whatever its button shows, its button clicked `bottone`.
+    static Tasto tastieraPropria(int tasto, std::function<void()> bottone, std::function<void()> tastiera) {
+        Tasto t{tasto, std::move(bottone)};
+        t.sempre = true;
+        t.premuto = std::move(tastiera);
         return t;
     }
 };

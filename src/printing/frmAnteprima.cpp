@@ -64,14 +64,39 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     bar->setCaption(10, QStringLiteral("Seleziona stampante"));
     bar->setCaption(11, QString());
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
-    connect(bar->button(0), &QPushButton::clicked, this, &frmAnteprima::CMDESC_Click);
-    connect(bar->button(2), &QPushButton::clicked, this, &frmAnteprima::CMDF2_Click);
-    connect(bar->button(3), &QPushButton::clicked, this, &frmAnteprima::CMDF3_Click);
-    connect(bar->button(5), &QPushButton::clicked, this, &frmAnteprima::CMDF5_Click);
-    connect(bar->button(6), &QPushButton::clicked, this, &frmAnteprima::CMDF6_Click);
-    connect(bar->button(8), &QPushButton::clicked, this, &frmAnteprima::CMDF8_Click);
-    connect(bar->button(9), &QPushButton::clicked, this, &frmAnteprima::CMDF9_Click);
-    connect(bar->button(10), &QPushButton::clicked, this, &frmAnteprima::CMDF10_Click);
+    // The label panel hides the bar: there Esc, F9 (its own print button) and F10 act whatever
+    // the bar shows, and the page keys have nothing to show.
+    const auto attivo = [this](int k) {
+        QPushButton* b = keyButton(k);
+        return b && b->isEnabled() && b->isVisibleTo(this);
+    };
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, std::function<int()>(),
+        std::vector<forms::Tasto>{
+            forms::Tasto::tastieraPropria(0, [this] { CMDESC_Click(); },
+                                          [this, attivo] {
+                                              if (etichetta_ || attivo(0))
+                                                  CMDESC_Click();
+                                          }),
+            forms::Tasto::proprio(2, [this] { CMDF2_Click(); }),
+            forms::Tasto::proprio(3, [this] { CMDF3_Click(); }),
+            forms::Tasto::proprio(5, [this] { CMDF5_Click(); }),
+            forms::Tasto::proprio(6, [this] { CMDF6_Click(); }),
+            forms::Tasto::proprio(8, [this] { CMDF8_Click(); }),
+            forms::Tasto::tastieraPropria(9, [this] { CMDF9_Click(); },
+                                          [this, attivo] {
+                                              if (etichetta_)
+                                                  Command3_Click();
+                                              else if (attivo(9))
+                                                  CMDF9_Click();
+                                          }),
+            forms::Tasto::tastieraPropria(10, [this] { CMDF10_Click(); },
+                                          [this, attivo] {
+                                              if (etichetta_ || attivo(10))
+                                                  CMDF10_Click();
+                                          }),
+        });
+    setTastiera(tasti_.get());
 
     connect(Command3, &QPushButton::clicked, this, &frmAnteprima::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAnteprima::Command1_Click);
@@ -436,22 +461,8 @@ void frmAnteprima::zoom(double factor) {
 
 bool frmAnteprima::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();
-    if (etichetta_) {
-        // The label panel has its own print button; the page keys have nothing to show here.
-        if (k == Qt::Key_Escape) {
-            CMDESC_Click();
-            return true;
-        }
-        if (k == Qt::Key_F9) {
-            Command3_Click();
-            return true;
-        }
-        if (k == Qt::Key_F10) {
-            CMDF10_Click();
-            return true;
-        }
-        return k >= Qt::Key_F1 && k <= Qt::Key_F12;
-    }
+    if (etichetta_)
+        return false;
     const bool textField = qobject_cast<QLineEdit*>(target) != nullptr;
     if (!textField && (k == Qt::Key_Plus || k == Qt::Key_Minus) && !(e->modifiers() & Qt::ControlModifier)) {
         zoom(k == Qt::Key_Plus ? 1.25 : 0.8);

@@ -20,6 +20,7 @@ class Recordset;
 
 namespace velmo::printing {
 
+// Its bar's keys are its key table's; it keeps a key routine of its own for the zoom keys only.
 class frmAnteprima : public Form {
     Q_OBJECT
 public:
@@ -98,6 +99,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    // The zoom's + and - act from anywhere in the page but a text box: not keys of the bar.
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -111,6 +113,7 @@ private:
     QWidget* area_ = nullptr;
     QLabel* lblNOTETI_ = nullptr;
     std::unique_ptr<print::Printer> job_;
+    std::unique_ptr<forms::Tasti> tasti_;
     bool etichetta_ = false;
     bool chiudi_ = false;
     QString titolo_;

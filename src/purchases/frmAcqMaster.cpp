@@ -20,11 +20,9 @@ frmAcqMaster::frmAcqMaster() : DialogoIngresso(QStringLiteral("frmAcqMaster"), P
     setupUi(this);
     setObjectName(QStringLiteral("frmAcqMaster"));
     collega();
-    connect(CMDESC, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(CMDF1, &QPushButton::clicked, this, [this] { RICHIAMAultimo(QStringLiteral("FT")); });
-    connect(CMDF5, &QPushButton::clicked, this, [this] { RICHIAMAoperazione(); });
-    connect(CMDF7, &QPushButton::clicked, this, [this] { RICHIAMAultimo(QStringLiteral("DDT")); });
-    connect(CMDF11, &QPushButton::clicked, this, [this] { INSERISCEoperazione(); });
+    tastiIngresso({forms::Tasto::proprio(1, [this] { RICHIAMAultimo(QStringLiteral("FT")); }),
+                   forms::Tasto::proprio(5, [this] { RICHIAMAoperazione(); }),
+                   forms::Tasto::proprio(7, [this] { RICHIAMAultimo(QStringLiteral("DDT")); })});
     connect(cmdvai, &QPushButton::clicked, this, [this] { APREmenuricerca(); });
 }
 

@@ -100,7 +100,7 @@ void frmAcquisti::AGGIUNGErigalista(int numrig, bool leggeTipo) {
     COrpo->insertRow(riga);
     for (int k = 0; k < COLONNE_LISTA_ACQUISTI; ++k) {
         auto* it = new QTableWidgetItem(l.celle[k]);
-        if (k >= 4 && k <= 6)
+        if (k + 1 >= colonna::Quantita && k + 1 <= colonna::Sconti)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         COrpo->setItem(riga, k, it);
     }
@@ -395,35 +395,35 @@ void frmAcquisti::IMPOSTAtastiriga() {
         return;
     for (QWidget* w : {static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(txtgen1), static_cast<QWidget*>(txtgen2)})
         w->hide();
-    op.TIPOarticolo = cella(COrpo, riga, 26);
+    op.TIPOarticolo = cella(COrpo, riga, colonna::TipoArticolo);
     st.TIPOVARIANTEart = op.TIPOarticolo;
-    txtcodart->setText(cella(COrpo, riga, 25));
-    Txtcodcas->setText(cella(COrpo, riga, 2));
-    Txtdes->setText(cella(COrpo, riga, 3));
-    txtqua->setText(cella(COrpo, riga, 5));
-    txtpre->setText(cella(COrpo, riga, 6));
-    TXTSCO1->setText(cella(COrpo, riga, 9));
-    TXTSCO2->setText(cella(COrpo, riga, 10));
-    TXTSCO3->setText(cella(COrpo, riga, 11));
-    TXTSCO4->setText(cella(COrpo, riga, 12));
-    txtcodint->setText(cella(COrpo, riga, 16));
-    txtbar->setText(cella(COrpo, riga, 17));
-    TXTDATArichi->setText(cella(COrpo, riga, 20));
-    txtdatsca->setText(cella(COrpo, riga, 21));
-    TXTQUACOLLI->setText(cella(COrpo, riga, 18));
-    txtgen1->setText(cella(COrpo, riga, 22).left(5));
-    txtgen2->setText(cella(COrpo, riga, 22).mid(5, 5));
-    Txtiva->setText(cella(COrpo, riga, 27));
+    txtcodart->setText(cella(COrpo, riga, colonna::CodiceArticolo));
+    Txtcodcas->setText(cella(COrpo, riga, colonna::CodiceCasa));
+    Txtdes->setText(cella(COrpo, riga, colonna::Descrizione));
+    txtqua->setText(cella(COrpo, riga, colonna::Quantita));
+    txtpre->setText(cella(COrpo, riga, colonna::Prezzo));
+    TXTSCO1->setText(cella(COrpo, riga, colonna::Sconto1));
+    TXTSCO2->setText(cella(COrpo, riga, colonna::Sconto2));
+    TXTSCO3->setText(cella(COrpo, riga, colonna::Sconto3));
+    TXTSCO4->setText(cella(COrpo, riga, colonna::Sconto4));
+    txtcodint->setText(cella(COrpo, riga, colonna::AltroCodice));
+    txtbar->setText(cella(COrpo, riga, colonna::Barcode));
+    TXTDATArichi->setText(cella(COrpo, riga, colonna::DataConsegna));
+    txtdatsca->setText(cella(COrpo, riga, colonna::Scadenza));
+    TXTQUACOLLI->setText(cella(COrpo, riga, colonna::Colli));
+    txtgen1->setText(cella(COrpo, riga, colonna::Variante).left(5));
+    txtgen2->setText(cella(COrpo, riga, colonna::Variante).mid(5, 5));
+    Txtiva->setText(cella(COrpo, riga, colonna::CodiceIva));
     txtBCori->setText(txtbar->text());
-    op.ARTICOLOconai = cella(COrpo, riga, 29) == QLatin1String("S");
+    op.ARTICOLOconai = cella(COrpo, riga, colonna::Conai) == QLatin1String("S");
     QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     for (int i = 0; i < 5; ++i)
-        listini[i]->setText(cella(COrpo, riga, 30 + i));
+        listini[i]->setText(cella(COrpo, riga, colonna::Listino1 + i));
     for (int i = 1; i <= 11; ++i)
         tasto(i, false, QString());
     tasto(1, true, s("F&1 Modifica"));
     tasto(3, true, s("F&3 Storna"));
-    const bool prenotato = cella(COrpo, riga, 24) == QLatin1String("VP");
+    const bool prenotato = cella(COrpo, riga, colonna::Tqua) == QLatin1String("VP");
     tasto(9, prenotato, prenotato ? s("F&9 Consegna prenotato") : QString());
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
@@ -434,7 +434,7 @@ void frmAcquisti::STORNArigacarico(bool elimina) {
     const int riga = st.RIGAselezionata;
     if (!ctx().DBazienda || riga < 0 || riga >= COrpo->rowCount())
         return;
-    const int numrig = cella(COrpo, riga, 15).toInt();
+    const int numrig = cella(COrpo, riga, colonna::NumeroRiga).toInt();
     const EsitoStornoAcquisto e = STORNArigaAcquisto(*ctx().DBazienda, documentoAperto(), numrig, elimina, op.totali);
     if (!e.eseguito)
         return;
@@ -448,7 +448,7 @@ void frmAcquisti::SALVAmodificariga() {
     const int riga = st.RIGAselezionata;
     if (!ctx().DBazienda || riga < 0 || riga >= COrpo->rowCount())
         return;
-    const int numrig = cella(COrpo, riga, 15).toInt();
+    const int numrig = cella(COrpo, riga, colonna::NumeroRiga).toInt();
     RigaAcquisto r = rigaDalPannello();
     r.txtfor = op.txtfor;
     const EsitoRigaAcquisto e = SALVAmodificarigaAcquisto(*ctx().DBazienda, documentoAperto(), numrig, r, op.totali);
@@ -691,7 +691,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
                 op.TIPOarticolo.clear();
             } else if (ctx().DBazienda) {
                 // Only the chosen line goes, when its row is gone.
-                const int numrig = cella(COrpo, st.RIGAselezionata, 15).toInt();
+                const int numrig = cella(COrpo, st.RIGAselezionata, colonna::NumeroRiga).toInt();
                 const DocumentoAcquisto d = documentoAperto();
                 if (ctx().DBazienda
                         ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")

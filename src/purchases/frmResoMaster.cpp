@@ -29,36 +29,17 @@ frmResoMaster::frmResoMaster() : DialogoIngresso(QStringLiteral("frmResoMaster")
     disconnect(OPTddt, &QRadioButton::clicked, this, nullptr);
     connect(OPTfat, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTfat); });
     connect(OPTddt, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTddt); });
-    connect(CMDESC, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(CMDF1, &QPushButton::clicked, this, [this] { RICHIAMAultima(QStringLiteral("FT")); });
-    connect(CMDF5, &QPushButton::clicked, this, [this] { RICHIAMAoperazione(); });
+    // F8 numbers the delivery note from its boxes whatever its button shows, elsewhere by its button.
+    tastiIngresso({forms::Tasto::proprio(1, [this] { RICHIAMAultima(QStringLiteral("FT")); }),
+                   forms::Tasto::proprio(5, [this] { RICHIAMAoperazione(); }),
+                   forms::Tasto::tastieraPropria(8, [this] { ESEGUEtastoF8(); },
+                                                 [this] {
+                                                     if (txtNddt->hasFocus() || txtDddt->hasFocus() || attivo(8))
+                                                         ESEGUEtastoF8();
+                                                 })});
     connect(cmdf7, &QPushButton::clicked, this, [this] { RICHIAMAultima(QStringLiteral("DDT")); });
-    connect(CMDF8, &QPushButton::clicked, this, [this] { ESEGUEtastoF8(); });
     connect(cmdf11, &QPushButton::clicked, this, [this] { CONTROLLAnuovaoperazione(); });
     connect(cmdvai, &QPushButton::clicked, this, [this] { APREmenuricerca(); });
-    for (QLineEdit* e : {txtNddt, txtDddt})
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (e == txtNddt)
-                    txtDddt->setFocus();
-                else
-                    focusNextField(e);
-                return true;
-            }
-            if (k->key() == Qt::Key_Escape) {
-                Unload();
-                return true;
-            }
-            if (k->key() == Qt::Key_F11) {
-                CONTROLLAnuovaoperazione();
-                return true;
-            }
-            if (k->key() == Qt::Key_F8) {
-                ESEGUEtastoF8();
-                return true;
-            }
-            return false;
-        });
 }
 
 void frmResoMaster::Form_Load() {

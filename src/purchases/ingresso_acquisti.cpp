@@ -65,54 +65,61 @@ void DialogoIngresso::collega() {
         o->setAutoExclusive(false);
         connect(o, &QRadioButton::clicked, this, [this, o] { ABILITAtipodocumento(o); });
     }
-    onKeyDown(fornitori_, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            CONFERMAfornitore(true);
-            if (!codice_.isEmpty())
-                optFat_->setFocus();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            Unload();
-            return true;
-        }
-        if (e->key() == Qt::Key_F11) {
-            nuovaOperazione();
-            return true;
-        }
-        return false;
-    });
-    onKeyDown(optFat_, [this](QKeyEvent* e) {
-        if (invio(e) && optFat_->isChecked()) {
-            ABILITAtipodocumento(nullptr);
-            return true;
-        }
-        return false;
-    });
+    // Enter confirms the supplier, takes the checked document kind, and walks each document's
+    // number and date.
+    std::vector<forms::Campo> campi{
+        {fornitori_, {}, {}, {}, {},
+         [this] {
+             CONFERMAfornitore(true);
+             if (!codice_.isEmpty())
+                 optFat_->setFocus();
+         }},
+        {optFat_, {}, {}, {}, {},
+         [this] {
+             if (optFat_->isChecked())
+                 ABILITAtipodocumento(nullptr);
+             else
+                 focusNextField(optFat_);
+         }}};
     const std::pair<QLineEdit*, QLineEdit*> coppie[] = {{nFat_, dFat_}, {nDdt_, dDdt_}};
     for (const auto& [numero, data] : coppie) {
         for (QLineEdit* e : {numero, data}) {
             e->installEventFilter(this);
-            onKeyDown(e, [this, e, numero = numero, data = data](QKeyEvent* k) {
-                if (invio(k)) {
-                    if (e == numero)
-                        data->setFocus();
-                    else
-                        focusNextField(e);
-                    return true;
-                }
-                if (k->key() == Qt::Key_Escape) {
-                    Unload();
-                    return true;
-                }
-                if (k->key() == Qt::Key_F11) {
-                    nuovaOperazione();
-                    return true;
-                }
-                return false;
-            });
+            campi.push_back({e, {}, {}, {}, {}, [this, e, data = data] {
+                                 if (e != data)
+                                     data->setFocus();
+                                 else
+                                     focusNextField(e);
+                             }});
         }
     }
+    campi_ = std::make_unique<forms::Campi>(*this, std::move(campi));
+}
+
+bool DialogoIngresso::inCampo() const {
+    const QWidget* f = QApplication::focusWidget();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{fornitori_, nFat_, dFat_, nDdt_, dDdt_})
+        if (f && (f == w || w->isAncestorOf(f)))
+            return true;
+    return false;
+}
+
+bool DialogoIngresso::attivo(int tasto) const {
+    const QPushButton* b = keyButton(tasto);
+    return b && b->isEnabled() && b->isVisibleTo(this);
+}
+
+void DialogoIngresso::tastiIngresso(std::vector<forms::Tasto> tasti) {
+    // Esc closes; F11 starts a new operation from the supplier and document fields whatever its
+    // button shows, elsewhere by its button.
+    tasti.push_back(forms::Tasto::proprio(0, [this] { Unload(); }));
+    tasti.push_back(forms::Tasto::tastieraPropria(11, [this] { nuovaOperazione(); },
+                                                  [this] {
+                                                      if (inCampo() || attivo(11))
+                                                          nuovaOperazione();
+                                                  }));
+    tasti_ = std::make_unique<forms::Tasti>(*this, std::function<int()>(), std::move(tasti));
+    setTastiera(tasti_.get());
 }
 
 void DialogoIngresso::Form_Load() {

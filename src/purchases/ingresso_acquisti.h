@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -26,8 +28,14 @@ public:
 
 protected:
     DialogoIngresso(const QString& nome, Programma programma, QString& codice);
-    // After setupUi: the shared controls by name, their keys and colours.
+    // After setupUi: the shared controls by name, their Enter and colours.
     void collega();
+    // The dialog's keys: the window's own, with Esc and F11 (nuovaOperazione).
+    void tastiIngresso(std::vector<forms::Tasto> tasti);
+    // The focus is in the supplier or a document's number or date.
+    bool inCampo() const;
+    // The key's button is enabled and shown.
+    bool attivo(int tasto) const;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -79,6 +87,10 @@ protected:
     QRadioButton *optFat_ = nullptr, *optDdt_ = nullptr;
     QGroupBox *frmFat_ = nullptr, *frmDdt_ = nullptr;
     QLineEdit *nFat_ = nullptr, *dFat_ = nullptr, *nDdt_ = nullptr, *dDdt_ = nullptr;
+
+private:
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::purchases

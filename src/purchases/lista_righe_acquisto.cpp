@@ -88,55 +88,55 @@ LineaAcquisto lineaAcquisto(db::Database& db, const db::Recordset& r, const Cont
     const bool articolo = !codice.isEmpty();
     l.mostrata = true;
     l.numrig = r[s("NUMRIG")].toInt();
-    auto& k = l.celle;
+    const auto k = [&l](int colonna) -> QString& { return l.celle[size_t(colonna - 1)]; };
     const Context& x = ctx();
-    k[0] = codice;
+    k(colonna::Codice) = codice;
     const bool varianti = l.tipoArticolo == QLatin1String("A") || l.tipoArticolo == QLatin1String("E");
-    k[1] = varianti ? campo(r, "NUMPER") : articolo ? campo(art, "CODICECASA") : QString();
-    k[2] = campo(r, "DESCRIZ");
+    k(colonna::CodiceCasa) = varianti ? campo(r, "NUMPER") : articolo ? campo(art, "CODICECASA") : QString();
+    k(colonna::Descrizione) = campo(r, "DESCRIZ");
     if (articolo && !campo(art, "VOLUME").isEmpty())
-        k[2] += QLatin1Char('/') + campo(art, "VOLUME");
-    k[3] = tqua == QLatin1String("OF") && l.um == QLatin1String("SS") ? s("Omaggio") : etichetta;
-    k[4] = numero(r, "QUA", x.FORMATOquantita);
-    k[5] = numero(r, "PREZZO", x.FORMATOprezzo);
+        k(colonna::Descrizione) += QLatin1Char('/') + campo(art, "VOLUME");
+    k(colonna::Movimento) = tqua == QLatin1String("OF") && l.um == QLatin1String("SS") ? s("Omaggio") : etichetta;
+    k(colonna::Quantita) = numero(r, "QUA", x.FORMATOquantita);
+    k(colonna::Prezzo) = numero(r, "PREZZO", x.FORMATOprezzo);
     std::array<Currency, 4> sconti;
     const char* campiSconto[] = {"SCO1", "SCO2", "SCO3", "SCO4"};
     for (int i = 0; i < 4; ++i)
         sconti[i] = r[QLatin1String(campiSconto[i])].cur();
-    k[6] = posting::riassuntoSconti(sconti, campo(r, "SCO1"));
+    k(colonna::Sconti) = posting::riassuntoSconti(sconti, campo(r, "SCO1"));
     const db::FieldValue dataop = r[s("DATAOP")];
     if (!dataop.isNull() && dataop.date().isValid()) {
         const db::FieldValue ora = r[s("ORA")];
-        k[7] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+        k(colonna::DataOra) = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
                (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
     } else {
-        k[7] = dataop.str();
+        k(colonna::DataOra) = dataop.str();
     }
     for (int i = 0; i < 4; ++i)
-        k[8 + i] = campo(r, campiSconto[i], s("0"));
-    k[12] = campo(r, "VARIAZ", s("0"));
-    k[13] = posting::chiavePrenotazione(stato, tipof);
-    k[14] = vb::Format(static_cast<double>(l.numrig), s("0000"));
-    k[15] = articolo ? campo(art, "ALTROCODICE") : QString();
-    k[16] = articolo ? campo(art, "BC") : QString();
-    k[17] = numero(r, "COLLI", x.FORMATOquantita);
-    k[18] = campo(r, "TIPOMOV");
-    k[19] = r.hasField(s("DATACONSEGNA")) ? dataBreve(r[s("DATACONSEGNA")].date()) : s("  /  /  ");
-    k[20] = s("  /  /  ");
+        k(colonna::Sconto1 + i) = campo(r, campiSconto[i], s("0"));
+    k(colonna::Variazione) = campo(r, "VARIAZ", s("0"));
+    k(colonna::Prenotazione) = posting::chiavePrenotazione(stato, tipof);
+    k(colonna::NumeroRiga) = vb::Format(static_cast<double>(l.numrig), s("0000"));
+    k(colonna::AltroCodice) = articolo ? campo(art, "ALTROCODICE") : QString();
+    k(colonna::Barcode) = articolo ? campo(art, "BC") : QString();
+    k(colonna::Colli) = numero(r, "COLLI", x.FORMATOquantita);
+    k(colonna::TipoMovimento) = campo(r, "TIPOMOV");
+    k(colonna::DataConsegna) = r.hasField(s("DATACONSEGNA")) ? dataBreve(r[s("DATACONSEGNA")].date()) : s("  /  /  ");
+    k(colonna::Scadenza) = s("  /  /  ");
     if (l.tipoArticolo == QLatin1String("S") && db.tableExists(s("vlm_scadenze")))
-        k[20] = dataBreve(db::FieldValue(db.scalar(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND "
+        k(colonna::Scadenza) = dataBreve(db::FieldValue(db.scalar(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND "
                                                      "TIPO = ? LIMIT 1"),
                                                    {c.operazione, c.tipoDocumento}))
                               .date());
-    k[21] = campo(r, "NUMPER");
-    k[22] = campo(r, "NOMECLIENTE");
-    k[23] = tqua;
-    k[24] = codice;
-    k[25] = l.tipoArticolo;
+    k(colonna::Variante) = campo(r, "NUMPER");
+    k(colonna::NomeCliente) = campo(r, "NOMECLIENTE");
+    k(colonna::Tqua) = tqua;
+    k(colonna::CodiceArticolo) = codice;
+    k(colonna::TipoArticolo) = l.tipoArticolo;
     if (articolo) {
         const QString memorizzato = campo(r, "CODIVA");
         const QString inVigore = posting::CONTROLLAdataiva(campo(art, "CODIVA"), c.dataOperazione);
-        k[26] = memorizzato.isEmpty() ? inVigore : memorizzato;
+        k(colonna::CodiceIva) = memorizzato.isEmpty() ? inVigore : memorizzato;
         if (!memorizzato.isEmpty() && memorizzato != inVigore &&
             MsgBox(QStringLiteral("Attenzione: Incongruenza nel codice iva dell'articolo ") + codice +
                        QStringLiteral("\n\nCodice iva nell'anagrafica articolo: ") + inVigore +
@@ -146,14 +146,14 @@ LineaAcquisto lineaAcquisto(db::Database& db, const db::Recordset& r, const Cont
             db.execute(QStringLiteral("UPDATE %1 SET CODIVA = ? WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
                            .arg(c.righe),
                        {inVigore, r[s("OPERAZIONE")].value(), r[s("TIPO")].value(), l.numrig});
-            k[26] = inVigore;
+            k(colonna::CodiceIva) = inVigore;
         }
     }
-    k[27] = campo(r, "PROGUSATO");
-    k[28] = c.conai ? s("S") : s("N");
+    k(colonna::ProgressivoUsato) = campo(r, "PROGUSATO");
+    k(colonna::Conai) = c.conai ? s("S") : s("N");
     const char* prezzi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
     for (int i = 0; i < 5; ++i)
-        k[29 + i] = articolo ? campo(art, prezzi[i], s("0")) : s("0");
+        k(colonna::Listino1 + i) = articolo ? campo(art, prezzi[i], s("0")) : s("0");
     return l;
 }
 

@@ -12,6 +12,49 @@ namespace velmo::purchases {
 
 constexpr int COLONNE_LISTA_ACQUISTI = 36;
 
+// The columns of the rows list, numbered from 1 as the window reads them (column n is celle[n - 1]):
+// the first eight are shown, the others hidden, holding what the row procedures read back from a
+// line. Every reader names its column here.
+namespace colonna {
+enum : int {
+    Codice = 1,        // the row's article code
+    CodiceCasa,        // the publisher's code, or the variant for sizes and issues
+    Descrizione,       // with the article's volume
+    Movimento,         // the movement label ("Omaggio" for a gift)
+    Quantita,
+    Prezzo,
+    Sconti,            // the discount summary
+    DataOra,
+    Sconto1,           // the hidden columns
+    Sconto2,
+    Sconto3,
+    Sconto4,
+    Variazione,
+    Prenotazione,      // the booking's key
+    NumeroRiga,        // four digits
+    AltroCodice,
+    Barcode,
+    Colli,
+    TipoMovimento,
+    DataConsegna,
+    Scadenza,
+    Variante,          // NUMPER
+    NomeCliente,
+    Tqua,              // the movement type ("VP" a booking delivered)
+    CodiceArticolo,
+    TipoArticolo,
+    CodiceIva,
+    ProgressivoUsato,
+    Conai,             // "S" or "N"
+    Listino1,          // the article's five list prices
+    Listino2,
+    Listino3,
+    Listino4,
+    Listino5,
+};
+} // namespace colonna
+static_assert(colonna::Listino5 <= COLONNE_LISTA_ACQUISTI);
+
 struct LineaAcquisto {
     bool mostrata = false;         // false: no movement type, or the article is missing (reported)
     int numrig = 0;                // the line's key

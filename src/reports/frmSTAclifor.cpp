@@ -55,6 +55,12 @@ frmSTAclifor::frmSTAclifor(QWidget* parent)
         c->lineEdit()->installEventFilter(this);
     for (QLineEdit* e : {TXTPROV, Txttipo})
         e->installEventFilter(this);
+    // The lists and the boxes take the input colour while entered.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : std::initializer_list<QWidget*>{ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna, TXTPROV, Txttipo})
+        campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     COrpo->setVisible(false);
 }
 
@@ -223,7 +229,6 @@ bool frmSTAclifor::eventFilter(QObject* watched, QEvent* e) {
         if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
             campo = c;
         const bool dentro = e->type() == QEvent::FocusIn;
-        articles::finestre::colora(campo, dentro ? ctx().COLOREinput : ctx().COLOREvoci);
         if (!dentro)
             if (auto* c = qobject_cast<QComboBox*>(campo); c && (c == AGENTE || c == ZONA || c == PAGAMENTO || c == iva))
                 controlla(c);

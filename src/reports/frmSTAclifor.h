@@ -6,6 +6,8 @@
 #include "reports/anagrafiche_lista.h"
 #include "ui_frmSTAclifor.h"
 
+#include <memory>
+
 namespace velmo::reports {
 
 class frmSTAclifor : public forms::FinestraElenco, public Ui::frmSTAclifor {
@@ -43,6 +45,7 @@ protected:
 private:
     void tastiFiltri();
     QString modoCaricato_;
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 frmSTAclifor& staclifor();

@@ -45,8 +45,14 @@ frmSTAclisco::frmSTAclisco(QWidget* parent)
     LISta->header()->setSectionsClickable(true);
     connect(LISta->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { ordinaLista(*LISta, c, ORDINEcolonna); });
-    for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA->lineEdit(), txtclasse, txtsezione, txtdat1, txtdat2})
-        w->installEventFilter(this);
+    // The boxes take the input colour while entered; a date box entered is typed over whole.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtsezione})
+        campi_->segui(w);
+    for (QLineEdit* d : {txtdat1, txtdat2})
+        campi_->dichiara({d, [d] { QMetaObject::invokeMethod(d, [d] { d->selectAll(); }, Qt::QueuedConnection); }, {}});
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     LISta->setVisible(false);
 }
 
@@ -123,20 +129,6 @@ void frmSTAclisco::invio(QWidget* campo) {
         if (!SCUOLA->currentText().isEmpty())
             focusNextField(SCUOLA);
     });
-}
-
-bool frmSTAclisco::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
-        const bool dentro = e->type() == QEvent::FocusIn;
-        articles::finestre::colora(campo, dentro ? ctx().COLOREinput : ctx().COLOREvoci);
-        if (dentro && (w == txtdat1 || w == txtdat2))
-            QMetaObject::invokeMethod(w, [w] { static_cast<QLineEdit*>(w)->selectAll(); }, Qt::QueuedConnection);
-    }
-    return Form::eventFilter(watched, e);
 }
 
 } // namespace velmo::reports

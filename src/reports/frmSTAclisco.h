@@ -6,6 +6,8 @@
 #include "reports/clienti_scolastico.h"
 #include "ui_frmSTAclisco.h"
 
+#include <memory>
+
 namespace velmo::reports {
 
 class frmSTAclisco : public forms::FinestraElenco, public Ui::frmSTAclisco {
@@ -26,7 +28,9 @@ protected:
     void invio(QWidget* campo) override;
     void filtriMostrati() override;
     QWidget* campoIniziale() override { return keyButton(0); }
-    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 // The single window of the program.

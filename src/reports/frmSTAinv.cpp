@@ -66,6 +66,7 @@ void frmSTAinv::caricaFinestra() {
 void frmSTAinv::Form_Unload() { campi_->chiude(); }
 
 bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
+bool frmSTAinv::tastiAttivi() const { return campi_->tastiAccesi(); }
 
 void frmSTAinv::filtriMostrati() {
     spFondo->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);

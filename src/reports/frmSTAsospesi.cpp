@@ -50,9 +50,12 @@ frmSTAsospesi::frmSTAsospesi(QWidget* parent)
         modello->togli([](const lookup::RigaLista&) { return true; });
         modello->aggiungi(voci);
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{TIPOsospeso->lineEdit(), SCUOLA->lineEdit(), CLIENTI->lineEdit(),
-                                                      txtclasse, txtsezione})
-        w->installEventFilter(this);
+    // The lists and the class boxes take the input colour while entered.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : std::initializer_list<QWidget*>{TIPOsospeso, SCUOLA, CLIENTI, txtclasse, txtsezione})
+        campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on is entered too
     connect(chksoloazi, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             chksoloscolastico->setChecked(false);
@@ -197,17 +200,6 @@ void frmSTAsospesi::invio(QWidget* campo) {
         c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), QString()));
         focusNextField(c);
     });
-}
-
-bool frmSTAsospesi::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
-        articles::finestre::colora(campo, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-    }
-    return Form::eventFilter(watched, e);
 }
 
 } // namespace velmo::reports

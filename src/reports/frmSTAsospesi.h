@@ -6,6 +6,8 @@
 #include "reports/sospesi.h"
 #include "ui_frmSTAsospesi.h"
 
+#include <memory>
+
 namespace velmo::lookup {
 class ModelloLista;
 }
@@ -35,7 +37,9 @@ protected:
     void invio(QWidget* campo) override;
     void filtriMostrati() override;
     QWidget* campoIniziale() override { return keyButton(0); }
-    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::unique_ptr<forms::Campi> campi_;
 };
 
 } // namespace velmo::reports

@@ -59,15 +59,6 @@ void frmStasottosco::CARICAlista() {
     forms::didascalieStampa(*this);
 }
 
-bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // Enter and the function keys act once the list is filled; Esc always.
-    const bool tasto = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
-                       (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11);
-    if (tasto && !LISTAcaricata)
-        return true;
-    return FinestraElenco::Form_KeyDown(e, target);
-}
-
 bool frmStasottosco::tasto(int k) {
     if ((k != 8 && k != 9) || !codiceStampa().isEmpty())
         return false;

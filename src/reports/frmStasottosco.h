@@ -29,7 +29,8 @@ protected:
     void caricaFinestra() override;
     void ELABORA() override {}
     bool tasto(int k) override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    // Enter and the function keys act once the list is filled; Esc always.
+    bool tastiAttivi() const override { return LISTAcaricata; }
 
 private:
     void CARICAlista();

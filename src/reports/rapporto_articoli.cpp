@@ -164,6 +164,7 @@ bool RapportoArticoli::conDettagli() const {
 void RapportoArticoli::Form_Unload() { campi_->chiude(); }
 
 bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
+bool RapportoArticoli::tastiAttivi() const { return campi_->tastiAccesi(); }
 
 bool RapportoArticoli::tasto(int k) {
     if (k == 0)

@@ -90,7 +90,6 @@ frmComodo::frmComodo() : Form(QStringLiteral("frmComodo")) {
     caselle::dichiara(TXTDATA, caselle::Regola::data().conAnnoCorto());
 
     connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
-    connect(CMDESC, &QPushButton::clicked, this, [this] { CMDESC_Click(); });
     connect(cmdacqtutto, &QPushButton::clicked, this, [this] { cmdacqtutto_Click(); });
     connect(cmdf9, &QPushButton::clicked, this, [this] { cmdf9_Click(); });
     connect(CMDf3, &QPushButton::clicked, this, [this] { CMDf3_Click(); });
@@ -155,7 +154,65 @@ frmComodo::frmComodo() : Form(QStringLiteral("frmComodo")) {
         return true;
     });
     preparaCampiRiga();
+    preparaTasti();
     statoIniziale();
+}
+
+// The row keys act while the rows are shown (F9 and F3 whatever their buttons show, F3 only while
+// the row was taken); the consignment keys only for a supplier's consignment, F4 not from the first
+// discount box or the list.
+void frmComodo::preparaTasti() {
+    const auto righe = [this] { return ACQconto->isVisible(); };
+    const auto consegna = [this, righe] {
+        return righe() && ACQcosa == QLatin1String("CONTO") && DA_DOVE == QLatin1String("ACQUISTI");
+    };
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, std::function<int()>(),
+        std::vector<forms::Tasto>{
+            forms::Tasto::proprio(0, [this] { CMDESC_Click(); }),
+            forms::Tasto::sempreAttivo(9, [this, righe] {
+                if (righe())
+                    cmdf9_Click();
+            }),
+            forms::Tasto::sempreAttivo(3, [this, righe] {
+                if (righe() && CMDf3->isEnabled())
+                    CMDf3_Click();
+            }),
+            forms::Tasto::sempreAttivo(6, [this, consegna] {
+                if (consegna())
+                    acquisisceRiga(acquisizione::TASTO_F6);
+            }),
+            forms::Tasto::sempreAttivo(4, [this, consegna] {
+                if (consegna())
+                    acquisisceRiga(acquisizione::TASTO_F4);
+            }),
+        });
+    setTastiera(tasti_.get());
+    // The list remembers the last key pressed in it (the arrows move the row shown).
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        const int k = e->key();
+        ULTIMOtasto = k == Qt::Key_Up ? 38 : k == Qt::Key_Down ? 40 : k;
+        return false;
+    });
+    const auto senzaF4 = [](int k) { return k != 4; };
+    campi_ = std::make_unique<forms::Campi>(
+        *this, std::vector<forms::Campo>{
+                   {TXTSCO1, {}, {}, {}, senzaF4},
+                   {COrpo, {}, {}, {},
+                    [this](int k) {
+                        if (k == 4)
+                            ULTIMOtasto = Qt::Key_F4; // the key taken here is still the last one
+                        return k != 4;
+                    },
+                    [this] {
+                        ULTIMOtasto = Qt::Key_Return;
+                        if (!ACQconto->isVisible())
+                            return;
+                        CARICAcampiriga();
+                        focusCampo(ctx().TESTcolli == QLatin1String("S") ? QStringLiteral("TXTQUACOLLI")
+                                                                          : QStringLiteral("TXTQUA"));
+                    }},
+               });
 }
 
 namespace {
@@ -612,37 +669,6 @@ void frmComodo::CMDESC_Click() {
         }
     }
     Unload();
-}
-
-bool frmComodo::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const bool righe = ACQconto->isVisible();
-    if (!righe)
-        return false;
-    const int k = e->key();
-    if (target == COrpo)
-        ULTIMOtasto = k == Qt::Key_Up ? 38 : k == Qt::Key_Down ? 40 : k;
-    const bool consegna = ACQcosa == QLatin1String("CONTO") && DA_DOVE == QLatin1String("ACQUISTI");
-    if (k == Qt::Key_F9) {
-        cmdf9_Click();
-        return true;
-    }
-    if (k == Qt::Key_F3) {
-        if (CMDf3->isEnabled())
-            CMDf3_Click();
-        return true;
-    }
-    if (k == Qt::Key_F6 || k == Qt::Key_F4) {
-        // The consignment keys; F4 is not taken in the first discount box.
-        if (consegna && !(k == Qt::Key_F4 && (target == TXTSCO1 || target == COrpo)))
-            acquisisceRiga(k == Qt::Key_F6 ? acquisizione::TASTO_F6 : acquisizione::TASTO_F4);
-        return true;
-    }
-    if (target == COrpo && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-        CARICAcampiriga();
-        focusCampo(ctx().TESTcolli == QLatin1String("S") ? QStringLiteral("TXTQUACOLLI") : QStringLiteral("TXTQUA"));
-        return true;
-    }
-    return false;
 }
 
 void frmComodo::focusCampo(const QString& nome) {

@@ -32,6 +32,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace velmo::util {
 class CommandRegistry;
 }
@@ -107,7 +109,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -135,8 +136,11 @@ private:
     void focusCampo(const QString& nome);
     void chiudeCandidati();
     void preparaCampiRiga();
+    void preparaTasti();
     void lasciaCampo(QLineEdit* campo);
 
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_;
     bool attivato_ = false;
     bool inCaricamento_ = false;
     int cliccata_ = -1;   // the row a mouse press made current, whose click is already handled

@@ -46,6 +46,7 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->setRows(2);
+    // Enter stays the fields' own: it moves nowhere by itself.
     setKeyDispatch(false);
     static const char* const kTasti[] = {"&Esc per finire", "F&1", "F&2 ", "F&3 Cambia stampante/Modulo",
                                          "F&4",             "F&5 Elabora", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
@@ -53,8 +54,13 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
         QPushButton* b = keyBar()->button(k);
         b->setVisible(true);
         b->setText(S(kTasti[k]));
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
     }
+    // A function key does what its button does, from whichever field has the focus.
+    std::vector<forms::Tasto> tasti;
+    for (int k = 0; k <= 11; ++k)
+        tasti.push_back(forms::Tasto::sempreAttivo(k, [this, k] { ESEGUEtasto(k); }));
+    tasti_ = std::make_unique<forms::Tasti>(*this, std::function<int()>(), std::move(tasti));
+    setTastiera(tasti_.get());
     QPalette verde = txtfat->palette();
     verde.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
     txtfat->setPalette(verde);
@@ -368,19 +374,6 @@ void frmFattDiff::ESEGUEtasto(int k) {
         QCoreApplication::processEvents();
         break;
     }
-}
-
-bool frmFattDiff::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    // A function key does what its button does, from whichever field has the focus.
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
 }
 
 bool frmFattDiff::eventFilter(QObject* o, QEvent* e) {

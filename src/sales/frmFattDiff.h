@@ -8,6 +8,7 @@
 #include "ui_frmFattDiff.h"
 
 #include <functional>
+#include <memory>
 
 namespace velmo::sales {
 
@@ -35,7 +36,6 @@ protected:
     // A run under way keeps the window open, however it is asked to close.
     bool Form_QueryUnload(UnloadMode) override { return inCorso_; }
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -48,6 +48,7 @@ private:
     bool clienteDelRun(QString& codice);
 
     bool inCorso_ = false;
+    std::unique_ptr<forms::Tasti> tasti_;
     bool inSezione_ = false;
     vb::Currency conai_;
     QString ivaConai_ = QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include "accounting/frmSottoconti.h"
 #include "fixture.h"
 #include "registries/servizi.h"
+#include "util/colori.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,40 @@ TEST_F(SottocontiTest, RemovalModeTakesTheOpeningMovementOutOfTheBalanceAfterCon
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento di apertura per il conto selezionato."), dialogs::vbOK);
     invio(h.txtcodsott, QStringLiteral("0011"));
     EXPECT_FALSE(h.isVisible());
+}
+
+// The keys typed in the boxes are the buttons' own (a key off does nothing), and the box entered
+// takes the input colour, the one left the fields' colour.
+TEST_F(SottocontiTest, KeysTypedInTheBoxesActAsTheirButtonsAndTheBoxEnteredTakesTheInputColour) {
+    const qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+    ctx().COLOREinput = 0x00FFFF;
+    ctx().COLOREvoci = 0xFFFFFF;
+    const auto colore = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    frmSottoconti& f = finestra();
+    f.txtCodice->setFocus();
+    EXPECT_EQ(colore(f.txtCodice), util::vbColor(0x00FFFF));
+    // F4 is off while browsing: typed, it asks and writes nothing.
+    QTest::keyClick(f.txtCodice, Qt::Key_F4);
+    invio(f.txtCodice, QStringLiteral("001"));
+    ASSERT_TRUE(inFuoco(f.txtcodsott));
+    EXPECT_EQ(colore(f.txtCodice), util::vbColor(0xFFFFFF));
+    EXPECT_EQ(colore(f.txtcodsott), util::vbColor(0x00FFFF));
+    f.txtcodsott->setText(QStringLiteral("1"));
+    dlg->expectMsgBox(QStringLiteral("un nuovo conto (codice 1)."), dialogs::vbYes);
+    QTest::keyClick(f.txtcodsott, Qt::Key_F5);
+    EXPECT_EQ(f.txtcodsott->text(), QStringLiteral("0011"));
+    ASSERT_TRUE(inFuoco(f.txtdessott));
+    EXPECT_EQ(colore(f.txtcodsott), util::vbColor(0xFFFFFF));
+    f.txtdessott->setText(QStringLiteral("Cassa contanti"));
+    f.txttiposott->setText(QStringLiteral("a"));
+    QTest::keyClick(f.txtdessott, Qt::Key_F4);
+    EXPECT_EQ(con(QStringLiteral("DESCRIZION"), QStringLiteral("0011")).toString(), QStringLiteral("Cassa contanti"));
+    // F7 has no command: typed, nothing changes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    EXPECT_TRUE(f.isVisible());
+    dlg->expectAllAnswered();
+    ctx().COLOREinput = input;
+    ctx().COLOREvoci = voci;
 }
 
 } // namespace

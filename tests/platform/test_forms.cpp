@@ -267,6 +267,52 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     EXPECT_EQ(f.txtPrezzo->palette().color(QPalette::Base), prima) << "keeps its colour";
 }
 
+// A key whose press differs from its button's click: pressed it runs its own action whatever the
+// button shows, clicked the button's. The window's Enter reaction comes after the field's own and
+// in place of the move to the next field; a field without a reaction of its own gets it too.
+TEST_F(FormsTest, AKeyPressedMayActOtherwiseThanItsButtonAndTheWindowMaySayWhatEnterDoes) {
+    frmProva f;
+    int bottone = 0, premuto = 0, invii = 0, propri = 0;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::tastieraPropria(4, [&] { ++bottone; }, [&] { ++premuto; })});
+    f.setTastiera(&tasti);
+    QWidget* ultimo = nullptr;
+    f.setInvio([&](QWidget* target) {
+        ultimo = target;
+        ++invii;
+        return true;
+    });
+    forms::Campi campi(f);
+    forms::Campo codice{f.txtCodice, {}, {}};
+    codice.invio = [&] { ++propri; };
+    campi.dichiara(codice);
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtDescrizione->setFocus();
+    struct Caso {
+        bool acceso;
+        bool clic;
+        int bottone, premuto;
+    };
+    const Caso casi[] = {{true, false, 0, 1}, {false, false, 0, 2}, {true, true, 1, 2}, {false, true, 1, 2}};
+    for (const Caso& c : casi) {
+        f.keyButton(4)->setEnabled(c.acceso);
+        if (c.clic)
+            f.keyButton(4)->click();
+        else
+            QTest::keyClick(f.txtDescrizione, Qt::Key_F4);
+        EXPECT_EQ(bottone, c.bottone);
+        EXPECT_EQ(premuto, c.premuto);
+    }
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
+    EXPECT_EQ(invii, 1);
+    EXPECT_EQ(ultimo, f.txtDescrizione);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtDescrizione) << "no move of its own";
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(propri, 1);
+    EXPECT_EQ(invii, 1) << "the field's own Enter first";
+}
+
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
 // or the caption emptied) and leaves every other key as the step before left it.
 TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {

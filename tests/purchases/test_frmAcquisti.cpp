@@ -197,4 +197,50 @@ TEST_F(AcquistiTest, ANewReturnDeliveryNoteRaisesTheCompanysCounter) {
     EXPECT_EQ(sales::leggeScelta(QStringLiteral("SELfornit")), "F1");
 }
 
+// The dialogs' keys typed in a field or elsewhere: F11 (a new operation) and Esc act from the supplier
+// and document fields whatever their buttons show, elsewhere by their buttons (the return has none
+// for F11); the return's F8 numbers the delivery note from its boxes and by its button elsewhere.
+TEST_F(AcquistiTest, TheEntryDialogsKeysActFromTheirFieldsAndElsewhereByTheirButtons) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = 4"));
+    struct Caso {
+        bool reso;
+        const char* campo;
+        Qt::Key tasto;
+        const char* messaggio; // the message the key gives; nullptr: none
+        bool aperta;
+        const char* nddt; // the return's delivery-note number after the key
+    };
+    const Caso casi[] = {
+        {false, "txtDfat", Qt::Key_F11, "Numero fattura non inserito", true, ""},
+        {false, "OPTfat", Qt::Key_F11, "Numero fattura non inserito", true, ""},
+        {false, "txtNfat", Qt::Key_Escape, nullptr, false, ""},
+        {true, "OPTddt", Qt::Key_F11, nullptr, true, ""},
+        {true, "txtNddt", Qt::Key_F8, nullptr, true, "5"},
+        {true, "OPTddt", Qt::Key_F8, nullptr, true, "5"},
+        {true, "txtDddt", Qt::Key_Escape, nullptr, false, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(int(c.tasto)));
+        Form& d = c.reso ? static_cast<Form&>(dialogo<frmResoMaster>("frmResoMaster"))
+                         : static_cast<Form&>(dialogo<frmAcqMaster>("frmAcqMaster"));
+        auto* data = d.findChild<QLineEdit*>(QStringLiteral("txtDfat"));
+        if (!c.reso)
+            data->setText(QStringLiteral("12/03/2026"));
+        auto* nddt = d.findChild<QLineEdit*>(QStringLiteral("txtNddt"));
+        nddt->clear();
+        if (c.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        QWidget* campo = d.findChild<QWidget*>(QLatin1String(c.campo));
+        campo->setFocus();
+        QTest::keyClick(campo, c.tasto);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(d.isLoaded(), c.aperta);
+        EXPECT_TRUE(finestre().isEmpty());
+        if (c.reso)
+            EXPECT_EQ(nddt->text(), QString::fromUtf8(c.nddt));
+        if (d.isLoaded())
+            d.Unload();
+    }
+}
+
 } // namespace
