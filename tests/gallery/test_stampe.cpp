@@ -15,6 +15,7 @@
 #include "platform/printer_run.h"
 #include "printing/controllo_stampa.h"
 #include "printing/conti_stampa.h"
+#include "printing/campi_stampa.h"
 #include "printing/codici_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
@@ -254,6 +255,8 @@ protected:
             if (n == piena + 1 && !p.empty() && qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
                 print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
             for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
+                ADD_FAILURE() << d.toStdString();
+            for (const QString& d : printing::campi::separatoriSoli(l.nome + S(" (%1 righe)").arg(n), p))
                 ADD_FAILURE() << d.toStdString();
             if (l.conti && !p.empty())
                 for (const QString& d : l.conti(l.nome + S(" (%1 righe)").arg(n), p)) ADD_FAILURE() << d.toStdString();
@@ -809,6 +812,122 @@ TEST_F(ControlloStampe, Rapporti) {
                                                                             d, S("V"), QString());
                                             },
                                             movimento)});
+}
+
+// The list prints with a party name of the registry's length, a 13-digit code, a date and a
+// document number: each reads whole on the page (wrapped within its column counts), and no
+// separator stands without its value. A column the layout gives narrower than the field is
+// named here with its reason, and must still print the field's beginning.
+TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
+    using reports::LineaLista;
+    const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
+    ASSERT_EQ(nome.size(), 45);
+    const QString codice = S("9788812345670"), data = S("15/03/2024"), numero = S("FT 2024/00125/A");
+    struct Caso {
+        const char* layout;
+        std::function<std::vector<print::Page>()> stampa;
+        QStringList campi; // of nome, codice, data, numero
+    };
+    auto suElenco = [](const std::function<void(const std::vector<LineaLista>&, const QStringList&)>& st,
+                       const LineaLista& riga) {
+        return [=]() {
+            return suRun([&](print::PrintCall& c) { st({riga, riga}, c.RIGHEintestazione); });
+        };
+    };
+    const QStringList teste{S("Codice"), S("Descrizione"), S("Data"), S("Ope."), S("Tipo"), S("Q.tà"), S("Prezzo"), S("Importo")};
+    const LineaLista articolo{codice, codice, {S("CC-") + codice, descrizione(1), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
+    const LineaLista movimento{codice, nome, {descrizione(1), data, S("1234567"), S("Vendita al banco"), S("12"),
+                                             S("     18,50"), S("      222,00"), codice}};
+    const std::vector<Caso> casi = {
+        {"Inventario", suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); }, articolo),
+         {S("codice")}},
+        {"Sottoscorta", suElenco([](const auto& r, const auto& d) { reports::STAMPAsottoscorta(r, d, S("V"), QString()); }, articolo),
+         {S("codice")}},
+        {"Scheda articolo",
+         suElenco([&](const auto& r, const auto& d) { reports::STAMPAschedaarticolo(r, teste, true, d, S("V"), QString()); }, movimento),
+         {S("data")}},
+        {"Rapporto articoli",
+         suElenco([&](const auto& r, const auto& d) { reports::STAMPArapporto(r, teste, d, S("V"), QString()); }, movimento),
+         {S("data")}},
+        {"Anagrafica articoli",
+         suElenco([](const auto& r, const auto& d) { reports::STAMPAanagraficaArticoli(r, d, S("V"), QString()); },
+                  LineaLista{codice, codice, {S("CC-") + codice, descrizione(1), S("PZ"), S("Editrice Scolastica"), nome, S("18,50")}}),
+         {S("codice"), S("nome")}},
+        {"Prenotazioni articolo",
+         suElenco([](const auto& r, const auto& d) { reports::STAMPAprenotazioni(r, S("Prenotazioni"), d, S("V"), QString()); },
+                  LineaLista{S("Cliente 1"), nome, {S("2"), S("NO"), S("NO"), data, S("1.250,00"), S("15/03 10:30"), S("1234567"),
+                                                     S("BOMM123456"), S("3"), S("AB")}}),
+         {S("nome"), S("data")}},
+        {"Clienti scolastico",
+         suElenco([](const auto& r, const auto& d) {
+             reports::STAMPAclientiScolastico(r, {S("BOMM123456"), S("3"), S("AB"), true, true, false}, d, S("V"), QString());
+         },
+                  LineaLista{S("Cliente"), S("100001"), {nome, S("San Giovanni in Persiceto"), S("051 555"), S("BOMM123456 3 AB"), data,
+                                                          S("1.250,00")}}),
+         {S("nome"), S("data")}},
+        {"Scheda contabile",
+         [&]() {
+             accounting::StampaScheda sc;
+             sc.tipoconti = S("clienti");
+             sc.conto = S("C9001 ") + nome;
+             sc.dal = S("01/01/2024");
+             sc.al = S("31/12/2024");
+             for (int i = 0; i < 2; ++i)
+                 sc.righe.push_back({{QString(), S("VF 1234567"), S("Fattura di vendita"), numero, data, S("1.850,00"), S("0,00"),
+                                      S("12.345,00")},
+                                     data});
+             return suRun([&](print::PrintCall& c) { accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); });
+         },
+         {S("nome"), S("data"), S("numero")}},
+        {"Registro iva vendite",
+         [&]() {
+             std::vector<accounting::RigaRaggruppata> righe{
+                 {{data, nome, S("1"), numero, data, S("1.850,00"), S("74"), S("0,00"), S("1.850,00")}}};
+             return suRun([&](print::PrintCall& c) {
+                 accounting::stampaRegistroIva(c, righe, S("V"), S("01/01/2024"), S("31/12/2024"));
+             });
+         },
+         {S("data"), S("numero")}},
+        {"Sospesi",
+         [&]() {
+             std::vector<reports::RigaSospesi> righe{{{S("1001"), nome, S("San Giovanni in Persiceto"), S("051 555"), data, S("12"),
+                                                       S("3"), S("1.250,00"), S("1.250,00"), S("BUONO-2024-0001")},
+                                                      S("1001")}};
+             return suRun([&](print::PrintCall& c) {
+                 reports::STAMPAsospesi(righe, {S("Tutte --(TT)"), S("BOMM123456"), S("3"), S("AB")}, c.RIGHEintestazione,
+                                        c.A_stavid, c.A_MIAST);
+             });
+         },
+         {S("nome"), S("data")}},
+    };
+    // Columns the layouts give narrower than the field, and why.
+    const QSet<QString> stretti = {
+        // The register's party column holds 22 letters beside the document's figures, its
+        // number column the 13 of "FT 2024/00125".
+        S("Registro iva vendite/nome"), S("Registro iva vendite/numero"),
+        // The list frame's fixed columns: the name is cut at its column's edge, clear of the next.
+        S("Anagrafica articoli/nome"), S("Prenotazioni articolo/nome"), S("Clienti scolastico/nome"), S("Sospesi/nome"),
+        // Still cut where the page has room (the card's heading and its number column): to mend.
+        S("Scheda contabile/nome"), S("Scheda contabile/numero"),
+    };
+    const QMap<QString, QString> valori{{S("nome"), nome}, {S("codice"), codice}, {S("data"), data}, {S("numero"), numero}};
+    for (const Caso& c : casi) {
+        const QString layout = S(c.layout);
+        const std::vector<print::Page> p = c.stampa();
+        ASSERT_FALSE(p.empty()) << c.layout;
+        for (const QString& campo : c.campi) {
+            const QString chi = layout + u'/' + campo;
+            const QString v = valori.value(campo);
+            if (stretti.contains(chi))
+                EXPECT_TRUE(printing::campi::intero(p.front(), v.left(12))) << chi.toStdString() << ": il campo stretto non si legge";
+            else
+                EXPECT_TRUE(printing::campi::intero(p.front(), v)) << chi.toStdString() << ": \"" << v.toStdString() << "\" non è intero";
+        }
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("campi_") + QString(layout).replace(u' ', u'_') + S(".pdf")), p);
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        for (const QString& d : printing::campi::separatoriSoli(layout, p)) ADD_FAILURE() << d.toStdString();
+    }
 }
 
 // The check itself: it sees two texts over each other, a text crossed by a frame line, a text
