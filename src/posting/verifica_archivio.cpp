@@ -672,12 +672,24 @@ private:
             // What the rows charge, their header's total, is what the summary holds, taxable
             // amount and VAT, with the used copies' total. Left out where the two part by rule: purchases,
             // prices without VAT, a document VAT code or discount, rows of last year's summary.
+            // A credit note's bucket VAT is its rounded taxable at the code's rate, held above, and
+            // may stand a cent per bucket off the VAT inside its rows: there the rows' own VAT, to
+            // the cent, stands beside the stored taxable amounts.
             const auto totaleRighe = t->totali.find(S("TOTALEL"));
             if (!acquisto && totaleRighe != t->totali.end() && t->codiva.isEmpty() && sconto == 0 && !riportate &&
-                ctx().PREZZIivacompresa != QLatin1String("N"))
-                r_.confronta(S("vlm_01i"), chiave, S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe"),
-                             totaleRighe->second.round(2),
-                             (totImp + totIva + iva[S("IMPORTOUSATO")].cur()).round(2), centesimi(1));
+                ctx().PREZZIivacompresa != QLatin1String("N")) {
+                Currency ivaRighe = totIva;
+                if (!vendita) {
+                    ivaRighe = Currency();
+                    for (const auto& [cod, a] : attesi)
+                        ivaRighe += a.iva.round(2);
+                }
+                r_.confronta(S("vlm_01i"), chiave,
+                             vendita ? S("TOTIMP + TOTIVA + IMPORTOUSATO = totale delle righe")
+                                     : S("TOTIMP + iva delle righe + IMPORTOUSATO = totale delle righe"),
+                             totaleRighe->second.round(2), (totImp + ivaRighe + iva[S("IMPORTOUSATO")].cur()).round(2),
+                             centesimi(1));
+            }
 
             // Expenses: transport, other and exempt, each at its code's rate.
             if (t->tabella == QLatin1String("vlm_01t") && !riportato) {

@@ -1383,6 +1383,9 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "StornoVendita(152,967,50,843,900,153) NuovoDocumento(177,734,797,131,804,855) "
          "StornoVendita(538,19,747,901,920,45) NuovoDocumento(216,439,80,711,709,568) "
          "ModificaVendita(247,547,227,146,620,288)"},
+        {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
+         "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
+         "RigaVendita(647,493,220,396,418,742)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
