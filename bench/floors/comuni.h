@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace velmo::bench::floors {
 
@@ -147,6 +148,22 @@ inline std::string dataOVuoto(const char* t, const char* formato) {
     if (iso(t))
         std::snprintf(b, sizeof b, formato, t + 8, t + 5, t + 2);
     return b;
+}
+
+// A movement's kind as the cards print it.
+inline const char* etichetta(std::string_view tqua, std::string_view tipo) {
+    static const char* const kCodici[][2] = {
+        {"CP", "Scar. produz."}, {"AM", "Carico"},       {"DA", "Carico dep."},   {"CM", "Carico"},
+        {"BF", "Reso a forn."},  {"OF", "Omag.Forn."},   {"NC", "Reso da cli."},  {"VE", "Vendita"},
+        {"VP", "Prenotaz."},     {"OC", "Sco. merce"},   {"SS", "Saggio"},        {"SO", "Saggio-Omag."},
+        {"SP", "Saggio-Pren."},  {"VU", "Ven. Usato"},   {"AU", "Acq. Usato"},    {"DU", "Dep. Usato"},
+        {"PU", "Pre. Usato"},    {"OU", "Sco.merce-U."}, {"CD", "C/To Vendita"},  {"DC", "Dep.Fatturato"},
+        {"RE", "Eliminato"},     {"VG", "Variazione giacenza"}, {"GI", "Giacenza iniziale"}};
+    const std::string_view codice = tipo == "NC" || tipo == "BF" ? tipo : tqua;
+    for (const auto& c : kCodici)
+        if (codice == c[0])
+            return c[1];
+    return "";
 }
 
 } // namespace velmo::bench::floors

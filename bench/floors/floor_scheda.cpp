@@ -35,21 +35,6 @@ void importo(long long raw, char* out) {
         std::snprintf(out + n, 16, ",%0*u", int(cifre), dec);
 }
 
-const char* etichetta(const char* tqua, const char* tipo) {
-    static const char* const kCodici[][2] = {
-        {"CP", "Scar. produz."}, {"AM", "Carico"},          {"DA", "Carico dep."},   {"CM", "Carico"},
-        {"BF", "Reso a forn."},  {"OF", "Omag.Forn."},      {"NC", "Reso da cli."},  {"VE", "Vendita"},
-        {"VP", "Prenotaz."},     {"OC", "Sco. merce"},      {"SS", "Saggio"},        {"SO", "Saggio-Omag."},
-        {"SP", "Saggio-Pren."},  {"VU", "Ven. Usato"},      {"AU", "Acq. Usato"},    {"DU", "Dep. Usato"},
-        {"PU", "Pre. Usato"},    {"OU", "Sco.merce-U."},    {"CD", "C/To Vendita"},  {"DC", "Dep.Fatturato"},
-        {"RE", "Eliminato"},     {"VG", "Variazione giacenza"}, {"GI", "Giacenza iniziale"}};
-    const char* codice = std::strcmp(tipo, "NC") == 0 || std::strcmp(tipo, "BF") == 0 ? tipo : tqua;
-    for (const auto& c : kCodici)
-        if (std::strcmp(c[0], codice) == 0)
-            return c[1];
-    return "";
-}
-
 const char* const kCondizione =
     " AND (((%1$s.TIPO = 'VF' OR %1$s.TIPO = 'NC' OR %1$s.TIPO = 'SS' OR %1$s.TIPO = 'GI' OR %1$s.TIPO = 'VG'"
     " OR %1$s.TIPO = 'SV' OR %1$s.TIPO = 'AM' OR %1$s.TIPO = 'BF') AND IFNULL(%1$s.CODICE, '') <> ''"

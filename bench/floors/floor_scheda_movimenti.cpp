@@ -22,21 +22,6 @@ const char* const kMovimento =
     " AND SUBSTR(TRIM(%1$s.LEGATOA), INSTR(TRIM(%1$s.LEGATOA), '-_-') + 3) = %1$s.CODICE COLLATE JETNOCASE)"
     " AND %1$s.TQUA <> 'RE'";
 
-const char* etichetta(std::string_view tqua, std::string_view tipo) {
-    static const char* const kCodici[][2] = {
-        {"CP", "Scar. produz."}, {"AM", "Carico"},       {"DA", "Carico dep."},   {"CM", "Carico"},
-        {"BF", "Reso a forn."},  {"OF", "Omag.Forn."},   {"NC", "Reso da cli."},  {"VE", "Vendita"},
-        {"VP", "Prenotaz."},     {"OC", "Sco. merce"},   {"SS", "Saggio"},        {"SO", "Saggio-Omag."},
-        {"SP", "Saggio-Pren."},  {"VU", "Ven. Usato"},   {"AU", "Acq. Usato"},    {"DU", "Dep. Usato"},
-        {"PU", "Pre. Usato"},    {"OU", "Sco.merce-U."}, {"CD", "C/To Vendita"},  {"DC", "Dep.Fatturato"},
-        {"RE", "Eliminato"},     {"VG", "Variazione giacenza"}, {"GI", "Giacenza iniziale"}};
-    const std::string_view codice = tipo == "NC" || tipo == "BF" ? tipo : tqua;
-    for (const auto& c : kCodici)
-        if (codice == c[0])
-            return c[1];
-    return "";
-}
-
 // "AAAA-MM-GG..." as "GG/MM/AAAA"; another text as it is.
 std::string dataLunga(const std::string& t) {
     if (!iso(t.c_str()))

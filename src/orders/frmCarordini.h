@@ -7,6 +7,7 @@
 #include "orders/carico_ordini.h"
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "purchases/righe_acquisto.h"
 #include "ui_frmCarordini.h"
 
@@ -125,6 +126,8 @@ private:
     void cambiaCodice(QLineEdit* box);
     void cambiaImporto(QLineEdit* box);
     EditorCarico editor() const;
+    void dichiaraRiga(); // the row binding: which field fills which member of the row
+    forms::LegameRiga<EditorCarico> legameRiga_;
     ChiaveOrdine chiave() const;
     void chiude();
     bool riempimento_ = false;  // the list or the editor is being filled by the program

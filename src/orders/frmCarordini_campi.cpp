@@ -62,6 +62,7 @@ void frmCarordini::preparaCampi() {
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
     }
     dichiaraCampi();
+    dichiaraRiga();
     for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
         onKeyDown(c, [this, c](QKeyEvent* k) {
             if (!sales::campo::invio(k))

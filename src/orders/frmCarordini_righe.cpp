@@ -41,29 +41,35 @@ QLineEdit* frmCarordini::campoQuantita() const {
     return ctx().TESTcolli == QLatin1String("S") ? TXTQUACOLLI : TXTQUA;
 }
 
-EditorCarico frmCarordini::editor() const {
-    EditorCarico e;
-    e.TXTCODART = TXTCODART->text();
-    e.txtdes = txtdes->text();
-    e.TXTQUA = TXTQUA->text();
-    e.TXTQUACOLLI = TXTQUACOLLI->text();
-    e.txtpre = txtpre->text();
-    e.sco = {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
-    e.TXTCODIVA = TXTCODIVA->text();
-    e.txtiva = txtiva->text();
-    e.TXTFOR = TXTFOR->text();
-    e.TXTEDI = TXTEDI->text();
-    e.txtTIPOarticolo = txtTIPOarticolo->text();
-    e.Txtcodcas = Txtcodcas->text();
-    e.TXTultPREACQ = TXTultPREACQ->text();
-    e.TXTGEN1 = TXTGEN1->text();
-    e.TXTGEN2 = TXTGEN2->text();
-    e.TXTDATArichi = TXTDATArichi->text();
-    e.txtdatsca = txtdatsca->text();
-    e.TIPOarticoloriga = TIPOarticoloriga;
-    e.lis = {txtlis1->text(), txtlis2->text(), txtlis3->text(), txtlis4->text(), txtlis5->text()};
-    return e;
+void frmCarordini::dichiaraRiga() {
+    using R = EditorCarico;
+    legameRiga_.testo(TXTCODART, &R::TXTCODART)
+        .testo(txtdes, &R::txtdes)
+        .testo(TXTQUA, &R::TXTQUA)
+        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
+        .testo(txtpre, &R::txtpre)
+        .valore<std::array<QString, 4>>(&R::sco, [this] {
+            return std::array<QString, 4>{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
+        })
+        .testo(TXTCODIVA, &R::TXTCODIVA)
+        .testo(txtiva, &R::txtiva)
+        .testo(TXTFOR, &R::TXTFOR)
+        .testo(TXTEDI, &R::TXTEDI)
+        .testo(txtTIPOarticolo, &R::txtTIPOarticolo)
+        .testo(Txtcodcas, &R::Txtcodcas)
+        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .testo(TXTGEN1, &R::TXTGEN1)
+        .testo(TXTGEN2, &R::TXTGEN2)
+        .testo(TXTDATArichi, &R::TXTDATArichi)
+        .testo(txtdatsca, &R::txtdatsca)
+        .valore<QString>(&R::TIPOarticoloriga, [this] { return TIPOarticoloriga; })
+        .valore<std::array<QString, 5>>(&R::lis, [this] {
+            return std::array<QString, 5>{txtlis1->text(), txtlis2->text(), txtlis3->text(), txtlis4->text(),
+                                          txtlis5->text()};
+        });
 }
+
+EditorCarico frmCarordini::editor() const { return legameRiga_.leggi(); }
 
 ChiaveOrdine frmCarordini::chiave() const {
     const QTableWidgetItem* voce = RIGAcorrente ? COrpo->item(RIGAcorrente->row(), colArticolo) : nullptr;

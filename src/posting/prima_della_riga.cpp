@@ -46,12 +46,16 @@ bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c, Cifr
     const CifreRiga cifre = cifreDi(riga);
     if (lette)
         *lette = cifre;
+    return primaDellaRiga(riga.TXTCODART, cifre, tasto);
+}
+
+bool primaDellaRiga(const QString& codice, const CifreRiga& cifre, const QString& tasto) {
     if (inVigore().empty())
         return true;
     // A copy: a rule that brings another into force or out of it does not upset this round.
     const std::vector<Voce> regole = inVigore();
     for (const Voce& v : regole) {
-        const QString rifiuto = v.regola(RigaDaScrivere{riga, cifre, tasto});
+        const QString rifiuto = v.regola(RigaDaScrivere{codice, cifre, tasto});
         if (!rifiuto.isEmpty()) {
             MsgBox(rifiuto, dialogs::vbOKOnly);
             return false;

@@ -1,8 +1,8 @@
 #pragma once
 // The one step before a document's article row is written, whichever key writes it (the counter's,
-// bookings', the sales documents', the sample copies'): the row's figures completed as such a row
-// takes them and read once as figures, then every rule in force on the row asked. A rule on a
-// row's figures is added here once and holds at every key.
+// bookings', the sales documents', the sample copies', purchases' and goods receipt's): the row's
+// figures completed as such a row takes them and read once as figures, then every rule in force on
+// the row asked. A rule on a row's figures is added here once and holds at every key.
 #include "posting/vendita_aperta.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ enum class Completamento {
 
 // What a rule is told of the row about to be written.
 struct RigaDaScrivere {
-    const RigaBanco& riga;
+    QString codice;    // the article's code, "" a note line
     const CifreRiga& cifre;
     QString tasto;     // the key writing it ("F9", "F4", ...; "MODIFICA" a row written again)
 };
@@ -49,5 +49,9 @@ private:
 // message box (nothing is written, the entry stays as typed for correction).
 bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c = Completamento::nuova,
                     CifreRiga* cifre = nullptr);
+// The step for a row of a purchase (a goods receipt's too), which its writer completes itself
+// (a 0 quantity may stay 0, batch dates too) and reads into `cifre`: the rules in force asked
+// as above.
+bool primaDellaRiga(const QString& codice, const CifreRiga& cifre, const QString& tasto);
 
 } // namespace velmo::posting

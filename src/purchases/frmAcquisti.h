@@ -28,6 +28,7 @@
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "purchases/frmAcquisti_operazione.h"
 #include "purchases/frmAcquisti_stato.h"
@@ -193,6 +194,8 @@ public:
     void IMPOSTAtastimovimento();
     void F10articolo();
     RigaAcquisto rigaDalPannello() const;
+    void dichiaraRiga(); // the row binding: which field fills which member of the row
+    forms::LegameRiga<RigaAcquisto> legameRiga_;
     void mostraTotali();
     // The running figures of the rows page taken from the header as stored, and shown.
     void totaliDallaTestata();

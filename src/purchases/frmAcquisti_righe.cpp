@@ -309,42 +309,45 @@ void frmAcquisti::IMPOSTAtastimovimento() {
 
 // --- writing, choosing, reversing, changing ---------------------------------------------------
 
-RigaAcquisto frmAcquisti::rigaDalPannello() const {
-    RigaAcquisto r;
-    r.TXTCODART = txtcodart->text().trimmed();
-    r.TXTQUA = txtqua->text();
-    r.TXTQUACOLLI = TXTQUACOLLI->text();
-    r.txtpre = txtpre->text();
-    r.TXTSCO1 = TXTSCO1->text();
-    r.TXTSCO2 = TXTSCO2->text();
-    r.TXTSCO3 = TXTSCO3->text();
-    r.TXTSCO4 = TXTSCO4->text();
-    r.Txtiva = Txtiva->text().trimmed();
-    r.TXTultPREACQ = op.TXTultPREACQ;
-    r.TXTGEN1 = txtgen1->text();
-    r.TXTGEN2 = txtgen2->text();
-    r.TXTdesvar = op.LOTTOtrovato ? op.DESCRIZIONElotto : TXTdesvar->text();
-    r.txtdes = Txtdes->text();
-    r.txtfor = op.txtfor;
-    r.txtCODcli = txtCODcli->text().trimmed();
-    r.Txtcodcas = Txtcodcas->text();
-    r.Txtedi = op.Txtedi;
-    r.CMBdeposito = CMBdeposito->currentText();
-    r.TXTDATArichi = TXTDATArichi->text();
-    r.txtdatsca = txtdatsca->text();
-    r.txtdatapro = txtdatapro->text();
-    r.txtdatasca = txtdatasca->text();
-    r.txtlis1 = txtlis1->text();
-    r.txtlis2 = txtlis2->text();
-    r.txtlis3 = txtlis3->text();
-    r.txtlis4 = txtlis4->text();
-    r.txtlis5 = txtlis5->text();
-    r.TXTPESOART = op.TXTPESOART;
-    r.TIPOarticolo = op.TIPOarticolo;
-    r.ARTICOLOdescrizioni = op.ARTICOLOdescrizioni;
-    r.ARTICOLOconai = op.ARTICOLOconai;
-    return r;
+void frmAcquisti::dichiaraRiga() {
+    using R = RigaAcquisto;
+    auto tolto = [](QLineEdit* e) { return [e] { return e->text().trimmed(); }; };
+    // The figures a written row completes go back by the key, not by the binding (SCRIVEriga).
+    legameRiga_.valore<QString>(&R::TXTCODART, tolto(txtcodart))
+        .testo(txtqua, &R::TXTQUA)
+        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
+        .testo(txtpre, &R::txtpre)
+        .testo(TXTSCO1, &R::TXTSCO1)
+        .testo(TXTSCO2, &R::TXTSCO2)
+        .testo(TXTSCO3, &R::TXTSCO3)
+        .testo(TXTSCO4, &R::TXTSCO4)
+        .valore<QString>(&R::Txtiva, tolto(Txtiva))
+        .valore<QString>(&R::TXTultPREACQ, [this] { return op.TXTultPREACQ; })
+        .testo(txtgen1, &R::TXTGEN1)
+        .testo(txtgen2, &R::TXTGEN2)
+        .valore<QString>(&R::TXTdesvar, [this] { return op.LOTTOtrovato ? op.DESCRIZIONElotto : TXTdesvar->text(); })
+        .testo(Txtdes, &R::txtdes)
+        .valore<QString>(&R::txtfor, [this] { return op.txtfor; })
+        .valore<QString>(&R::txtCODcli, tolto(txtCODcli))
+        .testo(Txtcodcas, &R::Txtcodcas)
+        .valore<QString>(&R::Txtedi, [this] { return op.Txtedi; })
+        .voce(CMBdeposito, &R::CMBdeposito)
+        .testo(TXTDATArichi, &R::TXTDATArichi)
+        .testo(txtdatsca, &R::txtdatsca)
+        .testo(txtdatapro, &R::txtdatapro)
+        .testo(txtdatasca, &R::txtdatasca)
+        .testo(txtlis1, &R::txtlis1)
+        .testo(txtlis2, &R::txtlis2)
+        .testo(txtlis3, &R::txtlis3)
+        .testo(txtlis4, &R::txtlis4)
+        .testo(txtlis5, &R::txtlis5)
+        .valore<QString>(&R::TXTPESOART, [this] { return op.TXTPESOART; })
+        .valore<QString>(&R::TIPOarticolo, [this] { return op.TIPOarticolo; })
+        .valore<bool>(&R::ARTICOLOdescrizioni, [this] { return op.ARTICOLOdescrizioni; })
+        .valore<bool>(&R::ARTICOLOconai, [this] { return op.ARTICOLOconai; });
 }
+
+RigaAcquisto frmAcquisti::rigaDalPannello() const { return legameRiga_.leggi(); }
 
 void frmAcquisti::mostraTotali() {
     TXTTOTOPE->setText(vb::Format(op.totali.TXTTOTOPE.toDouble(), s("0.00")));

@@ -140,6 +140,7 @@ void frmAcquisti::collegaCampi() {
     campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
     dichiaraCampiDocumento();
     dichiaraCampiRiga();
+    dichiaraRiga();
     collegaCampiDocumento();
     collegaCampiRiga();
 }

@@ -8,6 +8,7 @@
 #include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/prima_della_riga.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
@@ -188,6 +189,14 @@ void normalizza(RigaAcquisto& r) {
     r.txtdatasca = dataLotto(r.txtdatasca);
 }
 
+// The row's figures as the step before it is written reads them (a purchase row knows no stock).
+bool ammessa(const RigaAcquisto& r, const QString& tasto) {
+    const posting::CifreRiga c{numero(r.TXTQUA),  numero(r.TXTQUACOLLI), numero(r.txtpre),     numero(r.TXTSCO1),
+                               numero(r.TXTSCO2), numero(r.TXTSCO3),     numero(r.TXTSCO4),    numero(r.TXTPESOART),
+                               {},                numero(r.TXTultPREACQ)};
+    return posting::primaDellaRiga(r.TXTCODART, c, tasto);
+}
+
 // The article's extra description lines: rows of the article's code with the line as their
 // description, quantity 1 and price 0, linked to the row just written. They move no stock and
 // add nothing to the totals.
@@ -352,6 +361,10 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         return e;
     }
     normalizza(riga);
+    if (!ammessa(riga, tasto)) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     TotaliAcquisto nuovi = totali;
     std::optional<Recordsets> rs;
     QList<int> legate;
@@ -425,6 +438,10 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
     for (QString* t : {&riga.txtlis1, &riga.txtlis2, &riga.txtlis3, &riga.txtlis4, &riga.txtlis5})
         if (!vb::IsNumeric(*t))
             *t = s("0");
+    if (!ammessa(riga, s("MODIFICA"))) {
+        e.esito = s("REGOLA");
+        return e;
+    }
     TotaliAcquisto nuovi = totali;
     std::optional<Recordsets> rs;
     EsitoStornoAcquisto st;

@@ -62,7 +62,8 @@ struct TotaliAcquisto {
 
 struct EsitoRigaAcquisto {
     // "" written or refused by the window itself (the reason shown); "FD", "QM", "NM" a
-    // supplier-return question answered No.
+    // supplier-return question answered No; "REGOLA" a rule in force on rows refused it
+    // (posting::primaDellaRiga, its message shown).
     QString esito;
     bool scritta = false;
     int numrig = 0;

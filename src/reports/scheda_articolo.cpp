@@ -212,7 +212,8 @@ SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli
                        bool ordinate, const QString* proprie) {
     const bool conRango = articoli != FonteArticoli::Tabella;
     const bool aParte = articoli == FonteArticoli::Chiamante;
-    ordinate = ordinate && !aParte; // nothing to order them by
+    // Nothing to order them by, but for one code: its rows go as written.
+    ordinate = ordinate && (!aParte || !f.codice.isEmpty());
     const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
     const QString a = conRango ? s("rango") : s("vlm_art");
@@ -457,12 +458,24 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
     auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
-        rDataBolla, rNome, rScode, rOpeAcqu;
+        rDataBolla, rNome, rScode, rOpeAcqu, rFat, rBolla;
     // The card's rows without the searches of acquisitions the archive holds none of.
     FiltriScheda g = f;
     g.acquisizioni = posting::acquisizioniDdt(db);
+    // One code without article filters is one article (codes compare as the archive compares
+    // them): read once, not joined again to every row.
+    const bool unArticolo = !f.codice.isEmpty() && !articoliFiltrati(f);
+    QString casaArticolo, codivaArticolo;
+    if (unArticolo) {
+        articles::Passo a(db, s("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {f.codice});
+        if (a.riga()) {
+            casaArticolo = a.testo(0);
+            codivaArticolo = a.testo(1);
+        }
+    }
     for (bool bolle : {false, true}) {
-        const SelezioneSql q = queryScheda(g, bolle);
+        const SelezioneSql q =
+            queryScheda(g, bolle, unArticolo ? FonteArticoli::Chiamante : FonteArticoli::Tabella);
         articles::Passo p(db, q.sql, q.valori);
         while (p.riga()) {
             ++n;
@@ -480,7 +493,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             if (tqua == QLatin1String("DC") && acquisito)
                 continue;
             const QString& codiceRiga = rCodice.testo(p, mCodice);
-            const QString& casa = rCasa.testo(p, mCodiceCasa);
+            const QString& casa = unArticolo ? casaArticolo : rCasa.testo(p, mCodiceCasa);
             const QString& codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
             const QString& tipo = rTipo.testo(p, mTipo);
             const QString clifor = rClifor.testo(p, mClifor).toUpper();
@@ -490,7 +503,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             // cli.(ivato)"): with VAT when the prices include it.
             Currency s1 = p.importo(mSco1, *visti), s2 = p.importo(mSco2, *visti), s3 = p.importo(mSco3, *visti),
                      s4 = p.importo(mSco4, *visti);
-            const QString& codivaRiga = rCodiva.testo(p, mCodiva);
+            const QString& codivaRiga = unArticolo ? codivaArticolo : rCodiva.testo(p, mCodiva);
             const QString& codiva = codivaRiga.isEmpty() ? iva : codivaRiga;
             const bool scode = rScode.testo(p, mScode).toUpper() == QLatin1String("S");
             const QString tquaU = tqua.toUpper(), tipoU = tipo.toUpper();
@@ -522,9 +535,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                                      clifor,
                                      tclifor,
                                      rNumper.testo(p, mNumper),
-                                     p.testo(mFat),
+                                     rFat.testo(p, mFat),
                                      rDataFat.testo(p, mDataFat),
-                                     p.testo(mBolla),
+                                     rBolla.testo(p, mBolla),
                                      rDataBolla.testo(p, mDataBolla),
                                      descrittore.nome(clifor, rClifor.testo(p, mClifor), tclifor, rNome.testo(p, mNome)),
                                      np->second.testo,

@@ -356,6 +356,25 @@ std::optional<QString> ultimo(const QString& tabella, const QString& colonna) {
     return r.field(0).str();
 }
 
+// What a document row's quantity, price and discount boxes wrote, read from its rows table.
+std::function<std::optional<QString>(const QString&)> scrittoInRiga(const QString& tabella) {
+    return [tabella](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtqua"))
+            return ultimo(tabella, s("QUA"));
+        if (c == QLatin1String("txtpre"))
+            return ultimo(tabella, s("PREZZO"));
+        if (c.startsWith(QLatin1String("TXTSCO")))
+            return ultimo(tabella, s("SCO") + c.right(1));
+        return std::nullopt;
+    };
+}
+
+// The window's writes, hostile values tried, leave the archive adding up against how it stood.
+void archivioQuadra(const posting::verifica::Riferimento& base) {
+    const auto difetti = posting::verifica::verificaArchivio(archivio(), base);
+    EXPECT_TRUE(difetti.empty()) << posting::verifica::elenco(difetti).toStdString();
+}
+
 // --- the windows ----------------------------------------------------------------------------
 
 // A counter sale: the article typed and loaded, the row's figures typed, F9 writes the row.
@@ -413,18 +432,9 @@ TEST(Digitazione, VenditaAlBanco) {
     w.date = {};
     w.tasto = 9;
     w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art")};
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        if (c == QLatin1String("txtqua"))
-            return ultimo(s("vlm_01c"), s("QUA"));
-        if (c == QLatin1String("txtpre"))
-            return ultimo(s("vlm_01c"), s("PREZZO"));
-        if (c.startsWith(QLatin1String("TXTSCO")))
-            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
-        return std::nullopt;
-    };
+    w.scritto = scrittoInRiga(s("vlm_01c"));
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 namespace {
@@ -471,18 +481,9 @@ TEST(Digitazione, EmissioneDdtRighe) {
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
     w.tasto = 9;
     w.tabelle = {s("vlm_01cb"), s("vlm_01tb"), s("vlm_art")};
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        if (c == QLatin1String("txtqua"))
-            return ultimo(s("vlm_01cb"), s("QUA"));
-        if (c == QLatin1String("txtpre"))
-            return ultimo(s("vlm_01cb"), s("PREZZO"));
-        if (c.startsWith(QLatin1String("TXTSCO")))
-            return ultimo(s("vlm_01cb"), s("SCO") + c.right(1));
-        return std::nullopt;
-    };
+    w.scritto = scrittoInRiga(s("vlm_01cb"));
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
@@ -515,8 +516,7 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
     w.tabelle = {s("vlm_01tb")};
     w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 // The number's date box of the delivery note and of the invoice, on the foot's page: the date
@@ -735,8 +735,7 @@ TEST(Digitazione, VariazioneGiacenze) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 namespace {
@@ -819,8 +818,7 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 TEST(Digitazione, CaricoDaFatturaPiede) {
@@ -853,8 +851,7 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
         return std::nullopt;
     };
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 TEST(Digitazione, IngressoCarico) {
@@ -909,18 +906,9 @@ TEST(Digitazione, VenditePrenotazioni) {
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1")};
     w.tasto = 9;
     w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art"), s("vlm_ord")};
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        if (c == QLatin1String("txtqua"))
-            return ultimo(s("vlm_01c"), s("QUA"));
-        if (c == QLatin1String("txtpre"))
-            return ultimo(s("vlm_01c"), s("PREZZO"));
-        if (c.startsWith(QLatin1String("TXTSCO")))
-            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
-        return std::nullopt;
-    };
+    w.scritto = scrittoInRiga(s("vlm_01c"));
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 TEST(Digitazione, ScaricoSaggi) {
@@ -961,18 +949,9 @@ TEST(Digitazione, ScaricoSaggi) {
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
     w.tasto = 9;
     w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_art")};
-    w.scritto = [](const QString& c) -> std::optional<QString> {
-        if (c == QLatin1String("txtqua"))
-            return ultimo(s("vlm_01c"), s("QUA"));
-        if (c == QLatin1String("txtpre"))
-            return ultimo(s("vlm_01c"), s("PREZZO"));
-        if (c.startsWith(QLatin1String("TXTSCO")))
-            return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
-        return std::nullopt;
-    };
+    w.scritto = scrittoInRiga(s("vlm_01c"));
     provaFinestra(w);
-    EXPECT_TRUE(posting::verifica::verificaArchivio(archivio(), base).empty())
-        << posting::verifica::elenco(posting::verifica::verificaArchivio(archivio(), base)).toStdString();
+    archivioQuadra(base);
 }
 
 TEST(Digitazione, SchedaGiornaliera) {

@@ -5,6 +5,7 @@
 #include "orders/carico_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 #include "purchases/contabilita_acquisto.h"
@@ -216,6 +217,65 @@ TEST_F(TestCaricoOrdini, CaricaRiga_rigaEntrataEOrdineInsiemeONiente) {
     EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/0"));
     // 3 × 10,00 + 22 %, before the purchase window posts its entry on closing.
     EXPECT_EQ(fornitore(), Currency::parse(QStringLiteral("36,6")));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A rule on rows in force refuses a receipt line from each loading key: neither the row, its
+// stock and figures, the order line nor the sale prices move; within it the line is loaded.
+TEST_F(TestCaricoOrdini, CaricaRiga_unaRegolaSulleRigheValePerOgniTasto) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F7', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 100"));
+    ordine(QStringLiteral("ART2"), 3, 0);
+    const auto base = posting::verifica::riferimento(db());
+    purchases::DocumentoAcquisto d = documento();
+    d.RECORDcontabile = true;
+    purchases::ContabilitaAcquisto contabilita;
+    purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, contabilita);
+    EditorCarico e;
+    e.TXTCODART = QStringLiteral("ART2");
+    e.txtdes = QStringLiteral("Articolo ART2");
+    e.TXTQUA = QStringLiteral("3");
+    e.TXTQUACOLLI = QStringLiteral("1");
+    e.txtpre = QStringLiteral("10");
+    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+    e.TXTFOR = QStringLiteral("FORN1");
+    const std::array<QString, 5> listini{QStringLiteral("77"), QStringLiteral("0"), QStringLiteral("0"),
+                                         QStringLiteral("0"), QStringLiteral("0")};
+    SaldoOrdine saldo;
+    saldo.trovata = saldo.chiude = true;
+    const QString prezzo = db().scalar(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'ART2'")).toString();
+    const QString giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART2'")).toString();
+    const QString limite = QStringLiteral("Attenzione: non più di 2 pezzi per riga.");
+    QStringList detti;
+    posting::RegolaInVigore regola([&](const posting::RigaDaScrivere& r) {
+        detti << r.tasto + u' ' + r.codice;
+        return r.cifre.quantita > Currency::fromInt(2) ? limite : QString();
+    });
+    int numrig = 0;
+    struct Caso {
+        const char* tasto;
+        const char* tqua;
+    } casi[] = {{"F9", "AM"}, {"F5", "CD"}, {"F6", "OF"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasto);
+        dlg->expectMsgBox(limite, dialogs::vbOK);
+        EXPECT_FALSE(CARICAriga(db(), d, e, QLatin1String(c.tasto), QLatin1String(c.tqua), QStringLiteral("FORN1"), numrig,
+                                chiave(QStringLiteral("ART2")), Currency::fromInt(3), saldo, &listini));
+        dlg->expectAllAnswered();
+    }
+    EXPECT_EQ(detti, (QStringList{QStringLiteral("F9 ART2"), QStringLiteral("F5 ART2"), QStringLiteral("F6 ART2")}));
+    EXPECT_EQ(numrig, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 100")).toInt(), 0);
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("3/0"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'ART2'")).toString(), prezzo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART2'")).toString(), giacenza);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    e.TXTQUA = QStringLiteral("2");
+    EXPECT_TRUE(CARICAriga(db(), d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("FORN1"), numrig,
+                           chiave(QStringLiteral("ART2")), Currency::fromInt(2), saldo, &listini));
+    EXPECT_EQ(numrig, 1);
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/0"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

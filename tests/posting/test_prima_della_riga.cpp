@@ -69,7 +69,7 @@ TEST_F(PrimaDellaRiga, RulesInForceSeeTheCompletedFiguresAndTheFirstRefusalIsFin
                                                           : QString();
         });
         posting::RegolaInVigore seconda([&](const posting::RigaDaScrivere& d) {
-            chiamate << QStringLiteral("seconda ") + d.riga.TXTCODART;
+            chiamate << QStringLiteral("seconda ") + d.codice;
             return QStringLiteral("Attenzione: seconda regola.");
         });
         posting::RegolaInVigore terza([&](const posting::RigaDaScrivere&) {

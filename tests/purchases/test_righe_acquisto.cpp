@@ -4,10 +4,12 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,65 @@ TEST_F(RigheAcquistoTest, AChangedRowIsRewrittenInPlaceAndADeclinedChangeKeepsTh
     EXPECT_EQ(differenze(prima, contatori()), QString());
     EXPECT_EQ(righe(51), QStringLiteral("1 LIB1 BF F9 4"));
     EXPECT_EQ(totReso.txtTOTqua, totPrima.txtTOTqua);
+}
+
+// A rule on rows in force refuses a purchase row from each writing key, a return's and a
+// changed row: nothing moves; within it the same rows are written.
+TEST_F(RigheAcquistoTest, UnaRegolaSulleRigheValePerOgniTastoEPerLaModifica) {
+    const auto base = posting::verifica::riferimento(db());
+    RigaAcquisto r = riga();
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    const auto prima = contatori();
+    const TotaliAcquisto totPrima = tot;
+    const QString limite = QStringLiteral("Attenzione: non più di 5 copie per riga.");
+    QStringList detti;
+    posting::RegolaInVigore regola([&](const posting::RigaDaScrivere& d) {
+        detti << d.tasto + u' ' + d.codice;
+        return d.cifre.quantita > Currency::fromInt(5) ? limite : QString();
+    });
+    struct Caso {
+        bool reso;
+        const char* tasto;
+        const char* tqua;
+    } casi[] = {{false, "F9", "AM"}, {false, "F5", "CD"}, {false, "F6", "OF"}, {true, "F9", "BF"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tqua);
+        RigaAcquisto sei = riga();
+        sei.TXTQUA = QStringLiteral("6");
+        dlg->expectMsgBox(limite, dialogs::vbOK);
+        const EsitoRigaAcquisto e =
+            SCRIVErigaAcquisto(db(), documento(c.reso), sei, QLatin1String(c.tasto), QLatin1String(c.tqua), numero, tot);
+        EXPECT_FALSE(e.scritta);
+        EXPECT_EQ(e.esito, QStringLiteral("REGOLA"));
+    }
+    RigaAcquisto piu = riga();
+    piu.TXTQUA = QStringLiteral("7");
+    piu.txtlis1 = QStringLiteral("99");
+    dlg->expectMsgBox(limite, dialogs::vbOK);
+    EXPECT_FALSE(SALVAmodificarigaAcquisto(db(), documento(), 1, piu, tot).scritta);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(detti, (QStringList{QStringLiteral("F9 LIB1"), QStringLiteral("F5 LIB1"), QStringLiteral("F6 LIB1"),
+                                  QStringLiteral("F9 LIB1"), QStringLiteral("MODIFICA LIB1")}));
+    EXPECT_EQ(righe(), QStringLiteral("1 LIB1 AM F9 4"));
+    EXPECT_EQ(righe(51), QString());
+    EXPECT_EQ(numero, 1);
+    EXPECT_EQ(differenze(prima, contatori()), QString());
+    EXPECT_NE(campo(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'")), eur("99"));
+    EXPECT_EQ(tot.TXTTOTOPE, totPrima.TXTTOTOPE);
+    EXPECT_EQ(tot.TXTTOTPARPRE, totPrima.TXTTOTPARPRE);
+    EXPECT_EQ(tot.txtartoval, totPrima.txtartoval);
+    EXPECT_EQ(tot.txtTOTqua, totPrima.txtTOTqua);
+    // Within the rule the change and a new row go through.
+    RigaAcquisto cinque = riga();
+    cinque.TXTQUA = QStringLiteral("5");
+    ASSERT_TRUE(SALVAmodificarigaAcquisto(db(), documento(), 1, cinque, tot).scritta);
+    RigaAcquisto due = riga();
+    due.TXTQUA = QStringLiteral("2");
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), due, QStringLiteral("F5"), QStringLiteral("CD"), numero, tot).scritta);
+    EXPECT_EQ(righe(), QStringLiteral("1 LIB1 AM F9 5|2 LIB1 CD F5 2"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 TEST_F(RigheAcquistoTest, AnInvoiceEnteredRowByRowIsPostedAtItsOpeningAndReopenedAsItStands) {
