@@ -40,6 +40,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent)
     setupUi(this);
     // The list is printed as it stands, each account's card lines included.
     preparaCornice(PARAMetri, COrpo);
+    forms::riservaDidascalie(keyButton(10), {kSenzaDettagli, kConDettagli});
     preparaCampi();
     for (int k = 0; k <= 11; ++k)
         if (QPushButton* b = keyButton(k))

@@ -11,12 +11,19 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include <array>
+#include <utility>
+
 namespace velmo::forms {
 
+namespace {
+const std::array<std::pair<int, const char*>, 3> kDidascalieStampa = {
+    {{3, "F&3 Seleziona stampante"}, {8, "F&8 Anteprima di stampa"}, {9, "F&9 Stampa"}}};
+}
+
 void didascalieStampa(Form& finestra) {
-    finestra.keyButton(3)->setText(QStringLiteral("F&3 Seleziona stampante"));
-    finestra.keyButton(8)->setText(QStringLiteral("F&8 Anteprima di stampa"));
-    finestra.keyButton(9)->setText(QStringLiteral("F&9 Stampa"));
+    for (const auto& [k, d] : kDidascalieStampa)
+        finestra.keyButton(k)->setText(QString::fromUtf8(d));
 }
 
 void scegliStampante(Form& finestra, const QString& stampante, const QString& tipo) {
@@ -82,6 +89,9 @@ void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget*
                                                }));
     tasti_ = std::make_unique<Tasti>(*this, std::function<int()>(), std::move(tasti));
     setTastiera(tasti_.get());
+    // The list's print captions take their room from the start: showing the list moves no key.
+    for (const auto& [k, d] : kDidascalieStampa)
+        riservaDidascalie(keyButton(k), {QString::fromUtf8(d)});
     // Enter moves from field to field while the window's keys are on; the list keeps it.
     setInvio([this](QWidget* target) {
         if (tastiAttivi() && target && target != lista_ && !lista_->isAncestorOf(target))

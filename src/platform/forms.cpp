@@ -747,8 +747,26 @@ Tasti::Tasti(Form& finestra, std::function<int()> stato, std::vector<Tasto> tast
              std::function<void(const std::function<void()>&)> avvolgi)
     : finestra_(finestra), stato_(std::move(stato)), tasti_(std::move(tasti)), avvolgi_(std::move(avvolgi)) {
     for (const Tasto& t : tasti_)
-        if (QPushButton* b = finestra_.keyButton(t.tasto))
+        if (QPushButton* b = finestra_.keyButton(t.tasto)) {
             QObject::connect(b, &QPushButton::clicked, &finestra_, [this, k = t.tasto] { esegui(k); });
+            riservaDidascalie(b, t.didascalia);
+        }
+}
+
+void riservaDidascalie(QPushButton* b, const std::vector<QString>& didascalie) {
+    if (!b)
+        return;
+    // The button's own measure of each caption (style, font, access key), its text put back after.
+    const QString mostrata = b->text();
+    int larghezza = std::max(b->minimumWidth(), b->sizeHint().width());
+    for (const QString& d : didascalie) {
+        if (d.isEmpty() || d == Tasto::vuota())
+            continue;
+        b->setText(d);
+        larghezza = std::max(larghezza, b->sizeHint().width());
+    }
+    b->setText(mostrata);
+    b->setMinimumWidth(larghezza);
 }
 
 void Tasti::aggiorna() {

@@ -299,6 +299,10 @@ struct Tasto {
     }
 };
 
+// A key button keeps room for each of `didascalie` from the start, whichever it shows, so that
+// no key of its bar moves or resizes when captions change with the window's state.
+void riservaDidascalie(QPushButton* b, const std::vector<QString>& didascalie);
+
 // A window with the Form's default dispatch needs no key code of its own: Esc and F1..F11 click
 // their enabled, shown button, and the table runs the button's action.
 class Tasti {

@@ -209,8 +209,8 @@ void frmAnagrafica::imposta(int tasto, bool attivo, const QString& didascalia) {
     QPushButton* b = keyButton(tasto);
     b->setEnabled(attivo);
     if (!didascalia.isNull()) {
+        forms::riservaDidascalie(b, {didascalia});
         b->setText(didascalia);
-        b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
     }
 }
 

@@ -40,6 +40,7 @@ frmSTAclifor::frmSTAclifor(QWidget* parent)
     setupUi(this);
     setObjectName(kNome);
     preparaCornice(PARAMetri, COrpo);
+    forms::riservaDidascalie(keyButton(10), {s("F1&0"), kSenzaDettagli, kConDettagli});
     COrpo->setRootIsDecorated(false);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);

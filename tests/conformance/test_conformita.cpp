@@ -361,18 +361,6 @@ QMap<QString, QRect> posti(Form* f) {
     return m;
 }
 
-// Windows whose key bar shares its width by the captions shown, so that a key changing its
-// caption moves the others a few pixels: known, not mended yet (their bars are being moved onto
-// the key tables); their keys' moves are printed, the other controls' still fail.
-const QMap<QString, QString> kBarraDaFermare = {
-    {s("frmVenprenot"), s("F11 cambia la barra: i tasti si allargano con le didascalie")},
-    {s("frmVenbanco"), s("F11 cambia la barra: i tasti si allargano con le didascalie")},
-    {s("frmSTAclifor"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
-    {s("frmSTArapven"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
-    {s("frmSTAprogre"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
-    {s("frmSTAscheart"), s("F10 cambia la sua didascalia: la barra si ridistribuisce")},
-};
-QSet<QString> barreMosse; // windows of kBarraDaFermare whose keys were seen moving
 
 // Windows whose design changes their face for the list: the parameters give way to the list,
 // which takes the room, and what stands below or beside it moves with it.
@@ -403,11 +391,6 @@ void controllaMovimenti(Form* f, const QSize& misura, const QMap<QString, QRect>
         QWidget* w = f->findChild<QWidget*>(it.key());
         if (w && contieneLista(w) && a.topLeft() == b.topLeft())
             continue;
-        static const QRegularExpression tastoBarra(QStringLiteral("^CMD(ESC|F\\d+)$"));
-        if (kBarraDaFermare.contains(f->formName()) && tastoBarra.match(it.key()).hasMatch()) {
-            barreMosse.insert(f->formName());
-            continue;
-        }
         // A caption that changes with the state takes its width where it stands.
         if (qobject_cast<QLabel*>(w) && a.topLeft() == b.topLeft() && a.height() == b.height())
             continue;
@@ -601,8 +584,6 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     std::printf("  stato elenco, da esaminare: %d\n", int(statoElenco.trovati.size()));
     for (const QString& x : std::as_const(statoElenco.trovati))
         std::printf("    %s\n", qPrintable(x));
-    for (const QString& b : std::as_const(barreMosse))
-        std::printf("  barra da fermare, da esaminare: %s (%s)\n", qPrintable(b), qPrintable(kBarraDaFermare.value(b)));
     std::printf("  voci del menu disabilitate: %d\n", int(disabilitate.size()));
     for (const QString& d : std::as_const(disabilitate))
         std::printf("    %s\n", qPrintable(d));

@@ -348,6 +348,57 @@ TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {
     EXPECT_FALSE(f.keyButton(5)->isEnabled()) << "left as the rows had it";
 }
 
+// A key table's bar holds still: each key takes from the start the room of the longest caption
+// it shows in any state, so that a state changing captions moves and resizes no key, on a bar
+// with room to share and on one too narrow for them; and no caption is cut.
+TEST_F(FormsTest, AKeyTableBarMovesNoKeyWhenItsCaptionsChange) {
+    for (const int larghezza : {1360, 600}) {
+        SCOPED_TRACE(larghezza);
+        Form f(QStringLiteral("frmFerma"));
+        auto* lay = new QVBoxLayout(&f);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(f.keyBar());
+        enum { Ricerca, Righe, Incasso, Passi };
+        int stato = Ricerca;
+        const auto q = [](const char* c) { return QString::fromUtf8(c); };
+        forms::Tasti tasti(f, [&] { return stato; },
+                           {
+                               forms::Tasto::perStati(2, [] {}, Passi,
+                                                      {{Ricerca, false, q("F&2")},
+                                                       {Righe, true, q("F&2 Descrizione dell'articolo e del suo autore")},
+                                                       {Incasso, true, q("F&2 Ricalcola")}}),
+                               forms::Tasto::perStati(5, [] {}, Passi,
+                                                      {{Ricerca, true, q("F&5")},
+                                                       {Incasso, true, q("F&5 Riepilogo contabile scheda")}}),
+                               forms::Tasto::perStati(11, [] {}, Passi,
+                                                      {{Ricerca, true, q("&F11 Nuova vendita")},
+                                                       {Righe, true, q("&F11 Chiusura vendita / Incasso")},
+                                                       {Incasso, std::nullopt, forms::Tasto::vuota()}}),
+                           });
+        tasti.aggiorna();
+        f.resize(larghezza, 60);
+        f.show();
+        QApplication::processEvents();
+        const auto posti = [&] {
+            std::vector<QRect> r;
+            for (int k = 0; k <= 11; ++k)
+                r.push_back(f.keyButton(k)->geometry());
+            return r;
+        };
+        const std::vector<QRect> prima = posti();
+        for (const int s : {Righe, Incasso, Ricerca}) {
+            stato = s;
+            tasti.aggiorna();
+            QApplication::processEvents();
+            EXPECT_EQ(posti(), prima) << "state " << s;
+            for (int k = 0; k <= 11; ++k) {
+                QPushButton* b = f.keyButton(k);
+                EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << b->text().toStdString();
+            }
+        }
+    }
+}
+
 // Fields' reactions declared as data: a move from field to field leaves one and enters the
 // other; another window taking the focus for a while does neither; a field given the focus
 // while the window was away is entered when it comes back; undeclared reactions fall to the
