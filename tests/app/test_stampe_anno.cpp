@@ -25,6 +25,7 @@
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
 
+#include "printing/campi_stampa.h"
 #include "printing/conti_stampa.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +387,65 @@ TEST_F(StampeDellAnno, TheInventoryAddsUpToItsRowsAndTheStock) {
                     EXPECT_EQ(printing::conti::aDestraDi(testi, S(t)), lista) << layout.toStdString() << " " << t;
                 }
     }
+}
+
+
+// Every sales document of the weeks in every layout of its kind: each date keeps its year, the
+// document's own date stands whole on its first page, and every label ending on ":" has its
+// value beside or under it.
+TEST_F(StampeDellAnno, SalesDocumentsKeepTheirDatesWholeAndEveryLabelItsValue) {
+    ctx().STAMPAprezzoinddt = true;
+    struct Genere {
+        const char* codice;
+        std::vector<const char*> moduli;
+        const char* sql;
+        const char* data; // the header's date the layout prints
+        bool bolla;
+    };
+    const char* fatture = "SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' AND EXISTS (SELECT 1 FROM "
+                          "vlm_01c WHERE vlm_01c.OPERAZIONE = vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6";
+    const Genere generi[] = {
+        {"FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}, fatture, "DATAFAT", false},
+        {"CL_NOTE", {"SN", "FA"}, fatture, "DATAFAT", false},
+        {"RICVEN", {"SN", "CAU"}, fatture, "DATA", false},
+        {"DDT", {"SN", "CC", "LC"},
+         "SELECT OPERAZIONE FROM vlm_01tb WHERE ? <> '' AND COALESCE(BOLLA, '') <> '' AND EXISTS (SELECT 1 FROM vlm_01cb WHERE vlm_01cb.OPERAZIONE = "
+         "vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6",
+         "DATABOLLA", true},
+        {"RICDDT", {"SN"},
+         "SELECT OPERAZIONE FROM vlm_01tb WHERE ? <> '' AND COALESCE(BOLLA, '') <> '' AND EXISTS (SELECT 1 FROM vlm_01cb WHERE vlm_01cb.OPERAZIONE = "
+         "vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6",
+         "DATA", true},
+    };
+    // Two invoices travel with a carrier: one of the carriers' table, one whose code has left it.
+    const std::vector<qint64> conVettore = operazioni(S(fatture), {S("VF")});
+    ASSERT_GE(conVettore.size(), 2u);
+    db().execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('CV', 'V1', 'Trasporti Rapidi srl', 'Via Emilia 12')"));
+    db().execute(S("UPDATE vlm_01t SET CODVETT = 'V1', TRASPORTO = 'V' WHERE OPERAZIONE = ?"), {conVettore[0]});
+    db().execute(S("UPDATE vlm_01t SET CODVETT = 'V9', TRASPORTO = 'V' WHERE OPERAZIONE = ?"), {conVettore[1]});
+    int viste = 0;
+    for (const Genere& g : generi) {
+        const QString tipo = S(g.codice) == S("CL_NOTE") ? S("NC") : S("VF");
+        const std::vector<qint64> ops = operazioni(S(g.sql), {tipo});
+        ASSERT_GE(ops.size(), 3u) << g.codice;
+        for (qint64 op : ops)
+            for (const char* m : g.moduli) {
+                const QString layout = S("%1 %2 operazione %3").arg(S(g.codice), S(m)).arg(op);
+                const std::vector<print::Page> p = stampa(S(g.codice), S(m), op, g.bolla);
+                ASSERT_FALSE(p.empty()) << layout.toStdString();
+                ++viste;
+                for (const QString& d : printing::campi::dateTronche(layout, p)) ADD_FAILURE() << d.toStdString();
+                for (const QString& d : printing::campi::etichetteSole(layout, p)) ADD_FAILURE() << d.toStdString();
+                const QDate data = db().scalar(S("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
+                                                   .arg(S(g.data), g.bolla ? S("vlm_01tb") : S("vlm_01t")),
+                                               {op})
+                                       .toDate();
+                ASSERT_TRUE(data.isValid()) << layout.toStdString();
+                EXPECT_TRUE(printing::campi::dataStampata(p.front(), data))
+                    << layout.toStdString() << ": la data " << data.toString(S("dd/MM/yyyy")).toStdString() << " non si legge";
+            }
+    }
+    EXPECT_GT(viste, 40);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The reading back of printed figures: the reader of Italian figures, and the sums of a sales
 // document's page, which name every figure that does not add up and pass a page that does.
+#include "campi_stampa.h"
 #include "conti_stampa.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,54 @@ TEST(CifreStampate, AnInvoicePageThatAddsUpPassesAndEachWrongFigureIsNamed) {
         if (it.x == 7300 && it.y == 12700) it.text = S("  141,60");
     EXPECT_TRUE(conti::difetti(S("linea"), S("SN"), {linea})
                     .contains(S("linea: netto 127.60 + trasporto 10.00 + altre spese 0.00 + spese esenti 2.00 non fanno il totale 141.60")));
+}
+
+
+// A date that lost its year is named and a whole one passes; a short caption ending on ":"
+// needs its value on its line, a long one may have it under it.
+TEST(CampiStampati, DatesWithoutTheirYearAndCaptionsWithoutTheirValueAreNamed) {
+    const struct {
+        const char* testo;
+        bool tronca;
+    } date[] = {
+        {"Fattura n. 12 del 28/12/2024", false}, {"28/12/24", false}, {"Operazione 7 del 01/09/2024", false},
+        {"28/12/", true},  {"Doc. del 28/12", true}, {"28/12/2", true}, {"28/12/202", true},
+        // Not dates: a fraction, a document number, figures.
+        {"1/2", false}, {"FT 2024/00125/A", false}, {"12/2024", false}, {"1.234,56", false},
+    };
+    for (const auto& c : date) {
+        print::Page p;
+        p.items.push_back(testo(S(c.testo), 100, 1000));
+        EXPECT_EQ(campi::dateTronche(S("prova"), {p}).size(), c.tronca ? 1u : 0u) << c.testo;
+    }
+    print::Page p;
+    p.items.push_back(testo(S("Totale 28/12/2024"), 100, 1000));
+    EXPECT_TRUE(campi::dataStampata(p, QDate(2024, 12, 28)));
+    EXPECT_FALSE(campi::dataStampata(p, QDate(2024, 12, 2)));
+    p.items.push_back(testo(S("del 3/1/25"), 100, 1200));
+    EXPECT_FALSE(campi::dataStampata(p, QDate(2025, 1, 3))) << "a date prints with two digits for day and month";
+
+    const struct {
+        const char* didascalia;
+        const char* valore; // nullptr: none
+        int dx, dy;          // where the value stands from the caption
+        size_t sole;
+    } etichette[] = {
+        {"Vettore:", "Trasporti Rapidi srl", 1200, 50, 0},
+        {"Vettore:", nullptr, 0, 0, 1},
+        {"Vettore:", "Data inizio trasporto", 0, 250, 1}, // the next line's caption is not its value
+        {"Vettore:", "Pagamento:", 1200, 0, 2},           // nor is another caption
+        {"la fornitura dei seguenti stampati:", "RF2024 da 1 a 25", 0, 250, 0},
+        {"la fornitura dei seguenti stampati:", "RF2024 da 1 a 25", 0, 900, 1},
+    };
+    for (const auto& c : etichette) {
+        print::Page q;
+        q.items.push_back(testo(S(c.didascalia), 100, 1000, 12));
+        if (c.valore) q.items.push_back(testo(S(c.valore), 100 + c.dx, 1000 + c.dy));
+        EXPECT_EQ(campi::etichetteSole(S("prova"), {q}).size(), c.sole) << c.didascalia << " " << (c.valore ? c.valore : "");
+        EXPECT_TRUE(campi::etichetteSole(S("prova"), {q}, {S(c.didascalia), S(c.valore ? c.valore : "")}).isEmpty())
+            << "captions left to the pen";
+    }
 }
 
 } // namespace
