@@ -448,5 +448,73 @@ TEST_F(StampeDellAnno, SalesDocumentsKeepTheirDatesWholeAndEveryLabelItsValue) {
     EXPECT_GT(viste, 40);
 }
 
+
+// The inventory's totals are the stock of the articles it lists, as the stock tables hold it:
+// "Totale Quantità" sums each listed article's stock once, whatever its store rows (the stock
+// entry chosen says which articles are listed, the excluded ones only on request), or the used
+// copies of its store rows when only used stock is asked for; "Totale Valore" is that stock at
+// the valuation's price. The printed totals are these figures.
+TEST_F(StampeDellAnno, TheInventorysTotalsAreTheListedArticlesStockAtTheirPrice) {
+    // Some articles excluded from the inventory, some used copies on the store rows, a second
+    // store row for an article: what the filters and the totals must keep apart.
+    db().execute(S("UPDATE vlm_art SET ESCLUDI = 1 WHERE CODICE IN (SELECT CODICE FROM vlm_art WHERE GIACENZA > 0 "
+                   "ORDER BY CODICE LIMIT 3)"));
+    db().execute(S("UPDATE vlm_01s SET GIACENZAU = 2 WHERE CODICE IN (SELECT CODICE FROM vlm_art WHERE GIACENZA > 0 AND "
+                   "COALESCE(ESCLUDI, 0) = 0 ORDER BY CODICE DESC LIMIT 4)"));
+    db().execute(S("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZAU) SELECT CODICE, 'M2', 1 FROM vlm_art WHERE GIACENZA > 0 AND "
+                   "COALESCE(ESCLUDI, 0) = 0 ORDER BY CODICE DESC LIMIT 1"));
+    ASSERT_GT(db().scalar(S("SELECT COUNT(*) FROM vlm_art WHERE GIACENZA <= 0")).toInt(), 0) << "articles the empty entry leaves out";
+    // Each article once with its stock and its prices; the used copies of its store rows.
+    const QString articoli = S("SELECT a.GIACENZA AS Q, COALESCE(a.PREZZOA, 0) AS PA, COALESCE(a.PREZZO, 0) AS P1, "
+                               "(SELECT SUM(COALESCE(s.GIACENZAU, 0)) FROM vlm_01s s WHERE s.CODICE = a.CODICE) AS U, "
+                               "COALESCE(a.ESCLUDI, 0) AS E FROM vlm_art a WHERE a.GIACENZA IS NOT NULL");
+    struct Caso {
+        const char* nome;
+        const char* giacenza;
+        bool usato, esclusi;
+        const char* scelti; // which articles the list holds
+        const char* quanti; // what each adds to "Totale Quantità"
+    } casi[] = {
+        {"nessuna voce", "", false, false, "Q > 0 AND E = 0", "Q"},
+        {"Tutte", "TT", false, false, "E = 0", "Q"},
+        {"Solo giacenze negative", "GN", false, false, "Q < 0 AND E = 0", "Q"},
+        {"Solo articoli esclusi", "", false, true, "Q > 0 AND E <> 0", "Q"},
+        {"Solo giacenze usato (casella)", "TT", true, false, "U <> 0 AND E = 0", "U"},
+        {"Solo giacenze usato (voce)", "GU", false, false, "U <> 0 AND E = 0", "U"},
+    };
+    for (const Caso& c : casi)
+        for (int valorizzazione : {0, 2}) {
+            const QString layout = S("Inventario, %1, valorizzazione %2").arg(S(c.nome)).arg(valorizzazione);
+            reports::FiltriInventario f;
+            f.giacenza = S(c.giacenza);
+            f.usato = c.usato;
+            f.esclusi = c.esclusi;
+            reports::OpzioniInventario o;
+            o.giacenza = f.giacenza;
+            o.usato = c.usato;
+            o.esclusi = c.esclusi;
+            o.valorizzazione = valorizzazione;
+            const std::vector<reports::LineaLista> righe = reports::CALCOLAinventario(db(), reports::selezioneInventario(f), o);
+            const std::vector<print::Page> p = suRun([&](print::PrintCall& pc) {
+                reports::STAMPAinventario(righe, pc.RIGHEintestazione, pc.A_stavid, pc.A_MIAST);
+            });
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            const QString prezzo = valorizzazione == 0 ? S("PA") : S("P1");
+            db::Recordset a = db().openRecordset(S("SELECT COUNT(*), COALESCE(SUM(%1), 0), COALESCE(SUM(%1 * %2), 0) FROM (%3) WHERE %4")
+                                                     .arg(S(c.quanti), prezzo, articoli, S(c.scelti)));
+            const int attesi = a.field(0).cur().toDouble();
+            const double quantita = a.field(1).cur().toDouble(), valore = a.field(2).cur().toDouble();
+            ASSERT_GT(attesi, 0) << layout.toStdString();
+            EXPECT_EQ(int(righe.size()) - 2, attesi) << layout.toStdString() << ": articoli elencati";
+            const auto testi = printing::cifre::testi(p.back());
+            const auto q = printing::conti::aDestraDi(testi, S("Totale Quantità"));
+            const auto v = printing::conti::aDestraDi(testi, S("Totale Valore"));
+            EXPECT_TRUE(q && printing::cifre::pari(*q, quantita))
+                << layout.toStdString() << ": \"Totale Quantità\" " << q.value_or(-1) << ", le giacenze " << quantita;
+            EXPECT_TRUE(v && printing::cifre::pari(*v, valore))
+                << layout.toStdString() << ": \"Totale Valore\" " << v.value_or(-1) << ", le giacenze a prezzo " << valore;
+        }
+}
+
 } // namespace
 } // namespace velmo::testing
