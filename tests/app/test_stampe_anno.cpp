@@ -16,7 +16,11 @@
 #include "accounting/schede.h"
 #include "reports/inventario.h"
 #include "reports/stampe_magazzino.h"
+#include "app/core_commands.h"
+#include "app/frmMain.h"
+#include "app/openers.h"
 #include "sales/documento_vendita.h"
+#include "sales/frmVendite.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "orders/orders.h"
@@ -27,6 +31,8 @@
 
 #include "printing/campi_stampa.h"
 #include "printing/conti_stampa.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -514,6 +520,99 @@ TEST_F(StampeDellAnno, TheInventorysTotalsAreTheListedArticlesStockAtTheirPrice)
             EXPECT_TRUE(v && printing::cifre::pari(*v, valore))
                 << layout.toStdString() << ": \"Totale Valore\" " << v.value_or(-1) << ", le giacenze a prezzo " << valore;
         }
+}
+
+
+// The receipt of each invoice of the weeks as the invoicing window prints it (the document
+// called up by its number, F7 on the foot page): the summary block is the archive's. "Vendite"
+// holds the rows sold and their amount as the header stores them; "Da pagare" is what the
+// customer owes for the document (its VAT summary's total, the customer's line of its entry);
+// "Pagato" what the entry's payment lines collected; "Differenza" what is still to pay, as the
+// difference of the two.
+TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> fatture = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(fatture.size(), 3u);
+    ASSERT_TRUE(std::any_of(fatture.begin(), fatture.end(), [&](qint64 o) { return conSpese_.contains(o); }));
+    // A collection is entered on the customer's account for at least one of them.
+    ASSERT_GT(db().scalar(S("SELECT COUNT(*) FROM vlm_01m WHERE OPEMAGACOLLE IN (SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF') "
+                            "AND TCLIFOR = 'C'")).toInt(), 0);
+    int lette = 0;
+    for (qint64 op : fatture) {
+        app::APREfatturazione();
+        sales::frmVendite* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+        ASSERT_NE(f, nullptr);
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        ASSERT_TRUE(f->st.DOCUMENTOaperto) << op;
+        f->scheda(2);
+        jobs_.clear();
+        f->ESEGUEtastoF7();
+        f->CHIUDEoperazione(false);
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        ASSERT_FALSE(p.empty());
+        const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
+        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(p.back());
+        // The figures under their captions: the summary box's lines.
+        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
+        const auto qVendute = sotto(14200, 50, 900), vVendute = sotto(14200, 950, 3400);
+        const auto daPagare = sotto(15000, 50, 1450), pagato = sotto(15000, 1450, 3300);
+        std::optional<double> differenza;
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y == 15000 && t.r.left() >= 3300) {
+                QString v = t.testo;
+                const bool nostro = v.endsWith(S(" Ns credito")), vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto x = printing::cifre::cifra(v)) differenza = vostro ? -*x : *x;
+                (void)nostro;
+            }
+        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const printing::conti::Archiviato a = archiviato(op, S("VF"));
+        // What was collected: the entry's payment lines (the shop's accounts taking money in)
+        // and the collections entered later on the customer's account for this operation.
+        const double incassato =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND "
+                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
+                        {op})
+                .toDouble() +
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
+                        {op})
+                .toDouble();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", qVendute, articoli},
+            {"Vendite Importo", vVendute, venduto},
+            {"Da pagare", daPagare, a.totale},
+            {"Pagato", pagato, incassato},
+            {"Differenza", differenza, a.totale - incassato},
+        };
+        for (const auto& v : voci)
+            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
+                << layout.toStdString() << ": \"" << v.voce << "\" stampa " << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla")
+                << ", l'archivio " << printing::cifre::euro(v.atteso).toStdString();
+        if (a.partita)
+            EXPECT_TRUE(daPagare && printing::cifre::pari(*daPagare, *a.partita)) << layout.toStdString() << ": la partita del cliente";
+        ++lette;
+    }
+    EXPECT_EQ(lette, int(fatture.size()));
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
 }
 
 } // namespace
