@@ -21,6 +21,7 @@
 #include "app/openers.h"
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
+#include "sales/numeri_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "orders/orders.h"
@@ -31,8 +32,10 @@
 
 #include "printing/campi_stampa.h"
 #include "printing/conti_stampa.h"
+#include "printing/pagine_stampa.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,60 @@ protected:
                                        {operazione, tipo, tipo == QLatin1String("NC") ? S("A") : S("D")});
         if (!p.isNull()) a.partita = p.toDouble();
         return a;
+    }
+
+
+    // A document of `righe` rows made as the invoicing or delivery-note window makes it: rows
+    // written one by one, the foot saved, the number given, saved again. Its operation.
+    qint64 documentoLungo(bool bolla, int righe) {
+        sales::Documento d = bolla ? sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {})
+                                   : sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        const QString cliente = S("CL00001");
+        const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db(), d, sales::NuovoDocumento{cliente, ctx().DATAlavoro});
+        EXPECT_TRUE(nuovo.creato);
+        d.operazione = nuovo.operazione;
+        sales::TotaliVendita totali;
+        int numeroRiga = 0;
+        for (int i = 0; i < righe; ++i) {
+            sales::RigaVendita r;
+            r.TXTCODART = S("A%1").arg(i + 1, 7, 10, QLatin1Char('0'));
+            r.TXTQUA = QString::number(1 + i % 3);
+            r.txtpre = i % 2 ? S("10") : S("12,40");
+            r.TXTSCO1 = i % 5 == 0 ? S("10") : S("0");
+            r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = S("0");
+            r.Txtiva = db().scalar(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
+            r.txtdes = db().scalar(S("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
+            r.txtCODcli = cliente;
+            sales::StatoRighe st;
+            sales::SCRIVEriga(db(), d, st, r, S("F9"), S("VE"), {}, numeroRiga, totali);
+        }
+        sales::ContabilitaDocumento conta;
+        auto salva = [&](bool ricalcola) {
+            sales::DatiPiede p;
+            p.txtspetra = S("10");
+            p.txtspeimp = S("0");
+            p.txtspeese = S("2");
+            p.txtconai = S("0");
+            p.txtPsco = S("0");
+            p.TXTCOLLI = S("3");
+            p.TXTPESO = S("0");
+            p.IVAforzata = S("Nessuna");
+            p.txtdafatturare = bolla;
+            EXPECT_TRUE(sales::SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato);
+        };
+        if (!bolla) {
+            sales::RICALCOLAdocumento(db(), d);
+            salva(true);
+        }
+        sales::NumeroDocumento num;
+        num.sezione = S("1");
+        num.numero = QString::number(
+            db().scalar(S("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(bolla ? S("numbolla1") : S("ft1"))).toLongLong() + 1);
+        num.data = ctx().DATAlavoro.toString(S("dd/MM/yy"));
+        num.cliente = cliente;
+        EXPECT_TRUE(bolla ? sales::ASSEGNAnumeroddt(db(), d, num) : sales::ASSEGNAnumerofattura(db(), d, num));
+        salva(false);
+        return d.operazione;
     }
 
     TempDrives unita_;
@@ -613,6 +670,91 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
     EXPECT_TRUE(archivioCoerente(db()));
     app::destroyMainWindow();
     util::commands().clear();
+}
+
+
+// A long invoice and a long delivery note made as their windows make them, printed in every
+// layout, and the invoice's receipt as the window prints it: pages numbered 1, 2, 3 …, each
+// earlier page saying where the document goes on, the heading on every page, every row once
+// and in order, the foot's figures (totals, VAT, what is due and was paid) and the signature on
+// the last page only, and the rows of every page summing to the totals the archive holds.
+TEST_F(StampeDellAnno, AMultiPageDocumentReadsInOrderAndIsSummedOnItsLastPage) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    const int kRighe = 70;
+    const qint64 fattura = documentoLungo(false, kRighe), bolla = documentoLungo(true, kRighe);
+    // The rows' descriptions name them, whatever code a layout prints.
+    QStringList codici;
+    for (db::Recordset rs = db().openRecordset(S("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {fattura});
+         !rs.EOF_(); rs.MoveNext())
+        codici << rs.field(0).str().trimmed();
+    ASSERT_EQ(codici.size(), kRighe);
+    ASSERT_EQ(QSet<QString>(codici.begin(), codici.end()).size(), kRighe) << "every row its own description";
+    struct Stampa {
+        QString layout;
+        std::vector<print::Page> pagine;
+        int righeDa, piede; // where the rows start and the foot begins (layout Y)
+        std::optional<QPoint> numero = {}; // a printed form's page-number box
+    };
+    std::vector<Stampa> stampe;
+    for (const char* m : {"SN", "PI", "ED", "FA", "FAC", "FD"}) {
+        const bool fd = S(m) == S("FD"), fa = S(m) == S("FA") || S(m) == S("FAC");
+        stampe.push_back({S("FATTURA %1").arg(S(m)), stampa(S("FATTURA"), S(m), fattura), fd ? 4900 : 5900,
+                          fd ? 13000 : fa ? 12500 : 12400, fd ? std::optional<QPoint>(QPoint(10900, 3300)) : std::nullopt});
+        const auto& p = stampe.back();
+        for (const QString& d : printing::conti::difetti(p.layout, S(m), p.pagine, archiviato(fattura, S("VF"))))
+            ADD_FAILURE() << d.toStdString();
+    }
+    for (const char* m : {"SN", "CC", "LC"}) {
+        stampe.push_back({S("DDT %1").arg(S(m)), stampa(S("DDT"), S(m), bolla, true), 5900, 12600});
+        const bool lc = S(m) == S("LC");
+        for (const QString& d : printing::conti::difettiRighe(stampe.back().layout, stampe.back().pagine, printing::conti::righeDdt(S(m)),
+                                                              lc ? std::vector<Somma>{} : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}},
+                                                              lc ? -1 : kRighe))
+            ADD_FAILURE() << d.toStdString();
+    }
+    for (const char* m : {"SN", "CAU"}) {
+        stampe.push_back({S("RICVEN %1").arg(S(m)), stampa(S("RICVEN"), S(m), fattura), 2300, 13600});
+        for (const QString& d : printing::conti::difettiRighe(stampe.back().layout, stampe.back().pagine, printing::conti::righeRicevuta(S(m)),
+                                                              {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}},
+                                                              kRighe))
+            ADD_FAILURE() << d.toStdString();
+    }
+    stampe.push_back({S("RICDDT SN"), stampa(S("RICDDT"), S("SN"), bolla, true), 2300, 13600});
+    // The receipt as the invoicing window prints it (F7 on the foot page).
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    app::APREfatturazione();
+    sales::frmVendite* f = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+    ASSERT_NE(f, nullptr);
+    f->TXTTESTricerca->setText(QString::number(fattura));
+    f->TXTTESTricerca_Invio();
+    f->scheda(2);
+    jobs_.clear();
+    f->ESEGUEtastoF7();
+    f->CHIUDEoperazione(false);
+    forms::destroyInstances();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app::destroyMainWindow();
+    util::commands().clear();
+    ASSERT_EQ(jobs_.size(), 1u);
+    stampe.push_back({S("Ricevuta dalla finestra"), jobs_.front().pages, 2300, 13600});
+
+    for (const Stampa& p : stampe) {
+        ASSERT_GE(p.pagine.size(), 2u) << p.layout.toStdString() << ": " << kRighe << " righe su una pagina";
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Lungo_") + QString(p.layout).replace(u' ', u'_') + S(".pdf")),
+                            p.pagine);
+        QStringList d = printing::controllo::difetti(p.layout, p.pagine);
+        d << printing::pagine::numerate(p.layout, p.pagine, p.numero)
+          << printing::pagine::intestazioniRipetute(p.layout, p.pagine, p.righeDa, p.numero)
+          << printing::pagine::piedeSoloInFondo(p.layout, p.pagine, p.piede) << printing::pagine::righeInOrdine(p.layout, p.pagine, codici);
+        for (const QString& x : d) ADD_FAILURE() << x.toStdString();
+    }
+    EXPECT_TRUE(archivioCoerente(db()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // document's page, which name every figure that does not add up and pass a page that does.
 #include "campi_stampa.h"
 #include "conti_stampa.h"
+#include "pagine_stampa.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,52 @@ TEST(CampiStampati, DatesWithoutTheirYearAndCaptionsWithoutTheirValueAreNamed) {
         EXPECT_TRUE(campi::etichetteSole(S("prova"), {q}, {S(c.didascalia), S(c.valore ? c.valore : "")}).isEmpty())
             << "captions left to the pen";
     }
+}
+
+
+// A document's pages read as a whole: each fault of numbering, heading, foot or row order made
+// on a sound three-page document is named, and the sound one passes.
+TEST(PagineStampate, EachFaultOfAMultiPageDocumentIsNamed) {
+    enum Guasto { Nessuno, NumeroRipetuto, NumeroSaltato, SegueSbagliato, SegueInFondo, SenzaIntestazione, TotaleInMezzo,
+                  RigheScambiate };
+    auto documento = [](Guasto g) {
+        std::vector<print::Page> pagine(3);
+        for (int i = 0; i < 3; ++i) {
+            print::Page& p = pagine[size_t(i)];
+            const int n = g == NumeroRipetuto && i == 2 ? 2 : g == NumeroSaltato && i == 2 ? 4 : i + 1;
+            p.items.push_back(testo(S("Pagina %1").arg(n), 9800, 1750, 12));
+            if (!(g == SenzaIntestazione && i == 1)) p.items.push_back(testo(S("Operazione 41 del 05/03/2026"), 6500, 100, 12));
+            for (int r = 0; r < 2; ++r) {
+                const int riga = g == RigheScambiate && i == 1 ? i * 2 + 1 - r : i * 2 + r;
+                p.items.push_back(testo(S("Riga %1").arg(riga + 1), 1600, 2500 + 200 * r));
+            }
+            // The running counts close every page; the sums only the last.
+            p.items.push_back(testo(S("Totale righe %1").arg(2 * i + 2), 100, 3000));
+            p.items.push_back(testo(S("        %1").arg(2 * i + 2), 5150, 3000));
+            if (i < 2) p.items.push_back(testo(S("Segue a pagina %1").arg(g == SegueSbagliato && i == 0 ? 3 : i + 2), 8300, 14400));
+            if (i == 2 && g == SegueInFondo) p.items.push_back(testo(S("Segue a pagina 4"), 8300, 14400));
+            if (i == 2 || (g == TotaleInMezzo && i == 0)) p.items.push_back(testo(S("126,50"), 8500, 14750));
+        }
+        return pagine;
+    };
+    const QStringList righe{S("Riga 1"), S("Riga 2"), S("Riga 3"), S("Riga 4"), S("Riga 5"), S("Riga 6")};
+    const struct {
+        Guasto guasto;
+        int difetti;
+    } casi[] = {{Nessuno, 0},        {NumeroRipetuto, 1}, {NumeroSaltato, 1}, {SegueSbagliato, 1},
+                {SegueInFondo, 1},   {SenzaIntestazione, 1}, {TotaleInMezzo, 1}, {RigheScambiate, 1}};
+    for (const auto& c : casi) {
+        const std::vector<print::Page> p = documento(c.guasto);
+        QStringList d = pagine::numerate(S("prova"), p);
+        d << pagine::intestazioniRipetute(S("prova"), p, 2300) << pagine::piedeSoloInFondo(S("prova"), p, 13600)
+          << pagine::righeInOrdine(S("prova"), p, righe);
+        EXPECT_EQ(d.size(), c.difetti) << int(c.guasto) << ": " << d.join(S("; ")).toStdString();
+    }
+    // A printed form's page number stands in its box, the caption being on the paper.
+    std::vector<print::Page> modulo(2);
+    for (print::Page& p : modulo) p.items.push_back(testo(S("01 "), 10900, 3300));
+    EXPECT_EQ(pagine::numerate(S("modulo"), modulo, QPoint(10900, 3300)).size(), 1u) << "the second page says 01";
+    EXPECT_TRUE(pagine::numerate(S("modulo"), modulo).isEmpty()) << "no box given: no number read";
 }
 
 } // namespace
