@@ -497,6 +497,8 @@ TEST_F(StampeDellAnno, SalesDocumentsKeepTheirDatesWholeAndEveryLabelItsValue) {
                 const std::vector<print::Page> p = stampa(S(g.codice), S(m), op, g.bolla);
                 ASSERT_FALSE(p.empty()) << layout.toStdString();
                 ++viste;
+                if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && op == conVettore[1] && S(m) == S("FA"))
+                    print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Vettore_senza_tabella.pdf")), p);
                 for (const QString& d : printing::campi::dateTronche(layout, p)) ADD_FAILURE() << d.toStdString();
                 for (const QString& d : printing::campi::etichetteSole(layout, p)) ADD_FAILURE() << d.toStdString();
                 const QDate data = db().scalar(S("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
@@ -618,6 +620,8 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
         const std::vector<print::Page> p = jobs_.front().pages;
         ASSERT_FALSE(p.empty());
         const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && conSpese_.contains(op))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_finestra_%1.pdf").arg(op)), p);
         const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(p.back());
         // The figures under their captions: the summary box's lines.
         auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
