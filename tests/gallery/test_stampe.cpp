@@ -208,11 +208,13 @@ std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& dis
 }
 
 // One document's pages read as a whole (tests/printing/pagine_stampa.h): numbered from 1, the
-// heading above `righeDa` on every page, no figure below `piede` before the last page.
+// heading above `righeDa` on every page, no figure below `piede` before the last page; and its
+// dates with their year, its short captions with their value (campi_stampa.h).
 QStringList pagineDocumento(const QString& nome, const std::vector<print::Page>& p, int righeDa, int piede,
                             std::optional<QPoint> casella = {}) {
     return printing::pagine::numerate(nome, p, casella) + printing::pagine::intestazioniRipetute(nome, p, righeDa, casella) +
-           printing::pagine::piedeSoloInFondo(nome, p, piede);
+           printing::pagine::piedeSoloInFondo(nome, p, piede) + printing::campi::dateTronche(nome, p) +
+           printing::campi::etichetteSole(nome, p);
 }
 
 // A layout that prints rows: drawn with `n` rows for each n asked.
