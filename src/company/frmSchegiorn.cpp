@@ -66,8 +66,9 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     coloriFuoco(ui->cmbUTE);
     for (QLineEdit* t : {ui->txtdata, ui->txtnum, ui->TXTCASSA, ui->txtver, ui->txtpre})
         coloriFuoco(t, true);
-    // The day's amounts: a scanned code is no amount.
-    for (QLineEdit* t : {ui->TXTCASSA, ui->txtver, ui->txtpre})
+    // The day's amounts: a scanned code is no amount. The cash code is a code, kept as typed
+    // and checked when saved: read as an amount, "2" would become "2,00".
+    for (QLineEdit* t : {ui->txtver, ui->txtpre})
         caselle::dichiara(t, caselle::Regola::importo().conSegno());
 }
 

@@ -101,6 +101,9 @@ struct Finestra {
     std::function<void(Form*)> ricorda;          // called before each value is typed: what `scritto` compares with
     // The figure or date the archive holds for a box after a write (its text); nullopt: not known.
     std::function<std::optional<QString>(const QString& casella)> scritto;
+    // A modal window tried where it stands (opened by the test over the window under it): left
+    // to the trials, and alone closed after them.
+    QPointer<Form> modale;
 };
 
 // The rows of some tables, as one fingerprint.
@@ -282,6 +285,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
 void provaFinestra(Finestra& w) {
     SCOPED_TRACE(w.nome.toStdString());
     Guardiano g;
+    g.inProva = w.modale;
     conformita::messaggiMostrati();
     Form* f = w.apre(g);
     QStringList visti;
@@ -317,8 +321,11 @@ void provaFinestra(Finestra& w) {
     for (const QString& p : e.problemi)
         ADD_FAILURE() << p.toStdString();
     g.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
+    if (w.modale)
+        w.modale->Unload();
+    else
+        for (Form* o : forms::openForms())
+            o->Unload();
     calma(g);
     g.siPerDefault = false;
 }
@@ -881,6 +888,79 @@ TEST(Digitazione, IngressoCarico) {
     w.scritto = [](const QString&) { return ultimo(s("vlm_01t"), s("DATAFAT")); };
     provaFinestra(w);
 }
+// The goods received against the supplier's orders, in the dialog the load's acquisitions open
+// over the purchase window (F11, then F8): each line's figures and dates typed, F9 loads it.
+TEST(Digitazione, CaricoDaOrdini) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    db::Database& a = archivio();
+    // Lines enough for every value taken: each one loaded leaves the list.
+    a.execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    for (int i = 0; i < 150; ++i)
+        a.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                    "VALUES ('QUAD01', 'F0001', 'DP', 5000, 0, 9, 0)"));
+    Guardiano esterno;
+    Form* acquisto = carico(esterno, "48");
+    ASSERT_NE(acquisto, nullptr) << "fuoco in " << nomeFuoco().toStdString();
+    if (auto* codice = acquisto->findChild<QLineEdit*>(s("txtcodart"))) {
+        mostraPagina(codice);
+        calma(esterno);
+        codice->setFocus();
+        calma(esterno);
+    }
+    premi(Qt::Key_F11);
+    calma(esterno);
+    bool provata = false;
+    esterno.accoda([&provata](QWidget* m) {
+        auto* dialogo = qobject_cast<Form*>(m);
+        if (!dialogo || dialogo->formName() != QLatin1String("frmCarordini"))
+            return false;
+        provata = true;
+        Finestra w;
+        w.nome = s("frmCarordini");
+        w.modale = dialogo;
+        w.pronta = [](Form* f, Guardiano& g) {
+            calma(g);
+            auto* q = f->findChild<QLineEdit*>(s("TXTQUA"));
+            return f->isVisible() && q && q->isEnabled() && q->isVisible() &&
+                   !f->findChild<QLineEdit*>(s("TXTCODART"))->text().isEmpty();
+        };
+        w.apre = [&w, dialogo](Guardiano& g) -> Form* {
+            Form* f = dialogo;
+            return w.pronta(f, g) ? f : nullptr;
+        };
+        w.cifre = {s("TXTQUA"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("txtmag"), s("TXTRIC1"), s("txtlis1")};
+        w.date = {s("TXTDATArichi"), s("txtdatsca")};
+        w.tasto = 9;
+        w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_01s"), s("vlm_art"), s("vlm_ord")};
+        w.scritto = [](const QString& c) -> std::optional<QString> {
+            if (c == QLatin1String("TXTQUA"))
+                return ultimo(s("vlm_01c"), s("QUA"));
+            if (c == QLatin1String("txtpre"))
+                return ultimo(s("vlm_01c"), s("PREZZO"));
+            if (c.startsWith(QLatin1String("TXTSCO")))
+                return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+            // The first sale price goes to the article; the mark-ups only make the prices, and a
+            // plain article keeps no recall date.
+            if (c == QLatin1String("txtlis1")) {
+                db::Recordset r = archivio().openRecordset(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'QUAD01'"));
+                return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+            }
+            return std::nullopt;
+        };
+        provaFinestra(w);
+        return true;
+    });
+    premi(Qt::Key_F8);
+    calma(esterno);
+    EXPECT_TRUE(provata) << "il carico da ordini non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
+    esterno.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(esterno);
+    esterno.siPerDefault = false;
+    archivioQuadra(base);
+}
+
 TEST(Digitazione, VenditePrenotazioni) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
