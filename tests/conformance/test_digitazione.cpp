@@ -1062,6 +1062,57 @@ TEST(Digitazione, SchedaGiornaliera) {
     provaFinestra(w);
 }
 
+// The day sheet's cash code is a code the register's commands carry: kept as typed ("007" is not
+// 7, "2" is not "2,00"), refused when saved unless it is up to three digits.
+TEST(Digitazione, CodiceCassaDellaScheda) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(util::commands().run(s("frmSchegiorn")));
+    calma(g);
+    Form* f = forms::existing(s("frmSchegiorn"));
+    ASSERT_NE(f, nullptr);
+    auto* cassa = f->findChild<QLineEdit*>(s("TXTCASSA"));
+    ASSERT_NE(cassa, nullptr);
+    auto memorizzata = [] {
+        db::Recordset r = ctx().DBsistema->openRecordset(s("SELECT cassa FROM sys_ute WHERE codice = ?"), {ctx().UTENTEcorrente});
+        return r.EOF_() || r.field(0).isNull() ? QString() : r.field(0).str();
+    };
+    struct Caso {
+        const char* testo;
+        const char* memorizzata;
+        bool rifiutata;
+    } casi[] = {
+        // The box holds three characters, as a code of the register.
+        {"2", "2", false}, {"007", "007", false}, {"1,5", "007", true}, {"-1", "007", true},
+        {"12345678", "123", false}, {"3", "3", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        conformita::messaggiMostrati();
+        cassa->setFocus();
+        attendi([&] { return cassa->hasFocus(); }, 2000);
+        cassa->selectAll();
+        QTest::keyClicks(cassa, s(c.testo));
+        premi(Qt::Key_Tab);
+        calma(g);
+        premi(Qt::Key_F4);
+        calma(g);
+        QStringList visti;
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            visti << m.testo;
+        EXPECT_EQ(memorizzata(), s(c.memorizzata)) << "la casella mostra \"" << cassa->text().toStdString() << "\"";
+        if (c.rifiutata)
+            EXPECT_EQ(visti, QStringList{s("Attenzione: il codice cassa deve essere un numero di al massimo 3 cifre.")});
+        else
+            EXPECT_TRUE(visti.isEmpty()) << visti.join(s(" | ")).toStdString();
+    }
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
+}
+
 TEST(Digitazione, AlunniDelleSezioni) {
     preparaCampione();
     db::Database& a = archivio();
