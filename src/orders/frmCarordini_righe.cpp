@@ -428,15 +428,19 @@ void frmCarordini::VISUALIZZAdatifornitore() {
         txttotven->setText(d.totaleAcquistato);
         txttotreso->setText(d.totaleReso);
     }
+    // The panel's prices with the decimals of the company's prices, as the row's.
+    const auto prezzo = [](const QString& t) {
+        return vb::IsNumeric(t) ? caselle::testoCifra(numero(t), caselle::Regola::prezzo()) : t;
+    };
     if (d.ultimo) {
         txtdatcli->setText(d.data);
         txtultqua->setText(d.quantita);
-        txtultpre->setText(d.prezzo);
+        txtultpre->setText(prezzo(d.prezzo));
         if (!d.prezzoLordo.isEmpty())
             txtpre->setText(d.prezzoLordo);
         TXTSCO1->setText(d.sconto);
     }
-    txtultpregen->setText(cella(RIGAcorrente, colUltprezzoa));
+    txtultpregen->setText(prezzo(cella(RIGAcorrente, colUltprezzoa)));
     txtultfor->setText(cella(RIGAcorrente, colUltfornit));
 }
 

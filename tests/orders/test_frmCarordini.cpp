@@ -190,7 +190,10 @@ TEST_F(TestFrmCarordini, RigaESaldoScrittiInsiemeEPannelloDelFornitore) {
     db().execute(QStringLiteral("CREATE TRIGGER ferma BEFORE UPDATE ON vlm_ord BEGIN SELECT RAISE(ABORT, 'bloccata'); END"));
     const QString giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString();
     apre([this, giacenza](frmCarordini& f) {
-        EXPECT_EQ(f.txtultpre->text(), QStringLiteral("8"));
+        // The panel's prices with the decimals of the prices.
+        EXPECT_EQ(f.txtultpre->text(), QStringLiteral("8,00"));
+        EXPECT_EQ(f.txtultpregen->text(), QStringLiteral("7,00"));
+        EXPECT_EQ(f.txtpre->text(), QStringLiteral("9,00"));
         EXPECT_EQ(f.txtultqua->text().left(1), QStringLiteral("4"));
         dlg->expectMsgBox(QStringLiteral("Attenzione: riga non caricata"), dialogs::vbOK);
         f.keyBar()->button(9)->click();
