@@ -895,7 +895,7 @@ TEST(Digitazione, CaricoDaOrdini) {
     db::Database& a = archivio();
     // Lines enough for every value taken: each one loaded leaves the list.
     a.execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 320; ++i)
         a.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
                     "VALUES ('QUAD01', 'F0001', 'DP', 5000, 0, 9, 0)"));
     Guardiano esterno;
@@ -928,21 +928,27 @@ TEST(Digitazione, CaricoDaOrdini) {
             Form* f = dialogo;
             return w.pronta(f, g) ? f : nullptr;
         };
-        w.cifre = {s("TXTQUA"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("txtmag"), s("TXTRIC1"), s("txtlis1")};
+        w.cifre = {s("TXTQUACOLLI"), s("TXTQUA"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTSCO3"), s("TXTSCO4"),
+                   s("txtmag")};
+        for (int i = 1; i <= 5; ++i)
+            w.cifre << QStringLiteral("TXTRIC%1").arg(i) << QStringLiteral("txtlis%1").arg(i);
         w.date = {s("TXTDATArichi"), s("txtdatsca")};
         w.tasto = 9;
         w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_01s"), s("vlm_art"), s("vlm_ord")};
         w.scritto = [](const QString& c) -> std::optional<QString> {
             if (c == QLatin1String("TXTQUA"))
                 return ultimo(s("vlm_01c"), s("QUA"));
+            if (c == QLatin1String("TXTQUACOLLI"))
+                return ultimo(s("vlm_01c"), s("COLLI"));
             if (c == QLatin1String("txtpre"))
                 return ultimo(s("vlm_01c"), s("PREZZO"));
             if (c.startsWith(QLatin1String("TXTSCO")))
                 return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
-            // The first sale price goes to the article; the mark-ups only make the prices, and a
-            // plain article keeps no recall date.
-            if (c == QLatin1String("txtlis1")) {
-                db::Recordset r = archivio().openRecordset(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'QUAD01'"));
+            // The sale prices go to the article; the mark-ups only make them, and a plain article
+            // keeps no recall date.
+            if (c.startsWith(QLatin1String("txtlis"))) {
+                const QString colonna = c.endsWith(QLatin1Char('1')) ? s("PREZZO") : s("PREZZO") + c.right(1);
+                db::Recordset r = archivio().openRecordset(s("SELECT ") + colonna + s(" FROM vlm_art WHERE CODICE = 'QUAD01'"));
                 return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
             }
             return std::nullopt;
