@@ -251,8 +251,11 @@ void frmVendite::IMPOSTAtastimovimento() {
 }
 
 void frmVendite::CALCOLAtotaleriga() {
+    campo::zeroSeVuote({Txttotpar, TXTTOTPARPRE, txttotrig});
+    RigaVendita r = legameRiga_.leggi();
     const std::optional<Currency> importo = campo::totaleRigaDigitata(
-        txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {Txttotpar, TXTTOTPARPRE, txttotrig});
+        {r.TXTQUA, r.TXTQUACOLLI, r.txtpre, {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4}});
+    legameRiga_.rimettiNeiVuoti(r);
     if (importo)
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*importo));
 }
