@@ -177,7 +177,8 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     // A sale's row, split again at a code in force, is split from the net it charges, as its
     // shares were and as the recalculation splits it; a purchase's from its price.
     bool defiscalizzato = scontoDefiscalizzato;
-    if (testata.TIPO != QLatin1String("AM") && testata.TIPO != QLatin1String("BF")) {
+    if (testata.TIPO != QLatin1String("AM") && testata.TIPO != QLatin1String("BF") &&
+        CONTROLLAdataiva(codiceIva, dataDocumento) != codiceIva) {
         riga = Riga{SCORPORAprezzo(riga.PREZZO, riga.SCO1, riga.SCO2, riga.SCO3, riga.SCO4, riga.VARIAZ,
                                    scontoDefiscalizzato, rsCorpo[QStringLiteral("CODIVA")].str(), {},
                                    QStringLiteral("VF"), false, false),

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
+#include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
 
 namespace velmo::posting {
@@ -161,10 +162,12 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
                                            r.iva[QStringLiteral("TIPO")].str()};
     // A code no longer in force at the sale's date is split again from the net the row charges,
     // as its shares were.
-    const REGISTRAiva::Riga riga{nettoRiga(r.corpo, v.SCODEoperazione), {}, {}, {}, {}, {}};
+    const QDate data = r.testata[QStringLiteral("DATA")].date();
+    const REGISTRAiva::Riga riga{
+        CONTROLLAdataiva(codice, data) != codice ? nettoRiga(r.corpo, v.SCODEoperazione) : Currency(), {}, {}, {}, {}, {}};
     const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str()};
     posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
-                                       r.testata[QStringLiteral("DATA")].date(), riga, testata, false);
+                                       data, riga, testata, false);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,

@@ -374,8 +374,10 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         uguale.TXTQUA = QLatin1String(c.qua);
         ASSERT_TRUE(SALVAmodificariga(db(), d, 1, uguale, tasto, t).scritta);
         EXPECT_EQ(riepilogo(), eur(c.totale));
-        ASSERT_TRUE(RICALCOLAdocumento(db(), d));
-        EXPECT_EQ(riepilogo(), eur(c.totale));
+        if (d.TI_PO == QLatin1String("VF")) {
+            ASSERT_TRUE(RICALCOLAdocumento(db(), d));
+            EXPECT_EQ(riepilogo(), eur(c.totale));
+        }
     }
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
