@@ -182,7 +182,7 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
 
 // Appends the edited row to the target through the row front end; "" when written, else the
 // front end's refusal code. `numrig` receives the new row's number.
-QString scriveRiga(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
+QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
     numrig = std::max(d.A_numrig, ultimaRiga(*d.corpo)) + 1;
     posting::RichiestaRiga r;
     r.tipo = d.TIPOdocumento;
@@ -525,7 +525,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         }
 
         if (scrive) {
-            const QString rifiuto = scriveRiga(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
+            const QString rifiuto = aggiungeRigaDestinazione(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
                                                numrig);
             if (!rifiuto.isEmpty()) {
                 rileggiDestinazione(d);
@@ -627,7 +627,7 @@ void scriveRiferimento(Destinazione& d, const QString& numeroData) {
     try {
         db::Transaction tr(*d.db);
         int numrig = 0;
-        if (!scriveRiga(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
+        if (!aggiungeRigaDestinazione(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
             rileggiDestinazione(d);
             return;
         }
