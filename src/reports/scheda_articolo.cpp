@@ -483,12 +483,12 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     // One code without article filters is one article (codes compare as the archive compares
     // them): read once, not joined again to every row.
     const bool unArticolo = !f.codice.isEmpty() && !articoliFiltrati(f);
-    const QString& casaArticolo = testi.emplace_back();
+    QString& casaArticolo = testi.emplace_back();
     QString codivaArticolo;
     if (unArticolo) {
         articles::Passo a(db, s("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {f.codice});
         if (a.riga()) {
-            testi.back() = a.testo(0);
+            casaArticolo = a.testo(0);
             codivaArticolo = a.testo(1);
         }
     }
