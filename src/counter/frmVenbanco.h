@@ -76,6 +76,9 @@ public:
     StatoVenbanco st;
     // Recordsets of the open operation (null when none is open).
     std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge;
+    // Rows were written since RStesta and RSiva were read: they are read again where their
+    // totals are used (receipt, sale entry), not after every row.
+    void rinnovaTestata();
 
     // --- controls --------------------------------------------------------------------------
     QTabWidget* ANAgrafica = nullptr;
@@ -261,6 +264,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool testataDaRileggere_ = false; // see rinnovaTestata
     void creaControlli();
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does
