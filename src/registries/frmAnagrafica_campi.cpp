@@ -79,7 +79,9 @@ void frmAnagrafica::preparaCaselle() {
         return gestito;
     });
     onKeyDown(TXTCAP, [this](QKeyEvent* e) {
-        esegui([&] { TXTCAP_KeyDown(e); });
+        // Esc drops what was typed: nothing is completed from it.
+        if (e->key() != Qt::Key_Escape)
+            esegui([&] { TXTCAP_KeyDown(e); });
         return false;
     });
     const std::pair<QLineEdit*, bool> numerici[] = {
@@ -89,7 +91,7 @@ void frmAnagrafica::preparaCaselle() {
             continue;
         QLineEdit* b = box;
         const bool imp = importo;
-        onKeyDown(b, [this, b, imp](QKeyEvent* e) { return numerico_KeyDown(b, e, imp); });
+        onKeyDown(b, [this, b, imp](QKeyEvent* e) { return e->key() != Qt::Key_Escape && numerico_KeyDown(b, e, imp); });
     }
 }
 
@@ -204,7 +206,7 @@ bool frmAnagrafica::txtCodice_KeyDown(QKeyEvent* e) {
         CARICAanagrafica();
         return true;
     }
-    default: return tastoFunzione(e->key());
+    default: return false; // the keys are the table's, which lets them act from here
     }
 }
 
