@@ -26,9 +26,11 @@ frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QW
     : Form(nome, parent), chiavePosizione_(chiavePosizione), campi_(std::make_unique<forms::Campi>(*this)) {
     // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
-    // Every classified field: the input colour while entered (the table's), who answers Enter, the whole number selected on entry;
-    // the postcode fills the town once left.
-    campi_->coloraInFuoco([this](const QWidget* w) { return classi_.value(const_cast<QWidget*>(w), Classe::Nessuna) == Classe::Nessuna; });
+    // Every classified field: the input colour while entered, who answers Enter, the whole
+    // number selected on entry; the postcode fills the town once left.
+    campi_->coloraInFuoco([this](const QWidget* w) {
+        return classi_.value(const_cast<QWidget*>(w), Classe::Nessuna) == Classe::Nessuna;
+    });
     campi_->comune([this](QWidget* w, bool dentro) {
         const Classe c = classi_.value(w, Classe::Nessuna);
         if (c == Classe::Nessuna)
@@ -71,7 +73,8 @@ void frmRegistro::collegaTasti() {
                                             [this](const std::function<void()>& f) { esegui(f); });
     // Esc acts anywhere, the other keys from the code box and where the field entered last let
     // them (TASTOinvio); a checked list stops them in its own gate.
-    setTastiera(tasti_.get(), [this](int k, QWidget* w) { return k == 0 || TASTOinvio || classeDi(w).second == Classe::Codice; });
+    setTastiera(tasti_.get(),
+                [this](int k, QWidget* w) { return k == 0 || TASTOinvio || classeDi(w).second == Classe::Codice; });
     setInvio([this](QWidget* target) {
         if (!TASTOinvio || qobject_cast<QPushButton*>(target))
             return false;

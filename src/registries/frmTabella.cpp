@@ -193,7 +193,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         [this](const std::function<void()>& f) { azione(f); });
     // Esc acts anywhere, the other keys from the code box and once the description or a field
     // that lets them was entered (DESCRIZIONEattiva); Enter then moves to the next field.
-    setTastiera(tasti_.get(), [this](int k, QWidget* w) { return k == 0 || DESCRIZIONEattiva || campoDi(w) == txtCodice; });
+    setTastiera(tasti_.get(),
+                [this](int k, QWidget* w) { return k == 0 || DESCRIZIONEattiva || campoDi(w) == txtCodice; });
     setInvio([this](QWidget* target) {
         if (!DESCRIZIONEattiva)
             return false;
