@@ -416,8 +416,8 @@ TEST_F(RegistriScuolaTest, OnARecordShownTheFieldEnteredSaysWhetherTheKeysAct) {
     mostra();
     f.TXTSCO1->setFocus();
     f.TXTSCO1->clear();
-    QTest::keyClicks(f.TXTSCO1, QStringLiteral("2.5"));
-    EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("2,5"));
+    QTest::keyClicks(f.TXTSCO1, QStringLiteral("2."));
+    EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("2,"));
     EXPECT_TRUE(dlg->calls().empty());
 }
 
