@@ -580,6 +580,10 @@ void frmInscoge::preparaTasti() {
         campo(keyButton(k), salvaRiga, [this, k] { tasti_->esegui(k); });
     // The rows list keeps the key it saw last (the arrows show the row they reach); Enter on a
     // row being modified gives it back to the entry line.
+    // The entry boxes take the input colour; the imbalance and the totals keep theirs.
+    campiTasti_->coloraInFuoco([this](const QWidget* w) {
+        return w == Txtsbi || w == txttotdar || w == txttotave || qobject_cast<const QPushButton*>(w);
+    });
     onKeyDown(COrpo, [this](QKeyEvent* e) {
         const int k = e->key();
         if (k == Qt::Key_Escape)
@@ -596,8 +600,6 @@ void frmInscoge::preparaTasti() {
 }
 
 void frmInscoge::fuocoEntrando(QWidget* w) {
-    if (w != Txtsbi && w != txttotdar && w != txttotave)
-        articles::finestre::colora(w, ctx().COLOREinput);
     if (w == txtconto || w == Txtrifdoc || w == TXTIMP || w == txtdat || w == txtdatdoc || w == txtdatass) {
         auto* e = static_cast<QLineEdit*>(w);
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
@@ -625,8 +627,6 @@ void frmInscoge::fuocoEntrando(QWidget* w) {
 }
 
 void frmInscoge::fuocoUscendo(QWidget* w) {
-    if (w != Txtsbi && w != txttotdar && w != txttotave)
-        articles::finestre::colora(w, ctx().COLOREvoci);
     if (w == txtdat && !vb::IsDate(txtdat->text()))
         txtdat->setText(vb::dateText(ctx().DATAlavoro));
     if (w == CAUsale && NUOVOmovimento && !MODIFICAattiva) {

@@ -126,6 +126,7 @@ private:
     qint64 bloccato_ = 0;
     bool azzeramento_ = false; // the reset is clearing the fields: no field is being left
     std::unique_ptr<forms::Tasti> tasti_;
+    // The fields' keys and Enter, and their input colour.
     std::unique_ptr<forms::Campi> campiTasti_ = std::make_unique<forms::Campi>(*this);
 };
 

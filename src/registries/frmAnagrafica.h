@@ -193,6 +193,7 @@ private:
     bool ricercaInCorso_ = false; // a lookup list is open over the window
     std::unique_ptr<Ui::frmAnagrafica> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> colori_; // the boxes' input colour
 };
 
 class frmClienti : public frmAnagrafica {

@@ -67,7 +67,12 @@ void frmAnagrafica::preparaCaselle() {
         });
     }
 
+    // The boxes take the input colour from the field table, those that keep theirs aside.
+    colori_ = std::make_unique<forms::Campi>(*this);
+    colori_->coloraInFuoco([this](const QWidget* w) { return !ingressi_.value(const_cast<QWidget*>(w)).colori; });
+    colori_->entraAllApertura();
     for (auto it = ingressi_.constBegin(); it != ingressi_.constEnd(); ++it) {
+        colori_->segui(it.key());
         it.key()->installEventFilter(this);
         if (auto* c = qobject_cast<QComboBox*>(it.key()); c && c->lineEdit())
             c->lineEdit()->installEventFilter(this);
@@ -124,8 +129,6 @@ bool frmAnagrafica::eventFilter(QObject* watched, QEvent* e) {
 
 void frmAnagrafica::casella_GotFocus(QWidget* w) {
     const Ingresso in = ingressi_.value(w);
-    if (in.colori)
-        colora(w, ctx().COLOREinput);
     if (in.tasti == Tasti::Attiva)
         TASTIattivi = true;
     else if (in.tasti == Tasti::Disattiva)
@@ -142,9 +145,6 @@ void frmAnagrafica::casella_GotFocus(QWidget* w) {
 }
 
 void frmAnagrafica::casella_LostFocus(QWidget* w) {
-    const Ingresso in = ingressi_.value(w);
-    if (in.colori)
-        colora(w, ctx().COLOREvoci);
     if (w == TXTCAP)
         completaCap();
     else if (w == txtiso)

@@ -3,11 +3,13 @@
 #include "fixture.h"
 
 #include "lookup/memoria.h"
+#include "platform/context.h"
 #include "registries/frmInsegnanti.h"
 #include "registries/frmProduttori.h"
 #include "registries/frmScuole.h"
 #include "registries/frmTabella.h"
 #include "registries/scuole.h"
+#include "util/colori.h"
 #include "util/commands.h"
 
 #include <functional>
@@ -418,6 +420,14 @@ TEST_F(RegistriScuolaTest, OnARecordShownTheFieldEnteredSaysWhetherTheKeysAct) {
     f.TXTSCO1->clear();
     QTest::keyClicks(f.TXTSCO1, QStringLiteral("2."));
     EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("2,"));
+    // The field entered has the input colour, the one left the fields' colour again.
+    const QColor input = util::vbColor(ctx().COLOREinput), voci = util::vbColor(ctx().COLOREvoci);
+    ASSERT_NE(input, voci);
+    EXPECT_EQ(f.TXTSCO1->palette().color(QPalette::Base), input);
+    f.iva->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.TXTSCO1->palette().color(QPalette::Base), voci);
+    EXPECT_EQ(f.iva->palette().color(QPalette::Base), input);
     EXPECT_TRUE(dlg->calls().empty());
 }
 
