@@ -226,7 +226,7 @@ TEST_F(Schede, ThePrintedCardKeepsDocumentDatesAndNumbersWhole) {
 }
 
 TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
-    riga(1, "C", "C1", "D", 100, "2024-03-01");
+    riga(1, "C", "C1", "D", 100, "2024-03-01", "", "", 5, "VF");
     f_ = std::make_unique<frmSchecon>();
     frmSchecon& f = apri(*f_);
     EXPECT_EQ(f.COnto->count(), 2);
@@ -241,6 +241,11 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     ASSERT_FALSE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 6);
     EXPECT_TRUE(f.keyButton(8)->isEnabled());
+    // Enter on a row shows its details, as a click does.
+    f.LISta->setCurrentIndex(f.modello->index(0, 0));
+    tasto(f.LISta, Qt::Key_Return);
+    EXPECT_EQ(f.txtdettaglio->text().trimmed(), "Operazione di magazzino 5  -Tipo VF");
+    EXPECT_FALSE(f.PARAM->isEnabled());
     tasto(f.LISta, Qt::Key_Escape);
     EXPECT_TRUE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 0);
