@@ -112,6 +112,9 @@ void frmSchecon::caricaFinestra() {
     keyButton(9)->setEnabled(false);
     txtdat1->setText(util::MASCHERAdatavuota);
     txtdat2->setText(util::MASCHERAdatavuota);
+    // A new opening shows no detail or telephone of the card seen before it.
+    txtdettaglio->clear();
+    txttelefono->clear();
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
 }
 

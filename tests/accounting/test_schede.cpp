@@ -252,6 +252,10 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");
     tasto(f.COnto, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+    // Opened again: no detail of the card seen before.
+    apri(*f_);
+    EXPECT_TRUE(f.txtdettaglio->text().isEmpty());
+    EXPECT_TRUE(f.txttelefono->text().isEmpty());
 }
 
 // "Tipo conto" changed by keys (arrow down, then Tab) or picked in its list loads the accounts

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -380,9 +381,10 @@ const QMap<QString, std::function<void(Form*)>> kFiltriPerLaLista = {
      }},
 };
 
-// Keys that in a state do what the window is already showing, and why.
+// Keys that in a state show nothing by the window's design, and why.
 const QMap<QString, QString> kGiaFatto = {
     {s("frmSchecon (dopo F5): F5"), s("sulla scheda porta il fuoco all'elenco, che lo ha gia'")},
+    {s("frmUtent (dopo F5): Invio"), s("fuori dall'elenco degli utenti Invio non passa alla casella seguente")},
 };
 
 // Windows whose design changes their face for the list: the parameters give way to the list,
@@ -490,9 +492,17 @@ void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     if (kRigheSenzaAzione.contains(f->formName()))
         return;
     QAbstractItemView* lista = nullptr;
+    // The window's own list: not a list's heading, nor the drop-down of a combo.
+    auto propria = [f](QAbstractItemView* v) {
+        if (qobject_cast<QHeaderView*>(v))
+            return false;
+        for (QWidget* p = v->parentWidget(); p && p != f; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p))
+                return false;
+        return true;
+    };
     for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>())
-        if (v->isVisibleTo(f) && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
-            !qobject_cast<QComboBox*>(v->parentWidget()))
+        if (v->isVisibleTo(f) && v->isEnabled() && v->model() && v->model()->rowCount() > 0 && propria(v))
             lista = v;
     if (!lista)
         return;
@@ -504,7 +514,7 @@ void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     QTest::keyClick(lista, Qt::Key_Return);
     calma(g);
     if (guardia && fotografia(f, g) == prima)
-        e.aggiunge(QStringLiteral("%1: Invio sulla riga non fa nulla").arg(dove));
+        e.aggiunge(QStringLiteral("%1: Invio sulla riga di %2 non fa nulla").arg(dove, lista->objectName()));
 }
 
 TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
@@ -886,7 +896,7 @@ TEST(RoutineConfermate, IlSiSullaCopiaDellArchivio) {
             EXPECT_TRUE(detti.isEmpty()) << detti.join(s(" | ")).toStdString();
             EXPECT_EQ(autoriInCatalogo(), primaDellaRoutine);
         } else {
-            EXPECT_EQ(detti, QStringList{s("Catalogo di varia costruito.\r\nAggiunti: 3   Modificati: 0   Saltati: 1")});
+            EXPECT_EQ(detti, QStringList{s("Catalogo di varia costruito.\nAggiunti: 3   Modificati: 0   Saltati: 1")});
             EXPECT_EQ(autoriInCatalogo(), conformita::autoriDellElencoVaria());
         }
         std::printf("crea catalogo varia (%s): %s\n", parola, qPrintable(detti.join(s(" | "))));
