@@ -486,6 +486,7 @@ const QMap<QString, QString> kRigheSenzaAzione = {
     {s("frmSTAclifor"), s("elenco da stampare: la riga non apre nulla")},
     {s("frmSTAclisco"), s("elenco da stampare: la riga non apre nulla")},
     {s("frmSTAinv"), s("elenco da stampare: la riga non apre nulla")},
+    {s("frmSTAins"), s("elenco da stampare: la riga non apre nulla")},
 };
 
 void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
