@@ -662,7 +662,7 @@ Guardiano::Risposta allaFinestra(Guardiano& g, std::function<bool(Form*)> r) {
     return *se;
 }
 
-// The modal windows of the menus (the company window): each key shown
+// The modal windows (the company window, the address-label panel of a customer): each key shown
 // with an action, and Enter in the box that has the focus, pressed once on a fresh opening while
 // the window runs modally; each must do something one can see, and leave in place the controls
 // its two faces share.
