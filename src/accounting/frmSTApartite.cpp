@@ -47,6 +47,8 @@ frmSTApartite::frmSTApartite()
     COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
+    // F10 shows three captions: its key takes the room of the longest from the start.
+    forms::riservaDidascalie(CMDF10, {S("F1&0"), S("STAMPA SENZA DETTAGLI"), S("STAMPA CON DETTAGLI")});
     COrpo->installEventFilter(this);
     TXTPROV->installEventFilter(this);
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE}) {
@@ -102,15 +104,18 @@ void frmSTApartite::Form_Unload() {
         util::SALVAposizioneform(*this, kPosizione);
 }
 
+bool frmSTApartite::Form_KeyDown(QKeyEvent* k, QWidget* target) {
+    if (!target || (target != COrpo && !COrpo->isAncestorOf(target)) || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
+        return false;
+    ULTIMOtasto = util::codiceTasto(k);
+    if (COrpo->currentIndex().isValid())
+        mostraTag(COrpo->currentIndex().row());
+    return true;
+}
+
 bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
-    if (o == COrpo && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        ULTIMOtasto = util::codiceTasto(k);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && COrpo->currentIndex().isValid()) {
-            mostraTag(COrpo->currentIndex().row());
-            return true;
-        }
-    }
+    if (o == COrpo && e->type() == QEvent::KeyPress)
+        ULTIMOtasto = util::codiceTasto(static_cast<QKeyEvent*>(e));
     QWidget* w = qobject_cast<QWidget*>(o);
     QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
     if (campo && (campo == ZONA || campo == AGENTE) && e->type() == QEvent::FocusOut && o == campo)

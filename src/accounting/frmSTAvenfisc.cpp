@@ -24,7 +24,8 @@ const QString kPosizione = QStringLiteral("STAvenfisc");
 } // namespace
 
 frmSTAvenfisc::frmSTAvenfisc()
-    : FinestraElenco(S("frmSTAvenfisc"), {S("STA-INVENT"), S("STAVENFIS"), QString(), {3, 6, 8, 9, 10}, {5}, true,
+    // F10 has no action in either state: its bare key stays disabled on the list as well.
+    : FinestraElenco(S("frmSTAvenfisc"), {S("STA-INVENT"), S("STAVENFIS"), QString(), {3, 6, 8, 9}, {5}, true,
                                           articles::finestre::esegui}) {
     setupUi(this);
     for (QLineEdit* d : {txtdat1, txtdat2})

@@ -61,9 +61,12 @@ frmSchecon::frmSchecon(QWidget* parent)
         ordineDiscendente = !ordineDiscendente;
         modello->ordina(c, ordineDiscendente);
     });
-    connect(LISta, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        txtdettaglio->setText(dettaglioRiga(modello->riga(i.row())));
-    });
+    // A row's details, for the row clicked or the row Enter is pressed on.
+    for (auto segnale : {&QTableView::clicked, &QTableView::activated})
+        connect(LISta, segnale, this, [this](const QModelIndex& i) {
+            if (i.isValid())
+                txtdettaglio->setText(dettaglioRiga(modello->riga(i.row())));
+        });
     // An editable combo takes the focus itself and hands its focus events to its line edit
     // directly, past any filter there: the combos are watched, not their line edits.
     for (QWidget* w : std::initializer_list<QWidget*>{Tipoconti, COnto, txtdat1, txtdat2, TXTFATINI, TXTFATFIN})
@@ -109,6 +112,9 @@ void frmSchecon::caricaFinestra() {
     keyButton(9)->setEnabled(false);
     txtdat1->setText(util::MASCHERAdatavuota);
     txtdat2->setText(util::MASCHERAdatavuota);
+    // A new opening shows no detail or telephone of the card seen before it.
+    txtdettaglio->clear();
+    txttelefono->clear();
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
 }
 

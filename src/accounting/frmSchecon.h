@@ -40,6 +40,8 @@ protected:
     bool tasto(int k) override;
     void filtriMostrati() override { AZZERAparametri(); }
     bool tastiAttivi() const override { return TASTIattivi; }
+    // Only the account box's Enter and F5, which check the typed account before any key acts;
+    // every other key is the frame's key table.
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

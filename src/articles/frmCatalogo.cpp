@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QTabWidget>
 
@@ -62,6 +63,13 @@ frmCatalogo::frmCatalogo() : Form(kNome) {
     connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     for (QLineEdit* e : SCHEDA->findChildren<QLineEdit*>())
         e->setFocusPolicy(Qt::ClickFocus);
+    // Enter on a typed text looks it up as a title, the search a shop makes most.
+    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        pressKey(2);
+        return true;
+    });
 }
 
 void frmCatalogo::Form_Activate() {

@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -92,9 +93,15 @@ void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget*
     // The list's print captions take their room from the start: showing the list moves no key.
     for (const auto& [k, d] : kDidascalieStampa)
         riservaDidascalie(keyButton(k), {QString::fromUtf8(d)});
-    // Enter moves from field to field while the window's keys are on; the list keeps it.
+    // Enter moves from field to field while the window's keys are on; on the list it activates
+    // the current row, as the list itself would (a window shows what its row holds).
     setInvio([this](QWidget* target) {
-        if (tastiAttivi() && target && target != lista_ && !lista_->isAncestorOf(target))
+        if (target && (target == lista_ || lista_->isAncestorOf(target))) {
+            if (auto* v = qobject_cast<QAbstractItemView*>(lista_); v && v->currentIndex().isValid())
+                emit v->activated(v->currentIndex());
+            return true;
+        }
+        if (tastiAttivi() && target)
             invio(target);
         return true;
     });

@@ -167,7 +167,23 @@ bool RapportoArticoli::conDettagli() const {
 
 void RapportoArticoli::Form_Unload() { campi_->chiude(); }
 
-bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
+bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // On the list no filter field holds the keys: its keys act, and Enter on a row shows the
+    // row's details as a click does.
+    if (LISTAattiva && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+            ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+            return true;
+        }
+        const bool sullaLista = target && (target == elenco_ || elenco_->isAncestorOf(target));
+        if (sullaLista && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            if (const QModelIndex i = elenco_->currentIndex(); i.isValid())
+                MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
+            return true;
+        }
+    }
+    return campi_->tastoFinestra(e);
+}
 bool RapportoArticoli::tastiAttivi() const { return campi_->tastiAccesi(); }
 
 bool RapportoArticoli::tasto(int k) {

@@ -243,6 +243,9 @@ TEST_F(FileTelematicoTest, WindowWritesThePlainNameInItsFolderOnlyWhenEveryCheck
     f->INTERmediario->setCurrentIndex(0);
     f->pressKey(5);
     ASSERT_TRUE(f->listaMostrata);
+    // The list's keys: printer, file, preview, print; F10, which has no action, stays off.
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f->keyButton(k)->isEnabled(), k == 3 || k == 6 || k == 8 || k == 9) << k;
     EXPECT_EQ(f->modello.conta(), 4);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Consultazione vendite articoli fiscali. (4 Record)"));
 

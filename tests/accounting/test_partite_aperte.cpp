@@ -206,6 +206,19 @@ TEST_F(ListaPartiteTest, WindowStatesAndMessages) {
     EXPECT_EQ(f->modello.conta(), 8);
     dlg->expectMsgBox(QStringLiteral("Codice: CL1,  Zona: Z1, P.iva: 01234567890"), dialogs::vbOK);
     f->COrpo_Click(f->modello.index(0, 0));
+    // Enter on the row shows the same, and F10's caption changing moves no key.
+    dlg->expectMsgBox(QStringLiteral("Codice: CL1,  Zona: Z1, P.iva: 01234567890"), dialogs::vbOK);
+    f->COrpo->setCurrentIndex(f->modello.index(0, 0));
+    QTest::keyClick(f->COrpo, Qt::Key_Return);
+    EXPECT_EQ(dlg->pending(), 0u);
+    std::vector<QRect> posti;
+    for (int k = 0; k <= 11; ++k)
+        posti.push_back(f->keyButton(k)->geometry());
+    f->pressKey(10);
+    EXPECT_EQ(f->CMDF10->text(), QStringLiteral("STAMPA CON DETTAGLI"));
+    QApplication::processEvents();
+    for (int k = 0; k <= 11; ++k)
+        EXPECT_EQ(f->keyButton(k)->geometry(), posti[size_t(k)]) << k;
     f->pressKey(0);
     EXPECT_FALSE(f->LISTAvisibile);
     EXPECT_TRUE(f->PARAMetri->isVisible());

@@ -226,7 +226,7 @@ TEST_F(Schede, ThePrintedCardKeepsDocumentDatesAndNumbersWhole) {
 }
 
 TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
-    riga(1, "C", "C1", "D", 100, "2024-03-01");
+    riga(1, "C", "C1", "D", 100, "2024-03-01", "", "", 5, "VF");
     f_ = std::make_unique<frmSchecon>();
     frmSchecon& f = apri(*f_);
     EXPECT_EQ(f.COnto->count(), 2);
@@ -241,12 +241,21 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     ASSERT_FALSE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 6);
     EXPECT_TRUE(f.keyButton(8)->isEnabled());
+    // Enter on a row shows its details, as a click does.
+    f.LISta->setCurrentIndex(f.modello->index(0, 0));
+    tasto(f.LISta, Qt::Key_Return);
+    EXPECT_EQ(f.txtdettaglio->text().trimmed(), "Operazione di magazzino 5  -Tipo VF");
+    EXPECT_FALSE(f.PARAM->isEnabled());
     tasto(f.LISta, Qt::Key_Escape);
     EXPECT_TRUE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 0);
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");
     tasto(f.COnto, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+    // Opened again: no detail of the card seen before.
+    apri(*f_);
+    EXPECT_TRUE(f.txtdettaglio->text().isEmpty());
+    EXPECT_TRUE(f.txttelefono->text().isEmpty());
 }
 
 // "Tipo conto" changed by keys (arrow down, then Tab) or picked in its list loads the accounts

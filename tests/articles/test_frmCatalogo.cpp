@@ -85,6 +85,16 @@ TEST_F(CatalogoFinestraTest, TheCatalogueIsHeldWhileTheWindowIsOpenAndTheKeysSea
     QTest::keyClick(f.TXTCODICE, Qt::Key_F3);
     EXPECT_FALSE(f.schedaVisibile());
     EXPECT_TRUE(f.TXTCODICE->isEnabled());
+    // Enter looks the text up as F2 does: refused on an empty box, the card of the title found.
+    f.TXTCODICE->clear();
+    dlg->expectMsgBox(QStringLiteral("Per effettuare una ricerca su catalogo è necessario indicare cosa ricercare."), dialogs::vbOK);
+    QTest::keyClick(f.TXTCODICE, Qt::Key_Return);
+    dlg->expectAllAnswered();
+    f.TXTCODICE->setText(QStringLiteral("i prom"));
+    QTest::keyClick(f.TXTCODICE, Qt::Key_Return);
+    ASSERT_TRUE(f.schedaVisibile());
+    EXPECT_EQ(f.txtTITOLO->text(), QStringLiteral("I PROMESSI SPOSI"));
+    QTest::keyClick(&f, Qt::Key_Escape);
     // One title by the start of its title: its card, unscrambled.
     f.TXTCODICE->setText(QStringLiteral("i prom"));
     QTest::keyClick(f.TXTCODICE, Qt::Key_F2);

@@ -1,9 +1,12 @@
 #include "guardiano.h"
 
+#include "articles/catalogo.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "schema/create.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -258,6 +261,60 @@ void interfacciaDelCampione() {
                                         "conRIBA = ?, RICTRA = ?, conRI = ?, concR = ?, conIVA = ?, conABB = ?"),
                          {x.IVAstandard, x.IVAesente, x.IVAtrasporto, x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto,
                           x.CONTOvendite, x.CONTOriporto, x.CONTOivavendite, x.CONTOabbuoni});
+}
+
+void cataloghiDelCampione() {
+    using articles::titoloMemorizzato;
+    for (auto [nome, tipo] : {std::pair{"CATALOGO.MDB", schema::DbKind::Catalogue}, std::pair{"CATALOGO_VARIA.MDB", schema::DbKind::Varia}}) {
+        const QString file = articles::fileCatalogo(QString::fromLatin1(nome));
+        if (files::fileExists(file))
+            continue;
+        db::DatabasePtr c = schema::createDatabase(file, tipo, articles::passwordCatalogo());
+        const bool varia = tipo == schema::DbKind::Varia;
+        c->execute(QStringLiteral("INSERT INTO vlm_cat (BC, TITOLO, AUTORE, EDITORE, CODEDIT, VOLUME, PREZZO, CODICECASA, CODICE_FORNITORE) "
+                                  "VALUES (?, ?, 'MANZONI', 'ZANETTI', 'ZAN', '1', 12.5, '4455', '11'), "
+                                  "('9788800000028', ?, 'DANTE', 'ROSSI', '', '2', 9, '66', '12')"),
+                   {QStringLiteral("9788800000011"),
+                    titoloMemorizzato(varia ? QStringLiteral("QUADERNO A RIGHE") : QStringLiteral("I PROMESSI SPOSI")),
+                    titoloMemorizzato(QStringLiteral("LA COMMEDIA"))});
+        c->close();
+    }
+}
+
+QStringList autoriDellElencoVaria() { return {QStringLiteral("VERDI"), QStringLiteral("GIALLI"), QStringLiteral("NERI")}; }
+
+void elencoVariaDelCampione() {
+    const QString file = QStringLiteral("C:\\AA.MDB");
+    if (files::fileExists(file))
+        return;
+    db::OpenOptions o;
+    o.create = true;
+    db::DatabasePtr elenco = db::Database::open(file, o);
+    elenco->execute(QStringLiteral("CREATE TABLE DOSVANAG (CAMPO1 TEXT)"));
+    // Each field with the tail the listing's cuts take off; the second line cannot be cut.
+    int n = 0;
+    for (const QString& autore : autoriDellElencoVaria()) {
+        const QString riga = QStringLiteral("\"%1XYZ\",\"QUADERNO %1XY\",\"V1XYZ\",\"CARTIEREXYZ\",\"\",\"\",\"\",\"\",\"2,%2\",\"#C%2XYZ\",\"800000000000%2\",\"fine")
+                                 .arg(autore)
+                                 .arg(++n);
+        elenco->execute(QStringLiteral("INSERT INTO DOSVANAG VALUES (?)"), {riga});
+        if (n == 1)
+            elenco->execute(QStringLiteral("INSERT INTO DOSVANAG VALUES ('riga senza campi')"));
+    }
+    elenco->close();
+}
+
+void incassoDelCampione() {
+    db::Database& a = *ctx().DBazienda;
+    if (a.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = 9001")).isValid())
+        return;
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION, TIPO) VALUES ('0501', 'Cassa', 'A')"));
+    a.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, NASSEGNO, "
+                             "DATAINS, DATADOC, DESCRIZIONE) VALUES "
+                             "(9001, 1, 'C', 'C0001', 'A', 120, 'FT/12', '0012345678', '2024-03-12', '2024-03-12', 'INCASSO DA CLIENTE'), "
+                             "(9001, 2, 'O', '0501', 'D', 120, 'FT/12', '0012345678', '2024-03-12', '2024-03-12', 'Incasso da cliente')"));
+    a.execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 120, SALDO = SALDO - 120 WHERE CODICE = 'C0001'"));
+    a.execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = SALDODARE + 120, SALDO = SALDO + 120 WHERE CODICE = '0501'"));
 }
 
 } // namespace conformita

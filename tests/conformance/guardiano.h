@@ -78,4 +78,16 @@ void assesta(int ms = 120);
 // windows open.
 void interfacciaDelCampione();
 
+// The two catalogues of the sample's data folder (CATALOGO.MDB, CATALOGO_VARIA.MDB), two titles
+// each, written once, so that the catalogue windows open on their archive.
+void cataloghiDelCampione();
+// The listing the miscellaneous catalogue is built from (C:\AA.MDB, table DOSVANAG): the lines
+// written: three lines that make titles (their authors below) and one that cannot be cut.
+void elencoVariaDelCampione();
+QStringList autoriDellElencoVaria();
+
+// A customer card to consult: one balanced cash receipt of C0001 (with its cheque) posted once,
+// the customer's and the account's balances with it.
+void incassoDelCampione();
+
 } // namespace conformita

@@ -15,6 +15,7 @@
 #include "guardiano.h"
 
 #include "app/frmMain.h"
+#include "articles/catalogo.h"
 #include "lookup/memoria.h"
 #include "platform/files.h"
 #include "platform/db.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -80,9 +82,8 @@ const QMap<QString, QString> kEscluse = {
 // measured as it opens, then closed; its keys are pressed by FinestreModali).
 const QMap<QString, QString> kSenzaFinestra = {
     {s("Anagrafiche > aZienda"), s("finestra modale")},
-    {s("Anagrafiche > caTalogo editoria scolastica"), s("finestra modale")},
-    {s("Anagrafiche > catalogo di Varia"), s("finestra modale")},
-    {s("Anagrafiche > taBelle Varie > fomato etichette"), s("finestra modale")},
+    {s("Anagrafiche > taBelle Varie > fomato etichette"),
+     s("la voce non fa nulla: il pannello delle etichette si apre da un'anagrafica o da un documento (FinestreModali)")},
     {s("adoZioni > Importa adozioni"), s("routine: chiede il file e finisce")},
     {s("adoZioni > Esporta adozioni"), s("routine: chiede e finisce")},
     {s("Contabilità > Utilità > Ricalcola progressivi conti"), s("routine: chiede conferma (No)")},
@@ -362,6 +363,30 @@ QMap<QString, QRect> posti(Form* f) {
 }
 
 
+// What a person types into a window's filters before F5, where the list needs it (an account for
+// its card); the other windows' F5 lists with the filters as they open.
+const QMap<QString, std::function<void(Form*)>> kFiltriPerLaLista = {
+    {s("frmSchecon"),
+     [](Form* f) {
+         // The customer C0001 picked in the account box, then F5 there: the box checks it and
+         // the card is built.
+         auto* conto = f->findChild<QComboBox*>(s("COnto"));
+         if (!conto)
+             return;
+         conto->setFocus();
+         assesta(20);
+         const int i = conto->findText(s("--(C0001)"), Qt::MatchEndsWith);
+         if (i >= 0)
+             conto->setCurrentIndex(i);
+     }},
+};
+
+// Keys that in a state show nothing by the window's design, and why.
+const QMap<QString, QString> kGiaFatto = {
+    {s("frmSchecon (dopo F5): F5"), s("sulla scheda porta il fuoco all'elenco, che lo ha gia'")},
+    {s("frmUtent (dopo F5): Invio"), s("fuori dall'elenco degli utenti Invio non passa alla casella seguente")},
+};
+
 // Windows whose design changes their face for the list: the parameters give way to the list,
 // which takes the room, and what stands below or beside it moves with it.
 const QMap<QString, QString> kCambiaPerLaLista = {};
@@ -441,7 +466,11 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
         }
         const QString dopo = fotografia(f, g);
         if (prima == dopo) {
-            e.aggiunge(QStringLiteral("%1: %2 non fa nulla").arg(dove, nomeTasto(k)));
+            const QString t = QStringLiteral("%1: %2").arg(dove, nomeTasto(k));
+            if (kGiaFatto.contains(t))
+                ++saltati[kGiaFatto.value(t)];
+            else
+                e.aggiunge(t + s(" non fa nulla"));
         } else {
             if (f->isLoaded() && f->isVisible())
                 controllaMovimenti(f, misura, postiPrima, dove + s(" -> ") + nomeTasto(k), mosse);
@@ -457,15 +486,24 @@ const QMap<QString, QString> kRigheSenzaAzione = {
     {s("frmSTAclifor"), s("elenco da stampare: la riga non apre nulla")},
     {s("frmSTAclisco"), s("elenco da stampare: la riga non apre nulla")},
     {s("frmSTAinv"), s("elenco da stampare: la riga non apre nulla")},
+    {s("frmSTAins"), s("elenco da stampare: la riga non apre nulla")},
 };
 
 void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     if (kRigheSenzaAzione.contains(f->formName()))
         return;
     QAbstractItemView* lista = nullptr;
+    // The window's own list: not a list's heading, nor the drop-down of a combo.
+    auto propria = [f](QAbstractItemView* v) {
+        if (qobject_cast<QHeaderView*>(v))
+            return false;
+        for (QWidget* p = v->parentWidget(); p && p != f; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p))
+                return false;
+        return true;
+    };
     for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>())
-        if (v->isVisibleTo(f) && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
-            !qobject_cast<QComboBox*>(v->parentWidget()))
+        if (v->isVisibleTo(f) && v->isEnabled() && v->model() && v->model()->rowCount() > 0 && propria(v))
             lista = v;
     if (!lista)
         return;
@@ -477,7 +515,7 @@ void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     QTest::keyClick(lista, Qt::Key_Return);
     calma(g);
     if (guardia && fotografia(f, g) == prima)
-        e.aggiunge(QStringLiteral("%1: Invio sulla riga non fa nulla").arg(dove));
+        e.aggiunge(QStringLiteral("%1: Invio sulla riga di %2 non fa nulla").arg(dove, lista->objectName()));
 }
 
 TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
@@ -486,6 +524,8 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
     conformita::interfacciaDelCampione();
+    conformita::cataloghiDelCampione();
+    conformita::incassoDelCampione();
     Guardiano g;
     Esito e;
     conformita::messaggiMostrati();
@@ -502,7 +542,6 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"));
     const bool parziale = !solo.pattern().isEmpty();
     QStringList disabilitate;
-    Esito statoElenco;
     for (const Voce& v : voci) {
         if (v.azione && !v.azione->isEnabled() && !kEscluse.contains(v.nome))
             disabilitate << v.percorso;
@@ -541,6 +580,8 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
             const QMap<QString, QRect> allApertura = posti(f);
             const QSize misura = f->size();
             QPointer<Form> guardia(f);
+            if (kFiltriPerLaLista.contains(nome))
+                kFiltriPerLaLista.value(nome)(f);
             premi(f, Qt::Key_F5);
             calma(g);
             if (guardia && f->isLoaded() && f->isVisible()) {
@@ -549,19 +590,17 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
                 auto listaDiNuovo = [&]() -> Form* {
                     Form* n = apre();
                     if (n && abilitato(n, 5)) {
+                        if (kFiltriPerLaLista.contains(nome))
+                            kFiltriPerLaLista.value(nome)(n);
                         premi(n, Qt::Key_F5);
                         calma(g);
                     }
                     return n && n->isLoaded() ? n : nullptr;
                 };
-                // What the list state's keys and rows do is reported, not failed, until every
-                // window's list state has been looked at.
-                if (qEnvironmentVariableIsEmpty("VELMO_CONFORMITA_SENZA_LISTA")) {
-                    controllaTasti(f, nome + s(" (dopo F5)"), g, listaDiNuovo, statoElenco, e);
-                    f = listaDiNuovo();
-                    if (f)
-                        invioSullaRiga(f, nome + s(" (dopo F5)"), g, statoElenco);
-                }
+                controllaTasti(f, nome + s(" (dopo F5)"), g, listaDiNuovo, e, e);
+                f = listaDiNuovo();
+                if (f)
+                    invioSullaRiga(f, nome + s(" (dopo F5)"), g, e);
             }
         }
     }
@@ -581,9 +620,6 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
         std::printf("  tasti non premuti (%d): %s\n", it.value(), qPrintable(it.key()));
     std::printf("  messaggi mostrati: %d\n", int(mostratiInTutto));
     std::printf("  cambi di stato con la finestra cresciuta (controlli non confrontati): %d\n", cresciute);
-    std::printf("  stato elenco, da esaminare: %d\n", int(statoElenco.trovati.size()));
-    for (const QString& x : std::as_const(statoElenco.trovati))
-        std::printf("    %s\n", qPrintable(x));
     std::printf("  voci del menu disabilitate: %d\n", int(disabilitate.size()));
     for (const QString& d : std::as_const(disabilitate))
         std::printf("    %s\n", qPrintable(d));
@@ -600,6 +636,19 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
             std::printf("  tasto da esaminare non piu' visto (da togliere): %s\n", qPrintable(t));
 }
 
+// A key a panel of the window shows on a button of its own, its caption naming key and action
+// ("F&9 Stampa" of the address-label panel, whose window hides its key bar).
+bool tastoDelPannello(Form* f, int k) {
+    const QRegularExpression nome(QStringLiteral("^F%1 \\S").arg(k));
+    for (QPushButton* b : f->findChildren<QPushButton*>()) {
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        if (b->isVisibleTo(f) && b->isEnabled() && nome.match(t.trimmed()).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 // An answer for the program window that comes, past the message boxes shown before it (each
 // left as the guard leaves a box).
 Guardiano::Risposta allaFinestra(Guardiano& g, std::function<bool(Form*)> r) {
@@ -613,7 +662,7 @@ Guardiano::Risposta allaFinestra(Guardiano& g, std::function<bool(Form*)> r) {
     return *se;
 }
 
-// The modal windows of the menus (the company window): each key shown
+// The modal windows (the company window, the address-label panel of a customer): each key shown
 // with an action, and Enter in the box that has the focus, pressed once on a fresh opening while
 // the window runs modally; each must do something one can see, and leave in place the controls
 // its two faces share.
@@ -624,28 +673,66 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
     Guardiano g;
     chiudeTutto(g);
     Esito e;
-    // The catalogues open a modal window only to say their archive is missing (with it they are
-    // windows of their own); the label format runs modally inside the print parameters.
-    const QStringList modali = {s("Anagrafiche > aZienda")};
+    // The catalogues, with their archive, are windows of their own (walked by the run above). The
+    // address-label panel is the print preview in its label mode, opened modally by F8 on a
+    // customer's card.
     const std::vector<Voce> voci = vociDelProgramma(*principale);
-    int premuti = 0;
-    for (const QString& percorso : modali) {
-        SCOPED_TRACE(percorso.toStdString());
+    auto azione = [&](const QString& percorso) -> QAction* {
         const auto v = std::find_if(voci.begin(), voci.end(), [&](const Voce& x) { return x.percorso == percorso; });
-        ASSERT_TRUE(v != voci.end() && v->azione && v->azione->isEnabled());
+        return v != voci.end() && v->azione && v->azione->isEnabled() ? v->azione.data() : nullptr;
+    };
+    struct Modale {
+        QString nome;
+        std::function<bool()> apre; // starts what opens the modal window; false: it cannot
+    };
+    const std::vector<Modale> modali = {
+        {s("Anagrafiche > aZienda"),
+         [&] {
+             QAction* a = azione(s("Anagrafiche > aZienda"));
+             if (a)
+                 a->trigger();
+             return a != nullptr;
+         }},
+        {s("Anagrafiche > Clienti > C0001 > F8"),
+         [&] {
+             QAction* a = azione(s("Anagrafiche > Clienti"));
+             if (!a)
+                 return false;
+             chiudeTutto(g);
+             a->trigger();
+             calma(g);
+             Form* c = forms::existing(s("frmClienti"));
+             auto* codice = c ? c->findChild<QLineEdit*>(s("txtCodice")) : nullptr;
+             if (!codice)
+                 return false;
+             codice->setFocus();
+             QTest::keyClicks(codice, s("C0001"));
+             QTest::keyClick(codice, Qt::Key_Return);
+             calma(g);
+             if (!abilitato(c, 8))
+                 return false;
+             // The label window runs modally inside the key's press: pressed from the loop.
+             QTimer::singleShot(0, c, [c] { premi(c, Qt::Key_F8); });
+             return true;
+         }},
+    };
+    int premuti = 0;
+    for (const Modale& m : modali) {
+        const QString& percorso = m.nome;
+        SCOPED_TRACE(percorso.toStdString());
         QString nome;
         QList<int> tasti;
         g.accoda(allaFinestra(g, [&](Form* f) {
             nome = f->formName();
             for (int k = 1; k <= 11; ++k)
-                if (abilitato(f, k) && conAzione(f, k) && senzaEffetto(f, k).isEmpty())
+                if ((abilitato(f, k) && conAzione(f, k) && senzaEffetto(f, k).isEmpty()) || tastoDelPannello(f, k))
                     tasti << k;
             QWidget* fuoco = QApplication::focusWidget();
             if (fuoco && f->isAncestorOf(fuoco) && (qobject_cast<QLineEdit*>(fuoco) || qobject_cast<QComboBox*>(fuoco)))
                 tasti << 12;
             return false;
         }));
-        v->azione->trigger();
+        ASSERT_TRUE(m.apre()) << "non si apre";
         calma(g);
         std::printf("finestre modali: %s -> %s, %d tasti\n", qPrintable(percorso), qPrintable(nome), int(tasti.size()));
         if (nome.isEmpty()) {
@@ -695,7 +782,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                 });
                 return true;
             }));
-            v->azione->trigger();
+            ASSERT_TRUE(m.apre());
             attendi([&] { return fatto && g.libero(); }, 20000);
             assesta(60);
             g.siPerDefault = false;
@@ -763,7 +850,22 @@ TEST(RoutineConfermate, IlSiSullaCopiaDellArchivio) {
         EXPECT_TRUE(difetti.empty()) << posting::verifica::elenco(difetti).toStdString();
     }
 
-    // The password box of "Crea catalogo varia": a wrong word runs nothing, the right one the routine.
+    // The password box of "Crea catalogo varia": a wrong word runs nothing, the right one builds the
+    // miscellaneous catalogue from the listing of C:\AA.MDB (three lines that make a title, one
+    // that cannot be cut).
+    conformita::cataloghiDelCampione();
+    conformita::elencoVariaDelCampione();
+    auto autoriInCatalogo = [] {
+        db::DatabasePtr c = articles::apriCatalogo(articles::fileCatalogo(s("CATALOGO_VARIA.MDB")), schema::DbKind::Varia,
+                                                   articles::passwordCatalogo());
+        QStringList a;
+        for (db::Recordset r = c->openRecordset(s("SELECT AUTORE FROM vlm_cat ORDER BY PROG")); !r.EOF_(); r.MoveNext())
+            a << r[s("AUTORE")].str();
+        c->close();
+        return a;
+    };
+    const QStringList primaDellaRoutine = autoriInCatalogo();
+    ASSERT_FALSE(primaDellaRoutine.isEmpty());
     qputenv("VELMO_CODICE_CATALOGO_VARIA", "VARIA24");
     struct Via {
         ~Via() { qunsetenv("VELMO_CODICE_CATALOGO_VARIA"); }
@@ -791,10 +893,13 @@ TEST(RoutineConfermate, IlSiSullaCopiaDellArchivio) {
         QStringList detti;
         for (const conformita::Messaggio& x : conformita::messaggiMostrati())
             detti << x.testo;
-        if (qstrcmp(parola, "SBAGLIATA") == 0)
+        if (qstrcmp(parola, "SBAGLIATA") == 0) {
             EXPECT_TRUE(detti.isEmpty()) << detti.join(s(" | ")).toStdString();
-        else
-            EXPECT_FALSE(detti.isEmpty()) << "la routine non dice nulla";
+            EXPECT_EQ(autoriInCatalogo(), primaDellaRoutine);
+        } else {
+            EXPECT_EQ(detti, QStringList{s("Catalogo di varia costruito.\nAggiunti: 3   Modificati: 0   Saltati: 1")});
+            EXPECT_EQ(autoriInCatalogo(), conformita::autoriDellElencoVaria());
+        }
         std::printf("crea catalogo varia (%s): %s\n", parola, qPrintable(detti.join(s(" | "))));
     }
     const auto difetti = posting::verifica::verificaArchivio(*ctx().DBazienda, base);

@@ -6,6 +6,7 @@
 #include "app/openers.h"
 #include "accounting/frmRegIva.h"
 #include "counter/frmVenbanco.h"
+#include "printing/printing.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -362,7 +363,8 @@ TEST(DdtSalvato, F8EF9DalPiede) {
     std::vector<print::PrintRequest> stampe;
     print::setPrintEntry([&stampe](const print::PrintRequest& r) { stampe.push_back(r); });
     struct Ripristina {
-        ~Ripristina() { print::setPrintEntry({}); }
+        // The program's own print entry again, for the tests that print after this one.
+        ~Ripristina() { printing::registerPrinting(); }
     } ripristina;
     app::APREddt();
     ASSERT_TRUE(attendi([&] { return g.libero(); }));

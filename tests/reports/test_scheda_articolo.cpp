@@ -200,11 +200,24 @@ TEST_F(SchedaArticolo, WindowRunAndPrint) {
     EXPECT_EQ(f.TIPOmov->count(), 20);
     EXPECT_EQ(f.TIPOmov->currentText(), QStringLiteral("Seleziona tipo movimento"));
     EXPECT_EQ(f.ORDINAMENTO->count(), 10);
+    f.txtdat1->setFocus();
     f.txtdat1->setText(QStringLiteral("10/03/2026"));
     QTest::keyClick(f.txtdat1, Qt::Key_F5);
     ASSERT_TRUE(f.ELENCOattivo);
     EXPECT_EQ(f.txtdat2->text(), QStringLiteral("10/03/2026"));
     EXPECT_EQ(f.COrpo->topLevelItemCount(), 2); // the sale and its total
+    // On the list the keys act, though the date box had turned them off, and Enter on a row
+    // shows its details as a click does.
+    QTest::keyClick(f.COrpo, Qt::Key_F10);
+    EXPECT_TRUE(f.conDettagli());
+    QTest::keyClick(f.COrpo, Qt::Key_F10);
+    EXPECT_FALSE(f.conDettagli());
+    f.COrpo->setCurrentIndex(f.COrpo->model()->index(0, 0));
+    const QString dettagli = tagRiga(*f.COrpo, 0);
+    EXPECT_FALSE(dettagli.isEmpty());
+    dlg->expectMsgBox(dettagli, dialogs::vbOK);
+    QTest::keyClick(f.COrpo, Qt::Key_Return);
+    EXPECT_EQ(dlg->pending(), 0u);
     QTest::keyClick(f.COrpo, Qt::Key_Escape);
     EXPECT_FALSE(f.ELENCOattivo);
 
