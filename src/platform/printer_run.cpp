@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <exception>
 
 namespace velmo::print {
@@ -199,6 +200,128 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
     while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
         font.size -= 0.25;
     STAMPAtesto(TAGLIAcolonna(font, text, larghezza), y, x, colour, mode, printer);
+    font.size = corpo;
+}
+
+void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
+                const QString& mode, const QString& printer) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
+    struct Voce {
+        QString t;  // without the blanks around it
+        long p = 0; // where its letters begin at its own X
+        bool fisso = false;
+        double corpo = 0;
+        long w = 0;
+        long x = 0; // where it is drawn
+    };
+    std::vector<Voce> v;
+    for (const TestoRiga& r : testi) {
+        int b = 0;
+        while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
+        QString t = r.testo.mid(b);
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        if (t.isEmpty()) continue;
+        Voce e;
+        e.t = t;
+        e.fisso = r.fisso;
+        e.corpo = r.corpo > 0 ? r.corpo : corpo;
+        font.size = e.corpo;
+        e.p = r.x + (b > 0 ? long(larghezzaTesto(font, r.testo.left(b) + QLatin1Char('x')) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        e.w = long(larghezzaTesto(font, t));
+        e.x = e.p;
+        v.push_back(e);
+    }
+    font.size = corpo;
+    std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
+    auto misura = [&](Voce& e) {
+        font.size = e.corpo;
+        e.w = long(larghezzaTesto(font, e.t));
+        font.size = corpo;
+    };
+    // The texts between two fixed ones (or the row's ends) share the room between them.
+    size_t i = 0;
+    while (i < v.size()) {
+        if (v[i].fisso) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < v.size() && !v[j].fisso) ++j;
+        const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : xInizio;
+        const long b = j < v.size() ? v[j].p - bianco : xFine;
+        // Its own column: up to the next text's X.
+        auto proprio = [&](size_t k) { return (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p; };
+        auto eccesso = [&] {
+            long somma = 0;
+            for (size_t k = i; k < j; ++k) somma += v[k].w + (k > i ? bianco : 0);
+            return somma - (b - a);
+        };
+        // Smaller, each text wider than its column a step at a time, while that is enough.
+        auto riduci = [&] {
+            while (eccesso() > 0) {
+                bool ridotto = false;
+                for (size_t k = i; k < j; ++k)
+                    if (v[k].w > proprio(k) && v[k].corpo - 0.25 >= corpoMinimo) {
+                        v[k].corpo -= 0.25;
+                        misura(v[k]);
+                        ridotto = true;
+                    }
+                if (!ridotto) return false;
+            }
+            return true;
+        };
+        const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
+        if (!riduci()) {
+            // Not even smaller: the longest text (a description or a name) gives way, in the
+            // row's type: cut to its column, the others smaller, then shorter still; the dates,
+            // numbers and codes beside it keep every letter.
+            std::copy(interi.begin(), interi.end(), v.begin() + long(i));
+            size_t lungo = i;
+            for (size_t k = i; k < j; ++k)
+                if (v[k].w - proprio(k) > v[lungo].w - proprio(lungo)) lungo = k;
+            auto taglia = [&](long largo) {
+                font.size = v[lungo].corpo;
+                v[lungo].t = TAGLIAcolonna(font, v[lungo].t, double(std::max(largo, 0L)));
+                font.size = corpo;
+                misura(v[lungo]);
+            };
+            taglia(std::min(v[lungo].w, proprio(lungo)));
+            if (!riduci()) taglia(v[lungo].w - eccesso());
+        }
+        if (eccesso() <= 0) {
+            long fine = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                v[k].x = std::max(v[k].p, fine + bianco);
+                fine = v[k].x + v[k].w;
+            }
+            long limite = b;
+            for (size_t k = j; k-- > i;) {
+                v[k].x = std::min(v[k].x, limite - v[k].w);
+                limite = v[k].x - bianco;
+            }
+        } else {
+            // No room for all even so: each text is cut where the next one begins.
+            long fine = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                const long destra = k + 1 < j ? v[k + 1].p - bianco : b;
+                v[k].x = std::max(fine + bianco, std::min(v[k].p, destra - v[k].w));
+                if (v[k].x + v[k].w > destra) {
+                    font.size = v[k].corpo;
+                    v[k].t = TAGLIAcolonna(font, v[k].t, double(destra - v[k].x));
+                    font.size = corpo;
+                    misura(v[k]);
+                }
+                fine = v[k].x + v[k].w;
+            }
+        }
+        i = j;
+    }
+    for (const Voce& e : v) {
+        font.size = e.corpo;
+        STAMPAtesto(e.t, y, e.x, colour, mode, printer);
+    }
     font.size = corpo;
 }
 

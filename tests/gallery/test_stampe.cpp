@@ -907,8 +907,6 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
         S("Registro iva vendite/nome"), S("Registro iva vendite/numero"),
         // The list frame's fixed columns: the name is cut at its column's edge, clear of the next.
         S("Anagrafica articoli/nome"), S("Prenotazioni articolo/nome"), S("Clienti scolastico/nome"), S("Sospesi/nome"),
-        // Still cut where the page has room (the card's heading and its number column): to mend.
-        S("Scheda contabile/nome"), S("Scheda contabile/numero"),
     };
     const QMap<QString, QString> valori{{S("nome"), nome}, {S("codice"), codice}, {S("data"), data}, {S("numero"), numero}};
     for (const Caso& c : casi) {
