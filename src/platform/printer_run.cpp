@@ -258,9 +258,27 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             for (size_t k = i; k < j; ++k) somma += v[k].w + (k > i ? bianco : 0);
             return somma - (b - a);
         };
-        // Smaller, each text wider than its column a step at a time, while that is enough.
+        // Each text as near its X as the others let it, a blank apart: it may move left into
+        // the room the text before it leaves, and right only within its own column, so that
+        // it stays under its heading. False when the texts do not fit so.
+        std::vector<long> ultimo(j - i);
+        auto posa = [&] {
+            long limite = b;
+            for (size_t k = j; k-- > i;) {
+                ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
+                limite = ultimo[k - i] - bianco;
+            }
+            long fine = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                v[k].x = std::min(ultimo[k - i], std::max(v[k].p, fine + bianco));
+                if (v[k].x < fine + bianco) return false;
+                fine = v[k].x + v[k].w;
+            }
+            return true;
+        };
+        // Smaller, each text wider than its column a step at a time, while that is needed.
         auto riduci = [&] {
-            while (eccesso() > 0) {
+            while (!posa()) {
                 bool ridotto = false;
                 for (size_t k = i; k < j; ++k)
                     if (v[k].w > proprio(k) && v[k].corpo - 0.25 >= corpoMinimo) {
@@ -273,35 +291,33 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             return true;
         };
         const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
-        if (!riduci()) {
-            // Not even smaller: the longest text (a description or a name) gives way, in the
-            // row's type: cut to its column, the others smaller, then shorter still; the dates,
-            // numbers and codes beside it keep every letter.
+        bool posati = riduci();
+        if (!posati) {
+            // Not even smaller: the text furthest past its column (a description or a name)
+            // gives way, cut to its column in the smallest type, the others as small as they
+            // need; then the next one. The dates, numbers and codes beside them keep every letter.
             std::copy(interi.begin(), interi.end(), v.begin() + long(i));
-            size_t lungo = i;
-            for (size_t k = i; k < j; ++k)
-                if (v[k].w - proprio(k) > v[lungo].w - proprio(lungo)) lungo = k;
-            auto taglia = [&](long largo) {
+            std::vector<bool> tagliato(j - i, false);
+            while (!posati) {
+                size_t lungo = j;
+                for (size_t k = i; k < j; ++k)
+                    if (!tagliato[k - i] && v[k].w > proprio(k) &&
+                        (lungo == j || v[k].w - proprio(k) > v[lungo].w - proprio(lungo)))
+                        lungo = k;
+                if (lungo == j) break;
+                tagliato[lungo - i] = true;
+                v[lungo].corpo = std::max(corpoMinimo, 1.0);
+                misura(v[lungo]);
+                const long e = eccesso();
                 font.size = v[lungo].corpo;
-                v[lungo].t = TAGLIAcolonna(font, v[lungo].t, double(std::max(largo, 0L)));
+                v[lungo].t = TAGLIAcolonna(font, v[lungo].t,
+                                           double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)));
                 font.size = corpo;
                 misura(v[lungo]);
-            };
-            taglia(std::min(v[lungo].w, proprio(lungo)));
-            if (!riduci()) taglia(v[lungo].w - eccesso());
+                posati = riduci();
+            }
         }
-        if (eccesso() <= 0) {
-            long fine = a - bianco;
-            for (size_t k = i; k < j; ++k) {
-                v[k].x = std::max(v[k].p, fine + bianco);
-                fine = v[k].x + v[k].w;
-            }
-            long limite = b;
-            for (size_t k = j; k-- > i;) {
-                v[k].x = std::min(v[k].x, limite - v[k].w);
-                limite = v[k].x - bianco;
-            }
-        } else {
+        if (!posati) {
             // No room for all even so: each text is cut where the next one begins.
             long fine = a - bianco;
             for (size_t k = i; k < j; ++k) {
