@@ -26,6 +26,8 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
         const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
         print::Printer& pic = print::currentRun()->MIAimg;
+        // A party name of the list's 22 characters fits before the section column in this type.
+        pic.font.size = 9.5;
         // The amounts at their places while they end within their columns, else ending there.
         auto importo = [&](const QString& t, long x, long fine) -> print::TestoRiga {
             if (x + pic.TextWidth(t) <= fine) return {t, x, true};

@@ -215,15 +215,26 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         double corpo = 0;
         long w = 0;
         long x = 0; // where it is drawn
+        QString originale;
+        long xOriginale = 0;
+        double corpoOriginale = 0;
+        size_t ordine = 0; // its place among the texts given
     };
     std::vector<Voce> v;
-    for (const TestoRiga& r : testi) {
+    // A cell of blanks takes no room: it is drawn as it is, where it is.
+    std::vector<size_t> vuoti;
+    for (size_t n = 0; n < testi.size(); ++n) {
+        const TestoRiga& r = testi[n];
         int b = 0;
         while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
         QString t = r.testo.mid(b);
         while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-        if (t.isEmpty()) continue;
+        if (t.isEmpty()) {
+            vuoti.push_back(n);
+            continue;
+        }
         Voce e;
+        e.ordine = n;
         e.t = t;
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
@@ -231,6 +242,9 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.p = r.x + (b > 0 ? long(larghezzaTesto(font, r.testo.left(b) + QLatin1Char('x')) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.w = long(larghezzaTesto(font, t));
         e.x = e.p;
+        e.originale = r.testo;
+        e.xOriginale = r.x;
+        e.corpoOriginale = e.corpo;
         v.push_back(e);
     }
     font.size = corpo;
@@ -259,13 +273,15 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             return somma - (b - a);
         };
         // Each text as near its X as the others let it, a blank apart: it may move left into
-        // the room the text before it leaves, and right only within its own column, so that
-        // it stays under its heading. False when the texts do not fit so.
+        // the room the text before it leaves, keeping a third of it in its own column,
+        // and right only within its own column, so that it stays under its heading. False
+        // when the texts do not fit so.
         std::vector<long> ultimo(j - i);
         auto posa = [&] {
             long limite = b;
             for (size_t k = j; k-- > i;) {
                 ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
+                if (ultimo[k - i] < v[k].p - v[k].w * 2 / 3) return false;
                 limite = ultimo[k - i] - bianco;
             }
             long fine = a - bianco;
@@ -291,6 +307,21 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             return true;
         };
         const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
+        // A text a little wider than its column first goes a point smaller at its own place,
+        // so that the columns stay where the layout puts them.
+        bool fermi = true;
+        for (size_t k = i; k < j && fermi; ++k) {
+            while (v[k].w > proprio(k) && v[k].corpo - 0.25 >= std::max(corpoMinimo, v[k].corpoOriginale - 1)) {
+                v[k].corpo -= 0.25;
+                misura(v[k]);
+            }
+            fermi = v[k].w <= proprio(k) && (k > i || v[k].p >= a);
+        }
+        if (fermi) {
+            i = j;
+            continue;
+        }
+        std::copy(interi.begin(), interi.end(), v.begin() + long(i));
         bool posati = riduci();
         if (!posati) {
             // Not even smaller: the text furthest past its column (a description or a name)
@@ -311,7 +342,8 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 const long e = eccesso();
                 font.size = v[lungo].corpo;
                 v[lungo].t = TAGLIAcolonna(font, v[lungo].t,
-                                           double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)));
+                                           double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)))
+                                 .trimmed();
                 font.size = corpo;
                 misura(v[lungo]);
                 posati = riduci();
@@ -325,7 +357,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 v[k].x = std::max(fine + bianco, std::min(v[k].p, destra - v[k].w));
                 if (v[k].x + v[k].w > destra) {
                     font.size = v[k].corpo;
-                    v[k].t = TAGLIAcolonna(font, v[k].t, double(destra - v[k].x));
+                    v[k].t = TAGLIAcolonna(font, v[k].t, double(destra - v[k].x)).trimmed();
                     font.size = corpo;
                     misura(v[k]);
                 }
@@ -334,9 +366,25 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         i = j;
     }
+    std::sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
+    size_t prossimo = 0;
     for (const Voce& e : v) {
+        for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) {
+            const TestoRiga& r = testi[vuoti[prossimo]];
+            font.size = r.corpo > 0 ? r.corpo : corpo;
+            STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
+        }
         font.size = e.corpo;
-        STAMPAtesto(e.t, y, e.x, colour, mode, printer);
+        // A text left at its place is drawn as it was given, its blanks in front included.
+        if (e.x == e.p && e.corpo == e.corpoOriginale && e.originale.trimmed() == e.t)
+            STAMPAtesto(e.originale, y, e.xOriginale, colour, mode, printer);
+        else
+            STAMPAtesto(e.t, y, e.x, colour, mode, printer);
+    }
+    for (; prossimo < vuoti.size(); ++prossimo) {
+        const TestoRiga& r = testi[vuoti[prossimo]];
+        font.size = r.corpo > 0 ? r.corpo : corpo;
+        STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
     }
     font.size = corpo;
 }

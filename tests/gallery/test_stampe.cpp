@@ -20,7 +20,9 @@
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
 #include "printing/stampa_ordini.h"
+#include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
+#include "orders/stampa_preord.h"
 #include "platform/forms.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
@@ -932,6 +934,29 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
                                          d.orizzontale);
                         },
                         {S("nome"), S("codice"), S("telefono")}});
+    // The orders-and-bookings list as its window holds it: the house code holds the article's.
+    casi.push_back({S("Ordini e prenotazioni"),
+                    [=]() {
+                        orders::frmSTAprenord& f = orders::staprenord();
+                        f.Show();
+                        QList<orders::RigaPrenord> righe;
+                        for (int i = 0; i < 2; ++i) {
+                            orders::RigaPrenord r;
+                            r.celle = QStringList(orders::colonnaPrenord::Numero, QString());
+                            r.celle[orders::colonnaPrenord::Codice] = codice;
+                            r.celle[orders::colonnaPrenord::Descrizione] = descrizione(1);
+                            r.celle[orders::colonnaPrenord::CodiceCasa] = S("CC-") + codice;
+                            r.codice = codice;
+                            r.giacenza = vb::Currency::fromDouble(1234);
+                            r.prenotato = vb::Currency::fromDouble(12);
+                            righe << r;
+                        }
+                        f.modello->imposta(righe);
+                        std::vector<print::Page> p = suRun([](print::PrintCall& c) { orders::STAMPApreord(c); });
+                        f.Unload();
+                        return p;
+                    },
+                    {S("codice"), S("telefono")}});
     // Columns the layouts give narrower than the field, and why.
     const QSet<QString> stretti = {
         // The registers' party column (X 1180 to the section at 3800) holds some 30 letters in
