@@ -4,6 +4,7 @@
 #include "util/module1.h"
 
 #include "platform/casella_numerica.h"
+#include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
 #include "posting/vendita_aperta.h"
@@ -68,7 +69,8 @@ inline bool tastoNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) {
 // The row total while a row is typed (sales and purchases alike): empty totals read "0", empty
 // discounts, price, quantity and packs are completed and selected so the next key replaces
 // them; nullopt while the price, first discount or quantity holds only "," or "-" (the user is
-// still typing). The packs play no part in the total.
+// still typing) or figures whose product no amount holds (the box's rule refuses them when it
+// reads them). The packs play no part in the total.
 inline std::optional<vb::Currency> totaleRigaDigitata(QLineEdit* qua, QLineEdit* colli, QLineEdit* pre,
                                                       std::array<QLineEdit*, 4> sco,
                                                       std::initializer_list<QLineEdit*> totali) {
@@ -90,9 +92,13 @@ inline std::optional<vb::Currency> totaleRigaDigitata(QLineEdit* qua, QLineEdit*
         if (e->text() == QLatin1String(",") || e->text() == QLatin1String("-"))
             return std::nullopt;
     vb::Currency prezzo = posting::numero(pre->text());
-    return posting::SCORPORAsconto(posting::numero(sco[0]->text()), posting::numero(sco[1]->text()),
-                                   posting::numero(sco[2]->text()), posting::numero(sco[3]->text()),
-                                   posting::numero(qua->text()), prezzo);
+    try {
+        return posting::SCORPORAsconto(posting::numero(sco[0]->text()), posting::numero(sco[1]->text()),
+                                       posting::numero(sco[2]->text()), posting::numero(sco[3]->text()),
+                                       posting::numero(qua->text()), prezzo);
+    } catch (const JetError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace velmo::sales::campo
