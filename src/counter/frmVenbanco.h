@@ -312,7 +312,7 @@ private:
     posting::RigaBanco rigaDaiCampi() const;
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
     std::optional<posting::RigaBanco> rigaDaScrivere() const;
-    bool scriveRiga(const QString& tasto, const QString& tqua);
+    bool scriviRigaDaiCampi(const QString& tasto, const QString& tqua);
     void impostaTastiArticoloCaricato(bool avarianti);
     void captionF10variante();
     void txtqua_Change();

@@ -49,9 +49,10 @@ void frmCarordini::dichiaraRiga() {
         .testo(TXTQUA, &R::TXTQUA)
         .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
         .testo(txtpre, &R::txtpre)
-        .valore<std::array<QString, 4>>(&R::sco, [this] {
-            return std::array<QString, 4>{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
-        })
+        .testo(TXTSCO1, &R::sco, 0)
+        .testo(TXTSCO2, &R::sco, 1)
+        .testo(TXTSCO3, &R::sco, 2)
+        .testo(TXTSCO4, &R::sco, 3)
         .testo(TXTCODIVA, &R::TXTCODIVA)
         .testo(txtiva, &R::txtiva)
         .testo(TXTFOR, &R::TXTFOR)
@@ -385,8 +386,11 @@ void frmCarordini::CARICAaltrofornitore() {
 
 void frmCarordini::CALCOLAtotaleriga() {
     riempimento_ = true;
+    sales::campo::zeroSeVuote({txttotrig});
+    EditorCarico e = legameRiga_.leggi();
     const std::optional<Currency> totale =
-        sales::campo::totaleRigaDigitata(TXTQUA, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {txttotrig});
+        sales::campo::totaleRigaDigitata({e.TXTQUA, e.TXTQUACOLLI, e.txtpre, {&e.sco[0], &e.sco[1], &e.sco[2], &e.sco[3]}});
+    legameRiga_.rimettiNeiVuoti(e);
     if (totale) {
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
         const Currency quantita = numero(TXTQUA->text());

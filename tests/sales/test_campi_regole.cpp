@@ -55,10 +55,10 @@ TEST(CampiRegole, TheTypedRowTotalNeverOverflows) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.qua) + " x " + c.pre);
-        QLineEdit qua(QString::fromLatin1(c.qua)), colli, pre(QString::fromLatin1(c.pre)), s1(QString::fromLatin1(c.sco1)),
-            s2, s3, s4, totale;
+        QString qua = QString::fromLatin1(c.qua), colli, pre = QString::fromLatin1(c.pre), s1 = QString::fromLatin1(c.sco1),
+                s2, s3, s4;
         std::optional<vb::Currency> t;
-        EXPECT_NO_THROW(t = campo::totaleRigaDigitata(&qua, &colli, &pre, {&s1, &s2, &s3, &s4}, {&totale}));
+        EXPECT_NO_THROW(t = campo::totaleRigaDigitata({qua, colli, pre, {&s1, &s2, &s3, &s4}}));
         ASSERT_EQ(t.has_value(), c.totale.has_value());
         if (t)
             EXPECT_EQ(*t, vb::Currency::parse(QString::fromLatin1(*c.totale)));
