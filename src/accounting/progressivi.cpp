@@ -273,16 +273,13 @@ void testaProgressivi(const StampaProgressivi& sp, const QStringList& e, int pag
     print::STAMPAlinea(100, 70, 11230, 1800, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
     print::STAMPAlinea(2100, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
     run.MIAimg.font.size = 12;
-    long y = 100;
-    for (const QString& riga : {e.value(1), e.value(2), e.value(3),
-                                !e.value(4).isEmpty() && !e.value(5).isEmpty() && e.value(4) != e.value(5)
-                                    ? s("Partita Iva ") + e.value(4)
-                                    : e.value(6)}) {
-        scrivi(riga, y, 100, modo, st);
-        y += 250;
-    }
+    QStringList ditta{e.value(1), e.value(2), e.value(3),
+                      !e.value(4).isEmpty() && !e.value(5).isEmpty() && e.value(4) != e.value(5) ? s("Partita Iva ") + e.value(4)
+                                                                                                 : e.value(6)};
     if (!e.value(9).isEmpty())
-        scrivi(e.value(9), y, 100, modo, st);
+        ditta << e.value(9);
+    // Left of the title block (X 6000), inside the heading box.
+    print::STAMPAblocco(ditta, 100, 100, 5900, 1790, 250, c.COLOREstampadati, modo, st);
     const QString parola = sp.tipo == QLatin1String("C")   ? s("clienti")
                            : sp.tipo == QLatin1String("F") ? s("fornitori")
                            : sp.tipo == QLatin1String("S") ? s("sottoconti")

@@ -448,31 +448,25 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
     print::STAMPAlinea(2400, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
     run.MIAimg.font.size = 12;
     run.MIAimg.font.bold = false;
-    long y = 100;
-    // The company block keeps left of the title block (X 6000).
-    auto riga = [&](const QString& t) {
-        print::STAMPAtestoColonna(t, y, 100, 5800, ctx().COLOREstampadati, modo, st);
-        y += 250;
-    };
-    riga(e.value(1));
-    riga(e.value(2));
-    riga(e.value(3));
+    // The company block keeps left of the title block (X 6000) and inside its box, a long
+    // e-mail address smaller rather than cut.
+    QStringList ditta{e.value(1), e.value(2), e.value(3)};
     if (e.value(5).isEmpty() || e.value(4).isEmpty() || e.value(4) == e.value(5))
-        riga(e.value(6));
+        ditta << e.value(6);
     else
-        riga(s("Partita Iva ") + e.value(4));
+        ditta << s("Partita Iva ") + e.value(4);
     if (!e.value(9).isEmpty())
-        riga(e.value(9));
+        ditta << e.value(9);
     if (!e.value(12).isEmpty()) {
-        if (e.value(12).size() > 35) {
-            riga(e.value(11));
-            riga(e.value(10));
-        } else {
-            riga(e.value(12));
-        }
+        if (e.value(12).size() > 35)
+            ditta << e.value(11) << e.value(10);
+        else
+            ditta << e.value(12);
     }
+    print::STAMPAblocco(ditta, 100, 100, 5900, 2040, 250, ctx().COLOREstampadati, modo, st);
     scrivi(s("Stampa scheda contabile ") + sc.tipoconti, 200, 6000, modo, st);
-    print::STAMPAtestoColonna(sc.conto, 500, 6000, 11230 - 6000 - 100, ctx().COLOREstampadati, modo, st);
+    // The account's name of the registry's length is read whole, smaller where it must.
+    print::STAMPAtestoColonna(sc.conto, 500, 6000, 11230 - 6000 - 100, ctx().COLOREstampadati, modo, st, 7);
     long yt = 500;
     if (!sc.fatIni.isEmpty() || !sc.fatFin.isEmpty())
         scrivi(s("Dalla fat.") + sc.fatIni + s(" alla fat. ") + sc.fatFin, yt += 300, 6000, modo, st);
@@ -513,34 +507,14 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
             testaPagina(sc, e, pagina, modo, st);
             y = 2500;
         }
-        // A text ends a blank before the next column's letters begin (an amount's blanks in
-        // front take no room); a date or number too long for that goes smaller before it is
-        // cut. The amounts are printed whole.
-        QStringList testi{r.tag.toString()};
-        for (int c = 1; c <= 7; ++c)
-            testi << r.colonne.value(c);
-        const print::Font& f = run.MIAimg.font;
-        const double bianco = print::textWidth(f, QStringLiteral(" "));
-        auto inizio = [&](int c) -> long {
-            const QString& t = testi[c];
-            int b = 0;
-            while (b < t.size() && t.at(b).isSpace()) ++b;
-            return b == t.size() ? -1 : xs[c] + long(print::textWidth(f, t.left(b)));
-        };
-        for (int c = 0; c <= 7; ++c) {
-            const QString& t = testi[c];
-            if (vb::IsNumeric(t.trimmed())) {
-                scrivi(t, y, xs[c], modo, st);
-                continue;
-            }
-            long fine = 11190;
-            for (int d = c + 1; d <= 7; ++d)
-                if (const long i = inizio(d); i >= 0) {
-                    fine = i - long(bianco);
-                    break;
-                }
-            print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st, 5);
+        // The amounts stand at their places, lined up; the other texts keep a blank apart and
+        // a number or date longer than its column takes the room the description leaves.
+        std::vector<print::TestoRiga> testi{{r.tag.toString(), xs[0]}};
+        for (int c = 1; c <= 7; ++c) {
+            const QString t = r.colonne.value(c);
+            testi.push_back({t, xs[c], c >= 4 && vb::IsNumeric(t.trimmed())});
         }
+        print::STAMPAriga(testi, y, 100, 11190, 7.5, ctx().COLOREstampadati, modo, st);
         ++contate;
         y += 200;
     }

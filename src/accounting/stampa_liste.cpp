@@ -36,19 +36,16 @@ QString dataDiStampa() { return ctx().DATAlavoro.toString(shortDateFormat()); }
 void stampaIntestazioneDitta(const print::PrintCall& call) {
     superficie().font.size = 12;
     superficie().font.bold = false;
-    long y = 100;
-    for (int i = 1; i <= 3; ++i, y += 250)
-        testo(call, elemento(call, i), y, 100);
+    QStringList righe{elemento(call, 1), elemento(call, 2), elemento(call, 3)};
     const QString piva = elemento(call, 4), cf = elemento(call, 5);
-    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
-        testo(call, S("Partita Iva ") + piva, y, 100);
-        y += 250;
-        testo(call, S("Codice Fiscale ") + cf, y, 100);
-    } else {
-        testo(call, elemento(call, 6), y, 100);
-    }
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf)
+        righe << S("Partita Iva ") + piva << S("Codice Fiscale ") + cf;
+    else
+        righe << elemento(call, 6);
     if (!elemento(call, 9).isEmpty())
-        testo(call, elemento(call, 9), y + 250, 100);
+        righe << elemento(call, 9);
+    // Left of the title block (X 6000), inside the heading box.
+    print::STAMPAblocco(righe, 100, 100, 5900, 1690, 250, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
 }
 
 void stampaCornici(const print::PrintCall& call, long fondoIntestazione, long inizioCorpo) {

@@ -3,6 +3,8 @@
 #include "accounting/stampa_liste.h"
 #include "accounting/stampe_registri.h"
 
+#include "platform/context.h"
+
 namespace velmo::accounting {
 
 namespace {
@@ -23,22 +25,30 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
     e.stampaRiga = [&](int i, long y) {
         const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
+        print::Printer& pic = print::currentRun()->MIAimg;
         // A party name of the list's 22 characters fits before the section column in this type.
-        print::currentRun()->MIAimg.font.size = 9.5;
-        testoColonna(call, r.cella(0), y, 100, 1020);
-        testoColonna(call, r.cella(1), y, 1180, 2560);
-        testoColonna(call, r.cella(2), y, 3800, 390);
-        // A document number is never cut short where a smaller type holds it.
-        testoColonna(call, r.cella(3).left(25), y, 4250, 1040, 6.5);
-        testoColonna(call, r.cella(4).left(13), y, 5350, 1000);
-        // The amounts at their places while they end within their columns.
+        pic.font.size = 9.5;
+        // The amounts at their places while they end within their columns, else ending there.
+        auto importo = [&](const QString& t, long x, long fine) -> print::TestoRiga {
+            if (x + pic.TextWidth(t) <= fine) return {t, x, true};
+            const QString cifre = t.trimmed();
+            return {cifre, fine - long(pic.TextWidth(cifre)), true};
+        };
         // A blank before the VAT code of the row, so that the two never read as one figure.
-        const long bianco = long(print::currentRun()->MIAimg.TextWidth(S(" ")));
-        importoFino(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100,
-                    (ultima && e.righe > 1) || r.cella(6).trimmed().isEmpty() ? 8300 : 8300 - bianco);
-        testoColonna(call, r.cella(6), y, 8300, 600);
-        importoFino(call, r.cella(7), y, ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
-        importoFino(call, r.cella(8), y, ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);
+        const long bianco = long(pic.TextWidth(S(" ")));
+        // The texts keep a blank apart: a document number longer than its column takes the
+        // room the date beside it leaves; the party name is the one cut when the row is full.
+        print::STAMPAriga({{r.cella(0), 100},
+                           {r.cella(1).left(29), 1180},
+                           {r.cella(2).left(29), 3800},
+                           {r.cella(3).left(25), 4250},
+                           {r.cella(4).left(13), 5350},
+                           importo(r.cella(5), ultima ? (acquisti ? 7200 : 7380) : 7100,
+                                   (ultima && e.righe > 1) || r.cella(6).trimmed().isEmpty() ? 8300 : 8300 - bianco),
+                           {r.cella(6), 8300},
+                           importo(r.cella(7), ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900),
+                           importo(r.cella(8), ultima ? (acquisti ? 10070 : 10200) : 9950, 11180)},
+                          y, 100, 11180, 7.5, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
     };
     stampaElenco(call, e);
 }

@@ -40,16 +40,18 @@ public:
                 carattere(10, false);
             }
             f_.spunta(i, true);
-            testo(f_.cella(i, colonnaPrenord::CodiceCasa), y, 100);
-            testo(f_.cella(i, colonnaPrenord::Descrizione).left(30), y, 1800);
-            // The figures as the list computed them, two decimals each.
+            // The figures as the list computed them, two decimals each, lined up at their
+            // places; a code longer than its column takes the room the description leaves.
             const RigaPrenord* r = f_.riga(i);
             const vb::Currency valori[5] = {r ? r->giacenza : vb::Currency(), r ? r->daOrdinare : vb::Currency(),
                                             r ? r->ordinato : vb::Currency(), r ? r->prenotato : vb::Currency(),
                                             r ? r->busta : vb::Currency()};
             const long x[5] = {5100, 6200, 7200, 8200, 9300};
+            std::vector<print::TestoRiga> testi{{f_.cella(i, colonnaPrenord::CodiceCasa), 100},
+                                                {f_.cella(i, colonnaPrenord::Descrizione).left(30), 1800}};
             for (int k = 0; k < 5; ++k)
-                testo(util::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
+                testi.push_back({util::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), x[k], true});
+            print::STAMPAriga(testi, y, 100, 11170, 7, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
             ++sullaPagina;
             y += 200;
         }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <exception>
 
 namespace velmo::print {
@@ -199,6 +200,192 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
     while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
         font.size -= 0.25;
     STAMPAtesto(TAGLIAcolonna(font, text, larghezza), y, x, colour, mode, printer);
+    font.size = corpo;
+}
+
+void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
+                const QString& mode, const QString& printer) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
+    struct Voce {
+        QString t;  // without the blanks around it
+        long p = 0; // where its letters begin at its own X
+        bool fisso = false;
+        double corpo = 0;
+        long w = 0;
+        long x = 0; // where it is drawn
+        QString originale;
+        long xOriginale = 0;
+        double corpoOriginale = 0;
+        size_t ordine = 0; // its place among the texts given
+    };
+    std::vector<Voce> v;
+    // A cell of blanks takes no room: it is drawn as it is, where it is.
+    std::vector<size_t> vuoti;
+    for (size_t n = 0; n < testi.size(); ++n) {
+        const TestoRiga& r = testi[n];
+        int b = 0;
+        while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
+        QString t = r.testo.mid(b);
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        if (t.isEmpty()) {
+            vuoti.push_back(n);
+            continue;
+        }
+        Voce e;
+        e.ordine = n;
+        e.t = t;
+        e.fisso = r.fisso;
+        e.corpo = r.corpo > 0 ? r.corpo : corpo;
+        font.size = e.corpo;
+        e.p = r.x + (b > 0 ? long(larghezzaTesto(font, r.testo.left(b) + QLatin1Char('x')) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        e.w = long(larghezzaTesto(font, t));
+        e.x = e.p;
+        e.originale = r.testo;
+        e.xOriginale = r.x;
+        e.corpoOriginale = e.corpo;
+        v.push_back(e);
+    }
+    font.size = corpo;
+    std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
+    auto misura = [&](Voce& e) {
+        font.size = e.corpo;
+        e.w = long(larghezzaTesto(font, e.t));
+        font.size = corpo;
+    };
+    // The texts between two fixed ones (or the row's ends) share the room between them.
+    size_t i = 0;
+    while (i < v.size()) {
+        if (v[i].fisso) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < v.size() && !v[j].fisso) ++j;
+        const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : xInizio;
+        const long b = j < v.size() ? v[j].p - bianco : xFine;
+        // Its own column: up to the next text's X.
+        auto proprio = [&](size_t k) { return (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p; };
+        auto eccesso = [&] {
+            long somma = 0;
+            for (size_t k = i; k < j; ++k) somma += v[k].w + (k > i ? bianco : 0);
+            return somma - (b - a);
+        };
+        // Each text as near its X as the others let it, a blank apart: it may move left into
+        // the room the text before it leaves, keeping a third of it in its own column,
+        // and right only within its own column, so that it stays under its heading. False
+        // when the texts do not fit so.
+        std::vector<long> ultimo(j - i);
+        auto posa = [&] {
+            long limite = b;
+            for (size_t k = j; k-- > i;) {
+                ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
+                if (ultimo[k - i] < v[k].p - v[k].w * 2 / 3) return false;
+                limite = ultimo[k - i] - bianco;
+            }
+            long fine = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                v[k].x = std::min(ultimo[k - i], std::max(v[k].p, fine + bianco));
+                if (v[k].x < fine + bianco) return false;
+                fine = v[k].x + v[k].w;
+            }
+            return true;
+        };
+        // Smaller, each text wider than its column a step at a time, while that is needed.
+        auto riduci = [&] {
+            while (!posa()) {
+                bool ridotto = false;
+                for (size_t k = i; k < j; ++k)
+                    if (v[k].w > proprio(k) && v[k].corpo - 0.25 >= corpoMinimo) {
+                        v[k].corpo -= 0.25;
+                        misura(v[k]);
+                        ridotto = true;
+                    }
+                if (!ridotto) return false;
+            }
+            return true;
+        };
+        const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
+        // A text a little wider than its column first goes a point smaller at its own place,
+        // so that the columns stay where the layout puts them.
+        bool fermi = true;
+        for (size_t k = i; k < j && fermi; ++k) {
+            while (v[k].w > proprio(k) && v[k].corpo - 0.25 >= std::max(corpoMinimo, v[k].corpoOriginale - 1)) {
+                v[k].corpo -= 0.25;
+                misura(v[k]);
+            }
+            fermi = v[k].w <= proprio(k) && (k > i || v[k].p >= a);
+        }
+        if (fermi) {
+            i = j;
+            continue;
+        }
+        std::copy(interi.begin(), interi.end(), v.begin() + long(i));
+        bool posati = riduci();
+        if (!posati) {
+            // Not even smaller: the text furthest past its column (a description or a name)
+            // gives way, cut to its column in the smallest type, the others as small as they
+            // need; then the next one. The dates, numbers and codes beside them keep every letter.
+            std::copy(interi.begin(), interi.end(), v.begin() + long(i));
+            std::vector<bool> tagliato(j - i, false);
+            while (!posati) {
+                size_t lungo = j;
+                for (size_t k = i; k < j; ++k)
+                    if (!tagliato[k - i] && v[k].w > proprio(k) &&
+                        (lungo == j || v[k].w - proprio(k) > v[lungo].w - proprio(lungo)))
+                        lungo = k;
+                if (lungo == j) break;
+                tagliato[lungo - i] = true;
+                v[lungo].corpo = std::max(corpoMinimo, 1.0);
+                misura(v[lungo]);
+                const long e = eccesso();
+                font.size = v[lungo].corpo;
+                v[lungo].t = TAGLIAcolonna(font, v[lungo].t,
+                                           double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)))
+                                 .trimmed();
+                font.size = corpo;
+                misura(v[lungo]);
+                posati = riduci();
+            }
+        }
+        if (!posati) {
+            // No room for all even so: each text is cut where the next one begins.
+            long fine = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                const long destra = k + 1 < j ? v[k + 1].p - bianco : b;
+                v[k].x = std::max(fine + bianco, std::min(v[k].p, destra - v[k].w));
+                if (v[k].x + v[k].w > destra) {
+                    font.size = v[k].corpo;
+                    v[k].t = TAGLIAcolonna(font, v[k].t, double(destra - v[k].x)).trimmed();
+                    font.size = corpo;
+                    misura(v[k]);
+                }
+                fine = v[k].x + v[k].w;
+            }
+        }
+        i = j;
+    }
+    std::sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
+    size_t prossimo = 0;
+    for (const Voce& e : v) {
+        for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) {
+            const TestoRiga& r = testi[vuoti[prossimo]];
+            font.size = r.corpo > 0 ? r.corpo : corpo;
+            STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
+        }
+        font.size = e.corpo;
+        // A text left at its place is drawn as it was given, its blanks in front included.
+        if (e.x == e.p && e.corpo == e.corpoOriginale && e.originale.trimmed() == e.t)
+            STAMPAtesto(e.originale, y, e.xOriginale, colour, mode, printer);
+        else
+            STAMPAtesto(e.t, y, e.x, colour, mode, printer);
+    }
+    for (; prossimo < vuoti.size(); ++prossimo) {
+        const TestoRiga& r = testi[vuoti[prossimo]];
+        font.size = r.corpo > 0 ? r.corpo : corpo;
+        STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
+    }
     font.size = corpo;
 }
 

@@ -113,6 +113,21 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
 // only when even that is too wide. The surface's font is left as it was.
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
                         const QString& printer, double corpoMinimo = 0);
+// One text of a row at the X its layout gives it. A fixed text (an amount, lined up with the
+// ones above it) is drawn as it is, in `corpo` points when given; the others may move.
+struct TestoRiga {
+    QString testo;
+    long x = 0;
+    bool fisso = false;
+    double corpo = 0;
+};
+// The texts of one row at Y in the surface's current font, between `xInizio` and `xFine`, each a
+// blank clear of the next. A text stands at its X when it fits there; one wider than its column
+// takes the room its neighbours leave (they move aside, never past a fixed text), then goes
+// smaller (down to `corpoMinimo` points), and only then is cut, at that size, where its room
+// ends. The font is left as it was.
+void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
+                const QString& mode, const QString& printer);
 // Lines from (X, Y) downwards, `passo` twips apart, each kept a blank inside `larghezza` in the
 // surface's current font, smaller (down to 7 points) before it is cut; more lines than the room down to `fondo` holds close up and, where they must,
 // print smaller (so that a heading stays in its box). The font is left as it was. Returns the

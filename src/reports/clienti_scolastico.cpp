@@ -17,7 +17,7 @@ const std::vector<ColonnaElenco>& colonneClisco() {
     // The count and the total lines print whole.
     static const std::vector<ColonnaElenco> tabella{
         {{s("Ope."), 600}, {s("Oper."), 100, 100, -1}},
-        {{s("Cliente"), 3000}, {s("Cliente"), 700, 700, 0, Adatta::Taglia, 29, true}},
+        {{s("Cliente"), 3000}, {s("Cliente"), 700, 700, 0, Adatta::Intero, 0, true}},
         {{s("Città"), 2300}, {s("Città"), 4300, 4300, 1, Adatta::Taglia, 18}},
         {{s("Telefono"), 1500}, {s("Telefono"), 6200, 6200, 2, Adatta::Taglia, 13}},
         {{s("Scuola"), 1500}, {s("Scuola"), 7800, 7800, 3}},

@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <climits>
 
 namespace velmo::reports {
 
@@ -140,19 +139,6 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
     int n = 0;
     arredo(c, d, pagina, modo, st);
     long y = c.yRighe;
-    // The blanks in front of the right-aligned cells are few and repeat from row to row.
-    QHash<QString, double> misure;
-    print::Font misurato = pic.font;
-    auto bianchi = [&](const QString& t) {
-        if (!(pic.font == misurato)) {
-            misure.clear();
-            misurato = pic.font;
-        }
-        auto it = misure.constFind(t);
-        if (it == misure.constEnd())
-            it = misure.insert(t, pic.TextWidth(t));
-        return it.value();
-    };
     for (size_t i = 0; i < righe.size(); ++i) {
         const LineaLista& r = righe[i];
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
@@ -195,35 +181,21 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             }
             celle.push_back({t, x, k.adatta == Adatta::Destra || totale, largo});
         }
-        // Where each cell's letters begin: its blanks in front take no room (measured once a row:
-        // every text of the row stops at its neighbours').
-        std::vector<long> inizi(celle.size());
-        for (size_t j = 0; j < celle.size(); ++j) {
-            const Cella& k = celle[j];
-            int b = 0;
-            while (b < k.t.size() && k.t.at(b).isSpace()) ++b;
-            inizi[j] = b == k.t.size() ? LONG_MAX : b == 0 ? k.x : k.x + long(bianchi(k.t.left(b)));
-        }
-        const long bianco = long(bianchi(QStringLiteral(" ")));
+        // The numbers stand at their places, lined up; the other texts keep a blank apart, a
+        // code or name longer than its column taking the room its neighbours leave, smaller
+        // before the longest text of the row is cut.
+        std::vector<print::TestoRiga> testi;
         for (const Cella& k : celle) {
             if (k.largo > 0) {
                 const double corpo = pic.font.size;
                 while (pic.font.size > 5 && pic.TextWidth(k.t) > k.largo) pic.font.size -= 0.25;
-                STAMPAtesto(k.t, y, k.x + long(k.largo - pic.TextWidth(k.t)), col, modo, st);
+                testi.push_back({k.t, k.x + long(k.largo - pic.TextWidth(k.t)), true, pic.font.size});
                 pic.font.size = corpo;
-                continue;
+            } else {
+                testi.push_back({k.t, k.x, k.intera});
             }
-            if (k.intera) {
-                STAMPAtesto(k.t, y, k.x, col, modo, st);
-                continue;
-            }
-            // A text ends a blank before the next cell's letters begin (the last one inside the
-            // frame); a code or name too long for that goes smaller before it is cut.
-            long fine = c.xDestro - 15;
-            for (size_t j = 0; j < celle.size(); ++j)
-                if (celle[j].x > k.x && inizi[j] != LONG_MAX) fine = std::min(fine, inizi[j] - bianco);
-            STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st, 6);
         }
+        STAMPAriga(testi, y, 85, c.xDestro - 15, 7, col, modo, st);
         ++n;
         if (!dettaglio.isEmpty()) {
             STAMPAtestoColonna(dettaglio, y + 200, 750, c.xDestro - 810, col, modo, st);

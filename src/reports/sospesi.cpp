@@ -136,7 +136,7 @@ std::vector<ColonnaElenco> colonneSospesi(const QString& tipo) {
     // without an operation) prints whole.
     const ColonnaStampa stampe[10][2] = {
         {{s("Oper."), 100, 100, -1}, {s("Oper."), 100, 100, -1}},
-        {{s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true}, {s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true}},
+        {{s("Cliente"), 700, 700, 0, Adatta::Intero, 0, true}, {s("Cliente"), 700, 700, 0, Adatta::Intero, 0, true}},
         {{s("Città"), 4000, 4000, 1, Adatta::Taglia, 14}, {s("Città"), 4000, 4000, 1, Adatta::Taglia, 14}},
         {{s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}, {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}},
         {{s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve}, {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve}},

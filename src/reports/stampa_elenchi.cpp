@@ -140,12 +140,13 @@ private:
         // Lines of 12 points need 250 twips: closer they print over one another.
         const long passo = logo_ ? 400 : 250;
         long y = logo_ ? 350 : 200;
-        auto riga = [&](const QString& t) {
-            colonna(t, y, x, destra());
+        auto riga = [&](const QString& t, double corpoMinimo = 0) {
+            colonna(t, y, x, destra(), corpoMinimo);
             y += passo;
         };
         riga(s("ADOZIONI DELLA SCUOLA"));
-        riga(d_.scuola.value(1).left(36));
+        // The school's name of the registry's length is read whole, smaller where it must.
+        riga(d_.scuola.value(1), 8);
         if (!d_.scuola.value(2).isEmpty())
             riga(d_.scuola.value(2));
         if (!d_.scuola.value(3).isEmpty())
@@ -166,9 +167,8 @@ private:
             testo(r, y, 6000);
             y += 350;
         }
-        colonna(s("ADOZIONI DELLA SCUOLA ") + d_.scuola.value(1).left(36) + s(" Classe ") + d_.classe + s(" ") +
-                    sezioneTitolo(),
-                inizioRighe_ - 700, 100, destra());
+        colonna(s("ADOZIONI DELLA SCUOLA ") + d_.scuola.value(1) + s(" Classe ") + d_.classe + s(" ") + sezioneTitolo(),
+                inizioRighe_ - 700, 100, destra(), 7);
     }
 
     void colonne() {

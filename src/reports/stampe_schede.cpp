@@ -36,7 +36,7 @@ void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& tit
                         const QString& modo, const QString& st) {
     CorniceElenco c = cornice("Stampa prenotazioni", {titolo.left(30), titolo.mid(30, 30).trimmed()});
     c.colonne = {
-        {s("Cliente"), 100, 100, -1, Adatta::Taglia, 38}, {s("Q.tà"), 3000, 3000, 0},
+        {s("Cliente"), 100, 100, -1, Adatta::Intero}, {s("Q.tà"), 3000, 3000, 0},
         {s("Usato"), 3600, 3600, 1},                       {s("Busta"), 4500, 4500, 2},
         {s("Data"), 5500, 5500, 3},                         {s("Acconto"), 6500, 6500, 4},
         {s("Data/ora pren."), 7500, 7500, 5},               {s("Oper."), 9200, 9200, 6},

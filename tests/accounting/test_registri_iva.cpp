@@ -327,8 +327,9 @@ TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   100,00").arg(x5))) << t.join('\n').toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600    22,00").arg(x7)));
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   122,00").arg(x8)));
-        // The document number in a smaller type, cut at the date's column.
-        EXPECT_TRUE(t.filter(QRegularExpression(QStringLiteral("^4250,2200 FT UN NUMERO"))).size() == 1)
+        // The document number's first 25 characters whole, in the room the section and the date
+        // leave it.
+        EXPECT_TRUE(t.filter(QRegularExpression(QStringLiteral("^\\d+,2200 FT UN NUMERO MOLTO LUNGO$"))).size() == 1)
             << t.join('\n').toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("4250,2200 FT UN NUMERO MOLTO LUNGO ")));
         EXPECT_TRUE(t.contains(QStringLiteral("100,100 Libreria Prova")));

@@ -21,7 +21,9 @@
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
 #include "printing/stampa_ordini.h"
+#include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
+#include "orders/stampa_preord.h"
 #include "platform/forms.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
@@ -840,7 +842,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
     ASSERT_EQ(nome.size(), 45);
     const QString codice = S("9788812345670"), data = S("15/03/2024"), numero = S("FT 2024/00125/A");
     struct Caso {
-        const char* layout;
+        QString layout;
         std::function<std::vector<print::Page>()> stampa;
         QStringList campi; // of nome, codice, data, numero
     };
@@ -854,7 +856,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
     const LineaLista articolo{codice, codice, {S("CC-") + codice, descrizione(1), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
     const LineaLista movimento{codice, nome, {descrizione(1), data, S("1234567"), S("Vendita al banco"), S("12"),
                                              S("     18,50"), S("      222,00"), codice}};
-    const std::vector<Caso> casi = {
+    std::vector<Caso> casi = {
         {"Inventario", suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); }, articolo),
          {S("codice")}},
         {"Sottoscorta", suElenco([](const auto& r, const auto& d) { reports::STAMPAsottoscorta(r, d, S("V"), QString()); }, articolo),
@@ -894,16 +896,27 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
                                      data});
              return suRun([&](print::PrintCall& c) { accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); });
          },
-         {S("nome"), S("data"), S("numero")}},
+         {S("nome"), S("data"), S("numero"), S("telefono"), S("email")}},
         {"Registro iva vendite",
          [&]() {
              std::vector<accounting::RigaRaggruppata> righe{
+                 {{data, nome, S("1"), numero, data, S("1.850,00"), S("74"), S("0,00"), S("1.850,00")}},
                  {{data, nome, S("1"), numero, data, S("1.850,00"), S("74"), S("0,00"), S("1.850,00")}}};
              return suRun([&](print::PrintCall& c) {
                  accounting::stampaRegistroIva(c, righe, S("V"), S("01/01/2024"), S("31/12/2024"));
              });
          },
-         {S("data"), S("numero")}},
+         {S("nome"), S("data"), S("numero"), S("telefono")}},
+        {"Registro iva acquisti",
+         [&]() {
+             std::vector<accounting::RigaRaggruppata> righe{
+                 {{data, nome, QString(), numero, data, S("  100,00"), S("22"), S("   22,00"), S("  122,00")}},
+                 {{QString(), S("Totali"), QString(), QString(), QString(), S("100,00"), QString(), S("22,00"), S("122,00")}}};
+             return suRun([&](print::PrintCall& c) {
+                 accounting::stampaRegistroIva(c, righe, S("A"), S("01/01/2024"), S("31/12/2024"));
+             });
+         },
+         {S("nome"), S("data"), S("numero"), S("telefono")}},
         {"Sospesi",
          [&]() {
              std::vector<reports::RigaSospesi> righe{{{S("1001"), nome, S("San Giovanni in Persiceto"), S("051 555"), data, S("12"),
@@ -916,21 +929,69 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
          },
          {S("nome"), S("data")}},
     };
+    // The adoption lists' order sheets in every layout and the booking card: the school's name
+    // and each title's code.
+    for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
+        casi.push_back({S("Elenco adottati %1").arg(S(modulo)),
+                        [=]() {
+                            reports::DatiElenco d;
+                            d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
+                            d.modulo = d.scheda ? S("V") : S(modulo);
+                            d.orizzontale = !d.scheda && modulo[0] == 'O';
+                            d.classe = S("3");
+                            d.scuola = {QString(), nome, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+                            for (int i = 0; i < 2; ++i)
+                                d.righe.push_back({codice, S("CC-") + codice, descrizione(1), S("U"), S("AB CD EF"), S("NAC"),
+                                                   S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
+                                                   S("Editrice Scolastica Italiana"), nome});
+                            return suRun([&](print::PrintCall& c) {
+                                reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                            },
+                                         d.orizzontale);
+                        },
+                        {S("nome"), S("codice"), S("telefono")}});
+    // The orders-and-bookings list as its window holds it: the house code holds the article's.
+    casi.push_back({S("Ordini e prenotazioni"),
+                    [=]() {
+                        orders::frmSTAprenord& f = orders::staprenord();
+                        f.Show();
+                        QList<orders::RigaPrenord> righe;
+                        for (int i = 0; i < 2; ++i) {
+                            orders::RigaPrenord r;
+                            r.celle = QStringList(orders::colonnaPrenord::Numero, QString());
+                            r.celle[orders::colonnaPrenord::Codice] = codice;
+                            r.celle[orders::colonnaPrenord::Descrizione] = descrizione(1);
+                            r.celle[orders::colonnaPrenord::CodiceCasa] = S("CC-") + codice;
+                            r.codice = codice;
+                            r.giacenza = vb::Currency::fromDouble(1234);
+                            r.prenotato = vb::Currency::fromDouble(12);
+                            righe << r;
+                        }
+                        f.modello->imposta(righe);
+                        std::vector<print::Page> p = suRun([](print::PrintCall& c) { orders::STAMPApreord(c); });
+                        f.Unload();
+                        return p;
+                    },
+                    {S("codice"), S("telefono")}});
     // Columns the layouts give narrower than the field, and why.
     const QSet<QString> stretti = {
-        // The register's party column holds 22 letters beside the document's figures, its
-        // number column the 13 of "FT 2024/00125".
-        S("Registro iva vendite/nome"), S("Registro iva vendite/numero"),
-        // The list frame's fixed columns: the name is cut at its column's edge, clear of the next.
-        S("Anagrafica articoli/nome"), S("Prenotazioni articolo/nome"), S("Clienti scolastico/nome"), S("Sospesi/nome"),
-        // Still cut where the page has room (the card's heading and its number column): to mend.
-        S("Scheda contabile/nome"), S("Scheda contabile/numero"),
+        // The registers' party column (X 1180 to the section at 3800) holds some 30 letters in
+        // the smallest type, beside the document's number and dates.
+        S("Registro iva vendite/nome"), S("Registro iva acquisti/nome"),
+        // Between the descriptions and the price the supplier's column (X 9300 to the price)
+        // holds some 12 letters in the smallest type.
+        S("Anagrafica articoli/nome"),
+        // The customer's column ends where the quantity (X 3000), the town (X 4000, X 4300)
+        // begins: some 30 to 40 letters in the smallest type.
+        S("Prenotazioni articolo/nome"), S("Clienti scolastico/nome"), S("Sospesi/nome"),
     };
-    const QMap<QString, QString> valori{{S("nome"), nome}, {S("codice"), codice}, {S("data"), data}, {S("numero"), numero}};
+    const QStringList ditta = intestazione();
+    const QMap<QString, QString> valori{{S("nome"), nome},         {S("codice"), codice},          {S("data"), data},
+                                        {S("numero"), numero},     {S("telefono"), ditta.value(9)}, {S("email"), ditta.value(10)}};
     for (const Caso& c : casi) {
-        const QString layout = S(c.layout);
+        const QString layout = c.layout;
         const std::vector<print::Page> p = c.stampa();
-        ASSERT_FALSE(p.empty()) << c.layout;
+        ASSERT_FALSE(p.empty()) << layout.toStdString();
         for (const QString& campo : c.campi) {
             const QString chi = layout + u'/' + campo;
             const QString v = valori.value(campo);

@@ -585,3 +585,87 @@ TEST(AdattaColonna, ShrinkingInsideAPrintChoosesThePlainMeasuresSize) {
             EXPECT_EQ(run.MIAimg.font.size, 12);
         }
 }
+
+// A row of a list: each text at its place when it fits; a text longer than its column takes the
+// room its neighbours leave (left of it, or right within the next text's own column), then goes
+// smaller, and only the longest text of a full row is cut. Amounts never move.
+TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
+    const Font dieci{QStringLiteral("Courier New"), 10};
+    const long c = long(textWidth(dieci, QStringLiteral("x")));
+    const long bianco = long(textWidth(dieci, QStringLiteral(" x")) - textWidth(dieci, QStringLiteral("x")));
+    auto w = [&](const QString& t) { return long(textWidth(dieci, t)); };
+    struct Atteso {
+        QString testo; // as drawn ("" a cut text: it begins with the given one's first word)
+        long x;        // -1: anywhere that keeps the rules
+        double corpo;  // 0: smaller than 10 allowed
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<TestoRiga> riga;
+        long fine;
+        std::vector<Atteso> attesi;
+    };
+    const QString numero = QStringLiteral("FT 2024/00125/A"), nome = QStringLiteral("Istituto Comprensivo Statale Leonardo da Vinc");
+    const std::vector<Caso> casi = {
+        {"ogni testo al suo posto",
+         {{QStringLiteral("Uno"), 100}, {QStringLiteral("Due"), 1000}, {QStringLiteral("  12,00"), 3000, true}},
+         6000,
+         {{QStringLiteral("Uno"), 100, 10}, {QStringLiteral("Due"), 1000, 10}, {QStringLiteral("  12,00"), 3000, 10}}},
+        // The number ends a blank before the date, starting in the room the description leaves
+        // (no more than two thirds of it outside its column).
+        {"il numero prende il posto lasciato a sinistra",
+         {{QStringLiteral("Vendita"), 100}, {numero, 1800}, {QStringLiteral("15/03/2024"), 3000},
+          {QStringLiteral("1.850,00"), 3000 + w(QStringLiteral("15/03/2024")) + bianco, true}},
+         9000,
+         {{QStringLiteral("Vendita"), 100, 10}, {numero, 3000 - bianco - w(numero), 10}, {QStringLiteral("15/03/2024"), 3000, 10},
+          {QStringLiteral("1.850,00"), 3000 + w(QStringLiteral("15/03/2024")) + bianco, 10}}},
+        // Nothing to take on the left: the date moves right, still within its own column.
+        {"la data si sposta nella sua colonna",
+         {{QStringLiteral("1"), 100}, {numero, 100 + 2 * c}, {QStringLiteral("15-03-24"), 100 + 12 * c},
+          {QStringLiteral("  1.850,00"), 100 + 26 * c, true}},
+         9000,
+         {{QStringLiteral("1"), 100, 10}, {numero, 100 + 2 * c, 10}, {QStringLiteral("15-03-24"), 100 + 2 * c + w(numero) + bianco, 10},
+          {QStringLiteral("  1.850,00"), 100 + 26 * c, 10}}},
+        // A column no smaller type fills: the name is cut, the code and the date stay whole.
+        {"il nome cede il posto, codice e data interi",
+         {{QStringLiteral("9788812345670"), 100}, {nome, 100 + 13 * c}, {QStringLiteral("15/03/2024"), 100 + 35 * c},
+          {QStringLiteral("1.250,00"), 100 + 47 * c, true}},
+         9000,
+         {{QStringLiteral("9788812345670"), -1, 0}, {QString(), -1, 7}, {QStringLiteral("15/03/2024"), -1, 0},
+          {QStringLiteral("1.250,00"), 100 + 47 * c, 10}}},
+    };
+    PrintRun run;
+    RunScope scope(run);
+    for (const Caso& k : casi) {
+        run.MIAimg.Cls();
+        run.MIAimg.font = dieci;
+        STAMPAriga(k.riga, 500, 100, k.fine, 7, 0, QStringLiteral("V"), QString());
+        EXPECT_EQ(run.MIAimg.font, dieci) << k.nome;
+        const Page p = run.MIAimg.Image();
+        ASSERT_EQ(p.items.size(), k.attesi.size()) << k.nome;
+        QStringList visti;
+        for (const Item& it : p.items) visti << QStringLiteral("%1 %2/%3").arg(it.x).arg(it.text).arg(it.font.size);
+        SCOPED_TRACE(visti.join(QStringLiteral(" | ")).toStdString());
+        long fine = 100 - bianco;
+        for (size_t i = 0; i < k.attesi.size(); ++i) {
+            const Item& it = p.items[i];
+            const Atteso& a = k.attesi[i];
+            if (a.testo.isEmpty()) {
+                EXPECT_TRUE(it.text.startsWith(QStringLiteral("Istituto")) && it.text.size() < nome.size())
+                    << k.nome << ": " << qPrintable(it.text);
+            } else {
+                EXPECT_EQ(it.text, a.testo) << k.nome;
+            }
+            if (a.x >= 0) EXPECT_EQ(it.x, a.x) << k.nome << ": " << qPrintable(it.text);
+            if (a.corpo > 0) EXPECT_EQ(it.font.size, a.corpo) << k.nome << ": " << qPrintable(it.text);
+            EXPECT_GE(it.font.size, 7) << k.nome;
+            // Its letters a blank after the text before, within the row's end.
+            int b = 0;
+            while (b < it.text.size() && it.text.at(b).isSpace()) ++b;
+            const long inizio = it.x + long(textWidth(it.font, it.text.left(b) + QLatin1Char('x')) - textWidth(it.font, QStringLiteral("x")));
+            EXPECT_GE(inizio, fine + bianco) << k.nome << ": " << qPrintable(it.text);
+            fine = it.x + long(textWidth(it.font, it.text));
+            EXPECT_LE(fine, k.fine) << k.nome;
+        }
+    }
+}

@@ -272,7 +272,8 @@ TEST_F(ClientiScolastico, PrintedList) {
     EXPECT_EQ(jobs[0].pages.size(), 1u);
     EXPECT_TRUE(has(jobs[0].pages[0], QStringLiteral("Totale credito")));
     EXPECT_EQ(aYDi(jobs[0].pages[0], QStringLiteral("Totale credito")), 2200 + 67 * 200);
-    EXPECT_TRUE(has(jobs[0].pages[0], QStringLiteral("Cliente con un nome molto lun")));
+    // A name longer than the customer column's 29 letters is read whole, in a smaller type.
+    EXPECT_TRUE(has(jobs[0].pages[0], QStringLiteral("Cliente con un nome molto lungo 10")));
     pdf(jobs[0].pages, QStringLiteral("clienti_scolastico"), {QStringLiteral("Stampa clienti scolastico-Pagina 1")});
 
     f.ESEGUEtasto(0);

@@ -4,6 +4,7 @@
 #include "archivio_report.h"
 
 #include "platform/forms.h"
+#include "printing/controllo_stampa.h"
 #include "reports/frmSTAsospesi.h"
 #include "reports/reports.h"
 #include "util/commands.h"
@@ -128,14 +129,25 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
                                                    {8850, S("Ced.")}, {9600, S("Buono")}, {10450, S("Importo")}}));
     EXPECT_EQ(at(p, S("Buono"))->font, (print::Font{.size = 9}));
 
-    // An operation: the customer and town cut, the telephone and the school cell whole in a
-    // smaller type a blank before the next column's figures, the counts and the balance
-    // right-aligned, the voucher code as the list holds it; 10 points.
-    EXPECT_EQ(aY(p, 2200), (std::map<int, QString>{{100, S("1")}, {700, S("C0001  Bianchi Anna Maria")},
-                                                   {4000, S("San Giovanni V")}, {5700, S("055 123456789")},
-                                                   {7200, S("LSDANTE 3B")}, {8100, S("  12")}, {8850, S(" 3")},
-                                                   {9300, S("25,00N")}, {10100, S("   30,00")}}));
-    EXPECT_EQ(at(p, S("C0001  Bianchi Anna Maria"))->font, (print::Font{.size = 10}));
+    // An operation: the customer whole, smaller, taking the room the operation number leaves; the town cut, the telephone and the school cell whole, each text a blank before
+    // the next and near its heading; the counts and the balance right-aligned at their places,
+    // the voucher code as the list holds it; 10 points.
+    const std::map<int, QString> riga = aY(p, 2200);
+    QStringList testi;
+    for (const auto& [x, t] : riga) testi << t;
+    EXPECT_EQ(testi, (QStringList{S("1"), S("C0001  Bianchi Anna Maria Vittoria"), S("San Giovanni V"), S("055 123456789"),
+                                  S("LSDANTE 3B"), S("  12"), S(" 3"), S("25,00N"), S("   30,00")}));
+    const std::map<int, int> teste{{4000, 2}, {5700, 3}, {7200, 4}};
+    for (const auto& [x, n] : teste) {
+        const auto it = std::next(riga.begin(), n);
+        EXPECT_NEAR(it->first, x, 50) << it->second.toStdString();
+    }
+    EXPECT_EQ(aY(p, 2200).count(8100), 1u);
+    EXPECT_EQ(aY(p, 2200).count(10100), 1u);
+    EXPECT_EQ(at(p, S("   30,00"))->font, (print::Font{.size = 10}));
+    EXPECT_GE(at(p, S("C0001  Bianchi Anna Maria Vittoria"))->font.size, 7);
+    EXPECT_TRUE(printing::controllo::difetti(S("sospesi"), pagine).isEmpty())
+        << printing::controllo::difetti(S("sospesi"), pagine).join(u'\n').toStdString();
     // A balance wider than its column is printed whole in a smaller type, ending where the
     // column ends.
     const print::Item* grande = at(p, S("123456789,50"));

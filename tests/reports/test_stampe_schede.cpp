@@ -54,14 +54,15 @@ TEST_F(StampeSchede, BookingsList) {
     EXPECT_EQ(pos(p, titolo.mid(30, 30).trimmed()), QStringLiteral("6000,800"));
     EXPECT_EQ(pos(p, QStringLiteral("Data di stampa 15/12/2026")), QStringLiteral("6000,1100"));
     EXPECT_EQ(pos(p, QStringLiteral("Pagina 1")), QStringLiteral("6000,1400"));
-    // The customer's name cut before the quantity's column (X 3000): 38 characters ran over it.
+    // The customer's name cut a blank before the quantity's column (X 3000), using the room up
+    // to there: 38 characters ran over it.
     const print::Item* nome = nullptr;
     for (const auto& it : p.items)
         if (it.kind == print::ItemKind::Text && it.x == 100 && it.y == 2000) nome = &it;
     ASSERT_NE(nome, nullptr);
     EXPECT_TRUE(nome->text.startsWith(QStringLiteral("Cliente dal nome molto"))) << nome->text.toStdString();
     EXPECT_LE(100 + print::textWidth(nome->font, nome->text), 3000);
-    EXPECT_GT(100 + print::textWidth(nome->font, nome->text + QStringLiteral("x")), 2900);
+    EXPECT_GT(100 + print::textWidth(nome->font, nome->text + QStringLiteral(" x")), 2880);
     EXPECT_EQ(pos(p, QStringLiteral("S01 3 B")), QStringLiteral("10000,2000"));
     const print::Page& q = pagine[1];
     EXPECT_EQ(pos(q, QStringLiteral("Pagina 2")), QStringLiteral("6000,1400"));
