@@ -12,7 +12,9 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <memory>
 
 namespace velmo::bench::floors {
 
@@ -27,10 +29,11 @@ QFont carattere(int pixel) {
 
 // A font's measures: from its one advance when it is fixed-pitch.
 struct Misura {
+    QFont f;
     QFontMetricsF m;
     double passo;
-    explicit Misura(const QFont& f)
-        : m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
+    explicit Misura(int pixel)
+        : f(carattere(pixel)), m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
     double operator()(const QString& t) const {
         if (passo > 0) {
             bool semplici = true;
@@ -41,6 +44,20 @@ struct Misura {
         }
         return m.horizontalAdvance(t);
     }
+};
+
+// The sizes a text goes down to, a quarter point (5 twips) a step: made when first asked for.
+class Misure {
+public:
+    const Misura& operator[](int pixel) {
+        std::unique_ptr<Misura>& m = fatte_[size_t(pixel / 5)];
+        if (!m)
+            m = std::make_unique<Misura>(pixel);
+        return *m;
+    }
+
+private:
+    std::array<std::unique_ptr<Misura>, 41> fatte_;
 };
 
 // Trailing blanks take no room.
@@ -69,6 +86,15 @@ QString taglia(const Misura& m, const QString& t, double w) {
     return r.left(lo);
 }
 
+// A text too wide for `w` goes smaller down to 6 points (120 twips), then is cut: the size
+// it is printed in.
+int adatta(Misure& misure, int pixel, QString& t, double w) {
+    while (pixel - 5 >= 120 && largo(misure[pixel], t) > w)
+        pixel -= 5;
+    t = taglia(misure[pixel], t, w);
+    return pixel;
+}
+
 struct Colonna {
     const char* titolo;
     int xTitolo, xTesto;
@@ -82,31 +108,45 @@ constexpr Colonna kColonne[] = {
     {"Valore", 10600, 10150, 8, 0},
 };
 constexpr int kDestro = 11230 - 15;
+constexpr int kCorpo = 200, kTestate = 180;
 
 } // namespace
 
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
-    const QFont corpo = carattere(200), testate = carattere(180);
-    const Misura m(corpo), mt(testate);
+    Misure misure;
+    const Misura& m = misure[kCorpo];
     const double zeri = m(QStringLiteral("00000000"));
-    auto nuova = [&] {
-        pagine.emplace_back();
+    const long bianco = long(m(QStringLiteral(" ")));
+    // The headings are the same on every page: each ends a blank before the next one.
+    PaginaTesti testate;
+    std::vector<int> corpiPrima; // the first page's sizes, to draw it
+    {
+        const Misura& mt = misure[kTestate];
+        const long biancoTestate = long(mt(QStringLiteral(" ")));
         for (const Colonna& k : kColonne) {
-            const QString t = QString::fromUtf8(k.titolo);
-            pagine.back().push_back({t, std::min(k.xTitolo, kDestro - int(mt(t))), 1750});
+            QString t = QString::fromUtf8(k.titolo);
+            const long x = std::min<long>(k.xTitolo, kDestro - long(mt(t)));
+            long fine = kDestro;
+            for (const Colonna& altra : kColonne)
+                if (altra.xTitolo > k.xTitolo)
+                    fine = std::min<long>(fine, altra.xTitolo - biancoTestate);
+            const double w = double(std::max(fine, x + long(mt(t.left(1))))) - x;
+            corpiPrima.push_back(adatta(misure, kTestate, t, w));
+            testate.push_back({t, int(x), 1750});
         }
-    };
-    nuova();
+    }
+    pagine.push_back(testate);
     int n = 0, y = 2000;
     QString celle[7];
     long x[7], inizi[7];
-    bool intera[7];
+    bool intera[7], larga[7];
     for (const Riga& r : righe) {
         if (n >= 67 || (n > 0 && y + 200 > 16000)) {
-            nuova();
+            pagine.push_back(testate);
             n = 0;
             y = 2000;
         }
+        const bool suPrima = pagine.size() == 1;
         const QStringList c = QString::fromStdString(r.celle).split(QLatin1Char('|'));
         for (int j = 0; j < 7; ++j) {
             const Colonna& k = kColonne[j];
@@ -114,16 +154,13 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
             QString t = j == 0 ? QString::fromStdString(r.dettaglio) : c.value(j);
             x[j] = k.xTesto;
             intera[j] = k.destra > 0;
+            larga[j] = false;
             if (k.taglio)
                 t = t.left(k.taglio);
             if (k.destra) {
                 const QString v = t.trimmed();
-                if (v.size() > k.destra) {
-                    x[j] -= long(m(v) - zeri);
-                    t = v;
-                } else {
-                    t = QString(k.destra - v.size(), QLatin1Char(' ')) + v;
-                }
+                larga[j] = v.size() > k.destra;
+                t = larga[j] ? v : QString(k.destra - v.size(), QLatin1Char(' ')) + v;
             }
             celle[j] = t;
             int b = 0;
@@ -132,25 +169,35 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
             inizi[j] = b == t.size() ? LONG_MAX : b == 0 ? x[j] : x[j] + long(m(t.left(b)));
         }
         for (int j = 0; j < 7; ++j) {
-            if (intera[j]) {
+            int pixel = kCorpo;
+            if (larga[j]) {
+                // Every digit, in a type small enough to end where the column ends.
+                while (pixel > 100 && misure[pixel](celle[j]) > zeri)
+                    pixel -= 5;
+                pagine.back().push_back({celle[j], int(x[j] + long(zeri - misure[pixel](celle[j]))), y});
+            } else if (intera[j]) {
                 pagine.back().push_back({celle[j], int(x[j]), y});
-                continue;
+            } else {
+                long fine = kDestro;
+                for (int i = 0; i < 7; ++i)
+                    if (x[i] > x[j] && inizi[i] != LONG_MAX)
+                        fine = std::min(fine, inizi[i] - bianco);
+                pixel = adatta(misure, kCorpo, celle[j], double(fine - x[j]));
+                pagine.back().push_back({celle[j], int(x[j]), y});
             }
-            long fine = kDestro;
-            for (int i = 0; i < 7; ++i)
-                if (x[i] > x[j])
-                    fine = std::min(fine, inizi[i]);
-            pagine.back().push_back({taglia(m, celle[j], double(fine - x[j])), int(x[j]), y});
+            if (suPrima)
+                corpiPrima.push_back(pixel);
         }
         ++n;
         y += 200;
     }
     if (prima && !pagine.empty()) {
         QPainter p(prima);
-        const double ascesa = m.m.ascent();
-        for (const TestoPagina& t : pagine.front()) {
-            p.setFont(t.y == 1750 ? testate : corpo);
-            p.drawText(QPointF(t.x, t.y + ascesa), t.testo);
+        const PaginaTesti& testi = pagine.front();
+        for (size_t i = 0; i < testi.size(); ++i) {
+            const Misura& mi = misure[corpiPrima[i]];
+            p.setFont(mi.f);
+            p.drawText(QPointF(testi[i].x, testi[i].y + mi.m.ascent()), testi[i].testo);
         }
     }
 }
