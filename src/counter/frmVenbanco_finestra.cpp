@@ -285,7 +285,7 @@ void frmVenbanco::Form_Load() {
     st.STATOfinestra = QStringLiteral("INPUTLIBERO");
     AZZERAinputriga();
     st.STATOfinestra.clear();
-    st.TASTIform = false;
+    campi_->tastiAllaFinestra(false);
     MOVImenti->hide();
     ANAGRAFICI->setEnabled(true);
     TEricerca->setEnabled(true);

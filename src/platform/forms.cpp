@@ -499,6 +499,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
         return true;
     if (!guard)
         return true;
+    if (primaDelCampo_) {
+        const auto prima = primaDelCampo_; // the reaction may replace it
+        if (prima(target, e) || !guard)
+            return true;
+    }
     // The control's own handler: the target itself or the compound control it is part of.
     for (QWidget* w = target; w && w != this; w = w->parentWidget()) {
         auto it = keyHandlers_.find(w);
@@ -870,6 +875,12 @@ void Campi::dichiara(const Campo& c) {
         it->second.entra = c.entra;
     if (c.lascia)
         it->second.lascia = c.lascia;
+    if (c.tasti)
+        it->second.tasti = c.tasti;
+    if (c.allaFinestra)
+        it->second.allaFinestra = c.allaFinestra;
+    if (c.esc)
+        it->second.esc = c.esc;
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
@@ -920,6 +931,41 @@ void Campi::entraAllApertura() {
     apertura_ = true;
 }
 
+void Campi::primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio) {
+    primi_ = &tasti;
+    invioFinestra_ = std::move(invio);
+    finestra_.setPrimaDelCampo([this](QWidget* target, QKeyEvent* e) { return primaDelCampo(target, e); });
+}
+
+bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
+    const int k = Tasti::daEvento(e);
+    const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (k < 0 && !invio)
+        return false;
+    // The declared field the key was pressed in: the target or the compound control it is part of.
+    const Campo* campo = nullptr;
+    for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
+        if (const auto it = campi_.find(w); it != campi_.end())
+            campo = &it->second;
+    if (k == 0) {
+        const std::function<void()> esc = campo ? campo->esc : std::function<void()>(); // the field may go
+        primi_->esegui(0);
+        if (esc)
+            esc();
+        return true;
+    }
+    if (k > 0 && campo && campo->tasti && !campo->tasti(k))
+        return true;
+    if (!allaFinestra_)
+        return false;
+    if (invio) {
+        const auto reazione = invioFinestra_;
+        return reazione && reazione(target);
+    }
+    primi_->daTastiera(k, e->isAutoRepeat());
+    return true;
+}
+
 bool Campi::eventFilter(QObject* o, QEvent* e) {
     if (o == &finestra_) {
         if (e->type() == QEvent::Hide && !e->spontaneous())
@@ -940,8 +986,11 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
     const bool entra = e->type() == QEvent::FocusIn;
     if (!finestra_.isAncestorOf(w) || (entra && QApplication::focusWidget() != w))
         return false;
-    if (entra)
+    if (entra) {
         entrato_ = true;
+        if (it->second.allaFinestra)
+            allaFinestra_ = *it->second.allaFinestra;
+    }
     if (colori_ && (!*colori_ || !(*colori_)(w)))
         coloraBase(w, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     // A copy: the reaction may declare the field again.

@@ -438,7 +438,7 @@ TEST_F(CampiTest, TheOtherIdentifiersWaitForAnArticleCodeAndOfferTheirWriteBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), f->txtcodart);
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
-    EXPECT_FALSE(f->st.TASTOinvio);
+    EXPECT_FALSE(f->tastiAllaFinestra());
 
     f->txtcodart->setText(QStringLiteral("LIB1"));
     struct Caso {
