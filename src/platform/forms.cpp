@@ -881,12 +881,15 @@ void Campi::dichiara(const Campo& c) {
         it->second.allaFinestra = c.allaFinestra;
     if (c.esc)
         it->second.esc = c.esc;
+    if (c.tastiPropri)
+        it->second.tastiPropri = true;
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
-    if (c.tasti || c.invio) {
+    // Where the window's keys come first the gate is asked there, ahead of every handler.
+    if (c.invio || (c.tasti && !primi_)) {
         auto prima = finestra_.keyHandler(c.campo);
-        finestra_.onKeyDown(c.campo, [tasti = c.tasti, invio = c.invio, prima](QKeyEvent* e) {
+        finestra_.onKeyDown(c.campo, [tasti = primi_ ? std::function<bool(int)>() : c.tasti, invio = c.invio, prima](QKeyEvent* e) {
             if (invio && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                 !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 invio();
@@ -912,6 +915,7 @@ void coloraBase(QWidget* w, qint32 colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
     w->setPalette(p);
+    w->setProperty("BackColor", colore); // as the windows that colour a field themselves keep it
 }
 } // namespace
 
@@ -947,6 +951,10 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
     for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
         if (const auto it = campi_.find(w); it != campi_.end())
             campo = &it->second;
+    if (campo && campo->tastiPropri)
+        return false;
+    if (k >= 0 && campo && campo->tasti && !campo->tasti(k))
+        return true;
     if (k == 0) {
         const std::function<void()> esc = campo ? campo->esc : std::function<void()>(); // the field may go
         primi_->esegui(0);
@@ -954,8 +962,6 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
             esc();
         return true;
     }
-    if (k > 0 && campo && campo->tasti && !campo->tasti(k))
-        return true;
     if (!allaFinestra_)
         return false;
     if (invio) {

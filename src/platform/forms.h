@@ -361,6 +361,8 @@ struct Campo {
     std::optional<bool> allaFinestra = {};
     // What Esc does in the field after the window's Esc (Campi::primaLaFinestra).
     std::function<void()> esc = {};
+    // The field takes every key itself, Esc included: the window's keys do not come first there.
+    bool tastiPropri = false;
 };
 
 // The window holds its table as a member: it goes before the window's controls, so that their
@@ -389,10 +391,11 @@ public:
     void entraAllApertura();
     bool dichiarato(const QWidget* w) const;
     // The window's keys come first, ahead of each field's own handler and whatever the
-    // modifiers: Esc pressed anywhere runs the table's Esc, then the field's `esc`; F1..F11 a
-    // field gates (Campo::tasti) do nothing there; while the field entered last gave them to the
-    // window (Campo::allaFinestra, or a step's tastiAllaFinestra), Enter runs `invio` (the field
-    // it was pressed in; false: not dealt with) and F1..F11 the table's key as pressed.
+    // modifiers (but in a field with `tastiPropri`): Esc and F1..F11 a field gates
+    // (Campo::tasti) do nothing there; Esc pressed anywhere else runs the table's Esc, then the
+    // field's `esc`; while the field entered last gave them to the window (Campo::allaFinestra,
+    // or a step's tastiAllaFinestra), Enter runs `invio` (the field it was pressed in; false: not
+    // dealt with) and F1..F11 the table's key as pressed. Call it before declaring the fields.
     void primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio);
     // A step of the window gives Enter and F1..F11 to it (true) or to the fields.
     void tastiAllaFinestra(bool si) { allaFinestra_ = si; }

@@ -79,23 +79,17 @@ void frmSaggi::dichiaraCampi() {
     campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invio(campo); });
     campi_->tastiAllaFinestra(true);
     campi_->dichiara({.campo = txtgen2, .tasti = [](int k) { return k != 1 && k != 2 && k != 3 && k != 7 && k != 8; }});
-    // Entered: the input colour, Enter left to the field, the whole text selected; then the
-    // field's own step. Left: the colour of the entries, then the field's own step.
-    auto entra = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        return [this, c, poi] {
-            colore(c, ctx().COLOREinput);
+    // Every field takes the input colour while it has the focus. Entered: the whole text
+    // selected, then the field's own step; left: the field's own step.
+    campi_->coloraInFuoco();
+    auto entra = [](QLineEdit* c, std::function<void()> poi = {}) {
+        return [c, poi] {
             c->selectAll();
             if (poi)
                 poi();
         };
     };
-    auto esce = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        return [this, c, poi] {
-            colore(c, ctx().COLOREvoci);
-            if (poi)
-                poi();
-        };
-    };
+    auto esce = [](QLineEdit*, std::function<void()> poi = {}) { return poi ? poi : [] {}; };
     auto alCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
             txtcodart->setFocus();
@@ -241,12 +235,7 @@ void frmSaggi::dichiaraCampi() {
                          })});
     // The teacher and school lists: Invia only with something chosen.
     for (QComboBox* l : {LISTAinseg, listascuole})
-        campi.push_back({l,
-                         [this, l] {
-                             colore(l, ctx().COLOREinput);
-                             CMDIVIO->setEnabled(!l->currentText().isEmpty());
-                         },
-                         [this, l] { colore(l, ctx().COLOREvoci); }});
+        campi.push_back({l, [this, l] { CMDIVIO->setEnabled(!l->currentText().isEmpty()); }, [] {}});
     for (const forms::Campo& c : campi)
         campi_->dichiara(c);
 }

@@ -375,6 +375,14 @@ TEST_F(FormsTest, TheWindowsKeysComeFirstWhereTheFieldEnteredLastGaveThemToIt) {
         EXPECT_EQ(invii, p.invii) << "step " << n;
         EXPECT_EQ(escCampo, p.escCampo) << "step " << n;
     }
+    // A field that keeps its keys: Enter is its own there, while the window's keys stay first.
+    campi.dichiara({.campo = f.txtNote, .tastiPropri = true});
+    f.txtNote->setFocus();
+    f.txtNote->clear();
+    campi.tastiAllaFinestra(true);
+    QTest::keyClick(f.txtNote, Qt::Key_Return);
+    EXPECT_EQ(invii, 2);
+    EXPECT_EQ(f.txtNote->toPlainText(), QStringLiteral("\n"));
 }
 
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,

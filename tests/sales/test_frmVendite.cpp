@@ -494,6 +494,24 @@ TEST_F(CampiTest, AnUnknownCustomerCodeIsRefusedOnce) {
     EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
 }
 
+// The issuing step gives the window Enter and the function keys: Enter on the Esc button moves
+// on; a field that keeps its keys, entered after, gives Enter back to the button, which it presses.
+TEST_F(CampiTest, TheStepOrTheFieldEnteredLastSaysWhetherEnterOnAKeyButtonPressesIt) {
+    QPointer<frmVendite> f = riga();
+    f->scheda(0);
+    f->IMPOSTAtastiemissione();
+    ASSERT_TRUE(f->tastiAllaFinestra());
+    f->CMD(0)->setFocus();
+    QTest::keyClick(f->CMD(0), Qt::Key_Return);
+    ASSERT_TRUE(f && f->isLoaded());
+    EXPECT_NE(QApplication::focusWidget(), f->CMD(0));
+    f->TXTTESTricerca->setFocus();
+    EXPECT_FALSE(f->tastiAllaFinestra());
+    f->CMD(0)->setFocus();
+    QTest::keyClick(f->CMD(0), Qt::Key_Return);
+    EXPECT_TRUE(!f || !f->isLoaded()) << "Esc pressed: the window with no document closes";
+}
+
 TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {
     frmVendite* f = riga();
     f->scheda(3);
