@@ -14,7 +14,6 @@
 #include "support/temp_drives.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -497,19 +496,21 @@ TEST_F(CampiTest, AnUnknownCustomerCodeIsRefusedOnce) {
 // The issuing step gives the window Enter and the function keys: Enter on the Esc button moves
 // on; a field that keeps its keys, entered after, gives Enter back to the button, which it presses.
 TEST_F(CampiTest, TheStepOrTheFieldEnteredLastSaysWhetherEnterOnAKeyButtonPressesIt) {
-    QPointer<frmVendite> f = riga();
+    frmVendite* f = riga();
+    ASSERT_TRUE(f->st.DOCUMENTOaperto);
     f->scheda(0);
     f->IMPOSTAtastiemissione();
     ASSERT_TRUE(f->tastiAllaFinestra());
     f->CMD(0)->setFocus();
     QTest::keyClick(f->CMD(0), Qt::Key_Return);
-    ASSERT_TRUE(f && f->isLoaded());
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
     EXPECT_NE(QApplication::focusWidget(), f->CMD(0));
     f->TXTTESTricerca->setFocus();
     EXPECT_FALSE(f->tastiAllaFinestra());
     f->CMD(0)->setFocus();
     QTest::keyClick(f->CMD(0), Qt::Key_Return);
-    EXPECT_TRUE(!f || !f->isLoaded()) << "Esc pressed: the window with no document closes";
+    EXPECT_FALSE(f->st.DOCUMENTOaperto) << "Esc pressed: the document closes";
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTTESTricerca);
 }
 
 TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {
