@@ -900,6 +900,10 @@ void Fattura::trasporto() {
             if (!v[S("C2")].str().isEmpty()) l += S(" ") + v[S("C2")].str();
             if (!v[S("C3")].str().isEmpty()) l += S(" ") + v[S("C3")].str();
             dato(l.trimmed() + S("            - Firma____________________________"), T + 2480, xVettore);
+        } else {
+            // A carrier gone from its table: the document's own code, so that the caption never
+            // stands without a value.
+            dato(vettore + S("            - Firma____________________________"), T + 2480, xVettore);
         }
     }
     pic_.font = print::Font{S("Courier New"), 9};

@@ -211,19 +211,30 @@ void RicevutaVendita::chiusura() {
         vb::Currency pagato, altre;
         db::Recordset* m = c_.A_RS4;
         if (m && !(m->EOF_() && m->BOF())) {
+            const QString operazione = txt(testa_, S("OPERAZIONE"));
             for (m->MoveLast(); !m->BOF(); m->MovePrevious()) {
                 db::Recordset& r = *m;
-                if (txt(r, S("TCLIFOR")).toUpper() != QLatin1String("O") ||
-                    txt(r, S("DAVISUALIZZARE")).toUpper() != QLatin1String("S"))
-                    continue;
                 const QString sezione = txt(r, S("SEZIONE")).toUpper();
-                if (sezione == QLatin1String("A")) pagato -= util::VEDEimportopagamento(r);
-                else if (sezione == QLatin1String("D")) pagato += util::VEDEimportopagamento(r);
-                static const QStringList senzaPagamento{S("CV"), S("BA"), S("BU"), S("BR"), S("RC")};
-                const QString tipoRiga = senzaPagamento.contains(txt(r, S("TIPOAUTOMATISMO")).toUpper())
-                                             ? QString()
-                                             : txt(r, S("TIPORIGA")).toUpper();
-                if (tipoRiga != QLatin1String("P")) continue;
+                // A collection entered later on the customer's account and tied to this
+                // operation pays it as its own payment lines do: the customer's credit is
+                // money in.
+                const bool incasso = txt(r, S("TCLIFOR")).toUpper() == QLatin1String("C") && r.hasField(S("OPEMAGACOLLE")) &&
+                                     !operazione.isEmpty() && txt(r, S("OPEMAGACOLLE")) == operazione;
+                if (incasso) {
+                    if (sezione == QLatin1String("A")) pagato += cur(r, S("IMPORTODOC"));
+                    else if (sezione == QLatin1String("D")) pagato -= cur(r, S("IMPORTODOC"));
+                } else {
+                    if (txt(r, S("TCLIFOR")).toUpper() != QLatin1String("O") ||
+                        txt(r, S("DAVISUALIZZARE")).toUpper() != QLatin1String("S"))
+                        continue;
+                    if (sezione == QLatin1String("A")) pagato -= util::VEDEimportopagamento(r);
+                    else if (sezione == QLatin1String("D")) pagato += util::VEDEimportopagamento(r);
+                    static const QStringList senzaPagamento{S("CV"), S("BA"), S("BU"), S("BR"), S("RC")};
+                    const QString tipoRiga = senzaPagamento.contains(txt(r, S("TIPOAUTOMATISMO")).toUpper())
+                                                 ? QString()
+                                                 : txt(r, S("TIPORIGA")).toUpper();
+                    if (tipoRiga != QLatin1String("P")) continue;
+                }
                 if (seconda && elencati >= 3) {
                     altre += cur(r, S("IMPORTODOC"));
                     continue;

@@ -3,6 +3,8 @@
 #include "platform/context.h"
 #include "posting/scontrino_cartaceo.h"
 
+#include <algorithm>
+
 namespace velmo::sales {
 
 namespace {
@@ -32,10 +34,18 @@ QString PREPARAriepilogo(const DatiRiepilogo& d, const posting::ArrayContabili& 
     r += QStringLiteral("-?DN-?E") + zero + QStringLiteral("-?F") + zero;
     vb::Currency ricavi;
     const Context& c = ctx();
+    // What the customer is to pay is everything the document charges: its expenses with the
+    // goods and the VAT, as its total and its balance count them.
+    const QString* spese[] = {&c.CONTOricavitrasporto, &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
     for (int k = posting::PRIMO_SLOT; k <= posting::ULTIMO_SLOT; ++k) {
-        if (posting::stessoConto(importi.conto[k], c.CONTOvendite))
+        const bool merce = posting::stessoConto(importi.conto[k], c.CONTOvendite);
+        const bool iva = posting::stessoConto(importi.conto[k], c.CONTOivavendite);
+        if (merce)
             ricavi += importi.importo[k];
-        if (posting::stessoConto(importi.conto[k], c.CONTOivavendite))
+        if (iva)
+            ricavi += importi.importo[k];
+        if (!merce && !iva &&
+            std::any_of(std::begin(spese), std::end(spese), [&](const QString* s) { return posting::stessoConto(importi.conto[k], *s); }))
             ricavi += importi.importo[k];
     }
     r += QStringLiteral("-?G") + dodici(ricavi);

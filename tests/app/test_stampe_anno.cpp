@@ -16,7 +16,12 @@
 #include "accounting/schede.h"
 #include "reports/inventario.h"
 #include "reports/stampe_magazzino.h"
+#include "app/core_commands.h"
+#include "app/frmMain.h"
+#include "app/openers.h"
 #include "sales/documento_vendita.h"
+#include "sales/frmVendite.h"
+#include "sales/numeri_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "orders/orders.h"
@@ -25,7 +30,12 @@
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
 
+#include "printing/campi_stampa.h"
 #include "printing/conti_stampa.h"
+#include "printing/pagine_stampa.h"
+
+#include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +169,60 @@ protected:
                                        {operazione, tipo, tipo == QLatin1String("NC") ? S("A") : S("D")});
         if (!p.isNull()) a.partita = p.toDouble();
         return a;
+    }
+
+
+    // A document of `righe` rows made as the invoicing or delivery-note window makes it: rows
+    // written one by one, the foot saved, the number given, saved again. Its operation.
+    qint64 documentoLungo(bool bolla, int righe) {
+        sales::Documento d = bolla ? sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {})
+                                   : sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        const QString cliente = S("CL00001");
+        const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db(), d, sales::NuovoDocumento{cliente, ctx().DATAlavoro});
+        EXPECT_TRUE(nuovo.creato);
+        d.operazione = nuovo.operazione;
+        sales::TotaliVendita totali;
+        int numeroRiga = 0;
+        for (int i = 0; i < righe; ++i) {
+            sales::RigaVendita r;
+            r.TXTCODART = S("A%1").arg(i + 1, 7, 10, QLatin1Char('0'));
+            r.TXTQUA = QString::number(1 + i % 3);
+            r.txtpre = i % 2 ? S("10") : S("12,40");
+            r.TXTSCO1 = i % 5 == 0 ? S("10") : S("0");
+            r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = S("0");
+            r.Txtiva = db().scalar(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
+            r.txtdes = db().scalar(S("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
+            r.txtCODcli = cliente;
+            sales::StatoRighe st;
+            sales::SCRIVEriga(db(), d, st, r, S("F9"), S("VE"), {}, numeroRiga, totali);
+        }
+        sales::ContabilitaDocumento conta;
+        auto salva = [&](bool ricalcola) {
+            sales::DatiPiede p;
+            p.txtspetra = S("10");
+            p.txtspeimp = S("0");
+            p.txtspeese = S("2");
+            p.txtconai = S("0");
+            p.txtPsco = S("0");
+            p.TXTCOLLI = S("3");
+            p.TXTPESO = S("0");
+            p.IVAforzata = S("Nessuna");
+            p.txtdafatturare = bolla;
+            EXPECT_TRUE(sales::SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato);
+        };
+        if (!bolla) {
+            sales::RICALCOLAdocumento(db(), d);
+            salva(true);
+        }
+        sales::NumeroDocumento num;
+        num.sezione = S("1");
+        num.numero = QString::number(
+            db().scalar(S("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(bolla ? S("numbolla1") : S("ft1"))).toLongLong() + 1);
+        num.data = ctx().DATAlavoro.toString(S("dd/MM/yy"));
+        num.cliente = cliente;
+        EXPECT_TRUE(bolla ? sales::ASSEGNAnumeroddt(db(), d, num) : sales::ASSEGNAnumerofattura(db(), d, num));
+        salva(false);
+        return d.operazione;
     }
 
     TempDrives unita_;
@@ -386,6 +450,315 @@ TEST_F(StampeDellAnno, TheInventoryAddsUpToItsRowsAndTheStock) {
                     EXPECT_EQ(printing::conti::aDestraDi(testi, S(t)), lista) << layout.toStdString() << " " << t;
                 }
     }
+}
+
+
+// Every sales document of the weeks in every layout of its kind: each date keeps its year, the
+// document's own date stands whole on its first page, and every label ending on ":" has its
+// value beside or under it.
+TEST_F(StampeDellAnno, SalesDocumentsKeepTheirDatesWholeAndEveryLabelItsValue) {
+    ctx().STAMPAprezzoinddt = true;
+    struct Genere {
+        const char* codice;
+        std::vector<const char*> moduli;
+        const char* sql;
+        const char* data; // the header's date the layout prints
+        bool bolla;
+    };
+    const char* fatture = "SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = ? AND COALESCE(FAT, '') <> '' AND EXISTS (SELECT 1 FROM "
+                          "vlm_01c WHERE vlm_01c.OPERAZIONE = vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6";
+    const Genere generi[] = {
+        {"FATTURA", {"SN", "PI", "ED", "FA", "FAC", "FD"}, fatture, "DATAFAT", false},
+        {"CL_NOTE", {"SN", "FA"}, fatture, "DATAFAT", false},
+        {"RICVEN", {"SN", "CAU"}, fatture, "DATA", false},
+        {"DDT", {"SN", "CC", "LC"},
+         "SELECT OPERAZIONE FROM vlm_01tb WHERE ? <> '' AND COALESCE(BOLLA, '') <> '' AND EXISTS (SELECT 1 FROM vlm_01cb WHERE vlm_01cb.OPERAZIONE = "
+         "vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6",
+         "DATABOLLA", true},
+        {"RICDDT", {"SN"},
+         "SELECT OPERAZIONE FROM vlm_01tb WHERE ? <> '' AND COALESCE(BOLLA, '') <> '' AND EXISTS (SELECT 1 FROM vlm_01cb WHERE vlm_01cb.OPERAZIONE = "
+         "vlm_01tb.OPERAZIONE) ORDER BY OPERAZIONE LIMIT 6",
+         "DATA", true},
+    };
+    // Two invoices travel with a carrier: one of the carriers' table, one whose code has left it.
+    const std::vector<qint64> conVettore = operazioni(S(fatture), {S("VF")});
+    ASSERT_GE(conVettore.size(), 2u);
+    db().execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('CV', 'V1', 'Trasporti Rapidi srl', 'Via Emilia 12')"));
+    db().execute(S("UPDATE vlm_01t SET CODVETT = 'V1', TRASPORTO = 'V' WHERE OPERAZIONE = ?"), {conVettore[0]});
+    db().execute(S("UPDATE vlm_01t SET CODVETT = 'V9', TRASPORTO = 'V' WHERE OPERAZIONE = ?"), {conVettore[1]});
+    int viste = 0;
+    for (const Genere& g : generi) {
+        const QString tipo = S(g.codice) == S("CL_NOTE") ? S("NC") : S("VF");
+        const std::vector<qint64> ops = operazioni(S(g.sql), {tipo});
+        ASSERT_GE(ops.size(), 3u) << g.codice;
+        for (qint64 op : ops)
+            for (const char* m : g.moduli) {
+                const QString layout = S("%1 %2 operazione %3").arg(S(g.codice), S(m)).arg(op);
+                const std::vector<print::Page> p = stampa(S(g.codice), S(m), op, g.bolla);
+                ASSERT_FALSE(p.empty()) << layout.toStdString();
+                ++viste;
+                if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && op == conVettore[1] && S(m) == S("FA"))
+                    print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Vettore_senza_tabella.pdf")), p);
+                for (const QString& d : printing::campi::dateTronche(layout, p)) ADD_FAILURE() << d.toStdString();
+                for (const QString& d : printing::campi::etichetteSole(layout, p)) ADD_FAILURE() << d.toStdString();
+                const QDate data = db().scalar(S("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
+                                                   .arg(S(g.data), g.bolla ? S("vlm_01tb") : S("vlm_01t")),
+                                               {op})
+                                       .toDate();
+                ASSERT_TRUE(data.isValid()) << layout.toStdString();
+                EXPECT_TRUE(printing::campi::dataStampata(p.front(), data))
+                    << layout.toStdString() << ": la data " << data.toString(S("dd/MM/yyyy")).toStdString() << " non si legge";
+            }
+    }
+    EXPECT_GT(viste, 40);
+}
+
+
+// The inventory's totals are the stock of the articles it lists, as the stock tables hold it:
+// "Totale Quantità" sums each listed article's stock once, whatever its store rows (the stock
+// entry chosen says which articles are listed, the excluded ones only on request), or the used
+// copies of its store rows when only used stock is asked for; "Totale Valore" is that stock at
+// the valuation's price. The printed totals are these figures.
+TEST_F(StampeDellAnno, TheInventorysTotalsAreTheListedArticlesStockAtTheirPrice) {
+    // Some articles excluded from the inventory, some used copies on the store rows, a second
+    // store row for an article: what the filters and the totals must keep apart.
+    db().execute(S("UPDATE vlm_art SET ESCLUDI = 1 WHERE CODICE IN (SELECT CODICE FROM vlm_art WHERE GIACENZA > 0 "
+                   "ORDER BY CODICE LIMIT 3)"));
+    db().execute(S("UPDATE vlm_01s SET GIACENZAU = 2 WHERE CODICE IN (SELECT CODICE FROM vlm_art WHERE GIACENZA > 0 AND "
+                   "COALESCE(ESCLUDI, 0) = 0 ORDER BY CODICE DESC LIMIT 4)"));
+    db().execute(S("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZAU) SELECT CODICE, 'M2', 1 FROM vlm_art WHERE GIACENZA > 0 AND "
+                   "COALESCE(ESCLUDI, 0) = 0 ORDER BY CODICE DESC LIMIT 1"));
+    ASSERT_GT(db().scalar(S("SELECT COUNT(*) FROM vlm_art WHERE GIACENZA <= 0")).toInt(), 0) << "articles the empty entry leaves out";
+    // Each article once with its stock and its prices; the used copies of its store rows.
+    const QString articoli = S("SELECT a.GIACENZA AS Q, COALESCE(a.PREZZOA, 0) AS PA, COALESCE(a.PREZZO, 0) AS P1, "
+                               "(SELECT SUM(COALESCE(s.GIACENZAU, 0)) FROM vlm_01s s WHERE s.CODICE = a.CODICE) AS U, "
+                               "COALESCE(a.ESCLUDI, 0) AS E FROM vlm_art a WHERE a.GIACENZA IS NOT NULL");
+    struct Caso {
+        const char* nome;
+        const char* giacenza;
+        bool usato, esclusi;
+        const char* scelti; // which articles the list holds
+        const char* quanti; // what each adds to "Totale Quantità"
+    } casi[] = {
+        {"nessuna voce", "", false, false, "Q > 0 AND E = 0", "Q"},
+        {"Tutte", "TT", false, false, "E = 0", "Q"},
+        {"Solo giacenze negative", "GN", false, false, "Q < 0 AND E = 0", "Q"},
+        {"Solo articoli esclusi", "", false, true, "Q > 0 AND E <> 0", "Q"},
+        {"Solo giacenze usato (casella)", "TT", true, false, "U <> 0 AND E = 0", "U"},
+        {"Solo giacenze usato (voce)", "GU", false, false, "U <> 0 AND E = 0", "U"},
+    };
+    for (const Caso& c : casi)
+        for (int valorizzazione : {0, 2}) {
+            const QString layout = S("Inventario, %1, valorizzazione %2").arg(S(c.nome)).arg(valorizzazione);
+            reports::FiltriInventario f;
+            f.giacenza = S(c.giacenza);
+            f.usato = c.usato;
+            f.esclusi = c.esclusi;
+            reports::OpzioniInventario o;
+            o.giacenza = f.giacenza;
+            o.usato = c.usato;
+            o.esclusi = c.esclusi;
+            o.valorizzazione = valorizzazione;
+            const std::vector<reports::LineaLista> righe = reports::CALCOLAinventario(db(), reports::selezioneInventario(f), o);
+            const std::vector<print::Page> p = suRun([&](print::PrintCall& pc) {
+                reports::STAMPAinventario(righe, pc.RIGHEintestazione, pc.A_stavid, pc.A_MIAST);
+            });
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            const QString prezzo = valorizzazione == 0 ? S("PA") : S("P1");
+            db::Recordset a = db().openRecordset(S("SELECT COUNT(*), COALESCE(SUM(%1), 0), COALESCE(SUM(%1 * %2), 0) FROM (%3) WHERE %4")
+                                                     .arg(S(c.quanti), prezzo, articoli, S(c.scelti)));
+            const int attesi = a.field(0).cur().toDouble();
+            const double quantita = a.field(1).cur().toDouble(), valore = a.field(2).cur().toDouble();
+            ASSERT_GT(attesi, 0) << layout.toStdString();
+            EXPECT_EQ(int(righe.size()) - 2, attesi) << layout.toStdString() << ": articoli elencati";
+            const auto testi = printing::cifre::testi(p.back());
+            const auto q = printing::conti::aDestraDi(testi, S("Totale Quantità"));
+            const auto v = printing::conti::aDestraDi(testi, S("Totale Valore"));
+            EXPECT_TRUE(q && printing::cifre::pari(*q, quantita))
+                << layout.toStdString() << ": \"Totale Quantità\" " << q.value_or(-1) << ", le giacenze " << quantita;
+            EXPECT_TRUE(v && printing::cifre::pari(*v, valore))
+                << layout.toStdString() << ": \"Totale Valore\" " << v.value_or(-1) << ", le giacenze a prezzo " << valore;
+        }
+}
+
+
+// The receipt of each invoice of the weeks as the invoicing window prints it (the document
+// called up by its number, F7 on the foot page): the summary block is the archive's. "Vendite"
+// holds the rows sold and their amount as the header stores them; "Da pagare" is what the
+// customer owes for the document (its VAT summary's total, the customer's line of its entry);
+// "Pagato" what the entry's payment lines collected; "Differenza" what is still to pay, as the
+// difference of the two.
+TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> fatture = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND COALESCE(FAT, '') <> '' "
+                                                     "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                     "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(fatture.size(), 3u);
+    ASSERT_TRUE(std::any_of(fatture.begin(), fatture.end(), [&](qint64 o) { return conSpese_.contains(o); }));
+    // A collection is entered on the customer's account for at least one of them.
+    ASSERT_GT(db().scalar(S("SELECT COUNT(*) FROM vlm_01m WHERE OPEMAGACOLLE IN (SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF') "
+                            "AND TCLIFOR = 'C'")).toInt(), 0);
+    int lette = 0;
+    for (qint64 op : fatture) {
+        app::APREfatturazione();
+        sales::frmVendite* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+        ASSERT_NE(f, nullptr);
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        ASSERT_TRUE(f->st.DOCUMENTOaperto) << op;
+        f->scheda(2);
+        jobs_.clear();
+        f->ESEGUEtastoF7();
+        f->CHIUDEoperazione(false);
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        ASSERT_FALSE(p.empty());
+        const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && conSpese_.contains(op))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_finestra_%1.pdf").arg(op)), p);
+        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(p.back());
+        // The figures under their captions: the summary box's lines.
+        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
+        const auto qVendute = sotto(14200, 50, 900), vVendute = sotto(14200, 950, 3400);
+        const auto daPagare = sotto(15000, 50, 1450), pagato = sotto(15000, 1450, 3300);
+        std::optional<double> differenza;
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y == 15000 && t.r.left() >= 3300) {
+                QString v = t.testo;
+                const bool nostro = v.endsWith(S(" Ns credito")), vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto x = printing::cifre::cifra(v)) differenza = vostro ? -*x : *x;
+                (void)nostro;
+            }
+        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const printing::conti::Archiviato a = archiviato(op, S("VF"));
+        // What was collected: the entry's payment lines (the shop's accounts taking money in)
+        // and the collections entered later on the customer's account for this operation.
+        const double incassato =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND "
+                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
+                        {op})
+                .toDouble() +
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
+                        {op})
+                .toDouble();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", qVendute, articoli},
+            {"Vendite Importo", vVendute, venduto},
+            {"Da pagare", daPagare, a.totale},
+            {"Pagato", pagato, incassato},
+            {"Differenza", differenza, a.totale - incassato},
+        };
+        for (const auto& v : voci)
+            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
+                << layout.toStdString() << ": \"" << v.voce << "\" stampa " << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla")
+                << ", l'archivio " << printing::cifre::euro(v.atteso).toStdString();
+        if (a.partita)
+            EXPECT_TRUE(daPagare && printing::cifre::pari(*daPagare, *a.partita)) << layout.toStdString() << ": la partita del cliente";
+        ++lette;
+    }
+    EXPECT_EQ(lette, int(fatture.size()));
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
+
+
+// A long invoice and a long delivery note made as their windows make them, printed in every
+// layout, and the invoice's receipt as the window prints it: pages numbered 1, 2, 3 …, each
+// earlier page saying where the document goes on, the heading on every page, every row once
+// and in order, the foot's figures (totals, VAT, what is due and was paid) and the signature on
+// the last page only, and the rows of every page summing to the totals the archive holds.
+TEST_F(StampeDellAnno, AMultiPageDocumentReadsInOrderAndIsSummedOnItsLastPage) {
+    using printing::conti::Somma;
+    ctx().STAMPAprezzoinddt = true;
+    const int kRighe = 70;
+    const qint64 fattura = documentoLungo(false, kRighe), bolla = documentoLungo(true, kRighe);
+    // The rows' descriptions name them, whatever code a layout prints.
+    QStringList codici;
+    for (db::Recordset rs = db().openRecordset(S("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {fattura});
+         !rs.EOF_(); rs.MoveNext())
+        codici << rs.field(0).str().trimmed();
+    ASSERT_EQ(codici.size(), kRighe);
+    ASSERT_EQ(QSet<QString>(codici.begin(), codici.end()).size(), kRighe) << "every row its own description";
+    struct Stampa {
+        QString layout;
+        std::vector<print::Page> pagine;
+        int righeDa, piede; // where the rows start and the foot begins (layout Y)
+        std::optional<QPoint> numero = {}; // a printed form's page-number box
+    };
+    std::vector<Stampa> stampe;
+    for (const char* m : {"SN", "PI", "ED", "FA", "FAC", "FD"}) {
+        const bool fd = S(m) == S("FD"), fa = S(m) == S("FA") || S(m) == S("FAC");
+        stampe.push_back({S("FATTURA %1").arg(S(m)), stampa(S("FATTURA"), S(m), fattura), fd ? 4900 : 5900,
+                          fd ? 13000 : fa ? 12500 : 12400, fd ? std::optional<QPoint>(QPoint(10900, 3300)) : std::nullopt});
+        const auto& p = stampe.back();
+        for (const QString& d : printing::conti::difetti(p.layout, S(m), p.pagine, archiviato(fattura, S("VF"))))
+            ADD_FAILURE() << d.toStdString();
+    }
+    for (const char* m : {"SN", "CC", "LC"}) {
+        stampe.push_back({S("DDT %1").arg(S(m)), stampa(S("DDT"), S(m), bolla, true), 5900, 12600});
+        const bool lc = S(m) == S("LC");
+        for (const QString& d : printing::conti::difettiRighe(stampe.back().layout, stampe.back().pagine, printing::conti::righeDdt(S(m)),
+                                                              lc ? std::vector<Somma>{} : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}},
+                                                              lc ? -1 : kRighe))
+            ADD_FAILURE() << d.toStdString();
+    }
+    for (const char* m : {"SN", "CAU"}) {
+        stampe.push_back({S("RICVEN %1").arg(S(m)), stampa(S("RICVEN"), S(m), fattura), 2300, 13600});
+        for (const QString& d : printing::conti::difettiRighe(stampe.back().layout, stampe.back().pagine, printing::conti::righeRicevuta(S(m)),
+                                                              {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}},
+                                                              kRighe))
+            ADD_FAILURE() << d.toStdString();
+    }
+    stampe.push_back({S("RICDDT SN"), stampa(S("RICDDT"), S("SN"), bolla, true), 2300, 13600});
+    // The receipt as the invoicing window prints it (F7 on the foot page).
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    app::APREfatturazione();
+    sales::frmVendite* f = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+    ASSERT_NE(f, nullptr);
+    f->TXTTESTricerca->setText(QString::number(fattura));
+    f->TXTTESTricerca_Invio();
+    f->scheda(2);
+    jobs_.clear();
+    f->ESEGUEtastoF7();
+    f->CHIUDEoperazione(false);
+    forms::destroyInstances();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app::destroyMainWindow();
+    util::commands().clear();
+    ASSERT_EQ(jobs_.size(), 1u);
+    stampe.push_back({S("Ricevuta dalla finestra"), jobs_.front().pages, 2300, 13600});
+
+    for (const Stampa& p : stampe) {
+        ASSERT_GE(p.pagine.size(), 2u) << p.layout.toStdString() << ": " << kRighe << " righe su una pagina";
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Lungo_") + QString(p.layout).replace(u' ', u'_') + S(".pdf")),
+                            p.pagine);
+        QStringList d = printing::controllo::difetti(p.layout, p.pagine);
+        d << printing::pagine::numerate(p.layout, p.pagine, p.numero)
+          << printing::pagine::intestazioniRipetute(p.layout, p.pagine, p.righeDa, p.numero)
+          << printing::pagine::piedeSoloInFondo(p.layout, p.pagine, p.piede) << printing::pagine::righeInOrdine(p.layout, p.pagine, codici);
+        for (const QString& x : d) ADD_FAILURE() << x.toStdString();
+    }
+    EXPECT_TRUE(archivioCoerente(db()));
 }
 
 } // namespace

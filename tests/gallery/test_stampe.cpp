@@ -16,6 +16,7 @@
 #include "printing/controllo_stampa.h"
 #include "printing/conti_stampa.h"
 #include "printing/campi_stampa.h"
+#include "printing/pagine_stampa.h"
 #include "printing/codici_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
@@ -206,6 +207,16 @@ std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& dis
     return out;
 }
 
+// One document's pages read as a whole (tests/printing/pagine_stampa.h): numbered from 1, the
+// heading above `righeDa` on every page, no figure below `piede` before the last page; and its
+// dates with their year, its short captions with their value (campi_stampa.h).
+QStringList pagineDocumento(const QString& nome, const std::vector<print::Page>& p, int righeDa, int piede,
+                            std::optional<QPoint> casella = {}) {
+    return printing::pagine::numerate(nome, p, casella) + printing::pagine::intestazioniRipetute(nome, p, righeDa, casella) +
+           printing::pagine::piedeSoloInFondo(nome, p, piede) + printing::campi::dateTronche(nome, p) +
+           printing::campi::etichetteSole(nome, p);
+}
+
 // A layout that prints rows: drawn with `n` rows for each n asked.
 struct Layout {
     QString nome;
@@ -279,7 +290,10 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
                               return stampa(S("FATTURA"), S(modulo), S("VENFAT"), 101, riepilogo, true);
                           },
                           [=](const QString& nome, const std::vector<print::Page>& p) {
-                              return printing::conti::difetti(nome, S(modulo), p);
+                              const bool fd = S(modulo) == S("FD"), fa = S(modulo) == S("FA") || S(modulo) == S("FAC");
+                              return printing::conti::difetti(nome, S(modulo), p) +
+                                     pagineDocumento(nome, p, fd ? 4900 : 5900, fd ? 13000 : fa ? 12500 : 12400,
+                                                     fd ? std::optional<QPoint>(QPoint(10900, 3300)) : std::nullopt);
                           }});
     for (const char* modulo : {"SN", "FA"})
         layout.push_back({S("Nota di credito %1").arg(S(modulo)), [=](int n) {
@@ -288,7 +302,7 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
                           },
                           // A credit note prints the standard frame in either layout.
                           [](const QString& nome, const std::vector<print::Page>& p) {
-                              return printing::conti::difetti(nome, S("SN"), p);
+                              return printing::conti::difetti(nome, S("SN"), p) + pagineDocumento(nome, p, 5900, 12400);
                           }});
     for (const char* modulo : {"SN", "ED"})
         layout.push_back({S("Preventivo %1").arg(S(modulo)), [=](int n) {
@@ -305,7 +319,8 @@ TEST_F(ControlloStampe, DocumentiDiVendita) {
                               const bool lc = S(modulo) == S("LC");
                               return printing::conti::difettiRighe(nome, p, printing::conti::righeDdt(S(modulo)),
                                                                    lc ? std::vector<Somma>{}
-                                                                      : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}});
+                                                                      : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}}) +
+                                     pagineDocumento(nome, p, 5900, 12600);
                           }});
     for (const Layout& l : layout) controlla(l);
 }
@@ -388,8 +403,9 @@ TEST_F(ControlloStampe, Ricevute) {
                               [=](const QString& nome, const std::vector<print::Page>& p) {
                                   using printing::conti::Somma;
                                   return printing::conti::difettiRighe(
-                                      nome, p, printing::conti::righeRicevuta(S(modulo)),
-                                      {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}});
+                                             nome, p, printing::conti::righeRicevuta(S(modulo)),
+                                             {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}) +
+                                         pagineDocumento(nome, p, 2300, 13600);
                               }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
         layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {

@@ -4,6 +4,8 @@
 // after it, reads wrong to the customer even when no text overlaps another.
 #include "cifre_stampa.h"
 
+#include <QDate>
+
 namespace velmo::printing::campi {
 
 // The page's texts column by column, each from the top, joined without blanks or the "_" that
@@ -44,6 +46,65 @@ inline QStringList separatoriSoli(const QString& layout, const std::vector<print
                 segue = segue || (&b != &a && !b.testo.isEmpty() && b.r.left() >= a.r.right() - 1 &&
                                   controllo::comune(a.r.top(), a.r.bottom(), b.r.top(), b.r.bottom()) > a.r.height() / 2);
             if (!segue)
+                out << QStringLiteral("%1, pagina %2: \"%3\" senza il suo valore").arg(layout).arg(n + 1).arg(a.testo);
+        }
+    }
+    return out;
+}
+
+
+// A date that lost its year or part of it ("28/12/", "28/12", "28/12/2"): a day and a month
+// with no year, or a year of one or three digits. Two digits are a year ("28/12/24", the rows'
+// dates), four the whole one.
+inline QStringList dateTronche(const QString& layout, const std::vector<print::Page>& pagine) {
+    static const QRegularExpression tronca(
+        QStringLiteral("(?<![\\d/.,])(\\d{1,2})/(\\d{1,2})(?:/(\\d?|\\d{3}))?(?![\\d/.,])"));
+    QStringList out;
+    for (size_t n = 0; n < pagine.size(); ++n)
+        for (const cifre::Testo& t : cifre::testi(pagine[n]))
+            for (auto it = tronca.globalMatch(t.testo); it.hasNext();) {
+                const auto m = it.next();
+                const int g = m.captured(1).toInt(), mese = m.captured(2).toInt();
+                // A day and a month that could be a date: "1/2" of a fraction or a count passes.
+                if (g < 1 || g > 31 || mese < 1 || mese > 12 || m.captured(1).size() + m.captured(2).size() < 4) continue;
+                out << QStringLiteral("%1, pagina %2: \"%3\" ha una data senza il suo anno").arg(layout).arg(n + 1).arg(t.testo);
+            }
+    return out;
+}
+
+// A date of the document as the layouts print it: "15/03/2024" or "15/03/24".
+inline bool dataStampata(const print::Page& p, const QDate& d) {
+    const QString lunga = d.toString(QStringLiteral("dd/MM/yyyy")), breve = d.toString(QStringLiteral("dd/MM/yy"));
+    static const QRegularExpression dopo(QStringLiteral("^\\d"));
+    for (const cifre::Testo& t : cifre::testi(p))
+        for (const QString& f : {lunga, breve})
+            for (int i = t.testo.indexOf(f); i >= 0; i = t.testo.indexOf(f, i + 1))
+                if (!dopo.match(t.testo.mid(i + f.size(), 1)).hasMatch() && (i == 0 || !t.testo.at(i - 1).isDigit()))
+                    return true;
+    return false;
+}
+
+// A label ending on ":" whose value stands nowhere. A caption of a word or two ("Vettore:")
+// has its value to its right on its line; a longer one heads a paragraph or a list, its value
+// on the two lines below, starting under it. `aMano` names the labels a layout leaves for the
+// pen ("Firma:"), which stand alone by design.
+inline QStringList etichetteSole(const QString& layout, const std::vector<print::Page>& pagine, const QStringList& aMano = {}) {
+    QStringList out;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const std::vector<cifre::Testo> t = cifre::testi(pagine[n]);
+        for (const cifre::Testo& a : t) {
+            if (!a.testo.endsWith(QLatin1Char(':')) || aMano.contains(a.testo)) continue;
+            bool valore = false;
+            const bool paragrafo = a.testo.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 2;
+            for (const cifre::Testo& b : t) {
+                if (&b == &a || b.testo.isEmpty()) continue;
+                const bool riga = b.r.left() >= a.r.right() - 1 &&
+                                  controllo::comune(a.r.top(), a.r.bottom(), b.r.top(), b.r.bottom()) > a.r.height() / 2;
+                const bool sotto = paragrafo && b.r.top() >= a.r.bottom() - 1 && b.r.top() - a.r.bottom() < 2.5 * a.r.height() + 60 &&
+                                   b.r.left() >= a.r.left() - 200 && b.r.left() < a.r.right() + 200;
+                valore = valore || ((riga || sotto) && !b.testo.endsWith(QLatin1Char(':')));
+            }
+            if (!valore)
                 out << QStringLiteral("%1, pagina %2: \"%3\" senza il suo valore").arg(layout).arg(n + 1).arg(a.testo);
         }
     }

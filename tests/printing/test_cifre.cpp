@@ -1,6 +1,8 @@
 // The reading back of printed figures: the reader of Italian figures, and the sums of a sales
 // document's page, which name every figure that does not add up and pass a page that does.
+#include "campi_stampa.h"
 #include "conti_stampa.h"
+#include "pagine_stampa.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,100 @@ TEST(CifreStampate, AnInvoicePageThatAddsUpPassesAndEachWrongFigureIsNamed) {
         if (it.x == 7300 && it.y == 12700) it.text = S("  141,60");
     EXPECT_TRUE(conti::difetti(S("linea"), S("SN"), {linea})
                     .contains(S("linea: netto 127.60 + trasporto 10.00 + altre spese 0.00 + spese esenti 2.00 non fanno il totale 141.60")));
+}
+
+
+// A date that lost its year is named and a whole one passes; a short caption ending on ":"
+// needs its value on its line, a long one may have it under it.
+TEST(CampiStampati, DatesWithoutTheirYearAndCaptionsWithoutTheirValueAreNamed) {
+    const struct {
+        const char* testo;
+        bool tronca;
+    } date[] = {
+        {"Fattura n. 12 del 28/12/2024", false}, {"28/12/24", false}, {"Operazione 7 del 01/09/2024", false},
+        {"28/12/", true},  {"Doc. del 28/12", true}, {"28/12/2", true}, {"28/12/202", true},
+        // Not dates: a fraction, a document number, figures.
+        {"1/2", false}, {"FT 2024/00125/A", false}, {"12/2024", false}, {"1.234,56", false},
+    };
+    for (const auto& c : date) {
+        print::Page p;
+        p.items.push_back(testo(S(c.testo), 100, 1000));
+        EXPECT_EQ(campi::dateTronche(S("prova"), {p}).size(), c.tronca ? 1u : 0u) << c.testo;
+    }
+    print::Page p;
+    p.items.push_back(testo(S("Totale 28/12/2024"), 100, 1000));
+    EXPECT_TRUE(campi::dataStampata(p, QDate(2024, 12, 28)));
+    EXPECT_FALSE(campi::dataStampata(p, QDate(2024, 12, 2)));
+    p.items.push_back(testo(S("del 3/1/25"), 100, 1200));
+    EXPECT_FALSE(campi::dataStampata(p, QDate(2025, 1, 3))) << "a date prints with two digits for day and month";
+
+    const struct {
+        const char* didascalia;
+        const char* valore; // nullptr: none
+        int dx, dy;          // where the value stands from the caption
+        size_t sole;
+    } etichette[] = {
+        {"Vettore:", "Trasporti Rapidi srl", 1200, 50, 0},
+        {"Vettore:", nullptr, 0, 0, 1},
+        {"Vettore:", "Data inizio trasporto", 0, 250, 1}, // the next line's caption is not its value
+        {"Vettore:", "Pagamento:", 1200, 0, 2},           // nor is another caption
+        {"la fornitura dei seguenti stampati:", "RF2024 da 1 a 25", 0, 250, 0},
+        {"la fornitura dei seguenti stampati:", "RF2024 da 1 a 25", 0, 900, 1},
+    };
+    for (const auto& c : etichette) {
+        print::Page q;
+        q.items.push_back(testo(S(c.didascalia), 100, 1000, 12));
+        if (c.valore) q.items.push_back(testo(S(c.valore), 100 + c.dx, 1000 + c.dy));
+        EXPECT_EQ(campi::etichetteSole(S("prova"), {q}).size(), c.sole) << c.didascalia << " " << (c.valore ? c.valore : "");
+        EXPECT_TRUE(campi::etichetteSole(S("prova"), {q}, {S(c.didascalia), S(c.valore ? c.valore : "")}).isEmpty())
+            << "captions left to the pen";
+    }
+}
+
+
+// A document's pages read as a whole: each fault of numbering, heading, foot or row order made
+// on a sound three-page document is named, and the sound one passes.
+TEST(PagineStampate, EachFaultOfAMultiPageDocumentIsNamed) {
+    enum Guasto { Nessuno, NumeroRipetuto, NumeroSaltato, SegueSbagliato, SegueInFondo, SenzaIntestazione, TotaleInMezzo,
+                  RigheScambiate };
+    auto documento = [](Guasto g) {
+        std::vector<print::Page> pagine(3);
+        for (int i = 0; i < 3; ++i) {
+            print::Page& p = pagine[size_t(i)];
+            const int n = g == NumeroRipetuto && i == 2 ? 2 : g == NumeroSaltato && i == 2 ? 4 : i + 1;
+            p.items.push_back(testo(S("Pagina %1").arg(n), 9800, 1750, 12));
+            if (!(g == SenzaIntestazione && i == 1)) p.items.push_back(testo(S("Operazione 41 del 05/03/2026"), 6500, 100, 12));
+            for (int r = 0; r < 2; ++r) {
+                const int riga = g == RigheScambiate && i == 1 ? i * 2 + 1 - r : i * 2 + r;
+                p.items.push_back(testo(S("Riga %1").arg(riga + 1), 1600, 2500 + 200 * r));
+            }
+            // The running counts close every page; the sums only the last.
+            p.items.push_back(testo(S("Totale righe %1").arg(2 * i + 2), 100, 3000));
+            p.items.push_back(testo(S("        %1").arg(2 * i + 2), 5150, 3000));
+            if (i < 2) p.items.push_back(testo(S("Segue a pagina %1").arg(g == SegueSbagliato && i == 0 ? 3 : i + 2), 8300, 14400));
+            if (i == 2 && g == SegueInFondo) p.items.push_back(testo(S("Segue a pagina 4"), 8300, 14400));
+            if (i == 2 || (g == TotaleInMezzo && i == 0)) p.items.push_back(testo(S("126,50"), 8500, 14750));
+        }
+        return pagine;
+    };
+    const QStringList righe{S("Riga 1"), S("Riga 2"), S("Riga 3"), S("Riga 4"), S("Riga 5"), S("Riga 6")};
+    const struct {
+        Guasto guasto;
+        int difetti;
+    } casi[] = {{Nessuno, 0},        {NumeroRipetuto, 1}, {NumeroSaltato, 1}, {SegueSbagliato, 1},
+                {SegueInFondo, 1},   {SenzaIntestazione, 1}, {TotaleInMezzo, 1}, {RigheScambiate, 1}};
+    for (const auto& c : casi) {
+        const std::vector<print::Page> p = documento(c.guasto);
+        QStringList d = pagine::numerate(S("prova"), p);
+        d << pagine::intestazioniRipetute(S("prova"), p, 2300) << pagine::piedeSoloInFondo(S("prova"), p, 13600)
+          << pagine::righeInOrdine(S("prova"), p, righe);
+        EXPECT_EQ(d.size(), c.difetti) << int(c.guasto) << ": " << d.join(S("; ")).toStdString();
+    }
+    // A printed form's page number stands in its box, the caption being on the paper.
+    std::vector<print::Page> modulo(2);
+    for (print::Page& p : modulo) p.items.push_back(testo(S("01 "), 10900, 3300));
+    EXPECT_EQ(pagine::numerate(S("modulo"), modulo, QPoint(10900, 3300)).size(), 1u) << "the second page says 01";
+    EXPECT_TRUE(pagine::numerate(S("modulo"), modulo).isEmpty()) << "no box given: no number read";
 }
 
 } // namespace

@@ -50,7 +50,9 @@ protected:
                                       const QString& riepilogo, float copie = 1, bool nuova = true) {
         db::Recordset t = db->openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 41"));
         db::Recordset c = db->openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = 41 ORDER BY NUMRIG"));
-        db::Recordset m = db->openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = 41 ORDER BY OPERAZIONE, NUMRIGA"));
+        // The movements as the sales window hands them over: its own, and those tied to it.
+        db::Recordset m = db->openRecordset(
+            S("SELECT * FROM vlm_01m WHERE (OPERMOMA = 41 AND TIPOMOMA = 'VF') OR OPEMAGACOLLE = 41 ORDER BY OPERAZIONE, NUMRIGA"));
         jobs.clear();
         STAmpe(S("S"), codice, modulo, copie, origine, &t, &c, nullptr, ctx().STAMPANTEcorrente, S("V"), S("0"), S("0"),
                false, nuova, riepilogo, &m);
@@ -106,6 +108,31 @@ TEST_F(Ricevute, SaleReceiptShowsRowsReferencesFiguresAndTheLatestPayments) {
     EXPECT_TRUE(has(p, S("Firma per ricevuta") + QString(44, u'_')));
     EXPECT_EQ(pos(p, S("Libreria Norvane srl - Via Roma 1")), S("50,15600"));
     pdf(pages, S("ricevuta"), {S("Bianchi Giovanna"), S("Vs credito")});
+}
+
+// What the customer paid later on their account for this sale counts as paid and is listed
+// among the payments; a collection of another operation, or the customer's own line of the
+// sale, is not.
+TEST_F(Ricevute, ACollectionOnTheCustomersAccountTiedToTheSaleIsPaid) {
+    riga(1, S("LIB1"), S("Grammatica"), 2, 25);
+    pagamento(1, S("2026-03-05"), 5);
+    auto movimento = [&](int operazione, int numriga, qint64 opermoma, qint64 collegata, const char* sezione, double importo) {
+        db->execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, "
+                      "IMPORTODOC, DAVISUALIZZARE, DATAINS) VALUES (?, ?, ?, 'VF', ?, 'C', 'C001', ?, ?, 'S', '2026-03-08')"),
+                    {operazione, numriga, opermoma, collegata, S(sezione), importo});
+    };
+    movimento(300, 1, 41, 0, "D", 50);   // the sale's own line of the customer
+    movimento(301, 1, 0, 41, "A", 30);   // collected on the account for this sale
+    movimento(302, 1, 0, 41, "D", 2);    // and a part of it given back
+    movimento(303, 1, 0, 42, "A", 99);   // another sale's collection
+    const auto pages = ricevuta(S("RICVEN"), S("SN"), S("VENFAT"), valore("-?G", 50) + valore("-?M", 17));
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& p = pages[0];
+    EXPECT_EQ(pos(p, S("33,00")), S("1500,15000")) << "5 + 30 - 2";
+    EXPECT_TRUE(has(p, S("     30,00")));
+    EXPECT_TRUE(has(p, S("      5,00")));
+    EXPECT_FALSE(has(p, S("     99,00")));
+    EXPECT_FALSE(has(p, S("     50,00")));
 }
 
 TEST_F(Ricevute, EachCallerSeesItsOwnSummaryBox) {

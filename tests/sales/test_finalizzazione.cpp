@@ -71,6 +71,26 @@ TEST_F(Finalizzazione, SummaryStringWritesEveryTagWithAParsableValue) {
     EXPECT_TRUE(PREPARAriepilogo(d, a).contains(QStringLiteral("-?N000000000,00")));
 }
 
+// What the customer is to pay is everything the document charges: goods and VAT, and the
+// transport, other and exempt expenses and the packaging levy; the party's line and any other
+// account are not counted.
+TEST_F(Finalizzazione, SummaryAmountToPayHoldsTheDocumentsExpenses) {
+    const Context& c = ctx();
+    posting::ArrayContabili a;
+    const std::pair<QString, const char*> slot[] = {{QStringLiteral("ROSSI"), "139.70"}, {c.CONTOvendite, "100"},
+                                                    {c.CONTOivavendite, "24.20"},    {c.CONTOricavitrasporto, "10"},
+                                                    {c.CONTOproventivari, "3"},     {c.CONTOricaviesenti, "2"},
+                                                    {c.CONTOconai, "0.50"}};
+    for (int k = 1; k <= 7; ++k) {
+        a.conto[k] = slot[k - 1].first;
+        a.importo[k] = euro(slot[k - 1].second);
+    }
+    ASSERT_FALSE(c.CONTOricavitrasporto.isEmpty());
+    EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("000000139,70"));
+    a.conto[4] = QStringLiteral("9999");
+    EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("000000129,70"));
+}
+
 // --- document discount --------------------------------------------------------------------------
 
 TEST_F(Finalizzazione, DiscountPercentageAndBucketRounding) {
