@@ -107,14 +107,13 @@ void confermaRiga(db::Database& db, Finestra& f, int numrig, const QString& codi
     r.tipo = QStringLiteral("VF");
     r.tqua = QStringLiteral("VE");
     r.codice = codice;
-    r.colli = QStringLiteral("1");
-    r.qua = QStringLiteral("1");
-    r.prezzo = QStringLiteral("12,50");
-    r.sco1 = r.sco2 = r.sco3 = r.sco4 = QStringLiteral("0");
+    r.colli = Currency::fromInt(1);
+    r.qua = Currency::fromInt(1);
+    r.prezzo = Currency::fromRaw(125000);
+    r.sco1 = r.sco2 = r.sco3 = r.sco4 = Currency();
     r.programma = QStringLiteral("VENDITE_V");
     r.tasto = QStringLiteral("F9");
     r.codiva = r.codivaRiga = codiva;
-    r.costo = QStringLiteral("0");
     r.testata = &f.testata;
     r.corpo = &f.corpo;
     r.iva = &f.iva;

@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "util/module1.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -35,12 +37,11 @@ const int kLarghezze[] = {1200, 900, 3400, 800, 1000, 1000, 1200, 1050};
 
 frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), parent) {
     setupUi(this);
+    // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
-        }
     for (int i = 0; i < 4; ++i) {
         TECMDSPORTA(i)->setFocusPolicy(Qt::StrongFocus);
         connect(TECMDSPORTA(i), &QPushButton::clicked, this, [this, i] { esegui([this, i] { NAVIGA(i); }); });
@@ -85,6 +86,7 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
     });
     TXTtipoope->setVisible(false);
     lblTipoope->setVisible(false);
+    preparaTasti();
 }
 
 QPushButton* frmInscoge::TECMDSPORTA(int i) const {
@@ -105,27 +107,6 @@ void frmInscoge::tasto(int k, bool abilitato, const QString& caption) {
     if (!caption.isNull())
         b->setText(caption);
     b->setEnabled(abilitato);
-}
-
-void frmInscoge::azione(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: ESEGUEtastoF1(); break;
-        case 2: ESEGUEtastoF2(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 4: ESEGUEtastoF4(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 6: ESEGUEtastoF6(); break;
-        case 7: ESEGUEtastoF7(); break;
-        case 8: ESEGUEtastoF8(); break;
-        case 9: ESEGUEtastoF9(); break;
-        case 11: ESEGUEtastoF11(); break;
-        default: break; // F10 does nothing here
-        }
-    });
 }
 
 // --- lifecycle ------------------------------------------------------------------------------
@@ -508,145 +489,117 @@ void frmInscoge::COrpo_Click(int posizione) {
 
 void frmInscoge::avanti(QWidget* da) { focusNextField(da); }
 
-bool frmInscoge::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        if (!e->isAutoRepeat())
-            azione(0);
-        return true;
-    }
-    for (QWidget* w = target; w && w != this; w = w->parentWidget())
-        if (tastoCampo(w, e))
-            return true;
-    return false;
-}
-
-bool frmInscoge::tastoCampo(QWidget* campo, QKeyEvent* e) {
-    const int k = e->key();
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const int f = (k >= Qt::Key_F1 && k <= Qt::Key_F11) ? k - Qt::Key_F1 + 1 : 0;
-    auto f4f5 = [&]() {
-        if (f == 4 || f == 5) {
-            azione(f);
-            return true;
-        }
-        return false;
-    };
-    if (campo == TXTTESTricerca) {
-        if (invio) {
-            esegui([this] {
-                if (vb::IsNumeric(TXTTESTricerca->text()))
-                    CARICAmovimento();
-                else
-                    MsgBox(s("Inserire il numero del movimento."), dialogs::vbOKOnly);
-                TXTTESTricerca->setFocus();
-            });
-            return true;
-        }
-        if (f) {
-            azione(f);
-            return true;
-        }
-        return false;
-    }
-    if (campo == CAUsale) {
-        if (invio) {
-            if (MODIFICAattiva)
-                avanti(CAUsale);
-            else if (NUOVOmovimento)
-                esegui([this] { CAMBIAcausale(); });
-            return true;
-        }
-        return f4f5();
-    }
-    if (campo == txtconto) {
-        if (invio || f == 2) {
-            esegui([this, f] {
-                CERCAconto(f == 2 ? Qt::Key_F2 : Qt::Key_Return);
-                if (txtconto->text().isEmpty())
-                    txtconto->setFocus();
-                else if (RIGAinserita || (f == 2 && NUOVOmovimento))
-                    Txtrifdoc->setFocus();
-                else
-                    avanti(txtconto);
-            });
-            return true;
-        }
-        if (f == 4)
-            azione(4);
-        else if (f == 5 && MODIFICAattiva)
-            azione(5);
-        return f != 0;
-    }
-    if (campo == txtdat || campo == txtdatdoc || campo == txtdatass || campo == txtnumpro || campo == txtnumass ||
-        campo == SEZIONE) {
-        if (invio) {
-            avanti(campo);
-            return true;
-        }
-        return f4f5();
-    }
-    if (campo == Txtrifdoc) {
-        if (invio) {
-            avanti(campo);
-            return true;
-        }
-        if (f == 7 || f == 8) {
-            azione(f);
-            return true;
-        }
-        return f4f5();
-    }
-    if (campo == TXTIMP) {
-        if (invio) {
-            txtnumass->setFocus();
-            return true;
-        }
-        if (f4f5())
-            return true;
-        // A character typed at the start replaces the amount; a point is a comma.
-        const QString t = e->text();
-        if (!t.isEmpty() && t.at(0).isPrint()) {
-            if (TXTIMP->cursorPosition() == 0 && !TXTIMP->hasSelectedText())
-                TXTIMP->clear();
-            if (t == QLatin1String(".")) {
-                TXTIMP->insert(s(","));
+void frmInscoge::preparaTasti() {
+    using forms::Tasto;
+    std::vector<Tasto> tasti;
+    Tasto esc = Tasto::proprio(0, [this] { ESEGUEtastoESC(); });
+    esc.unaVolta = true;
+    tasti.push_back(esc);
+    const std::function<void()> comandi[] = {
+        [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); }, [this] { ESEGUEtastoF3(); },
+        [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); }, [this] { ESEGUEtastoF6(); },
+        [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); }, [this] { ESEGUEtastoF9(); },
+        {}, // F10 does nothing here
+        [this] { ESEGUEtastoF11(); }};
+    for (int k = 1; k <= 11; ++k)
+        tasti.push_back(Tasto::proprio(k, comandi[k - 1]));
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti),
+                                            [this](const std::function<void()>& f) { esegui(f); });
+    // Esc acts anywhere; the function keys only from a field that lets them (its gate below).
+    setTastiera(tasti_.get(), [this](int k, QWidget* w) {
+        for (; k != 0 && w && w != this; w = w->parentWidget())
+            if (campiTasti_->dichiarato(w))
                 return true;
-            }
-        }
-        return false;
-    }
-    if (campo == TXTriba) {
-        if (invio) {
-            CAUsale->setFocus();
-            return true;
-        }
-        return f4f5();
-    }
-    if (campo == Txtsbi)
-        return f4f5();
-    if (campo == keyButton(4) || campo == keyButton(5)) {
-        if (invio) {
-            azione(campo == keyButton(4) ? 4 : 5);
-            return true;
-        }
-        return f4f5();
-    }
-    if (campo == COrpo) {
+        return k == 0;
+    });
+
+    auto campo = [this](QWidget* w, std::function<bool(int)> ammessi, std::function<void()> invio) {
+        forms::Campo c{w, {}, {}};
+        c.tasti = std::move(ammessi);
+        c.invio = std::move(invio);
+        campiTasti_->dichiara(c);
+    };
+    auto tra = [](std::initializer_list<int> ammessi) {
+        return [v = std::vector<int>(ammessi)](int k) { return std::find(v.begin(), v.end(), k) != v.end(); };
+    };
+    const auto salvaRiga = tra({0, 4, 5});
+    campo(TXTTESTricerca, {}, [this] {
+        esegui([this] {
+            if (vb::IsNumeric(TXTTESTricerca->text()))
+                CARICAmovimento();
+            else
+                MsgBox(s("Inserire il numero del movimento."), dialogs::vbOKOnly);
+            TXTTESTricerca->setFocus();
+        });
+    });
+    campo(CAUsale, salvaRiga, [this] {
+        if (MODIFICAattiva)
+            avanti(CAUsale);
+        else if (NUOVOmovimento)
+            esegui([this] { CAMBIAcausale(); });
+    });
+    // The account's search by its own key: F2 from the box searches, whatever the bar's F2.
+    const auto cercaConto = [this](int tasto) {
+        esegui([this, tasto] {
+            CERCAconto(tasto);
+            if (txtconto->text().isEmpty())
+                txtconto->setFocus();
+            else if (RIGAinserita || (tasto == Qt::Key_F2 && NUOVOmovimento))
+                Txtrifdoc->setFocus();
+            else
+                avanti(txtconto);
+        });
+    };
+    onKeyDown(txtconto, [cercaConto](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F2)
+            return false;
+        cercaConto(Qt::Key_F2);
+        return true;
+    });
+    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || (k == 5 && MODIFICAattiva); },
+          [cercaConto] { cercaConto(Qt::Key_Return); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
+        campo(w, salvaRiga, [this, w] { avanti(w); });
+    campo(Txtrifdoc, tra({0, 4, 5, 7, 8}), [this] { avanti(Txtrifdoc); });
+    // A character typed at the start replaces the amount; a point is a comma.
+    onKeyDown(TXTIMP, [this](QKeyEvent* e) {
+        const QString t = e->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        if (TXTIMP->cursorPosition() == 0 && !TXTIMP->hasSelectedText())
+            TXTIMP->clear();
+        if (t != QLatin1String("."))
+            return false;
+        TXTIMP->insert(s(","));
+        return true;
+    });
+    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); });
+    campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
+    campo(Txtsbi, salvaRiga, {});
+    for (int k : {4, 5})
+        campo(keyButton(k), salvaRiga, [this, k] { tasti_->esegui(k); });
+    // The rows list keeps the key it saw last (the arrows show the row they reach); Enter on a
+    // row being modified gives it back to the entry line.
+    // The entry boxes take the input colour; the imbalance and the totals keep theirs.
+    campiTasti_->coloraInFuoco([this](const QWidget* w) {
+        return w == Txtsbi || w == txttotdar || w == txttotave || qobject_cast<const QPushButton*>(w);
+    });
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        const int k = e->key();
+        if (k == Qt::Key_Escape)
+            return false;
         ULTIMOtasto = k;
-        if (invio && MODIFICAattiva) {
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && MODIFICAattiva) {
             tasto(5, true);
             TEstata->setEnabled(true);
             CAUsale->setFocus();
             return true;
         }
-        return false;
-    }
-    return false;
+        return forms::Tasti::daEvento(e) > 0;
+    });
 }
 
 void frmInscoge::fuocoEntrando(QWidget* w) {
-    if (w != Txtsbi && w != txttotdar && w != txttotave)
-        articles::finestre::colora(w, ctx().COLOREinput);
     if (w == txtconto || w == Txtrifdoc || w == TXTIMP || w == txtdat || w == txtdatdoc || w == txtdatass) {
         auto* e = static_cast<QLineEdit*>(w);
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
@@ -674,8 +627,6 @@ void frmInscoge::fuocoEntrando(QWidget* w) {
 }
 
 void frmInscoge::fuocoUscendo(QWidget* w) {
-    if (w != Txtsbi && w != txttotdar && w != txttotave)
-        articles::finestre::colora(w, ctx().COLOREvoci);
     if (w == txtdat && !vb::IsDate(txtdat->text()))
         txtdat->setText(vb::dateText(ctx().DATAlavoro));
     if (w == CAUsale && NUOVOmovimento && !MODIFICAattiva) {

@@ -12,6 +12,7 @@
 #include "platform/forms.h"
 #include "ui_frmInscoge.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -106,18 +107,17 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void azione(int tasto);
+    // The keys as data: the bar's table, and each field's keys that act from it and its Enter.
+    void preparaTasti();
     void tasto(int k, bool abilitato, const QString& caption = QString());
     void esegui(const std::function<void()>& comando);
     // The F2 caption by the account label.
     void tastoF2perConto();
     void fuocoEntrando(QWidget* w);
     void fuocoUscendo(QWidget* w);
-    bool tastoCampo(QWidget* campo, QKeyEvent* e);
     void avanti(QWidget* da);
     QString codiceConto() const;
     QString tabellaLabel() const;
@@ -125,6 +125,9 @@ private:
     // The number of the entry whose lock the window holds (0: none).
     qint64 bloccato_ = 0;
     bool azzeramento_ = false; // the reset is clearing the fields: no field is being left
+    std::unique_ptr<forms::Tasti> tasti_;
+    // The fields' keys and Enter, and their input colour.
+    std::unique_ptr<forms::Campi> campiTasti_ = std::make_unique<forms::Campi>(*this);
 };
 
 } // namespace velmo::accounting

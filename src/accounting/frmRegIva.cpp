@@ -44,8 +44,11 @@ frmRegIva::frmRegIva()
     lista->horizontalHeader()->setSectionsClickable(true);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });
-    for (QLineEdit* e : {txtdat1, txtdat2, txtsez})
+    for (QLineEdit* e : {txtdat1, txtdat2, txtsez}) {
         e->installEventFilter(this);
+        campi_.segui(e);
+    }
+    campi_.coloraInFuoco();
 }
 
 void frmRegIva::impostaRegistro(const QString& r) {
@@ -94,15 +97,8 @@ void frmRegIva::Form_Activate() {
 }
 
 bool frmRegIva::eventFilter(QObject* o, QEvent* e) {
-    if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn) {
-            articles::finestre::colora(box, ctx().COLOREinput);
-            if (box != txtsez)
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (e->type() == QEvent::FocusOut) {
-            articles::finestre::colora(box, ctx().COLOREvoci);
-        }
-    }
+    if (auto* box = qobject_cast<QLineEdit*>(o); box && e->type() == QEvent::FocusIn && box != txtsez)
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
     return Form::eventFilter(o, e);
 }
 

@@ -52,7 +52,10 @@ frmSTApartite::frmSTApartite()
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE}) {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
+        colori_.segui(c);
     }
+    colori_.segui(TXTPROV);
+    colori_.coloraInFuoco();
 }
 
 void frmSTApartite::caricaFinestra() {
@@ -110,15 +113,8 @@ bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
     }
     QWidget* w = qobject_cast<QWidget*>(o);
     QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-    if (campo && (campo == TXTPROV || qobject_cast<QComboBox*>(campo))) {
-        if (e->type() == QEvent::FocusIn)
-            articles::finestre::colora(campo, ctx().COLOREinput);
-        else if (e->type() == QEvent::FocusOut && o == campo) {
-            articles::finestre::colora(campo, ctx().COLOREvoci);
-            if (campo == ZONA || campo == AGENTE)
-                controllaCombo(static_cast<QComboBox*>(campo), false);
-        }
-    }
+    if (campo && (campo == ZONA || campo == AGENTE) && e->type() == QEvent::FocusOut && o == campo)
+        controllaCombo(static_cast<QComboBox*>(campo), false);
     return Form::eventFilter(o, e);
 }
 

@@ -231,6 +231,7 @@ void frmSTAprogre::preparaCampi() {
                                          {TIPOconto, {}, {}, {}, {}, avanti},
                                          {ORDIna, {}, {}, {}, {}, avanti},
                                          {TXTPROV, {}, {}, {}, {}, avanti}});
+    campi_->coloraInFuoco();
 }
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {
@@ -240,7 +241,6 @@ bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {
         if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
             campo = c;
         const bool entra = e->type() == QEvent::FocusIn;
-        articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
         if (entra && campo == TIPOconto)
             TASTIattivi = true;
         if (entra && (campo == ZONA || campo == AGENTE))

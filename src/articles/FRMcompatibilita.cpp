@@ -101,6 +101,10 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
         finestre::virgolaDecimale(e);
     for (QLineEdit* e : {TXTCODICE, txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
         e->installEventFilter(this);
+    // The code and price boxes take the input colour; the other fields keep theirs.
+    campi_->coloraInFuoco([this](const QWidget* w) {
+        return w != TXTCODICE && w != txtlist1 && w != txtlist2 && w != txtlist3 && w != txtlist4 && w != txtlist5;
+    });
 }
 
 FRMcompatibilita::~FRMcompatibilita() = default;
@@ -114,19 +118,10 @@ void FRMcompatibilita::tasti(std::initializer_list<int> accesi, std::initializer
         CMD(k)->setEnabled(false);
 }
 
-void FRMcompatibilita::COLORAcampi(QLineEdit* campo, bool attivo) {
-    finestre::colora(campo, attivo ? ctx().COLOREinput : ctx().COLOREvoci);
-}
-
 bool FRMcompatibilita::eventFilter(QObject* o, QEvent* e) {
     auto* campo = qobject_cast<QLineEdit*>(o);
-    if (campo && e->type() == QEvent::FocusIn) {
-        COLORAcampi(campo, true);
-        if (campo != TXTCODICE)
-            campo->selectAll();
-    } else if (campo && e->type() == QEvent::FocusOut) {
-        COLORAcampi(campo, false);
-    }
+    if (campo && e->type() == QEvent::FocusIn && campo != TXTCODICE)
+        campo->selectAll();
     return Form::eventFilter(o, e);
 }
 

@@ -77,7 +77,6 @@ private:
     QWidget* editore() const;
     void tasti(std::initializer_list<int> accesi, std::initializer_list<int> spenti);
     void tastoRicerca(int tasto);
-    void COLORAcampi(QLineEdit* campo, bool attivo);
     // A typed code resolved to the article code ("" when nothing was found).
     QString risolve(const QString& testo) const;
 

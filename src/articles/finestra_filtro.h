@@ -12,6 +12,7 @@ namespace velmo::articles {
 
 // A window with the filter panel: the panel takes its keys at window level and saves its size
 // as it closes. The window makes the panel (filtro_) once its form is set up.
+// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class FinestraFiltro : public Form {
     Q_OBJECT
 public:

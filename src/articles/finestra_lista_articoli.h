@@ -17,6 +17,7 @@ class QTableView;
 
 namespace velmo::articles {
 
+// Own keys for Esc alone: it acts before the fields' own handlers, the key table's only after them.
 class FinestraListaArticoli : public Form {
     Q_OBJECT
 public:

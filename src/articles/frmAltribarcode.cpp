@@ -74,6 +74,9 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
     nuovo.tasti = [](int k) { return k == 0 || k == 11; };
     nuovo.invio = [this] { txtnewbc_KeyDown(13); };
     campi_->dichiara(nuovo);
+    for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})
+        campi_->segui(e);
+    campi_->coloraInFuoco();
 }
 
 frmAltribarcode::~frmAltribarcode() = default;
@@ -312,13 +315,11 @@ bool frmAltribarcode::eventFilter(QObject* o, QEvent* e) {
     if (!campo)
         return Form::eventFilter(o, e);
     if (e->type() == QEvent::FocusIn) {
-        finestre::colora(campo, ctx().COLOREinput);
         if (campo == txtnewbc)
             txtnewbc_GotFocus();
         else if (campo != txtgen1)
             QMetaObject::invokeMethod(campo, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (e->type() == QEvent::FocusOut) {
-        finestre::colora(campo, ctx().COLOREvoci);
         if (campo == txtnewbc)
             txtnewbc_LostFocus();
     }

@@ -132,6 +132,8 @@ void frmComposizioni::preparaCampi() {
         };
         campi_->dichiara(c);
     }
+    // The text boxes take the input colour while they have the focus.
+    campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
 }
 
 frmComposizioni::~frmComposizioni() = default;
@@ -609,16 +611,12 @@ bool frmComposizioni::eventFilter(QObject* o, QEvent* e) {
         return Form::eventFilter(o, e);
     auto* testo = qobject_cast<QLineEdit*>(w);
     if (e->type() == QEvent::FocusIn) {
-        if (testo)
-            finestre::colora(testo, ctx().COLOREinput);
         if (w == Txtcod || w == Txtbc || w == TXTUM || w == Txtiva || w == txtlist1 || w == txtvolume || w == TXTconai)
             TASTOinvio = true;
         else if (w == TXTCODICE || w == composizione || w == Txtdes || w == txtqua || w == txtperc || w == txtprecomp)
             TASTOinvio = false;
         if (w == txtqua || w == txtperc || w == txtprecomp)
             testo->setCursorPosition(0);
-    } else if (testo) {
-        finestre::colora(testo, ctx().COLOREvoci);
     }
     return Form::eventFilter(o, e);
 }

@@ -48,19 +48,18 @@ Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int n
     s.tipo = v.TI_PO;
     s.tqua = c[QStringLiteral("TQUA")].str().toUpper();
     s.codice = c[QStringLiteral("CODICE")].str();
-    s.colli = posting::testoNumero(c[QStringLiteral("COLLI")].cur());
-    s.qua = posting::testoNumero(quantita);
-    s.prezzo = posting::testoNumero(c[QStringLiteral("PREZZO")].cur());
-    s.sco1 = posting::testoNumero(c[QStringLiteral("SCO1")].cur());
-    s.sco2 = posting::testoNumero(c[QStringLiteral("SCO2")].cur());
-    s.sco3 = posting::testoNumero(c[QStringLiteral("SCO3")].cur());
-    s.sco4 = posting::testoNumero(c[QStringLiteral("SCO4")].cur());
+    s.colli = c[QStringLiteral("COLLI")].cur();
+    s.qua = quantita;
+    s.prezzo = c[QStringLiteral("PREZZO")].cur();
+    s.sco1 = c[QStringLiteral("SCO1")].cur();
+    s.sco2 = c[QStringLiteral("SCO2")].cur();
+    s.sco3 = c[QStringLiteral("SCO3")].cur();
+    s.sco4 = c[QStringLiteral("SCO4")].cur();
     s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tastoPrenotazione;
     s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
     s.codiva = c[QStringLiteral("CODIVA")].str();
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-    s.costo = QStringLiteral("0");
     // The copies delivered no longer wait for the supplier: as many as the booking ordered,
     // never more, and never on a line without supplier.
     const Currency ordinata = posting::quantitaOrdinata(c);

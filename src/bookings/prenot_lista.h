@@ -3,6 +3,7 @@
 // movement label with the booking state, the article's codes and data beside the row, and the
 // hidden columns the row procedures read back.
 #include "platform/db.h"
+#include "posting/righe_lista.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,37 +15,9 @@ namespace velmo::bookings {
 // The columns of the rows list, in their order: the first eight are shown, the others hidden,
 // holding what the row procedures read back from a line. Every reader names its column here.
 namespace colonna {
+using namespace posting::colonna; // the columns every sale-kind rows list shares
 enum : int {
-    Codice,            // the row's article code ("Riga descr." for a description row)
-    CodiceCasa,        // the publisher's code, or the variant for sizes and issues
-    Descrizione,
-    TipoOperazione,    // the movement label with the booking state
-    Quantita,
-    Prezzo,
-    Sconti,            // the discount summary
-    DataOra,
-    Sconto1,           // the hidden columns
-    Sconto2,
-    Sconto3,
-    Sconto4,
-    Variazione,
-    MarcaPrenotazione, // "(F4)" or "(F5)" on a booking not in the envelope
-    NumeroRiga,        // four digits
-    AltroCodice,
-    Barcode,
-    Colli,
-    TipoMovimento,
-    DataConsegna,
-    Scadenza,
-    Variante,          // NUMPER
-    NomeCliente,
-    Tqua,              // the movement type
-    CodiceArticolo,
-    TipoArticolo,
-    CodiceIva,
-    ProgressivoUsato,
-    Conai,             // "S" or "N"
-    CodiceFornitoreArticolo,
+    CodiceFornitoreArticolo = Comuni,
     Giacenza,
     Autore,
     Disponibilita,
@@ -55,7 +28,6 @@ enum : int {
     Riserva1,
     Riserva2,
     Conta,
-    Visibili = DataOra + 1,
 };
 } // namespace colonna
 

@@ -3,53 +3,35 @@
 #include "articles/finestre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/jeterror.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
 
 namespace velmo::company {
 
-namespace {
-
-class ColoreFuoco : public QObject {
-public:
-    ColoreFuoco(QWidget* campo, bool seleziona) : QObject(campo), seleziona_(seleziona) {}
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
-            return false;
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
-            return false;
-        QWidget* campo = qobject_cast<QWidget*>(parent());
-        if (e->type() == QEvent::FocusIn) {
-            articles::finestre::colora(campo, ctx().COLOREinput);
-            if (auto* t = qobject_cast<QLineEdit*>(campo); t && seleziona_)
-                QTimer::singleShot(0, t, &QLineEdit::selectAll);
-        } else {
-            articles::finestre::colora(campo, ctx().COLOREvoci);
-        }
-        return false;
-    }
-
-private:
-    bool seleziona_;
-};
-
-} // namespace
-
 void coloriFuoco(QWidget* campo, bool seleziona) {
-    if (!campo)
+    Form* finestra = nullptr;
+    for (QWidget* w = campo ? campo->parentWidget() : nullptr; w && !finestra; w = w->parentWidget())
+        finestra = qobject_cast<Form*>(w);
+    if (!finestra)
         return;
-    auto* filtro = new ColoreFuoco(campo, seleziona);
-    campo->installEventFilter(filtro);
-    // A combo's own edit line takes the focus in its place.
-    for (QLineEdit* interno : campo->findChildren<QLineEdit*>())
-        interno->installEventFilter(filtro);
+    // One field table of the window for the colours, made with its first box.
+    const QString nome = QStringLiteral("coloriFuoco");
+    auto* campi = static_cast<forms::Campi*>(finestra->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly));
+    if (!campi) {
+        campi = new forms::Campi(*finestra);
+        campi->setParent(finestra);
+        campi->setObjectName(nome);
+        campi->coloraInFuoco();
+    }
+    forms::Campo c{campo, {}, {}};
+    if (auto* t = qobject_cast<QLineEdit*>(campo); t && seleziona)
+        c.entra = [t] { QTimer::singleShot(0, t, &QLineEdit::selectAll); };
+    campi->dichiara(c);
 }
 
 bool utenteSupervisore() {

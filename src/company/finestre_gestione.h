@@ -14,8 +14,9 @@ class Form;
 
 namespace velmo::company {
 
-// The boxes take COLOREinput with the focus and COLOREvoci without it; `seleziona` also
-// selects a text box's whole text when it gets the focus.
+// The box takes the input colour while it has the focus (its window's field table for the
+// colours, forms::Campi::coloraInFuoco); `seleziona` also selects a text box's whole text
+// when it is entered.
 void coloriFuoco(QWidget* campo, bool seleziona = false);
 
 // Whether the signed-in user has the supervisor flag ("S" in any case, read afresh).

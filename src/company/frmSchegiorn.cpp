@@ -66,8 +66,9 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     coloriFuoco(ui->cmbUTE);
     for (QLineEdit* t : {ui->txtdata, ui->txtnum, ui->TXTCASSA, ui->txtver, ui->txtpre})
         coloriFuoco(t, true);
-    // The day's amounts: a scanned code is no amount.
-    for (QLineEdit* t : {ui->TXTCASSA, ui->txtver, ui->txtpre})
+    // The day's amounts: a scanned code is no amount. The cash code is a code, kept as typed
+    // and checked when saved: read as an amount, "2" would become "2,00".
+    for (QLineEdit* t : {ui->txtver, ui->txtpre})
         caselle::dichiara(t, caselle::Regola::importo().conSegno());
 }
 
@@ -89,12 +90,13 @@ void frmSchegiorn::Form_Load() {
         const qint64 scheda = r ? u[QStringLiteral("NUMSCHEDA")].toLong() : 0;
         ui->txtnum->setText(scheda == 0 ? QString() : QString::number(scheda));
         ui->TXTCASSA->setText(r ? u[QStringLiteral("CASSA")].str() : QString());
-        ui->txtver->setText(r ? vb::Format(QVariant(u[QStringLiteral("versamento")]), QString()) : QString());
-        ui->txtpre->setText(r ? vb::Format(QVariant(u[QStringLiteral("prelievo")]), QString()) : QString());
-        if (ui->txtver->text().isEmpty())
-            ui->txtver->setText(QStringLiteral("0"));
-        if (ui->txtpre->text().isEmpty())
-            ui->txtpre->setText(QStringLiteral("0"));
+        // The day's amounts with two decimals, as they show once typed; none stored reads "0".
+        for (const auto& [box, campo] : {std::pair{ui->txtver, "versamento"}, std::pair{ui->txtpre, "prelievo"}}) {
+            if (r && !u[QLatin1String(campo)].isNull())
+                caselle::mostra(box, u[QLatin1String(campo)].cur());
+            else
+                box->setText(QStringLiteral("0"));
+        }
     });
     ui->txtdata->setText(vb::dateText(c.DATAlavoro));
 }

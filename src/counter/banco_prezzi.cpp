@@ -108,7 +108,8 @@ void CALCOLAprezzo(db::Database& db, CampiPrezzo& c, const QDate& oggi) {
             c.txtpre = standard;
         } else {
             const Currency prezzo = acquisto + posting::calcolo::percento(acquisto, maggiorazione);
-            c.txtpre = testoNumero(prezzo);
+            // Shown with the price's decimals, as every other price of the row box.
+            c.txtpre = vb::Format(prezzo, formato);
         }
     }
 

@@ -76,6 +76,9 @@ public:
     StatoVenbanco st;
     // Recordsets of the open operation (null when none is open).
     std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge;
+    // Rows were written since RStesta and RSiva were read: they are read again where their
+    // totals are used (receipt, sale entry), not after every row.
+    void rinnovaTestata();
 
     // --- controls --------------------------------------------------------------------------
     QTabWidget* ANAgrafica = nullptr;
@@ -260,6 +263,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool testataDaRileggere_ = false; // see rinnovaTestata
     void creaControlli();
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does
@@ -311,7 +315,7 @@ private:
     posting::RigaBanco rigaDaiCampi() const;
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
     std::optional<posting::RigaBanco> rigaDaScrivere() const;
-    bool scriveRiga(const QString& tasto, const QString& tqua);
+    bool scriviRigaDaiCampi(const QString& tasto, const QString& tqua);
     void impostaTastiArticoloCaricato(bool avarianti);
     void captionF10variante();
     void txtqua_Change();

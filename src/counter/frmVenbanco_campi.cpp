@@ -583,6 +583,15 @@ void frmVenbanco::CALCOLAtotaleriga() {
     txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
 }
 
+void frmVenbanco::rinnovaTestata() {
+    if (!testataDaRileggere_)
+        return;
+    for (auto* rs : {RStesta.get(), RSiva.get()})
+        if (rs)
+            rs->Requery();
+    testataDaRileggere_ = false;
+}
+
 void frmVenbanco::AZZERAinputriga() {
     if (st.STATOfinestra.isEmpty())
         return;
@@ -612,10 +621,9 @@ void frmVenbanco::AZZERAinputriga() {
     Bancomat->setChecked(false);
     LBLincassoto->setText(s("Da incassare"));
     LBLincassoto->setStyleSheet(QString());
-    // The rows are read again where they are listed or counted; the header and summary here.
-    for (auto* rs : {RStesta.get(), RSiva.get()})
-        if (rs)
-            rs->Requery();
+    // The shown totals came from what the row wrote; the header and summary are read again
+    // where their totals are used, the rows where they are listed or counted.
+    testataDaRileggere_ = true;
     for (const char* nome : {"Txtvol", "TXTAUT", "txtfor", "Txtedi", "TXTUBI", "txtott", "txtDATULT"})
         if (QLineEdit* e = testo(QLatin1String(nome)))
             e->clear();

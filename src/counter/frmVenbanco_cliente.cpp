@@ -187,6 +187,7 @@ void frmVenbanco::ACCORPAvendita() {
 }
 
 void frmVenbanco::STAMPAricevutavendita(const QString& modo) {
+    rinnovaTestata();
     CampiRiepilogo c;
     c.txtartv = txtartv->text();
     c.txtvalv = txtvalv->text();

@@ -460,6 +460,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
     } else if (ora == 2 && prima == 1 && s == QLatin1String("INPUTLIBERO") && !st.RIGHEinserite) {
         AZIONI->setEnabled(true);
         CONTROLLArighe();
+        rinnovaTestata();
         if (RStesta && RScorpo && RSiva)
             posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), *RStesta, *RScorpo, *RSiva);
         REGISTRAcontabilita();

@@ -81,6 +81,7 @@ posting::Registrazione frmVenbanco::registrazioneVendita(bool nuova) const {
 }
 
 void frmVenbanco::registraVendita(bool nuova) {
+    rinnovaTestata();
     posting::Registrazione r = registrazioneVendita(nuova);
     posting::REGISTRAcontabile(r, st.importi, st.salvati, *RScoge, RSiva.get(), RStesta.get(),
                                                     RScorpo.get());

@@ -263,7 +263,7 @@ void frmVenbanco::impostaTastiArticoloCaricato(bool avarianti) {
     applicaBarra(*this, IMPOSTAtastiinputriga(ctx().ORDINIautomatici, st.TIPOartcorrente, avarianti));
 }
 
-bool frmVenbanco::scriveRiga(const QString& tastoRiga, const QString& tqua) {
+bool frmVenbanco::scriviRigaDaiCampi(const QString& tastoRiga, const QString& tqua) {
     const std::optional<RigaBanco> letta = rigaDaScrivere();
     if (!letta)
         return false;
@@ -473,7 +473,7 @@ void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
         txtqua->setFocus();
         return;
     }
-    if (!scriveRiga(s("F4"), s("VP")))
+    if (!scriviRigaDaiCampi(s("F4"), s("VP")))
         return;
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
@@ -509,7 +509,7 @@ void frmVenbanco::ESEGUEtastoF5articoli() {
 void frmVenbanco::ESEGUEtastoF6articoli() {
     if (st.STATOfinestra != QLatin1String("INPUTLIBERO"))
         return;
-    if (!scriveRiga(s("F6"), s("OC")))
+    if (!scriviRigaDaiCampi(s("F6"), s("OC")))
         return;
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
@@ -575,7 +575,7 @@ void frmVenbanco::ESEGUEtastoF9articoli() {
         txtcodart->setFocus();
         return;
     }
-    if (!scriveRiga(s("F9"), s("VE")))
+    if (!scriviRigaDaiCampi(s("F9"), s("VE")))
         return;
     QString finestra = s("VENDITA"), tipo = s("INS"), modo = s("SCRIVE");
     lookup::ULTIMOinseritomodificato(finestra, tipo, modo, txtcodart->text(), txtpre->text(), TXTSCO1->text(),

@@ -61,6 +61,10 @@ frmfidelity::frmfidelity(QWidget* parent) : frmRegistro(QStringLiteral("frmfidel
         classe(w, Classe::Testo);
     cap(TXTCAP, txtcitta, nullptr, false);
     classe(CHKconsenti, Classe::Nessuna);
+    // The panel's fields move on with Enter and leave the function keys alone: the unloading is
+    // confirmed with the button.
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTDATA, TXTpunti, txtnote})
+        tastiCampo(w, [](int k) { return k == 0; }, [this, w] { focusNextField(w); });
     // Never narrower than the column's heading.
     for (int c = 0; c < 5; ++c)
         COrpo->setColumnWidth(c, std::max(LARGHEZZE[c] / 15, COrpo->header()->fontMetrics().horizontalAdvance(
@@ -352,20 +356,6 @@ void frmfidelity::SCARICApunti() {
     TXTpunti->clear();
     txtnote->clear();
     TXTDATA->setFocus();
-}
-
-bool frmfidelity::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k != Qt::Key_Escape && nelPannello(target)) {
-        // The panel's fields move on with Enter and leave the function keys alone: the
-        // unloading is confirmed with the button.
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextField(target);
-            return true;
-        }
-        return k >= Qt::Key_F1 && k <= Qt::Key_F12;
-    }
-    return frmRegistro::Form_KeyDown(e, target);
 }
 
 bool frmfidelity::eventFilter(QObject* watched, QEvent* e) {

@@ -42,7 +42,6 @@ protected:
     std::pair<QString, QString> chiave() const override {
         return {QStringLiteral("vlm_fidel"), QStringLiteral("FIDELITY")};
     }
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

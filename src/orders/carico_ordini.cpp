@@ -214,7 +214,8 @@ bool CARICAriga(db::Database& db, const purchases::DocumentoAcquisto& d, const E
 bool CALCOLAprezzivendita(const QString& prezzo, const std::array<QString, 4>& sco, const QString& codiva,
                           const QString& maggiorazione, const std::array<QString, 5>& ricarichi,
                           std::array<QString, 5>& listini) {
-    if (prezzo.trimmed().isEmpty() || prezzo == QLatin1String("0") || !vb::IsNumeric(prezzo))
+    // A price of 0 as its box shows it ("0,00") makes no sale price either.
+    if (prezzo.trimmed().isEmpty() || !vb::IsNumeric(prezzo) || numero(prezzo).isZero())
         return false;
     Currency s1 = numero(sco[0]), s2 = numero(sco[1]), s3 = numero(sco[2]), s4 = numero(sco[3]);
     try {

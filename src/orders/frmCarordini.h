@@ -24,6 +24,7 @@ namespace velmo::orders {
 // Where a list line keeps the key of its order line.
 constexpr int kChiaveOrdine = Qt::UserRole + 1;
 
+// Own keys for Esc alone: it acts before the fields' own handlers, the key table's only after them.
 class frmCarordini : public Form, public Ui::frmCarordini {
     Q_OBJECT
 public:

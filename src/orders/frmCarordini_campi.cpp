@@ -537,7 +537,7 @@ void frmCarordini::VISUALIZZAgiacenzavariante() {
     if (var.EOF_())
         return;
     txtgen3->setText(testoNumero(var[s("GIACENZA")].cur()));
-    txtpre->setText(testoNumero(var[s("LISTINO")].cur()));
+    caselle::mostra(txtpre, var[s("LISTINO")].cur());
     if (TXTQUA->isEnabled())
         TXTQUA->setFocus();
 }

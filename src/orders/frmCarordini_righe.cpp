@@ -4,6 +4,7 @@
 #include "orders/frmCarordini.h"
 
 #include "articles/liste_articolo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
@@ -48,9 +49,10 @@ void frmCarordini::dichiaraRiga() {
         .testo(TXTQUA, &R::TXTQUA)
         .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
         .testo(txtpre, &R::txtpre)
-        .valore<std::array<QString, 4>>(&R::sco, [this] {
-            return std::array<QString, 4>{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
-        })
+        .testo(TXTSCO1, &R::sco, 0)
+        .testo(TXTSCO2, &R::sco, 1)
+        .testo(TXTSCO3, &R::sco, 2)
+        .testo(TXTSCO4, &R::sco, 3)
         .testo(TXTCODIVA, &R::TXTCODIVA)
         .testo(txtiva, &R::txtiva)
         .testo(TXTFOR, &R::TXTFOR)
@@ -189,6 +191,10 @@ void frmCarordini::MOSTRArigaordine() {
     txtcodint->setText(cella(v, colAltrocod));
     RIGAineditor = true;
     VISUALIZZAdatifornitore();
+    // The prices with their decimals, as a price typed shows ("9,00", not "9").
+    for (QLineEdit* e : {txtpre, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+        if (vb::IsNumeric(e->text()))
+            caselle::mostra(e, numero(e->text()));
     riempimento_ = false;
     CALCOLAtotaleriga();
 }
@@ -215,7 +221,8 @@ void frmCarordini::CONFERMAriga(int codice) {
         QCoreApplication::processEvents();
         return r == dialogs::vbYes;
     };
-    if (txtpre->text() == QLatin1String("0") && (codice == 120 || codice == 116)) {
+    // A price of 0 however its box shows it ("0,00" as its rule shows a price typed).
+    if (numero(txtpre->text()).isZero() && (codice == 120 || codice == 116)) {
         const QString testo = codice == 120 ? s("Attenzione: Procedere con il carico di magazzino a pezzo 0 ? ")
                                             : s("Attenzione: Procedere con il carico in conto deposito a pezzo 0 ? ");
         if (!domanda(testo, dialogs::vbDefaultButton2)) {
@@ -379,8 +386,11 @@ void frmCarordini::CARICAaltrofornitore() {
 
 void frmCarordini::CALCOLAtotaleriga() {
     riempimento_ = true;
+    sales::campo::zeroSeVuote({txttotrig});
+    EditorCarico e = legameRiga_.leggi();
     const std::optional<Currency> totale =
-        sales::campo::totaleRigaDigitata(TXTQUA, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {txttotrig});
+        sales::campo::totaleRigaDigitata({e.TXTQUA, e.TXTQUACOLLI, e.txtpre, {&e.sco[0], &e.sco[1], &e.sco[2], &e.sco[3]}});
+    legameRiga_.rimettiNeiVuoti(e);
     if (totale) {
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
         const Currency quantita = numero(TXTQUA->text());
@@ -392,7 +402,7 @@ void frmCarordini::CALCOLAtotaleriga() {
 
 void frmCarordini::CALCOLAprezzivendita() {
     const QString prezzo = txtpre->text();
-    if (prezzo.trimmed().isEmpty() || prezzo == QLatin1String("0") || !vb::IsNumeric(prezzo))
+    if (prezzo.trimmed().isEmpty() || !vb::IsNumeric(prezzo) || numero(prezzo).isZero())
         return;
     riempimento_ = true;
     for (QLineEdit* e : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
@@ -422,15 +432,19 @@ void frmCarordini::VISUALIZZAdatifornitore() {
         txttotven->setText(d.totaleAcquistato);
         txttotreso->setText(d.totaleReso);
     }
+    // The panel's prices with the decimals of the company's prices, as the row's.
+    const auto prezzo = [](const QString& t) {
+        return vb::IsNumeric(t) ? caselle::testoCifra(numero(t), caselle::Regola::prezzo()) : t;
+    };
     if (d.ultimo) {
         txtdatcli->setText(d.data);
         txtultqua->setText(d.quantita);
-        txtultpre->setText(d.prezzo);
+        txtultpre->setText(prezzo(d.prezzo));
         if (!d.prezzoLordo.isEmpty())
             txtpre->setText(d.prezzoLordo);
         TXTSCO1->setText(d.sconto);
     }
-    txtultpregen->setText(cella(RIGAcorrente, colUltprezzoa));
+    txtultpregen->setText(prezzo(cella(RIGAcorrente, colUltprezzoa)));
     txtultfor->setText(cella(RIGAcorrente, colUltfornit));
 }
 

@@ -45,6 +45,7 @@ private:
     std::vector<char> spuntate_;  // by row, so that a mark follows its row
 };
 
+// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class frmSTAprenord : public forms::FinestraElenco, public Ui::frmSTAprenord {
     Q_OBJECT
 public:

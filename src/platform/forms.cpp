@@ -523,7 +523,8 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     }
     if (tastiera_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         if (const int k = forms::Tasti::daEvento(e); k >= 0) {
-            tastiera_->daTastiera(k, e->isAutoRepeat());
+            if (!ammesso_ || ammesso_(k, target))
+                tastiera_->daTastiera(k, e->isAutoRepeat());
             return true;
         }
     return keyDispatch_ && dispatchKey(e, target);

@@ -122,7 +122,12 @@ public:
     // The window's keys are its key table's: Esc and F1..F11 (no Ctrl, Alt or Meta) pressed
     // anywhere in it go to the table after Form_KeyDown and the control's own handler, and no
     // further; a key the table does not declare does nothing. Enter keeps the default dispatch.
-    void setTastiera(forms::Tasti* tasti) { tastiera_ = tasti; }
+    // A key pressed where `ammesso` (its number, the control) says false does nothing there: the
+    // window's keys switched off by the field entered last, say.
+    void setTastiera(forms::Tasti* tasti, std::function<bool(int tasto, QWidget* target)> ammesso = {}) {
+        tastiera_ = tasti;
+        ammesso_ = std::move(ammesso);
+    }
     // What Enter (whatever the modifiers) pressed anywhere in the window does, after Form_KeyDown
     // and the control's own handler and in place of the default step: true when it is dealt with.
     void setInvio(std::function<bool(QWidget* target)> invio) { invio_ = std::move(invio); }
@@ -166,6 +171,7 @@ private:
     bool deleteOnUnload_ = false;
     bool keyDispatch_ = true;
     forms::Tasti* tastiera_ = nullptr;
+    std::function<bool(int, QWidget*)> ammesso_;
     std::function<bool(QWidget*)> invio_;
     std::function<bool(QWidget*, QKeyEvent*)> primaDelCampo_;
     FunctionKeyBar* bar_ = nullptr;

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -26,7 +28,15 @@ public:
 
     // A text box to a text member.
     LegameRiga& testo(QLineEdit* e, QString R::* m, Ritorno r = Ritorno::no) {
-        voci_.push_back({e, [e, m](R& riga) { riga.*m = e->text(); }, r == Ritorno::no ? nullptr : m, r});
+        voci_.push_back({e, [e, m](R& riga) { riga.*m = e->text(); },
+                         [m](const R& riga) -> const QString& { return riga.*m; }, r});
+        return *this;
+    }
+    // A text box to one text of a member that holds several (the four discounts of a row).
+    template <std::size_t N>
+    LegameRiga& testo(QLineEdit* e, std::array<QString, N> R::* m, std::size_t i, Ritorno r = Ritorno::no) {
+        voci_.push_back({e, [e, m, i](R& riga) { (riga.*m)[i] = e->text(); },
+                         [m, i](const R& riga) -> const QString& { return (riga.*m)[i]; }, r});
         return *this;
     }
     // A check box to a yes/no member.
@@ -61,8 +71,15 @@ public:
     // The `torna` members of `riga` back into their boxes.
     void rimetti(const R& riga) const {
         for (const Voce& v : voci_)
-            if (v.torna && (v.ritorno == Ritorno::torna || v.casella->text().trimmed().isEmpty()))
-                rimette(v.casella, riga.*(v.torna));
+            if (v.ritorno != Ritorno::no && (v.ritorno == Ritorno::torna || v.casella->text().trimmed().isEmpty()))
+                rimette(v.casella, v.membro(riga), seleziona_);
+    }
+    // What `riga` holds for every bound text box left empty, selected to be typed over: the
+    // figures a row being typed was completed with.
+    void rimettiNeiVuoti(const R& riga) const {
+        for (const Voce& v : voci_)
+            if (v.casella && v.casella->text().trimmed().isEmpty())
+                rimette(v.casella, v.membro(riga), true);
     }
     // What was typed into a bound box with a figure or date rule, and not read yet, read by the
     // rule before the row is written: false at the first it refuses (its message shown, the box
@@ -86,14 +103,14 @@ private:
     struct Voce {
         QLineEdit* casella;
         std::function<void(R&)> leggi;
-        QString R::* torna; // the member put back into the box, when one is
+        std::function<const QString&(const R&)> membro; // the text member of a box
         Ritorno ritorno;
     };
-    void rimette(QLineEdit* e, const QString& t) const {
+    static void rimette(QLineEdit* e, const QString& t, bool seleziona) {
         if (e->text() == t)
             return;
         e->setText(t);
-        if (seleziona_)
+        if (seleziona)
             e->selectAll();
     }
     std::vector<Voce> voci_;

@@ -27,6 +27,7 @@ struct detail::Columns {
     QString table;
     std::vector<QByteArray> rawNames, rawTypes; // as the statement gives them
     QString rereadSql; // reads one row back by rowid (updatable queries)
+    QString returning; // the same columns given back by the write itself
 };
 
 struct Recordset::Impl {
@@ -42,6 +43,7 @@ struct Recordset::Impl {
     QHash<QString, int> byName;   // case-folded name -> column (the first of equal names)
     QHash<QString, int> byExactName; // names as spelt in the query -> the same column as byName
     QString rereadSql;
+    QString returning;
 
     // Rows, row-major.
     std::vector<QVariant> values;
@@ -296,6 +298,7 @@ std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
             exprs << (I.origins[size_t(c)].isEmpty() ? QStringLiteral("NULL") : quoteId(I.origins[size_t(c)]));
         I.rereadSql = QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
                           .arg(exprs.join(u','), quoteId(I.schema), quoteId(I.table));
+        I.returning = QStringLiteral(" RETURNING rowid, ") + exprs.join(u',');
     }
     return m;
 }
@@ -437,6 +440,7 @@ void Recordset::load(Database& db)
     I.schema = m.schema;
     I.table = m.table;
     I.rereadSql = m.rereadSql;
+    I.returning = m.returning;
 
     bindAll(h, st, I.params);
     I.values.clear();
@@ -685,6 +689,45 @@ void reread(Database& db, Recordset::Impl& I, qint64 rowid, QVariant* out, bool 
 
 } // namespace
 
+namespace {
+
+// Runs a write that gives back the row as stored (RETURNING rowid and the recordset's columns):
+// `out` takes its values, the computed ones too unless `keepComputed`. Returns the rowid, or -1
+// when no row was written. A trigger may change the row after the values were given back: then
+// the row is read back once the write is done.
+qint64 writeReturning(Database& db, Recordset::Impl& I, const QString& sql, const QVariantList& vals, QVariant* out,
+                      bool keepComputed)
+{
+    sqlite3* h = db.handle();
+    sqlite3_stmt* st = db.prepare(sql);
+    bindAll(h, st, vals);
+    const sqlite3_int64 before = sqlite3_total_changes64(h);
+    int rc = sqlite3_step(st);
+    qint64 rowid = -1;
+    if (rc == SQLITE_ROW) {
+        rowid = sqlite3_column_int64(st, 0);
+        for (int c = 0; c < I.cols; ++c)
+            if (!(keepComputed && I.origins[size_t(c)].isEmpty()))
+                out[c] = columnValue(st, c + 1, I.kinds[size_t(c)]);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        JetError e = errorOf(h, rc, sql);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        throw e;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    // The write itself is one change; more were made by triggers.
+    if (rowid >= 0 && sqlite3_total_changes64(h) - before > 1)
+        reread(db, I, rowid, out, keepComputed);
+    return rowid;
+}
+
+} // namespace
+
 void Recordset::Update()
 {
     Impl& I = impl();
@@ -701,14 +744,14 @@ void Recordset::Update()
     }
     if (I.mode == Impl::Mode::Add) {
         // Only the fields that were set are written: the others take their defaults.
-        const QString sql = cols.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(I.target(), cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u','));
-        db->execute(sql, vals);
-        const qint64 rowid = sqlite3_last_insert_rowid(db->handle());
+        const QString sql = (cols.isEmpty()
+                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
+                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(I.target(), cols.join(u','),
+                                            QStringList(cols.size(), QStringLiteral("?")).join(u','))) +
+                            I.returning;
         std::vector<QVariant> fresh(size_t(I.cols));
-        reread(*db, I, rowid, fresh.data(), false);
+        const qint64 rowid = writeReturning(*db, I, sql, vals, fresh.data(), false);
         const bool atEnd = I.pos >= I.rows;
         for (auto& v : fresh)
             I.values.push_back(std::move(v));
@@ -722,29 +765,12 @@ void Recordset::Update()
         for (const QString& c : cols)
             sets << c + QStringLiteral(" = ?");
         const QString sql =
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING rowid").arg(I.target(), sets.join(u','));
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(I.target(), sets.join(u',')) + I.returning;
         vals << I.rowids[size_t(I.pos)];
-        sqlite3_stmt* st = db->prepare(sql);
-        bindAll(db->handle(), st, vals);
-        int rc = sqlite3_step(st);
-        bool found = false;
-        qint64 rowid = 0;
-        if (rc == SQLITE_ROW) {
-            found = true;
-            rowid = sqlite3_column_int64(st, 0);
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            }
-        }
-        if (rc != SQLITE_DONE) {
-            JetError e = errorOf(db->handle(), rc);
-            sqlite3_reset(st);
-            throw e;
-        }
-        sqlite3_reset(st);
-        if (!found)
+        const qint64 rowid = writeReturning(*db, I, sql, vals, I.row(I.pos), true);
+        if (rowid < 0)
             fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
         I.rowids[size_t(I.pos)] = rowid;
-        reread(*db, I, rowid, I.row(I.pos), true);
     }
     I.mode = Impl::Mode::None;
     I.buffer.clear();

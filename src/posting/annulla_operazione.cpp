@@ -170,18 +170,17 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
     s.tipo = corpo[S("TIPO")].str();
     s.tqua = corpo[S("TQUA")].str();
     s.codice = codice;
-    s.colli = testoNumero(corpo[S("COLLI")].cur());
-    s.qua = testoNumero(qua);
-    s.prezzo = testoNumero(prezzo);
-    s.sco1 = testoNumero(s1);
-    s.sco2 = testoNumero(s2);
-    s.sco3 = testoNumero(s3);
-    s.sco4 = testoNumero(s4);
+    s.colli = corpo[S("COLLI")].cur();
+    s.qua = qua;
+    s.prezzo = prezzo;
+    s.sco1 = s1;
+    s.sco2 = s2;
+    s.sco3 = s3;
+    s.sco4 = s4;
     s.programma = kind;
     s.scontoDefiscalizzato = scode ? -1 : 0;
     s.codiva = codivaArt;
     s.codivaTestata = testata[S("CODIVA")].str();
-    s.costo = S("0");
     // A booking with supplier order (a sale's or a sample copy's) takes back what it ordered.
     if ((tqua == QLatin1String("VP") || tqua == QLatin1String("SP")) && tipof == QLatin1String("F5") &&
         !corpo[S("FORNIT")].str().trimmed().isEmpty())

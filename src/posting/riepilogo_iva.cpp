@@ -170,12 +170,23 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
                   const QDate& dataDocumento, db::Recordset& rsCorpo, db::Recordset& rsTesta,
                   bool scontoDefiscalizzato) {
     const Riepilogo riepilogo{tabellaIva, rsIva[QStringLiteral("OPERMAGA")].toLong(), rsIva[QStringLiteral("TIPO")].str()};
-    const Riga riga{rsCorpo[QStringLiteral("PREZZO")].cur(), rsCorpo[QStringLiteral("SCO1")].cur(),
-                    rsCorpo[QStringLiteral("SCO2")].cur(),   rsCorpo[QStringLiteral("SCO3")].cur(),
-                    rsCorpo[QStringLiteral("SCO4")].cur(),   rsCorpo[QStringLiteral("VARIAZ")].cur()};
+    Riga riga{rsCorpo[QStringLiteral("PREZZO")].cur(), rsCorpo[QStringLiteral("SCO1")].cur(),
+              rsCorpo[QStringLiteral("SCO2")].cur(),   rsCorpo[QStringLiteral("SCO3")].cur(),
+              rsCorpo[QStringLiteral("SCO4")].cur(),   rsCorpo[QStringLiteral("VARIAZ")].cur()};
     const Testata testata{rsTesta[QStringLiteral("CODIVA")].str(), rsTesta[QStringLiteral("TIPO")].str()};
+    // A sale's row, split again at a code in force, is split from the net it charges, as its
+    // shares were and as the recalculation splits it; a purchase's from its price.
+    bool defiscalizzato = scontoDefiscalizzato;
+    if (testata.TIPO != QLatin1String("AM") && testata.TIPO != QLatin1String("BF") &&
+        CONTROLLAdataiva(codiceIva, dataDocumento) != codiceIva) {
+        riga = Riga{SCORPORAprezzo(riga.PREZZO, riga.SCO1, riga.SCO2, riga.SCO3, riga.SCO4, riga.VARIAZ,
+                                   scontoDefiscalizzato, rsCorpo[QStringLiteral("CODIVA")].str(), {},
+                                   QStringLiteral("VF"), false, false),
+                    {}, {}, {}, {}, {}};
+        defiscalizzato = false;
+    }
     SOMMAivariga(imponibileUnitario, ivaUnitaria, codiceIva, quantita, riepilogo, modo, usatoUnitario, dataDocumento,
-                 riga, testata, scontoDefiscalizzato);
+                 riga, testata, defiscalizzato);
     rsIva.Requery();
 }
 

@@ -52,8 +52,9 @@ void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, Q
                   const QDate& dataDocumento, const Riga& riga, const Testata& testata, bool scontoDefiscalizzato);
 
 // The same with the window's recordsets: `rsIva` on the operation's summary row (opened on
-// `tabellaIva`), `rsCorpo` on the row being registered, `rsTesta` on the header. `rsIva` is
-// requeried afterwards.
+// `tabellaIva`), `rsCorpo` on the row being registered, `rsTesta` on the header. A sale's row
+// under a code no longer in force is split again from the net it charges, a purchase's from
+// its price and discounts. `rsIva` is requeried afterwards.
 void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, QString& codiceIva,
                   vb::Currency quantita, db::Recordset& rsIva, const QString& tabellaIva, int modo,
                   vb::Currency usatoUnitario, const QDate& dataDocumento, db::Recordset& rsCorpo,

@@ -164,12 +164,6 @@ void rileggi(db::Recordset* testata, db::Recordset* corpo) {
 
 namespace {
 
-// A number box: a text that is not a number becomes "0".
-void normalizza(QString& testo) {
-    if (!magazzino::numerico(testo))
-        testo = QStringLiteral("0");
-}
-
 bool domanda(const QString& testo) {
     return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
 }
@@ -177,13 +171,13 @@ bool domanda(const QString& testo) {
 RigaMagazzino rigaDi(const RichiestaRiga& q, const QString& tipoCombinato, Currency netto, const QDate& richiamo) {
     RigaMagazzino r;
     r.tqua = q.tqua;
-    r.quantita = magazzino::valore(q.qua);
+    r.quantita = q.qua;
     r.prezzoNetto = netto;
-    r.colli = magazzino::valore(q.colli);
-    r.sco1 = magazzino::valore(q.sco1);
-    r.sco2 = magazzino::valore(q.sco2);
-    r.sco3 = magazzino::valore(q.sco3);
-    r.sco4 = magazzino::valore(q.sco4);
+    r.colli = q.colli;
+    r.sco1 = q.sco1;
+    r.sco2 = q.sco2;
+    r.sco3 = q.sco3;
+    r.sco4 = q.sco4;
     r.tasto = q.tasto;
     r.testata = q.testata;
     r.corpo = q.corpo;
@@ -197,7 +191,7 @@ RigaMagazzino rigaDi(const RichiestaRiga& q, const QString& tipoCombinato, Curre
     r.fornit = q.fornit;
     r.parte = q.parte;
     r.programma = q.programma;
-    r.prezzoLordo = magazzino::valore(q.prezzo);
+    r.prezzoLordo = q.prezzo;
     r.quaOrdine = q.quaOrdine;
     r.grscontrino = q.grscontrino;
     r.codiceBase = q.codiceBase;
@@ -228,11 +222,10 @@ RigaMagazzino rigaDi(const RichiestaRiga& q, const QString& tipoCombinato, Curre
 // The net unit price of the row: its price after the four discounts and the variation (a used
 // copy sold counts its variation twice), in the terms of the price list.
 Currency prezzoNetto(const RichiestaRiga& q) {
-    const Currency lordo = magazzino::valore(q.prezzo);
+    const Currency lordo = q.prezzo;
     if (lordo.isZero())
         return {};
-    Currency s1 = magazzino::valore(q.sco1), s2 = magazzino::valore(q.sco2), s3 = magazzino::valore(q.sco3),
-             s4 = magazzino::valore(q.sco4);
+    Currency s1 = q.sco1, s2 = q.sco2, s3 = q.sco3, s4 = q.sco4;
     Currency netto = SCORPORAprezzo(lordo, s1, s2, s3, s4, q.variaz, q.scontoDefiscalizzato != 0, q.codiva,
                                     q.codivaTestata, q.tipo, false, false);
     if (q.tqua == QLatin1String("VU"))
@@ -256,9 +249,11 @@ QString rifiutata(RichiestaRiga& q, const QString& codice) {
 }
 
 // The quantity that stands for "any": no price question for it.
-bool quantitaUno(const RichiestaRiga& q) { return magazzino::valore(q.qua) == Currency::fromInt(-1); }
+bool quantitaUno(const RichiestaRiga& q) { return q.qua == Currency::fromInt(-1); }
 
 } // namespace
+
+Currency cifraCampo(const QString& testo) { return magazzino::valore(testo); }
 
 QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
     const QDate richiamo =
@@ -267,11 +262,9 @@ QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
         q.dataScadenza = vb::parseDate(q.dataScadenzaTesto);
     if (q.maga.isEmpty())
         q.maga = ctx().DEPOSITOprincipale;
-    for (QString* t : {&q.costo, &q.prezzo, &q.qua, &q.colli, &q.sco1, &q.sco2, &q.sco3, &q.sco4})
-        normalizza(*t);
     bool esente = false;
-    if (magazzino::valore(q.qua) == Currency::fromInt(-9999999)) {
-        q.qua = QStringLiteral("0");
+    if (q.qua == Currency::fromInt(-9999999)) {
+        q.qua = Currency();
         esente = true;
     }
 
@@ -295,7 +288,7 @@ QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
 
     if (!in(q.programma, {"ACQUISTI", "PREVENTIVI", "FO_NOTE"}) &&
         !in(q.tqua, {"AU", "DU", "OU", "SS", "SO", "SP", "PU", "VU"}) && !q.codice.isEmpty() && !esente) {
-        const Currency costo = magazzino::valore(q.costo);
+        const Currency costo = q.costo;
         if (ctx().AVVISOsottocosto && !costo.isZero() && netto < costo && q.tipo == QLatin1String("VF") &&
             q.tqua != QLatin1String("OC") &&
             !domanda(QStringLiteral("Attenzione: Vendita sottocosto, si vuole comunque continuare ?")))
@@ -317,7 +310,7 @@ QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
             if (!esiste && !domanda(QStringLiteral("Attenzione: Articolo non movimentato per il fornitore ") + q.parte +
                                     QStringLiteral(". Continuare comunque ?")))
                 return rifiutata(q, QStringLiteral("NM"));
-            if (esiste && !acquistato.isNull() && Currency::fromVariant(acquistato) < magazzino::valore(q.qua) &&
+            if (esiste && !acquistato.isNull() && Currency::fromVariant(acquistato) < q.qua &&
                 !domanda(QStringLiteral(
                     "Attenzione: Quantità acquistata minore della quantità resa. Continuare comunque ?")))
                 return rifiutata(q, QStringLiteral("QM"));

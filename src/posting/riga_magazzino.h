@@ -82,22 +82,23 @@ void AGGIUNGErecord(RigaMagazzino& r);
 // Requeries the window's recordsets after a posting that was rolled back.
 void rileggi(db::Recordset* testata, db::Recordset* corpo);
 
-// The request of a document window, in the order and form of the windows' boxes: numbers are
-// texts with the decimal comma. Fields marked in/out come back changed.
+// The request of a document window, in the order of the windows' boxes: quantity, packages,
+// price, discounts and cost as figures (`cifraCampo` reads a box's text), dates and list price as
+// texts. Fields marked in/out come back changed.
 struct RichiestaRiga {
     QString tipo;                  // 1 in/out: document kind; "FATTURA-PREVE" (a row copied from an estimate) becomes "VF"
     QString tqua;                  // 2 movement type
     QString codice;                // 3 article code
-    QString colli;                 // 4 in/out
-    QString qua;                   // 5 in/out
-    QString prezzo;                // 6 in/out: unit price before discounts
-    QString sco1, sco2, sco3, sco4; // 7-10 in/out
+    vb::Currency colli;            // 4
+    vb::Currency qua;              // 5 in/out: the "no stock question" -9999999 comes back 0
+    vb::Currency prezzo;           // 6 unit price before discounts
+    vb::Currency sco1, sco2, sco3, sco4; // 7-10
     QString programma;             // 11 menu code
     QString tasto;                 // 12 confirming key
     int scontoDefiscalizzato = 0;  // 13
     QString codiva;                // 14 the row's VAT code
     QString codivaTestata;         // 15 the header's VAT code, "" when none
-    QString costo;                 // 16 in/out: the article's unit cost
+    vb::Currency costo;            // 16 the article's unit cost
     vb::Currency quaOrdine;        // 17
     QString numper;                // 18 variant key
     db::Recordset* testata = nullptr; // 19
@@ -130,21 +131,24 @@ struct RichiestaRiga {
     bool salta = false;            // 46 true: no stock movement
 };
 
+// A figure typed in an entry box as the row writer takes it: what is no number is 0.
+vb::Currency cifraCampo(const QString& testo);
+
 // The boxes every row-entry panel (counter, sales, purchases) hands over alike, with the open
 // document's three recordsets; the caller adds its kind, program, key, dates and store.
 template <class Campi, class Recordsets>
 void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
     q.codice = r.TXTCODART;
-    q.colli = r.TXTQUACOLLI;
-    q.qua = r.TXTQUA;
-    q.prezzo = r.txtpre;
-    q.sco1 = r.TXTSCO1;
-    q.sco2 = r.TXTSCO2;
-    q.sco3 = r.TXTSCO3;
-    q.sco4 = r.TXTSCO4;
+    q.colli = cifraCampo(r.TXTQUACOLLI);
+    q.qua = cifraCampo(r.TXTQUA);
+    q.prezzo = cifraCampo(r.txtpre);
+    q.sco1 = cifraCampo(r.TXTSCO1);
+    q.sco2 = cifraCampo(r.TXTSCO2);
+    q.sco3 = cifraCampo(r.TXTSCO3);
+    q.sco4 = cifraCampo(r.TXTSCO4);
     q.codiva = q.codivaRiga = r.Txtiva;
     q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-    q.costo = r.TXTultPREACQ;
+    q.costo = cifraCampo(r.TXTultPREACQ);
     q.numper = r.TXTGEN1 + r.TXTGEN2;
     q.testata = &rs.testata;
     q.corpo = &rs.corpo;

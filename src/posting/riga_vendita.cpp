@@ -42,15 +42,15 @@ struct Scrittura {
     Recordsets& rs;
 };
 
-posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QString& qua, const QString& prezzo,
-                                 const QString& sconto1, const QString& descriz, int numrig, const QString& bc,
+posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, Currency qua, Currency prezzo,
+                                 Currency sconto1, const QString& descriz, int numrig, const QString& bc,
                                  Currency quaOrdine, qint32 progUsato, const QString& tipoArticolo) {
     posting::RichiestaRiga q = richiestaDaCampi(s.v, s.riga, s.cifre, s.rs, s.tasto, s.tqua);
     q.codice = codice;
     q.qua = qua;
     q.prezzo = prezzo;
     q.sco1 = sconto1;
-    q.sco2 = q.sco3 = q.sco4 = QStringLiteral("0");
+    q.sco2 = q.sco3 = q.sco4 = Currency();
     q.quaOrdine = quaOrdine;
     q.tipoVariante = tipoArticolo;
     q.numrig = numrig;
@@ -75,8 +75,7 @@ void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& 
     const QString legame = testoLegame(rigaArticolo, s.riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
-        posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, QStringLiteral("-9999999"), QStringLiteral("0"),
-                                             QStringLiteral("0"), linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
+        posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, Currency::fromInt(-9999999), {}, {}, linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
         const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
@@ -105,8 +104,7 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
         if (prenotazioni)
             descrizione = !c.descrizione.isEmpty() ? c.descrizione
                                                    : (art.EOF_() ? QString() : art[QStringLiteral("DESCRIZ")].str());
-        posting::RichiestaRiga q = richiesta(s, c.codice, testoNumero(c.quantita), testoNumero(c.prezzo),
-                                             QStringLiteral("0"), descrizione, ultima, {}, {}, 0, QStringLiteral("C"));
+        posting::RichiestaRiga q = richiesta(s, c.codice, c.quantita, c.prezzo, {}, descrizione, ultima, {}, {}, 0, QStringLiteral("C"));
         // A component is taxed at its own rate: a 22 % item in a 4 % book kit stays at 22 %.
         const QString codiva = art.EOF_() ? QString() : art[QStringLiteral("CODIVA")].str();
         if (!codiva.isEmpty())
@@ -164,11 +162,12 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         if (rs->testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
         s.emplace(Scrittura{db, v, riga, cifre, tasto, tqua, *rs});
-        posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
+        posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, cifraCampo(riga.TXTQUA), cifraCampo(riga.txtpre),
+                                             cifraCampo(riga.TXTSCO1), riga.txtdes,
                                              numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
-        q.sco2 = riga.TXTSCO2;
-        q.sco3 = riga.TXTSCO3;
-        q.sco4 = riga.TXTSCO4;
+        q.sco2 = cifraCampo(riga.TXTSCO2);
+        q.sco3 = cifraCampo(riga.TXTSCO3);
+        q.sco4 = cifraCampo(riga.TXTSCO4);
         return q;
     };
     k.seguito = [&](int numrig, const QString&, int& ultima) -> QString {

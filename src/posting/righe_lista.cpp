@@ -104,56 +104,56 @@ LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, co
     l.numrig = r.hasField(s("NUMRIG")) ? r[s("NUMRIG")].toInt() : 0;
     auto& c = l.celle;
     const QString& t = l.tipoArticolo;
-    c[0] = l.codice;
+    c[colonna::Codice] = l.codice;
     const QString numper = campo(r, "NUMPER");
-    c[1] = t == QLatin1String("A") || t == QLatin1String("E") ? numper : codicecasa;
+    c[colonna::CodiceCasa] = t == QLatin1String("A") || t == QLatin1String("E") ? numper : codicecasa;
     const QString descriz = campo(r, "DESCRIZ");
     const QString vol = volume.trimmed().toUpper();
-    c[2] = articolo && !volume.isEmpty() && vol != QLatin1String("U") ? descriz + QLatin1Char('/') + volume : descriz;
+    c[colonna::Descrizione] = articolo && !volume.isEmpty() && vol != QLatin1String("U") ? descriz + QLatin1Char('/') + volume : descriz;
     if ((tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && l.um == QLatin1String("SS"))
         etichetta = s("Omaggio");
-    c[3] = etichetta;
-    c[4] = formatoNumero(r, "QUA", FORMATOquantita);
-    c[5] = formatoNumero(r, "PREZZO", FORMATOprezzo);
+    c[colonna::TipoOperazione] = etichetta;
+    c[colonna::Quantita] = formatoNumero(r, "QUA", FORMATOquantita);
+    c[colonna::Prezzo] = formatoNumero(r, "PREZZO", FORMATOprezzo);
     std::array<Currency, 4> sconti;
     for (int i = 0; i < 4; ++i)
         sconti[i] = r[QStringLiteral("SCO%1").arg(i + 1)].cur();
-    c[6] = riassuntoSconti(sconti, calcolo::testoImporto(sconti[0]));
+    c[colonna::Sconti] = riassuntoSconti(sconti, calcolo::testoImporto(sconti[0]));
     const db::FieldValue dataop = r[s("DATAOP")];
     if (!dataop.isNull() && dataop.date().isValid()) {
         const db::FieldValue ora = r[s("ORA")];
-        c[7] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+        c[colonna::DataOra] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
                (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
     } else {
-        c[7] = dataop.str();
+        c[colonna::DataOra] = dataop.str();
     }
     for (int i = 0; i < 4; ++i)
-        c[8 + i] = calcolo::testoImporto(sconti[i]);
-    c[12] = calcolo::testoImporto(r[s("VARIAZ")].cur());
-    c[13] = chiavePrenotazione(stato, tipof);
-    c[14] = QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0'));
-    c[15] = altrocodice;
-    c[16] = bc;
-    c[17] = formatoNumero(r, "COLLI", FORMATOquantita);
-    c[18] = campo(r, "TIPOMOV");
-    c[19] = testoData(r, "DATACONSEGNA");
-    c[20] = kDataVuota;
+        c[colonna::Sconto1 + i] = calcolo::testoImporto(sconti[i]);
+    c[colonna::Variazione] = calcolo::testoImporto(r[s("VARIAZ")].cur());
+    c[colonna::MarcaPrenotazione] = chiavePrenotazione(stato, tipof);
+    c[colonna::NumeroRiga] = QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0'));
+    c[colonna::AltroCodice] = altrocodice;
+    c[colonna::Barcode] = bc;
+    c[colonna::Colli] = formatoNumero(r, "COLLI", FORMATOquantita);
+    c[colonna::TipoMovimento] = campo(r, "TIPOMOV");
+    c[colonna::DataConsegna] = testoData(r, "DATACONSEGNA");
+    c[colonna::Scadenza] = kDataVuota;
     if (t == QLatin1String("S") && db.tableExists(s("vlm_scadenze"))) {
         db::Recordset sc = db.openRecordset(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND TIPO = ?"),
                                             {operazione, tipoDocumento});
         if (!sc.eof())
-            c[20] = testoData(sc, "SCADENZA");
+            c[colonna::Scadenza] = testoData(sc, "SCADENZA");
     }
-    c[21] = numper;
-    c[22] = campo(r, "NOMECLIENTE");
-    c[23] = tqua;
-    c[24] = l.codice;
-    c[25] = t;
-    c[26] = articolo ? (campo(r, "CODIVA").isEmpty() ? codivaArticolo : campo(r, "CODIVA")) : QString();
-    c[27] = campo(r, "PROGUSATO");
-    c[28] = l.conai ? s("S") : s("N");
-    c[29] = articolo ? fornitore : QString();
-    c[30] = campo(r, "DASTAMP", s("1"));
+    c[colonna::Variante] = numper;
+    c[colonna::NomeCliente] = campo(r, "NOMECLIENTE");
+    c[colonna::Tqua] = tqua;
+    c[colonna::CodiceArticolo] = l.codice;
+    c[colonna::TipoArticolo] = t;
+    c[colonna::CodiceIva] = articolo ? (campo(r, "CODIVA").isEmpty() ? codivaArticolo : campo(r, "CODIVA")) : QString();
+    c[colonna::ProgressivoUsato] = campo(r, "PROGUSATO");
+    c[colonna::Conai] = l.conai ? s("S") : s("N");
+    c[colonnaVendite::FornitoreArticolo] = articolo ? fornitore : QString();
+    c[colonnaVendite::DaStampare] = campo(r, "DASTAMP", s("1"));
     return l;
 }
 

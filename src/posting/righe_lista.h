@@ -12,6 +12,54 @@
 
 namespace velmo::posting {
 
+// The columns the rows lists of the sale-kind documents share, in their order (counter, sales
+// documents, bookings, sample copies): the first eight are shown, the others hidden and read
+// back when a line is picked. A list with more columns numbers its own from `Comuni`.
+namespace colonna {
+enum : int {
+    Codice,            // the row's article code ("Riga descr." for a description row)
+    CodiceCasa,        // the publisher's code, or the variant for sizes and issues
+    Descrizione,
+    TipoOperazione,    // the movement label with the booking state
+    Quantita,
+    Prezzo,
+    Sconti,            // the discount summary
+    DataOra,
+    Sconto1,           // the hidden columns
+    Sconto2,
+    Sconto3,
+    Sconto4,
+    Variazione,
+    MarcaPrenotazione, // "(F4)" or "(F5)" on a booking not in the envelope
+    NumeroRiga,        // four digits
+    AltroCodice,
+    Barcode,
+    Colli,
+    TipoMovimento,
+    DataConsegna,
+    Scadenza,
+    Variante,          // NUMPER
+    NomeCliente,
+    Tqua,              // the movement type
+    CodiceArticolo,
+    TipoArticolo,
+    CodiceIva,
+    ProgressivoUsato,
+    Conai,             // "S" or "N"
+    Comuni,
+    Visibili = DataOra + 1,
+};
+} // namespace colonna
+
+// The counter's and sales documents' own columns after the shared ones.
+namespace colonnaVendite {
+using namespace colonna;
+enum : int {
+    FornitoreArticolo = Comuni, // the article's supplier
+    DaStampare,                 // the row's print flag
+};
+} // namespace colonnaVendite
+
 constexpr int COLONNE_LISTA_RIGHE = 33;
 
 // The label of a row: bookings told apart by their envelope ("*") and their key.

@@ -65,19 +65,18 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.tipo = v.TI_PO;
     s.tqua = tqua;
     s.codice = codice;
-    s.colli = testoNumero(c[QStringLiteral("COLLI")].cur());
-    s.qua = testoNumero(quantita);
-    s.prezzo = testoNumero(c[QStringLiteral("PREZZO")].cur());
-    s.sco1 = testoNumero(c[QStringLiteral("SCO1")].cur());
-    s.sco2 = testoNumero(c[QStringLiteral("SCO2")].cur());
-    s.sco3 = testoNumero(c[QStringLiteral("SCO3")].cur());
-    s.sco4 = testoNumero(c[QStringLiteral("SCO4")].cur());
+    s.colli = c[QStringLiteral("COLLI")].cur();
+    s.qua = quantita;
+    s.prezzo = c[QStringLiteral("PREZZO")].cur();
+    s.sco1 = c[QStringLiteral("SCO1")].cur();
+    s.sco2 = c[QStringLiteral("SCO2")].cur();
+    s.sco3 = c[QStringLiteral("SCO3")].cur();
+    s.sco4 = c[QStringLiteral("SCO4")].cur();
     s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tasto;
     s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
     s.codiva = c[QStringLiteral("CODIVA")].str();
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-    s.costo = QStringLiteral("0");
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
     const Currency ordinata = quantitaOrdinata(c);
     s.quaOrdine = ordinata;
@@ -243,18 +242,18 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         posting::RigaStorno s;
         s.tipo = QStringLiteral("VF");
         s.codice = riga.TXTCODART;
-        s.colli = riga.TXTQUACOLLI;
-        s.qua = riga.TXTQUA;
-        s.prezzo = riga.txtpre;
-        s.sco1 = riga.TXTSCO1;
-        s.sco2 = riga.TXTSCO2;
-        s.sco3 = riga.TXTSCO3;
-        s.sco4 = riga.TXTSCO4;
+        s.colli = cifraCampo(riga.TXTQUACOLLI);
+        s.qua = cifraCampo(riga.TXTQUA);
+        s.prezzo = cifraCampo(riga.txtpre);
+        s.sco1 = cifraCampo(riga.TXTSCO1);
+        s.sco2 = cifraCampo(riga.TXTSCO2);
+        s.sco3 = cifraCampo(riga.TXTSCO3);
+        s.sco4 = cifraCampo(riga.TXTSCO4);
         s.programma = v.PRO_GRAMMAMMA;
         s.tasto = QStringLiteral("F1");
         s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
         s.codiva = riga.Txtiva;
-        s.costo = riga.TXTultPREACQ;
+        s.costo = cifraCampo(riga.TXTultPREACQ);
         s.numper = riga.TXTGEN1 + riga.TXTGEN2;
         s.testata = &rs.testata;
         s.corpo = &rs.corpo;
@@ -341,9 +340,10 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         rs->richiediRiga(numrig);
 
         posting::RichiestaRiga q = richiestaDaCampi(v, riga, cifre, *rs, tasto, tqua);
-        q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
+        if (codice.isEmpty())
+            q.qua = Currency();
         if (ordinava && !riga.txtfor.trimmed().isEmpty())
-            q.quaOrdine = numero(q.qua);
+            q.quaOrdine = q.qua;
         quaOrdine = q.quaOrdine;
         return q;
     };

@@ -193,21 +193,18 @@ void STORNAmagazzino(RigaStorno& q, const Valori& v) {
 QString STORNAriga(RigaStorno& q) {
     Valori v;
     v.tipoCombinato = RIASSEGNAtipo(q.tqua, q.tipo);
-    for (QString* t : {&q.costo, &q.prezzo, &q.qua, &q.colli, &q.sco1, &q.sco2, &q.sco3, &q.sco4})
-        if (!magazzino::numerico(*t))
-            *t = QStringLiteral("0");
     if (q.codice.isEmpty())
-        q.prezzo = QStringLiteral("0");
+        q.prezzo = Currency();
     if (q.maga.isEmpty())
         q.maga = ctx().DEPOSITOprincipale;
 
-    v.quantita = magazzino::valore(q.qua);
-    v.colli = magazzino::valore(q.colli);
-    v.lordo = magazzino::valore(q.prezzo);
-    v.sco1 = magazzino::valore(q.sco1);
-    v.sco2 = magazzino::valore(q.sco2);
-    v.sco3 = magazzino::valore(q.sco3);
-    v.sco4 = magazzino::valore(q.sco4);
+    v.quantita = q.qua;
+    v.colli = q.colli;
+    v.lordo = q.prezzo;
+    v.sco1 = q.sco1;
+    v.sco2 = q.sco2;
+    v.sco3 = q.sco3;
+    v.sco4 = q.sco4;
     // The net price as the row was written with it: its variation included (twice for a used
     // copy sold), so that the header's totals go back exactly.
     const Currency variazione = q.modifica > 0 && q.corpo ? (*q.corpo)[QStringLiteral("VARIAZ")].cur() : Currency();

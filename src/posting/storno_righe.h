@@ -13,22 +13,22 @@
 
 namespace velmo::posting {
 
-// The row to take back, in the order and form of the windows: numbers are texts with the
-// decimal comma. Fields marked in/out come back changed.
+// The row to take back, in the order of the windows: quantity, packages, price, discounts and
+// cost as figures. Fields marked in/out come back changed.
 struct RigaStorno {
     QString tipo;                  // 1 document kind
     QString tqua;                  // 2 movement type
     QString codice;                // 3 article code ("" for a text-only row)
-    QString colli;                 // 4 in/out
-    QString qua;                   // 5 in/out
-    QString prezzo;                // 6 in/out: gross unit price
-    QString sco1, sco2, sco3, sco4; // 7-10 in/out
+    vb::Currency colli;            // 4
+    vb::Currency qua;              // 5
+    vb::Currency prezzo;           // 6 in/out: gross unit price, 0 for a text-only row
+    vb::Currency sco1, sco2, sco3, sco4; // 7-10
     QString programma;             // 11 menu code, or the kind word of a deletion
     QString tasto;                 // 12 not used
     int scontoDefiscalizzato = 0;  // 13
     QString codiva;                // 14
     QString codivaTestata;         // 15
-    QString costo;                 // 16 in/out: only normalised
+    vb::Currency costo;            // 16 not used
     vb::Currency quaOrdine;        // 17 quantity to take off the supplier order of a booking; after
                                    //    the reversal, what was taken off
     QString numper;                // 18 variant key

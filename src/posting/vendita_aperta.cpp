@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
+#include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
 
 namespace velmo::posting {
@@ -159,12 +160,14 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
     // it is not read again after the sums it was just given.
     const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), r.iva[QStringLiteral("OPERMAGA")].toLong(),
                                            r.iva[QStringLiteral("TIPO")].str()};
-    const REGISTRAiva::Riga riga{r.corpo[QStringLiteral("PREZZO")].cur(), r.corpo[QStringLiteral("SCO1")].cur(),
-                                 r.corpo[QStringLiteral("SCO2")].cur(),   r.corpo[QStringLiteral("SCO3")].cur(),
-                                 r.corpo[QStringLiteral("SCO4")].cur(),   r.corpo[QStringLiteral("VARIAZ")].cur()};
+    // A code no longer in force at the sale's date is split again from the net the row charges,
+    // as its shares were.
+    const QDate data = r.testata[QStringLiteral("DATA")].date();
+    const REGISTRAiva::Riga riga{
+        CONTROLLAdataiva(codice, data) != codice ? nettoRiga(r.corpo, v.SCODEoperazione) : Currency(), {}, {}, {}, {}, {}};
     const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str()};
     posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
-                                       r.testata[QStringLiteral("DATA")].date(), riga, testata, v.SCODEoperazione);
+                                       data, riga, testata, false);
 }
 
 void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,

@@ -109,6 +109,9 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     connect(SCvert, &QScrollBar::valueChanged, this, &frmAnteprima::SCvert_Scroll);
 
     txtcop->installEventFilter(this);
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->segui(txtcop);
+    campi_->coloraInFuoco();
     normale();
 }
 
@@ -484,18 +487,8 @@ bool frmAnteprima::eventFilter(QObject* watched, QEvent* e) {
         SCvert->setMaximum(qMax(0, MIAimg->height() - area_->height()));
         SCvert->setPageStep(qMax(1, area_->height()));
     }
-    if (watched == txtcop) {
-        if (e->type() == QEvent::MouseButtonPress) txtcop_Click();
-        if (e->type() == QEvent::FocusIn) {
-            QPalette p = txtcop->palette();
-            p.setColor(QPalette::Base, print::vbColor(ctx().COLOREinput));
-            txtcop->setPalette(p);
-        } else if (e->type() == QEvent::FocusOut) {
-            QPalette p = txtcop->palette();
-            p.setColor(QPalette::Base, print::vbColor(ctx().COLOREvoci));
-            txtcop->setPalette(p);
-        }
-    }
+    if (watched == txtcop && e->type() == QEvent::MouseButtonPress)
+        txtcop_Click();
     return Form::eventFilter(watched, e);
 }
 

@@ -140,8 +140,11 @@ frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"
     ETIChetta = ui.ETIChetta;
     chkstaiva = ui.chkstaiva;
     txtDESIVA = ui.txtDESIVA;
-    for (QLineEdit* e : {txtric, txtfat, txtnc, txtddt, txtsag, txtpre, txtacq, txtprev, txtDESIVA})
+    for (QLineEdit* e : {txtric, txtfat, txtnc, txtddt, txtsag, txtpre, txtacq, txtprev, txtDESIVA}) {
         e->installEventFilter(this);
+        campi_.segui(e);
+    }
+    campi_.coloraInFuoco();
     FunctionKeyBar* bar = keyBar();
     for (int k = 1; k <= 11; ++k) bar->setCaption(k, QString());
     bar->setCaption(0, QStringLiteral("per finire"));
@@ -318,13 +321,8 @@ void frmparametri::CMDF4_Click() {
 
 bool frmparametri::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base,
-                   print::vbColor(e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci));
-        box->setPalette(p);
-        if (e->type() == QEvent::FocusIn && box != txtDESIVA) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    }
+    if (box && e->type() == QEvent::FocusIn && box != txtDESIVA)
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
     return Form::eventFilter(watched, e);
 }
 

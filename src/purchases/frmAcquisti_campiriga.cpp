@@ -408,9 +408,11 @@ void frmAcquisti::RICERCAarticolo(const QString& tasto) {
 
 // The net unit price goes with the total; a zero total or quantity leaves the last one shown.
 void frmAcquisti::CALCOLAtotaleriga() {
-    const std::optional<vb::Currency> totale = totaleRigaDigitata(txtqua, TXTQUACOLLI, txtpre,
-                                                                  {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4},
-                                                                  {TXTTOTPARPRE, txttotrig});
+    zeroSeVuote({TXTTOTPARPRE, txttotrig});
+    RigaAcquisto r = legameRiga_.leggi();
+    const std::optional<vb::Currency> totale =
+        totaleRigaDigitata({r.TXTQUA, r.TXTQUACOLLI, r.txtpre, {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4}});
+    legameRiga_.rimettiNeiVuoti(r);
     if (!totale)
         return;
     txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));

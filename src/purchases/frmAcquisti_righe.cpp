@@ -312,11 +312,12 @@ void frmAcquisti::IMPOSTAtastimovimento() {
 void frmAcquisti::dichiaraRiga() {
     using R = RigaAcquisto;
     auto tolto = [](QLineEdit* e) { return [e] { return e->text().trimmed(); }; };
-    // The figures a written row completes go back by the key, not by the binding (SCRIVEriga).
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    // The quantity and price come back as the writer completed them.
     legameRiga_.valore<QString>(&R::TXTCODART, tolto(txtcodart))
-        .testo(txtqua, &R::TXTQUA)
+        .testo(txtqua, &R::TXTQUA, torna)
         .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
-        .testo(txtpre, &R::txtpre)
+        .testo(txtpre, &R::txtpre, torna)
         .testo(TXTSCO1, &R::TXTSCO1)
         .testo(TXTSCO2, &R::TXTSCO2)
         .testo(TXTSCO3, &R::TXTSCO3)
@@ -371,8 +372,7 @@ QString frmAcquisti::SCRIVEriga(const QString& tasto, const QString& movimento, 
     RigaAcquisto r = rigaDalPannello();
     const EsitoRigaAcquisto e =
         SCRIVErigaAcquisto(*ctx().DBazienda, documentoAperto(), r, tasto, movimento, op.NUMEROriga, op.totali);
-    txtqua->setText(r.TXTQUA);
-    txtpre->setText(r.txtpre);
+    legameRiga_.rimetti(r);
     if (!e.scritta) {
         if (!e.esito.isEmpty())
             txtcodart->setFocus();

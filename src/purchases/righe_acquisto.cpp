@@ -208,8 +208,8 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
-        q.qua = s("-9999999");
-        q.colli = q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
+        q.qua = Currency::fromInt(-9999999);
+        q.colli = q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = Currency();
         q.dataRichiamo.clear();
         q.dataScadenzaTesto.clear();
         q.descrizVariante.clear();
@@ -254,19 +254,18 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
         r.tipo = tipo;
         r.tqua = rs.corpo[s("TQUA")].str();
         r.codice = cod;
-        r.colli = testoNumero(rs.corpo[s("COLLI")].cur());
-        r.qua = testoNumero(rs.corpo[s("QUA")].cur());
-        r.prezzo = testoNumero(rs.corpo[s("PREZZO")].cur());
-        r.sco1 = testoNumero(rs.corpo[s("SCO1")].cur());
-        r.sco2 = testoNumero(rs.corpo[s("SCO2")].cur());
-        r.sco3 = testoNumero(rs.corpo[s("SCO3")].cur());
-        r.sco4 = testoNumero(rs.corpo[s("SCO4")].cur());
+        r.colli = rs.corpo[s("COLLI")].cur();
+        r.qua = rs.corpo[s("QUA")].cur();
+        r.prezzo = rs.corpo[s("PREZZO")].cur();
+        r.sco1 = rs.corpo[s("SCO1")].cur();
+        r.sco2 = rs.corpo[s("SCO2")].cur();
+        r.sco3 = rs.corpo[s("SCO3")].cur();
+        r.sco4 = rs.corpo[s("SCO4")].cur();
         r.programma = d.tabelle.programma.trimmed().toUpper();
         r.tasto = e.tasto;
         r.scontoDefiscalizzato = d.DEFISCALIZZAsconto ? -1 : 0;
         r.codiva = rs.corpo[s("CODIVA")].str();
         r.codivaTestata = rs.testata[s("CODIVA")].str();
-        r.costo = s("0");
         r.numper = rs.corpo[s("NUMPER")].str();
         r.testata = &rs.testata;
         r.corpo = &rs.corpo;

@@ -162,7 +162,7 @@ std::vector<Campo> creaCampi(Parte parte, bool completa) {
         c.push_back({QStringLiteral("codiva"), QStringLiteral("ESENZIONE"), Mostra::Combo, Salva::Combo, QStringLiteral("CI")});
         c.push_back({QStringLiteral("listino"), QStringLiteral("Txtlist"), Mostra::Listino, Salva::Listino});
         c.push_back({QStringLiteral("trasporto"), QStringLiteral("Txttrasp")});
-        c.push_back({QStringLiteral("fido"), QStringLiteral("txtfido"), Mostra::Testo, Salva::NumeroOVuoto, {}, caselle::Regola::importo()});
+        c.push_back({QStringLiteral("fido"), QStringLiteral("txtfido"), Mostra::Importo, Salva::NumeroOVuoto, {}, caselle::Regola::importo()});
         if (completa) {
             c.push_back({QStringLiteral("status"), QStringLiteral("txtstatus"), Mostra::Testo, Salva::Maiuscolo});
             c.push_back({QStringLiteral("swift"), QStringLiteral("txtswift")});
@@ -298,6 +298,7 @@ Scheda schedaDaRecord(const TipoAnagrafica& t, const db::Recordset& rs) {
         case Mostra::Iso: testo = v.isNull() ? QStringLiteral("IT") : v.str(); break;
         case Mostra::Cap: testo = capConZeri(v.str()); break;
         case Mostra::Saldo: testo = vb::Format(v.cur(), QStringLiteral("0.00")); break;
+        case Mostra::Importo: testo = v.isNull() ? QString() : vb::Format(v.cur(), QStringLiteral("0.00")); break;
         case Mostra::DataBreve: {
             const QDate d = v.date();
             testo = d.isValid() ? vb::Format(d, QStringLiteral("dd/mm/yy")) : QStringLiteral("  /  /  ");

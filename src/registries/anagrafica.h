@@ -75,6 +75,7 @@ enum class Mostra {
     Iso,          // as Testo, Null "IT"
     Cap,          // as Testo, three or four digits get their leading zeros back
     Saldo,        // "0.00", Null 0
+    Importo,      // money with two decimals ("300,00"), Null empty
     DataBreve,    // "dd/mm/yy", Null the empty mask "  /  /  "
     DataSistema,  // the workstation's short date, Null empty
     Combo,        // "DESCRIZIONE --(COD)" of the coded list, empty when the code names no row

@@ -43,6 +43,7 @@ const char* const kDidascalieIniziali[12] = {"&Esc per finire", "F&1", "F&2 ", "
 
 frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form(tipo.nomeFinestra, parent), T(tipo) {
     setWindowTitle(T.titolo);
+    // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
     costruisce();
     preparaCaselle();
@@ -60,6 +61,37 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
     IMPOSTAtastiricerca();
     NUOVOinserito = nuovo;
     txtCodice->setReadOnly(solaLettura);
+    collegaTasti();
+}
+
+void frmAnagrafica::collegaTasti() {
+    // Each command reads its own button (its own setting, not the bar's: a lookup disables the
+    // whole bar meanwhile), so every key acts whatever the bar shows and the command decides.
+    const std::function<void()> comandi[12] = {
+        [this] { ESEGUEtastoESC(); },
+        [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); }, [this] { ESEGUEtastoF3(); },
+        [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); }, [this] { ESEGUEtastoF6(); },
+        [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); }, [this] { ESEGUEtastoF9(); },
+        [this] { ESEGUEtastoF10(); }, [this] { ESEGUEtastoF11(); }};
+    std::vector<forms::Tasto> tasti;
+    for (int k = 0; k <= 11; ++k)
+        tasti.push_back(forms::Tasto::sempreAttivo(k, comandi[k]));
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti),
+                                            [this](const std::function<void()>& f) { esegui(f); });
+    // Esc acts anywhere; the function keys from the code box and where the field entered last
+    // switched them on (TASTIattivi).
+    setTastiera(tasti_.get(), [this](int k, QWidget* w) { return k == 0 || TASTIattivi || w == txtCodice; });
+    setInvio([this](QWidget* target) {
+        if (auto* b = qobject_cast<QPushButton*>(target)) {
+            if (b->isEnabled())
+                b->click();
+            return true;
+        }
+        // The move is made, and the box keeps Enter as its own too.
+        if (TASTIattivi && CAMPOcorrente != QLatin1String("NOTE"))
+            focusNextField(target);
+        return false;
+    });
 }
 
 frmAnagrafica::~frmAnagrafica() = default;
@@ -76,17 +108,6 @@ void frmAnagrafica::costruisce() {
         QPushButton* b = barra->button(k);
         b->setText(QString::fromLatin1(kDidascalieIniziali[k]));
         b->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { esegui([this] { ESEGUEtastoESC(); }); });
-    const std::function<void()> comandi[12] = {
-        {},
-        [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); }, [this] { ESEGUEtastoF3(); },
-        [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); }, [this] { ESEGUEtastoF6(); },
-        [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); }, [this] { ESEGUEtastoF9(); },
-        [this] { ESEGUEtastoF10(); }, [this] { ESEGUEtastoF11(); }};
-    for (int k = 1; k <= 11; ++k) {
-        std::function<void()> c = comandi[k];
-        connect(barra->button(k), &QPushButton::clicked, this, [this, c] { esegui(c); });
     }
 
     const Ui::frmAnagrafica& u = *ui_;
@@ -377,53 +398,6 @@ void frmAnagrafica::COLORAcampi() {
 }
 
 // --- keys and pages -----------------------------------------------------------------------------------
-
-// Own dispatch, not forms::Tasti: a key here acts on its button's own setting even while a
-// lookup has the whole bar disabled, where the table acts only on an enabled button.
-bool frmAnagrafica::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        // Esc belongs to the window alone: it may empty or close it.
-        esegui([this] { ESEGUEtastoESC(); });
-        return true;
-    }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(target)) {
-            if (b->isEnabled())
-                b->click();
-            return true;
-        }
-        if (TASTIattivi && CAMPOcorrente != QLatin1String("NOTE"))
-            focusNextField(target);
-        return false;
-    }
-    if (TASTIattivi)
-        esegui([this, k] { tastoFunzione(k); });
-    return false;
-}
-
-// A function key runs the command of its button: each command reads its own button, so the key
-// acts exactly where the bar shows it enabled.
-bool frmAnagrafica::tastoFunzione(int k) {
-    if (k < Qt::Key_F1 || k > Qt::Key_F11)
-        return false;
-    switch (k - Qt::Key_F1 + 1) {
-    case 1: ESEGUEtastoF1(); break;
-    case 2: ESEGUEtastoF2(); break;
-    case 3: ESEGUEtastoF3(); break;
-    case 4: ESEGUEtastoF4(); break;
-    case 5: ESEGUEtastoF5(); break;
-    case 6: ESEGUEtastoF6(); break;
-    case 7: ESEGUEtastoF7(); break;
-    case 8: ESEGUEtastoF8(); break;
-    case 9: ESEGUEtastoF9(); break;
-    case 10: ESEGUEtastoF10(); break;
-    case 11: ESEGUEtastoF11(); break;
-    }
-    return true;
-}
 
 void frmAnagrafica::SCHEDE_Click(int p) {
     if (!RECORDcaricato) {

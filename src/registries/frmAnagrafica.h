@@ -139,8 +139,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool tastoFunzione(int key);
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -152,6 +150,8 @@ private:
     };
 
     void costruisce();
+    // Every key of the bar through one key table; Enter and the keys' gate hang on TASTIattivi.
+    void collegaTasti();
     void togli(QWidget* box);
     void preparaCaselle();
     void statoIniziale();
@@ -192,6 +192,8 @@ private:
     QPointer<QWidget> attuale_;   // the box entered last and not left yet
     bool ricercaInCorso_ = false; // a lookup list is open over the window
     std::unique_ptr<Ui::frmAnagrafica> ui_;
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> colori_; // the boxes' input colour
 };
 
 class frmClienti : public frmAnagrafica {

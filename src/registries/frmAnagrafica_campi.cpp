@@ -67,7 +67,12 @@ void frmAnagrafica::preparaCaselle() {
         });
     }
 
+    // The boxes take the input colour from the field table, those that keep theirs aside.
+    colori_ = std::make_unique<forms::Campi>(*this);
+    colori_->coloraInFuoco([this](const QWidget* w) { return !ingressi_.value(const_cast<QWidget*>(w)).colori; });
+    colori_->entraAllApertura();
     for (auto it = ingressi_.constBegin(); it != ingressi_.constEnd(); ++it) {
+        colori_->segui(it.key());
         it.key()->installEventFilter(this);
         if (auto* c = qobject_cast<QComboBox*>(it.key()); c && c->lineEdit())
             c->lineEdit()->installEventFilter(this);
@@ -79,7 +84,9 @@ void frmAnagrafica::preparaCaselle() {
         return gestito;
     });
     onKeyDown(TXTCAP, [this](QKeyEvent* e) {
-        esegui([&] { TXTCAP_KeyDown(e); });
+        // Esc drops what was typed: nothing is completed from it.
+        if (e->key() != Qt::Key_Escape)
+            esegui([&] { TXTCAP_KeyDown(e); });
         return false;
     });
     const std::pair<QLineEdit*, bool> numerici[] = {
@@ -89,7 +96,7 @@ void frmAnagrafica::preparaCaselle() {
             continue;
         QLineEdit* b = box;
         const bool imp = importo;
-        onKeyDown(b, [this, b, imp](QKeyEvent* e) { return numerico_KeyDown(b, e, imp); });
+        onKeyDown(b, [this, b, imp](QKeyEvent* e) { return e->key() != Qt::Key_Escape && numerico_KeyDown(b, e, imp); });
     }
 }
 
@@ -122,8 +129,6 @@ bool frmAnagrafica::eventFilter(QObject* watched, QEvent* e) {
 
 void frmAnagrafica::casella_GotFocus(QWidget* w) {
     const Ingresso in = ingressi_.value(w);
-    if (in.colori)
-        colora(w, ctx().COLOREinput);
     if (in.tasti == Tasti::Attiva)
         TASTIattivi = true;
     else if (in.tasti == Tasti::Disattiva)
@@ -140,9 +145,6 @@ void frmAnagrafica::casella_GotFocus(QWidget* w) {
 }
 
 void frmAnagrafica::casella_LostFocus(QWidget* w) {
-    const Ingresso in = ingressi_.value(w);
-    if (in.colori)
-        colora(w, ctx().COLOREvoci);
     if (w == TXTCAP)
         completaCap();
     else if (w == txtiso)
@@ -204,7 +206,7 @@ bool frmAnagrafica::txtCodice_KeyDown(QKeyEvent* e) {
         CARICAanagrafica();
         return true;
     }
-    default: return tastoFunzione(e->key());
+    default: return false; // the keys are the table's, which lets them act from here
     }
 }
 

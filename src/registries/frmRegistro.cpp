@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "registries/tabelle_codici.h"
-#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -25,14 +24,17 @@ namespace velmo::registries {
 
 frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QWidget* parent)
     : Form(nome, parent), chiavePosizione_(chiavePosizione), campi_(std::make_unique<forms::Campi>(*this)) {
+    // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
-    // Every classified field: its colours, who answers Enter, the whole number selected on entry;
-    // the postcode fills the town once left.
+    // Every classified field: the input colour while entered, who answers Enter, the whole
+    // number selected on entry; the postcode fills the town once left.
+    campi_->coloraInFuoco([this](const QWidget* w) {
+        return classi_.value(const_cast<QWidget*>(w), Classe::Nessuna) == Classe::Nessuna;
+    });
     campi_->comune([this](QWidget* w, bool dentro) {
         const Classe c = classi_.value(w, Classe::Nessuna);
         if (c == Classe::Nessuna)
             return;
-        colora(w, dentro);
         if (dentro) {
             TASTOinvio = !(c == Classe::Codice || c == Classe::Verificata);
             if (c == Classe::Numero || (c == Classe::Cap && capOgniTasto_))
@@ -69,6 +71,33 @@ void frmRegistro::collegaTasti() {
                          }});
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return RECORDcaricato ? 1 : 0; }, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
+    // Esc acts anywhere, the other keys from the code box and where the field entered last let
+    // them (TASTOinvio); a checked list stops them in its own gate.
+    setTastiera(tasti_.get(),
+                [this](int k, QWidget* w) { return k == 0 || TASTOinvio || classeDi(w).second == Classe::Codice; });
+    setInvio([this](QWidget* target) {
+        if (!TASTOinvio || qobject_cast<QPushButton*>(target))
+            return false;
+        QWidget* w = classeDi(target).first;
+        focusNextField(w ? w : target);
+        return true;
+    });
+}
+
+std::pair<QWidget*, frmRegistro::Classe> frmRegistro::classeDi(QWidget* target) const {
+    QWidget* w = target;
+    while (w && w != this && !classi_.contains(w))
+        w = w->parentWidget();
+    if (w == this)
+        w = nullptr;
+    return {w, classi_.value(w, Classe::Nessuna)};
+}
+
+void frmRegistro::tastiCampo(QWidget* w, std::function<bool(int)> tasti, std::function<void()> invio) {
+    forms::Campo c{w, {}, {}};
+    c.tasti = std::move(tasti);
+    c.invio = std::move(invio);
+    campi_->dichiara(c);
 }
 
 void frmRegistro::cerca(const QString& campo, const QString& testo, const QString& tipo, const QString& lista,
@@ -145,10 +174,32 @@ void frmRegistro::classe(QWidget* w, Classe c) {
     w->installEventFilter(this);
     campi_->segui(w);
     if (c == Classe::Numero)
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (c == Classe::Codice)
+            onKeyDown(e, [e](QKeyEvent* k) {
+                if (k->text() != QLatin1String("."))
+                    return false;
+                e->insert(QStringLiteral(","));
+                return true;
+            });
+        }
+    if (c == Classe::Codice) {
         TXTCODICE = qobject_cast<QLineEdit*>(w);
+        tastiCampo(w, {}, [this] { esegui([this] { codice_Invio(); }); });
+    }
+    if (c == Classe::Verificata) {
+        auto* box = static_cast<QComboBox*>(w);
+        // The function keys do nothing from a checked list; Enter checks it, and moves on when
+        // it names an entry.
+        tastiCampo(w, [](int k) { return k == 0; }, [this, box] {
+            QString tipo = verifiche_.value(box).first;
+            QString voce;
+            esegui([&] { voce = CONTROLLAcombobox(tipo, box->currentText(), verifiche_.value(box).second); });
+            box->setEditText(voce);
+            if (!voce.isEmpty())
+                focusNextField(box);
+        });
+    }
 }
 
 void frmRegistro::verificata(QComboBox* c, const QString& tipoCampo, const QString& tip) {
@@ -162,12 +213,13 @@ void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool og
     citta_ = citta;
     prov_ = prov;
     capOgniTasto_ = ogniTasto;
-}
-
-void frmRegistro::colora(QWidget* w, bool fuoco) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
-    w->setPalette(p);
+    // The town from the postcode as it stands before the key (Esc drops what was typed).
+    onKeyDown(cap, [this](QKeyEvent* e) {
+        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (e->key() != Qt::Key_Escape && (capOgniTasto_ || invio))
+            esegui([this] { riempiCap(); });
+        return false;
+    });
 }
 
 void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
@@ -180,11 +232,7 @@ void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
     b->setMinimumWidth(std::max({b->minimumWidth(), ora, poi}));
 }
 
-void frmRegistro::coloraTutti() {
-    for (auto it = classi_.constBegin(); it != classi_.constEnd(); ++it)
-        if (it.value() != Classe::Nessuna)
-            colora(it.key(), false);
-}
+void frmRegistro::coloraTutti() { campi_->coloraTutti(); }
 
 void frmRegistro::esegui(const std::function<void()>& f) {
     try {
@@ -235,64 +283,6 @@ void frmRegistro::riempiCap() {
     copia = risposta;
     if (prov_ && prov_->text().isEmpty())
         prov_->setText(util::ESTRAEcodicelista(copia, false));
-}
-
-bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // The keys run through the table; which field lets them act, and Enter, hang on the field's
-    // class and stay here.
-    const int k = e->key();
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const int tasto = forms::Tasti::daEvento(e);
-    if (tasto == 0) {
-        tasti_->esegui(0);
-        return true;
-    }
-    QWidget* w = target;
-    while (w && w != this && !classi_.contains(w))
-        w = w->parentWidget();
-    const Classe c = classi_.value(w, Classe::Nessuna);
-    if (c == Classe::Codice) {
-        if (invio) {
-            esegui([this] { codice_Invio(); });
-            return true;
-        }
-        // Every key shown on the bar acts from the code box: each action reads its own button.
-        if (tasto > 0)
-            tasti_->esegui(tasto);
-        return tasto > 0;
-    }
-    if (c == Classe::Verificata) {
-        if (invio) {
-            auto* box = static_cast<QComboBox*>(w);
-            QString tipo = verifiche_.value(w).first;
-            QString voce;
-            esegui([&] { voce = CONTROLLAcombobox(tipo, box->currentText(), verifiche_.value(w).second); });
-            box->setEditText(voce);
-            if (!voce.isEmpty())
-                focusNextField(box);
-            return true;
-        }
-        return tasto > 0;
-    }
-    if (c == Classe::Numero && e->text() == QLatin1String(".")) {
-        static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
-        return true;
-    }
-    if (c == Classe::Cap && (capOgniTasto_ || invio))
-        esegui([this] { riempiCap(); });
-    if (!TASTOinvio)
-        return tasto > 0;
-    if (invio) {
-        if (qobject_cast<QPushButton*>(target))
-            return false;
-        focusNextField(w ? w : target);
-        return true;
-    }
-    if (tasto > 0) {
-        tasti_->esegui(tasto);
-        return true;
-    }
-    return false;
 }
 
 void frmRegistro::codice_Invio() {

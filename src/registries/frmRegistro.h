@@ -92,7 +92,6 @@ protected:
     // The key `k` also shows `didascalia` in another state: room is kept for the longer one.
     void riservaDidascalia(int k, const QString& didascalia);
     void coloraTutti();
-    void colora(QWidget* w, bool fuoco);
     // Runs an action; a database error is told to the user and the window stays usable.
     void esegui(const std::function<void()>& f);
     // Disables the key bar and shows the hourglass while `f` runs.
@@ -100,7 +99,10 @@ protected:
 
     void Form_Load() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    // A field's own keys (forms::Campo): which keys act from it and what Enter does there.
+    void tastiCampo(QWidget* w, std::function<bool(int)> tasti, std::function<void()> invio);
+    // The classified field a control is part of, and its class (Nessuna outside them).
+    std::pair<QWidget*, Classe> classeDi(QWidget* target) const;
 
     QString chiavePosizione_;
 

@@ -10,7 +10,6 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "registries/tabelle_codici.h"
-#include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
 
@@ -79,6 +78,7 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
     Txtdescriz = ui.Txtdescriz;
     ALTRIDATI = ui.ALTRIDATI;
     ui.Lblragsoc->setText(QString::fromUtf8(M.etichettaDescrizione));
+    // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
 
     ordine_ = {txtCodice, Txtdescriz};
@@ -128,13 +128,13 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         ALTRIDATI->hide();
     for (size_t k = 1; k < ordine_.size(); ++k)
         setTabOrder(ordine_[k - 1], ordine_[k]);
-    // The field table: colours, whether Enter and the keys act from the field, the number
+    // The field table: the input colour, whether Enter and the keys act from the field, the number
     // selected on entry and put in its format when left.
     reazioni_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : ordine_)
         reazioni_->segui(w);
+    reazioni_->coloraInFuoco();
     reazioni_->comune([this](QWidget* w, bool dentro) {
-        colora(w, dentro);
         if (dentro) {
             if (w == txtCodice || qobject_cast<QComboBox*>(w))
                 DESCRIZIONEattiva = false;
@@ -191,6 +191,58 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
             {11, [this] { richiama("INS"); }, {true, false}},
         },
         [this](const std::function<void()>& f) { azione(f); });
+    // Esc acts anywhere, the other keys from the code box and once the description or a field
+    // that lets them was entered (DESCRIZIONEattiva); Enter then moves to the next field.
+    setTastiera(tasti_.get(),
+                [this](int k, QWidget* w) { return k == 0 || DESCRIZIONEattiva || campoDi(w) == txtCodice; });
+    setInvio([this](QWidget* target) {
+        if (!DESCRIZIONEattiva)
+            return false;
+        QWidget* w = campoDi(target);
+        focusNextField(w ? w : target);
+        return true;
+    });
+    // The fields' own keys: the code box's Enter, the zone checked on Enter, the postcode that
+    // fills the town, the number boxes that move on with Enter and refuse what is not a figure.
+    forms::Campo codice{txtCodice, {}, {}};
+    codice.invio = [this] { azione([this] { txtCodice_KeyDown(); }); };
+    reazioni_->dichiara(codice);
+    for (const CampoTabella& c : M.campi) {
+        QWidget* w = campo(QString::fromLatin1(c.nome));
+        if (!w)
+            continue;
+        if (auto* zona = qobject_cast<QComboBox*>(w)) {
+            forms::Campo z{zona, {}, {}};
+            z.invio = [this, zona] { azione([this, zona] { zona_KeyDown(zona); }); };
+            reazioni_->dichiara(z);
+        }
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (box && c.tipo == TipoCampo::Cap)
+            onKeyDown(box, [this, box](QKeyEvent* e) {
+                if (e->key() != Qt::Key_Escape)
+                    azione([this, box] { cap_KeyDown(box); });
+                return false;
+            });
+        if (box && c.tastiNumerici)
+            onKeyDown(box, [this, box](QKeyEvent* e) {
+                if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                    focusNextField(box);
+                    return true;
+                }
+                if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
+                    box->clear();
+                    return true;
+                }
+                return false;
+            });
+    }
+}
+
+QWidget* frmTabella::campoDi(QWidget* target) const {
+    for (QWidget* w = target; w && w != this; w = w->parentWidget())
+        if (std::find(ordine_.begin(), ordine_.end(), w) != ordine_.end())
+            return w;
+    return nullptr;
 }
 
 frmTabella::~frmTabella() = default;
@@ -222,8 +274,7 @@ void frmTabella::Form_Load() {
         COSA_RICHIAMO = QString::fromLatin1(M.tip);
     if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
         setWindowIcon(p->windowIcon());
-    for (QWidget* w : ordine_)
-        colora(w, false);
+    reazioni_->coloraTutti();
     for (QWidget* w : campi_)
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->clear();
@@ -259,70 +310,7 @@ void frmTabella::caricaZone(QComboBox* c) {
     c->setEditText(QString());
 }
 
-// --- colours and keys ---------------------------------------------------------------------------
-
-void frmTabella::colora(QWidget* w, bool fuoco) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
-    w->setPalette(p);
-}
-
-bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // The keys are the table's; which field lets them act, and Enter, stay here: they hang on
-    // the field's kind and on the description having been entered.
-    const int k = e->key();
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const int tasto = forms::Tasti::daEvento(e);
-    const bool funzione = tasto > 0;
-    if (tasto == 0) {
-        tasti_->esegui(0);
-        return true;
-    }
-    QWidget* w = target;
-    while (w && w != this && std::find(ordine_.begin(), ordine_.end(), w) == ordine_.end())
-        w = w->parentWidget();
-    if (w == txtCodice) {
-        if (invio) {
-            azione([this] { txtCodice_KeyDown(); });
-            return true;
-        }
-        // Every key the bar shows enabled acts from the code box too.
-        if (funzione)
-            tasti_->esegui(tasto);
-        return funzione;
-    }
-    if (auto* cap = qobject_cast<QLineEdit*>(w))
-        for (const CampoTabella& c : M.campi)
-            if (c.tipo == TipoCampo::Cap && campo(QString::fromLatin1(c.nome)) == cap)
-                azione([this, cap] { cap_KeyDown(cap); });
-    for (const CampoTabella& c : M.campi)
-        if (c.tastiNumerici && w && campo(QString::fromLatin1(c.nome)) == w) {
-            if (invio) {
-                focusNextField(w);
-                return true;
-            }
-            if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-                static_cast<QLineEdit*>(w)->clear();
-                return true;
-            }
-        }
-    if (auto* c = qobject_cast<QComboBox*>(w); c && invio) {
-        bool fatto = false;
-        azione([&] { fatto = zona_KeyDown(c); });
-        return fatto;
-    }
-    if (!DESCRIZIONEattiva)
-        return funzione;
-    if (invio) {
-        focusNextField(w ? w : target);
-        return true;
-    }
-    if (funzione) {
-        tasti_->esegui(tasto);
-        return true;
-    }
-    return false;
-}
+// --- keys ---------------------------------------------------------------------------------------
 
 void frmTabella::txtCodice_KeyDown() {
     if (txtCodice->text().isEmpty()) {

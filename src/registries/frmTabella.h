@@ -109,7 +109,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     QString tip() const;
@@ -126,7 +125,8 @@ private:
     void txtCodice_KeyDown();
     void cap_KeyDown(QLineEdit* cap);
     bool zona_KeyDown(QComboBox* c);
-    void colora(QWidget* w, bool fuoco);
+    // The field (code, description, extra field) a control is part of; nullptr outside them.
+    QWidget* campoDi(QWidget* target) const;
     // Runs a key action; a database error is told to the user and the window stays usable.
     void azione(const std::function<void()>& f);
 

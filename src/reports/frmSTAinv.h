@@ -10,6 +10,7 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
+// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class frmSTAinv : public forms::FinestraElenco, public Ui::frmSTAinv {
     Q_OBJECT
 public:

@@ -127,21 +127,25 @@ void RapportoArticoli::completaPeriodo() {
 }
 
 std::function<bool(int)> RapportoArticoli::avanzamento() {
-    return [this, disegnato = std::make_shared<QElapsedTimer>()](int letti) {
+    auto disegnato = std::make_shared<QElapsedTimer>();
+    disegnato->start();
+    return [this, disegnato](int letti) {
         // Told every thousand rows, the dialog is drawn a few times a second: drawing it each
-        // time cost more than the rows.
-        if (progresso_ && disegnato->isValid() && disegnato->elapsed() < 100)
-            return !progresso_->wasCanceled();
-        disegnato->start();
-        // Shown once a run takes longer than a moment.
+        // time cost more than the rows. A run shorter than that draws nothing before its list.
         if (!progresso_) {
+            // Shown once a run takes longer than a moment.
             progresso_ = std::make_unique<QProgressDialog>(s("Elaborazione in corso..."), s("Annulla"), 0, 0, this);
             progresso_->setWindowTitle(windowTitle());
             progresso_->setWindowModality(Qt::ApplicationModal);
             progresso_->setMinimumDuration(800);
             progresso_->setAutoClose(false);
             progresso_->setAutoReset(false);
+            progresso_->setLabelText(s("Righe lette: ") + QString::number(letti));
+            progresso_->setValue(0);
         }
+        if (disegnato->elapsed() < 100)
+            return !progresso_->wasCanceled();
+        disegnato->start();
         progresso_->setLabelText(s("Righe lette: ") + QString::number(letti));
         progresso_->setValue(0);
         QCoreApplication::processEvents();

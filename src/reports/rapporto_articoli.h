@@ -24,6 +24,7 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
+// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class RapportoArticoli : public forms::FinestraElenco {
     Q_OBJECT
 public:

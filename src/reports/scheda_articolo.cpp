@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <array>
+#include <deque>
 #include <unordered_map>
 
 namespace velmo::reports {
@@ -358,38 +359,50 @@ const std::vector<ColonnaElenco>& colonneScheda() {
 
 namespace {
 
-// A column's text, the previous row's where the bytes are the same: a card's rows repeat their
-// article, kinds, party and days, and a text made once is shared.
+// A column's texts, kept for the whole run: a row points at the previous row's text where the
+// bytes are the same (a card's rows repeat their article, kinds, party and days), so a text is
+// made once and a row holds no copy of its own.
 class Ripetuto {
 public:
+    explicit Ripetuto(std::deque<QString>& testi) : testi_(testi) {}
     const QString& testo(const articles::Passo& p, int colonna) {
         const QByteArrayView b = p.grezzo(colonna);
-        if (!pieno_ || b != QByteArrayView(byte_)) {
+        if (!ultimo_ || b != QByteArrayView(byte_)) {
             byte_ = b.toByteArray();
-            testo_ = QString::fromUtf8(b);
-            pieno_ = true;
+            ultimo_ = &testi_.emplace_back(QString::fromUtf8(b));
+            maiuscolo_ = nullptr;
         }
-        return testo_;
+        return *ultimo_;
+    }
+    // The last text read, in capitals (made once per text, kept as long as the others).
+    const QString& maiuscolo() {
+        if (!maiuscolo_)
+            maiuscolo_ = &testi_.emplace_back(ultimo_->toUpper());
+        return *maiuscolo_;
     }
 
 private:
+    std::deque<QString>& testi_;
     QByteArray byte_;
-    QString testo_;
-    bool pieno_ = false;
+    const QString* ultimo_ = nullptr;
+    const QString* maiuscolo_ = nullptr;
 };
 
 // The card's lines as read: a movement's values, its texts written when the list asks for its
 // line; the totals by movement type as written.
 class RigheScheda : public RigheDifferite {
 public:
+    // The texts point into `testi`, which lives as long as the lines.
     struct Movimento {
-        QString codice, codiceRiga, casa, descriz, dataop, operazione, tqua, tipo, clifor, tclifor, numper, fat,
-            dataFat, bolla, dataBolla, nome, prezzo;
+        const QString *codice, *codiceRiga, *casa, *descriz, *dataop, *tqua, *tipo, *clifor, *tclifor, *numper, *fat,
+            *dataFat, *bolla, *dataBolla, *nome, *prezzo;
+        QString operazione;
         bool dataopNulla, dataFatNulla, dataBollaNulla;
         Currency qua;
     };
     QString fq, tipoCodice;
-    std::vector<Movimento> movimenti;
+    std::deque<QString> testi;
+    std::deque<Movimento> movimenti;
     std::vector<LineaLista> totali;
 
     size_t conta() const override { return movimenti.size() + totali.size(); }
@@ -397,13 +410,14 @@ public:
         if (i >= movimenti.size())
             return totali[i - movimenti.size()];
         const Movimento& m = movimenti[i];
-        const DatiDescrizione d{m.codiceRiga, m.casa, m.numper, m.fat, m.dataFatNulla ? QString() : data(m.dataFat),
-                                m.bolla, m.dataBollaNulla ? QString() : data(m.dataBolla), m.nome, m.clifor, m.tclifor};
-        return {m.codice,
+        const DatiDescrizione d{*m.codiceRiga, *m.casa, *m.numper, *m.fat, m.dataFatNulla ? QString() : data(*m.dataFat),
+                                *m.bolla, m.dataBollaNulla ? QString() : data(*m.dataBolla), *m.nome, *m.clifor,
+                                *m.tclifor};
+        return {*m.codice,
                 DESCRIVEmovimento(d, tipoCodice),
-                {m.descriz, m.dataopNulla ? QString() : data(m.dataop), m.operazione,
-                 posting::VEDETIPOoperazione(m.tqua, m.tipo.isEmpty() ? m.tqua : m.tipo), m.clifor,
-                 vb::Format(m.qua, fq), m.prezzo, m.codice, m.tclifor}};
+                {*m.descriz, m.dataopNulla ? QString() : data(*m.dataop), m.operazione,
+                 posting::VEDETIPOoperazione(*m.tqua, m.tipo->isEmpty() ? *m.tqua : *m.tipo), *m.clifor,
+                 vb::Format(m.qua, fq), *m.prezzo, *m.codice, *m.tclifor}};
     }
 };
 
@@ -427,13 +441,14 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     auto out = std::make_shared<RigheScheda>();
     out->fq = x.FORMATOquantita;
     out->tipoCodice = x.TIPOcodicestampa;
-    std::vector<RigheScheda::Movimento>& righe = out->movimenti;
+    std::deque<RigheScheda::Movimento>& righe = out->movimenti;
+    std::deque<QString>& testi = out->testi;
     int n = 0;
     DescrittoreMovimenti descrittore(db);
     // The net price of a price, discounts, VAT code and kind, its text and the unit price the
     // totals take from that text.
     struct Netto {
-        QString testo;
+        const QString* testo; // kept with the lines
         Currency unitario;
     };
     struct Chiave {
@@ -457,15 +472,19 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     const QString finestra = QString::fromLatin1(posting::kSchedaArticolo).toUpper();
     // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
     auto visti = std::make_unique<articles::ImportiVisti>();
-    Ripetuto rCodice, rDescriz, rDataop, rTqua, rTipo, rClifor, rTclifor, rNumper, rCasa, rCodiva, rDataFat,
-        rDataBolla, rNome, rScode, rOpeAcqu, rFat, rBolla;
+    Ripetuto rCodice(testi), rDescriz(testi), rDataop(testi), rTqua(testi), rTipo(testi), rClifor(testi),
+        rTclifor(testi), rNumper(testi), rCasa(testi), rCodiva(testi), rDataFat(testi), rDataBolla(testi), rNome(testi),
+        rScode(testi), rOpeAcqu(testi), rFat(testi), rBolla(testi);
+    // The party's name of the row before, where the next row names the same.
+    const QString* ultimoNome = nullptr;
     // The card's rows without the searches of acquisitions the archive holds none of.
     FiltriScheda g = f;
     g.acquisizioni = posting::acquisizioniDdt(db);
     // One code without article filters is one article (codes compare as the archive compares
     // them): read once, not joined again to every row.
     const bool unArticolo = !f.codice.isEmpty() && !articoliFiltrati(f);
-    QString casaArticolo, codivaArticolo;
+    QString& casaArticolo = testi.emplace_back();
+    QString codivaArticolo;
     if (unArticolo) {
         articles::Passo a(db, s("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {f.codice});
         if (a.riga()) {
@@ -496,7 +515,8 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             const QString& casa = unArticolo ? casaArticolo : rCasa.testo(p, mCodiceCasa);
             const QString& codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
             const QString& tipo = rTipo.testo(p, mTipo);
-            const QString clifor = rClifor.testo(p, mClifor).toUpper();
+            const QString& cliforRiga = rClifor.testo(p, mClifor);
+            const QString& clifor = rClifor.maiuscolo();
             const QString& tclifor = rTclifor.testo(p, mTclifor);
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
             // A sale or a customer's return is counted as the customer paid it ("Venduto
@@ -505,8 +525,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                      s4 = p.importo(mSco4, *visti);
             const QString& codivaRiga = unArticolo ? codivaArticolo : rCodiva.testo(p, mCodiva);
             const QString& codiva = codivaRiga.isEmpty() ? iva : codivaRiga;
-            const bool scode = rScode.testo(p, mScode).toUpper() == QLatin1String("S");
-            const QString tquaU = tqua.toUpper(), tipoU = tipo.toUpper();
+            rScode.testo(p, mScode);
+            const bool scode = rScode.maiuscolo() == QLatin1String("S");
+            const QString &tquaU = rTqua.maiuscolo(), &tipoU = rTipo.maiuscolo();
             const bool ivato = (tquaU == QLatin1String("VE") || tquaU == QLatin1String("NC")) &&
                                (tipoU == QLatin1String("VF") || tipoU == QLatin1String("NC"));
             const Currency prezzoRiga = p.importo(mPrezzo, *visti), variaz = p.importo(mVariaz, *visti);
@@ -521,31 +542,33 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                 const Currency netto = posting::SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, scode, codiva, {},
                                                                tipo, false, !ivato);
                 const QString testo = vb::Format(netto, x.FORMATOprezzo);
-                np = netti.emplace(chiave, Netto{testo, Currency::parse(testo)}).first;
+                np = netti.emplace(chiave, Netto{&testi.emplace_back(testo), Currency::parse(testo)}).first;
             }
             const Currency qua = p.importo(mQua, *visti);
-            RigheScheda::Movimento m{codice,
-                                     codiceRiga,
-                                     casa,
-                                     rDescriz.testo(p, mDescriz),
-                                     rDataop.testo(p, mDataop),
-                                     p.testo(mOperazione),
-                                     tqua,
-                                     tipo,
-                                     clifor,
-                                     tclifor,
-                                     rNumper.testo(p, mNumper),
-                                     rFat.testo(p, mFat),
-                                     rDataFat.testo(p, mDataFat),
-                                     rBolla.testo(p, mBolla),
-                                     rDataBolla.testo(p, mDataBolla),
-                                     descrittore.nome(clifor, rClifor.testo(p, mClifor), tclifor, rNome.testo(p, mNome)),
-                                     np->second.testo,
-                                     p.nullo(mDataop),
-                                     p.nullo(mDataFat),
-                                     p.nullo(mDataBolla),
-                                     qua};
-            righe.push_back(std::move(m));
+            const QString nome = descrittore.nome(clifor, cliforRiga, tclifor, rNome.testo(p, mNome));
+            if (!ultimoNome || *ultimoNome != nome)
+                ultimoNome = &testi.emplace_back(nome);
+            righe.push_back({&codice,
+                             &codiceRiga,
+                             &casa,
+                             &rDescriz.testo(p, mDescriz),
+                             &rDataop.testo(p, mDataop),
+                             &tqua,
+                             &tipo,
+                             &clifor,
+                             &tclifor,
+                             &rNumper.testo(p, mNumper),
+                             &rFat.testo(p, mFat),
+                             &rDataFat.testo(p, mDataFat),
+                             &rBolla.testo(p, mBolla),
+                             &rDataBolla.testo(p, mDataBolla),
+                             ultimoNome,
+                             np->second.testo,
+                             p.testo(mOperazione),
+                             p.nullo(mDataop),
+                             p.nullo(mDataFat),
+                             p.nullo(mDataBolla),
+                             qua});
             // A consignment load acquired into another operation is listed but counted there.
             if (tqua == QLatin1String("DA") && acquisito)
                 continue;

@@ -182,22 +182,23 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
 
 // Appends the edited row to the target through the row front end; "" when written, else the
 // front end's refusal code. `numrig` receives the new row's number.
-QString scriveRiga(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
+QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
     numrig = std::max(d.A_numrig, ultimaRiga(*d.corpo)) + 1;
     posting::RichiestaRiga r;
     r.tipo = d.TIPOdocumento;
     r.tqua = tqua;
     r.codice = c.TXTCODART;
-    r.colli = c.TXTQUACOLLI;
-    r.qua = c.TXTQUA;
-    r.prezzo = c.txtpre;
-    r.sco1 = c.TXTSCO1, r.sco2 = c.TXTSCO2, r.sco3 = c.TXTSCO3, r.sco4 = c.TXTSCO4;
+    r.colli = posting::cifraCampo(c.TXTQUACOLLI);
+    r.qua = posting::cifraCampo(c.TXTQUA);
+    r.prezzo = posting::cifraCampo(c.txtpre);
+    r.sco1 = posting::cifraCampo(c.TXTSCO1), r.sco2 = posting::cifraCampo(c.TXTSCO2);
+    r.sco3 = posting::cifraCampo(c.TXTSCO3), r.sco4 = posting::cifraCampo(c.TXTSCO4);
     r.programma = d.DA_DOVE;
     r.tasto = tasto;
     r.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
     r.codiva = c.TXTCODIVA;
     r.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
-    r.costo = c.txtultpreacq.isEmpty() ? QStringLiteral("0") : c.txtultpreacq;
+    r.costo = posting::cifraCampo(c.txtultpreacq);
     r.numper = c.TXTvariante;
     r.testata = d.testata;
     r.corpo = d.corpo;
@@ -524,7 +525,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         }
 
         if (scrive) {
-            const QString rifiuto = scriveRiga(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
+            const QString rifiuto = aggiungeRigaDestinazione(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
                                                numrig);
             if (!rifiuto.isEmpty()) {
                 rileggiDestinazione(d);
@@ -626,7 +627,7 @@ void scriveRiferimento(Destinazione& d, const QString& numeroData) {
     try {
         db::Transaction tr(*d.db);
         int numrig = 0;
-        if (!scriveRiga(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
+        if (!aggiungeRigaDestinazione(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
             rileggiDestinazione(d);
             return;
         }
@@ -685,19 +686,18 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
             s.tipo = d.TIPOdocumento;
             s.tqua = v.tquaScritta;
             s.codice = codice;
-            s.colli = testo(corpo[QStringLiteral("COLLI")].cur());
-            s.qua = testo(corpo[QStringLiteral("QUA")].cur());
-            s.prezzo = testo(corpo[QStringLiteral("PREZZO")].cur());
-            s.sco1 = testo(corpo[QStringLiteral("SCO1")].cur());
-            s.sco2 = testo(corpo[QStringLiteral("SCO2")].cur());
-            s.sco3 = testo(corpo[QStringLiteral("SCO3")].cur());
-            s.sco4 = testo(corpo[QStringLiteral("SCO4")].cur());
+            s.colli = corpo[QStringLiteral("COLLI")].cur();
+            s.qua = corpo[QStringLiteral("QUA")].cur();
+            s.prezzo = corpo[QStringLiteral("PREZZO")].cur();
+            s.sco1 = corpo[QStringLiteral("SCO1")].cur();
+            s.sco2 = corpo[QStringLiteral("SCO2")].cur();
+            s.sco3 = corpo[QStringLiteral("SCO3")].cur();
+            s.sco4 = corpo[QStringLiteral("SCO4")].cur();
             s.programma = d.DA_DOVE;
             s.tasto = QStringLiteral("F3");
             s.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
             s.codiva = corpo[QStringLiteral("CODIVA")].str();
             s.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
-            s.costo = QStringLiteral("0");
             s.numper = corpo[QStringLiteral("NUMPER")].str();
             s.testata = d.testata;
             s.corpo = d.corpo;

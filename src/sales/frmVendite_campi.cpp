@@ -239,7 +239,12 @@ void frmVendite::LIStino_Click() {
     if (rs.eof())
         return; // no article of that code: the price stays as it is
     const int n = numeroListino();
-    txtpre->setText(rs[n == 1 ? QStringLiteral("PREZZO") : QStringLiteral("PREZZO%1").arg(n)].str());
+    const db::FieldValue prezzo = rs[n == 1 ? QStringLiteral("PREZZO") : QStringLiteral("PREZZO%1").arg(n)];
+    // With the price's decimals, as the price the article brought ("7,90", not "7,9").
+    if (prezzo.isNull())
+        txtpre->clear();
+    else
+        caselle::mostra(txtpre, prezzo.cur());
 }
 
 void frmVendite::txtCODcli_Invio() {

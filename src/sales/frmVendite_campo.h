@@ -4,6 +4,7 @@
 #include "util/module1.h"
 
 #include "platform/casella_numerica.h"
+#include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
 #include "posting/vendita_aperta.h"
@@ -65,34 +66,48 @@ inline bool tastoNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) {
     return filtroNumerico(c, e) || digitaNumerico(c, e, v);
 }
 
-// The row total while a row is typed (sales and purchases alike): empty totals read "0", empty
-// discounts, price, quantity and packs are completed and selected so the next key replaces
-// them; nullopt while the price, first discount or quantity holds only "," or "-" (the user is
-// still typing). The packs play no part in the total.
-inline std::optional<vb::Currency> totaleRigaDigitata(QLineEdit* qua, QLineEdit* colli, QLineEdit* pre,
-                                                      std::array<QLineEdit*, 4> sco,
-                                                      std::initializer_list<QLineEdit*> totali) {
+// The figure texts of a row being typed, in the row its window's binding read.
+struct CifreDigitate {
+    QString& qua;
+    QString& colli;
+    QString& prezzo;
+    std::array<QString*, 4> sco;
+};
+
+// The row total while a row is typed (sales and purchases alike): empty discounts, price,
+// quantity and packs are completed in the row (the window's binding puts them back into the
+// boxes left empty, selected so the next key replaces them); nullopt while the price, first
+// discount or quantity holds only "," or "-" (the user is still typing) or figures whose product
+// no amount holds (the box's rule refuses them when it reads them). The packs play no part in
+// the total.
+inline std::optional<vb::Currency> totaleRigaDigitata(CifreDigitate c) {
+    auto completa = [](QString& t, const char* valore) {
+        if (t.trimmed().isEmpty())
+            t = QString::fromLatin1(valore);
+    };
+    for (QString* t : c.sco)
+        completa(*t, "0");
+    completa(c.qua, "1");
+    completa(c.colli, "1");
+    completa(c.prezzo, "0");
+    for (const QString* t : {&c.prezzo, c.sco[0], &c.qua})
+        if (*t == QLatin1String(",") || *t == QLatin1String("-"))
+            return std::nullopt;
+    vb::Currency prezzo = posting::numero(c.prezzo);
+    try {
+        return posting::SCORPORAsconto(posting::numero(*c.sco[0]), posting::numero(*c.sco[1]),
+                                       posting::numero(*c.sco[2]), posting::numero(*c.sco[3]),
+                                       posting::numero(c.qua), prezzo);
+    } catch (const JetError&) {
+        return std::nullopt;
+    }
+}
+
+// Total boxes left empty read "0".
+inline void zeroSeVuote(std::initializer_list<QLineEdit*> totali) {
     for (QLineEdit* e : totali)
         if (e->text().isEmpty())
             e->setText(QStringLiteral("0"));
-    auto completa = [](QLineEdit* e, const char* valore) {
-        if (e->text().trimmed().isEmpty()) {
-            e->setText(QString::fromLatin1(valore));
-            e->selectAll();
-        }
-    };
-    for (QLineEdit* e : sco)
-        completa(e, "0");
-    completa(qua, "1");
-    completa(colli, "1");
-    completa(pre, "0");
-    for (QLineEdit* e : {pre, sco[0], qua})
-        if (e->text() == QLatin1String(",") || e->text() == QLatin1String("-"))
-            return std::nullopt;
-    vb::Currency prezzo = posting::numero(pre->text());
-    return posting::SCORPORAsconto(posting::numero(sco[0]->text()), posting::numero(sco[1]->text()),
-                                   posting::numero(sco[2]->text()), posting::numero(sco[3]->text()),
-                                   posting::numero(qua->text()), prezzo);
 }
 
 } // namespace velmo::sales::campo

@@ -86,7 +86,7 @@ void frmVendite::AGGIUNGErigalista(const QString& tipo) {
     COrpo->insertRow(linea);
     for (int c = 0; c < posting::COLONNE_LISTA_RIGHE; ++c) {
         auto* v = new QTableWidgetItem(l.celle[c]);
-        if (c >= 4 && c <= 6)
+        if (c >= posting::colonna::Quantita && c <= posting::colonna::Sconti)
             v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         COrpo->setItem(linea, c, v);
     }
@@ -124,36 +124,36 @@ void frmVendite::VISUALIZZAriga(int numero, bool aggiunge, const QString& tqua, 
     const QString tipof = r[s("TIPOF")].str();
     const QString stato = r[s("STATO")].str();
     const QString tipo = r[s("TIPO")].isNull() ? tqua : r[s("TIPO")].str();
-    cella(3)->setText(posting::etichettaRiga(tqua, tipo, stato, tipof));
-    cella(1)->setText(Txtcodcas->text());
-    cella(2)->setText(Txtdes->text());
-    cella(4)->setText(txtqua->text());
-    cella(5)->setText(txtpre->text());
+    cella(posting::colonna::TipoOperazione)->setText(posting::etichettaRiga(tqua, tipo, stato, tipof));
+    cella(posting::colonna::CodiceCasa)->setText(Txtcodcas->text());
+    cella(posting::colonna::Descrizione)->setText(Txtdes->text());
+    cella(posting::colonna::Quantita)->setText(txtqua->text());
+    cella(posting::colonna::Prezzo)->setText(txtpre->text());
     const std::array<QLineEdit*, 4> sconti{TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
     std::array<vb::Currency, 4> valori;
     for (int k = 0; k < 4; ++k)
         valori[k] = vb::Currency::fromDouble(vb::IsNumeric(sconti[k]->text()) ? vb::CDbl(sconti[k]->text()) : 0);
-    cella(6)->setText(posting::riassuntoSconti(valori, TXTSCO1->text()));
-    if (cella(13)->text() != tipof)
-        cella(7)->setText(QDateTime::currentDateTime().toString(s("dd/MM hh:mm")));
+    cella(posting::colonna::Sconti)->setText(posting::riassuntoSconti(valori, TXTSCO1->text()));
+    if (cella(posting::colonna::MarcaPrenotazione)->text() != tipof)
+        cella(posting::colonna::DataOra)->setText(QDateTime::currentDateTime().toString(s("dd/MM hh:mm")));
     for (int k = 0; k < 4; ++k)
-        cella(8 + k)->setText(vb::IsNumeric(sconti[k]->text()) ? sconti[k]->text() : s("0"));
-    cella(13)->setText(posting::chiavePrenotazione(stato, tipof));
-    cella(14)->setText(QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')));
-    cella(15)->setText(txtcodint->text());
-    cella(16)->setText(txtbar->text());
-    cella(17)->setText(TXTQUACOLLI->text());
-    cella(18)->setText(r.hasField(s("TIPOMOV")) ? r[s("TIPOMOV")].str() : QString());
-    cella(19)->setText(TXTDATACONS->text());
-    cella(20)->setText(txtdatsca->text());
-    cella(21)->setText(txtgen1->text() + txtgen2->text());
-    cella(23)->setText(tqua);
-    cella(24)->setText(txtcodart->text());
-    cella(26)->setText(Txtiva->text());
-    st.ARTICOLOconai = cella(28)->text() == QLatin1String("S");
+        cella(posting::colonna::Sconto1 + k)->setText(vb::IsNumeric(sconti[k]->text()) ? sconti[k]->text() : s("0"));
+    cella(posting::colonna::MarcaPrenotazione)->setText(posting::chiavePrenotazione(stato, tipof));
+    cella(posting::colonna::NumeroRiga)->setText(QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')));
+    cella(posting::colonna::AltroCodice)->setText(txtcodint->text());
+    cella(posting::colonna::Barcode)->setText(txtbar->text());
+    cella(posting::colonna::Colli)->setText(TXTQUACOLLI->text());
+    cella(posting::colonna::TipoMovimento)->setText(r.hasField(s("TIPOMOV")) ? r[s("TIPOMOV")].str() : QString());
+    cella(posting::colonna::DataConsegna)->setText(TXTDATACONS->text());
+    cella(posting::colonna::Scadenza)->setText(txtdatsca->text());
+    cella(posting::colonna::Variante)->setText(txtgen1->text() + txtgen2->text());
+    cella(posting::colonna::Tqua)->setText(tqua);
+    cella(posting::colonna::CodiceArticolo)->setText(txtcodart->text());
+    cella(posting::colonna::CodiceIva)->setText(Txtiva->text());
+    st.ARTICOLOconai = cella(posting::colonna::Conai)->text() == QLatin1String("S");
     // Stored as the writer stores it: "1" to be printed, "0" not.
-    cella(30)->setText(txtdasta->isChecked() ? s("1") : s("0"));
-    cella(0)->setData(Qt::UserRole, QString::number(numero));
+    cella(posting::colonnaVendite::DaStampare)->setText(txtdasta->isChecked() ? s("1") : s("0"));
+    cella(posting::colonna::Codice)->setData(Qt::UserRole, QString::number(numero));
     COrpo->setSortingEnabled(ordina);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/righe_lista.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
@@ -251,8 +252,11 @@ void frmVendite::IMPOSTAtastimovimento() {
 }
 
 void frmVendite::CALCOLAtotaleriga() {
+    campo::zeroSeVuote({Txttotpar, TXTTOTPARPRE, txttotrig});
+    RigaVendita r = legameRiga_.leggi();
     const std::optional<Currency> importo = campo::totaleRigaDigitata(
-        txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {Txttotpar, TXTTOTPARPRE, txttotrig});
+        {r.TXTQUA, r.TXTQUACOLLI, r.txtpre, {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4}});
+    legameRiga_.rimettiNeiVuoti(r);
     if (importo)
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*importo));
 }
@@ -292,7 +296,7 @@ void frmVendite::IMPOSTAtastiriga() {
     for (QWidget* w : {static_cast<QWidget*>(lbl_txtgen1), static_cast<QWidget*>(txtgen1),
                        static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2)})
         w->setVisible(false);
-    st.TIPOarticolo = colonna(25);
+    st.TIPOarticolo = colonna(posting::colonna::TipoArticolo);
     const QString& k = st.TIPOarticolo;
     if (k == QLatin1String("A") || k == QLatin1String("E") || k == QLatin1String("V")) {
         lbl_txtgen1->setText(k == QLatin1String("A") ? s("Taglia e Colore")
@@ -302,29 +306,29 @@ void frmVendite::IMPOSTAtastiriga() {
                            static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2)})
             w->setVisible(true);
     }
-    Txtcodcas->setText(colonna(1));
-    Txtdes->setText(colonna(2));
-    txtqua->setText(colonna(4));
-    txtpre->setText(colonna(5));
-    TXTSCO1->setText(colonna(8));
-    TXTSCO2->setText(colonna(9));
-    TXTSCO3->setText(colonna(10));
-    TXTSCO4->setText(colonna(11));
-    txtcodint->setText(colonna(15));
-    txtbar->setText(colonna(16));
-    TXTQUACOLLI->setText(colonna(17));
-    txttimov->setText(colonna(18));
-    TXTDATACONS->setText(colonna(19));
-    txtdatsca->setText(colonna(20));
-    txtgen1->setText(colonna(21).mid(0, 5));
-    txtgen2->setText(colonna(21).mid(5, 5));
-    txtcodart->setText(colonna(24));
-    Txtiva->setText(colonna(26));
-    st.ARTICOLOconai = colonna(28) == QLatin1String("S");
-    TXTFOR->setText(colonna(29));
-    txtdasta->setChecked(colonna(30) != QLatin1String("0") && colonna(30).toUpper() != QLatin1String("N"));
+    Txtcodcas->setText(colonna(posting::colonna::CodiceCasa));
+    Txtdes->setText(colonna(posting::colonna::Descrizione));
+    txtqua->setText(colonna(posting::colonna::Quantita));
+    txtpre->setText(colonna(posting::colonna::Prezzo));
+    TXTSCO1->setText(colonna(posting::colonna::Sconto1));
+    TXTSCO2->setText(colonna(posting::colonna::Sconto2));
+    TXTSCO3->setText(colonna(posting::colonna::Sconto3));
+    TXTSCO4->setText(colonna(posting::colonna::Sconto4));
+    txtcodint->setText(colonna(posting::colonna::AltroCodice));
+    txtbar->setText(colonna(posting::colonna::Barcode));
+    TXTQUACOLLI->setText(colonna(posting::colonna::Colli));
+    txttimov->setText(colonna(posting::colonna::TipoMovimento));
+    TXTDATACONS->setText(colonna(posting::colonna::DataConsegna));
+    txtdatsca->setText(colonna(posting::colonna::Scadenza));
+    txtgen1->setText(colonna(posting::colonna::Variante).mid(0, 5));
+    txtgen2->setText(colonna(posting::colonna::Variante).mid(5, 5));
+    txtcodart->setText(colonna(posting::colonna::CodiceArticolo));
+    Txtiva->setText(colonna(posting::colonna::CodiceIva));
+    st.ARTICOLOconai = colonna(posting::colonna::Conai) == QLatin1String("S");
+    TXTFOR->setText(colonna(posting::colonnaVendite::FornitoreArticolo));
+    txtdasta->setChecked(colonna(posting::colonnaVendite::DaStampare) != QLatin1String("0") && colonna(posting::colonnaVendite::DaStampare).toUpper() != QLatin1String("N"));
     CALCOLAtotaleriga();
-    const bool prenotazione = colonna(23) == QLatin1String("VP");
+    const bool prenotazione = colonna(posting::colonna::Tqua) == QLatin1String("VP");
     for (int n = 1; n <= 11; ++n)
         tasto(n, QString(), false);
     tasto(1, s("F&1 Modifica"), true);
@@ -361,7 +365,7 @@ void frmVendite::MODIFICAriga() {
 // --- F1..F11 in the row state --------------------------------------------------------------------
 
 int frmVendite::rigaSelezionataNumero() const {
-    QTableWidgetItem* v = st.RIGAselezionata >= 0 ? COrpo->item(st.RIGAselezionata, 14) : nullptr;
+    QTableWidgetItem* v = st.RIGAselezionata >= 0 ? COrpo->item(st.RIGAselezionata, posting::colonna::NumeroRiga) : nullptr;
     return v ? v->text().toInt() : 0;
 }
 

@@ -119,7 +119,8 @@ void CALCOLAprezzo(db::Database& db, PrezzoBarcode& p) {
                               s(": Applico il prezzo standard.");
             p.TXTSCO1 = s("0");
         } else {
-            p.txtpre = posting::calcolo::testoImporto(acquisto + acquisto * maggiorazione / Currency::fromInt(100));
+            // Shown with the price's decimals, as every other price of the row box.
+            p.txtpre = vb::Format(acquisto + acquisto * maggiorazione / Currency::fromInt(100), formato(p.FORMATOprezzo));
         }
     }
     if (!vb::IsNumeric(p.txtqua))

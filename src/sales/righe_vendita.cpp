@@ -184,10 +184,10 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(w.d, w.riga, w.rs, w.tasto, w.tqua);
-        q.qua = s("-9999999");
+        q.qua = Currency::fromInt(-9999999);
         // A text line carries no parcels: it moves nothing of the stock.
-        q.colli = s("0");
-        q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
+        q.colli = Currency();
+        q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = Currency();
         q.descriz = linea;
         q.numrig = ultima;
         q.bc.clear();
@@ -210,9 +210,9 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
         ++ultima;
         posting::RichiestaRiga q = richiesta(w.d, w.riga, w.rs, w.tasto, w.tqua);
         q.codice = c.codice;
-        q.qua = posting::testoNumero(c.quantita);
-        q.prezzo = posting::testoNumero(c.prezzo);
-        q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
+        q.qua = c.quantita;
+        q.prezzo = c.prezzo;
+        q.sco1 = q.sco2 = q.sco3 = q.sco4 = Currency();
         q.descriz = c.descrizione.isEmpty()
                         ? w.db.scalar(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice}).toString()
                         : c.descrizione;
@@ -371,19 +371,18 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
             s_.tipo = d.TI_PO;
             s_.tqua = tqua;
             s_.codice = codice;
-            s_.colli = posting::testoNumero(colliPrima);
-            s_.qua = posting::testoNumero(quaPrima);
-            s_.prezzo = posting::testoNumero(rs->corpo[s("PREZZO")].cur());
-            s_.sco1 = posting::testoNumero(rs->corpo[s("SCO1")].cur());
-            s_.sco2 = posting::testoNumero(rs->corpo[s("SCO2")].cur());
-            s_.sco3 = posting::testoNumero(rs->corpo[s("SCO3")].cur());
-            s_.sco4 = posting::testoNumero(rs->corpo[s("SCO4")].cur());
+            s_.colli = colliPrima;
+            s_.qua = quaPrima;
+            s_.prezzo = rs->corpo[s("PREZZO")].cur();
+            s_.sco1 = rs->corpo[s("SCO1")].cur();
+            s_.sco2 = rs->corpo[s("SCO2")].cur();
+            s_.sco3 = rs->corpo[s("SCO3")].cur();
+            s_.sco4 = rs->corpo[s("SCO4")].cur();
             s_.programma = d.PRO_GRAMMAMMA;
             s_.tasto = tasto;
             s_.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
             s_.codiva = rs->corpo[s("CODIVA")].str();
             s_.codivaTestata = rs->testata[s("CODIVA")].str();
-            s_.costo = s("0");
             if (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
                 s_.quaOrdine = quaPrima;
             s_.numper = rs->corpo[s("NUMPER")].str();
@@ -402,7 +401,8 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         richiediRiga(*rs, numrig);
         posting::RichiestaRiga q = richiesta(d, riga, *rs, tasto, tqua);
         q.codice = codice;
-        q.qua = codice.isEmpty() ? s("0") : riga.TXTQUA;
+        if (codice.isEmpty())
+            q.qua = Currency();
         q.bc.clear();
         q.salta = copiata;
         q.quaOrdine = (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))

@@ -57,19 +57,18 @@ Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs
     r.tipo = d.TI_PO;
     r.tqua = tqua;
     r.codice = codice;
-    r.colli = posting::testoNumero(colli);
-    r.qua = posting::testoNumero(qua);
-    r.prezzo = posting::testoNumero(c[s("PREZZO")].cur());
-    r.sco1 = posting::testoNumero(c[s("SCO1")].cur());
-    r.sco2 = posting::testoNumero(c[s("SCO2")].cur());
-    r.sco3 = posting::testoNumero(c[s("SCO3")].cur());
-    r.sco4 = posting::testoNumero(c[s("SCO4")].cur());
+    r.colli = colli;
+    r.qua = qua;
+    r.prezzo = c[s("PREZZO")].cur();
+    r.sco1 = c[s("SCO1")].cur();
+    r.sco2 = c[s("SCO2")].cur();
+    r.sco3 = c[s("SCO3")].cur();
+    r.sco4 = c[s("SCO4")].cur();
     r.programma = d.PRO_GRAMMAMMA;
     r.tasto = tasto;
     r.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
     r.codiva = c[s("CODIVA")].str();
     r.codivaTestata = rs.testata[s("CODIVA")].str();
-    r.costo = s("0");
     if (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
         r.quaOrdine = qua;
     r.numper = c[s("NUMPER")].str();

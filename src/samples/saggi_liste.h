@@ -4,6 +4,7 @@
 // the list of the booked sample copies. Reads only.
 #include "articles/lista.h"
 #include "platform/db.h"
+#include "posting/righe_lista.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,39 +40,8 @@ Controllo CONTROLLAscuola(const QString& testo);
 // The cells of a line of the rows list, in their order: the first eight are shown, the others
 // hidden, holding what the row procedures read back from a line. Every reader names its cell here.
 namespace colonna {
-enum : int {
-    Codice,
-    CodiceCasa,
-    Descrizione,
-    TipoOperazione,
-    Quantita,
-    Prezzo,
-    Sconti,
-    DataOra,
-    Sconto1,
-    Sconto2,
-    Sconto3,
-    Sconto4,
-    Variazione,
-    MarcaPrenotazione,
-    NumeroRiga,
-    AltroCodice,
-    Barcode,
-    Colli,
-    TipoMovimento,
-    DataConsegna,
-    Scadenza,
-    Variante,
-    NomeCliente,
-    Tqua,
-    CodiceArticolo,
-    TipoArticolo,
-    CodiceIva,
-    ProgressivoUsato,
-    Conai,
-    Conta,
-    Visibili = DataOra + 1,
-};
+using namespace posting::colonna; // the columns every sale-kind rows list shares
+enum : int { Conta = Comuni };
 } // namespace colonna
 
 // One line of the rows list (AGGIUNGErigalista): the line's text (column 1), its sub-items

@@ -162,18 +162,17 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
                 q.tipo = s("SS");
                 q.tqua = righe[s("TQUA")].str();
                 q.codice = codice;
-                q.colli = testo(righe[s("COLLI")].cur());
+                q.colli = righe[s("COLLI")].cur();
                 // A description line moves nothing, whatever quantity it was stored with.
-                q.qua = descrizione ? s("-9999999") : testo(righe[s("QUA")].cur());
-                q.prezzo = testo(righe[s("PREZZO")].cur());
-                q.sco1 = testo(righe[s("SCO1")].cur());
-                q.sco2 = testo(righe[s("SCO2")].cur());
-                q.sco3 = testo(righe[s("SCO3")].cur());
-                q.sco4 = testo(righe[s("SCO4")].cur());
+                q.qua = descrizione ? Currency::fromInt(-9999999) : righe[s("QUA")].cur();
+                q.prezzo = righe[s("PREZZO")].cur();
+                q.sco1 = righe[s("SCO1")].cur();
+                q.sco2 = righe[s("SCO2")].cur();
+                q.sco3 = righe[s("SCO3")].cur();
+                q.sco4 = righe[s("SCO4")].cur();
                 q.programma = s("SAGGI");
                 q.tasto = righe[s("TIPOF")].str();
                 q.codiva = q.codivaRiga = righe[s("CODIVA")].str();
-                q.costo = s("0");
                 q.quaOrdine = quantitaOrdinataSaggio(righe);
                 q.numper = righe[s("NUMPER")].str();
                 q.testata = &testata;

@@ -107,18 +107,17 @@ Currency stornaCorrente(Recordsets& rs, const OperazioneSaggi& o, const QString&
     q.tipo = o.TI_PO;
     q.tqua = c[s("TQUA")].str();
     q.codice = codice;
-    q.colli = testo(c[s("COLLI")].cur());
-    q.qua = testo(c[s("QUA")].cur());
-    q.prezzo = testo(c[s("PREZZO")].cur());
-    q.sco1 = testo(c[s("SCO1")].cur());
-    q.sco2 = testo(c[s("SCO2")].cur());
-    q.sco3 = testo(c[s("SCO3")].cur());
-    q.sco4 = testo(c[s("SCO4")].cur());
+    q.colli = c[s("COLLI")].cur();
+    q.qua = c[s("QUA")].cur();
+    q.prezzo = c[s("PREZZO")].cur();
+    q.sco1 = c[s("SCO1")].cur();
+    q.sco2 = c[s("SCO2")].cur();
+    q.sco3 = c[s("SCO3")].cur();
+    q.sco4 = c[s("SCO4")].cur();
     q.programma = o.PRO_GRAMMAMMA;
     q.tasto = c[s("TIPOF")].str();
     q.codiva = c[s("CODIVA")].str();
     q.codivaTestata = rs.testata[s("CODIVA")].str();
-    q.costo = s("0");
     q.quaOrdine = quantitaOrdinataSaggio(c);
     q.numper = c[s("NUMPER")].str();
     q.testata = &rs.testata;
@@ -232,8 +231,8 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                 if (linea.trimmed().isEmpty())
                     continue;
                 posting::RichiestaRiga d = richiesta(o, riga, *rs, tasto, tqua);
-                d.qua = s("-9999999");
-                d.prezzo = d.sco1 = d.sco2 = d.sco3 = d.sco4 = s("0");
+                d.qua = Currency::fromInt(-9999999);
+                d.prezzo = d.sco1 = d.sco2 = d.sco3 = d.sco4 = Currency();
                 d.descriz = linea;
                 // A description line is no movement: neither stock nor the teacher's last price.
                 d.salta = true;
@@ -250,9 +249,9 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                     db.openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice});
                 posting::RichiestaRiga d = richiesta(o, riga, *rs, tasto, tqua);
                 d.codice = c.codice;
-                d.qua = testo(c.quantita);
-                d.prezzo = testo(c.prezzo);
-                d.sco1 = d.sco2 = d.sco3 = d.sco4 = s("0");
+                d.qua = c.quantita;
+                d.prezzo = c.prezzo;
+                d.sco1 = d.sco2 = d.sco3 = d.sco4 = Currency();
                 d.descriz = !c.descrizione.isEmpty() ? c.descrizione : (art.EOF_() ? QString() : art[s("DESCRIZ")].str());
                 d.tipoVariante = s("C");
                 d.quaOrdine = Currency();

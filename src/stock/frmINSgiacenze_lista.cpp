@@ -33,6 +33,20 @@ QString numero(const QVariant& v, const char* seNullo = "0") {
     return articles::finestre::testoCampo(v, QString::fromLatin1(seNullo));
 }
 Currency valore(const QString& t) { return posting::magazzino::valore(t); }
+// A price into its box with the company's price decimals ("7,90", not "7,9"), as a price typed
+// there shows; `seNullo` where none is stored.
+void prezzo(QLineEdit* box, const QVariant& v, const char* seNullo = "0") {
+    if (v.isNull() || !v.isValid())
+        box->setText(QString::fromLatin1(seNullo));
+    else
+        caselle::mostra(box, Currency::fromVariant(v));
+}
+void prezzo(QLineEdit* box, const QString& t) {
+    if (vb::IsNumeric(t))
+        caselle::mostra(box, valore(t));
+    else
+        box->setText(t);
+}
 constexpr int kLotto = 200; // records read at a time as the list is shown
 
 // The window is given back enabled and with its pointer on every way out of a long step.
@@ -171,8 +185,8 @@ void frmINSgiacenze::CARICArigalista() {
     txtbar->setText(cella(r, colonna::Barcode));
     Txtdes->setText(cella(r, colonna::Descrizione));
     txtubi->setText(cella(r, colonna::Ubicazione));
-    txtpre->setText(cella(r, colonna::PrezzoAcquisto));
-    txtpreve->setText(cella(r, colonna::PrezzoVendita));
+    prezzo(txtpre, cella(r, colonna::PrezzoAcquisto));
+    prezzo(txtpreve, cella(r, colonna::PrezzoVendita));
     // The row's stock and the main store's opening stock, as for an article typed by code.
     txtgia->setText(cella(r, colonna::Giacenza));
     const QVariant iniziale = arc().scalar(s("SELECT GIAINI FROM vlm_01s WHERE CODICE = ? AND MAGA = ? LIMIT 1"),
@@ -274,8 +288,8 @@ void frmINSgiacenze::CARICAarticolo() {
     txtgia->setText(numero(a[s("GIACENZA")].value()));
     txtbar->setText(a[s("BC")].str());
     txtubi->setText(a[s("UBICAZIONE")].str());
-    txtpre->setText(numero(a[s("PREZZOA")].value()));
-    txtpreve->setText(numero(a[s("PREZZO")].value(), ""));
+    prezzo(txtpre, a[s("PREZZOA")].value());
+    prezzo(txtpreve, a[s("PREZZO")].value(), "");
     riempimento_ = prima;
     QString titolo = s("Variazione giacenza articolo ") + a[s("CODICE")].str() + s("   ") + a[s("DESCRIZ")].str();
     if (!a[s("VOLUME")].str().isEmpty())
@@ -353,8 +367,8 @@ void frmINSgiacenze::CARICAvariante() {
     riempimento_ = true;
     txtgia->setText(numero(v[s("GIACENZA")].value()));
     txtgiaini->setText(numero(v[s("GIAINI")].value()));
-    txtpreve->setText(numero(v[s("LISTINO")].value()));
-    txtpre->setText(numero(v[s("ULTIMOPREZZO")].value()));
+    prezzo(txtpreve, v[s("LISTINO")].value());
+    prezzo(txtpre, v[s("ULTIMOPREZZO")].value());
     riempimento_ = prima;
     if (txtqua->isEnabled())
         txtqua->setFocus();

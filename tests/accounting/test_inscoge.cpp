@@ -114,6 +114,33 @@ TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
     EXPECT_TRUE(archivioCoerente());
 }
 
+// Which bar keys act hangs on the field they are pressed in: F5 saves the typed row from an
+// entry box, and does nothing from the rows list or a navigation button.
+TEST_F(Inscoge, TheBarKeysActOnlyFromTheFieldsThatLetThem) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("c1"));
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    tasto(f.TXTIMP, Qt::Key_Tab);
+    ASSERT_TRUE(f.keyButton(5)->isEnabled());
+    struct Caso {
+        const char* cosa;
+        QWidget* campo;
+        bool salva;
+    };
+    const Caso casi[] = {{"rows list", f.COrpo, false}, {"navigation button", f.TECMDSPORTA(0), false},
+                         {"date box", f.txtdat, true}};
+    for (const Caso& c : casi) {
+        c.campo->setFocus();
+        tasto(c.campo, Qt::Key_F5);
+        EXPECT_EQ(f.riga(1)[COL_IMPORTO] == "100,00", c.salva) << c.cosa;
+    }
+    EXPECT_EQ(f.Txtsbi->text(), "-100,00");
+    EXPECT_TRUE(dlg->calls().empty());
+}
+
 TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMessage) {
     frmInscoge& f = finestra();
     tasto(f.TXTTESTricerca, Qt::Key_F11);

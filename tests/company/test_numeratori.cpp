@@ -2,11 +2,15 @@
 #include "company/frmNumeratori.h"
 #include "company/gestione.h"
 #include "company/numeratori.h"
+#include "platform/context.h"
+#include "util/colori.h"
 #include "util/commands.h"
 #include "util/edition.h"
 #include "gestione_fixture.h"
 #include "posting/numerazione.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -153,6 +157,35 @@ TEST_F(FinestraNumeratori, OpensOnTheRecordAndStoresOnlyWhatWasChanged) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ditta(QStringLiteral("operaS")).toInt(), 0);
     EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
+// The box entered takes the input colour and the box left the fields' colour again; the
+// stock first-note counter keeps its own.
+TEST_F(FinestraNumeratori, TheBoxEnteredTakesTheInputColour) {
+    struct Colori {
+        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+        ~Colori() {
+            ctx().COLOREinput = input;
+            ctx().COLOREvoci = voci;
+        }
+    } restano;
+    ctx().COLOREinput = 0x00FFFF;
+    ctx().COLOREvoci = 0xFFFFFF;
+    frmNumeratori& f = apri();
+    QApplication::setActiveWindow(&f);
+    const QColor input = util::vbColor(ctx().COLOREinput), voci = util::vbColor(ctx().COLOREvoci);
+    ASSERT_NE(input, voci);
+    QLineEdit* ven = box(f, QStringLiteral("txtven"));
+    QLineEdit* acq = box(f, QStringLiteral("txtacq"));
+    QLineEdit* pri = box(f, QStringLiteral("txtpri"));
+    const QColor primo = pri->palette().color(QPalette::Base);
+    for (QLineEdit* entrato : {ven, acq, pri}) {
+        entrato->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(ven->palette().color(QPalette::Base), entrato == ven ? input : voci) << entrato->objectName().toStdString();
+        EXPECT_EQ(acq->palette().color(QPalette::Base), entrato == acq ? input : voci) << entrato->objectName().toStdString();
+        EXPECT_EQ(pri->palette().color(QPalette::Base), primo);
+    }
 }
 
 TEST_F(FinestraNumeratori, NeverLowersACounterBelowANumberInUse) {

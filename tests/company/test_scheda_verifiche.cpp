@@ -59,6 +59,15 @@ TEST_F(Scheda, ANewSheetOperationIsCreatedOnceWhenSaved) {
               1);
 }
 
+// The day's amounts shown as money, as a figure typed into them shows; none stored reads "0".
+TEST_F(Scheda, TheDaysAmountsShowTwoDecimals) {
+    sys->execute(QStringLiteral("UPDATE sys_ute SET versamento = 12.5, prelievo = NULL, CASSA = '007' WHERE codice = 'CAPO'"));
+    frmSchegiorn& f = apri();
+    EXPECT_EQ(f.ui->txtver->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(f.ui->txtpre->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.ui->TXTCASSA->text(), QStringLiteral("007"));
+}
+
 TEST_F(Scheda, ATakenNumberIsRefusedAndTheCashCodeMustBeDigits) {
     ark->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO) VALUES (41, 'VF')"));
     frmSchegiorn& f = apri();

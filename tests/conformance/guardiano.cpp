@@ -110,11 +110,11 @@ void tasto(QWidget* w, int k) {
 
 // The modal window in front: a modal box or window, or a program window running modally inside
 // the main window's area (a window first opened there and then asked for modally).
-QWidget* modaleInCorso() {
-    if (QWidget* w = QApplication::activeModalWidget())
+QWidget* modaleInCorso(const QWidget* tranne = nullptr) {
+    if (QWidget* w = QApplication::activeModalWidget(); w && w != tranne)
         return w;
     for (Form* f : forms::openForms())
-        if (f->isModal() && f->isVisible())
+        if (f->isModal() && f->isVisible() && f != tranne)
             return f;
     return nullptr;
 }
@@ -139,7 +139,7 @@ Guardiano::~Guardiano() = default;
 
 void Guardiano::accoda(Risposta r) { coda_.push_back(std::move(r)); }
 
-bool Guardiano::libero() const { return coda_.empty() && !modaleInCorso(); }
+bool Guardiano::libero() const { return coda_.empty() && !modaleInCorso(inProva); }
 
 Guardiano::Risposta Guardiano::premi(int bottone) {
     return [bottone](QWidget* w) {
@@ -163,7 +163,7 @@ Guardiano::Risposta Guardiano::guarda(std::function<void(QWidget*)> f) {
 }
 
 void Guardiano::giro() {
-    QWidget* w = modaleInCorso();
+    QWidget* w = modaleInCorso(inProva);
     if (!w || !w->isVisible()) {
         ultima_ = nullptr; // a window of one instance opens again as a new one
         return;
@@ -194,7 +194,7 @@ void Guardiano::giro() {
         if (risposto)
             return;
     }
-    if (w->isVisible() && modaleInCorso() == w)
+    if (w->isVisible() && modaleInCorso(inProva) == w)
         chiudi(w);
 }
 

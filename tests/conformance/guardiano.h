@@ -50,6 +50,9 @@ public:
     bool siPerDefault = false;
     // Runs on every modal program window before it is answered or closed.
     std::function<void(QWidget*)> primaDiChiudere;
+    // A modal window the test works in: neither answered nor closed, and no window in the way
+    // of `libero`; the boxes it opens are answered as any other.
+    QPointer<QWidget> inProva;
 
     // Answers: the box's button of that role ("Sì", "No", "OK", "Annulla"), by a key on it.
     static Risposta premi(int bottoneStandard);

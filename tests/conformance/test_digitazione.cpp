@@ -101,6 +101,9 @@ struct Finestra {
     std::function<void(Form*)> ricorda;          // called before each value is typed: what `scritto` compares with
     // The figure or date the archive holds for a box after a write (its text); nullopt: not known.
     std::function<std::optional<QString>(const QString& casella)> scritto;
+    // A modal window tried where it stands (opened by the test over the window under it): left
+    // to the trials, and alone closed after them.
+    QPointer<Form> modale;
 };
 
 // The rows of some tables, as one fingerprint.
@@ -282,6 +285,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
 void provaFinestra(Finestra& w) {
     SCOPED_TRACE(w.nome.toStdString());
     Guardiano g;
+    g.inProva = w.modale;
     conformita::messaggiMostrati();
     Form* f = w.apre(g);
     QStringList visti;
@@ -317,8 +321,11 @@ void provaFinestra(Finestra& w) {
     for (const QString& p : e.problemi)
         ADD_FAILURE() << p.toStdString();
     g.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
+    if (w.modale)
+        w.modale->Unload();
+    else
+        for (Form* o : forms::openForms())
+            o->Unload();
     calma(g);
     g.siPerDefault = false;
 }
@@ -881,6 +888,85 @@ TEST(Digitazione, IngressoCarico) {
     w.scritto = [](const QString&) { return ultimo(s("vlm_01t"), s("DATAFAT")); };
     provaFinestra(w);
 }
+// The goods received against the supplier's orders, in the dialog the load's acquisitions open
+// over the purchase window (F11, then F8): each line's figures and dates typed, F9 loads it.
+TEST(Digitazione, CaricoDaOrdini) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    db::Database& a = archivio();
+    // Lines enough for every value taken: each one loaded leaves the list.
+    a.execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    for (int i = 0; i < 320; ++i)
+        a.execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                    "VALUES ('QUAD01', 'F0001', 'DP', 5000, 0, 9, 0)"));
+    Guardiano esterno;
+    Form* acquisto = carico(esterno, "48");
+    ASSERT_NE(acquisto, nullptr) << "fuoco in " << nomeFuoco().toStdString();
+    if (auto* codice = acquisto->findChild<QLineEdit*>(s("txtcodart"))) {
+        mostraPagina(codice);
+        calma(esterno);
+        codice->setFocus();
+        calma(esterno);
+    }
+    premi(Qt::Key_F11);
+    calma(esterno);
+    bool provata = false;
+    esterno.accoda([&provata](QWidget* m) {
+        auto* dialogo = qobject_cast<Form*>(m);
+        if (!dialogo || dialogo->formName() != QLatin1String("frmCarordini"))
+            return false;
+        provata = true;
+        Finestra w;
+        w.nome = s("frmCarordini");
+        w.modale = dialogo;
+        w.pronta = [](Form* f, Guardiano& g) {
+            calma(g);
+            auto* q = f->findChild<QLineEdit*>(s("TXTQUA"));
+            return f->isVisible() && q && q->isEnabled() && q->isVisible() &&
+                   !f->findChild<QLineEdit*>(s("TXTCODART"))->text().isEmpty();
+        };
+        w.apre = [&w, dialogo](Guardiano& g) -> Form* {
+            Form* f = dialogo;
+            return w.pronta(f, g) ? f : nullptr;
+        };
+        w.cifre = {s("TXTQUACOLLI"), s("TXTQUA"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTSCO3"), s("TXTSCO4"),
+                   s("txtmag")};
+        for (int i = 1; i <= 5; ++i)
+            w.cifre << QStringLiteral("TXTRIC%1").arg(i) << QStringLiteral("txtlis%1").arg(i);
+        w.date = {s("TXTDATArichi"), s("txtdatsca")};
+        w.tasto = 9;
+        w.tabelle = {s("vlm_01c"), s("vlm_01t"), s("vlm_01s"), s("vlm_art"), s("vlm_ord")};
+        w.scritto = [](const QString& c) -> std::optional<QString> {
+            if (c == QLatin1String("TXTQUA"))
+                return ultimo(s("vlm_01c"), s("QUA"));
+            if (c == QLatin1String("TXTQUACOLLI"))
+                return ultimo(s("vlm_01c"), s("COLLI"));
+            if (c == QLatin1String("txtpre"))
+                return ultimo(s("vlm_01c"), s("PREZZO"));
+            if (c.startsWith(QLatin1String("TXTSCO")))
+                return ultimo(s("vlm_01c"), s("SCO") + c.right(1));
+            // The sale prices go to the article; the mark-ups only make them, and a plain article
+            // keeps no recall date.
+            if (c.startsWith(QLatin1String("txtlis"))) {
+                const QString colonna = c.endsWith(QLatin1Char('1')) ? s("PREZZO") : s("PREZZO") + c.right(1);
+                db::Recordset r = archivio().openRecordset(s("SELECT ") + colonna + s(" FROM vlm_art WHERE CODICE = 'QUAD01'"));
+                return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+            }
+            return std::nullopt;
+        };
+        provaFinestra(w);
+        return true;
+    });
+    premi(Qt::Key_F8);
+    calma(esterno);
+    EXPECT_TRUE(provata) << "il carico da ordini non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
+    esterno.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(esterno);
+    esterno.siPerDefault = false;
+    archivioQuadra(base);
+}
+
 TEST(Digitazione, VenditePrenotazioni) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
@@ -980,6 +1066,57 @@ TEST(Digitazione, SchedaGiornaliera) {
         return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
     };
     provaFinestra(w);
+}
+
+// The day sheet's cash code is a code the register's commands carry: kept as typed ("007" is not
+// 7, "2" is not "2,00"), refused when saved unless it is up to three digits.
+TEST(Digitazione, CodiceCassaDellaScheda) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(util::commands().run(s("frmSchegiorn")));
+    calma(g);
+    Form* f = forms::existing(s("frmSchegiorn"));
+    ASSERT_NE(f, nullptr);
+    auto* cassa = f->findChild<QLineEdit*>(s("TXTCASSA"));
+    ASSERT_NE(cassa, nullptr);
+    auto memorizzata = [] {
+        db::Recordset r = ctx().DBsistema->openRecordset(s("SELECT cassa FROM sys_ute WHERE codice = ?"), {ctx().UTENTEcorrente});
+        return r.EOF_() || r.field(0).isNull() ? QString() : r.field(0).str();
+    };
+    struct Caso {
+        const char* testo;
+        const char* memorizzata;
+        bool rifiutata;
+    } casi[] = {
+        // The box holds three characters, as a code of the register.
+        {"2", "2", false}, {"007", "007", false}, {"1,5", "007", true}, {"-1", "007", true},
+        {"12345678", "123", false}, {"3", "3", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        conformita::messaggiMostrati();
+        cassa->setFocus();
+        attendi([&] { return cassa->hasFocus(); }, 2000);
+        cassa->selectAll();
+        QTest::keyClicks(cassa, s(c.testo));
+        premi(Qt::Key_Tab);
+        calma(g);
+        premi(Qt::Key_F4);
+        calma(g);
+        QStringList visti;
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            visti << m.testo;
+        EXPECT_EQ(memorizzata(), s(c.memorizzata)) << "la casella mostra \"" << cassa->text().toStdString() << "\"";
+        if (c.rifiutata)
+            EXPECT_EQ(visti, QStringList{s("Attenzione: il codice cassa deve essere un numero di al massimo 3 cifre.")});
+        else
+            EXPECT_TRUE(visti.isEmpty()) << visti.join(s(" | ")).toStdString();
+    }
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
 }
 
 TEST(Digitazione, AlunniDelleSezioni) {

@@ -125,7 +125,8 @@ protected:
         arc->execute(QStringLiteral("UPDATE vlm_art SET PREZZOA = 8 WHERE CODICE = 'LIB1'"));
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2, C3, N1, N2, N3) VALUES "
                                     "('PR', 'SET', 'Settembre', '01/09/2012', '30/09/2012', '2', 0, 10, 3), "
-                                    "('PR', 'RIC', 'Ricarico', '01/01/2024', '31/12/2024', '1', 25, 0, 0)"));
+                                    "('PR', 'RIC', 'Ricarico', '01/01/2024', '31/12/2024', '1', 25, 0, 0), "
+                                    "('PR', 'RIC3', 'Ricarico', '01/01/2024', '31/12/2024', '1', 33.33, 0, 0)"));
         arc->execute(QStringLiteral("INSERT INTO vlm_bca (CODICE, BC, QUANTITA, DESCRIZ, PREZZO) "
                                     "VALUES ('LIB1', '2000000000015', 6, 'Confezione da 6', 12)"));
     }
@@ -158,9 +159,12 @@ TEST_F(PrezzoBanco, PromozioneDiListinoSoloNelSuoPeriodo) {
 }
 
 TEST_F(PrezzoBanco, RicaricoSulPrezzoDiAcquisto) {
-    CampiPrezzo c = campi(QStringLiteral("RIC"));
-    CALCOLAprezzo(*arc, c, QDate(2024, 3, 15));
-    EXPECT_EQ(c.txtpre, QStringLiteral("10"));
+    // 8 + 25 %, 8 + 33,33 % (10,6664): shown with the price's decimals, as any price of the box.
+    for (const auto& [promozione, prezzo] : {std::pair{"RIC", "10,00"}, std::pair{"RIC3", "10,67"}}) {
+        CampiPrezzo c = campi(QLatin1String(promozione));
+        CALCOLAprezzo(*arc, c, QDate(2024, 3, 15));
+        EXPECT_EQ(c.txtpre, QLatin1String(prezzo)) << promozione;
+    }
     arc->execute(QStringLiteral("UPDATE vlm_art SET PREZZOA = NULL WHERE CODICE = 'LIB1'"));
     CampiPrezzo senza = campi(QStringLiteral("RIC"));
     dlg->expectMsgBox(QStringLiteral("Attenzione nell'articolo LIB1 non è indicato l'ultimo prezzo di acquisto: Applico il prezzo standard."),

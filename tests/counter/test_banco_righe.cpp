@@ -249,6 +249,37 @@ TEST_F(RigheBanco, RigheAQuattroDecimaliSommanoAlCentesimo) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// An article whose VAT code is no longer in force at the sale's date (20, 21 % from 17/09/2011):
+// its shares are split again at the code in force from the net each copy is charged (1,2 less
+// 7,9 % = 1,11), so the summary sums to the sale's total.
+TEST_F(RigheBanco, CodiceIvaCambiatoAllaDataSiScorporaDalNettoDellaRiga) {
+    for (const char* c : {"20", "21"})
+        if (valore(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'CI' AND COD = ?"), {QLatin1String(c)}).toInt() == 0)
+            arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
+                         {QLatin1String(c), QStringLiteral("Iva ") + QLatin1String(c), QString::fromLatin1(c).toInt()});
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PESO, CODIVA, CODICEFO, PREZZO, GIACENZA) "
+                                "VALUES ('VEC1', 'Articolo VEC1', '', 0, '20', 'GEN', 1.2, 5000)"));
+    const auto base = posting::verifica::riferimento(*arc);
+    const struct {
+        const char* qua;
+        const char* prezzo;
+        const char* sconto;
+    } casi[] = {{"1000", "1,2", "7,9"}, {"7", "12,35", "3,3"}, {"1", "1,2", "7,9"}};
+    for (const auto& c : casi) {
+        RigaBanco r = riga(QStringLiteral("VEC1"), QLatin1String(c.qua), QLatin1String(c.prezzo));
+        r.TXTSCO1 = QLatin1String(c.sconto);
+        ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta) << c.qua;
+    }
+    // 1001 x 1,11 + 7 x 11,94.
+    EXPECT_EQ(totali.TXTTOTOPE, euro("1194.69"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CIVA1 FROM vlm_01i WHERE OPERMAGA = 42")).toString(), QStringLiteral("21"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}) +
+                  campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42"), {}),
+              totali.TXTTOTOPE);
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(RigheBanco, VenditaAPrezzoZeroRifiutataNonScriveNulla) {
     ctx().AVVISOprezzozero = true;
     const QStringList prima = figure();

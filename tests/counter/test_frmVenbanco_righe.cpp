@@ -6,9 +6,11 @@
 #include "lookup/helpanag.h"
 #include "platform/dialogs.h"
 #include "posting/prima_della_riga.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,6 +90,44 @@ protected:
 
 const QString kDomandaStorno = QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? ");
 const QString kNonAbilitato = QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni.");
+
+// A row confirmed at the counter reads back what it wrote, not the sale: the header and the VAT
+// summary are read whole once (by the writer), of the rows only the new one, while the totals
+// shown still add up.
+TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
+    velmo::testing::RaccoltaIstruzioni raccolta(*arc);
+    raccolta.accendi();
+    scansiona(QStringLiteral("9788800000011"));
+    raccolta.spegni();
+    ASSERT_EQ(w->COrpo->rowCount(), 3);
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("27,50"));
+    const struct {
+        const char* cosa;
+        QRegularExpression letture;
+        int volte;
+    } casi[] = {
+        {"the header", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01t WHERE OPERAZIONE = \\?"),
+                                          QRegularExpression::CaseInsensitiveOption),
+         1},
+        {"the VAT summary", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01i WHERE OPERMAGA = \\?"),
+                                               QRegularExpression::CaseInsensitiveOption),
+         1},
+        {"every row of the sale",
+         QRegularExpression(QStringLiteral("^SELECT .* FROM vlm_01c WHERE OPERAZIONE = \\? AND TIPO = \\? ORDER BY"),
+                            QRegularExpression::CaseInsensitiveOption),
+         0},
+    };
+    for (const auto& c : casi) {
+        int volte = 0;
+        QStringList viste;
+        for (const auto& [sql, n] : raccolta.istruzioni())
+            if (c.letture.match(sql).hasMatch()) {
+                volte += n;
+                viste << sql;
+            }
+        EXPECT_EQ(volte, c.volte) << c.cosa << ":\n" << viste.join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 TEST_F(RigheBancoTest, ASelectedLineOffersOnlyModifyAndReverse) {
     clicLinea(QStringLiteral("CAN1"));

@@ -368,6 +368,9 @@ TEST_F(TestCaricoOrdini, PrezziVendita_dalCostoNettoConMaggiorazioneRicaricoEIva
         // Prices without VAT: 20 less 50% is 10; +50% 15.
         {"N", "20", "50", "0", {"50", "0", "0", "0", "0"}, true, {"15,00", "2", "3", "4", "5"}},
         {"S", "0", "0", "10", {"30", "0", "0", "0", "0"}, false, {"1", "2", "3", "4", "5"}},
+        // A price of 0 as its box shows it, and a price with its decimals.
+        {"S", "0,00", "0", "10", {"30", "0", "0", "0", "0"}, false, {"1", "2", "3", "4", "5"}},
+        {"S", "10,00", "0", "0", {"30", "0", "0", "0", "0"}, true, {"13,00", "2", "3", "4", "5"}},
         {"S", "abc", "0", "10", {"30", "0", "0", "0", "0"}, false, {"1", "2", "3", "4", "5"}},
     };
     for (const Caso& c : casi) {

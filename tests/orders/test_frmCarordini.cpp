@@ -87,7 +87,7 @@ TEST_F(TestFrmCarordini, CaricoRiordinoRicercaEChiusura) {
         EXPECT_EQ(f.RIGAcorrente, f.COrpo->item(0, 0));
         EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART1"));
         EXPECT_EQ(f.TXTQUA->text(), QStringLiteral("5"));
-        EXPECT_EQ(f.txtpre->text(), QStringLiteral("9"));
+        EXPECT_EQ(f.txtpre->text(), QStringLiteral("9,00"));
         EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("10"));
         EXPECT_EQ(f.TXTGEN1->text() + f.TXTGEN2->text(), QStringLiteral("M    ROSSO"));
         EXPECT_EQ(f.txttotrig->text(), QStringLiteral("40,5"));
@@ -190,7 +190,10 @@ TEST_F(TestFrmCarordini, RigaESaldoScrittiInsiemeEPannelloDelFornitore) {
     db().execute(QStringLiteral("CREATE TRIGGER ferma BEFORE UPDATE ON vlm_ord BEGIN SELECT RAISE(ABORT, 'bloccata'); END"));
     const QString giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString();
     apre([this, giacenza](frmCarordini& f) {
-        EXPECT_EQ(f.txtultpre->text(), QStringLiteral("8"));
+        // The panel's prices with the decimals of the prices.
+        EXPECT_EQ(f.txtultpre->text(), QStringLiteral("8,00"));
+        EXPECT_EQ(f.txtultpregen->text(), QStringLiteral("7,00"));
+        EXPECT_EQ(f.txtpre->text(), QStringLiteral("9,00"));
         EXPECT_EQ(f.txtultqua->text().left(1), QStringLiteral("4"));
         dlg->expectMsgBox(QStringLiteral("Attenzione: riga non caricata"), dialogs::vbOK);
         f.keyBar()->button(9)->click();
@@ -263,6 +266,43 @@ TEST_F(TestFrmCarordini, QuantitaNegativaRifiutataPrimaDiScrivere) {
     EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
     dlg->expectAllAnswered();
     EXPECT_TRUE(archivioQuadra());
+}
+
+// A price of 0, typed as "0" or as its rule shows a price ("0,00"): the load still asks before a
+// row at price 0 (F9 into the store, F5 on consignment), and no sale price is made from it.
+TEST_F(TestFrmCarordini, PrezzoZeroDigitatoChiedePrimaDiCaricare) {
+    apre([this](frmCarordini& f) {
+        const QString listino = f.txtlis1->text();
+        struct Caso {
+            const char* prezzo;
+            Qt::Key tasto;
+            const char* domanda;
+        } casi[] = {
+            {"0", Qt::Key_F9, "Attenzione: Procedere con il carico di magazzino a pezzo 0 ? "},
+            {"0,00", Qt::Key_F9, "Attenzione: Procedere con il carico di magazzino a pezzo 0 ? "},
+            {"0", Qt::Key_F5, "Attenzione: Procedere con il carico in conto deposito a pezzo 0 ? "},
+        };
+        for (const Caso& c : casi) {
+            f.txtpre->setFocus();
+            f.txtpre->selectAll();
+            QTest::keyClicks(f.txtpre, QString::fromUtf8(c.prezzo));
+            dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbNo);
+            QTest::keyClick(f.txtpre, c.tasto);
+            EXPECT_EQ(f.COrpo->rowCount(), 3) << c.prezzo;
+            EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART1"));
+        }
+        // A surcharge typed after it leaves the sale prices as they were.
+        f.txtpre->setFocus();
+        f.txtpre->selectAll();
+        QTest::keyClicks(f.txtpre, QStringLiteral("0,00"));
+        f.txtmag->setFocus();
+        QTest::keyClicks(f.txtmag, QStringLiteral("10"));
+        QTest::keyClick(f.txtmag, Qt::Key_Tab);
+        EXPECT_EQ(f.txtlis1->text(), listino);
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
 }
 
 } // namespace

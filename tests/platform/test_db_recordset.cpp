@@ -28,7 +28,13 @@ std::vector<schema::Table> tables()
     schema::Table mov;
     mov.name = QStringLiteral("mov");
     mov.fields = {schema::text(QStringLiteral("cod"), 10), schema::long_(QStringLiteral("q"))};
-    return {art, mov};
+    // A counter beside a key of two fields: numbered by the file after the row is in.
+    schema::Table ord;
+    ord.name = QStringLiteral("ord");
+    ord.fields = {schema::text(QStringLiteral("a"), 5), schema::text(QStringLiteral("b"), 5),
+                  schema::counter(QStringLiteral("num")), schema::zero(schema::long_(QStringLiteral("q")))};
+    ord.primaryKey = {QStringLiteral("a"), QStringLiteral("b")};
+    return {art, mov, ord};
 }
 
 int errorOf(const std::function<void()>& f)
@@ -160,6 +166,35 @@ TEST_F(DbRecordset, AddNewLeavesUnsetFieldsToTheirDefaults)
     EXPECT_EQ(rs[QStringLiteral("id")].toInt(), 4) << "the counter numbers the row";
     EXPECT_EQ(rs[QStringLiteral("qta")].value(), QVariant(0));
     EXPECT_TRUE(rs[QStringLiteral("prezzo")].isNull());
+}
+
+TEST_F(DbRecordset, WrittenRowsReadAsTheFileHoldsThem)
+{
+    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM ord WHERE a = 'x' ORDER BY b"));
+    for (const char* b : {"1", "2"}) {
+        rs.AddNew();
+        rs.set(QStringLiteral("a"), QStringLiteral("x"));
+        rs.set(QStringLiteral("b"), QString::fromLatin1(b));
+        rs.Update();
+    }
+    rs.MoveFirst();
+    EXPECT_EQ(rs[QStringLiteral("num")].toInt(), 1) << "the number the file gave the row after it was in";
+    EXPECT_EQ(rs[QStringLiteral("q")].value(), QVariant(0)) << "the default";
+    rs.MoveNext();
+    EXPECT_EQ(rs[QStringLiteral("num")].toInt(), 2);
+    // A number given as text is stored as a number, and read back so; the counter stays.
+    rs.Edit();
+    rs.set(QStringLiteral("q"), QStringLiteral("7"));
+    rs.Update();
+    EXPECT_NE(rs[QStringLiteral("q")].value().metaType().id(), QMetaType::QString);
+    EXPECT_EQ(rs[QStringLiteral("q")].toInt(), 7);
+    EXPECT_EQ(rs[QStringLiteral("num")].toInt(), 2);
+    // A row changed by another statement meanwhile is read back whole with the edit.
+    db->execute(QStringLiteral("UPDATE ord SET num = 20 WHERE b = '2'"));
+    rs.Edit();
+    rs.set(QStringLiteral("q"), 8);
+    rs.Update();
+    EXPECT_EQ(rs[QStringLiteral("num")].toInt(), 20);
 }
 
 TEST_F(DbRecordset, AddNewOnAnEmptyRecordset)

@@ -267,6 +267,42 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     EXPECT_EQ(f.txtPrezzo->palette().color(QPalette::Base), prima) << "keeps its colour";
 }
 
+// The window's keys switched off by the field entered last: while the gate says no for a key
+// and the control it is pressed in, the key does nothing there, its button clicked still acts.
+TEST_F(FormsTest, AKeyGateOfTheWindowStopsTheKeysItRefusesWhereTheyArePressed) {
+    frmProva f;
+    int salva = 0, esci = 0;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::proprio(0, [&] { ++esci; }), forms::Tasto::proprio(4, [&] { ++salva; })});
+    bool accesi = false;
+    f.setTastiera(&tasti, [&](int k, QWidget* w) { return k == 0 || accesi || w == f.txtCodice; });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    struct Caso {
+        bool accesi;
+        bool nelCodice;
+        Qt::Key tasto;
+        int salva, esci;
+    };
+    const Caso casi[] = {
+        {false, false, Qt::Key_F4, 0, 0}, {false, true, Qt::Key_F4, 1, 0},
+        {true, false, Qt::Key_F4, 2, 0},  {false, false, Qt::Key_Escape, 2, 1},
+    };
+    for (const Caso& c : casi) {
+        accesi = c.accesi;
+        QLineEdit* campo = c.nelCodice ? f.txtCodice : f.txtDescrizione;
+        campo->setFocus();
+        QTest::keyClick(campo, c.tasto);
+        EXPECT_EQ(salva, c.salva) << c.accesi << c.nelCodice;
+        EXPECT_EQ(esci, c.esci);
+    }
+    accesi = false;
+    f.keyButton(4)->click();
+    EXPECT_EQ(salva, 3) << "clicked, the button acts";
+    EXPECT_EQ(f.clicks[4], 1);
+    QTest::keyClick(f.txtDescrizione, Qt::Key_F4);
+    EXPECT_EQ(f.clicks[4], 1) << "refused, the key clicks nothing either";
+}
+
 // A key whose press differs from its button's click: pressed it runs its own action whatever the
 // button shows, clicked the button's. The window's Enter reaction comes after the field's own and
 // in place of the move to the next field; a field without a reaction of its own gets it too.

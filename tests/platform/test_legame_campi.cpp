@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace velmo;
@@ -103,4 +104,41 @@ TEST_F(LegameCampi, BeforeWritingABoundBoxIsReadByItsRule) {
     EXPECT_EQ(dlg->messages().size(), 1u);
     EXPECT_EQ(quantita->text(), QStringLiteral("2"));
     EXPECT_TRUE(legame.controlla());
+}
+
+// The row total completes the figures left empty in the row it read: they go back only into the
+// boxes still empty, selected to be typed over, whatever each box was declared to give back; a
+// box bound to one of several texts of a member reads and gets back that text.
+TEST_F(LegameCampi, TheFiguresCompletedInTheRowGoBackOnlyIntoTheEmptyBoxes) {
+    struct Digitata {
+        QString quantita, prezzo;
+        std::array<QString, 2> sconti;
+    };
+    QLineEdit* sconto1 = new QLineEdit(&campi);
+    QLineEdit* sconto2 = new QLineEdit(&campi);
+    forms::LegameRiga<Digitata> l;
+    l.testo(quantita, &Digitata::quantita, forms::LegameRiga<Digitata>::Ritorno::torna)
+        .testo(prezzo, &Digitata::prezzo)
+        .testo(sconto1, &Digitata::sconti, 0)
+        .testo(sconto2, &Digitata::sconti, 1);
+    quantita->setText(QString());
+    prezzo->setText(QStringLiteral("12,50"));
+    prezzo->setCursorPosition(1);
+    sconto1->setText(QStringLiteral("  "));
+    sconto2->setText(QStringLiteral("5"));
+    Digitata d = l.leggi();
+    EXPECT_EQ(d.sconti[0], QStringLiteral("  "));
+    EXPECT_EQ(d.sconti[1], QStringLiteral("5"));
+    d = {QStringLiteral("1"), QStringLiteral("99"), {QStringLiteral("0"), QStringLiteral("77")}};
+    l.rimettiNeiVuoti(d);
+    const struct {
+        QLineEdit* casella;
+        const char* testo;
+        bool selezionata;
+    } attesi[] = {{quantita, "1", true}, {prezzo, "12,50", false}, {sconto1, "0", true}, {sconto2, "5", false}};
+    for (const auto& a : attesi) {
+        EXPECT_EQ(a.casella->text(), QLatin1String(a.testo));
+        EXPECT_EQ(a.casella->hasSelectedText(), a.selezionata) << a.testo;
+    }
+    EXPECT_EQ(prezzo->cursorPosition(), 1);
 }

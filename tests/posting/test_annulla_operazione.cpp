@@ -106,7 +106,7 @@ TEST_F(Annulla, DeletingAnOperationTakesBackEveryCounterItsRowsMoved) {
             dlg->expectMsgBox(QStringLiteral("Quantità acquistata minore"), dialogs::vbYes);
         confermaRiga(*o, r1, conIva);
         auto r2 = richiesta(*o, QString::fromLatin1(c.tqua), 2);
-        r2.qua = QStringLiteral("3");
+        r2.qua = vb::Currency::fromInt(3);
         if (reso)
             dlg->expectMsgBox(QStringLiteral("Quantità acquistata minore"), dialogs::vbYes);
         confermaRiga(*o, r2, conIva);

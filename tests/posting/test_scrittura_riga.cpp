@@ -37,7 +37,7 @@ protected:
         };
         k.prepara = [this, &op](int numrig) { return richiesta(op, QStringLiteral("VE"), numrig); };
         k.seguito = [this, &op, linkate](int, const QString&, int& ultima) -> QString {
-            quotaIvaRiga(op, QStringLiteral("10"), QStringLiteral("2"), REGISTRAiva::AGGIUNGE);
+            quotaIvaRiga(op, vb::Currency::fromInt(10), vb::Currency::fromInt(2), REGISTRAiva::AGGIUNGE);
             ultima += linkate;
             return {};
         };
@@ -142,7 +142,7 @@ TEST_F(ScritturaRigaTest, ARowDeclinedAtAQuestionKeepsItsNumberOnlyWhereTheKindS
         ScritturaRiga k = vendita(*op);
         k.prepara = [this, &op](int numrig) {
             RichiestaRiga q = richiesta(*op, QStringLiteral("VE"), numrig);
-            q.prezzo = QStringLiteral("0");
+            q.prezzo = vb::Currency();
             return q;
         };
         k.rifiutataTieneNumero = tiene;
@@ -175,11 +175,11 @@ TEST_F(ScritturaRigaTest, ARowWrittenAgainStaysInItsPlace) {
         quotaIvaRiga(*op, vecchia.prezzo, vecchia.qua, REGISTRAiva::STORNA);
         op->suRiga(numrig);
         RichiestaRiga q = richiesta(*op, QStringLiteral("VE"), numrig);
-        q.qua = QStringLiteral("3");
+        q.qua = vb::Currency::fromInt(3);
         return q;
     };
     k.seguito = [this, &op](int, const QString&, int&) -> QString {
-        quotaIvaRiga(*op, QStringLiteral("10"), QStringLiteral("3"), REGISTRAiva::AGGIUNGE);
+        quotaIvaRiga(*op, vb::Currency::fromInt(10), vb::Currency::fromInt(3), REGISTRAiva::AGGIUNGE);
         return {};
     };
     ultima = 7;

@@ -74,14 +74,14 @@ RichiestaRiga ArchivioMagazzino::richiesta(Operazione& op, const QString& tqua, 
     r.tipo = op.tipo;
     r.tqua = tqua;
     r.codice = QStringLiteral("ART1");
-    r.colli = QStringLiteral("1");
-    r.qua = QStringLiteral("2");
-    r.prezzo = QStringLiteral("10");
-    r.sco1 = r.sco2 = r.sco3 = r.sco4 = QStringLiteral("0");
+    r.colli = vb::Currency::fromInt(1);
+    r.qua = vb::Currency::fromInt(2);
+    r.prezzo = vb::Currency::fromInt(10);
+    r.sco1 = r.sco2 = r.sco3 = r.sco4 = vb::Currency();
     r.programma = op.programma;
     r.tasto = QStringLiteral("F9");
     r.codiva = QStringLiteral("22");
-    r.costo = QStringLiteral("0");
+    r.costo = vb::Currency();
     r.numper = QStringLiteral("M-ROSSO");
     r.testata = &op.testata;
     r.corpo = &op.corpo;
@@ -117,7 +117,7 @@ RigaStorno ArchivioMagazzino::storno(Operazione& op, const RichiestaRiga& r, int
     s.programma = op.programma;
     s.codiva = r.codiva;
     s.codivaTestata = r.codivaTestata;
-    s.costo = QStringLiteral("0");
+    s.costo = vb::Currency();
     s.quaOrdine = r.quaOrdine;
     s.numper = r.numper;
     s.testata = &op.testata;
@@ -136,8 +136,7 @@ RigaStorno ArchivioMagazzino::storno(Operazione& op, const RichiestaRiga& r, int
 namespace {
 
 // The row's VAT share as the counter-sale window works it out.
-void quotaIva(Operazione& op, const QString& prezzo, const QString& quantita, int modo) {
-    const Currency p = Currency::parse(prezzo);
+void quotaIva(Operazione& op, Currency p, Currency quantita, int modo) {
     Currency s1, s2, s3, s4;
     Currency imponibile = posting::SCORPORAprezzo(p, s1, s2, s3, s4, {}, false, QStringLiteral("22"), {}, op.tipo,
                                                   false, true);
@@ -147,7 +146,7 @@ void quotaIva(Operazione& op, const QString& prezzo, const QString& quantita, in
     QString codice = QStringLiteral("22");
     const bool preventivo = op.tabellaTestata == QLatin1String("vlm_pr");
     posting::REGISTRAiva::SOMMAivariga(
-        imponibile, iva, codice, Currency::parse(quantita),
+        imponibile, iva, codice, quantita,
         {preventivo ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i"), op.numero, op.tipo}, modo, {},
         QDate(2024, 3, 15), {p, {}, {}, {}, {}, {}}, {QString(), op.tipo}, false);
 }
@@ -164,7 +163,7 @@ QString ArchivioMagazzino::confermaRiga(Operazione& op, RichiestaRiga& r, bool c
     return esito;
 }
 
-void ArchivioMagazzino::quotaIvaRiga(Operazione& op, const QString& prezzo, const QString& quantita, int modo) {
+void ArchivioMagazzino::quotaIvaRiga(Operazione& op, Currency prezzo, Currency quantita, int modo) {
     quotaIva(op, prezzo, quantita, modo);
 }
 

@@ -50,7 +50,7 @@ protected:
     QString confermaRiga(Operazione& op, RichiestaRiga& r, bool conIva = true);
     QString annullaRiga(Operazione& op, RigaStorno& s, bool conIva = true);
     // The VAT-summary share of a row written or taken back (REGISTRAiva::AGGIUNGE or STORNA).
-    void quotaIvaRiga(Operazione& op, const QString& prezzo, const QString& quantita, int modo);
+    void quotaIvaRiga(Operazione& op, vb::Currency prezzo, vb::Currency quantita, int modo);
 
     // Every counter a row can move that is not 0, by "table.FIELD" (with the key where a table
     // holds several rows): the article's stock, the store and variant counters, the party

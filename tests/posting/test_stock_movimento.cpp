@@ -22,8 +22,8 @@ protected:
 TEST_F(StockMovimento, ALoadRecordsPricesDatesAndTheLastSupplier) {
     auto op = operazione(800, QStringLiteral("AM"), QStringLiteral("ACQUISTI"), QStringLiteral("FORN1"));
     RichiestaRiga r = richiesta(*op, QStringLiteral("AM"));
-    r.prezzo = QStringLiteral("10");
-    r.sco1 = QStringLiteral("10");
+    r.prezzo = vb::Currency::fromInt(10);
+    r.sco1 = vb::Currency::fromInt(10);
     r.listino = QStringLiteral("12,50");
     r.dataRichiamo = QStringLiteral("01/09/2024");
     r.descrizVariante = QStringLiteral("Taglia M rosso");
@@ -57,7 +57,7 @@ TEST_F(StockMovimento, DiscountOnTheListPriceComparedWithTheLastLoad) {
                                 "VALUES ('ART1', 'DP', 'AB', 'M-ROSSO', 9)"));
     auto carica = [&](int riga, const char* prezzo) {
         RichiestaRiga r = richiesta(*op, QStringLiteral("AM"), riga);
-        r.prezzo = QLatin1String(prezzo);
+        r.prezzo = posting::cifraCampo(QLatin1String(prezzo));
         confermaRiga(*op, r, false);
         return Currency::fromVariant(db().scalar(QStringLiteral("SELECT ULTIMOSCONTO FROM vlm_01e")));
     };
@@ -147,11 +147,11 @@ TEST_F(StockMovimento, TheCustomersDatesAndTheGenericCustomer) {
 TEST_F(StockMovimento, ReturnsAndGiftsKeepOrTakeTheLastPrice) {
     auto nc = operazione(805, QStringLiteral("NC"), QStringLiteral("CL_NOTE"), QStringLiteral("ROSSI"));
     RichiestaRiga reso = richiesta(*nc, QStringLiteral("VE"));
-    reso.prezzo = QStringLiteral("8");
+    reso.prezzo = vb::Currency::fromInt(8);
     confermaRiga(*nc, reso, false);
     EXPECT_TRUE(campo(QStringLiteral("SELECT UPREZZO FROM vlm_pc")).isNull());
     RichiestaRiga omaggio = richiesta(*nc, QStringLiteral("OC"), 2);
-    omaggio.prezzo = QStringLiteral("3");
+    omaggio.prezzo = vb::Currency::fromInt(3);
     confermaRiga(*nc, omaggio, false);
     EXPECT_EQ(valore(QStringLiteral("SELECT UPREZZO FROM vlm_pc")), Currency::fromInt(3));
     EXPECT_EQ(valore(QStringLiteral("SELECT TOTRESO FROM vlm_01p")), Currency::fromInt(4));

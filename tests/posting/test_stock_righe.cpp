@@ -95,7 +95,7 @@ TEST_F(StockRighe, RowWriterStoresTheRowAsTheWindowGaveIt) {
 
     // Rewritten with 3 more: the quantity accumulates, the number and the receipt group stay.
     RichiestaRiga r2 = richiesta(*op, QStringLiteral("VE"), 9);
-    r2.qua = QStringLiteral("3");
+    r2.qua = vb::Currency::fromInt(3);
     r2.modifica = 1;
     r2.grscontrino = 8;
     EXPECT_EQ(confermaRiga(*op, r2, false), QStringLiteral("10,00A-_"));
@@ -115,7 +115,7 @@ TEST_F(StockRighe, BookedCopySoldTakesTheSalesReceiptGroup) {
     EXPECT_EQ(op->corpo[QStringLiteral("DATAP")].date(), QDate(2024, 3, 15));
     RichiestaRiga v = richiesta(*op, QStringLiteral("VE"));
     v.modifica = 1;
-    v.qua = QStringLiteral("0");
+    v.qua = vb::Currency();
     v.grscontrino = 5;
     v.data = QDate(2024, 3, 20);
     confermaRiga(*op, v, false);
@@ -167,7 +167,7 @@ TEST_F(StockRighe, PriceQuestionsOfASale) {
     const QString zero = QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?");
 
     RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
-    r.costo = QStringLiteral("12,5");
+    r.costo = posting::cifraCampo(QStringLiteral("12,5"));
     dlg->expectMsgBox(sottocosto, dialogs::vbNo);
     EXPECT_EQ(confermaRiga(*op, r), QStringLiteral("SC"));
     EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
@@ -179,24 +179,24 @@ TEST_F(StockRighe, PriceQuestionsOfASale) {
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(10));
 
     RichiestaRiga z = richiesta(*op, QStringLiteral("VE"));
-    z.prezzo = QStringLiteral("0");
+    z.prezzo = vb::Currency();
     dlg->expectMsgBox(zero, dialogs::vbNo);
     EXPECT_EQ(confermaRiga(*op, z), QStringLiteral("V0"));
 
     // A gift, a quantity of -1, a quantity of -9999999 and a customer return ask nothing.
     RichiestaRiga g = richiesta(*op, QStringLiteral("OC"));
-    g.prezzo = QStringLiteral("0");
+    g.prezzo = vb::Currency();
     EXPECT_EQ(confermaRiga(*op, g), QStringLiteral("0,00A-_"));
     RichiestaRiga m = richiesta(*op, QStringLiteral("VE"), 2);
-    m.prezzo = QStringLiteral("0");
-    m.qua = QStringLiteral("-1");
+    m.prezzo = vb::Currency();
+    m.qua = vb::Currency::fromInt(-1);
     EXPECT_EQ(confermaRiga(*op, m), QStringLiteral("0,00A-_"));
     RichiestaRiga e = richiesta(*op, QStringLiteral("VE"), 3);
-    e.prezzo = QStringLiteral("0");
-    e.qua = QStringLiteral("-9999999");
-    e.costo = QStringLiteral("5");
+    e.prezzo = vb::Currency();
+    e.qua = vb::Currency::fromInt(-9999999);
+    e.costo = vb::Currency::fromInt(5);
     EXPECT_EQ(confermaRiga(*op, e), QStringLiteral("0,00A-_"));
-    EXPECT_EQ(e.qua, QStringLiteral("0"));
+    EXPECT_EQ(e.qua, Currency());
     EXPECT_EQ(dlg->messages().size(), 2);
 }
 
@@ -205,11 +205,11 @@ TEST_F(StockRighe, NoPriceQuestionsForReturnsPurchasesQuotes) {
     ctx().AVVISOprezzozero = true;
     auto nc = operazione(707, QStringLiteral("NC"), QStringLiteral("CL_NOTE"), QStringLiteral("ROSSI"));
     RichiestaRiga r = richiesta(*nc, QStringLiteral("VE"));
-    r.costo = QStringLiteral("50");
+    r.costo = vb::Currency::fromInt(50);
     EXPECT_EQ(confermaRiga(*nc, r), QStringLiteral("10,00A-_"));
     auto pr = operazione(708, QStringLiteral("VF"), QStringLiteral("PREVENTIVI"), QStringLiteral("ROSSI"), QStringLiteral("vlm_pr"));
     RichiestaRiga q = richiesta(*pr, QStringLiteral("VE"));
-    q.prezzo = QStringLiteral("0");
+    q.prezzo = vb::Currency();
     EXPECT_EQ(confermaRiga(*pr, q, false), QStringLiteral("0,00A-_"));
     // A quote never moves stock.
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(12));
@@ -250,11 +250,11 @@ TEST_F(StockRighe, UsedCopySoldCountsItsVariationTwice) {
     auto op = operazione(710, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
     RichiestaRiga r = richiesta(*op, QStringLiteral("VU"));
     r.variaz = eur("1.50");
-    r.qua = QStringLiteral("1");
+    r.qua = vb::Currency::fromInt(1);
     EXPECT_EQ(confermaRiga(*op, r, false), QStringLiteral("13,00A-_"));
     RichiestaRiga zero = richiesta(*op, QStringLiteral("VU"), 2);
     zero.variaz = eur("1.50");
-    zero.prezzo = QStringLiteral("0");
+    zero.prezzo = vb::Currency();
     EXPECT_EQ(confermaRiga(*op, zero, false), QStringLiteral("0,00A-_"));
 }
 
@@ -262,13 +262,20 @@ TEST_F(StockRighe, EmptyStoreBecomesTheMainStoreAndTextsBecomeNumbers) {
     auto op = operazione(711, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
     RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
     r.maga.clear();
-    r.sco1 = QStringLiteral("abc");
-    r.colli.clear();
+    // A box's text is read once into the request: what is no number is 0.
+    const struct {
+        const char* testo;
+        Currency cifra;
+    } caselle[] = {{"abc", {}}, {"", {}}, {"12,5", eur("12.5")}, {"-1", Currency::fromInt(-1)}, {"0,0001", eur("0.0001")}};
+    for (const auto& c : caselle)
+        EXPECT_EQ(posting::cifraCampo(QLatin1String(c.testo)), c.cifra) << c.testo;
+    r.sco1 = posting::cifraCampo(QStringLiteral("abc"));
+    r.colli = posting::cifraCampo(QString());
     r.scontoDefiscalizzato = -1;
     EXPECT_EQ(confermaRiga(*op, r, false), QStringLiteral("10,00A-_"));
     EXPECT_EQ(r.maga, QStringLiteral("DP"));
-    EXPECT_EQ(r.sco1, QStringLiteral("0"));
-    EXPECT_EQ(r.colli, QStringLiteral("0"));
+    EXPECT_EQ(r.sco1, Currency());
+    EXPECT_EQ(r.colli, Currency());
     op->testata.Requery();
     EXPECT_EQ(op->testata[QStringLiteral("SCODE")].str(), QStringLiteral("S"));
 }
@@ -277,7 +284,7 @@ TEST_F(StockRighe, RowCopiedFromAnEstimateMovesStockAtItsNetPrice) {
     auto op = operazione(712, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
     RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
     r.tipo = QStringLiteral("FATTURA-PREVE");
-    r.sco1 = QStringLiteral("10");
+    r.sco1 = vb::Currency::fromInt(10);
     EXPECT_EQ(confermaRiga(*op, r, false), QString());
     EXPECT_EQ(r.tipo, QStringLiteral("VF"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), 0);

@@ -18,7 +18,7 @@ protected:
 TEST_F(StockStorno, TheReversedRowKeepsItsGrossPriceAndDiscounts) {
     auto op = operazione(900, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
     RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
-    r.sco1 = QStringLiteral("10");
+    r.sco1 = vb::Currency::fromInt(10);
     EXPECT_EQ(confermaRiga(*op, r, false), QStringLiteral("9,00A-_"));
     riapri(*op);
     op->suRiga(1);
@@ -60,7 +60,7 @@ TEST_F(StockStorno, TextRowsQuotesAndRemovedRows) {
     op->suRiga(1);
     RigaStorno s = storno(*op, testo);
     EXPECT_EQ(annullaRiga(*op, s, false), QStringLiteral("0,00A-_"));
-    EXPECT_EQ(s.prezzo, QStringLiteral("0"));
+    EXPECT_EQ(s.prezzo, Currency());
     EXPECT_EQ(differenze(prima, contatori()), QStringList());
 
     // A quote's row leaves its header totals, never the stock.

@@ -57,10 +57,10 @@ TEST_F(Totali, RecalculationEqualsTheRunningTotals) {
     for (const Riga& r : righe) {
         RichiestaRiga q = richiesta(*op, QLatin1String(r.tqua), ++n);
         q.codice = QLatin1String(r.codice);
-        q.qua = QLatin1String(r.qua);
-        q.prezzo = QLatin1String(r.prezzo);
-        q.sco1 = QLatin1String(r.sco1);
-        q.sco2 = QLatin1String(r.sco2);
+        q.qua = posting::cifraCampo(QLatin1String(r.qua));
+        q.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
+        q.sco1 = posting::cifraCampo(QLatin1String(r.sco1));
+        q.sco2 = posting::cifraCampo(QLatin1String(r.sco2));
         if (q.codice == QLatin1String("ART2")) {
             q.tipoVariante.clear();
             q.codiva = q.codivaRiga = QStringLiteral("10");

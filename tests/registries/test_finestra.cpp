@@ -475,9 +475,10 @@ TEST_F(FinestraTest, NumericAndAmountBoxes) {
         tasto(f.Txtpiva, k);
     EXPECT_EQ(f.Txtpiva->text(), QStringLiteral("cvj-,"));
 
-    // Amount typing: the first key replaces the selected text, the period is the comma.
+    // Amount typing: the first key replaces the selected text, the period is the comma. The
+    // stored limit shows as money, with two decimals.
     entra(f, f.txtfido);
-    EXPECT_EQ(f.txtfido->selectedText(), QStringLiteral("300"));
+    EXPECT_EQ(f.txtfido->selectedText(), QStringLiteral("300,00"));
     scrive(f.txtfido, QStringLiteral("12.5"));
     EXPECT_EQ(f.txtfido->text(), QStringLiteral("12,5"));
     tasto(f.txtfido, Qt::Key_Return);

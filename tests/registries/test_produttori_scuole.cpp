@@ -3,12 +3,16 @@
 #include "fixture.h"
 
 #include "lookup/memoria.h"
+#include "platform/context.h"
 #include "registries/frmInsegnanti.h"
 #include "registries/frmProduttori.h"
 #include "registries/frmScuole.h"
 #include "registries/frmTabella.h"
 #include "registries/scuole.h"
+#include "util/colori.h"
 #include "util/commands.h"
+
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -371,6 +375,60 @@ TEST_F(RegistriScuolaTest, SearchStateKeysActFromTheCodeBox) {
     tasto(p.TXTCODICE, Qt::Key_F9);
     EXPECT_TRUE(p.RECORDcaricato);
     EXPECT_EQ(p.Txtdescriz->text(), QStringLiteral("Editore"));
+}
+
+// On a publisher shown the field entered last says whether the keys act: from a text box they
+// do and Enter moves on, from a checked list they do nothing, Esc acts from anywhere; a number
+// box takes the point as the decimal comma.
+TEST_F(RegistriScuolaTest, OnARecordShownTheFieldEnteredSaysWhetherTheKeysAct) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED', 'Editore')"));
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    auto mostra = [&] {
+        if (!f.RECORDcaricato)
+            codice(f, QStringLiteral("ED"));
+        ASSERT_TRUE(f.RECORDcaricato);
+    };
+    struct Caso {
+        const char* cosa;
+        std::function<QWidget*()> campo;
+        Qt::Key tasto;
+        bool mostrato;      // the record still shown after the key
+        QString descrizione; // as stored
+        bool spostato;      // the focus left the field
+    };
+    const Caso casi[] = {
+        {"F4 from a checked list", [&] { return f.iva; }, Qt::Key_F4, true, QStringLiteral("Editore"), false},
+        {"F4 from the name", [&] { return f.Txtdescriz; }, Qt::Key_F4, false, QStringLiteral("Nuovo nome"), true},
+        {"Enter from the name", [&] { return f.Txtdescriz; }, Qt::Key_Return, true, QStringLiteral("Nuovo nome"), true},
+        {"Esc from a checked list", [&] { return f.iva; }, Qt::Key_Escape, false, QStringLiteral("Nuovo nome"), true},
+    };
+    for (const Caso& c : casi) {
+        mostra();
+        f.Txtdescriz->setText(QStringLiteral("Nuovo nome"));
+        QWidget* w = c.campo();
+        w->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget() == w || w->isAncestorOf(QApplication::focusWidget())) << c.cosa;
+        tasto(QApplication::focusWidget(), c.tasto);
+        EXPECT_EQ(f.RECORDcaricato, c.mostrato) << c.cosa;
+        EXPECT_EQ(val(QStringLiteral("SELECT DESCRIZ FROM vlm_pro WHERE CODICE = 'ED'")).toString(), c.descrizione) << c.cosa;
+        const QWidget* ora = QApplication::focusWidget();
+        EXPECT_EQ(ora != w && !w->isAncestorOf(ora), c.spostato) << c.cosa;
+    }
+    mostra();
+    f.TXTSCO1->setFocus();
+    f.TXTSCO1->clear();
+    QTest::keyClicks(f.TXTSCO1, QStringLiteral("2."));
+    EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("2,"));
+    // The field entered has the input colour, the one left the fields' colour again.
+    const QColor input = util::vbColor(ctx().COLOREinput), voci = util::vbColor(ctx().COLOREvoci);
+    ASSERT_NE(input, voci);
+    EXPECT_EQ(f.TXTSCO1->palette().color(QPalette::Base), input);
+    f.iva->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.TXTSCO1->palette().color(QPalette::Base), voci);
+    EXPECT_EQ(f.iva->palette().color(QPalette::Base), input);
+    EXPECT_TRUE(dlg->calls().empty());
 }
 
 // F5 with the VAT number of a publisher already registered shows that publisher.

@@ -64,7 +64,7 @@ TEST_F(SalvataggioTest, CustomerFieldsTypedStoredAndShownAgain) {
         {"Txtlist", "7", "listino", "1", "1"},
         {"Txtsconto", "", "sconto", "0", "0"},
         {"txtmag", "", "magg", "3", "3"},         // empty: the stored value stays
-        {"txtfido", "12.5", "fido", "12.5", "12,5"},
+        {"txtfido", "12.5", "fido", "12.5", "12,50"}, // money, with two decimals
         {"txtprogord", "4", "progord", "4", "4"}, // a text that is no number is refused as it is typed
         // Shown with two digits of the year in a box that takes four (the mask's blanks after them).
         {"TXTDATAinizio", "120324", "datainizio", "2024-03-12", "12/03/24  "},

@@ -353,6 +353,46 @@ TEST_F(TabelleTest, AgentsZoneAddressPostcodeAndCommission) {
     EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
 }
 
+// On an entry shown the field entered last says whether the keys act: from the description
+// they do and Enter moves on, from the zone list they do nothing; Esc acts from anywhere.
+TEST_F(TabelleTest, OnAnEntryShownTheFieldEnteredSaysWhetherTheKeysAct) {
+    alt(QStringLiteral("CZ"), QStringLiteral("NO"), QStringLiteral("Nord"));
+    alt(QStringLiteral("AG"), QStringLiteral("A1"), QStringLiteral("Agente"));
+    frmTabella& f = tabella("frmAgenti", "AG");
+    QWidget* zona = f.campo(QStringLiteral("ZONA"));
+    ASSERT_TRUE(zona);
+    struct Caso {
+        const char* cosa;
+        QWidget* campo;
+        Qt::Key tasto;
+        bool mostrata;       // the entry still shown after the key
+        const char* salvata; // the description as stored
+        bool spostato;       // the focus left the field
+    };
+    const Caso casi[] = {
+        {"F4 from the zone list", zona, Qt::Key_F4, true, "Agente", false},
+        {"Enter from the description", f.Txtdescriz, Qt::Key_Return, true, "Agente", true},
+        {"F4 from the description", f.Txtdescriz, Qt::Key_F4, false, "Agente nuovo", true},
+        {"Esc from the zone list", zona, Qt::Key_Escape, false, "Agente nuovo", true},
+    };
+    for (const Caso& c : casi) {
+        if (!f.STATOmodifica)
+            carica(f, QStringLiteral("A1"));
+        ASSERT_TRUE(f.STATOmodifica) << c.cosa;
+        f.Txtdescriz->setText(QStringLiteral("Agente nuovo"));
+        c.campo->setFocus();
+        QApplication::processEvents();
+        QWidget* dentro = QApplication::focusWidget();
+        ASSERT_TRUE(dentro == c.campo || c.campo->isAncestorOf(dentro)) << c.cosa;
+        tasto(dentro, c.tasto);
+        EXPECT_EQ(f.STATOmodifica, c.mostrata) << c.cosa;
+        EXPECT_EQ(col("AG", QStringLiteral("A1"), "DES").toString(), QString::fromLatin1(c.salvata)) << c.cosa;
+        QWidget* ora = QApplication::focusWidget();
+        EXPECT_EQ(ora != c.campo && !c.campo->isAncestorOf(ora), c.spostato) << c.cosa;
+    }
+    EXPECT_TRUE(dlg->calls().empty());
+}
+
 TEST_F(TabelleTest, CompanyVatRatesRefuseNegativeOrNonNumericRates) {
     frmAliqu f;
     f.Show();

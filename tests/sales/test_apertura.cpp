@@ -822,6 +822,12 @@ TEST_F(AperturaTest, TheRowAndThePanelShowPricesAndQuantitiesWithTheirKindsDecim
     EXPECT_EQ(f.txtpre->text(), QStringLiteral("105,10"));
     EXPECT_EQ(f.txttotven->text(), QStringLiteral("25"));
     EXPECT_EQ(f.txttotreso->text(), QStringLiteral("2,5"));
+    // Another price list chosen: its price alike.
+    db().execute(QStringLiteral("UPDATE vlm_art SET PREZZO2 = 7.9 WHERE CODICE = 'LIB'"));
+    ASSERT_GE(f.LIStino->count(), 2);
+    f.LIStino->setCurrentIndex(1);
+    f.LIStino_Click();
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,90"));
     f.AZZERAinputriga();
     f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
     f.txtcodart->setText(QStringLiteral("LOT"));

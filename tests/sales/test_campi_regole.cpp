@@ -1,5 +1,6 @@
 // The rules of the sales-document window's fields that need no window.
 #include "sales/campi_regole.h"
+#include "sales/frmVendite_campo.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,30 @@ TEST(CampiRegole, ATypedCharacterFollowsTheFieldsCommaRule) {
                                            k.modificabile, QLatin1Char(k.carattere), k.virgola);
         EXPECT_EQ(b.testo, QString::fromLatin1(k.dopo));
         EXPECT_EQ(b.cambiato, k.cambiato);
+    }
+}
+
+// The row total while a row is typed: figures whose product no amount holds (5000 copies at a
+// pasted 14-digit price) give no total, where the total's overflow ended the program.
+TEST(CampiRegole, TheTypedRowTotalNeverOverflows) {
+    struct Caso {
+        const char *qua, *pre, *sco1;
+        std::optional<const char*> totale;
+    } casi[] = {
+        {"2", "9,5", "10", "17,1"},
+        {"5000", "12345678901234", "0", std::nullopt},
+        {"99999999", "99999999", "0", std::nullopt},
+        {"3", ",", "0", std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.qua) + " x " + c.pre);
+        QString qua = QString::fromLatin1(c.qua), colli, pre = QString::fromLatin1(c.pre), s1 = QString::fromLatin1(c.sco1),
+                s2, s3, s4;
+        std::optional<vb::Currency> t;
+        EXPECT_NO_THROW(t = campo::totaleRigaDigitata({qua, colli, pre, {&s1, &s2, &s3, &s4}}));
+        ASSERT_EQ(t.has_value(), c.totale.has_value());
+        if (t)
+            EXPECT_EQ(*t, vb::Currency::parse(QString::fromLatin1(*c.totale)));
     }
 }
 

@@ -75,6 +75,7 @@ TEST_F(PrezzoBarcodeTest, PromotionsByKindValidityAndMissingData) {
     promozione("VNULL", QStringLiteral("2"), {}, 10, {});
     promozione("V7", QStringLiteral("2"), {}, 10, 7);
     promozione("A25", {}, 25, {}, {});
+    promozione("A33", {}, 33.33, {}, {});
     promozione("A0", QStringLiteral("1"), {}, {}, {});
     promozione("SCADUTA", QStringLiteral("2"), {}, 10, 3, "01/03/24", "13/03/24");
     promozione("SENZADATE", QStringLiteral("2"), {}, 10, 3, "", "");
@@ -83,11 +84,15 @@ TEST_F(PrezzoBarcodeTest, PromotionsByKindValidityAndMissingData) {
         const char* promo;
         QString pre, sco, qua;
         int messaggi;
+        const char* formato = "0.00";
     } casi[] = {
         {"V3", QStringLiteral("9,00"), QStringLiteral("10"), QStringLiteral("1"), 0}, // article's list 3, no pack
         {"VNULL", QStringLiteral("2,00"), QStringLiteral("0"), QStringLiteral("6"), 1},
         {"V7", QStringLiteral("10,00"), QStringLiteral("10"), QStringLiteral("1"), 0},
-        {"A25", QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("1"), 0}, // 8 + 25%
+        // 8 + 25 %, 8 + 33,33 % (10,6664): shown with the price's decimals, as any price of the box.
+        {"A25", QStringLiteral("10,00"), QStringLiteral("5"), QStringLiteral("1"), 0},
+        {"A33", QStringLiteral("10,67"), QStringLiteral("5"), QStringLiteral("1"), 0},
+        {"A33", QStringLiteral("10,666"), QStringLiteral("5"), QStringLiteral("1"), 0, "0.000"},
         {"A0", QStringLiteral("2,00"), QStringLiteral("0"), QStringLiteral("6"), 1},
         {"SCADUTA", QStringLiteral("2,00"), QStringLiteral("5"), QStringLiteral("6"), 0},
         {"SENZADATE", QStringLiteral("2,00"), QStringLiteral("5"), QStringLiteral("6"), 0},
@@ -96,6 +101,7 @@ TEST_F(PrezzoBarcodeTest, PromotionsByKindValidityAndMissingData) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.promo);
         PrezzoBarcode p = campi(c.promo);
+        p.FORMATOprezzo = QLatin1String(c.formato);
         CALCOLAprezzo(db(), p);
         EXPECT_EQ(p.txtpre, c.pre);
         EXPECT_EQ(p.TXTSCO1, c.sco);

@@ -327,6 +327,61 @@ TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculat
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// An article whose VAT code is no longer in force at the document's date (code 20, 21 % from
+// 17/09/2011): its shares are split again at the code in force, from the net the row charges
+// (1,2 less 7,9 % charged 1,11), so written, changed or recalculated the summary sums to what
+// the rows charge.
+TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) {
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '21', 'Iva 21', 21)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PESO, CODIVA, CODICEFO, PREZZO, GIACENZA) "
+                                "VALUES ('VEC1', 'Articolo VEC1', '', 0.5, '20', 'FORN1', 1.2, 5000)"));
+    const auto base = posting::verifica::riferimento(db());
+    struct Caso {
+        const char* programma;
+        const char* qua;
+        const char* prezzo;
+        const char* sconto;
+        const char* totale; // what the rows charge: qua x the net as the row shows it
+    } casi[] = {{"VENDITE_F", "1000", "1,2", "7,9", "1110"},
+                {"VENDITE_F", "7", "12,35", "3,3", "83.58"},
+                {"CL_NOTE", "333", "1,2", "7,9", "369.63"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.programma + std::string(" ") + c.prezzo);
+        Documento d = nuovo(c.programma);
+        TotaliVendita t;
+        int n = 0;
+        RigaVendita r = riga(QStringLiteral("VEC1"), QLatin1String(c.qua));
+        r.Txtiva = QStringLiteral("20");
+        r.txtpre = QLatin1String(c.prezzo);
+        r.TXTSCO1 = QLatin1String(c.sconto);
+        ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, n, t).scritta);
+        auto riepilogo = [&] {
+            EXPECT_EQ(valore(QStringLiteral("SELECT CIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                             {d.operazione, d.TI_PO})
+                          .toString(),
+                      "21");
+            return iva(d, "TOTIMP1") + iva(d, "TOTIVA1");
+        };
+        EXPECT_EQ(riepilogo(), eur(c.totale));
+        // The row written again with one copy more, then one less: back where it was.
+        QString tasto;
+        const Currency qua = eur(c.qua);
+        RigaVendita piu = r;
+        piu.TXTQUA = posting::testoNumero(qua + Currency::fromInt(1));
+        ASSERT_TRUE(SALVAmodificariga(db(), d, 1, piu, tasto, t).scritta);
+        RigaVendita uguale = r;
+        uguale.TXTQUA = QLatin1String(c.qua);
+        ASSERT_TRUE(SALVAmodificariga(db(), d, 1, uguale, tasto, t).scritta);
+        EXPECT_EQ(riepilogo(), eur(c.totale));
+        if (d.TI_PO == QLatin1String("VF")) {
+            ASSERT_TRUE(RICALCOLAdocumento(db(), d));
+            EXPECT_EQ(riepilogo(), eur(c.totale));
+        }
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A delivery note of 3 LIB1 invoiced through the invoicing of delivery notes: the invoice's copy
 // of its row stands for the stock the note moved. Changing the copy's quantity on the invoice
 // bills 4 but delivers nothing more: the stock stays 50 - 3.

@@ -243,6 +243,7 @@ TEST_F(FinestraGiacenze, AFilterWithoutConditionsOrWithoutArticlesGivesNoList) {
 }
 
 TEST_F(FinestraGiacenze, AVariantIsReadAndPostedByItsTenCharacters) {
+    ctx().FORMATOprezzo = QStringLiteral("0.00");
     codice("MAGLIA");
     ASSERT_EQ(f->TIPOarticolocorrente, QStringLiteral("A"));
     EXPECT_EQ(QApplication::focusWidget(), f->txtgen1);
@@ -253,9 +254,9 @@ TEST_F(FinestraGiacenze, AVariantIsReadAndPostedByItsTenCharacters) {
     EXPECT_EQ(f->txtgen1->text(), QStringLiteral("S    "));
     f->txtgen2->setText(QStringLiteral("ROSSO"));
     QTest::keyClick(f->txtgen2, Qt::Key_Return);
-    // The variant's stock and prices.
-    EXPECT_EQ(f->txtpreve->text(), QStringLiteral("25"));
-    EXPECT_EQ(f->txtpre->text(), QStringLiteral("11"));
+    // The variant's stock and prices, with the prices' decimals.
+    EXPECT_EQ(f->txtpreve->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("11,00"));
     f->txtqua->setText(QStringLiteral("4"));
     QTest::keyClick(f->txtqua, Qt::Key_F9);
     EXPECT_EQ(num(QStringLiteral("SELECT GIACENZA FROM vlm_01e WHERE CODICE = 'MAGLIA' AND NUMPER = 'S    ROSSO'")), 4.0);
@@ -263,6 +264,16 @@ TEST_F(FinestraGiacenze, AVariantIsReadAndPostedByItsTenCharacters) {
     // The variant's prices stay the variant's.
     EXPECT_EQ(num(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'MAGLIA'")), 10.0);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+}
+
+// The article's prices with the company's price decimals ("7,90", never "7,9"), as a price typed
+// into the boxes shows (a variant's: AVariantIsReadAndPostedByItsTenCharacters).
+TEST_F(FinestraGiacenze, PricesShowTheCompanysDecimals) {
+    ctx().FORMATOprezzo = QStringLiteral("0.00");
+    arc->execute(QStringLiteral("UPDATE vlm_art SET PREZZOA = 7.9, PREZZO = 105.1 WHERE CODICE = 'ALG1'"));
+    codice("ALG1");
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("7,90"));
+    EXPECT_EQ(f->txtpreve->text(), QStringLiteral("105,10"));
 }
 
 TEST_F(FinestraGiacenze, F8ListsTheVariationsOfTheArticle) {

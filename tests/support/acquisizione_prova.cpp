@@ -22,7 +22,7 @@ std::unique_ptr<Operazione> ArchivioAcquisizioni::sorgente(qint64 numero, const 
     int n = 0;
     for (int q : quantita) {
         RichiestaRiga r = richiesta(*op, tqua, ++n);
-        r.qua = QString::number(q);
+        r.qua = vb::Currency::fromInt(q);
         EXPECT_TRUE(confermaRiga(*op, r, tabella == QLatin1String("vlm_01t")).endsWith(QLatin1String("A-_")));
     }
     const bool bolla = tabella == QLatin1String("vlm_01tb");
