@@ -236,7 +236,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -284,6 +283,9 @@ private:
     QString umArticolo_; // unit of measure of the article in hand
     // The fields that handle their own keys (TASTIdafinestra False while they have the focus).
     bool campoConTasti(QWidget* w) const;
+    // Who takes Esc, Enter and F1..F11 in each field (the window's first, or the field's own).
+    void dichiaraTasti();
+    bool invioFinestra(QWidget* campo);
     void colore(QWidget* w, qint32 coloreVb);
     qint64 numeroMostrato() const;
     void apreDaNumero(const QString& numero);

@@ -26,6 +26,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
     setWindowTitle(s("Vendite e prenotazioni"));
+    // A key neither the window (its field table) nor the field takes does nothing.
     setKeyDispatch(false);
     keyBar()->setRows(2);
     fraTasti->layout()->addWidget(keyBar());
@@ -43,6 +44,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     // The field table: the fields declared with reactions of their own as they are wired below,
     // every other control the common reaction.
     campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invioFinestra(campo); });
     campi_->comune([this](QWidget* w, bool entra) { entra ? campoEntrato(w) : campoLasciato(w); });
     collegaCampi();
     collegaCliente();
@@ -50,6 +52,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     collegaPagamenti();
     for (QWidget* w : findChildren<QWidget*>())
         campi_->segui(w);
+    dichiaraTasti();
     dichiaraRiga();
     resize(1180, 700);
 }

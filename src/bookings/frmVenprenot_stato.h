@@ -29,7 +29,7 @@ struct StatoVenprenot {
     bool ARTICOLOconvarianti = false;
     int LUNGHEZZAvariante = 5;        // characters that complete the first variant part
     bool DOMANDAvenduto = false;      // the already-sold question was asked for this entry
-    bool TASTIdafinestra = false;     // the window's handler acts on Enter, Esc and F1..F11
+    bool TASTIdafinestra = false;     // Esc acts in a field that does not take keys (dichiaraTasti)
     bool CASTELLETTOmostrato = false;
     bool RIGHEmodificate = false;     // rows changed since the totals were last computed
     bool ARTICOLIinbusta = false;

@@ -1,4 +1,4 @@
-// The sales-and-bookings window's keys: the routing of Enter, Esc and F1..F11, and the key table:
+// The sales-and-bookings window's keys: who takes Enter, Esc and F1..F11 in each field, and the key table:
 // what each key does on each page. A key does nothing while its button is disabled (F8 excepted).
 #include "bookings/frmVenprenot.h"
 
@@ -21,41 +21,44 @@ bool frmVenprenot::campoConTasti(QWidget* w) const {
            w == txtfidelity1 || w == txtfidelity2;
 }
 
-bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // A field with keys of its own handles them all itself (its onKeyDown).
-    if (tastiPropri_.contains(target))
+void frmVenprenot::dichiaraTasti() {
+    // Esc, Enter and F1..F11 come first in every field, whatever the modifiers, but in a field
+    // that keeps its keys; the card boxes leave the window's keys alone; elsewhere Esc acts only
+    // in a field that takes keys, while a list is open or where the field entered last left it
+    // to the window. A digit in a list starts the quantity.
+    campi_->tastiAllaFinestra(true);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (tastiPropri_.contains(w))
+            campi_->dichiara({.campo = w, .tastiPropri = true});
+        else if (w == txtfidelity1 || w == txtfidelity2)
+            campi_->dichiara({.campo = w, .tasti = [](int) { return false; }});
+        else if (!campoConTasti(w))
+            campi_->dichiara({.campo = w, .tasti = [this](int k) {
+                                  return k != 0 || st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra;
+                              }});
+    }
+    for (QTableWidget* lista : {ADOzioni, Usato})
+        onKeyDown(lista, [this, prima = keyHandler(lista)](QKeyEvent* e) {
+            if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9)
+                return tastoLista(e);
+            return prima && prima(e);
+        });
+}
+
+bool frmVenprenot::invioFinestra(QWidget* campo) {
+    if (campo == ADOzioni || campo == Usato)
+        txtquaado->setFocus();
+    else if (campo == txtfidelity1 || campo == txtfidelity2)
+        (campo == txtfidelity1 ? txtfidelity2 : Txtdescriz)->setFocus();
+    else if (campo == TXTTESTricerca)
+        TXTTESTricerca_Invio();
+    else if (campo == txtcodart)
+        txtcodart_Invio();
+    else if (qobject_cast<QPushButton*>(campo))
         return false;
-    if ((target == ADOzioni || target == Usato) && tastoLista(e))
-        return true;
-    const int k = e->key();
-    if (target == txtfidelity1 || target == txtfidelity2) {
-        // The card boxes leave the window's keys alone: only Enter moves on.
-        if (k == Qt::Key_Return || k == Qt::Key_Enter)
-            (target == txtfidelity1 ? txtfidelity2 : Txtdescriz)->setFocus();
-        return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F11);
-    }
-    const bool proprio = campoConTasti(target);
-    if (k == Qt::Key_Escape) {
-        if (st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra || proprio)
-            ESEGUEtasto(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(forms::Tasti::daEvento(e));
-        return true;
-    }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (target == TXTTESTricerca)
-            TXTTESTricerca_Invio();
-        else if (target == txtcodart)
-            txtcodart_Invio();
-        else if (qobject_cast<QPushButton*>(target))
-            return false;
-        else
-            focusNextField(target);
-        return true;
-    }
-    return false;
+    else
+        focusNextField(campo);
+    return true;
 }
 
 void frmVenprenot::preparaTasti() {
@@ -173,6 +176,11 @@ void frmVenprenot::preparaTasti() {
          {"&F11 Nuova vendita", "", "", "&F11 Ultimo articolo inserito", "&F11 Visualizza consegne odierne",
           "&F11 Passa alla gestione nuovo", "&F11 Info articolo"}},
     });
+    // F8 pressed opens the adoption list or acts on the selected row even while its button is
+    // off; clicked, only while on.
+    for (forms::Tasto& t : tasti)
+        if (t.tasto == 8)
+            t.sempre = true;
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
 }
 

@@ -259,7 +259,6 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool Form_QueryUnload(UnloadMode mode) override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -95,6 +95,12 @@ void frmVenbanco::dichiaraCampi() {
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : findChildren<QWidget*>())
         campi_->segui(w);
+    // Esc anywhere (in the amount paid then its own second step), and Enter and F1..F11 where
+    // the field entered last gives them to the window, act ahead of the field's own keys.
+    campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) {
+        prossimoCampo(campo);
+        return true;
+    });
     // The page switch's own focus moves and the window's silent ones are no field's.
     campi_->sospendi([this] { return cambioPagina_ || silenzioFocus_; });
     // A text box left goes back to the colour of the entries; a customer field entered takes the
@@ -108,7 +114,7 @@ void frmVenbanco::dichiaraCampi() {
         }
         if (e && ANAGRAFICI->isAncestorOf(w)) {
             sfondoInput(w);
-            st.TASTIform = w != Txtdescriz;
+            campi_->tastiAllaFinestra(w != Txtdescriz);
             if (w == TXTCAP)
                 TXTCAP->selectAll();
         }
@@ -117,7 +123,7 @@ void frmVenbanco::dichiaraCampi() {
     // Entered: the input colour, the keys left to the field, the whole text selected.
     const auto digitato = [this](QLineEdit* e, bool seleziona) {
         return [this, e, seleziona] {
-            st.TASTIform = false;
+            campi_->tastiAllaFinestra(false);
             if (seleziona)
                 e->selectAll();
             sfondoInput(e);
@@ -130,7 +136,7 @@ void frmVenbanco::dichiaraCampi() {
                 txtcodart->setFocus();
             CMD(10)->setText(s("F1&0"));
             st.CAMPOmodifica.clear();
-            st.TASTIform = false;
+            campi_->tastiAllaFinestra(false);
             sfondoInput(e);
         };
     };
@@ -142,7 +148,7 @@ void frmVenbanco::dichiaraCampi() {
                 txtcodart->setFocus();
                 return;
             }
-            st.TASTIform = false;
+            campi_->tastiAllaFinestra(false);
             sfondoInput(e);
             e->selectAll();
             POSIZIONApannelloarticolo(true);
@@ -158,51 +164,53 @@ void frmVenbanco::dichiaraCampi() {
         };
     };
     const auto nessuna = [] {};
-    const auto tastiAlCampo = [this] { st.TASTIform = false; };
     std::vector<forms::Campo> campi{
         // The rows list has no keys of its own: a selected line is worked on with F1..F11.
-        {COrpo, [this] { st.TASTIform = true; }},
-        {TXTTESTricerca,
-         [this] {
+        {.campo = COrpo, .allaFinestra = true},
+        {.campo = TXTTESTricerca,
+         .entra =
+             [this] {
              sfondoInput(TXTTESTricerca);
-             st.TASTIform = false;
              IMPOSTAcolori();
              if (!st.OPERAZIONEaperta)
                  IMPOSTAtastiricerca();
              sfondoInput(TXTTESTricerca);
-         }},
-        {txtcodart,
-         [this] {
+         },
+         .allaFinestra = false},
+        {.campo = txtcodart,
+         .entra =
+             [this] {
              sfondoInput(txtcodart);
-             st.TASTIform = false;
              st.STATOfinestra = s("INPUTLIBERO");
              txtcodart->selectAll();
              QApplication::restoreOverrideCursor();
-         }},
+         },
+         .allaFinestra = false},
         {Txtcodcas, identificativo(Txtcodcas)},
         {txtcodint, identificativo(txtcodint)},
         {txtbar, identificativo(txtbar)},
         {Txtdes, identificativo(Txtdes)},
-        {LIStino, tastiAlCampo, nessuna},
-        {txtdasta, tastiAlCampo, nessuna},
-        {CHKFUO, tastiAlCampo, nessuna},
-        {txtgen3, tastiAlCampo},
+        {.campo = LIStino, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
+        {.campo = txtdasta, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
+        {.campo = CHKFUO, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
+        {.campo = txtgen3, .entra = nessuna, .allaFinestra = false},
         {TXTDATACONS, digitato(TXTDATACONS, true)},
         {txtdatsca, digitato(txtdatsca, true)},
         {txtdatapaG, digitato(txtdatapaG, true)},
         {txttimov, digitato(txttimov, false)},
-        {txtnomecli,
-         [this] {
+        {.campo = txtnomecli,
+         .entra =
+             [this] {
              sfondoInput(txtnomecli);
              txtnomecli->setText(txtnomecli->text().trimmed());
-             st.TASTIform = false;
-         }},
+         },
+         .allaFinestra = false},
         {txtgen1,
          [this] {
              if (txtqua->text().isEmpty())
                  txtqua->setText(s("1"));
              st.CAMPOmodifica.clear();
-             st.TASTIform = false;
+             campi_->tastiAllaFinestra(false);
              sfondoInput(txtgen1);
              txtgen1->setText(txtgen1->text().trimmed());
              captionF10variante();
@@ -222,7 +230,7 @@ void frmVenbanco::dichiaraCampi() {
                  txtgen1->setFocus();
                  return;
              }
-             st.TASTIform = false;
+             campi_->tastiAllaFinestra(false);
              sfondoInput(txtgen2);
              txtgen2->setText(txtgen2->text().trimmed());
              POSIZIONApannelloarticolo(true);
@@ -266,14 +274,17 @@ void frmVenbanco::dichiaraCampi() {
              }
              fuoriPannello();
          }},
-        {txtpagato, [this] { txtpagato_GotFocus(); },
-         [this] {
-             sfondoVoce(txtpagato);
-             bool ok = false;
-             const Currency c = Currency::parse(txtpagato->text(), &ok);
-             if (ok && vb::IsNumeric(txtpagato->text()))
-                 txtpagato->setText(vb::Format(c, s("0.00")));
-         }},
+        {.campo = txtpagato,
+         .entra = [this] { txtpagato_GotFocus(); },
+         .lascia =
+             [this] {
+                 sfondoVoce(txtpagato);
+                 bool ok = false;
+                 const Currency c = Currency::parse(txtpagato->text(), &ok);
+                 if (ok && vb::IsNumeric(txtpagato->text()))
+                     txtpagato->setText(vb::Format(c, s("0.00")));
+             },
+         .esc = [this] { txtpagato_Esc(); }},
         {TXTGRUSCO, digitato(TXTGRUSCO, false), [this] { colore(TXTGRUSCO, ctx().COLOREvocifisse); }},
         {TXTCAP, {},
          [this] {

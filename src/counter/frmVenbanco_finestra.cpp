@@ -61,6 +61,8 @@ QLineEdit* frmVenbanco::nuovoTesto(const QString& nome, QWidget* dove, int massi
 QLineEdit* frmVenbanco::testo(const QString& nome) const { return testi_.value(nome.toUpper()); }
 
 void frmVenbanco::creaControlli() {
+    // A key neither the window (its field table) nor the field takes does nothing: no move on
+    // Enter, no key button pressed.
     setKeyDispatch(false);
     ui_ = std::make_unique<Ui::frmVenbanco>();
     ui_->setupUi(this);
@@ -285,7 +287,7 @@ void frmVenbanco::Form_Load() {
     st.STATOfinestra = QStringLiteral("INPUTLIBERO");
     AZZERAinputriga();
     st.STATOfinestra.clear();
-    st.TASTIform = false;
+    campi_->tastiAllaFinestra(false);
     MOVImenti->hide();
     ANAGRAFICI->setEnabled(true);
     TEricerca->setEnabled(true);

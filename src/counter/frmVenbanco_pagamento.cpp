@@ -135,7 +135,7 @@ void frmVenbanco::txtpagato_GotFocus() {
     sfondoInput(txtpagato);
     txtpagato->selectAll();
     PAGAMENTO->setVisible(true);
-    st.TASTIform = false;
+    campi_->tastiAllaFinestra(false);
     st.FASEincasso = true;
 }
 

@@ -20,7 +20,6 @@ struct StatoVenbanco {
     bool OPERAZIONEaperta = false;
     bool OPERAZIONEnuova = false;   // created by F11 in this window, until the operation closes
     bool RIGAattiva = false;        // an article in the row fields, or a grid line selected
-    bool TASTIform = false;         // the window's own handler acts on Enter and F1-F11
     bool RIGHEinserite = false;     // a row was written since the row fields were cleared
     bool INCASSOpreparato = false;
     bool FASEincasso = false;

@@ -1,4 +1,4 @@
-// The counter-sale window's keys: routing, key bars, the action of each key on each tab and in
+// The counter-sale window's keys: key bars, the action of each key on each tab and in
 // each state, the end of a sale, and the clicks on the rows list.
 #include "counter/frmVenbanco.h"
 
@@ -20,33 +20,6 @@
 
 namespace velmo::counter {
 
-
-namespace {
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-} // namespace
-
-bool frmVenbanco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // Which field lets Enter and F1..F11 reach the table (st.TASTIform, set as a field is
-    // entered) and Esc's second step in the amount paid hang on the field, not on a key's state.
-    if (e->key() == Qt::Key_Escape) {
-        const bool dalPagato = target == txtpagato;
-        tasti_->esegui(0);
-        if (dalPagato)
-            txtpagato_Esc();
-        return true;
-    }
-    if (!st.TASTIform)
-        return false;
-    if (invio(e)) {
-        prossimoCampo(target);
-        return true;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        tasti_->esegui(forms::Tasti::daEvento(e));
-        return true;
-    }
-    return false;
-}
 
 void frmVenbanco::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
 

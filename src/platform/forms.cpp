@@ -499,6 +499,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
         return true;
     if (!guard)
         return true;
+    if (primaDelCampo_) {
+        const auto prima = primaDelCampo_; // the reaction may replace it
+        if (prima(target, e) || !guard)
+            return true;
+    }
     // The control's own handler: the target itself or the compound control it is part of.
     for (QWidget* w = target; w && w != this; w = w->parentWidget()) {
         auto it = keyHandlers_.find(w);
@@ -871,12 +876,21 @@ void Campi::dichiara(const Campo& c) {
         it->second.entra = c.entra;
     if (c.lascia)
         it->second.lascia = c.lascia;
+    if (c.tasti)
+        it->second.tasti = c.tasti;
+    if (c.allaFinestra)
+        it->second.allaFinestra = c.allaFinestra;
+    if (c.esc)
+        it->second.esc = c.esc;
+    if (c.tastiPropri)
+        it->second.tastiPropri = true;
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
-    if (c.tasti || c.invio) {
+    // Where the window's keys come first the gate is asked there, ahead of every handler.
+    if (c.invio || (c.tasti && !primi_)) {
         auto prima = finestra_.keyHandler(c.campo);
-        finestra_.onKeyDown(c.campo, [tasti = c.tasti, invio = c.invio, prima](QKeyEvent* e) {
+        finestra_.onKeyDown(c.campo, [tasti = primi_ ? std::function<bool(int)>() : c.tasti, invio = c.invio, prima](QKeyEvent* e) {
             if (invio && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                 !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 invio();
@@ -902,6 +916,7 @@ void coloraBase(QWidget* w, qint32 colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
     w->setPalette(p);
+    w->setProperty("BackColor", colore); // as the windows that colour a field themselves keep it
 }
 } // namespace
 
@@ -919,6 +934,43 @@ void Campi::entraAllApertura() {
     if (!apertura_)
         finestra_.installEventFilter(this);
     apertura_ = true;
+}
+
+void Campi::primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio) {
+    primi_ = &tasti;
+    invioFinestra_ = std::move(invio);
+    finestra_.setPrimaDelCampo([this](QWidget* target, QKeyEvent* e) { return primaDelCampo(target, e); });
+}
+
+bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
+    const int k = Tasti::daEvento(e);
+    const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (k < 0 && !invio)
+        return false;
+    // The declared field the key was pressed in: the target or the compound control it is part of.
+    const Campo* campo = nullptr;
+    for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
+        if (const auto it = campi_.find(w); it != campi_.end())
+            campo = &it->second;
+    if (campo && campo->tastiPropri)
+        return false;
+    if (k >= 0 && campo && campo->tasti && !campo->tasti(k))
+        return true;
+    if (k == 0) {
+        const std::function<void()> esc = campo ? campo->esc : std::function<void()>(); // the field may go
+        primi_->esegui(0);
+        if (esc)
+            esc();
+        return true;
+    }
+    if (!allaFinestra_)
+        return false;
+    if (invio) {
+        const auto reazione = invioFinestra_;
+        return reazione && reazione(target);
+    }
+    primi_->daTastiera(k, e->isAutoRepeat());
+    return true;
 }
 
 bool Campi::eventFilter(QObject* o, QEvent* e) {
@@ -941,8 +993,11 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
     const bool entra = e->type() == QEvent::FocusIn;
     if (!finestra_.isAncestorOf(w) || (entra && QApplication::focusWidget() != w))
         return false;
-    if (entra)
+    if (entra) {
         entrato_ = true;
+        if (it->second.allaFinestra)
+            allaFinestra_ = *it->second.allaFinestra;
+    }
     if (colori_ && (!*colori_ || !(*colori_)(w)))
         coloraBase(w, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     // A copy: the reaction may declare the field again.

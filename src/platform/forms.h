@@ -131,6 +131,9 @@ public:
     // What Enter (whatever the modifiers) pressed anywhere in the window does, after Form_KeyDown
     // and the control's own handler and in place of the default step: true when it is dealt with.
     void setInvio(std::function<bool(QWidget* target)> invio) { invio_ = std::move(invio); }
+    // Keys taken after Form_KeyDown and ahead of the control's own handler (the field table's,
+    // forms::Campi::primaLaFinestra): true when dealt with.
+    void setPrimaDelCampo(std::function<bool(QWidget* target, QKeyEvent* e)> prima) { primaDelCampo_ = std::move(prima); }
 
     // Called by the key routing (every key press inside the window, once). Returns true when handled.
     bool routeKey(QWidget* target, QKeyEvent* e);
@@ -170,6 +173,7 @@ private:
     forms::Tasti* tastiera_ = nullptr;
     std::function<bool(int, QWidget*)> ammesso_;
     std::function<bool(QWidget*)> invio_;
+    std::function<bool(QWidget*, QKeyEvent*)> primaDelCampo_;
     FunctionKeyBar* bar_ = nullptr;
     std::map<QWidget*, std::function<bool(QKeyEvent*)>> keyHandlers_;
 };
@@ -357,6 +361,14 @@ struct Campo {
     std::optional<caselle::Regola> regola = {};
     std::function<bool(int tasto)> tasti = {}; // empty: every key acts
     std::function<void()> invio = {};
+    // Where the window's keys come first (Campi::primaLaFinestra): entering the field gives Enter
+    // and F1..F11 to the window (true) or leaves them to the field (false); std::nullopt: as the
+    // field entered before left them.
+    std::optional<bool> allaFinestra = {};
+    // What Esc does in the field after the window's Esc (Campi::primaLaFinestra).
+    std::function<void()> esc = {};
+    // The field takes every key itself, Esc included: the window's keys do not come first there.
+    bool tastiPropri = false;
 };
 
 // The window holds its table as a member: it goes before the window's controls, so that their
@@ -384,6 +396,16 @@ public:
     // with the window: each showing enters its first field once.
     void entraAllApertura();
     bool dichiarato(const QWidget* w) const;
+    // The window's keys come first, ahead of each field's own handler and whatever the
+    // modifiers (but in a field with `tastiPropri`): Esc and F1..F11 a field gates
+    // (Campo::tasti) do nothing there; Esc pressed anywhere else runs the table's Esc, then the
+    // field's `esc`; while the field entered last gave them to the window (Campo::allaFinestra,
+    // or a step's tastiAllaFinestra), Enter runs `invio` (the field it was pressed in; false: not
+    // dealt with) and F1..F11 the table's key as pressed. Call it before declaring the fields.
+    void primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio);
+    // A step of the window gives Enter and F1..F11 to it (true) or to the fields.
+    void tastiAllaFinestra(bool si) { allaFinestra_ = si; }
+    bool tastiAllaFinestra() const { return allaFinestra_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -396,6 +418,10 @@ private:
     std::optional<std::function<bool(const QWidget*)>> colori_;
     bool apertura_ = false;
     bool entrato_ = false; // a field entered since the window was last shown
+    Tasti* primi_ = nullptr;
+    std::function<bool(QWidget*)> invioFinestra_;
+    bool allaFinestra_ = false;
+    bool primaDelCampo(QWidget* target, QKeyEvent* e);
 };
 
 // A list the user picks whole rows from, one at a time, and never edits; no row numbers.

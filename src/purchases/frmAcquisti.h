@@ -45,6 +45,8 @@ class QComboBox;
 
 namespace velmo::purchases {
 
+// Keys of its own (Form_KeyDown): the acquisition phase takes F1..F11 wherever the focus is,
+// ahead of every field and whatever the key bar shows, a step laid over the key table.
 class frmAcquisti : public Form, public Ui::frmAcquisti {
     Q_OBJECT
     Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)

@@ -127,7 +127,7 @@ void frmAcquisti::collegaCampi() {
         ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     });
-    // The Esc button F1 and F5 (the acquisition phase's keys are the window's, Form_KeyDown).
+    // The Esc button F1 and F5 (the acquisition phase's keys are the window's).
     onKeyDown(CMD(0), [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F1 && e->key() != Qt::Key_F5)
             return false;
@@ -137,6 +137,9 @@ void frmAcquisti::collegaCampi() {
     // The field table watches the fields after the window's own filter: a field's reaction runs
     // before its colours and selection (eventFilter).
     campi_ = std::make_unique<forms::Campi>(*this);
+    // Esc acts from every field ahead of its own keys; the function keys reach the window
+    // through the fields.
+    campi_->primaLaFinestra(*tasti_, {});
     campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
     dichiaraCampiDocumento();
     dichiaraCampiRiga();

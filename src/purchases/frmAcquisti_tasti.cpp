@@ -1,4 +1,4 @@
-// The purchase window's keys: routing, the search key bar, and the key table: what Esc and
+// The purchase window's keys: the acquisition phase's, the search key bar, and the key table: what Esc and
 // F1..F11 do on each page. A key whose button is off does nothing.
 #include "purchases/frmAcquisti.h"
 
@@ -34,11 +34,6 @@ bool frmAcquisti::Form_KeyDown(QKeyEvent* e, QWidget*) {
     if (fase && e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         SMISTAtastiacquisizioni(e->key() - Qt::Key_F1 + 112);
-        return true;
-    }
-    // The window answers Esc itself; the function keys reach it through the fields.
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
         return true;
     }
     return false;

@@ -91,6 +91,9 @@ public:
 
     // --- keys (frmVendite_tasti.cpp) ------------------------------------------------------------
     void IMPOSTAtastiricerca();
+    // Enter and F1..F11 act ahead of the focused field's own keys (the field entered last, or
+    // the step shown, gave them to the window).
+    bool tastiAllaFinestra() const { return campi_->tastiAllaFinestra(); }
     void SMISTAtastifunzione(int codiceTasto);
     // A function key other than F4 in a box that confirms with F4 (the foot's numbers and
     // discount, the header's numbers and expenses): the key bar's action, and no change typed.
@@ -289,7 +292,6 @@ protected:
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -25,6 +25,20 @@ void frmVendite::collegaCampi() {
     // them; every other text field the common convention, the focus colours and the whole text
     // selected on entry; the price list gets its first list back when left empty.
     campi_ = std::make_unique<forms::Campi>(*this);
+    // Esc anywhere, and Enter and F1..F11 where the field entered last (or the step shown) gives
+    // them to the window, act ahead of the field's own keys; Enter then moves on, from a key
+    // button too.
+    campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) {
+        focusNextField(campo);
+        return true;
+    });
+    // On the Esc button of the acquisitions the function keys are the acquisitions'.
+    campi_->dichiara({.campo = CMD(0), .tasti = [this](int k) {
+                          if (k < 1 || st.STATOfinestra != QLatin1String("ACQUISIZIONI"))
+                              return true;
+                          SMISTAtastiacquisizioni(111 + k);
+                          return false;
+                      }});
     campi_->comune([this](QWidget* w, bool entra) {
         if (auto* t = qobject_cast<QLineEdit*>(w)) {
             if (entra)
@@ -147,7 +161,7 @@ void frmVendite::campo_GotFocus(QLineEdit* t) {
     colore(t, ctx().COLOREinput);
     if (t->isReadOnly())
         return;
-    st.TASTOinvio = false;
+    campi_->tastiAllaFinestra(false);
     const bool identificativo = t == txtbar || t == Txtcodcas || t == txtcodint || t == Txtdes;
     if (identificativo) {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {

@@ -37,8 +37,7 @@ void frmVendite::collegaCampiAltri() {
 
     // The payment list follows the header's payment term; its kind is read at every change.
     LISTApaga->installEventFilter(this);
-    campi_->dichiara({LISTApaga, [this] { st.TASTOinvio = false; }});
-    campi_->dichiara({LISTApaga, {}, [this] { st.TIPOpagamento = LEGGEtipopagamento(); }});
+    campi_->dichiara({.campo = LISTApaga, .lascia = [this] { st.TIPOpagamento = LEGGEtipopagamento(); }, .allaFinestra = false});
     connect(LISTApaga, &QComboBox::currentTextChanged, this, [this] { st.TIPOpagamento = LEGGEtipopagamento(); });
     if (LISTApaga->lineEdit())
         connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] {

@@ -29,7 +29,7 @@ QString sezioneSuccessiva(const QString& sezione) {
 void frmVendite::collegaCampiPiede() {
     auto entra = [this](QLineEdit* c) {
         colore(c, ctx().COLOREinput);
-        st.TASTOinvio = false;
+        campi_->tastiAllaFinestra(false);
     };
     auto seleziona = [](QLineEdit* c) { QTimer::singleShot(0, c, [c] { c->selectAll(); }); };
     // The caret at the start with nothing selected: the first character typed replaces the number.
@@ -71,7 +71,7 @@ void frmVendite::collegaCampiPiede() {
         numerazione(c, false);
 
     campi_->dichiara({txtPfatsez, [this, entra] {
-        st.TASTOinvio = false;
+        campi_->tastiAllaFinestra(false);
         if (txtPfatsez->text().isEmpty())
             txtPfatsez->setText(QStringLiteral("0"));
         const QString salvata = valoreTestata(QStringLiteral("sezionale"));
@@ -83,7 +83,7 @@ void frmVendite::collegaCampiPiede() {
     }});
     alClic_[txtPfatsez] = [this] { txtPfatsez_Click(); };
     campi_->dichiara({txtPddtsez, [this] {
-        st.TASTOinvio = false;
+        campi_->tastiAllaFinestra(false);
         if (txtPddtsez->text().isEmpty())
             txtPddtsez->setText(QStringLiteral("0"));
         const QString salvata = valoreTestata(QStringLiteral("sezionalebolla"));

@@ -39,7 +39,7 @@ void frmVendite::collegaCampiRiga() {
     };
     auto entra = [this](QLineEdit* c) {
         colore(c, ctx().COLOREinput);
-        st.TASTOinvio = false;
+        campi_->tastiAllaFinestra(false);
     };
     auto esce = [this](QLineEdit* c) { colore(c, ctx().COLOREvoci); };
     // No article yet: the row starts from its code.
@@ -169,8 +169,7 @@ void frmVendite::collegaCampiRiga() {
         esce(txtgen2);
         POSIZIONApannelloarticolo(false);
     }});
-    campi_->dichiara({txtgen3, [this] { st.TASTOinvio = false; }});
-    campi_->dichiara({txtgen3, {}, [esce, this] { esce(txtgen3); }});
+    campi_->dichiara({.campo = txtgen3, .lascia = [esce, this] { esce(txtgen3); }, .allaFinestra = false});
 
     // --- quantity ----------------------------------------------------------------------------------
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {

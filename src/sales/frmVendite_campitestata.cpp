@@ -22,13 +22,14 @@ using namespace campo;
 void frmVendite::collegaCampiTestata() {
     auto seleziona = [](QLineEdit* t) { QTimer::singleShot(0, t, [t] { t->selectAll(); }); };
 
-    campi_->dichiara({TXTTESTricerca, [this, seleziona] {
-        colore(TXTTESTricerca, ctx().COLOREinput);
-        st.TASTOinvio = false;
-        IMPOSTAcolori();
-        colore(TXTTESTricerca, ctx().COLOREinput);
-        seleziona(TXTTESTricerca);
-    }});
+    campi_->dichiara({.campo = TXTTESTricerca,
+                      .entra =
+                          [this, seleziona] {
+                              IMPOSTAcolori();
+                              colore(TXTTESTricerca, ctx().COLOREinput);
+                              seleziona(TXTTESTricerca);
+                          },
+                      .allaFinestra = false});
     onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
         if (invio(e)) {
             TXTTESTricerca_Invio();
@@ -97,10 +98,7 @@ void frmVendite::collegaCampiTestata() {
         else
             CMD(4)->setEnabled(!st.RIGAattiva);
     });
-    campi_->dichiara({txtoggetto, [this] {
-        colore(txtoggetto, ctx().COLOREinput);
-        st.TASTOinvio = false;
-    }});
+    campi_->dichiara({.campo = txtoggetto, .entra = [this] { colore(txtoggetto, ctx().COLOREinput); }, .allaFinestra = false});
     onKeyDown(txtoggetto, [this](QKeyEvent* e) {
         if (invio(e))
             return true; // the object is written on one line and not left by Enter
@@ -110,10 +108,7 @@ void frmVendite::collegaCampiTestata() {
     });
     connect(txtoggetto, &QLineEdit::textEdited, this, [this] { CMD(4)->setEnabled(true); });
     // The VAT number leaves Enter and the keys to the window.
-    campi_->dichiara({Txtpiva, [this] {
-        colore(Txtpiva, ctx().COLOREinput);
-        st.TASTOinvio = true;
-    }});
+    campi_->dichiara({.campo = Txtpiva, .entra = [this] { colore(Txtpiva, ctx().COLOREinput); }, .allaFinestra = true});
     onKeyDown(Txtpiva, nullptr);
 }
 

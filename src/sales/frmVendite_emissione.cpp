@@ -11,7 +11,7 @@ bool assegnato(const QString& numero) { return !numero.isEmpty() && numero != QL
 } // namespace
 
 void frmVendite::IMPOSTAtastiemissione() {
-    st.TASTOinvio = true;
+    campi_->tastiAllaFinestra(true);
     CMD(0)->setText(QStringLiteral("&Esc per finire"));
     // Every program: F4 prints the address label until a change asks for a save.
     if (PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
@@ -103,7 +103,7 @@ void frmVendite::IMPOSTAtastiemissione() {
 }
 
 void frmVendite::IMPOSTAtastimodulofiscale() {
-    st.TASTOinvio = true;
+    campi_->tastiAllaFinestra(true);
     barra(Barra::ModuloFiscale);
     FRMALTRIDATIFATTDDT->hide();
     ARTICfisc->hide();

@@ -18,10 +18,7 @@ using namespace campo;
 
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
-        campi_->dichiara({c, [this, c] {
-            colore(c, ctx().COLOREinput);
-            st.TASTOinvio = false;
-        }});
+        campi_->dichiara({.campo = c, .entra = [this, c] { colore(c, ctx().COLOREinput); }, .allaFinestra = false});
         campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {

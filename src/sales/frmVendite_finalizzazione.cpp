@@ -398,7 +398,7 @@ void frmVendite::CAMBIApagamento() {
 
 void frmVendite::PREPARApagamento() {
     st.STATOpagamento = QStringLiteral("PAGAMENTO");
-    st.TASTOinvio = false;
+    campi_->tastiAllaFinestra(false);
     frmpagamenti->show();
     scheda(3);
     for (int k = 1; k <= 11; ++k)

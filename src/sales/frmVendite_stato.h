@@ -17,7 +17,6 @@ struct StatoVendite {
     bool RIGAattiva = false;          // page 1: an article entered or a row selected
     QString STATOfinestra;            // state word (docs/sales-documents.md lists them)
     QString STATOpagamento;           // "PAGAMENTO" while the payment entry is open
-    bool TASTOinvio = false;          // the window itself answers Enter and F1..F11
     bool DOCUMENTOsalvato = false;    // no unsaved change in the shown document
     bool ALTRIDATIinvariati = false;  // no coded header choice differs from the header
     bool NUMEROconfermato = false;    // F4 accepted a document number: post again on leaving

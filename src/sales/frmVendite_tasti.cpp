@@ -1,4 +1,4 @@
-// The sales-document window's keys: routing, the search key bar, Esc and the F1..F11 actions.
+// The sales-document window's keys: the key table, the search key bar, Esc and the F1..F11 actions.
 #include "sales/frmVendite.h"
 
 #include "articles/ricerca_articoli.h"
@@ -11,10 +11,6 @@
 #include <QKeyEvent>
 
 namespace velmo::sales {
-
-namespace {
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-} // namespace
 
 void frmVendite::collegaTasti() {
     // One action per key, from the key and from its button, one at a time (a key pressed again
@@ -66,31 +62,6 @@ void frmVendite::collegaTasti() {
 void frmVendite::barra(Barra b) {
     barra_ = b;
     tasti_->aggiorna();
-}
-
-bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        tasti_->esegui(0);
-        return true;
-    }
-    // Which field lets Enter and F1..F11 act (st.TASTOinvio, set as a field is entered) hangs on
-    // the field; on the Esc button in the acquisition state every key goes to the acquisitions.
-    if (target == CMD(0) && st.STATOfinestra == QLatin1String("ACQUISIZIONI") && e->key() >= Qt::Key_F1 &&
-        e->key() <= Qt::Key_F11) {
-        SMISTAtastiacquisizioni(112 + e->key() - Qt::Key_F1);
-        return true;
-    }
-    if (!st.TASTOinvio)
-        return false;
-    if (invio(e)) {
-        focusNextField(target);
-        return true;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
-        return true;
-    }
-    return false;
 }
 
 void frmVendite::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
@@ -210,7 +181,7 @@ void frmVendite::ESEGUEtastoESC() {
         frmpagamenti->setEnabled(true);
         if (st.STATOfinestra == QLatin1String("MODULOFISCALE")) {
             st.STATOfinestra.clear();
-            st.TASTOinvio = false;
+            campi_->tastiAllaFinestra(false);
             scheda(2);
             return;
         }

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "sales/campi_regole.h"
+#include "util/module1.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -36,6 +37,27 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 
 void frmSaggi::numerico(QLineEdit* c) {
     numerici_.insert(c);
+    // The box takes digits, signs and the decimal separator; another key is refused. A shortcut
+    // (Ctrl+V, Ctrl+C) is no key typed: a paste is the box's rule's to read.
+    onKeyDown(c, [c, prima = keyHandler(c)](QKeyEvent* e) {
+        const bool scorciatoia = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!scorciatoia && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+            const QChar ch = e->text().at(0);
+            if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {
+                if (util::CONTROLLAtastonumerico(util::codiceTasto(e)))
+                    c->clear();
+                return true;
+            }
+            // The first key typed with the caret at the start replaces the value shown.
+            if (c->cursorPosition() == 0 && !c->hasSelectedText() && c->isEnabled() && !c->isReadOnly())
+                c->clear();
+            if (ch == QLatin1Char('.')) {
+                c->insert(QStringLiteral(","));
+                return true;
+            }
+        }
+        return prima && prima(e);
+    });
     caselle::dichiara(c, c == txtpre ? caselle::Regola::prezzo().conSegno()
                                  : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                  : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
@@ -51,24 +73,23 @@ void frmSaggi::numerico(QLineEdit* c) {
 
 void frmSaggi::dichiaraCampi() {
     campi_ = std::make_unique<forms::Campi>(*this);
-    // Entered: the input colour, Enter left to the field, the whole text selected; then the
-    // field's own step. Left: the colour of the entries, then the field's own step.
-    auto entra = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        return [this, c, poi] {
-            colore(c, ctx().COLOREinput);
-            st.TASTOinvio = false;
+    // Esc, F1..F11 and Enter act from every field ahead of its own keys: Enter as each field
+    // says (invio), the function keys as the page's table, but the search keys in the second
+    // variant box.
+    campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invio(campo); });
+    campi_->tastiAllaFinestra(true);
+    campi_->dichiara({.campo = txtgen2, .tasti = [](int k) { return k != 1 && k != 2 && k != 3 && k != 7 && k != 8; }});
+    // Every field takes the input colour while it has the focus. Entered: the whole text
+    // selected, then the field's own step; left: the field's own step.
+    campi_->coloraInFuoco();
+    auto entra = [](QLineEdit* c, std::function<void()> poi = {}) {
+        return [c, poi] {
             c->selectAll();
             if (poi)
                 poi();
         };
     };
-    auto esce = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        return [this, c, poi] {
-            colore(c, ctx().COLOREvoci);
-            if (poi)
-                poi();
-        };
-    };
+    auto esce = [](QLineEdit*, std::function<void()> poi = {}) { return poi ? poi : [] {}; };
     auto alCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
             txtcodart->setFocus();
@@ -214,13 +235,7 @@ void frmSaggi::dichiaraCampi() {
                          })});
     // The teacher and school lists: Invia only with something chosen.
     for (QComboBox* l : {LISTAinseg, listascuole})
-        campi.push_back({l,
-                         [this, l] {
-                             colore(l, ctx().COLOREinput);
-                             st.TASTOinvio = true;
-                             CMDIVIO->setEnabled(!l->currentText().isEmpty());
-                         },
-                         [this, l] { colore(l, ctx().COLOREvoci); }});
+        campi.push_back({l, [this, l] { CMDIVIO->setEnabled(!l->currentText().isEmpty()); }, [] {}});
     for (const forms::Campo& c : campi)
         campi_->dichiara(c);
 }

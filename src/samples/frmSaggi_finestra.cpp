@@ -24,7 +24,6 @@ frmSaggi::frmSaggi() : Form(kNome) {
     // The teacher entries are columns of blanks-padded texts: they line up only in a fixed pitch.
     LISTAinseg->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWindowTitle(s("Saggi"));
-    setKeyDispatch(false);
     keyBar()->setRows(2);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->button(0)->setText(s("&Esc per finire"));

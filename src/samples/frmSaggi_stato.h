@@ -22,7 +22,6 @@ struct StatoSaggi {
     // "INPUTLIBERO", "CORPOSELEZIONATO", "NOTE", "SCELTASCUOLA", "SCUOLASELEZIONATA",
     // "DUPLICASAGGI", "XXX"/"xx" (about to clear the entry row), "" once it is cleared
     QString MODOcorpo;
-    bool TASTOinvio = false;         // the focus is in a list: the window's keys act
     QString CODICEinsegnante;        // teacher confirmed in the teacher list
     QString CODICEscuola;            // school confirmed in the school list
     int RIGAselezionata = -1;        // line of COrpo clicked (-1 none)

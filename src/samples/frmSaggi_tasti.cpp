@@ -1,4 +1,4 @@
-// The sample-copy window's keys: the routing of Enter, Esc and F1..F11, the key table (what each
+// The sample-copy window's keys: what Enter does in each field, the key table (what each
 // key does on each page), and the page change. A key does nothing while its button is disabled.
 #include "samples/frmSaggi.h"
 
@@ -14,44 +14,6 @@ namespace velmo::samples {
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
-
-bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        // The second variant box leaves the search keys alone.
-        const int n = k - Qt::Key_F1 + 1;
-        if (target == txtgen2 && (n == 1 || n == 2 || n == 3 || n == 7 || n == 8))
-            return true;
-        ESEGUEtasto(n);
-        return true;
-    }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter)
-        return invio(target);
-    // A numeric box takes digits, signs and the decimal separator; another key is refused. A
-    // shortcut (Ctrl+V, Ctrl+C) is no key typed: a paste is the box's rule's to read.
-    const bool scorciatoia = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (auto* c = qobject_cast<QLineEdit*>(target); c && numerici_.contains(c) && !scorciatoia && !e->text().isEmpty() &&
-                                                    e->text().at(0).isPrint()) {
-        const QChar ch = e->text().at(0);
-        if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {
-            if (util::CONTROLLAtastonumerico(util::codiceTasto(e)))
-                c->clear();
-            return true;
-        }
-        // The first key typed with the caret at the start replaces the value shown.
-        if (c->cursorPosition() == 0 && !c->hasSelectedText() && c->isEnabled() && !c->isReadOnly())
-            c->clear();
-        if (ch == QLatin1Char('.')) {
-            c->insert(s(","));
-            return true;
-        }
-    }
-    return false;
-}
 
 bool frmSaggi::invio(QWidget* target) {
     if (target == TXTTESTricerca) {

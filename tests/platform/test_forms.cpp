@@ -349,6 +349,78 @@ TEST_F(FormsTest, AKeyPressedMayActOtherwiseThanItsButtonAndTheWindowMaySayWhatE
     EXPECT_EQ(invii, 1) << "the field's own Enter first";
 }
 
+// Where the window's keys come first: Esc from every field (then the field's own Esc step);
+// Enter and F1..F11, whatever the modifiers, while the field entered last (or a step) gave them
+// to the window, and by the field's own handler otherwise; a field entered without a say keeps
+// the keys where they were; a key the field gates does nothing there.
+TEST_F(FormsTest, TheWindowsKeysComeFirstWhereTheFieldEnteredLastGaveThemToIt) {
+    frmProva f;
+    int tabella = 0, esc = 0, propri = 0, invii = 0, escCampo = 0;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::proprio(2, [&] { ++tabella; }), forms::Tasto::proprio(0, [&] { ++esc; })});
+    forms::Campi campi(f);
+    campi.primaLaFinestra(tasti, [&](QWidget*) {
+        ++invii;
+        return true;
+    });
+    campi.dichiara({.campo = f.txtCodice, .allaFinestra = true, .esc = [&] { ++escCampo; }});
+    campi.dichiara({.campo = f.txtDescrizione, .allaFinestra = false});
+    campi.dichiara({.campo = f.txtPrezzo, .tasti = [](int k) { return k != 2; }});
+    campi.segui(f.txtNote);
+    f.onKeyDown(f.txtDescrizione, [&](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F2 && e->key() != Qt::Key_Return)
+            return false;
+        ++propri;
+        return true;
+    });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    struct Passo {
+        QWidget* campo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modi;
+        bool allaFinestra; // a step gives the keys to the window after the field is entered
+        int tabella, esc, propri, invii, escCampo;
+    };
+    const Passo passi[] = {
+        {f.txtCodice, Qt::Key_F2, Qt::NoModifier, false, 1, 0, 0, 0, 0},
+        {f.txtCodice, Qt::Key_Return, Qt::NoModifier, false, 1, 0, 0, 1, 0},
+        {f.txtCodice, Qt::Key_Escape, Qt::NoModifier, false, 1, 1, 0, 1, 1},
+        {f.txtCodice, Qt::Key_F2, Qt::ControlModifier, false, 2, 1, 0, 1, 1},
+        {f.txtNote, Qt::Key_F2, Qt::NoModifier, false, 3, 1, 0, 1, 1},
+        {f.txtNote, Qt::Key_Return, Qt::NoModifier, false, 3, 1, 0, 2, 1},
+        {f.txtDescrizione, Qt::Key_F2, Qt::NoModifier, false, 3, 1, 1, 2, 1},
+        {f.txtDescrizione, Qt::Key_Return, Qt::NoModifier, false, 3, 1, 2, 2, 1},
+        {f.txtDescrizione, Qt::Key_Escape, Qt::NoModifier, false, 3, 2, 2, 2, 1},
+        {f.txtNote, Qt::Key_Return, Qt::NoModifier, false, 3, 2, 2, 2, 1},
+        {f.txtPrezzo, Qt::Key_F2, Qt::NoModifier, false, 3, 2, 2, 2, 1},
+        {f.txtPrezzo, Qt::Key_F2, Qt::NoModifier, true, 3, 2, 2, 2, 1},
+        {f.txtDescrizione, Qt::Key_F2, Qt::NoModifier, true, 4, 2, 2, 2, 1},
+    };
+    f.txtDescrizione->setFocus(); // the focus the window opened with is no field entered
+    int n = 0;
+    for (const Passo& p : passi) {
+        ++n;
+        p.campo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p.campo) << "step " << n;
+        if (p.allaFinestra)
+            campi.tastiAllaFinestra(true);
+        QTest::keyClick(p.campo, p.tasto, p.modi);
+        EXPECT_EQ(tabella, p.tabella) << "step " << n;
+        EXPECT_EQ(esc, p.esc) << "step " << n;
+        EXPECT_EQ(propri, p.propri) << "step " << n;
+        EXPECT_EQ(invii, p.invii) << "step " << n;
+        EXPECT_EQ(escCampo, p.escCampo) << "step " << n;
+    }
+    // A field that keeps its keys: Enter is its own there, while the window's keys stay first.
+    campi.dichiara({.campo = f.txtNote, .tastiPropri = true});
+    f.txtNote->setFocus();
+    f.txtNote->clear();
+    campi.tastiAllaFinestra(true);
+    QTest::keyClick(f.txtNote, Qt::Key_Return);
+    EXPECT_EQ(invii, 2);
+    EXPECT_EQ(f.txtNote->toPlainText(), QStringLiteral("\n"));
+}
+
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
 // or the caption emptied) and leaves every other key as the step before left it.
 TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {

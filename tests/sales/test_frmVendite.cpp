@@ -14,7 +14,6 @@
 #include "support/temp_drives.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -438,7 +437,7 @@ TEST_F(CampiTest, TheOtherIdentifiersWaitForAnArticleCodeAndOfferTheirWriteBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), f->txtcodart);
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
-    EXPECT_FALSE(f->st.TASTOinvio);
+    EXPECT_FALSE(f->tastiAllaFinestra());
 
     f->txtcodart->setText(QStringLiteral("LIB1"));
     struct Caso {
@@ -492,6 +491,26 @@ TEST_F(CampiTest, AnUnknownCustomerCodeIsRefusedOnce) {
     QTest::keyClick(f->txtCODcli, Qt::Key_Return);
     EXPECT_TRUE(f->st.CODICEclientescelto.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
+}
+
+// The issuing step gives the window Enter and the function keys: Enter on the Esc button moves
+// on; a field that keeps its keys, entered after, gives Enter back to the button, which it presses.
+TEST_F(CampiTest, TheStepOrTheFieldEnteredLastSaysWhetherEnterOnAKeyButtonPressesIt) {
+    frmVendite* f = riga();
+    ASSERT_TRUE(f->st.DOCUMENTOaperto);
+    f->scheda(0);
+    f->IMPOSTAtastiemissione();
+    ASSERT_TRUE(f->tastiAllaFinestra());
+    f->CMD(0)->setFocus();
+    QTest::keyClick(f->CMD(0), Qt::Key_Return);
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    EXPECT_NE(QApplication::focusWidget(), f->CMD(0));
+    f->TXTTESTricerca->setFocus();
+    EXPECT_FALSE(f->tastiAllaFinestra());
+    f->CMD(0)->setFocus();
+    QTest::keyClick(f->CMD(0), Qt::Key_Return);
+    EXPECT_FALSE(f->st.DOCUMENTOaperto) << "Esc pressed: the document closes";
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTTESTricerca);
 }
 
 TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {

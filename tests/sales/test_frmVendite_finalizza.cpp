@@ -650,7 +650,7 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
                 b[k] = QStringLiteral("-?");
         EXPECT_EQ(b, c.atteso) << f->PRO_GRAMMAMMA.toStdString() << " numero " << c.numero;
         EXPECT_EQ(f->CMD(0)->text(), QStringLiteral("&Esc per finire"));
-        EXPECT_TRUE(f->st.TASTOinvio);
+        EXPECT_TRUE(f->tastiAllaFinestra());
         delete f;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
