@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "posting/scrittura_intera.h"
 #include "posting/storno_righe.h"
@@ -50,11 +51,7 @@ Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int n
     s.codice = c[QStringLiteral("CODICE")].str();
     s.colli = c[QStringLiteral("COLLI")].cur();
     s.qua = quantita;
-    s.prezzo = c[QStringLiteral("PREZZO")].cur();
-    s.sco1 = c[QStringLiteral("SCO1")].cur();
-    s.sco2 = c[QStringLiteral("SCO2")].cur();
-    s.sco3 = c[QStringLiteral("SCO3")].cur();
-    s.sco4 = c[QStringLiteral("SCO4")].cur();
+    posting::prezzoEScontiDi(s, c);
     s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tastoPrenotazione;
     s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;

@@ -92,11 +92,7 @@ void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numri
     d.articolo = codice;
     d.tipoVariante = tipoArticolo;
     d.quantita = src[QStringLiteral("QUA")].cur();
-    d.prezzo = src[QStringLiteral("PREZZO")].cur();
-    d.sco1 = src[QStringLiteral("SCO1")].cur();
-    d.sco2 = src[QStringLiteral("SCO2")].cur();
-    d.sco3 = src[QStringLiteral("SCO3")].cur();
-    d.sco4 = src[QStringLiteral("SCO4")].cur();
+    posting::prezzoEScontiDi(d, src);
     d.tipoCombinato = posting::RIASSEGNAtipo(src[QStringLiteral("TQUA")].str(), tipo);
     d.prezzoLordo = 0;
     d.tipo = tipo;

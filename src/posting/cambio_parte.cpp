@@ -53,11 +53,7 @@ void muovePrezzi(db::Database& db, const db::Recordset& r, const QString& parte,
     DatiPrezzoParte d;
     d.articolo = codice;
     d.quantita = r[S("QUA")].cur();
-    d.prezzo = r[S("PREZZO")].cur();
-    d.sco1 = r[S("SCO1")].cur();
-    d.sco2 = r[S("SCO2")].cur();
-    d.sco3 = r[S("SCO3")].cur();
-    d.sco4 = r[S("SCO4")].cur();
+    prezzoEScontiDi(d, r);
     d.tipoCombinato = combinato;
     d.prezzoLordo = 0;
     d.tipo = r[S("TIPO")].str();

@@ -134,11 +134,9 @@ struct RichiestaRiga {
 // A figure typed in an entry box as the row writer takes it: what is no number is 0.
 vb::Currency cifraCampo(const QString& testo);
 
-// The boxes every row-entry panel (counter, sales, purchases) hands over alike, with the open
-// document's three recordsets; the caller adds its kind, program, key, dates and store.
-template <class Campi, class Recordsets>
-void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
-    q.codice = r.TXTCODART;
+// A row's packs, quantity, price and discounts as its entry boxes hold them.
+template <class Riga, class Campi>
+void cifreDaiCampi(Riga& q, const Campi& r) {
     q.colli = cifraCampo(r.TXTQUACOLLI);
     q.qua = cifraCampo(r.TXTQUA);
     q.prezzo = cifraCampo(r.txtpre);
@@ -146,6 +144,24 @@ void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
     q.sco2 = cifraCampo(r.TXTSCO2);
     q.sco3 = cifraCampo(r.TXTSCO3);
     q.sco4 = cifraCampo(r.TXTSCO4);
+}
+
+// A written row's price and discounts as its record holds them.
+template <class Riga>
+void prezzoEScontiDi(Riga& q, const db::Recordset& c) {
+    q.prezzo = c[QStringLiteral("PREZZO")].cur();
+    q.sco1 = c[QStringLiteral("SCO1")].cur();
+    q.sco2 = c[QStringLiteral("SCO2")].cur();
+    q.sco3 = c[QStringLiteral("SCO3")].cur();
+    q.sco4 = c[QStringLiteral("SCO4")].cur();
+}
+
+// The boxes every row-entry panel (counter, sales, purchases) hands over alike, with the open
+// document's three recordsets; the caller adds its kind, program, key, dates and store.
+template <class Campi, class Recordsets>
+void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
+    q.codice = r.TXTCODART;
+    cifreDaiCampi(q, r);
     q.codiva = q.codivaRiga = r.Txtiva;
     q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     q.costo = cifraCampo(r.TXTultPREACQ);

@@ -67,11 +67,7 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.codice = codice;
     s.colli = c[QStringLiteral("COLLI")].cur();
     s.qua = quantita;
-    s.prezzo = c[QStringLiteral("PREZZO")].cur();
-    s.sco1 = c[QStringLiteral("SCO1")].cur();
-    s.sco2 = c[QStringLiteral("SCO2")].cur();
-    s.sco3 = c[QStringLiteral("SCO3")].cur();
-    s.sco4 = c[QStringLiteral("SCO4")].cur();
+    prezzoEScontiDi(s, c);
     s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tasto;
     s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
@@ -242,13 +238,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         posting::RigaStorno s;
         s.tipo = QStringLiteral("VF");
         s.codice = riga.TXTCODART;
-        s.colli = cifraCampo(riga.TXTQUACOLLI);
-        s.qua = cifraCampo(riga.TXTQUA);
-        s.prezzo = cifraCampo(riga.txtpre);
-        s.sco1 = cifraCampo(riga.TXTSCO1);
-        s.sco2 = cifraCampo(riga.TXTSCO2);
-        s.sco3 = cifraCampo(riga.TXTSCO3);
-        s.sco4 = cifraCampo(riga.TXTSCO4);
+        cifreDaiCampi(s, riga);
         s.programma = v.PRO_GRAMMAMMA;
         s.tasto = QStringLiteral("F1");
         s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;

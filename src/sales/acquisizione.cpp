@@ -188,11 +188,7 @@ QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QStr
     r.tipo = d.TIPOdocumento;
     r.tqua = tqua;
     r.codice = c.TXTCODART;
-    r.colli = posting::cifraCampo(c.TXTQUACOLLI);
-    r.qua = posting::cifraCampo(c.TXTQUA);
-    r.prezzo = posting::cifraCampo(c.txtpre);
-    r.sco1 = posting::cifraCampo(c.TXTSCO1), r.sco2 = posting::cifraCampo(c.TXTSCO2);
-    r.sco3 = posting::cifraCampo(c.TXTSCO3), r.sco4 = posting::cifraCampo(c.TXTSCO4);
+    posting::cifreDaiCampi(r, c);
     r.programma = d.DA_DOVE;
     r.tasto = tasto;
     r.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
@@ -688,11 +684,7 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
             s.codice = codice;
             s.colli = corpo[QStringLiteral("COLLI")].cur();
             s.qua = corpo[QStringLiteral("QUA")].cur();
-            s.prezzo = corpo[QStringLiteral("PREZZO")].cur();
-            s.sco1 = corpo[QStringLiteral("SCO1")].cur();
-            s.sco2 = corpo[QStringLiteral("SCO2")].cur();
-            s.sco3 = corpo[QStringLiteral("SCO3")].cur();
-            s.sco4 = corpo[QStringLiteral("SCO4")].cur();
+            posting::prezzoEScontiDi(s, corpo);
             s.programma = d.DA_DOVE;
             s.tasto = QStringLiteral("F3");
             s.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;

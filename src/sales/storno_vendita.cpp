@@ -3,6 +3,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
@@ -59,11 +60,7 @@ Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs
     r.codice = codice;
     r.colli = colli;
     r.qua = qua;
-    r.prezzo = c[s("PREZZO")].cur();
-    r.sco1 = c[s("SCO1")].cur();
-    r.sco2 = c[s("SCO2")].cur();
-    r.sco3 = c[s("SCO3")].cur();
-    r.sco4 = c[s("SCO4")].cur();
+    posting::prezzoEScontiDi(r, c);
     r.programma = d.PRO_GRAMMAMMA;
     r.tasto = tasto;
     r.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;

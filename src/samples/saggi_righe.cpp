@@ -109,11 +109,7 @@ Currency stornaCorrente(Recordsets& rs, const OperazioneSaggi& o, const QString&
     q.codice = codice;
     q.colli = c[s("COLLI")].cur();
     q.qua = c[s("QUA")].cur();
-    q.prezzo = c[s("PREZZO")].cur();
-    q.sco1 = c[s("SCO1")].cur();
-    q.sco2 = c[s("SCO2")].cur();
-    q.sco3 = c[s("SCO3")].cur();
-    q.sco4 = c[s("SCO4")].cur();
+    posting::prezzoEScontiDi(q, c);
     q.programma = o.PRO_GRAMMAMMA;
     q.tasto = c[s("TIPOF")].str();
     q.codiva = c[s("CODIVA")].str();
