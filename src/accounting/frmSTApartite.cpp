@@ -11,6 +11,7 @@
 #include "util/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,15 @@ frmSTApartite::frmSTApartite()
     COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
+    // Enter on a row (the frame activates it) shows its references; a double click's first
+    // click has shown them already.
+    connect(COrpo, &QTableView::activated, this, [this](const QModelIndex& i) {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        ULTIMOtasto = 13;
+        if (i.isValid())
+            mostraTag(i.row());
+    });
     // F10 shows three captions: its key takes the room of the longest from the start.
     forms::riservaDidascalie(CMDF10, {S("F1&0"), S("STAMPA SENZA DETTAGLI"), S("STAMPA CON DETTAGLI")});
     COrpo->installEventFilter(this);
@@ -102,15 +112,6 @@ void frmSTApartite::Form_Activate() {
 void frmSTApartite::Form_Unload() {
     if (ctx().DBazienda)
         util::SALVAposizioneform(*this, kPosizione);
-}
-
-bool frmSTApartite::Form_KeyDown(QKeyEvent* k, QWidget* target) {
-    if (!target || (target != COrpo && !COrpo->isAncestorOf(target)) || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
-        return false;
-    ULTIMOtasto = util::codiceTasto(k);
-    if (COrpo->currentIndex().isValid())
-        mostraTag(COrpo->currentIndex().row());
-    return true;
 }
 
 bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {

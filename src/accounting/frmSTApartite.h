@@ -41,8 +41,6 @@ protected:
     void invio(QWidget* campo) override;
     void filtriMostrati() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    // Enter on the list shows the row's references (the frame would keep the key from it).
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     void controllaCombo(QComboBox* c, bool invio);

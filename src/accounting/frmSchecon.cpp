@@ -61,6 +61,15 @@ frmSchecon::frmSchecon(QWidget* parent)
         ordineDiscendente = !ordineDiscendente;
         modello->ordina(c, ordineDiscendente);
     });
+    forms::Campo conto{COnto, {}, {}};
+    conto.tasti = [](int k) { return k == 0; };
+    conto.invio = [this] { contoConfermato(false); };
+    conto.reazioneTasto = [this](int k) {
+        if (k == 5)
+            contoConfermato(true);
+        return k == 5;
+    };
+    campi_.dichiara(conto);
     // A row's details, for the row clicked or the row Enter is pressed on.
     for (auto segnale : {&QTableView::clicked, &QTableView::activated})
         connect(LISta, segnale, this, [this](const QModelIndex& i) {
@@ -238,28 +247,15 @@ StampaScheda frmSchecon::perStampa() const {
     return st;
 }
 
-bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape)
-        return false;
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const bool inConto = target == COnto || COnto->isAncestorOf(target);
-    if (inConto) {
-        if (invio || k == Qt::Key_F5) {
-            articles::finestre::esegui([this, k] {
-                CONTROLLAconto();
-                if (!COnto->currentText().isEmpty()) {
-                    focusNextField(COnto);
-                    if (k == Qt::Key_F5)
-                        ESEGUEtasto(5);
-                }
-            });
-            return true;
+void frmSchecon::contoConfermato(bool elabora) {
+    articles::finestre::esegui([this, elabora] {
+        CONTROLLAconto();
+        if (!COnto->currentText().isEmpty()) {
+            focusNextField(COnto);
+            if (elabora)
+                ESEGUEtasto(5);
         }
-        // The other function keys do nothing from the account box.
-        return k >= Qt::Key_F1 && k <= Qt::Key_F11;
-    }
-    return false;
+    });
 }
 
 bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {

@@ -40,13 +40,14 @@ protected:
     bool tasto(int k) override;
     void filtriMostrati() override { AZZERAparametri(); }
     bool tastiAttivi() const override { return TASTIattivi; }
-    // Only the account box's Enter and F5, which check the typed account before any key acts;
-    // every other key is the frame's key table.
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool oggiAttivo_ = false;
+    // The account box's Enter and F5 check the typed account before any key acts; its other
+    // function keys do nothing.
+    forms::Campi campi_{*this};
+    void contoConfermato(bool elabora);
 };
 
 } // namespace velmo::accounting

@@ -13,8 +13,6 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-bool FinestraFiltro::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_ && filtro_->tastoFinestra(e); }
-
 void FinestraFiltro::Form_Unload() {
     if (filtro_)
         filtro_->chiude();

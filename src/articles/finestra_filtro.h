@@ -10,16 +10,14 @@ class QComboBox;
 
 namespace velmo::articles {
 
-// A window with the filter panel: the panel takes its keys at window level and saves its size
-// as it closes. The window makes the panel (filtro_) once its form is set up.
-// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
+// A window with the filter panel: the panel takes its keys ahead of its fields and saves its
+// size as it closes. The window makes the panel (filtro_) once its form is set up.
 class FinestraFiltro : public Form {
     Q_OBJECT
 public:
     using Form::Form;
 
 protected:
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     void Form_Unload() override;
 
     PannelloFiltro* filtro_ = nullptr;

@@ -65,17 +65,30 @@ QWidget* campoDi(QObject* o) {
 } // namespace
 
 PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
-    : QObject(&finestra), f_(finestra), a_(std::move(assetto)), accesi_(a_.accesiAllApertura) {
+    : QObject(&finestra), f_(finestra), a_(std::move(assetto)), campi_(std::make_unique<forms::Campi>(finestra)) {
     codice_ = testo("TXTCODICE");
     descrizione_ = testo("TXTDESART");
+    campi_->primaLaFinestra([this](int k, bool) { a_.tasto(k); },
+                            [this](QWidget*) {
+                                // A list of rows keeps its Enter.
+                                QWidget* w = f_.focusWidget();
+                                if (!w || qobject_cast<QAbstractItemView*>(w))
+                                    return false;
+                                avanti(f_, w);
+                                return true;
+                            });
+    campi_->tastiAllaFinestra(a_.accesiAllApertura);
     auto proprio = [this](const QWidget* w) { return !a_.ignorati.contains(w->objectName()); };
     for (QLineEdit* e : f_.findChildren<QLineEdit*>())
-        if (QWidget* campo = campoDi(e); campo && proprio(campo))
+        if (QWidget* campo = campoDi(e); campo && proprio(campo)) {
             e->installEventFilter(this);
+            campi_->segui(campo);
+        }
     for (QComboBox* c : f_.findChildren<QComboBox*>()) {
         if (!proprio(c))
             continue;
         c->installEventFilter(this);
+        campi_->segui(c);
         // Checked against its table on Enter; a list left empty keeps the focus.
         if (!listaVerificata(c->objectName()))
             continue;
@@ -106,6 +119,7 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
                 avanti(f_, e);
                 return true;
             });
+    campi_->coloraInFuoco();
     if (!codice_)
         return;
     f_.onKeyDown(codice_, [this](QKeyEvent* e) {
@@ -129,6 +143,11 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
         connect(codice_, &QLineEdit::textChanged, descrizione_, &QLineEdit::clear);
 }
 
+PannelloFiltro::~PannelloFiltro() = default;
+
+bool PannelloFiltro::tastiAccesi() const { return campi_->tastiAllaFinestra(); }
+void PannelloFiltro::accende(bool si) { campi_->tastiAllaFinestra(si); }
+
 QComboBox* PannelloFiltro::lista(const char* nome) const { return perNome<QComboBox>(f_, nome); }
 QLineEdit* PannelloFiltro::testo(const char* nome) const { return perNome<QLineEdit>(f_, nome); }
 
@@ -138,7 +157,7 @@ void PannelloFiltro::apre() {
     if (ctx().DBazienda)
         util::CARICAposizioneform(f_, a_.posizione());
     colora();
-    accesi_ = a_.accesiAllApertura;
+    accende(a_.accesiAllApertura);
 }
 
 void PannelloFiltro::chiude() {
@@ -231,27 +250,6 @@ bool PannelloFiltro::spuntata(const char* nome) const {
     return c && c->isChecked();
 }
 
-bool PannelloFiltro::tastoFinestra(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        a_.tasto(0);
-        return true;
-    }
-    if (!accesi_)
-        return false;
-    if (invio(e)) {
-        QWidget* w = f_.focusWidget();
-        if (!w || qobject_cast<QAbstractItemView*>(w))
-            return false;
-        avanti(f_, w);
-        return true;
-    }
-    if (const int k = tastoF(e)) {
-        a_.tasto(k);
-        return true;
-    }
-    return false;
-}
-
 PannelloFiltro::Tasti PannelloFiltro::effetto(const QWidget* campo) const {
     const QString n = campo->objectName();
     if (a_.accendono.contains(n))
@@ -270,12 +268,11 @@ bool PannelloFiltro::eventFilter(QObject* o, QEvent* e) {
     QWidget* campo = campoDi(o);
     if (!campo)
         return QObject::eventFilter(o, e);
-    finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     auto* c = qobject_cast<QComboBox*>(campo);
     if (entra) {
         const Tasti t = effetto(campo);
         if (t != Tasti::lascia)
-            accesi_ = t == Tasti::accende;
+            accende(t == Tasti::accende);
         // The code box and the date boxes are typed over whole.
         if (auto* box = qobject_cast<QLineEdit*>(campo); box && (box == codice_ || !box->inputMask().isEmpty()))
             box->selectAll();

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QKeyEvent;
@@ -20,7 +21,10 @@ class QWidget;
 
 namespace velmo {
 class Form;
+namespace forms {
+class Campi;
 }
+} // namespace velmo
 
 namespace velmo::articles {
 
@@ -64,6 +68,9 @@ void copiaValori(const ValoriFiltro& v, F& f) {
 #undef VELMO_COPIA
 }
 
+// The panel's keys come ahead of its fields' own handlers (forms::Campi::primaLaFinestra): Esc
+// always, Enter and F1..F11 while the window's keys are on; its fields take the input colour
+// from the field table.
 class PannelloFiltro : public QObject {
 public:
     // What entering a field does to the window's keys (Enter and F1..F11 at window level).
@@ -86,6 +93,7 @@ public:
     };
 
     PannelloFiltro(Form& finestra, Assetto assetto);
+    ~PannelloFiltro() override;
 
     // The opening: the main window's icon, the saved size, the colours, the window's keys.
     void apre();
@@ -103,10 +111,9 @@ public:
     // The sort list: its entries and the text it shows at first.
     void ordinamenti(const QStringList& voci, const QString& testo);
 
-    // Esc, Enter and the function keys at window level (the window's Form_KeyDown).
-    bool tastoFinestra(QKeyEvent* e);
-    bool tastiAccesi() const { return accesi_; }
-    void accende(bool si) { accesi_ = si; }
+    // Whether Enter and F1..F11 are the window's (on) or the fields' own (off).
+    bool tastiAccesi() const;
+    void accende(bool si);
 
     // The article code box and its description (null when the window has none).
     QLineEdit* codice() const { return codice_; }
@@ -140,7 +147,7 @@ private:
 
     Form& f_;
     Assetto a_;
-    bool accesi_ = true;
+    std::unique_ptr<forms::Campi> campi_;
     QLineEdit *codice_ = nullptr, *descrizione_ = nullptr;
 };
 

@@ -248,7 +248,6 @@ void frmSTAprenord::IMPOSTAtastilista() {
     keyBar()->button(6)->setText(s("F&6 Varia ordine TRASMESSO"));
 }
 
-bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 bool frmSTAprenord::tastiAttivi() const { return filtro_->tastiAccesi(); }
 
 void frmSTAprenord::ELABORA() {

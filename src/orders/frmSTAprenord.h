@@ -45,7 +45,6 @@ private:
     std::vector<char> spuntate_;  // by row, so that a mark follows its row
 };
 
-// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class frmSTAprenord : public forms::FinestraElenco, public Ui::frmSTAprenord {
     Q_OBJECT
 public:
@@ -78,8 +77,7 @@ protected:
     // On the filters the code box's search keys; on the list F1, F2, F5 and F6.
     bool tasto(int k) override;
     void filtriMostrati() override;
-    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    // Enter and the function keys as the filter panel says (its fields turn them on and off).
     bool tastiAttivi() const override;
 
 private:

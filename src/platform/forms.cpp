@@ -521,12 +521,18 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
         if (invio(target) || !guard)
             return true;
     }
-    if (tastiera_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (tastiera_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         if (const int k = forms::Tasti::daEvento(e); k >= 0) {
             if (!ammesso_ || ammesso_(k, target))
                 tastiera_->daTastiera(k, e->isAutoRepeat());
             return true;
         }
+        // A key beyond the bar's, by its code: the control types it where the table does not take it.
+        if (const int k = e->key(); k > 11 && tastiera_->dichiarato(k) && (!ammesso_ || ammesso_(k, target))) {
+            tastiera_->daTastiera(k, e->isAutoRepeat());
+            return true;
+        }
+    }
     return keyDispatch_ && dispatchKey(e, target);
 }
 
@@ -884,19 +890,24 @@ void Campi::dichiara(const Campo& c) {
         it->second.esc = c.esc;
     if (c.tastiPropri)
         it->second.tastiPropri = true;
+    if (c.reazioneTasto)
+        it->second.reazioneTasto = c.reazioneTasto;
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
     // Where the window's keys come first the gate is asked there, ahead of every handler.
-    if (c.invio || (c.tasti && !primi_)) {
+    if (c.invio || ((c.tasti || c.reazioneTasto) && !primi_)) {
         auto prima = finestra_.keyHandler(c.campo);
-        finestra_.onKeyDown(c.campo, [tasti = primi_ ? std::function<bool(int)>() : c.tasti, invio = c.invio, prima](QKeyEvent* e) {
+        finestra_.onKeyDown(c.campo, [tasti = primi_ ? std::function<bool(int)>() : c.tasti, invio = c.invio,
+                                      reazione = primi_ ? std::function<bool(int)>() : c.reazioneTasto, prima](QKeyEvent* e) {
             if (invio && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                 !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 invio();
                 return true;
             }
             const int k = Tasti::daEvento(e);
+            if (k > 0 && reazione && reazione(k))
+                return true;
             if (k >= 0 && tasti && !tasti(k))
                 return true;
             return prima && prima(e);
@@ -937,7 +948,18 @@ void Campi::entraAllApertura() {
 }
 
 void Campi::primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio) {
-    primi_ = &tasti;
+    primaLaFinestra(
+        [&tasti](int k, bool ripetuto) {
+            if (k == 0)
+                tasti.esegui(0);
+            else
+                tasti.daTastiera(k, ripetuto);
+        },
+        std::move(invio));
+}
+
+void Campi::primaLaFinestra(std::function<void(int, bool)> tasto, std::function<bool(QWidget*)> invio) {
+    primi_ = std::move(tasto);
     invioFinestra_ = std::move(invio);
     finestra_.setPrimaDelCampo([this](QWidget* target, QKeyEvent* e) { return primaDelCampo(target, e); });
 }
@@ -954,11 +976,17 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
             campo = &it->second;
     if (campo && campo->tastiPropri)
         return false;
+    if (k > 0 && campo && campo->reazioneTasto) {
+        const std::function<bool(int)> reazione = campo->reazioneTasto; // the field may go
+        if (reazione(k))
+            return true;
+    }
     if (k >= 0 && campo && campo->tasti && !campo->tasti(k))
         return true;
     if (k == 0) {
         const std::function<void()> esc = campo ? campo->esc : std::function<void()>(); // the field may go
-        primi_->esegui(0);
+        const auto tasto = primi_; // the key may replace it
+        tasto(0, false);
         if (esc)
             esc();
         return true;
@@ -969,7 +997,8 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
         const auto reazione = invioFinestra_;
         return reazione && reazione(target);
     }
-    primi_->daTastiera(k, e->isAutoRepeat());
+    const auto tasto = primi_;
+    tasto(k, e->isAutoRepeat());
     return true;
 }
 

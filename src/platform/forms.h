@@ -123,7 +123,8 @@ public:
     // anywhere in it go to the table after Form_KeyDown and the control's own handler, and no
     // further; a key the table does not declare does nothing. Enter keeps the default dispatch.
     // A key pressed where `ammesso` (its number, the control) says false does nothing there: the
-    // window's keys switched off by the field entered last, say.
+    // window's keys switched off by the field entered last, say. Another key the table declares
+    // (Tasto::tasto) acts the same way, and goes on to the control where it does not act.
     void setTastiera(forms::Tasti* tasti, std::function<bool(int tasto, QWidget* target)> ammesso = {}) {
         tastiera_ = tasti;
         ammesso_ = std::move(ammesso);
@@ -264,7 +265,10 @@ private:
 };
 
 struct Tasto {
-    int tasto;                        // 0 = Esc, 1..11 = F1..F11
+    // 0 = Esc, 1..11 = F1..F11; or another key by its Qt code (Qt::Key_Plus), a key with no
+    // button: declared `sempre` it acts when pressed without Ctrl, Alt or Meta where the window's
+    // gate lets it (Form::setTastiera), and where it does not the control has it (a box types it).
+    int tasto;
     std::function<void()> azione;
     PerStato attivo;                  // per state; empty: the button is left as it is
     std::vector<QString> didascalia;  // the button's text per state; "" or missing: left as it is,
@@ -361,6 +365,10 @@ struct Campo {
     std::optional<caselle::Regola> regola = {};
     std::function<bool(int tasto)> tasti = {}; // empty: every key acts
     std::function<void()> invio = {};
+    // What a function key (F1..F11, whatever the modifiers) pressed in the field does ahead of its
+    // gate and the window's key: true when dealt with (F5 checking what was typed in the field
+    // before it acts, say).
+    std::function<bool(int tasto)> reazioneTasto = {};
     // Where the window's keys come first (Campi::primaLaFinestra): entering the field gives Enter
     // and F1..F11 to the window (true) or leaves them to the field (false); std::nullopt: as the
     // field entered before left them.
@@ -403,6 +411,9 @@ public:
     // or a step's tastiAllaFinestra), Enter runs `invio` (the field it was pressed in; false: not
     // dealt with) and F1..F11 the table's key as pressed. Call it before declaring the fields.
     void primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio);
+    // The same for a window whose keys are one routine (0 Esc, 1..11 F1..F11, and whether the key
+    // is held down): each key pressed runs it as it is, whatever its button shows.
+    void primaLaFinestra(std::function<void(int tasto, bool ripetuto)> tasto, std::function<bool(QWidget*)> invio);
     // A step of the window gives Enter and F1..F11 to it (true) or to the fields.
     void tastiAllaFinestra(bool si) { allaFinestra_ = si; }
     bool tastiAllaFinestra() const { return allaFinestra_; }
@@ -418,7 +429,7 @@ private:
     std::optional<std::function<bool(const QWidget*)>> colori_;
     bool apertura_ = false;
     bool entrato_ = false; // a field entered since the window was last shown
-    Tasti* primi_ = nullptr;
+    std::function<void(int, bool)> primi_; // the window's keys, where they come first
     std::function<bool(QWidget*)> invioFinestra_;
     bool allaFinestra_ = false;
     bool primaDelCampo(QWidget* target, QKeyEvent* e);

@@ -95,8 +95,13 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
                                               if (etichetta_ || attivo(10))
                                                   CMDF10_Click();
                                           }),
+            forms::Tasto::sempreAttivo(Qt::Key_Plus, [this] { zoom(1.25); }),
+            forms::Tasto::sempreAttivo(Qt::Key_Minus, [this] { zoom(0.8); }),
         });
-    setTastiera(tasti_.get());
+    // The zoom keys act from anywhere in the page but a text box, and not on the label panel.
+    setTastiera(tasti_.get(), [this](int k, QWidget* target) {
+        return k <= 11 || (!etichetta_ && !qobject_cast<QLineEdit*>(target));
+    });
 
     connect(Command3, &QPushButton::clicked, this, &frmAnteprima::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAnteprima::Command1_Click);
@@ -461,18 +466,6 @@ void frmAnteprima::zoom(double factor) {
 }
 
 // --- keys ------------------------------------------------------------------------------------------
-
-bool frmAnteprima::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (etichetta_)
-        return false;
-    const bool textField = qobject_cast<QLineEdit*>(target) != nullptr;
-    if (!textField && (k == Qt::Key_Plus || k == Qt::Key_Minus) && !(e->modifiers() & Qt::ControlModifier)) {
-        zoom(k == Qt::Key_Plus ? 1.25 : 0.8);
-        return true;
-    }
-    return false;
-}
 
 bool frmAnteprima::eventFilter(QObject* watched, QEvent* e) {
     if ((watched == area_ || watched == MIAimg) && e->type() == QEvent::Wheel) {

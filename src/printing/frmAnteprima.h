@@ -20,7 +20,7 @@ class Recordset;
 
 namespace velmo::printing {
 
-// Its bar's keys are its key table's; it keeps a key routine of its own for the zoom keys only.
+// Its keys, the zoom's + and - included, are its key table's.
 class frmAnteprima : public Form {
     Q_OBJECT
 public:
@@ -99,8 +99,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    // The zoom's + and - act from anywhere in the page but a text box: not keys of the bar.
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

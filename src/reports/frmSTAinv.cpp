@@ -65,7 +65,6 @@ void frmSTAinv::caricaFinestra() {
 
 void frmSTAinv::Form_Unload() { campi_->chiude(); }
 
-bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 bool frmSTAinv::tastiAttivi() const { return campi_->tastiAccesi(); }
 
 void frmSTAinv::filtriMostrati() {

@@ -10,7 +10,6 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
-// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class frmSTAinv : public forms::FinestraElenco, public Ui::frmSTAinv {
     Q_OBJECT
 public:
@@ -26,8 +25,7 @@ protected:
     void Form_Unload() override;
     void ELABORA() override { SELEZIONAarticoli(); }
     void filtriMostrati() override;
-    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    // Enter and the function keys as the filter panel says (its fields turn them on and off).
     bool tastiAttivi() const override;
     QWidget* campoIniziale() override { return txtdes; }
 

@@ -68,6 +68,12 @@ void RapportoArticoli::preparaRapporto() {
         if (i.isValid())
             MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
     });
+    // Enter on a row (the frame activates it) shows the same; a double click's first click has
+    // shown it already.
+    connect(elenco_, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
+        if (i.isValid() && QGuiApplication::mouseButtons() == Qt::NoButton)
+            MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
+    });
 }
 
 void RapportoArticoli::Form_Load() {
@@ -167,24 +173,7 @@ bool RapportoArticoli::conDettagli() const {
 
 void RapportoArticoli::Form_Unload() { campi_->chiude(); }
 
-bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    // On the list no filter field holds the keys: its keys act, and Enter on a row shows the
-    // row's details as a click does.
-    if (LISTAattiva && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-            ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-            return true;
-        }
-        const bool sullaLista = target && (target == elenco_ || elenco_->isAncestorOf(target));
-        if (sullaLista && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-            if (const QModelIndex i = elenco_->currentIndex(); i.isValid())
-                MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
-            return true;
-        }
-    }
-    return campi_->tastoFinestra(e);
-}
-bool RapportoArticoli::tastiAttivi() const { return campi_->tastiAccesi(); }
+bool RapportoArticoli::tastiAttivi() const { return LISTAattiva || campi_->tastiAccesi(); }
 
 bool RapportoArticoli::tasto(int k) {
     if (k == 0)

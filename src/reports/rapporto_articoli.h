@@ -24,7 +24,6 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
-// Own keys (tastoFinestra): the filter panel's act before its fields' own handlers, the key table's only after them.
 class RapportoArticoli : public forms::FinestraElenco {
     Q_OBJECT
 public:
@@ -58,8 +57,8 @@ protected:
     void ELABORA() override { ELABORAdati(); }
     bool tasto(int k) override;
     void filtriMostrati() override;
-    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    // Enter and the function keys as the filter panel says (its fields turn them on and off);
+    // on the list no filter field holds them.
     bool tastiAttivi() const override;
     QWidget* campoIniziale() override;
 

@@ -1,6 +1,7 @@
 #include "articles/finestra_filtro.h"
 #include "articles/pannello_filtro.h"
 #include "fixture.h"
+#include "platform/context.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -111,6 +112,51 @@ TEST_F(PannelloFiltroTest, TheWindowKeysFollowTheFieldsEnteredAsTheSettingSays) 
     EXPECT_EQ(f.tasti, (QList<int>{5, 3, 0, 5}));
     // A date box is typed over whole, its mask included.
     EXPECT_EQ(f.data->selectedText(), QStringLiteral("  /  /    "));
+    // Ahead of the fields' own keys whatever the modifiers: Esc from a list whose keys are off,
+    // F5 held with Ctrl while they are on; the code box's own F1 only while they are off.
+    f.tasti.clear();
+    entra(f.tipo);
+    QTest::keyClick(f.tipo, Qt::Key_Escape, Qt::ShiftModifier);
+    entra(f.da);
+    QTest::keyClick(f.da, Qt::Key_F5, Qt::ControlModifier);
+    f.filtro().accende(true);
+    QTest::keyClick(f.codice, Qt::Key_F1);
+    EXPECT_EQ(f.tasti, (QList<int>{0, 5, 1}));
+    EXPECT_TRUE(f.ricerche.isEmpty());
+    f.Unload();
+}
+
+// The field entered takes the input colour and the one left the fields' colour again; a field
+// the panel leaves to the window keeps its own.
+TEST_F(PannelloFiltroTest, TheFieldEnteredTakesTheInputColour) {
+    struct Colori {
+        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+        ~Colori() {
+            ctx().COLOREinput = input;
+            ctx().COLOREvoci = voci;
+        }
+    } restano;
+    ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
+    ctx().COLOREvoci = 0xFFFFFF;
+    PannelloFiltro::Assetto a;
+    a.ignorati = {QStringLiteral("ORDINAMENTO")};
+    frmProvaFiltro f(std::move(a));
+    f.Show();
+    f.filtro().apre();
+    QPalette p = f.ordine->palette();
+    p.setColor(QPalette::Base, Qt::green);
+    f.ordine->setPalette(p);
+    const QColor giallo(255, 255, 0), bianco(255, 255, 255);
+    auto colore = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    entra(f.da);
+    EXPECT_EQ(colore(f.da), giallo);
+    EXPECT_EQ(colore(f.tipo), bianco);
+    entra(f.tipo);
+    EXPECT_EQ(colore(f.da), bianco);
+    EXPECT_EQ(colore(f.tipo), giallo);
+    entra(f.ordine);
+    EXPECT_EQ(colore(f.tipo), bianco);
+    EXPECT_EQ(colore(f.ordine), QColor(Qt::green));
     f.Unload();
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -265,6 +266,51 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.txtPrezzo);
     EXPECT_EQ(f.txtPrezzo->palette().color(QPalette::Base), prima) << "keeps its colour";
+}
+
+// A field's own reaction to a function key comes ahead of its gate and of the window's key, with
+// the window's keys first or not: what it deals with goes no further, what it leaves meets the gate.
+TEST_F(FormsTest, AFieldsOwnFunctionKeyReactionComesAheadOfItsGateAndTheWindowsKey) {
+    for (const bool primaLaFinestra : {false, true}) {
+        SCOPED_TRACE(primaLaFinestra);
+        frmProva f;
+        QStringList visti;
+        forms::Tasti tasti(f, nullptr,
+                           {forms::Tasto::proprio(2, [&] { visti << QStringLiteral("tabella F2"); }),
+                            forms::Tasto::proprio(5, [&] { visti << QStringLiteral("tabella F5"); }),
+                            forms::Tasto::proprio(0, [&] { visti << QStringLiteral("tabella Esc"); })});
+        f.setTastiera(&tasti);
+        forms::Campi campi(f);
+        if (primaLaFinestra)
+            campi.primaLaFinestra(tasti, {});
+        forms::Campo codice{f.txtCodice, {}, {}};
+        codice.tasti = [](int k) { return k == 0; };
+        codice.reazioneTasto = [&](int k) {
+            visti << QStringLiteral("codice F%1").arg(k);
+            return k == 5;
+        };
+        campi.dichiara(codice);
+        campi.segui(f.txtDescrizione);
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        struct Caso {
+            QLineEdit* campo;
+            Qt::Key tasto;
+            QStringList visti;
+        };
+        const Caso casi[] = {
+            {f.txtCodice, Qt::Key_F5, {"codice F5"}},
+            {f.txtCodice, Qt::Key_F2, {"codice F2"}}, // left to the gate, which refuses it
+            {f.txtCodice, Qt::Key_Escape, {"tabella Esc"}},
+            {f.txtDescrizione, Qt::Key_F5, {"tabella F5"}},
+        };
+        for (const Caso& c : casi) {
+            c.campo->setFocus();
+            visti.clear();
+            QTest::keyClick(c.campo, c.tasto);
+            EXPECT_EQ(visti, c.visti) << c.campo->objectName().toStdString() << " " << QKeySequence(c.tasto).toString().toStdString();
+        }
+    }
 }
 
 // The window's keys switched off by the field entered last: while the gate says no for a key

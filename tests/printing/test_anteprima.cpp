@@ -221,9 +221,21 @@ TEST_F(Anteprima, PreviewPagesThroughKeysAndPrintsOneOrAll) {
         EXPECT_TRUE(jobs.empty());
         w.pressKey(8);
         w.pressKey(9);
+        // The zoom keys act from the page, not in a text box nor with Ctrl; held they go on.
         const double zoom = w.MIAimg->zoom();
         QTest::keyClick(&w, Qt::Key_Plus);
         EXPECT_DOUBLE_EQ(w.MIAimg->zoom(), zoom * 1.25);
+        QTest::keyClick(&w, Qt::Key_Minus);
+        QTest::keyClick(&w, Qt::Key_Minus, Qt::ShiftModifier | Qt::KeypadModifier);
+        EXPECT_DOUBLE_EQ(w.MIAimg->zoom(), zoom * 1.25 * 0.8 * 0.8);
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(w.MIAimg->zoom(), zoom * 1.25 * 0.8 * 0.8);
+        const QString copie = w.txtcop->text();
+        w.txtcop->setFocus();
+        w.txtcop->setCursorPosition(copie.size());
+        QTest::keyClick(w.txtcop, Qt::Key_Minus);
+        EXPECT_DOUBLE_EQ(w.MIAimg->zoom(), zoom * 1.25 * 0.8 * 0.8) << "typed in the copies box";
+        w.txtcop->setText(copie);
         w.pressKey(0);
     });
     stampa(QStringLiteral("V"), QStringLiteral("FATTURA"), &cliente);
