@@ -11,7 +11,6 @@
 #include "util/module1.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,15 +47,6 @@ frmSTApartite::frmSTApartite()
     COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
-    // Enter on a row (the frame activates it) shows its references; a double click's first
-    // click has shown them already.
-    connect(COrpo, &QTableView::activated, this, [this](const QModelIndex& i) {
-        if (QGuiApplication::mouseButtons() != Qt::NoButton)
-            return;
-        ULTIMOtasto = 13;
-        if (i.isValid())
-            mostraTag(i.row());
-    });
     // F10 shows three captions: its key takes the room of the longest from the start.
     forms::riservaDidascalie(CMDF10, {S("F1&0"), S("STAMPA SENZA DETTAGLI"), S("STAMPA CON DETTAGLI")});
     COrpo->installEventFilter(this);
@@ -254,6 +244,12 @@ void frmSTApartite::COrpo_Click(const QModelIndex& indice) {
     if (ULTIMOtasto == 38 || ULTIMOtasto == 40 || !indice.isValid())
         return;
     mostraTag(indice.row());
+}
+
+bool frmSTApartite::invioRiga(const QModelIndex& riga) {
+    ULTIMOtasto = 13;
+    mostraTag(riga.row());
+    return true;
 }
 
 void frmSTApartite::mostraTag(int riga) {

@@ -41,6 +41,8 @@ protected:
     void invio(QWidget* campo) override;
     void filtriMostrati() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Enter on a row shows its references.
+    bool invioRiga(const QModelIndex& riga) override;
 
 private:
     void controllaCombo(QComboBox* c, bool invio);

@@ -120,6 +120,7 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
                 return true;
             });
     campi_->coloraInFuoco();
+    campi_->entraAllApertura();
     if (!codice_)
         return;
     f_.onKeyDown(codice_, [this](QKeyEvent* e) {

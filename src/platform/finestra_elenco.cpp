@@ -97,7 +97,8 @@ void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget*
     // the current row, as the list itself would (a window shows what its row holds).
     setInvio([this](QWidget* target) {
         if (target && (target == lista_ || lista_->isAncestorOf(target))) {
-            if (auto* v = qobject_cast<QAbstractItemView*>(lista_); v && v->currentIndex().isValid())
+            if (auto* v = qobject_cast<QAbstractItemView*>(lista_); v && v->currentIndex().isValid() &&
+                                                                  !invioRiga(v->currentIndex()))
                 emit v->activated(v->currentIndex());
             return true;
         }

@@ -6,6 +6,7 @@
 // A window gives its filters, its list and its print codes, and says what F5 and its own keys do.
 #include "platform/forms.h"
 
+#include <QModelIndex>
 #include <QString>
 
 #include <array>
@@ -80,6 +81,9 @@ protected:
     virtual bool tastiAttivi() const { return true; }
     // The field the window opens on when its list is not shown.
     virtual QWidget* campoIniziale() { return nullptr; }
+    // Enter on the list's current row: true when the window dealt with it (it shows what the row
+    // holds, say); otherwise the row is activated, as the list itself would.
+    virtual bool invioRiga(const QModelIndex&) { return false; }
 
     // The list page: its keys only, the print captions, the list in place of the filters.
     void mostraLista();

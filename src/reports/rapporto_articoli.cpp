@@ -68,12 +68,6 @@ void RapportoArticoli::preparaRapporto() {
         if (i.isValid())
             MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
     });
-    // Enter on a row (the frame activates it) shows the same; a double click's first click has
-    // shown it already.
-    connect(elenco_, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
-        if (i.isValid() && QGuiApplication::mouseButtons() == Qt::NoButton)
-            MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
-    });
 }
 
 void RapportoArticoli::Form_Load() {
@@ -172,6 +166,11 @@ bool RapportoArticoli::conDettagli() const {
 }
 
 void RapportoArticoli::Form_Unload() { campi_->chiude(); }
+
+bool RapportoArticoli::invioRiga(const QModelIndex& riga) {
+    MsgBox(tagRiga(*elenco_, riga.row()), dialogs::vbOKOnly);
+    return true;
+}
 
 bool RapportoArticoli::tastiAttivi() const { return LISTAattiva || campi_->tastiAccesi(); }
 

@@ -61,6 +61,8 @@ protected:
     // on the list no filter field holds them.
     bool tastiAttivi() const override;
     QWidget* campoIniziale() override;
+    // Enter on a row shows the row's details, as a click does.
+    bool invioRiga(const QModelIndex& riga) override;
 
     void IMPOSTAtastifiltro();
     // The end of a run with rows: the list in place of the panel, in list mode.

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "platform/context.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -142,6 +143,7 @@ TEST_F(PannelloFiltroTest, TheFieldEnteredTakesTheInputColour) {
     a.ignorati = {QStringLiteral("ORDINAMENTO")};
     frmProvaFiltro f(std::move(a));
     f.Show();
+    QApplication::setActiveWindow(&f);
     f.filtro().apre();
     QPalette p = f.ordine->palette();
     p.setColor(QPalette::Base, Qt::green);

@@ -313,6 +313,64 @@ TEST_F(FormsTest, AFieldsOwnFunctionKeyReactionComesAheadOfItsGateAndTheWindowsK
     }
 }
 
+// A key beyond the bar's declared by its code: it acts where the window's gate lets it, not with
+// Ctrl, and elsewhere (or undeclared) the box types it.
+TEST_F(FormsTest, AKeyBeyondTheBarActsWhereTheGateLetsItAndIsTypedElsewhere) {
+    frmProva f;
+    int zoom = 0;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::sempreAttivo(Qt::Key_Plus, [&] { ++zoom; })});
+    f.setTastiera(&tasti, [&](int k, QWidget* w) { return k <= 11 || w != f.txtCodice; });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    struct Caso {
+        QLineEdit* campo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modi;
+        int zoom;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {f.txtDescrizione, Qt::Key_Plus, Qt::NoModifier, 1, ""},
+        {f.txtDescrizione, Qt::Key_Plus, Qt::KeypadModifier, 2, ""},
+        {f.txtDescrizione, Qt::Key_Plus, Qt::ControlModifier, 2, ""},
+        {f.txtDescrizione, Qt::Key_Minus, Qt::NoModifier, 2, "-"},
+        {f.txtCodice, Qt::Key_Plus, Qt::NoModifier, 2, "+"},
+    };
+    for (const Caso& c : casi) {
+        c.campo->clear();
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, c.tasto, c.modi);
+        EXPECT_EQ(zoom, c.zoom) << c.campo->objectName().toStdString() << " " << int(c.modi);
+        EXPECT_EQ(c.campo->text().toStdString(), c.testo);
+    }
+}
+
+// The window's keys as one routine, where they come first: each key pressed runs it whatever its
+// button shows; where the field entered last left Enter and F1..F11 to the fields, the routine
+// sees only Esc and the key goes on to the window's dispatch.
+TEST_F(FormsTest, TheWindowsKeysMayComeFirstAsOneRoutine) {
+    frmProva f;
+    QList<int> visti;
+    forms::Campi campi(f);
+    campi.primaLaFinestra([&](int k, bool) { visti << k; }, [](QWidget*) { return false; });
+    campi.dichiara({.campo = f.txtCodice, .allaFinestra = true});
+    campi.dichiara({.campo = f.txtDescrizione, .allaFinestra = false});
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtDescrizione->setFocus();
+    f.txtCodice->setFocus();
+    f.keyButton(0)->setEnabled(false);
+    QTest::keyClick(f.txtCodice, Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(f.txtCodice, Qt::Key_Escape);
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtDescrizione) << "Enter the routine left moves on";
+    QTest::keyClick(f.txtDescrizione, Qt::Key_F3);
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Escape);
+    EXPECT_EQ(visti, (QList<int>{3, 0, 0}));
+    EXPECT_EQ(f.clicks[3], 1) << "F3 left to the window's dispatch";
+    EXPECT_EQ(f.clicks[0], 0);
+}
+
 // The window's keys switched off by the field entered last: while the gate says no for a key
 // and the control it is pressed in, the key does nothing there, its button clicked still acts.
 TEST_F(FormsTest, AKeyGateOfTheWindowStopsTheKeysItRefusesWhereTheyArePressed) {
