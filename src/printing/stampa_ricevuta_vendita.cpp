@@ -153,7 +153,8 @@ void RicevutaVendita::riga(db::Recordset& r) {
     const QString etichetta = saggi() && tipo == QLatin1String("SO")   ? S("Omaggio")
                               : saggi() && tipo == QLatin1String("SP") ? posting::VEDETIPOoperazione(S("VP"), QString())
                                                                         : posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO")));
-    dato(etichetta, y_, 9500);
+    // "Reso da cli." is wider than its column: smaller, a blank clear of the date.
+    datoStretto(etichetta, y_, 9500, 10350 - 9500 - 60);
     dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10350);
     totQta_ += qta;
     ++totRighe_;

@@ -22,6 +22,7 @@
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
 #include "sales/numeri_vendita.h"
+#include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "orders/orders.h"
@@ -223,6 +224,93 @@ protected:
         EXPECT_TRUE(bolla ? sales::ASSEGNAnumeroddt(db(), d, num) : sales::ASSEGNAnumerofattura(db(), d, num));
         salva(false);
         return d.operazione;
+    }
+
+    // The receipt as a sales-document window prints it: the window opened from its menu entry,
+    // the document called up by its number, F7 on the page given (the foot, or the header where
+    // the returns window keeps its receipt).
+    std::vector<print::Page> ricevutaDallaFinestra(void (*apri)(), qint64 op, int pagina = 2) {
+        apri();
+        sales::frmVendite* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        EXPECT_TRUE(f->st.DOCUMENTOaperto) << op;
+        f->scheda(pagina);
+        jobs_.clear();
+        f->ESEGUEtastoF7();
+        f->CHIUDEoperazione(false);
+        f->Unload();
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(jobs_.size(), 1u) << op;
+        return jobs_.size() == 1 ? jobs_.front().pages : std::vector<print::Page>{};
+    }
+
+    // The figures of a sale receipt's summary box, under their captions.
+    struct Riepilogo {
+        std::optional<double> qVendute, vVendute, daPagare, pagato, differenza;
+    };
+    static Riepilogo riepilogo(const print::Page& pagina) {
+        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(pagina);
+        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
+        Riepilogo r{sotto(14200, 50, 900), sotto(14200, 950, 3400), sotto(15000, 50, 1450), sotto(15000, 1450, 3300), {}};
+        // "Vs credito" stands after what the shop owes, "Ns credito" after what it is owed.
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y == 15000 && t.r.left() >= 3300) {
+                QString v = t.testo;
+                const bool vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto x = printing::cifre::cifra(v)) r.differenza = vostro ? -*x : *x;
+            }
+        return r;
+    }
+
+    // The summary box against the archive. "Vendite" holds the rows sold and their amount as
+    // the header stores them; "Da pagare" what the customer owes for the document (its VAT
+    // summary's total and the customer's line of its entry; a credit note's total is owed to
+    // the customer, below nought); "Pagato" what the entry's payment lines took in (a refund
+    // paid out below nought) and the collections entered later on the customer's account for
+    // the operation; "Differenza" what is still to pay, the difference of the two.
+    QStringList riepilogoDellArchivio(const QString& layout, const Riepilogo& r, qint64 op, const QString& tipo) {
+        const bool nota = tipo == QLatin1String("NC");
+        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const printing::conti::Archiviato a = archiviato(op, tipo);
+        const double dovuto = nota ? -a.totale : a.totale;
+        const double incassato =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'O' AND "
+                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
+                        {op, tipo})
+                .toDouble() +
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
+                        {op})
+                .toDouble();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", r.qVendute, articoli},
+            {"Vendite Importo", r.vVendute, venduto},
+            {"Da pagare", r.daPagare, dovuto},
+            {"Pagato", r.pagato, incassato},
+            {"Differenza", r.differenza, dovuto - incassato},
+        };
+        QStringList d;
+        for (const auto& v : voci)
+            if (!v.stampato || !printing::cifre::pari(*v.stampato, v.atteso))
+                d << S("%1: \"%2\" stampa %3, l'archivio %4")
+                         .arg(layout, S(v.voce), v.stampato ? printing::cifre::euro(*v.stampato) : S("nulla"),
+                              printing::cifre::euro(v.atteso));
+        if (a.partita && !(r.daPagare && printing::cifre::pari(*r.daPagare, nota ? -*a.partita : *a.partita)))
+            d << S("%1: \"Da pagare\" non è la partita del cliente %2").arg(layout, printing::cifre::euro(*a.partita));
+        return d;
     }
 
     TempDrives unita_;
@@ -583,11 +671,7 @@ TEST_F(StampeDellAnno, TheInventorysTotalsAreTheListedArticlesStockAtTheirPrice)
 
 
 // The receipt of each invoice of the weeks as the invoicing window prints it (the document
-// called up by its number, F7 on the foot page): the summary block is the archive's. "Vendite"
-// holds the rows sold and their amount as the header stores them; "Da pagare" is what the
-// customer owes for the document (its VAT summary's total, the customer's line of its entry);
-// "Pagato" what the entry's payment lines collected; "Differenza" what is still to pay, as the
-// difference of the two.
+// called up by its number, F7 on the foot page): the summary block is the archive's.
 TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
     app::destroyMainWindow();
     util::commands().clear();
@@ -602,72 +686,12 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
                             "AND TCLIFOR = 'C'")).toInt(), 0);
     int lette = 0;
     for (qint64 op : fatture) {
-        app::APREfatturazione();
-        sales::frmVendite* f = nullptr;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
-        ASSERT_NE(f, nullptr);
-        f->TXTTESTricerca->setText(QString::number(op));
-        f->TXTTESTricerca_Invio();
-        ASSERT_TRUE(f->st.DOCUMENTOaperto) << op;
-        f->scheda(2);
-        jobs_.clear();
-        f->ESEGUEtastoF7();
-        f->CHIUDEoperazione(false);
-        forms::destroyInstances();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(jobs_.size(), 1u) << op;
-        const std::vector<print::Page> p = jobs_.front().pages;
-        ASSERT_FALSE(p.empty());
+        const std::vector<print::Page> p = ricevutaDallaFinestra(app::APREfatturazione, op);
+        ASSERT_FALSE(p.empty()) << op;
         const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
         if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && conSpese_.contains(op))
             print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_finestra_%1.pdf").arg(op)), p);
-        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(p.back());
-        // The figures under their captions: the summary box's lines.
-        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
-        const auto qVendute = sotto(14200, 50, 900), vVendute = sotto(14200, 950, 3400);
-        const auto daPagare = sotto(15000, 50, 1450), pagato = sotto(15000, 1450, 3300);
-        std::optional<double> differenza;
-        for (const printing::cifre::Testo& t : ultima)
-            if (t.y == 15000 && t.r.left() >= 3300) {
-                QString v = t.testo;
-                const bool nostro = v.endsWith(S(" Ns credito")), vostro = v.endsWith(S(" Vs credito"));
-                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
-                if (const auto x = printing::cifre::cifra(v)) differenza = vostro ? -*x : *x;
-                (void)nostro;
-            }
-        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
-        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
-        const printing::conti::Archiviato a = archiviato(op, S("VF"));
-        // What was collected: the entry's payment lines (the shop's accounts taking money in)
-        // and the collections entered later on the customer's account for this operation.
-        const double incassato =
-            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
-                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND "
-                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
-                        {op})
-                .toDouble() +
-            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
-                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
-                        {op})
-                .toDouble();
-        const struct {
-            const char* voce;
-            std::optional<double> stampato;
-            double atteso;
-        } voci[] = {
-            {"Vendite Q.tà", qVendute, articoli},
-            {"Vendite Importo", vVendute, venduto},
-            {"Da pagare", daPagare, a.totale},
-            {"Pagato", pagato, incassato},
-            {"Differenza", differenza, a.totale - incassato},
-        };
-        for (const auto& v : voci)
-            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
-                << layout.toStdString() << ": \"" << v.voce << "\" stampa " << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla")
-                << ", l'archivio " << printing::cifre::euro(v.atteso).toStdString();
-        if (a.partita)
-            EXPECT_TRUE(daPagare && printing::cifre::pari(*daPagare, *a.partita)) << layout.toStdString() << ": la partita del cliente";
+        for (const QString& d : riepilogoDellArchivio(layout, riepilogo(p.back()), op, S("VF"))) ADD_FAILURE() << d.toStdString();
         ++lette;
     }
     EXPECT_EQ(lette, int(fatture.size()));
@@ -676,6 +700,56 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
     util::commands().clear();
 }
 
+
+// The receipt of each credit note of the weeks as the returns window prints it: what the shop
+// owes stands below nought under "Da pagare", a refund paid out under "Pagato", and the
+// customer's credit still open under "Differenza" ("Vs credito"). One note is refunded in
+// full and one in part, the others not at all.
+TEST_F(StampeDellAnno, AReturnsWindowReceiptOwesTheCustomerTheCreditNote) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> note = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'NC' AND COALESCE(FAT, '') <> '' "
+                                                  "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                  "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(note.size(), 3u);
+    // The refunds, entered as the returns window's payment fields enter them.
+    for (int k = 0; k < 2; ++k) {
+        const qint64 op = note[size_t(k)];
+        sales::Documento d = sales::Documento::perProgramma(S("CL_NOTE"), S("NC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        d.operazione = op;
+        db::Recordset h = db().openRecordset(S("SELECT CLIFOR, FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op});
+        sales::Pagamento p;
+        p.TIPOpagamento = S("C");
+        p.LISTApaga = S("Contanti");
+        const double totale = archiviato(op, S("NC")).totale;
+        p.TXTpIMP = k == 0 ? printing::cifre::euro(totale).replace(u'.', u',') : S("5,00");
+        p.SEZione = S("Avere");
+        p.txtdesope = S("Rimborso");
+        p.txtdatapag = ctx().DATAlavoro.toString(S("dd/MM/yyyy"));
+        p.txtCODcli = h[S("CLIFOR")].str();
+        p.numeroDocumento = h[S("FAT")].str();
+        ASSERT_TRUE(sales::REGISTRApagamento(db(), d, p).registrato) << op;
+    }
+    bool rimborsata = false, aperta = false;
+    for (qint64 op : note) {
+        const std::vector<print::Page> p = ricevutaDallaFinestra(app::APREresoclienti, op, 0);
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta del reso, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && (op == note[0] || op == note[1] || op == note[2]))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_reso_%1.pdf").arg(op)), p);
+        const Riepilogo r = riepilogo(p.back());
+        for (const QString& d : riepilogoDellArchivio(layout, r, op, S("NC"))) ADD_FAILURE() << d.toStdString();
+        rimborsata = rimborsata || (r.pagato && *r.pagato < 0 && r.differenza && printing::cifre::pari(*r.differenza, 0));
+        aperta = aperta || (r.differenza && *r.differenza < 0);
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+    }
+    EXPECT_TRUE(rimborsata) << "a note refunded in full";
+    EXPECT_TRUE(aperta) << "a note still owed to the customer";
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
 
 // A long invoice and a long delivery note made as their windows make them, printed in every
 // layout, and the invoice's receipt as the window prints it: pages numbered 1, 2, 3 …, each
