@@ -19,6 +19,7 @@
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
+#include "bookings/frmVenprenot.h"
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
 #include "sales/numeri_vendita.h"
@@ -48,7 +49,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // The staff answer Yes and acknowledge every message.
 class Risposte : public dialogs::Provider {
 public:
-    int msgBox(const QString&, int flags, const QString&) override {
+    int msgBox(const QString& t, int flags, const QString&) override {
+        if (qEnvironmentVariableIsSet("DBGMSG")) fprintf(stderr, "MSG %s\n", qPrintable(t));
         const int b = flags & 7;
         return b == dialogs::vbYesNo || b == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
     }
@@ -746,6 +748,106 @@ TEST_F(StampeDellAnno, AReturnsWindowReceiptOwesTheCustomerTheCreditNote) {
     }
     EXPECT_TRUE(rimborsata) << "a note refunded in full";
     EXPECT_TRUE(aperta) << "a note still owed to the customer";
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
+
+// The receipt of each operation of the sales-and-bookings window (the weeks' counter sales
+// and bookings) as the window prints it: the operation called up by its number, F7. "Vendite"
+// and "Prenotazioni" are the header's rows sold and booked (used copies sold apart, under
+// "Usato cliente"); "Da pagare" the sale's revenue and
+// VAT lines; "Pagato" the money lines taken in (less those paid out); "Rimborsi" and
+// "Buono Int." the header's; "Differenza" the customer's balance on the operation. Where
+// nothing but money was taken, what is due less what was paid is that balance.
+TEST_F(StampeDellAnno, ASalesAndBookingsReceiptsSummaryIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> operazioni_ = operazioni(
+        S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND MENUPROV = 'VP' AND EXISTS (SELECT 1 FROM vlm_01c WHERE "
+          "vlm_01c.OPERAZIONE = vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(operazioni_.size(), 5u);
+    Context& c = ctx();
+    c.PRGSTAricprenot = S("SN"); // the company's booking receipt
+    int prenotate = 0, semplici = 0;
+    for (qint64 op : operazioni_) {
+        app::APREvenditeprenotazioni();
+        bookings::frmVenprenot* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<bookings::frmVenprenot*>(t); w && w->isLoaded()) f = w;
+        ASSERT_NE(f, nullptr);
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        ASSERT_TRUE(f->st.OPERAZIONEcaricata) << op;
+        jobs_.clear();
+        f->ESEGUEtasto(7);
+        f->CHIUDEoperazione();
+        f->Unload();
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta vendite e prenotazioni, operazione %1").arg(op);
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        const std::vector<printing::cifre::Testo> t = printing::cifre::testi(p.back());
+        auto a = [&](double y, double xDa, double xA) { return printing::cifre::una(t, {xDa, xA, y - 10, y + 10}); };
+        std::optional<double> differenza;
+        for (const printing::cifre::Testo& x : t)
+            if (x.y == 14500 && x.r.left() >= 8400) {
+                QString v = x.testo;
+                const bool vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto n = printing::cifre::cifra(v)) differenza = vostro ? -*n : *n;
+            }
+        auto valore = [&](const char* sql) { return db().scalar(S(sql), {op}).toDouble(); };
+        db::Recordset h = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        auto campo = [&](const char* n) { return h[S(n)].isNull() ? 0.0 : h[S(n)].cur().round(2).toDouble(); };
+        const double dovuto =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND UPPER(CONTO) IN (UPPER(?), UPPER(?))"),
+                        {op, c.CONTOvendite, c.CONTOivavendite})
+                .toDouble();
+        const double pagato = valore(
+            "SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m WHERE OPERMOMA = ? "
+            "AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND "
+            "UPPER(COALESCE(TIPORIGA, '')) = 'P' AND UPPER(COALESCE(TIPOAUTOMATISMO, '')) IN ('', 'RA', 'CT', 'CO', 'CU')");
+        const double saldo = valore("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                                    "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'");
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", a(12200, 50, 900), campo("ARTICV")},
+            {"Vendite Importo", a(12200, 950, 3400), campo("TOTALEL") - campo("TOTALEVU")},
+            {"Prenotazioni Q.tà", a(12200, 3450, 4400), campo("ARTICP")},
+            {"Prenotazioni Importo", a(12200, 4450, 6400), campo("TOTALEP")},
+            {"Da pagare", a(14500, 50, 1450), dovuto},
+            {"Pagato", a(14500, 1450, 2550), pagato},
+            {"Usato cliente", a(14500, 3650, 5450), campo("TOTALEVU")},
+            {"Rimborsi", a(14500, 5450, 6750), campo("RIMBORSO")},
+            {"Buono Int.", a(14500, 6750, 8400), campo("BUONOINT")},
+            {"Differenza", differenza, saldo},
+        };
+        for (const auto& v : voci)
+            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
+                << layout.toStdString() << ": \"" << v.voce << "\" stampa "
+                << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla") << ", l'archivio "
+                << printing::cifre::euro(v.atteso).toStdString();
+        const bool soloDenaro = campo("TOTALEP") == 0 && campo("TOTALEB") == 0 && campo("VALCEDVERSATI") == 0 &&
+                                campo("RIMBORSO") == 0 && campo("BUONOINT") == 0 && campo("TOTALEVU") == 0 &&
+                                campo("TOTALEAU") == 0 && campo("ACCONPREN") == 0;
+        if (soloDenaro) {
+            ++semplici;
+            EXPECT_TRUE(printing::cifre::pari(dovuto - pagato, saldo, 2))
+                << layout.toStdString() << ": dovuto " << dovuto << " meno pagato " << pagato << " non è il saldo " << saldo;
+        }
+        if (campo("TOTALEP") != 0) ++prenotate;
+    }
+    EXPECT_GT(prenotate, 0) << "an operation with bookings";
+    EXPECT_GT(semplici, 0) << "a plain counter sale";
     EXPECT_TRUE(archivioCoerente(db()));
     app::destroyMainWindow();
     util::commands().clear();
