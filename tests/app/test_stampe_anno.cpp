@@ -20,6 +20,7 @@
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "bookings/frmVenprenot.h"
+#include "counter/frmVenbanco.h"
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
 #include "sales/numeri_vendita.h"
@@ -38,6 +39,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -748,6 +750,126 @@ TEST_F(StampeDellAnno, AReturnsWindowReceiptOwesTheCustomerTheCreditNote) {
     }
     EXPECT_TRUE(rimborsata) << "a note refunded in full";
     EXPECT_TRUE(aperta) << "a note still owed to the customer";
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
+
+// Counter sales made through the counter window's keys as a cashier makes them (F11 a new
+// sale, codes typed, a discount on some rows, F9 sells, F11 and the amount handed over), each
+// called up again by its number and its receipt printed with F7: the rows add up, "Vendite"
+// holds the rows and the amount the header stores, "Prenotazioni" the booked ones (none).
+TEST_F(StampeDellAnno, ACounterSalesReceiptIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    ctx().PRGSTAricevuta = S("SN"); // the company's receipt
+    app::APREvenditebanco();
+    counter::frmVenbanco* w = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* f = qobject_cast<counter::frmVenbanco*>(t); f && f->isLoaded()) w = f;
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto premi = [](Qt::Key k) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    auto scrive = [](const QString& t) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), t);
+    };
+    QStringList codici;
+    for (db::Recordset rs = db().openRecordset(S("SELECT CODICE FROM vlm_art WHERE CAST(PREZZO AS REAL) > 0 AND CODICE LIKE 'A%' "
+                                                 "ORDER BY CODICE LIMIT 7"));
+         !rs.EOF_(); rs.MoveNext())
+        codici << rs.field(0).str();
+    ASSERT_EQ(codici.size(), 7);
+    const struct Vendita {
+        std::vector<std::pair<int, const char*>> righe; // article, discount
+        bool tuttoPagato;
+    } vendite[] = {
+        {{{0, ""}, {1, "10"}}, true},
+        {{{2, ""}, {3, ""}, {4, "5"}}, true},
+        {{{5, "20"}, {6, ""}}, false},
+    };
+    int fatte = 0;
+    for (const Vendita& v : vendite) {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        const qint64 op = w->TXTNUMOPE->text().toLongLong();
+        for (const auto& [k, sconto] : v.righe) {
+            ASSERT_EQ(QApplication::focusWidget(), w->txtcodart) << codici[k].toStdString();
+            scrive(codici[k]);
+            premi(Qt::Key_Return);
+            if (QApplication::focusWidget() == w->txtqua) scrive(S("2"));
+            if (*sconto) {
+                w->TXTSCO1->setFocus();
+                w->TXTSCO1->clear();
+                scrive(S(sconto));
+            }
+            premi(Qt::Key_F9);
+        }
+        ASSERT_EQ(w->COrpo->rowCount(), int(v.righe.size())) << op;
+        premi(Qt::Key_F11);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2) << op;
+        ASSERT_EQ(QApplication::focusWidget(), w->txtpagato) << op;
+        scrive(v.tuttoPagato ? w->txtdaincass->text() : S("5"));
+        premi(Qt::Key_Return);
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta) << op;
+        // Called up again, its receipt printed from the header page.
+        w->TXTTESTricerca->setText(QString::number(op));
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta) << op;
+        jobs_.clear();
+        premi(Qt::Key_F7);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta dal banco, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_banco_%1.pdf").arg(op)), p);
+        QStringList d = printing::controllo::difetti(layout, p);
+        d << printing::conti::difettiRighe(layout, p, printing::conti::righeRicevuta(S("SN")),
+                                           {{printing::conti::Somma::Quantita, S("Totale Q.tà")},
+                                            {printing::conti::Somma::Conteggio, S("Totale righe ")}},
+                                           int(v.righe.size()));
+        const Riepilogo r = riepilogo(p.back());
+        const std::vector<printing::cifre::Testo> t = printing::cifre::testi(p.back());
+        const auto qPrenotate = printing::cifre::una(t, {3450, 4400, 14190, 14210});
+        const auto vPrenotate = printing::cifre::una(t, {4450, 6400, 14190, 14210});
+        db::Recordset h = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        auto campo = [&](const char* n) { return h[S(n)].isNull() ? 0.0 : h[S(n)].cur().round(2).toDouble(); };
+        EXPECT_EQ(h[S("MENUPROV")].str(), S("VB")) << layout.toStdString();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", r.qVendute, campo("ARTICV")},
+            {"Vendite Importo", r.vVendute, campo("TOTALEL")},
+            {"Prenotazioni Q.tà", qPrenotate, campo("ARTICP")},
+            {"Prenotazioni Importo", vPrenotate, campo("TOTALEP")},
+        };
+        for (const auto& x : voci)
+            if (!x.stampato || !printing::cifre::pari(*x.stampato, x.atteso))
+                d << S("%1: \"%2\" stampa %3, l'archivio %4")
+                         .arg(layout, S(x.voce), x.stampato ? printing::cifre::euro(*x.stampato) : S("nulla"),
+                              printing::cifre::euro(x.atteso));
+        // The counter's receipt holds no accounting summary: what was paid is the till's.
+        EXPECT_FALSE(r.daPagare || r.pagato) << layout.toStdString();
+        for (const QString& x : d) ADD_FAILURE() << x.toStdString();
+        ++fatte;
+    }
+    EXPECT_EQ(fatte, 3);
+    w->Unload();
+    forms::destroyInstances();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(archivioCoerente(db()));
     app::destroyMainWindow();
     util::commands().clear();
