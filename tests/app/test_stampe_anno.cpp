@@ -257,6 +257,8 @@ protected:
     // The figures of a sale receipt's summary box, under their captions.
     struct Riepilogo {
         std::optional<double> qVendute, vVendute, daPagare, pagato, differenza;
+        double aggiunte = 0; // the document's discount and expenses under the rows
+        int voci = 0;
     };
     static Riepilogo riepilogo(const print::Page& pagina) {
         const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(pagina);
@@ -270,6 +272,13 @@ protected:
                 v.remove(S(" Ns credito")).remove(S(" Vs credito"));
                 if (const auto x = printing::cifre::cifra(v)) r.differenza = vostro ? -*x : *x;
             }
+        for (const printing::cifre::Testo& t : ultima)
+            for (const char* voce : {"Sconto documento ", "Spese di trasporto", "Altre spese", "Spese esenti", "Contributo ambientale"})
+                if (t.testo.startsWith(S(voce)) && t.r.left() < 200)
+                    if (const auto v = printing::cifre::una(ultima, {8000, 9450, double(t.y) - 10, double(t.y) + 10})) {
+                        r.aggiunte += *v;
+                        ++r.voci;
+                    }
         return r;
     }
 
@@ -307,6 +316,12 @@ protected:
             {"Differenza", r.differenza, dovuto - incassato},
         };
         QStringList d;
+        // The rows' amount, less the document's discount and with its expenses, is what is due.
+        if (r.vVendute && r.daPagare &&
+            !printing::cifre::pari(*r.vVendute + r.aggiunte, nota ? -*r.daPagare : *r.daPagare, r.voci + 6))
+            d << S("%1: \"Vendite\" %2 con sconto e spese %3 non è \"Da pagare\" %4")
+                     .arg(layout, printing::cifre::euro(*r.vVendute), printing::cifre::euro(r.aggiunte),
+                          printing::cifre::euro(*r.daPagare));
         for (const auto& v : voci)
             if (!v.stampato || !printing::cifre::pari(*v.stampato, v.atteso))
                 d << S("%1: \"%2\" stampa %3, l'archivio %4")
@@ -695,7 +710,10 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
         const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
         if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && conSpese_.contains(op))
             print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_finestra_%1.pdf").arg(op)), p);
-        for (const QString& d : riepilogoDellArchivio(layout, riepilogo(p.back()), op, S("VF"))) ADD_FAILURE() << d.toStdString();
+        const Riepilogo r = riepilogo(p.back());
+        for (const QString& d : riepilogoDellArchivio(layout, r, op, S("VF"))) ADD_FAILURE() << d.toStdString();
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        if (conSpese_.contains(op)) EXPECT_GE(r.voci, 2) << layout.toStdString() << ": sconto e spese sotto le righe";
         ++lette;
     }
     EXPECT_EQ(lette, int(fatture.size()));
@@ -744,6 +762,7 @@ TEST_F(StampeDellAnno, AReturnsWindowReceiptOwesTheCustomerTheCreditNote) {
             print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_reso_%1.pdf").arg(op)), p);
         const Riepilogo r = riepilogo(p.back());
         for (const QString& d : riepilogoDellArchivio(layout, r, op, S("NC"))) ADD_FAILURE() << d.toStdString();
+        if (conSpese_.contains(op)) EXPECT_GE(r.voci, 2) << layout.toStdString() << ": sconto e spese sotto le righe";
         rimborsata = rimborsata || (r.pagato && *r.pagato < 0 && r.differenza && printing::cifre::pari(*r.differenza, 0));
         aperta = aperta || (r.differenza && *r.differenza < 0);
         for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
