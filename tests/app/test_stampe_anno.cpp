@@ -51,8 +51,7 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // The staff answer Yes and acknowledge every message.
 class Risposte : public dialogs::Provider {
 public:
-    int msgBox(const QString& t, int flags, const QString&) override {
-        if (qEnvironmentVariableIsSet("DBGMSG")) fprintf(stderr, "MSG %s\n", qPrintable(t));
+    int msgBox(const QString&, int flags, const QString&) override {
         const int b = flags & 7;
         return b == dialogs::vbYesNo || b == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
     }
