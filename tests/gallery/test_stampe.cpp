@@ -358,8 +358,9 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
 }
 
 // The fields of a sales document as long as the registry takes them (a name of 45 letters,
-// 13-digit codes) print whole in every layout: the name's letters all stand on the first page,
-// in order, however it is split into lines; every row's code stands as one text.
+// 13-digit codes, the company line at the foot) print whole in every layout: the name's letters
+// all stand on the first page, in order, however it is split into lines; every row's code
+// stands as one text.
 TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
     const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
     ASSERT_EQ(nome.size(), 45);
@@ -387,6 +388,13 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
                 bool intero = false;
                 for (const print::Item& it : p.front().items) intero = intero || it.text.trimmed() == cod;
                 EXPECT_TRUE(intero) << layout.toStdString() << ": il codice " << cod.toStdString() << " non è intero";
+            }
+            // The company's line at the foot, longer than the page is wide, prints whole (smaller)
+            // in the layouts that carry it; delivery notes and the printed-form invoice have none.
+            if (!layout.startsWith(S("DDT")) && layout != S("FATTURA FD")) {
+                bool piede = false;
+                for (const print::Page& pg : p) piede = piede || printing::campi::intero(pg, ctx().INTESTAZIONEditta);
+                EXPECT_TRUE(piede) << layout.toStdString() << ": la riga della ditta a piede non è intera";
             }
             for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
         }
