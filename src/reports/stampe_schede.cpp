@@ -61,7 +61,14 @@ CorniceElenco cornice(const char* titolo, const QStringList& righeTitolo) {
 
 void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& titolo, const QStringList& ditta,
                         const QString& modo, const QString& st) {
-    CorniceElenco c = cornice("Stampa prenotazioni", {titolo.left(30), titolo.mid(30, 30).trimmed()});
+    // The caption on the two title lines, broken between words inside the title block, so that
+    // the article's code in it is read whole; what does not fit (the record count and the
+    // mouse hint) is left out.
+    print::Font f = currentRun()->MIAimg.font;
+    f.size = 12;
+    f.bold = false;
+    const QStringList righeTitolo = ADATTAcolonna(f, titolo, 11230 - 6100, 3);
+    CorniceElenco c = cornice("Stampa prenotazioni", {righeTitolo.value(0), righeTitolo.value(1)});
     c.colonne = {
         {s("Cliente"), 100, 100, -1, Adatta::Intero}, {s("Q.tà"), 3000, 3000, 0},
         {s("Usato"), 3600, 3600, 1},                       {s("Busta"), 4500, 4500, 2},
