@@ -269,8 +269,11 @@ void RicevutaVendita::chiusura() {
                                                  : txt(r, S("TIPORIGA")).toUpper();
                     if (tipoRiga != QLatin1String("P")) continue;
                 }
+                // Money paid out (a refund) is listed below nought, as "Pagato" counts it.
+                const bool uscita = incasso ? sezione == QLatin1String("D") : sezione == QLatin1String("A");
+                const vb::Currency importoRiga = uscita ? vb::Currency() - cur(r, S("IMPORTODOC")) : cur(r, S("IMPORTODOC"));
                 if (seconda && elencati >= 3) {
-                    altre += cur(r, S("IMPORTODOC"));
+                    altre += importoRiga;
                     continue;
                 }
                 if (++elencati == 4) {
@@ -280,7 +283,7 @@ void RicevutaVendita::chiusura() {
                     y = 13950;
                 }
                 dato(campi::dataCampo(r, S("DATAINS"), S("dd/mm/yy")), y, x);
-                dato(dx(importo(cur(r, S("IMPORTODOC"))), 10), y, xi);
+                dato(dx(importo(importoRiga), 10), y, xi);
                 y += 250;
             }
         }

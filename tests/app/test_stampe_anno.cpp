@@ -258,6 +258,8 @@ protected:
         std::optional<double> qVendute, vVendute, daPagare, pagato, differenza;
         double aggiunte = 0; // the document's discount and expenses under the rows
         int voci = 0;
+        double elencati = 0; // the payments listed under "Ultimi Pagamenti" and "Altre date"
+        int pagamenti = 0;
     };
     static Riepilogo riepilogo(const print::Page& pagina) {
         const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(pagina);
@@ -270,6 +272,11 @@ protected:
                 const bool vostro = v.endsWith(S(" Vs credito"));
                 v.remove(S(" Ns credito")).remove(S(" Vs credito"));
                 if (const auto x = printing::cifre::cifra(v)) r.differenza = vostro ? -*x : *x;
+            }
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y >= 13940 && t.y <= 14710 && t.valore && ((t.r.left() >= 7300 && t.r.right() <= 8790) || t.r.left() >= 9600)) {
+                r.elencati += *t.valore;
+                ++r.pagamenti;
             }
         for (const printing::cifre::Testo& t : ultima)
             for (const char* voce : {"Sconto documento ", "Spese di trasporto", "Altre spese", "Spese esenti", "Contributo ambientale"})
@@ -321,6 +328,10 @@ protected:
             d << S("%1: \"Vendite\" %2 con sconto e spese %3 non è \"Da pagare\" %4")
                      .arg(layout, printing::cifre::euro(*r.vVendute), printing::cifre::euro(r.aggiunte),
                           printing::cifre::euro(*r.daPagare));
+        // The payments listed sum to what was paid.
+        if (r.pagato && !printing::cifre::pari(r.elencati, *r.pagato, r.pagamenti + 1))
+            d << S("%1: i pagamenti elencati sommano %2, \"Pagato\" %3")
+                     .arg(layout, printing::cifre::euro(r.elencati), printing::cifre::euro(*r.pagato));
         for (const auto& v : voci)
             if (!v.stampato || !printing::cifre::pari(*v.stampato, v.atteso))
                 d << S("%1: \"%2\" stampa %3, l'archivio %4")
