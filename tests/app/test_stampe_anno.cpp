@@ -229,10 +229,10 @@ protected:
         return d.operazione;
     }
 
-    // The receipt as a sales-document window prints it: the window opened from its menu entry,
-    // the document called up by its number, F7 on the page given (the foot, or the header where
-    // the returns window keeps its receipt).
-    std::vector<print::Page> ricevutaDallaFinestra(void (*apri)(), qint64 op, int pagina = 2) {
+    // The receipt (F7) or the document (F9) as a sales-document window prints it: the window
+    // opened from its menu entry, the document called up by its number, the key pressed on the
+    // page given (the foot, or the header where the returns window keeps its receipt).
+    std::vector<print::Page> ricevutaDallaFinestra(void (*apri)(), qint64 op, int pagina = 2, int tasto = 7) {
         apri();
         sales::frmVendite* f = nullptr;
         for (QWidget* t : QApplication::allWidgets())
@@ -244,7 +244,7 @@ protected:
         EXPECT_TRUE(f->st.DOCUMENTOaperto) << op;
         f->scheda(pagina);
         jobs_.clear();
-        f->ESEGUEtastoF7();
+        tasto == 9 ? f->ESEGUEtastoF9() : f->ESEGUEtastoF7();
         f->CHIUDEoperazione(false);
         f->Unload();
         forms::destroyInstances();
@@ -416,6 +416,42 @@ TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
             }
     }
     EXPECT_TRUE(archivioCoerente(db()));
+}
+
+// The invoices and credit notes with a discount of the document and expenses, printed from
+// their windows with F9 in each layout the company may choose: the totals line holds the goods
+// after VAT and the expenses before theirs, the VAT lines their own texts and the document's
+// total is the archive's; a credit note prints no collected amount.
+TEST_F(StampeDellAnno, DiscountedDocumentsPrintedFromTheirWindowsAddUp) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    ASSERT_EQ(conSpese_.size(), 4);
+    int stampate = 0;
+    for (qint64 op : conSpese_) {
+        const bool nota = db().scalar(S("SELECT TIPO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString() == S("NC");
+        for (const char* m : nota ? std::vector<const char*>{"SN", "FA"} : std::vector<const char*>{"SN", "PI", "ED", "FA", "FAC", "FD"}) {
+            ctx().PRGSTAfattura = S(m);
+            const std::vector<print::Page> p =
+                ricevutaDallaFinestra(nota ? app::APREresoclienti : app::APREfatturazione, op, 0, 9);
+            const QString layout = S("%1 %2 dalla finestra, operazione %3").arg(nota ? S("Nota credito") : S("Fattura"), S(m)).arg(op);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+                print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Finestra_%1_%2.pdf").arg(S(m)).arg(op)), p);
+            const QString foglio = !nota || S(m) == S("FD") ? S(m) : S("SN");
+            for (const QString& d : printing::conti::difetti(layout, foglio, p, archiviato(op, nota ? S("NC") : S("VF"))))
+                ADD_FAILURE() << d.toStdString();
+            for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+            if (nota)
+                for (const printing::cifre::Testo& t : printing::cifre::testi(p.back()))
+                    EXPECT_FALSE(t.testo.startsWith(S("Importo incassato"))) << layout.toStdString();
+            ++stampate;
+        }
+    }
+    EXPECT_EQ(stampate, 2 * 6 + 2 * 2);
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
 }
 
 // Every delivery note of the weeks, prices shown, in each of its layouts, and the receipt of
