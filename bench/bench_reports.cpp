@@ -7,9 +7,9 @@
 //  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
 //    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the list's floor ("rapporto":
 //    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it), and the floor of
-//    the pages (the floor's lines laid out on the print's pages with bare Qt, its first pages
-//    checked against the preview's): "pagine_ms", and "rapporto_pagine", F5 and the preview over
-//    the floor's lines and pages;
+//    the pages (the floor's lines laid out on the print's pages with bare Qt, every page checked
+//    against the preview's, texts, places and sizes): "pagine_ms", and "rapporto_pagine", F5 and
+//    the preview over the floor's lines and pages;
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and descriptions checked against the list's
@@ -240,7 +240,7 @@ void BM_InventarioElenco(benchmark::State& state) {
 }
 
 // The texts the preview's page `n` (from 1) draws from the column headings down against the
-// floor's page, one for one. False when they differ.
+// floor's page, one for one, with their sizes. False when they differ.
 bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::PaginaTesti& attese) {
     if (run.PAGINEanteprima.size() < n || !run.PAGINEanteprima[n - 1]) {
         fprintf(stderr, "pagina %zu mancante\n", n);
@@ -249,13 +249,13 @@ bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::Pag
     bench::floors::PaginaTesti viste;
     for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
         if (it.kind == print::ItemKind::Text && it.y >= 1750)
-            viste.push_back({it.text, it.x, it.y});
+            viste.push_back({it.text, it.x, it.y, qRound(it.font.size * 20)});
     for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
-        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
-        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
-        if (v.testo != a.testo || v.x != a.x || v.y != a.y) {
-            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d / \"%s\" %d,%d\n", n, i, qPrintable(v.testo), v.x, v.y,
-                    qPrintable(a.testo), a.x, a.y);
+        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        if (v.testo != a.testo || v.x != a.x || v.y != a.y || v.corpo != a.corpo) {
+            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d %d / \"%s\" %d,%d %d\n", n, i, qPrintable(v.testo), v.x,
+                    v.y, v.corpo, qPrintable(a.testo), a.x, a.y, a.corpo);
             return false;
         }
     }
@@ -299,8 +299,8 @@ void BM_InventarioAnteprima(benchmark::State& state) {
             bool uguali = int(fogli.size()) == pagine;
             if (!uguali)
                 fprintf(stderr, "pagine %d / %zu\n", pagine, fogli.size());
-            for (size_t n : {size_t(1), size_t(2), size_t(3), fogli.size()})
-                uguali = uguali && stessaPagina(run, n, fogli[n - 1]);
+            for (size_t n = 1; uguali && n <= fogli.size(); ++n)
+                uguali = stessaPagina(run, n, fogli[n - 1]);
             if (!uguali) {
                 state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
                 break;
