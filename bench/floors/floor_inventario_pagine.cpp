@@ -34,7 +34,7 @@ struct Misura {
     double passo;
     explicit Misura(int pixel)
         : f(carattere(pixel)), m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
-    double operator()(const QString& t) const {
+    double operator()(QStringView t) const {
         if (passo > 0) {
             bool semplici = true;
             for (QChar c : t)
@@ -42,7 +42,7 @@ struct Misura {
             if (semplici)
                 return t.size() * passo;
         }
-        return m.horizontalAdvance(t);
+        return m.horizontalAdvance(t.toString());
     }
 };
 
@@ -61,7 +61,7 @@ private:
 };
 
 // Trailing blanks take no room.
-double largo(const Misura& m, const QString& t) {
+double largo(const Misura& m, QStringView t) {
     qsizetype fine = t.size();
     while (fine > 0 && t.at(fine - 1).isSpace())
         --fine;
@@ -78,7 +78,7 @@ QString taglia(const Misura& m, const QString& t, double w) {
     int lo = 0, hi = int(r.size());
     while (lo < hi) {
         const int k = (lo + hi + 1) / 2;
-        if (largo(m, r.left(k)) <= w)
+        if (largo(m, QStringView(r).left(k)) <= w)
             lo = k;
         else
             hi = k - 1;
@@ -136,8 +136,8 @@ void posaRiga(Misure& misure, const std::vector<Dato>& dati, long y, long inizio
         long w = 0, x = 0;
         size_t ordine = 0;
     };
-    std::vector<Voce> v;
-    v.reserve(dati.size());
+    static thread_local std::vector<Voce> v;
+    v.clear();
     std::array<bool, 16> vuoto{};
     for (size_t n = 0; n < dati.size(); ++n) {
         const Dato& d = dati[n];
@@ -151,16 +151,24 @@ void posaRiga(Misure& misure, const std::vector<Dato>& dati, long y, long inizio
             vuoto[n] = true;
             continue;
         }
-        Voce x;
+        Voce& x = v.emplace_back();
         x.ordine = n;
-        x.t = d.testo.mid(b, e - b);
+        // An amount never moves nor changes: only its room counts.
+        if (!d.fisso)
+            x.t = b == 0 && e == d.testo.size() ? d.testo : d.testo.mid(b, e - b);
         x.fisso = d.fisso;
         x.pixel = x.pixelDato = d.pixel;
         const Misura& md = misure[d.pixel];
-        x.p = d.x + (b > 0 ? long(md(d.testo.left(b) + QLatin1Char('x')) - md(QStringLiteral("x"))) : 0);
-        x.w = long(largo(md, x.t));
+        if (b > 0) {
+            // The blanks in front, as far as a letter after them begins.
+            const bool semplici = md.passo > 0 && QStringView(d.testo).left(b).count(QLatin1Char(' ')) == b;
+            x.p = d.x + long(semplici ? (b + 1) * md.passo - md.passo
+                                      : md(d.testo.left(b) + QLatin1Char('x')) - md(QStringLiteral("x")));
+        } else {
+            x.p = d.x;
+        }
+        x.w = long(largo(md, QStringView(d.testo).mid(b, e - b)));
         x.x = x.p;
-        v.push_back(x);
     }
     std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
     auto misura = [&](Voce& e) { e.w = long(largo(misure[e.pixel], e.t)); };
@@ -302,7 +310,7 @@ void posaRiga(Misure& misure, const std::vector<Dato>& dati, long y, long inizio
         const Dato& d = dati[n];
         const Voce* e = vuoto[n] ? nullptr : posto[n];
         // A text left at its place is drawn as it was given, its blanks in front included.
-        if (!e || (e->x == e->p && e->pixel == e->pixelDato && e->t.size() == d.testo.trimmed().size()))
+        if (!e || e->fisso || (e->x == e->p && e->pixel == e->pixelDato && e->t.size() == QStringView(d.testo).trimmed().size()))
             pagina.push_back({d.testo, int(d.x), int(y), d.pixel});
         else
             pagina.push_back({e->t, int(e->x), int(y), e->pixel});
