@@ -5,11 +5,10 @@
 //    same rounds, its lines checked against the list's ("rapporto": the list's median over the
 //    floor's);
 //  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
-//    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the list's floor ("rapporto":
-//    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it), and the floor of
-//    the pages (the floor's lines laid out on the print's pages with bare Qt, every page checked
-//    against the preview's, texts, places and sizes): "pagine_ms", and "rapporto_pagine", F5 and
-//    the preview over the floor's lines and pages;
+//    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the floor of the whole wait in
+//    the same rounds ("pavimento_ms", "rapporto"): the list's floor ("elenco_ms"; "rapporto_elabora":
+//    F5 alone over it) and the floor of the pages ("pagine_ms": the floor's lines laid out on the
+//    print's pages with bare Qt, every page checked against the preview's, texts, places and sizes);
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and descriptions checked against the list's
@@ -310,11 +309,14 @@ void BM_InventarioAnteprima(benchmark::State& state) {
         printing::anteprima().Unload();
         state.ResumeTiming();
     }
-    bench::riporta(state, ms, pavimento);
-    if (!ms.empty() && !pavimento.empty() && !impaginato.empty()) {
-        const double p = bench::mediana(pavimento) + bench::mediana(impaginato);
+    // The whole wait's floor, round by round: the list's lines and their pages.
+    std::vector<double> intero;
+    for (size_t i = 0; i < pavimento.size() && i < impaginato.size(); ++i)
+        intero.push_back(pavimento[i] + impaginato[i]);
+    bench::riporta(state, ms, intero);
+    if (!pavimento.empty() && !impaginato.empty()) {
+        state.counters["elenco_ms"] = bench::mediana(pavimento);
         state.counters["pagine_ms"] = bench::mediana(impaginato);
-        state.counters["rapporto_pagine"] = p > 0 ? bench::mediana(ms) / p : 0;
     }
     if (!elabora.empty() && !pavimento.empty()) {
         const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
