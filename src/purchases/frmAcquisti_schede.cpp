@@ -140,6 +140,7 @@ void frmAcquisti::collegaCampi() {
     // Esc acts from every field ahead of its own keys; the function keys reach the window
     // through the fields.
     campi_->primaLaFinestra(*tasti_, {});
+    campi_->faseConTasti([this] { return faseAcquisizioni() ? tastiAcquisizioni_.get() : nullptr; });
     campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
     dichiaraCampiDocumento();
     dichiaraCampiRiga();
