@@ -166,6 +166,7 @@ public:
     void txtqua_Change();
     void txtpre_Change();
     bool TXTQUACOLLI_LostFocus();
+    bool colliAccettati() const; // the number of parcels typed, as leaving the box takes it
     void txtqua_LostFocus();
     void txtpre_LostFocus();
     // The caption of F10 for the loaded article's variant kind ("F1&0" for none).
@@ -300,7 +301,6 @@ private:
     void dichiaraCampiRiga();
     void filtroClic(QObject* o, QEvent* e); // the fields' clicks
     void filtroClicRiga(QObject* o, QEvent* e);
-    void sfondoInput(QWidget* w);
     std::unique_ptr<forms::Campi> campi_;
     // A field whose reaction in course sent the focus back to it or on: this focus event of it
     // sets no colour nor selection.
