@@ -218,6 +218,7 @@ void frmElenchi::preparaTasti() {
             return !codiceScuolaCombo().isEmpty();
         return w != txtqua || !FORNITOREarticolo.isEmpty();
     });
+    campi_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 frmElenchi::~frmElenchi() {

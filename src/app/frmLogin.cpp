@@ -150,6 +150,7 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
 
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) { return !entra || w != TXTDATA; });
+    campi_->entraAllApertura(); // the field the window opens on takes it too
     for (QWidget* w : std::initializer_list<QWidget*>{CMBUTENTI, cmbditte, txtpass, txtpassazienda, txtultazienda,
                                                       txtultdata, txtultora, TXTDATA}) {
         w->installEventFilter(this);

@@ -46,6 +46,7 @@ void FinestraListaArticoli::prepara(QLineEdit* codice, QTableView* lista, std::f
     });
     for (QLineEdit* e : findChildren<QLineEdit*>())
         campi_->segui(e);
+    campi_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 // --- opening and closing -------------------------------------------------------------------------

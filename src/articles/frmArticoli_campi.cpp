@@ -263,6 +263,7 @@ void frmArticoli::collegaCampi() {
         if (colorabile(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
             campi_->segui(w);
     campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on takes it too
     connect(Txtbc, &QLineEdit::textChanged, this, [this] { Txtbc_Change(); });
     // A click on the stock asks for a variation of it.
     txtgia->installEventFilter(new FiltroClick(txtgia, [this] {

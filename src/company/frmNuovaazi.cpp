@@ -241,6 +241,7 @@ void frmNuovaazi::preparaTasti() {
         const QString nome = it == campi_.end() ? QString() : it->second;
         return !kSenzaColore.contains(nome) && (!entra || nome != QLatin1String("CMBIVASTANDARD"));
     });
+    campiTasti_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 frmNuovaazi::~frmNuovaazi() = default;

@@ -88,6 +88,9 @@ TEST_F(TestFrmInsordini, ColoriDeiCampiInFuoco) {
     ctx().COLOREvoci = 0xFFFFFF;
     const auto sfondo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
     const QColor input(0xFF, 0xFF, 0x80), voci(0xFF, 0xFF, 0xFF);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtcodart) << "the window opens on the code";
+    f->Fornitori->setFocus();
+    EXPECT_EQ(sfondo(f->txtcodart), voci);
     f->txtcodart->setFocus();
     EXPECT_EQ(sfondo(f->txtcodart), input);
     f->txtqua->setFocus();

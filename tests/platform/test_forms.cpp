@@ -499,6 +499,9 @@ TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEntering
     auto* lista = new QComboBox(&f);
     lista->setEditable(true);
     f.layout()->addWidget(lista);
+    QPalette aParte = lista->lineEdit()->palette(); // a window coloured the edit line apart
+    aParte.setColor(QPalette::Base, Qt::red);
+    lista->lineEdit()->setPalette(aParte);
     bool passaOltre = true; // the code passes the focus on: it keeps its colour on entering
     bool chiusa = false;    // a window closing leaves its fields as they are
     forms::Campi campi(f);
