@@ -79,8 +79,8 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) 
     corpo = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
         {v.operazione, v.TI_PO, dallaRiga});
-    iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
-                           {v.operazione, v.TI_PO});
+    // The VAT summary is moved by its own statements under the sale's keys (muoviIva): a new
+    // row has no use for its record.
 }
 
 bool Recordsets::suRiga(int numrig) {
@@ -156,10 +156,9 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
     QString codice = r.corpo[QStringLiteral("CODIVA")].str();
-    // The summary is written by its own statements; its recordset is read for its keys only, so
-    // it is not read again after the sums it was just given.
-    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), r.iva[QStringLiteral("OPERMAGA")].toLong(),
-                                           r.iva[QStringLiteral("TIPO")].str()};
+    // The summary is written by its own statements, found by the sale's keys (the summary's
+    // own); a sale without one is refused there as before.
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), v.operazione, v.TI_PO};
     // A code no longer in force at the sale's date is split again from the net the row charges,
     // as its shares were.
     const QDate data = r.testata[QStringLiteral("DATA")].date();
