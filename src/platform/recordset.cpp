@@ -28,6 +28,9 @@ struct detail::Columns {
     std::vector<QByteArray> rawNames, rawTypes; // as the statement gives them
     QString rereadSql; // reads one row back by rowid (updatable queries)
     QString returning; // the same columns given back by the write itself
+    // The writes made of these rows so far, by kind and fields set: a posting writes the same
+    // fields row after row, and its statement text is made once.
+    mutable QHash<QByteArray, QString> writes;
 };
 
 struct Recordset::Impl {
@@ -44,6 +47,7 @@ struct Recordset::Impl {
     QHash<QString, int> byExactName; // names as spelt in the query -> the same column as byName
     QString rereadSql;
     QString returning;
+    std::shared_ptr<const Columns> shape; // where the above come from
 
     // Rows, row-major.
     std::vector<QVariant> values;
@@ -441,6 +445,7 @@ void Recordset::load(Database& db)
     I.table = m.table;
     I.rereadSql = m.rereadSql;
     I.returning = m.returning;
+    I.shape = known_columns;
 
     bindAll(h, st, I.params);
     I.values.clear();
@@ -736,20 +741,31 @@ void Recordset::Update()
     const auto db = I.db.lock();
     if (!db || !db->isOpen())
         fail(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
-    QStringList cols;
     QVariantList vals;
+    vals.reserve(qsizetype(I.buffer.size()) + 1);
+    QByteArray chiave;
+    chiave.reserve(qsizetype(1 + 2 * I.buffer.size()));
+    chiave += I.mode == Impl::Mode::Add ? 'A' : 'E';
     for (const auto& [c, v] : I.buffer) {
-        cols << quoteId(I.origins[size_t(c)]);
+        chiave += char(c & 0xff);
+        chiave += char(c >> 8);
         vals << v;
     }
+    const auto fatta = I.shape ? I.shape->writes.constFind(chiave) : QHash<QByteArray, QString>::const_iterator();
+    const bool nota = I.shape && fatta != I.shape->writes.constEnd();
+    QString sql = nota ? fatta.value() : QString();
+    QStringList cols;
+    if (!nota)
+        for (const auto& [c, v] : I.buffer)
+            cols << quoteId(I.origins[size_t(c)]);
     if (I.mode == Impl::Mode::Add) {
         // Only the fields that were set are written: the others take their defaults.
-        const QString sql = (cols.isEmpty()
-                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
-                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(I.target(), cols.join(u','),
-                                            QStringList(cols.size(), QStringLiteral("?")).join(u','))) +
-                            I.returning;
+        if (!nota)
+            sql = (cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(I.target(), cols.join(u','),
+                                             QStringList(cols.size(), QStringLiteral("?")).join(u','))) +
+                  I.returning;
         std::vector<QVariant> fresh(size_t(I.cols));
         const qint64 rowid = writeReturning(*db, I, sql, vals, fresh.data(), false);
         const bool atEnd = I.pos >= I.rows;
@@ -760,17 +776,23 @@ void Recordset::Update()
         ++I.rows;
         if (atEnd)
             I.pos = I.rows;
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString& c : cols)
-            sets << c + QStringLiteral(" = ?");
-        const QString sql =
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(I.target(), sets.join(u',')) + I.returning;
+    } else if (!I.buffer.empty()) {
+        if (!nota) {
+            QStringList sets;
+            for (const QString& c : cols)
+                sets << c + QStringLiteral(" = ?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(I.target(), sets.join(u',')) + I.returning;
+        }
         vals << I.rowids[size_t(I.pos)];
         const qint64 rowid = writeReturning(*db, I, sql, vals, I.row(I.pos), true);
         if (rowid < 0)
             fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
         I.rowids[size_t(I.pos)] = rowid;
+    }
+    if (!nota && I.shape && !sql.isEmpty()) {
+        if (I.shape->writes.size() >= 64)
+            I.shape->writes.clear();
+        I.shape->writes.insert(chiave, sql);
     }
     I.mode = Impl::Mode::None;
     I.buffer.clear();

@@ -27,7 +27,25 @@ db::Database& archivio() {
 struct RigaCodiceIva {
     bool trovata = false;
     db::FieldValue c1, c2, c4, n1, n3;
+    QString aliquota;       // the rate's text, as VEDEALIQUOTAdacodiceiva gives it
+    Currency valore;        // the same read as Currency
 };
+
+// The rate's text of a code's N1: two decimals, "0" for none.
+QString testoAliquota(const db::FieldValue& n1) {
+    QString t = (n1.isNull() ? QStringLiteral("0") : n1.str()).trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(',')).remove(QLatin1Char(' '));
+    QString risultato = vb::Format(QVariant(t), QStringLiteral("0.00"));
+    if (risultato == QLatin1String(","))
+        risultato = QStringLiteral("0");
+    return risultato;
+}
+
+void avvisoAliquota(const QString& codice, const db::FieldValue& n1) {
+    if (n1.toDouble() >= 100)
+        MsgBox(QStringLiteral("Attenzione : Aliquota iva probabilmente errata per il codice iva ") + codice,
+               dialogs::vbOKOnly);
+}
 
 // The rows read while an AliquoteInMemoria lives (none outside one).
 QHash<QString, RigaCodiceIva>* righeInMemoria = nullptr;
@@ -48,6 +66,8 @@ RigaCodiceIva rigaCodiceIva(const QString& codice) {
         r.c4 = rs[QStringLiteral("C4")];
         r.n1 = rs[QStringLiteral("N1")];
         r.n3 = rs[QStringLiteral("N3")];
+        r.aliquota = testoAliquota(r.n1);
+        r.valore = Currency::parse(r.aliquota);
     }
     if (righeInMemoria)
         righeInMemoria->insert(codice, r);
@@ -114,20 +134,18 @@ QString VEDEALIQUOTAdacodiceiva(const QString& codice, bool reparto, bool campoC
             risultato = c2.isEmpty() ? r : r + QStringLiteral(" - ") + c2;
     }
     if (!esenzione || risultato.isEmpty()) {
-        QString t = r.trimmed();
-        t.replace(QLatin1Char('.'), QLatin1Char(',')).remove(QLatin1Char(' '));
-        risultato = vb::Format(QVariant(t), QStringLiteral("0.00"));
-        if (risultato == QLatin1String(","))
-            risultato = QStringLiteral("0");
-        if (n1.toDouble() >= 100)
-            MsgBox(QStringLiteral("Attenzione : Aliquota iva probabilmente errata per il codice iva ") + codice,
-                   dialogs::vbOKOnly);
+        risultato = rs.aliquota;
+        avvisoAliquota(codice, n1);
     }
     return risultato;
 }
 
 Currency aliquotaIva(const QString& codice) {
-    return Currency::parse(VEDEALIQUOTAdacodiceiva(codice));
+    const RigaCodiceIva rs = rigaCodiceIva(codice);
+    if (!rs.trovata)
+        return Currency::parse(VEDEALIQUOTAdacodiceiva(codice)); // refused there
+    avvisoAliquota(codice, rs.n1);
+    return rs.valore;
 }
 
 Currency SCORPORAsconto(Currency sco1, Currency sco2, Currency sco3, Currency sco4, Currency quantita,
