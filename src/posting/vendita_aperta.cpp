@@ -8,6 +8,8 @@
 #include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
 
+#include <QSet>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -64,6 +66,43 @@ void registraOrdinata(db::Recordset& riga, Currency quantita) {
 
 namespace interno {
 
+namespace {
+
+// What a new row reads and moves of the header: its keys, customer, VAT code and date, the last
+// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp).
+const char* const kCampiTestataRiga[] = {
+    "OPERAZIONE", "TIPO",    "CLIFOR",  "TCLIFOR", "CODIVA",  "DATA",     "DATAultaccesso", "SCODE",
+    "TOTALEL",    "ARTICV",  "TOTCOLLI", "PESO",   "ARTICVU", "TOTALEVU", "TOTALEP",        "ARTICP",
+    "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU"};
+
+// The header read for a new row: those fields, of the ones the archive's table has. A header of
+// a hundred fields read whole, and given back whole by its write, cost more than the row itself.
+QString letturaTestataRiga(db::Database& db) {
+    struct Nota {
+        QString file;
+        qint64 versione = -1;
+        QString sql;
+    };
+    static Nota nota;
+    // A change of the tables (an alignment that adds fields) changes the file's schema version.
+    const qint64 versione = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    if (nota.file != db.hostPath() || nota.versione != versione) {
+        QSet<QString> presenti;
+        for (const db::FieldInfo& f : db.fields(QStringLiteral("vlm_01t")))
+            presenti << f.name.toUpper();
+        QStringList campi;
+        for (const char* c : kCampiTestataRiga)
+            if (presenti.contains(QString::fromLatin1(c).toUpper()))
+                campi << QLatin1String(c);
+        nota = {db.hostPath(), versione,
+                QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?")};
+    }
+    return nota.sql;
+}
+
+} // namespace
+
 Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
     testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                {v.operazione, v.TI_PO});
@@ -74,8 +113,7 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
 }
 
 Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
-    testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                               {v.operazione, v.TI_PO});
+    testata = db.openRecordset(letturaTestataRiga(db), {v.operazione, v.TI_PO});
     corpo = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
         {v.operazione, v.TI_PO, dallaRiga});

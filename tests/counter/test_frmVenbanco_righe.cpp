@@ -92,8 +92,8 @@ const QString kDomandaStorno = QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VE
 const QString kNonAbilitato = QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni.");
 
 // A row confirmed at the counter reads back what it wrote, not the sale: the header once (by the
-// writer), neither the VAT summary's record nor the rows, which the list takes from the writer,
-// while the totals shown still add up.
+// writer, the fields a row moves), neither the VAT summary's record nor the rows, which the list
+// takes from the writer, while the totals shown still add up.
 TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
     velmo::testing::RaccoltaIstruzioni raccolta(*arc);
     raccolta.accendi();
@@ -106,9 +106,13 @@ TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
         QRegularExpression letture;
         int volte;
     } casi[] = {
-        {"the header", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01t WHERE OPERAZIONE = \\?"),
+        {"the header", QRegularExpression(QStringLiteral("^SELECT .* FROM vlm_01t WHERE OPERAZIONE = \\?"),
                                           QRegularExpression::CaseInsensitiveOption),
          1},
+        // Of its hundred fields only those a row reads and moves.
+        {"the whole header", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01t WHERE OPERAZIONE = \\?"),
+                                                QRegularExpression::CaseInsensitiveOption),
+         0},
         // Its sums are read and written by their own statements.
         {"the VAT summary", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01i WHERE OPERMAGA = \\?"),
                                                QRegularExpression::CaseInsensitiveOption),
