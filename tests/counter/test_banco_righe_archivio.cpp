@@ -1,17 +1,15 @@
 // What a counter sale's rows leave in the archive, value by value and type by type: the rows,
 // the header, the VAT summary, stock, progressives, last prices and the sale's registration of a
-// varied sale, compared with the archive the row writer has always left (righe_banco_archivio.txt).
+// varied sale, compared with the archive the row writer has always left (dati/righe_banco_archivio.txt).
 // A change in how the writer reads or writes may not change one stored value.
 //
-// VELMO_RISCRIVI_ARCHIVIO=1 writes the reference again from the code as it stands.
+// VELMO_REGISTRA=1 writes the reference again from the code as it stands.
 #include "test_banco_fixture.h"
 
 #include "posting/incasso_vendita.h"
 #include "posting/riga_vendita.h"
+#include "support/riferimento.h"
 #include "support/verifica_prova.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace velmo::counter::test {
 
@@ -38,10 +36,6 @@ QStringList archivio(db::Database& db) {
             righe << t + QLatin1Char(' ') + rs.field(0).str();
     }
     return righe;
-}
-
-QString riferimento() {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/righe_banco_archivio.txt");
 }
 
 class ArchivioRigheBanco : public VenditaTest {
@@ -91,19 +85,8 @@ TEST_F(ArchivioRigheBanco, UnaVenditaVariaLasciaLArchivioDiSempre) {
     }
     ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
 
-    const QStringList ora = archivio(*arc);
-    if (qEnvironmentVariableIsSet("VELMO_RISCRIVI_ARCHIVIO")) {
-        QFile f(riferimento());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((ora.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    }
-    QFile f(riferimento());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << riferimento().toStdString();
-    const QStringList atteso = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The first line that differs, rather than the whole archive.
-    for (qsizetype i = 0; i < std::min(ora.size(), atteso.size()); ++i)
-        ASSERT_EQ(ora[i].toStdString(), atteso[i].toStdString()) << "riga " << i;
-    EXPECT_EQ(ora.size(), atteso.size());
+    velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_COUNTER_DATI "/righe_banco_archivio.txt"),
+                                            archivio(*arc).join(QLatin1Char('\n')) + QLatin1Char('\n'), 60);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
