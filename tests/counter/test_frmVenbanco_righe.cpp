@@ -137,6 +137,9 @@ TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
             }
         EXPECT_EQ(volte, c.volte) << c.cosa << ":\n" << viste.join(QLatin1Char('\n')).toStdString();
     }
+    // What it reads it finds by index on a year's archive.
+    velmo::testing::statisticheArchivioGrande(*arc);
+    EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(*arc, raccolta.istruzioni()), QStringList{});
 }
 
 TEST_F(RigheBancoTest, ASelectedLineOffersOnlyModifyAndReverse) {
