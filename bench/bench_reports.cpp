@@ -20,6 +20,8 @@
 //    (100 000 operations of ten rows), synthetic listing, until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and analysis checked against the list's
 //    ("rapporto": the report's median over the floor's).
+// The windows stand in a document area as in the program; each run is timed from its F5 (the
+// Esc before it, and what Esc left to draw, are not the run's).
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -39,12 +41,16 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPicture>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 
 using namespace velmo;
@@ -109,6 +115,36 @@ struct Magazzino : bench::Azienda {
 
 std::unique_ptr<Magazzino> archivio;
 
+// The report windows stand in a document area, as in the program: a window that grows for its
+// list is a frame inside the main window, not a window of its own the platform resizes and
+// exposes again.
+std::unique_ptr<QMainWindow> principale;
+
+void areaDocumenti() {
+    principale = std::make_unique<QMainWindow>();
+    auto* area = new QMdiArea;
+    principale->setCentralWidget(area);
+    principale->resize(1366, 768);
+    principale->show();
+    forms::setModelessHost([area](Form& f) {
+        QMdiSubWindow* sub = area->addSubWindow(&f);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        sub->adjustSize();
+        sub->show();
+        area->setActiveSubWindow(sub);
+    });
+}
+
+void apri(Form& f) {
+    f.Show(false);
+    QCoreApplication::processEvents();
+}
+
+// What Esc left to draw and lay out is done before the next key, as it is long before a user
+// presses F5 again: it is not the run's.
+void dopoEsc() { QCoreApplication::processEvents(); }
+
 reports::frmSTAinv& finestra() {
     static bool pronto = false;
     if (!archivio)
@@ -120,15 +156,16 @@ reports::frmSTAinv& finestra() {
     }
     reports::frmSTAinv& f = reports::stainv();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     return f;
 }
 
-void elenco(reports::frmSTAinv& f) {
+// Back to the filters with every article chosen: the key F5 then lists them.
+void filtriInventario(reports::frmSTAinv& f) {
     if (f.LISTAattiva)
         f.ESEGUEtastoESC();
     f.GIAcenza->setCurrentIndex(0);
-    f.ESEGUEtasto(5);
+    dopoEsc();
 }
 
 // The list's cells of line i joined by "|".
@@ -182,8 +219,11 @@ void BM_InventarioElenco(benchmark::State& state) {
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        filtriInventario(f);
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        elenco(f);
+        f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
         // The floor, back to back with the list.
@@ -227,8 +267,11 @@ void BM_InventarioAnteprima(benchmark::State& state) {
     std::vector<double> ms, elabora, pavimento, impaginato;
     bool controllato = false, pagineControllate = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        filtriInventario(f);
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        elenco(f);
+        f.ESEGUEtasto(5);
         elabora.push_back(bench::msDa(t0));
         f.ESEGUEtasto(8);
         ms.push_back(bench::msDa(t0));
@@ -312,13 +355,14 @@ void BM_SchedaArticolo(benchmark::State& state) {
     finestra();
     reports::frmSTAscheart& f = reports::stascheart();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
         f.TXTCODICE->setText(QStringLiteral("9780000000123"));
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -368,7 +412,7 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
     finestra();
     reports::frmSTArapven& f = reports::starapven();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
@@ -377,6 +421,7 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
         f.txtdat1->setText(QStringLiteral("01/01/2024"));
         f.txtdat2->setText(QStringLiteral("31/12/2024"));
         f.chkstasint->setChecked(true);
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -405,12 +450,13 @@ void BM_RapportoArticoli(benchmark::State& state) {
     finestra();
     reports::frmSTArapporto& f = reports::starapporto();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -442,10 +488,17 @@ BENCHMARK(BM_InventarioElenco)->Iterations(bench::giri(5))->Unit(benchmark::kMil
 BENCHMARK(BM_InventarioAnteprima)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // The heap in the state glibc leaves once a large block was freed (its thresholds raised to
+    // their top): a round's program and floor reuse the pages the rounds before freed, the same
+    // whichever benchmark ran first, as in a program that has shown a report before.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
+    areaDocumenti();
     const int esito = bench::eseguiBenchmark(argc, argv);
     forms::destroyInstances();
+    principale.reset();
     archivio.reset();
     return esito;
 }
