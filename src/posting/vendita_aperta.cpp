@@ -169,10 +169,15 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
     if (prezzo.isZero() || riga[QStringLiteral("CODICE")].str().isEmpty())
         return q;
-    // A used copy sold is sold like any other row (the sale entry is made from these buckets);
-    // gifts, bookings and copies coming in are in no bucket.
+    // Gifts, bookings and copies coming in are in no bucket.
     if (in(tqua, {"OC", "OF", "VP", "CD", "AU", "DU", "PU", "OU"}))
         return q;
+    // A used copy sold carries no VAT of its own: the summary keeps what it charges as the used
+    // books' amount, as a recomputation from the rows does, and the sale entry takes it to revenue.
+    if (tqua == QLatin1String("VU")) {
+        q.usato = nettoRiga(riga, scode);
+        return q;
+    }
     // The shares split from the net the customer is charged (the unit price as the row shows it),
     // never from the price before it is taken to the price's decimals: the summary then sums to
     // the sale's total. They stay as computed, not taken to the cent: a cent's fraction times the
