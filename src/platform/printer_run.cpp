@@ -150,8 +150,17 @@ namespace {
 double larghezzaTesto(const print::Font& font, const QString& t) {
     int fine = int(t.size());
     while (fine > 0 && t.at(fine - 1).isSpace()) --fine;
+    // A fixed-pitch width needs no copy of the text.
+    if (double w; print::textWidthFixed(font, QStringView(t).left(fine), w)) return w;
     PrintRun* r = current();
     return r ? r->misure.larghezza(font, t.left(fine)) : print::textWidth(font, t.left(fine));
+}
+// The width of the first `b` characters of `t` followed by an "x".
+double larghezzaBianchi(const print::Font& font, const QString& t, int b) {
+    double w, x;
+    if (print::textWidthFixed(font, QStringView(t).left(b), w) && print::textWidthFixed(font, u"x", x))
+        return double(b + 1) * x;
+    return larghezzaTesto(font, t.left(b) + QLatin1Char('x'));
 }
 // The longest beginning of `t` that fits (at least one character when none does, so that a
 // line always moves on).
@@ -221,6 +230,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         size_t ordine = 0; // its place among the texts given
     };
     std::vector<Voce> v;
+    v.reserve(testi.size());
     // A cell of blanks takes no room: it is drawn as it is, where it is.
     std::vector<size_t> vuoti;
     for (size_t n = 0; n < testi.size(); ++n) {
@@ -239,7 +249,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         font.size = e.corpo;
-        e.p = r.x + (b > 0 ? long(larghezzaTesto(font, r.testo.left(b) + QLatin1Char('x')) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.w = long(larghezzaTesto(font, t));
         e.x = e.p;
         e.originale = r.testo;
@@ -306,6 +316,13 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             }
             return true;
         };
+        // Most rows fit as they are given.
+        bool entrano = v[i].p >= a;
+        for (size_t k = i; k < j && entrano; ++k) entrano = v[k].w <= proprio(k);
+        if (entrano) {
+            i = j;
+            continue;
+        }
         const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
         // A text a little wider than its column first goes a point smaller at its own place,
         // so that the columns stay where the layout puts them.
@@ -401,7 +418,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         font.size = e.corpo;
         // A text left at its place is drawn as it was given, its blanks in front included.
-        if (e.x == e.p && e.corpo == e.corpoOriginale && e.originale.trimmed() == e.t)
+        if (e.x == e.p && e.corpo == e.corpoOriginale && QStringView(e.originale).trimmed() == e.t)
             STAMPAtesto(e.originale, y, e.xOriginale, colour, mode, printer);
         else
             STAMPAtesto(e.t, y, e.x, colour, mode, printer);
