@@ -277,6 +277,12 @@ void Printer::Cls() {
     CurrentY = 0;
 }
 
+Page Printer::takeImage() {
+    Page p = std::move(current_);
+    Cls();
+    return p;
+}
+
 void Printer::NewPage() {
     finished_.push_back(std::move(current_));
     startPage();

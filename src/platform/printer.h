@@ -145,6 +145,8 @@ public:
     const Page& currentPage() const { return current_; }
     // A copy of the page being drawn (the picture box's Image).
     Page Image() const { return current_; }
+    // The page drawn so far, the surface left as Cls leaves it.
+    Page takeImage();
     // Finished pages followed by the page being drawn.
     std::vector<Page> pages() const;
     const QString& error() const { return error_; }

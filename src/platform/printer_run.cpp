@@ -94,6 +94,17 @@ void CAMBIApagina(const QString& mode, const QString& printer, bool newPage) {
     }
 }
 
+void NUOVApagina(const QString& mode, const QString&) {
+    PrintRun& r = run();
+    const int n = qMax(1, r.NUMEROpagine);
+    if (r.PAGINEanteprima.size() < size_t(n) + 1) r.PAGINEanteprima.resize(size_t(n) + 1);
+    // The page is kept as it is and the surface starts clean: nothing is left to copy.
+    r.PAGINEanteprima[size_t(n) - 1] = r.MIAimg.takeImage();
+    r.paginaTenuta = false;
+    ++r.NUMEROpagine;
+    if (printsToo(mode) && r.printer) r.printer->NewPage();
+}
+
 void CHIUDEpagine(PrintRun& r) {
     if (!r.paginaTenuta) return;
     const size_t n = size_t(qMax(1, r.NUMEROpagine));
@@ -237,15 +248,16 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         const TestoRiga& r = testi[n];
         int b = 0;
         while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
-        QString t = r.testo.mid(b);
-        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-        if (t.isEmpty()) {
+        int fine = int(r.testo.size());
+        while (fine > b && r.testo.at(fine - 1).isSpace()) --fine;
+        if (fine == b) {
             vuoti.push_back(n);
             continue;
         }
         Voce e;
         e.ordine = n;
-        e.t = t;
+        e.t = b == 0 && fine == r.testo.size() ? r.testo : r.testo.mid(b, fine - b);
+        const QString& t = e.t;
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         font.size = e.corpo;
@@ -255,10 +267,15 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.originale = r.testo;
         e.xOriginale = r.x;
         e.corpoOriginale = e.corpo;
-        v.push_back(e);
+        v.push_back(std::move(e));
     }
     font.size = corpo;
-    std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
+    // A row has a few texts: sorted in place, the equal ones kept in their order.
+    auto inOrdine = [&](auto prima) {
+        for (size_t k = 1; k < v.size(); ++k)
+            for (size_t m = k; m > 0 && prima(v[m], v[m - 1]); --m) std::swap(v[m], v[m - 1]);
+    };
+    inOrdine([](const Voce& a, const Voce& b) { return a.p < b.p; });
     auto misura = [&](Voce& e) {
         font.size = e.corpo;
         e.w = long(larghezzaTesto(font, e.t));
@@ -408,7 +425,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         i = j;
     }
-    std::sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
+    inOrdine([](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
     size_t prossimo = 0;
     for (const Voce& e : v) {
         for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) {
