@@ -203,14 +203,15 @@ void Printer::setOrientation(int orientation) {
 }
 
 void Printer::Print(const QString& text) {
-    Item it;
+    // Taken before the page grows: the text may be one of its own.
+    QString testo = text;
+    Item& it = current_.items.emplace_back();
     it.kind = ItemKind::Text;
     it.x = qRound(CurrentX);
     it.y = qRound(CurrentY);
-    it.text = text;
+    it.text = std::move(testo);
     it.font = font;
     it.color = ForeColor;
-    current_.items.push_back(std::move(it));
     CurrentX = 0;
     CurrentY += TextHeight(text);
 }
@@ -280,6 +281,8 @@ void Printer::Cls() {
 Page Printer::takeImage() {
     Page p = std::move(current_);
     Cls();
+    // The next page of a print is much like this one.
+    current_.items.reserve(p.items.size());
     return p;
 }
 
