@@ -208,6 +208,8 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     e.righeLegate = legate;
     e.scritta = true;
     e.numrig = w.numrig;
+    // The writer's rows held only what it wrote, each taken back from its write.
+    e.righeScritte = std::make_shared<db::Recordset>(std::move(rs->corpo));
     return e;
 }
 

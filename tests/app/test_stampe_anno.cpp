@@ -1103,6 +1103,7 @@ TEST_F(StampeDellAnno, AMultiPageDocumentReadsInOrderAndIsSummedOnItsLastPage) {
     jobs_.clear();
     f->ESEGUEtastoF7();
     f->CHIUDEoperazione(false);
+    f->Unload();
     forms::destroyInstances();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app::destroyMainWindow();
