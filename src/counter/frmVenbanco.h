@@ -25,6 +25,7 @@
 #include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "posting/registrazione.h"
+#include "posting/riga_vendita.h"
 #include "posting/vendita_aperta.h"
 
 #include <QMap>
@@ -214,7 +215,7 @@ public:
     // Row number (tag) of the selected line of the rows list, 0 when none.
     int numeroRigaSelezionata() const;
     // The rows just written joined to the rows list; the selected line as the archive holds it now.
-    void aggiungeRigheScritte(int numrig, const QList<int>& legate);
+    void aggiungeRigheScritte(const posting::EsitoRiga& e);
     void rinnovaRigaSelezionata(int numrig);
     // The rows list line by line (frmVenbanco_lista.cpp): a line built from the current row of
     // `riga` and appended (TIPOarticolo kept unless `tipo` is empty); the add / remove / rewrite

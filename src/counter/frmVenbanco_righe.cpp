@@ -104,7 +104,7 @@ void mostraScritta(frmVenbanco& w, const EsitoRiga& e, const TotaliBanco& t) {
     if (!e.scritta)
         return;
     mostraTotali(w, t);
-    w.aggiungeRigheScritte(e.numrig, e.righeLegate);
+    w.aggiungeRigheScritte(e);
 }
 
 // The end of a row action: the entry starts again from the article code.
@@ -275,20 +275,26 @@ bool frmVenbanco::scriviRigaDaiCampi(const QString& tastoRiga, const QString& tq
     return e.scritta;
 }
 
-void frmVenbanco::aggiungeRigheScritte(int numrig, const QList<int>& legate) {
-    // Only the rows just written join the list: the rest of it is unchanged.
-    QList<int> nuove{numrig};
-    nuove += legate;
-    QStringList segnaposto;
-    QVariantList parametri{TXTNUMOPE->text().toLongLong(), TI_PO};
-    for (int n : nuove) {
-        segnaposto << QStringLiteral("?");
-        parametri << n;
+void frmVenbanco::aggiungeRigheScritte(const EsitoRiga& e) {
+    // Only the rows just written join the list: the rest of it is unchanged. The writer gives
+    // them back as it stored them; they are read only when it did not.
+    db::Recordset letti;
+    if (!e.righeScritte) {
+        QList<int> nuove{e.numrig};
+        nuove += e.righeLegate;
+        QStringList segnaposto;
+        QVariantList parametri{TXTNUMOPE->text().toLongLong(), TI_PO};
+        for (int n : nuove) {
+            segnaposto << QStringLiteral("?");
+            parametri << n;
+        }
+        letti = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG IN (") +
+                                                   segnaposto.join(QLatin1Char(',')) + s(") ORDER BY NUMRIG"),
+                                               parametri);
     }
-    db::Recordset scritte = ctx().DBazienda->openRecordset(
-        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG IN (") + segnaposto.join(QLatin1Char(',')) +
-            s(") ORDER BY NUMRIG"),
-        parametri);
+    db::Recordset& scritte = e.righeScritte ? *e.righeScritte : letti;
+    if (scritte.RecordCount() > 0)
+        scritte.MoveFirst();
     if (COrpo->columnCount() != 32)
         PREPARAlistarighe();
     const int prima = COrpo->rowCount();

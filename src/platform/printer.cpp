@@ -67,13 +67,21 @@ struct Voce {
     // as wide as their count times it, the same figure its shaping gives, without shaping it.
     // 0 when the face is not fixed-pitch or some probe shows kerning or a ligature.
     double passo = 0;
+    double alto = 0, ascesa = 0;
     // Per character below kTabella: 0 not looked at yet, 1 takes the advance, 2 shaped.
     std::vector<unsigned char> uguali;
 };
 constexpr char16_t kTabella = 0x0800;
 
 thread_local std::deque<Voce> metricheFatte;
+thread_local Voce* ultimaVoce = nullptr;
 thread_local bool congedoChiesto = false;
+
+// The size and style tell fonts apart before the name is compared.
+bool stesso(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.name == b.name;
+}
 
 double passoFisso(const QFont& q, const QFontMetricsF& m) {
     if (!QFontInfo(q).fixedPitch())
@@ -89,22 +97,29 @@ Voce& voce(const Font& f) {
         congedoChiesto = true;
         qAddPostRoutine([] {
             metricheFatte.clear();
+            ultimaVoce = nullptr;
             congedoChiesto = false;
         });
     }
+    // A row asks for the same font many times over.
+    if (ultimaVoce && stesso(ultimaVoce->font, f))
+        return *ultimaVoce;
     std::deque<Voce>& voci = metricheFatte;
     for (Voce& v : voci)
-        if (v.font == f)
-            return v;
-    if (voci.size() >= 64)
+        if (stesso(v.font, f))
+            return *(ultimaVoce = &v);
+    if (voci.size() >= 64) {
+        if (ultimaVoce == &voci.front())
+            ultimaVoce = nullptr;
         voci.pop_front();
+    }
     const QFont q = qfont(f);
     QFontMetricsF m(q);
     const double passo = passoFisso(q, m);
-    voci.push_back({f, m, passo, {}});
+    voci.push_back({f, m, passo, m.height(), m.ascent(), {}});
     if (passo > 0)
         voci.back().uguali.assign(kTabella, 0);
-    return voci.back();
+    return *(ultimaVoce = &voci.back());
 }
 
 const QFontMetricsF& metriche(const Font& f) { return voce(f).metriche; }
@@ -143,7 +158,7 @@ bool daForma = false;
 
 void shapeEveryText(bool on) { daForma = on; }
 
-bool textWidthFixed(const Font& font, const QString& text, double& width) {
+bool textWidthFixed(const Font& font, QStringView text, double& width) {
     if (daForma)
         return false;
     Voce& v = voce(font);
@@ -164,8 +179,8 @@ double textWidth(const Font& font, const QString& text) {
         return w;
     return metriche(font).horizontalAdvance(text);
 }
-double textHeight(const Font& font) { return metriche(font).height(); }
-double textAscent(const Font& font) { return metriche(font).ascent(); }
+double textHeight(const Font& font) { return voce(font).alto; }
+double textAscent(const Font& font) { return voce(font).ascesa; }
 
 // --- the drawing object --------------------------------------------------------------------------
 
@@ -188,14 +203,15 @@ void Printer::setOrientation(int orientation) {
 }
 
 void Printer::Print(const QString& text) {
-    Item it;
+    // Taken before the page grows: the text may be one of its own.
+    QString testo = text;
+    Item& it = current_.items.emplace_back();
     it.kind = ItemKind::Text;
     it.x = qRound(CurrentX);
     it.y = qRound(CurrentY);
-    it.text = text;
+    it.text = std::move(testo);
     it.font = font;
     it.color = ForeColor;
-    current_.items.push_back(std::move(it));
     CurrentX = 0;
     CurrentY += TextHeight(text);
 }
@@ -260,6 +276,14 @@ void Printer::Cls() {
     current_.height = Height;
     CurrentX = 0;
     CurrentY = 0;
+}
+
+Page Printer::takeImage() {
+    Page p = std::move(current_);
+    Cls();
+    // The next page of a print is much like this one.
+    current_.items.reserve(p.items.size());
+    return p;
 }
 
 void Printer::NewPage() {

@@ -145,6 +145,8 @@ public:
     const Page& currentPage() const { return current_; }
     // A copy of the page being drawn (the picture box's Image).
     Page Image() const { return current_; }
+    // The page drawn so far, the surface left as Cls leaves it.
+    Page takeImage();
     // Finished pages followed by the page being drawn.
     std::vector<Page> pages() const;
     const QString& error() const { return error_; }
@@ -165,7 +167,7 @@ double textWidth(const Font& font, const QString& text);
 // The width of a text in a fixed-pitch face from its one advance, the figure shaping gives:
 // false when the face is not fixed-pitch or the text holds a character that may not take it
 // (textWidth then shapes it).
-bool textWidthFixed(const Font& font, const QString& text, double& width);
+bool textWidthFixed(const Font& font, QStringView text, double& width);
 // Every text shaped for its width, fixed-pitch or not: what the comparisons of the tests set.
 void shapeEveryText(bool on);
 double textHeight(const Font& font);

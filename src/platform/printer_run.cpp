@@ -94,6 +94,17 @@ void CAMBIApagina(const QString& mode, const QString& printer, bool newPage) {
     }
 }
 
+void NUOVApagina(const QString& mode, const QString&) {
+    PrintRun& r = run();
+    const int n = qMax(1, r.NUMEROpagine);
+    if (r.PAGINEanteprima.size() < size_t(n) + 1) r.PAGINEanteprima.resize(size_t(n) + 1);
+    // The page is kept as it is and the surface starts clean: nothing is left to copy.
+    r.PAGINEanteprima[size_t(n) - 1] = r.MIAimg.takeImage();
+    r.paginaTenuta = false;
+    ++r.NUMEROpagine;
+    if (printsToo(mode) && r.printer) r.printer->NewPage();
+}
+
 void CHIUDEpagine(PrintRun& r) {
     if (!r.paginaTenuta) return;
     const size_t n = size_t(qMax(1, r.NUMEROpagine));
@@ -150,8 +161,17 @@ namespace {
 double larghezzaTesto(const print::Font& font, const QString& t) {
     int fine = int(t.size());
     while (fine > 0 && t.at(fine - 1).isSpace()) --fine;
+    // A fixed-pitch width needs no copy of the text.
+    if (double w; print::textWidthFixed(font, QStringView(t).left(fine), w)) return w;
     PrintRun* r = current();
     return r ? r->misure.larghezza(font, t.left(fine)) : print::textWidth(font, t.left(fine));
+}
+// The width of the first `b` characters of `t` followed by an "x".
+double larghezzaBianchi(const print::Font& font, const QString& t, int b) {
+    double w, x;
+    if (print::textWidthFixed(font, QStringView(t).left(b), w) && print::textWidthFixed(font, u"x", x))
+        return double(b + 1) * x;
+    return larghezzaTesto(font, t.left(b) + QLatin1Char('x'));
 }
 // The longest beginning of `t` that fits (at least one character when none does, so that a
 // line always moves on).
@@ -221,34 +241,41 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         size_t ordine = 0; // its place among the texts given
     };
     std::vector<Voce> v;
+    v.reserve(testi.size());
     // A cell of blanks takes no room: it is drawn as it is, where it is.
     std::vector<size_t> vuoti;
     for (size_t n = 0; n < testi.size(); ++n) {
         const TestoRiga& r = testi[n];
         int b = 0;
         while (b < r.testo.size() && r.testo.at(b).isSpace()) ++b;
-        QString t = r.testo.mid(b);
-        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-        if (t.isEmpty()) {
+        int fine = int(r.testo.size());
+        while (fine > b && r.testo.at(fine - 1).isSpace()) --fine;
+        if (fine == b) {
             vuoti.push_back(n);
             continue;
         }
         Voce e;
         e.ordine = n;
-        e.t = t;
+        e.t = b == 0 && fine == r.testo.size() ? r.testo : r.testo.mid(b, fine - b);
+        const QString& t = e.t;
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         font.size = e.corpo;
-        e.p = r.x + (b > 0 ? long(larghezzaTesto(font, r.testo.left(b) + QLatin1Char('x')) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.w = long(larghezzaTesto(font, t));
         e.x = e.p;
         e.originale = r.testo;
         e.xOriginale = r.x;
         e.corpoOriginale = e.corpo;
-        v.push_back(e);
+        v.push_back(std::move(e));
     }
     font.size = corpo;
-    std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
+    // A row has a few texts: sorted in place, the equal ones kept in their order.
+    auto inOrdine = [&](auto prima) {
+        for (size_t k = 1; k < v.size(); ++k)
+            for (size_t m = k; m > 0 && prima(v[m], v[m - 1]); --m) std::swap(v[m], v[m - 1]);
+    };
+    inOrdine([](const Voce& a, const Voce& b) { return a.p < b.p; });
     auto misura = [&](Voce& e) {
         font.size = e.corpo;
         e.w = long(larghezzaTesto(font, e.t));
@@ -306,6 +333,13 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             }
             return true;
         };
+        // Most rows fit as they are given.
+        bool entrano = v[i].p >= a;
+        for (size_t k = i; k < j && entrano; ++k) entrano = v[k].w <= proprio(k);
+        if (entrano) {
+            i = j;
+            continue;
+        }
         const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
         // A text a little wider than its column first goes a point smaller at its own place,
         // so that the columns stay where the layout puts them.
@@ -391,7 +425,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         i = j;
     }
-    std::sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
+    inOrdine([](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
     size_t prossimo = 0;
     for (const Voce& e : v) {
         for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) {
@@ -401,7 +435,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         font.size = e.corpo;
         // A text left at its place is drawn as it was given, its blanks in front included.
-        if (e.x == e.p && e.corpo == e.corpoOriginale && e.originale.trimmed() == e.t)
+        if (e.x == e.p && e.corpo == e.corpoOriginale && QStringView(e.originale).trimmed() == e.t)
             STAMPAtesto(e.originale, y, e.xOriginale, colour, mode, printer);
         else
             STAMPAtesto(e.t, y, e.x, colour, mode, printer);

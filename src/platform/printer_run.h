@@ -83,6 +83,9 @@ bool CONTROLLAfinepagina(long limit, long y);
 // new-page flag on counts one page more and, in mode "S" (exactly), starts a new printer page.
 // It neither clears the surface nor draws: the module does.
 void CAMBIApagina(const QString& mode, const QString& printer, bool newPage);
+// CAMBIApagina with the new-page flag on followed by the surface's Cls, the page moved into its
+// slot instead of copied.
+void NUOVApagina(const QString& mode, const QString& printer);
 // End of the drawing of a run: a page kept without a new one takes what was drawn on the
 // surface since, so the preview and the PDF show the same page as the printer.
 void CHIUDEpagine(PrintRun& run);

@@ -27,7 +27,9 @@ struct detail::Columns {
     QString table;
     std::vector<QByteArray> rawNames, rawTypes; // as the statement gives them
     QString rereadSql; // reads one row back by rowid (updatable queries)
-    QString returning; // the same columns given back by the write itself
+    // The writes made of these rows so far, by kind and fields set: a posting writes the same
+    // fields row after row, and its statement text is made once.
+    mutable QHash<QByteArray, QString> writes;
 };
 
 struct Recordset::Impl {
@@ -43,7 +45,7 @@ struct Recordset::Impl {
     QHash<QString, int> byName;   // case-folded name -> column (the first of equal names)
     QHash<QString, int> byExactName; // names as spelt in the query -> the same column as byName
     QString rereadSql;
-    QString returning;
+    std::shared_ptr<const Columns> shape; // where the above come from
 
     // Rows, row-major.
     std::vector<QVariant> values;
@@ -298,7 +300,6 @@ std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
             exprs << (I.origins[size_t(c)].isEmpty() ? QStringLiteral("NULL") : quoteId(I.origins[size_t(c)]));
         I.rereadSql = QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
                           .arg(exprs.join(u','), quoteId(I.schema), quoteId(I.table));
-        I.returning = QStringLiteral(" RETURNING rowid, ") + exprs.join(u',');
     }
     return m;
 }
@@ -440,7 +441,7 @@ void Recordset::load(Database& db)
     I.schema = m.schema;
     I.table = m.table;
     I.rereadSql = m.rereadSql;
-    I.returning = m.returning;
+    I.shape = known_columns;
 
     bindAll(h, st, I.params);
     I.values.clear();
@@ -691,28 +692,20 @@ void reread(Database& db, Recordset::Impl& I, qint64 rowid, QVariant* out, bool 
 
 namespace {
 
-// Runs a write that gives back the row as stored (RETURNING rowid and the recordset's columns):
-// `out` takes its values, the computed ones too unless `keepComputed`. Returns the rowid, or -1
-// when no row was written. A trigger may change the row after the values were given back: then
-// the row is read back once the write is done.
-qint64 writeReturning(Database& db, Recordset::Impl& I, const QString& sql, const QVariantList& vals, QVariant* out,
-                      bool keepComputed)
+// Runs a write, then reads the row back as stored by its rowid (`rowid` for an update, the new
+// one for an insert): `out` takes its values, the computed ones too unless `keepComputed`.
+// Returns the rowid, or -1 when no row was written. Not given back by the write itself: a write
+// with RETURNING keeps its rows in a temporary table of its own first, which costs more than
+// the read.
+qint64 writeThenRead(Database& db, Recordset::Impl& I, const QString& sql, const QVariantList& vals, QVariant* out,
+                     bool keepComputed, qint64 rowid)
 {
     sqlite3* h = db.handle();
     sqlite3_stmt* st = db.prepare(sql);
     bindAll(h, st, vals);
     const sqlite3_int64 before = sqlite3_total_changes64(h);
-    int rc = sqlite3_step(st);
-    qint64 rowid = -1;
-    if (rc == SQLITE_ROW) {
-        rowid = sqlite3_column_int64(st, 0);
-        for (int c = 0; c < I.cols; ++c)
-            if (!(keepComputed && I.origins[size_t(c)].isEmpty()))
-                out[c] = columnValue(st, c + 1, I.kinds[size_t(c)]);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        }
-    }
-    if (rc != SQLITE_DONE) {
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         JetError e = errorOf(h, rc, sql);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
@@ -720,9 +713,11 @@ qint64 writeReturning(Database& db, Recordset::Impl& I, const QString& sql, cons
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    // The write itself is one change; more were made by triggers.
-    if (rowid >= 0 && sqlite3_total_changes64(h) - before > 1)
-        reread(db, I, rowid, out, keepComputed);
+    if (sqlite3_total_changes64(h) == before)
+        return -1;
+    if (rowid < 0)
+        rowid = sqlite3_last_insert_rowid(h);
+    reread(db, I, rowid, out, keepComputed);
     return rowid;
 }
 
@@ -736,22 +731,32 @@ void Recordset::Update()
     const auto db = I.db.lock();
     if (!db || !db->isOpen())
         fail(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
-    QStringList cols;
     QVariantList vals;
+    vals.reserve(qsizetype(I.buffer.size()) + 1);
+    QByteArray chiave;
+    chiave.reserve(qsizetype(1 + 2 * I.buffer.size()));
+    chiave += I.mode == Impl::Mode::Add ? 'A' : 'E';
     for (const auto& [c, v] : I.buffer) {
-        cols << quoteId(I.origins[size_t(c)]);
+        chiave += char(c & 0xff);
+        chiave += char(c >> 8);
         vals << v;
     }
+    const auto fatta = I.shape ? I.shape->writes.constFind(chiave) : QHash<QByteArray, QString>::const_iterator();
+    const bool nota = I.shape && fatta != I.shape->writes.constEnd();
+    QString sql = nota ? fatta.value() : QString();
+    QStringList cols;
+    if (!nota)
+        for (const auto& [c, v] : I.buffer)
+            cols << quoteId(I.origins[size_t(c)]);
     if (I.mode == Impl::Mode::Add) {
         // Only the fields that were set are written: the others take their defaults.
-        const QString sql = (cols.isEmpty()
-                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
-                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(I.target(), cols.join(u','),
-                                            QStringList(cols.size(), QStringLiteral("?")).join(u','))) +
-                            I.returning;
+        if (!nota)
+            sql = (cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(I.target(), cols.join(u','),
+                                             QStringList(cols.size(), QStringLiteral("?")).join(u',')));
         std::vector<QVariant> fresh(size_t(I.cols));
-        const qint64 rowid = writeReturning(*db, I, sql, vals, fresh.data(), false);
+        const qint64 rowid = writeThenRead(*db, I, sql, vals, fresh.data(), false, -1);
         const bool atEnd = I.pos >= I.rows;
         for (auto& v : fresh)
             I.values.push_back(std::move(v));
@@ -760,17 +765,23 @@ void Recordset::Update()
         ++I.rows;
         if (atEnd)
             I.pos = I.rows;
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString& c : cols)
-            sets << c + QStringLiteral(" = ?");
-        const QString sql =
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(I.target(), sets.join(u',')) + I.returning;
+    } else if (!I.buffer.empty()) {
+        if (!nota) {
+            QStringList sets;
+            for (const QString& c : cols)
+                sets << c + QStringLiteral(" = ?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(I.target(), sets.join(u','));
+        }
         vals << I.rowids[size_t(I.pos)];
-        const qint64 rowid = writeReturning(*db, I, sql, vals, I.row(I.pos), true);
+        const qint64 rowid = writeThenRead(*db, I, sql, vals, I.row(I.pos), true, I.rowids[size_t(I.pos)]);
         if (rowid < 0)
             fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
         I.rowids[size_t(I.pos)] = rowid;
+    }
+    if (!nota && I.shape && !sql.isEmpty()) {
+        if (I.shape->writes.size() >= 64)
+            I.shape->writes.clear();
+        I.shape->writes.insert(chiave, sql);
     }
     I.mode = Impl::Mode::None;
     I.buffer.clear();

@@ -5,6 +5,8 @@
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace velmo::posting {
@@ -21,9 +23,55 @@ db::Database& archivio() {
     return *ctx().DBazienda;
 }
 
-db::Recordset rigaCodiceIva(const QString& codice) {
-    return archivio().openRecordset(QStringLiteral("SELECT C1, C2, C4, N1, N3 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
-                                    {codice, QStringLiteral("CI")});
+// A VAT code's row of vlm_alt, as far as the rates read it.
+struct RigaCodiceIva {
+    bool trovata = false;
+    db::FieldValue c1, c2, c4, n1, n3;
+    QString aliquota;       // the rate's text, as VEDEALIQUOTAdacodiceiva gives it
+    Currency valore;        // the same read as Currency
+};
+
+// The rate's text of a code's N1: two decimals, "0" for none.
+QString testoAliquota(const db::FieldValue& n1) {
+    QString t = (n1.isNull() ? QStringLiteral("0") : n1.str()).trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(',')).remove(QLatin1Char(' '));
+    QString risultato = vb::Format(QVariant(t), QStringLiteral("0.00"));
+    if (risultato == QLatin1String(","))
+        risultato = QStringLiteral("0");
+    return risultato;
+}
+
+void avvisoAliquota(const QString& codice, const db::FieldValue& n1) {
+    if (n1.toDouble() >= 100)
+        MsgBox(QStringLiteral("Attenzione : Aliquota iva probabilmente errata per il codice iva ") + codice,
+               dialogs::vbOKOnly);
+}
+
+// The rows read while an AliquoteInMemoria lives (none outside one).
+QHash<QString, RigaCodiceIva>* righeInMemoria = nullptr;
+
+RigaCodiceIva rigaCodiceIva(const QString& codice) {
+    if (righeInMemoria) {
+        const auto it = righeInMemoria->constFind(codice);
+        if (it != righeInMemoria->constEnd())
+            return it.value();
+    }
+    db::Recordset rs = archivio().openRecordset(
+        QStringLiteral("SELECT C1, C2, C4, N1, N3 FROM vlm_alt WHERE COD = ? AND TIP = ?"), {codice, QStringLiteral("CI")});
+    RigaCodiceIva r;
+    if (!rs.EOF_()) {
+        r.trovata = true;
+        r.c1 = rs[QStringLiteral("C1")];
+        r.c2 = rs[QStringLiteral("C2")];
+        r.c4 = rs[QStringLiteral("C4")];
+        r.n1 = rs[QStringLiteral("N1")];
+        r.n3 = rs[QStringLiteral("N3")];
+        r.aliquota = testoAliquota(r.n1);
+        r.valore = Currency::parse(r.aliquota);
+    }
+    if (righeInMemoria)
+        righeInMemoria->insert(codice, r);
+    return r;
 }
 
 // Decimals of the price format: "0.00" -> 2, "0.0000" -> 4; with no format nothing is cut.
@@ -45,47 +93,59 @@ bool tipoNetto(const QString& tipo) {
 
 } // namespace
 
+AliquoteInMemoria::AliquoteInMemoria() {
+    if (!righeInMemoria) {
+        righeInMemoria = new QHash<QString, RigaCodiceIva>;
+        proprie_ = true;
+    }
+}
+
+AliquoteInMemoria::~AliquoteInMemoria() {
+    if (proprie_) {
+        delete righeInMemoria;
+        righeInMemoria = nullptr;
+    }
+}
+
 QString VEDEALIQUOTAdacodiceiva(const QString& codice, bool reparto, bool campoC1, bool esenzione) {
-    db::Recordset rs = rigaCodiceIva(codice);
-    if (rs.EOF_()) {
+    const RigaCodiceIva rs = rigaCodiceIva(codice);
+    if (!rs.trovata) {
         const QString msg = QStringLiteral("Attenzione il codice iva ") + codice +
                             QStringLiteral(" non è definito in anagrafica (tabelle varie): Impossibile continuare.");
         MsgBox(msg, dialogs::vbOKOnly);
         throw PostingRefused(msg);
     }
     if (campoC1) {
-        QString c1 = rs[QStringLiteral("C1")].str().trimmed();
+        QString c1 = rs.c1.str().trimmed();
         c1.replace(QLatin1Char('.'), QLatin1Char(',')).remove(QLatin1Char(' '));
         return vb::Format(QVariant(c1), QStringLiteral("0.00"));
     }
     if (reparto)
-        return rs[QStringLiteral("C4")].str();
+        return rs.c4.str();
 
-    const db::FieldValue n1 = rs[QStringLiteral("N1")];
+    const db::FieldValue& n1 = rs.n1;
     const QString r = n1.isNull() ? QStringLiteral("0") : n1.str();
     QString risultato;
     if (esenzione) {
-        const QString c2 = rs[QStringLiteral("C2")].str();
+        const QString c2 = rs.c2.str();
         if (n1.toDouble() == 0)
             risultato = c2;
         else
             risultato = c2.isEmpty() ? r : r + QStringLiteral(" - ") + c2;
     }
     if (!esenzione || risultato.isEmpty()) {
-        QString t = r.trimmed();
-        t.replace(QLatin1Char('.'), QLatin1Char(',')).remove(QLatin1Char(' '));
-        risultato = vb::Format(QVariant(t), QStringLiteral("0.00"));
-        if (risultato == QLatin1String(","))
-            risultato = QStringLiteral("0");
-        if (n1.toDouble() >= 100)
-            MsgBox(QStringLiteral("Attenzione : Aliquota iva probabilmente errata per il codice iva ") + codice,
-                   dialogs::vbOKOnly);
+        risultato = rs.aliquota;
+        avvisoAliquota(codice, n1);
     }
     return risultato;
 }
 
 Currency aliquotaIva(const QString& codice) {
-    return Currency::parse(VEDEALIQUOTAdacodiceiva(codice));
+    const RigaCodiceIva rs = rigaCodiceIva(codice);
+    if (!rs.trovata)
+        return Currency::parse(VEDEALIQUOTAdacodiceiva(codice)); // refused there
+    avvisoAliquota(codice, rs.n1);
+    return rs.valore;
 }
 
 Currency SCORPORAsconto(Currency sco1, Currency sco2, Currency sco3, Currency sco4, Currency quantita,
@@ -117,9 +177,9 @@ Currency SCORPORAprezzo(Currency prezzo, Currency& sco1, Currency& sco2, Currenc
 
     // De-taxed discount: discount 1 applies to the price without the code's de-taxed rate.
     if (!sco1.isZero() && scontoDefiscalizzato) {
-        db::Recordset rs = rigaCodiceIva(codiceIvaRiga);
-        if (!rs.EOF_() && !rs[QStringLiteral("N3")].isNull()) {
-            const Currency n3 = Currency::fromDouble(vb::Val(rs[QStringLiteral("N3")].str()));
+        const RigaCodiceIva rs = rigaCodiceIva(codiceIvaRiga);
+        if (rs.trovata && !rs.n3.isNull()) {
+            const Currency n3 = Currency::fromDouble(vb::Val(rs.n3.str()));
             if (!n3.isZero()) {
                 // f = 1 + N3/100, b = P / f, c = b * sconto / 100: each to two decimals, halves away.
                 const Currency f = calcolo::arrotonda({calcolo::i128(1000000) + n3.raw(), 100}, 2,

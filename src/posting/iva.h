@@ -24,6 +24,21 @@ QString VEDEALIQUOTAdacodiceiva(const QString& codice, bool reparto = false, boo
 // The rate of a VAT code read as Currency, as the amount procedures use it.
 vb::Currency aliquotaIva(const QString& codice);
 
+// While one lives, a VAT code's row is read from the archive once: a row write asks for the same
+// codes several times within its transaction, where nothing changes them. Nested ones share the
+// outermost one's rows; what is said about a code (a missing code, a rate of 100) is said at
+// every look-up as before.
+class AliquoteInMemoria {
+public:
+    AliquoteInMemoria();
+    ~AliquoteInMemoria();
+    AliquoteInMemoria(const AliquoteInMemoria&) = delete;
+    AliquoteInMemoria& operator=(const AliquoteInMemoria&) = delete;
+
+private:
+    bool proprie_ = false;
+};
+
 // The amount of a row being edited: the unit price after four cascading percentage discounts
 // (each on the price the previous one left), plus `aggiunta`, times the quantity. The
 // caller's unit price receives the discounted unit price.

@@ -76,6 +76,10 @@ void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& 
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, Currency::fromInt(-9999999), {}, {}, linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
+        // A text line stands for no goods: it moves no packages (store or header) and leaves
+        // the customer's last price of the article as the article's own row set it.
+        q.colli = Currency();
+        q.salta = true;
         const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
@@ -208,6 +212,8 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     e.righeLegate = legate;
     e.scritta = true;
     e.numrig = w.numrig;
+    // The writer's rows held only what it wrote, each taken back from its write.
+    e.righeScritte = std::make_shared<db::Recordset>(std::move(rs->corpo));
     return e;
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <QString>
 
+#include <memory>
+
 namespace velmo::posting {
 
 // What the row writer did.
@@ -22,6 +24,10 @@ struct EsitoRiga {
     int numrig = 0;           // number of the row written
     vb::Currency netto;       // net unit price of the row written (IMPORTOriga)
     QList<int> righeLegate;   // numbers of the description and component rows written with it
+    // The rows written, the row first and its linked rows after it, as the archive holds them
+    // (every field of vlm_01c): what the rows list shows without reading them again. Null when
+    // nothing was written.
+    std::shared_ptr<db::Recordset> righeScritte;
 };
 
 // The row writer (SCRIVEriga). `tasto` "F9" sale, "F4"/"F5" booking without/with supplier

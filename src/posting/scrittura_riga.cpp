@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/iva.h"
 #include "posting/tipi.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const Sc
     const bool nuova = k.modifica <= 0;
     try {
         db::Transaction t(db);
+        // The archive is held for the write: the VAT codes it reads cannot change meanwhile.
+        const AliquoteInMemoria aliquote;
         const int numrig = nuova ? std::max(ultimaRiga, k.ultimaInArchivio()) + 1 : k.modifica;
         RichiestaRiga q = k.prepara(numrig);
         q.numrig = numrig;

@@ -8,6 +8,8 @@
 #include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
 
+#include <QSet>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -64,6 +66,43 @@ void registraOrdinata(db::Recordset& riga, Currency quantita) {
 
 namespace interno {
 
+namespace {
+
+// What a new row reads and moves of the header: its keys, customer, VAT code and date, the last
+// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp).
+const char* const kCampiTestataRiga[] = {
+    "OPERAZIONE", "TIPO",    "CLIFOR",  "TCLIFOR", "CODIVA",  "DATA",     "DATAultaccesso", "SCODE",
+    "TOTALEL",    "ARTICV",  "TOTCOLLI", "PESO",   "ARTICVU", "TOTALEVU", "TOTALEP",        "ARTICP",
+    "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU"};
+
+// The header read for a new row: those fields, of the ones the archive's table has. A header of
+// a hundred fields read whole, and given back whole by its write, cost more than the row itself.
+QString letturaTestataRiga(db::Database& db) {
+    struct Nota {
+        QString file;
+        qint64 versione = -1;
+        QString sql;
+    };
+    static Nota nota;
+    // A change of the tables (an alignment that adds fields) changes the file's schema version.
+    const qint64 versione = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    if (nota.file != db.hostPath() || nota.versione != versione) {
+        QSet<QString> presenti;
+        for (const db::FieldInfo& f : db.fields(QStringLiteral("vlm_01t")))
+            presenti << f.name.toUpper();
+        QStringList campi;
+        for (const char* c : kCampiTestataRiga)
+            if (presenti.contains(QString::fromLatin1(c).toUpper()))
+                campi << QLatin1String(c);
+        nota = {db.hostPath(), versione,
+                QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?")};
+    }
+    return nota.sql;
+}
+
+} // namespace
+
 Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
     testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                {v.operazione, v.TI_PO});
@@ -74,13 +113,12 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
 }
 
 Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
-    testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                               {v.operazione, v.TI_PO});
+    testata = db.openRecordset(letturaTestataRiga(db), {v.operazione, v.TI_PO});
     corpo = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
         {v.operazione, v.TI_PO, dallaRiga});
-    iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
-                           {v.operazione, v.TI_PO});
+    // The VAT summary is moved by its own statements under the sale's keys (muoviIva): a new
+    // row has no use for its record.
 }
 
 bool Recordsets::suRiga(int numrig) {
@@ -131,10 +169,15 @@ QuotaIva quotaIva(const db::Recordset& riga, bool scode) {
     const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
     if (prezzo.isZero() || riga[QStringLiteral("CODICE")].str().isEmpty())
         return q;
-    // A used copy sold is sold like any other row (the sale entry is made from these buckets);
-    // gifts, bookings and copies coming in are in no bucket.
+    // Gifts, bookings and copies coming in are in no bucket.
     if (in(tqua, {"OC", "OF", "VP", "CD", "AU", "DU", "PU", "OU"}))
         return q;
+    // A used copy sold carries no VAT of its own: the summary keeps what it charges as the used
+    // books' amount, as a recomputation from the rows does, and the sale entry takes it to revenue.
+    if (tqua == QLatin1String("VU")) {
+        q.usato = nettoRiga(riga, scode);
+        return q;
+    }
     // The shares split from the net the customer is charged (the unit price as the row shows it),
     // never from the price before it is taken to the price's decimals: the summary then sums to
     // the sale's total. They stay as computed, not taken to the cent: a cent's fraction times the
@@ -156,10 +199,9 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
         return;
     Currency imponibile = q.imponibile, iva = q.iva;
     QString codice = r.corpo[QStringLiteral("CODIVA")].str();
-    // The summary is written by its own statements; its recordset is read for its keys only, so
-    // it is not read again after the sums it was just given.
-    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), r.iva[QStringLiteral("OPERMAGA")].toLong(),
-                                           r.iva[QStringLiteral("TIPO")].str()};
+    // The summary is written by its own statements, found by the sale's keys (the summary's
+    // own); a sale without one is refused there as before.
+    const REGISTRAiva::Riepilogo riepilogo{QStringLiteral("vlm_01i"), v.operazione, v.TI_PO};
     // A code no longer in force at the sale's date is split again from the net the row charges,
     // as its shares were.
     const QDate data = r.testata[QStringLiteral("DATA")].date();

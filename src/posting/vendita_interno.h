@@ -16,7 +16,9 @@ namespace velmo::posting::interno {
 struct Recordsets {
     Recordsets(db::Database& db, const VenditaAperta& v);
     // The same, with `corpo` holding only the rows numbered from `dallaRiga` on: the row writer
-    // adds rows after the last one and never reads the earlier ones, so it does not load them.
+    // adds rows after the last one and never reads the earlier ones, so it does not load them;
+    // of `testata` only the fields a new row reads and moves; `iva` stays unopened (the summary
+    // is moved under the sale's keys).
     Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga);
     db::Recordset testata, corpo, iva;
     // Puts `corpo` on the row of that number (requeried first); false when it is not there.

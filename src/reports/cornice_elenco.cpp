@@ -145,8 +145,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         const long alto = dettaglio.isEmpty() ? 200 : 500;
         if (n >= limite || (n > 0 && y + alto > c.yFondo)) {
             // A new page only for a row that is still to come.
-            CAMBIApagina(modo, st, true);
-            pic.Cls();
+            NUOVApagina(modo, st);
             ++pagina;
             limite = c.righePagina;
             n = 0;

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -100,8 +101,10 @@ QString FORMATTAcolonna(const QString& testo, int larghezza, bool allineaDestra)
     const QString t = testo.trimmed();
     if (t.size() >= larghezza)
         return currentEdition().isFull() ? t.left(larghezza) : t;
-    const QString blanchi(larghezza - t.size(), QLatin1Char(' '));
-    return allineaDestra ? blanchi + t : t + blanchi;
+    // One allocation: a list print pads every number of every row.
+    QString r(larghezza, QLatin1Char(' '));
+    std::copy(t.cbegin(), t.cend(), r.begin() + (allineaDestra ? larghezza - t.size() : 0));
+    return r;
 }
 
 QString DIVIDEdescrizione(const QString& testo, int larghezza, const QString&, const QString& riga) {

@@ -353,6 +353,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoStorno{"vendita_usato", "LIB1", "F9", "VU", "1", "7", "20"}),
     [](const ::testing::TestParamInfo<CasoStorno>& i) { return std::string(i.param.nome); });
 
+// The writer reads of the header only the fields a row moves, of those the table has: a header
+// that lacks some of them (an older archive) takes rows that move the others, and the fields
+// are known again once they are back.
+TEST_F(RigheBanco, UnaTestataConMenoCampiPrendeLeRighe) {
+    const auto base = posting::verifica::riferimento(*arc);
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("LIB1")), QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    QString tipo;
+    for (const db::FieldInfo& f : arc->fields(QStringLiteral("vlm_01t")))
+        if (f.name == QLatin1String("ARTICPU"))
+            tipo = f.declaredType;
+    ASSERT_FALSE(tipo.isEmpty());
+    auto campi = [&](const char* sql) {
+        for (const char* c : {"ARTICPU", "TOTALEPU"})
+            arc->execute(QString::fromLatin1(sql).arg(QLatin1String(c), tipo));
+        arc->clearStatementCache();
+    };
+    campi("ALTER TABLE vlm_01t DROP COLUMN %1");
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    campi("ALTER TABLE vlm_01t ADD COLUMN %1 %2 DEFAULT 0");
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("CAN1")), QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE LIB1 1"), QStringLiteral("2 VE LIB2 2"),
+                                    QStringLiteral("3 VE CAN1 1")}));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("TOTALEL"), QStringLiteral("OPERAZIONE = 42"), {}),
+              euro("52.50"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("ARTICV"), QStringLiteral("OPERAZIONE = 42"), {}), euro("4"));
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(RigheBanco, ControllaRigheDaLUltimoNumero) {
     // The archive's key keeps row numbers unique: what is left is the highest number.
     EXPECT_EQ(CONTROLLArighe(*arc, v), 0);

@@ -54,11 +54,12 @@ TEST_F(UsatoBanco, CopiaAcquistataPoiVenduta) {
     ASSERT_TRUE(e.scritta);
     EXPECT_EQ(stato(prog), QStringLiteral("AU S 42.0"));
     EXPECT_EQ(valore(QStringLiteral("SELECT TQUA || ' ' || SCO1 FROM vlm_01c WHERE NUMRIG = 2")).toString(), QStringLiteral("VU 20.0"));
-    // A used copy sold counts in the sale and in its VAT buckets (7,00 less 20 %: 5,3846 + 0,2154);
-    // the copy bought counted in neither.
+    // A used copy sold counts in the sale and in the summary's used books (7,00 less 20 %: 5,60),
+    // with no VAT of its own; the copy bought counted in neither.
     EXPECT_EQ(totali.Txttotpar, euro("5.60"));
-    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}), euro("5.3846"));
-    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42"), {}), euro("0.2154"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("IMPORTOUSATO"), QStringLiteral("OPERMAGA = 42"), {}), euro("5.60"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}), Currency());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIVA1"), QStringLiteral("OPERMAGA = 42"), {}), Currency());
 }
 
 TEST_F(UsatoBanco, CopiaInContoDepositoDiventaAcquistata) {

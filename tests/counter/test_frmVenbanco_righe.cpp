@@ -91,9 +91,9 @@ protected:
 const QString kDomandaStorno = QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? ");
 const QString kNonAbilitato = QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni.");
 
-// A row confirmed at the counter reads back what it wrote, not the sale: the header and the VAT
-// summary are read whole once (by the writer), of the rows only the new one, while the totals
-// shown still add up.
+// A row confirmed at the counter reads back what it wrote, not the sale: the header once (by the
+// writer, the fields a row moves), neither the VAT summary's record nor the rows, which the list
+// takes from the writer, while the totals shown still add up.
 TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
     velmo::testing::RaccoltaIstruzioni raccolta(*arc);
     raccolta.accendi();
@@ -106,14 +106,24 @@ TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
         QRegularExpression letture;
         int volte;
     } casi[] = {
-        {"the header", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01t WHERE OPERAZIONE = \\?"),
+        {"the header", QRegularExpression(QStringLiteral("^SELECT .* FROM vlm_01t WHERE OPERAZIONE = \\?"),
                                           QRegularExpression::CaseInsensitiveOption),
          1},
+        // Of its hundred fields only those a row reads and moves.
+        {"the whole header", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01t WHERE OPERAZIONE = \\?"),
+                                                QRegularExpression::CaseInsensitiveOption),
+         0},
+        // Its sums are read and written by their own statements.
         {"the VAT summary", QRegularExpression(QStringLiteral("^SELECT (rowid AS __velmo_rowid, )?\\* FROM vlm_01i WHERE OPERMAGA = \\?"),
                                                QRegularExpression::CaseInsensitiveOption),
-         1},
+         0},
         {"every row of the sale",
          QRegularExpression(QStringLiteral("^SELECT .* FROM vlm_01c WHERE OPERAZIONE = \\? AND TIPO = \\? ORDER BY"),
+                            QRegularExpression::CaseInsensitiveOption),
+         0},
+        // The list takes the rows from the writer, which has them as it stored them.
+        {"the rows just written",
+         QRegularExpression(QStringLiteral("^SELECT .* FROM vlm_01c WHERE OPERAZIONE = \\? AND TIPO = \\? AND NUMRIG IN"),
                             QRegularExpression::CaseInsensitiveOption),
          0},
     };
@@ -127,6 +137,9 @@ TEST_F(RigheBancoTest, AConfirmedRowReadsOnlyWhatItWrote) {
             }
         EXPECT_EQ(volte, c.volte) << c.cosa << ":\n" << viste.join(QLatin1Char('\n')).toStdString();
     }
+    // What it reads it finds by index on a year's archive.
+    velmo::testing::statisticheArchivioGrande(*arc);
+    EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(*arc, raccolta.istruzioni()), QStringList{});
 }
 
 TEST_F(RigheBancoTest, ASelectedLineOffersOnlyModifyAndReverse) {

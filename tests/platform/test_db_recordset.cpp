@@ -197,6 +197,48 @@ TEST_F(DbRecordset, WrittenRowsReadAsTheFileHoldsThem)
     EXPECT_EQ(rs[QStringLiteral("num")].toInt(), 20);
 }
 
+// Writes of the same query's rows share their statement by the fields they set: other fields,
+// or the same ones set in another order, are other writes, each value in its own field.
+TEST_F(DbRecordset, EachWriteSetsTheFieldsItWasGiven)
+{
+    auto righe = [&] {
+        QStringList r;
+        auto rs = db->openRecordset(QStringLiteral("SELECT cod, des, qta, prezzo FROM art WHERE cod >= 'D' ORDER BY id"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            r << rs[QStringLiteral("cod")].str() + u'|' + rs[QStringLiteral("des")].str() + u'|' +
+                     rs[QStringLiteral("qta")].str() + u'|' + (rs[QStringLiteral("prezzo")].isNull() ? QStringLiteral("-") : rs[QStringLiteral("prezzo")].str());
+        return r;
+    };
+    const struct {
+        const char* campi[3];
+        const char* valori[3];
+    } scritture[] = {{{"cod", "des", nullptr}, {"D", "Uno", nullptr}},
+                     {{"des", "cod", nullptr}, {"Due", "E", nullptr}},
+                     {{"cod", "qta", "prezzo"}, {"F", "3", "2,5"}},
+                     {{"cod", "des", nullptr}, {"G", "Quattro", nullptr}},
+                     {{"prezzo", "qta", "cod"}, {"1,25", "5", "H"}}};
+    for (int giro = 0; giro < 2; ++giro) {
+        db->execute(QStringLiteral("DELETE FROM art WHERE cod >= 'D'"));
+        for (const auto& w : scritture) {
+            auto rs = db->openRecordset(QStringLiteral("SELECT * FROM art WHERE cod = 'Z'"));
+            rs.AddNew();
+            for (int i = 0; i < 3 && w.campi[i]; ++i)
+                rs.set(QLatin1String(w.campi[i]), QString::fromLatin1(w.valori[i]));
+            rs.Update();
+            // The row as stored, edited in place through the same kind of write.
+            rs.MoveFirst();
+            rs.Edit();
+            rs.set(QStringLiteral("des"), rs[QStringLiteral("des")].str() + u'*');
+            rs.Update();
+            EXPECT_TRUE(rs[QStringLiteral("des")].str().endsWith(u'*'));
+        }
+        EXPECT_EQ(righe(), (QStringList{QStringLiteral("D|Uno*|0|-"), QStringLiteral("E|Due*|0|-"),
+                                        QStringLiteral("F|*|3|2,5"), QStringLiteral("G|Quattro*|0|-"),
+                                        QStringLiteral("H|*|5|1,25")}))
+            << "giro " << giro;
+    }
+}
+
 TEST_F(DbRecordset, AddNewOnAnEmptyRecordset)
 {
     auto rs = db->openRecordset(QStringLiteral("SELECT * FROM mov WHERE cod = 'Z'"));
