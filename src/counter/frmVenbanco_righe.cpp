@@ -615,7 +615,8 @@ void frmVenbanco::ESEGUEtastoF10articoli() {
     }
     const QString campo = st.CAMPOmodifica;
     RigaBanco riga = rigaDaiCampi();
-    AGGIORNAcampoarticolo(riga, campo, st.PROMOZIONEarticolo, LIStino->currentText(), txtcodint->text());
+    AGGIORNAcampoarticolo(riga, campo, st.PROMOZIONEarticolo, LIStino->currentText(), txtcodint->text(),
+                          txtpre->text());
     QLineEdit* torna = txtqua;
     if (campo == QLatin1String("CODCASA"))
         torna = Txtcodcas;

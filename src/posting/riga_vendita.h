@@ -10,6 +10,8 @@
 #include <optional>
 #include <QString>
 
+#include <array>
+
 namespace velmo::posting {
 
 // What the row writer did.
@@ -42,11 +44,18 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
 // The link text of a row brought by row `numrig` of article `codice`: "5-_-0001".
 QString testoLegame(int numrig, const QString& codice);
 
+// The figure boxes of a row as they hold it while it is typed: the one read of their texts before
+// the figures are whole (a box may hold only "," or "-").
+struct TestiDigitati {
+    QString quantita, colli, prezzo;
+    std::array<QString, 4> sconti;
+};
+
 // The row amount shown while typing (CALCOLAtotaleriga): quantity times the price after four
-// cascading discounts. Empty fields are completed in `riga` as the window does ("0", "1");
-// nullopt while a field holds only "," or "-" (the user is typing), or for the quantity
+// cascading discounts. Empty boxes are completed in `t` as the window does ("0", "1");
+// nullopt while a box holds only "," or "-" (the user is typing), or for the quantity
 // -9999999 of a row without quantity.
-std::optional<vb::Currency> CALCOLAtotaleriga(RigaBanco& riga);
+std::optional<vb::Currency> CALCOLAtotaleriga(TestiDigitati& t);
 
 // The stock and list price of the variant or lot typed in TXTGEN1/TXTGEN2, main store only
 // (VISUALIZZAgiacenzavariante).
