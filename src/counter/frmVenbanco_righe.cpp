@@ -495,8 +495,9 @@ void frmVenbanco::ESEGUEtastoF5articoli() {
     RigaBanco riga = *letta;
     riga.txtfor = fornitore->text();
     TotaliBanco totali = totaliDi(*this);
-    const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), numero(txtqua->text()),
-                                   0, st.ULTIMAriga, totali);
+    const Currency ordinata = riga.quantita;
+    const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), ordinata, 0, st.ULTIMAriga,
+                                   totali);
     mostraScritta(*this, e, totali);
     if (!e.esito.isEmpty())
         return;

@@ -59,7 +59,9 @@ public:
         auto* mostra = mostraCifra_;
         Voce v{e, [leggi, e, m](R& riga) { riga.*m = leggi(e->text()); }, {}, r};
         v.testoDi = [mostra, m](const R& riga) { return mostra(riga.*m); };
-        v.uguale = [leggi, e, m](const R& riga) { return !e->text().trimmed().isEmpty() && leggi(e->text()) == riga.*m; };
+        v.uguale = [leggi, e, m](const R& riga) {
+            return !e->text().trimmed().isEmpty() && leggi(e->text()) == riga.*m;
+        };
         voci_.push_back(std::move(v));
         return *this;
     }

@@ -55,7 +55,8 @@ RigaBanco VenditaTest::riga(const QString& codice, const QString& qua, const QSt
     r.quantita = posting::cifraCampo(qua);
     r.colli = vb::Currency::fromInt(1);
     db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
-    r.prezzo = posting::cifraCampo(prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo);
+    r.prezzo = posting::cifraCampo(
+        prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo);
     r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
     r.Txtiva = art[QStringLiteral("CODIVA")].str();
     r.giacenza = posting::cifraCampo(vb::Format(art[QStringLiteral("GIACENZA")].cur(), QStringLiteral("0")));

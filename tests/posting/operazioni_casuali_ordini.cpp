@@ -150,7 +150,8 @@ void venditaFidelity(db::Database& db, const Numeri& x) {
         r.TXTCODART = codice;
         r.quantita = posting::cifraCampo(QString::number(1 + (x[2] + quint32(i)) % 3));
         r.colli = vb::Currency::fromInt(1);
-        r.prezzo = posting::cifraCampo(QString::number(1 + (x[3] + quint32(i)) % 12) + s(",") + QString::number(10 + x[4] % 90));
+        r.prezzo = posting::cifraCampo(QString::number(1 + (x[3] + quint32(i)) % 12) + s(",") +
+                                       QString::number(10 + x[4] % 90));
         r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         r.Txtiva = db.scalar(s("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         r.giacenza = vb::Currency();

@@ -1063,7 +1063,8 @@ protected:
             return;
         posting::RigaBanco r = rigaBanco(*a, x, p->cliente);
         const qint64 tutte = qua.raw() / 10000;
-        r.quantita = posting::cifraCampo(QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1)));
+        r.quantita =
+            posting::cifraCampo(QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1)));
         bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);
         inPasso(*p);
     }

@@ -42,7 +42,8 @@ protected:
         RigaVendita r;
         r.TXTCODART = QLatin1String(codice);
         r.quantita = posting::cifraCampo(QLatin1String(qua));
-        r.prezzo = posting::cifraCampo(QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
+        r.prezzo =
+        posting::cifraCampo(QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
         r.Txtiva = QLatin1String(codice) == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
         r.txtCODcli = QStringLiteral("ROSSI");
         StatoRighe s;
