@@ -341,12 +341,37 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 misura(v[lungo]);
                 const long e = eccesso();
                 font.size = v[lungo].corpo;
-                v[lungo].t = TAGLIAcolonna(font, v[lungo].t,
+                const QString tutto = v[lungo].t;
+                v[lungo].t = TAGLIAcolonna(font, tutto,
                                            double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)))
                                  .trimmed();
                 font.size = corpo;
                 misura(v[lungo]);
+                const std::vector<Voce> prima(v.begin() + long(i), v.begin() + long(j));
                 posati = riduci();
+                // The others could not make way for that much of it: it gives up more of itself,
+                // as little as lets them stand whole, but keeps at least half its own column
+                // before another text is cut (two names beside each other both stay readable).
+                font.size = v[lungo].corpo;
+                const int minimo = std::max(1, int(TAGLIAcolonna(font, tutto, double(proprio(lungo)) / 2).trimmed().size()));
+                font.size = corpo;
+                if (!posati && v[lungo].t.size() > minimo) {
+                    auto prova = [&](int n) {
+                        std::copy(prima.begin(), prima.end(), v.begin() + long(i));
+                        v[lungo].t = tutto.left(n).trimmed();
+                        misura(v[lungo]);
+                        return riduci();
+                    };
+                    int si = 0, no = int(prima[lungo - i].t.size());
+                    if (prova(minimo)) {
+                        si = minimo;
+                        while (no - si > 1) {
+                            const int m = (si + no) / 2;
+                            (prova(m) ? si : no) = m;
+                        }
+                    }
+                    posati = prova(si > 0 ? si : no);
+                }
             }
         }
         if (!posati) {

@@ -125,7 +125,8 @@ struct TestoRiga {
 // blank clear of the next. A text stands at its X when it fits there; one wider than its column
 // takes the room its neighbours leave (they move aside, never past a fixed text), then goes
 // smaller (down to `corpoMinimo` points), and only then is cut, at that size, where its room
-// ends. The font is left as it was.
+// ends: the longest text first, as far as the texts after it need to stand whole (keeping at
+// least half its own column), before the next one is cut. The font is left as it was.
 void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
                 const QString& mode, const QString& printer);
 // Lines from (X, Y) downwards, `passo` twips apart, each kept a blank inside `larghezza` in the

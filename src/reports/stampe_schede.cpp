@@ -4,12 +4,14 @@
 #include "lookup/helpanag.h"
 #include "lookup/lista_modello.h"
 #include "platform/context.h"
+#include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
 #include "registries/frmHelp.h"
 #include "reports/cornice_elenco.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTreeView>
@@ -20,6 +22,31 @@ using namespace velmo::print;
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The list shows the booking's and the envelope's dates as day and month; on paper each keeps
+// its year, read from the booking's row by the key the list's envelope action reads (operation,
+// kind, article, row number). A row not found prints as the list shows it.
+void anniDelleDate(db::Database& db, std::vector<LineaLista>& righe) {
+    for (LineaLista& r : righe) {
+        if (r.celle.size() < 13 || r.celle[6].trimmed().isEmpty())
+            continue;
+        bool numerica = false;
+        const double numrig = r.celle[12].trimmed().toDouble(&numerica);
+        if (!numerica)
+            continue;
+        db::Recordset rs =
+            db.openRecordset(s("SELECT DATAP, DATABUSTA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? AND NUMRIG = ?"),
+                             {r.celle[6].trimmed(), r.celle[11], r.celle[10], numrig});
+        if (rs.EOF_())
+            continue;
+        auto conAnno = [](QString& cella, const QDate& d) {
+            if (d.isValid() && cella.startsWith(d.toString(s("dd/MM"))))
+                cella = d.toString(s("dd/MM/yy")) + cella.mid(5);
+        };
+        conAnno(r.celle[5], rs[s("DATAP")].date());
+        conAnno(r.celle[3], rs[s("DATABUSTA")].date());
+    }
+}
 
 CorniceElenco cornice(const char* titolo, const QStringList& righeTitolo) {
     CorniceElenco c;
@@ -34,7 +61,14 @@ CorniceElenco cornice(const char* titolo, const QStringList& righeTitolo) {
 
 void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& titolo, const QStringList& ditta,
                         const QString& modo, const QString& st) {
-    CorniceElenco c = cornice("Stampa prenotazioni", {titolo.left(30), titolo.mid(30, 30).trimmed()});
+    // The caption on the two title lines, broken between words inside the title block, so that
+    // the article's code in it is read whole; what does not fit (the record count and the
+    // mouse hint) is left out.
+    print::Font f = currentRun()->MIAimg.font;
+    f.size = 12;
+    f.bold = false;
+    const QStringList righeTitolo = ADATTAcolonna(f, titolo, 11230 - 6100, 3);
+    CorniceElenco c = cornice("Stampa prenotazioni", {righeTitolo.value(0), righeTitolo.value(1)});
     c.colonne = {
         {s("Cliente"), 100, 100, -1, Adatta::Intero}, {s("Q.tà"), 3000, 3000, 0},
         {s("Usato"), 3600, 3600, 1},                       {s("Busta"), 4500, 4500, 2},
@@ -201,6 +235,8 @@ void registerSchede() {
                 const lookup::RigaLista& l = f->modello().riga(r);
                 righe.push_back({l.colonne.value(0), l.tag.toString(), l.colonne.mid(1)});
             }
+        if (ctx().DBazienda)
+            anniDelleDate(*ctx().DBazienda, righe);
         STAMPAprenotazioni(righe, f ? f->windowTitle() : QString(), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
         // The list ends on the row printed last.
         if (f && f->modello().righe() > 0) {

@@ -358,8 +358,9 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
 }
 
 // The fields of a sales document as long as the registry takes them (a name of 45 letters,
-// 13-digit codes) print whole in every layout: the name's letters all stand on the first page,
-// in order, however it is split into lines; every row's code stands as one text.
+// 13-digit codes, the company line at the foot) print whole in every layout: the name's letters
+// all stand on the first page, in order, however it is split into lines; every row's code
+// stands as one text.
 TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
     const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
     ASSERT_EQ(nome.size(), 45);
@@ -387,6 +388,13 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
                 bool intero = false;
                 for (const print::Item& it : p.front().items) intero = intero || it.text.trimmed() == cod;
                 EXPECT_TRUE(intero) << layout.toStdString() << ": il codice " << cod.toStdString() << " non è intero";
+            }
+            // The company's line at the foot, longer than the page is wide, prints whole (smaller)
+            // in the layouts that carry it; delivery notes and the printed-form invoice have none.
+            if (!layout.startsWith(S("DDT")) && layout != S("FATTURA FD")) {
+                bool piede = false;
+                for (const print::Page& pg : p) piede = piede || printing::campi::intero(pg, ctx().INTESTAZIONEditta);
+                EXPECT_TRUE(piede) << layout.toStdString() << ": la riga della ditta a piede non è intera";
             }
             for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
         }
@@ -741,7 +749,7 @@ TEST_F(ControlloStampe, Rapporti) {
                    },
                    [](int i) {
                        return LineaLista{S("Cliente %1").arg(i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
-                                         {S("2"), S("NO"), S("NO"), S("15/03/2024"), S("1.250,00"), S("15/03 10:30"),
+                                         {S("2"), S("NO"), S("NO"), S("15/03/2024"), S("1.250,00"), S("15/03/24 10:30"),
                                           S("1234567"), S("BOMM123456"), S("3"), S("AB")}};
                    })});
     controlla({S("Scheda movimenti"),
@@ -832,15 +840,18 @@ TEST_F(ControlloStampe, Rapporti) {
                                             movimento)});
 }
 
-// The list prints with a party name of the registry's length, a 13-digit code, a date and a
-// document number: each reads whole on the page (wrapped within its column counts), and no
-// separator stands without its value. A column the layout gives narrower than the field is
+// The list prints with a party name of the registry's length, a 13-digit code, a date, a
+// document number, a school's code with its class and section and an accounting row's
+// description: each reads whole on the page (wrapped within its column counts), no date loses
+// its year and no separator stands without its value. A column the layout gives narrower than the field is
 // named here with its reason, and must still print the field's beginning.
 TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
     using reports::LineaLista;
     const QString nome = S("Istituto Comprensivo Statale Leonardo da Vinc");
     ASSERT_EQ(nome.size(), 45);
     const QString codice = S("9788812345670"), data = S("15/03/2024"), numero = S("FT 2024/00125/A");
+    // An accounting row's description as a causal of the registry's length gives it.
+    const QString causale = S("Fattura di vendita ") + nome;
     struct Caso {
         QString layout;
         std::function<std::vector<print::Page>()> stampa;
@@ -873,16 +884,16 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
          {S("codice"), S("nome")}},
         {"Prenotazioni articolo",
          suElenco([](const auto& r, const auto& d) { reports::STAMPAprenotazioni(r, S("Prenotazioni"), d, S("V"), QString()); },
-                  LineaLista{S("Cliente 1"), nome, {S("2"), S("NO"), S("NO"), data, S("1.250,00"), S("15/03 10:30"), S("1234567"),
+                  LineaLista{S("Cliente 1"), nome, {S("2"), S("NO"), S("NO"), data, S("1.250,00"), S("15/03/24 10:30"), S("1234567"),
                                                      S("BOMM123456"), S("3"), S("AB")}}),
-         {S("nome"), S("data")}},
+         {S("nome"), S("data"), S("scuola")}},
         {"Clienti scolastico",
          suElenco([](const auto& r, const auto& d) {
              reports::STAMPAclientiScolastico(r, {S("BOMM123456"), S("3"), S("AB"), true, true, false}, d, S("V"), QString());
          },
                   LineaLista{S("Cliente"), S("100001"), {nome, S("San Giovanni in Persiceto"), S("051 555"), S("BOMM123456 3 AB"), data,
                                                           S("1.250,00")}}),
-         {S("nome"), S("data")}},
+         {S("nome"), S("data"), S("scuola")}},
         {"Scheda contabile",
          [&]() {
              accounting::StampaScheda sc;
@@ -891,12 +902,12 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
              sc.dal = S("01/01/2024");
              sc.al = S("31/12/2024");
              for (int i = 0; i < 2; ++i)
-                 sc.righe.push_back({{QString(), S("VF 1234567"), S("Fattura di vendita"), numero, data, S("1.850,00"), S("0,00"),
+                 sc.righe.push_back({{QString(), S("VF 1234567"), causale, numero, data, S("1.850,00"), S("0,00"),
                                       S("12.345,00")},
                                      data});
              return suRun([&](print::PrintCall& c) { accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); });
          },
-         {S("nome"), S("data"), S("numero"), S("telefono"), S("email")}},
+         {S("nome"), S("data"), S("numero"), S("operazione"), S("descrizione"), S("telefono"), S("email")}},
         {"Registro iva vendite",
          [&]() {
              std::vector<accounting::RigaRaggruppata> righe{
@@ -984,10 +995,16 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
         // The customer's column ends where the quantity (X 3000), the town (X 4000, X 4300)
         // begins: some 30 to 40 letters in the smallest type.
         S("Prenotazioni articolo/nome"), S("Clienti scolastico/nome"), S("Sospesi/nome"),
+        // The card's description column (X 1900 to the number at 5800) holds some 30 letters in
+        // the smallest type beside the operation, the document's number and dates, which keep
+        // every letter; a row is one line, so the description is cut within its column.
+        S("Scheda contabile/descrizione"),
     };
     const QStringList ditta = intestazione();
     const QMap<QString, QString> valori{{S("nome"), nome},         {S("codice"), codice},          {S("data"), data},
-                                        {S("numero"), numero},     {S("telefono"), ditta.value(9)}, {S("email"), ditta.value(10)}};
+                                        {S("numero"), numero},     {S("telefono"), ditta.value(9)}, {S("email"), ditta.value(10)},
+                                        {S("scuola"), S("BOMM123456 3 AB")}, {S("operazione"), S("VF 1234567")},
+                                        {S("descrizione"), causale}};
     for (const Caso& c : casi) {
         const QString layout = c.layout;
         const std::vector<print::Page> p = c.stampa();
@@ -1004,6 +1021,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
             print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("campi_") + QString(layout).replace(u' ', u'_') + S(".pdf")), p);
         for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
         for (const QString& d : printing::campi::separatoriSoli(layout, p)) ADD_FAILURE() << d.toStdString();
+        for (const QString& d : printing::campi::dateTronche(layout, p)) ADD_FAILURE() << d.toStdString();
     }
 }
 

@@ -633,6 +633,25 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
          9000,
          {{QStringLiteral("9788812345670"), -1, 0}, {QString(), -1, 7}, {QStringLiteral("15/03/2024"), -1, 0},
           {QStringLiteral("1.250,00"), 100 + 47 * c, 10}}},
+        // A full row of an account card: the description gives up as much as the operation, the
+        // number and the dates after it need, however far they stand from it.
+        {"la descrizione cede a operazione, numero e date",
+         {{QStringLiteral("15/03/2024"), 100}, {QStringLiteral("VF 1234567"), 1200},
+          {QStringLiteral("RIGA 001 Fattura di vendita ") + nome, 1900}, {numero, 5800}, {QStringLiteral("15/03/2024"), 6800},
+          {QStringLiteral("  1.850,00"), 7550, true}},
+         11190,
+         {{QStringLiteral("15/03/2024"), -1, 0}, {QStringLiteral("VF 1234567"), -1, 0}, {QString(), -1, 7}, {numero, -1, 0},
+          {QStringLiteral("15/03/2024"), -1, 0}, {QStringLiteral("  1.850,00"), 7550, 10}}},
+        // The name at the row's start makes room for the school's code, class and section at
+        // its end, the texts between moving aside.
+        {"il nome cede al codice della scuola a fine riga",
+         {{nome, 100}, {QStringLiteral("2"), 3000}, {QStringLiteral("NO"), 3600}, {QStringLiteral("NO"), 4500},
+          {QStringLiteral("15/03/2024"), 5500}, {QStringLiteral("1.250,00"), 6500}, {QStringLiteral("15/03 10:30"), 7500},
+          {QStringLiteral("1234567"), 9200}, {QStringLiteral("BOMM123456 3 AB"), 10000}},
+         11215,
+         {{QString(), 100, 7}, {QStringLiteral("2"), -1, 0}, {QStringLiteral("NO"), -1, 0}, {QStringLiteral("NO"), -1, 0},
+          {QStringLiteral("15/03/2024"), -1, 0}, {QStringLiteral("1.250,00"), -1, 0}, {QStringLiteral("15/03 10:30"), -1, 0},
+          {QStringLiteral("1234567"), -1, 0}, {QStringLiteral("BOMM123456 3 AB"), -1, 0}}},
     };
     PrintRun run;
     RunScope scope(run);
@@ -651,7 +670,8 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
             const Item& it = p.items[i];
             const Atteso& a = k.attesi[i];
             if (a.testo.isEmpty()) {
-                EXPECT_TRUE(it.text.startsWith(QStringLiteral("Istituto")) && it.text.size() < nome.size())
+                const QString dato = k.riga[i].testo;
+                EXPECT_TRUE(dato.startsWith(it.text) && it.text.size() < dato.size() && it.text.size() > 5)
                     << k.nome << ": " << qPrintable(it.text);
             } else {
                 EXPECT_EQ(it.text, a.testo) << k.nome;

@@ -1,8 +1,12 @@
 // The bookings list of an article, the analytic article card and the privacy letter as drawn.
 #include "archivio_report.h"
 
+#include "campi_stampa.h"
 #include "controllo_stampa.h"
 #include "platform/printer.h"
+
+#include "articles/liste_articolo.h"
+#include "lookup/helpanag.h"
 
 #include "printing/codici_stampa.h"
 #include "registries/frmHelp.h"
@@ -50,8 +54,9 @@ TEST_F(StampeSchede, BookingsList) {
     ASSERT_EQ(pagine.size(), 2u);  // 68 rows, then 13
     const print::Page& p = pagine[0];
     EXPECT_EQ(pos(p, QStringLiteral("Stampa prenotazioni")), QStringLiteral("6000,200"));
-    EXPECT_EQ(pos(p, titolo.left(30)), QStringLiteral("6000,500"));
-    EXPECT_EQ(pos(p, titolo.mid(30, 30).trimmed()), QStringLiteral("6000,800"));
+    // The caption broken between words on the two title lines.
+    EXPECT_EQ(pos(p, QStringLiteral("Prenotazioni articolo LIB1")), QStringLiteral("6000,500"));
+    EXPECT_EQ(pos(p, QStringLiteral("Grammatica italiana per le medie")), QStringLiteral("6000,800"));
     EXPECT_EQ(pos(p, QStringLiteral("Data di stampa 15/12/2026")), QStringLiteral("6000,1100"));
     EXPECT_EQ(pos(p, QStringLiteral("Pagina 1")), QStringLiteral("6000,1400"));
     // The customer's name cut a blank before the quantity's column (X 3000), using the room up
@@ -71,6 +76,47 @@ TEST_F(StampeSchede, BookingsList) {
     EXPECT_EQ(pos(q, QStringLiteral("Tot. prenot. usato")), QStringLiteral("100,") + QString::number(2000 + 12 * 200));
     EXPECT_EQ(dove(q, QStringLiteral("  ")).size(), 0);  // total rows print label and value only
     pdf(pagine, QStringLiteral("prenotazioni"), {QStringLiteral("Stampa prenotazioni")});
+}
+
+// The bookings of an article printed from their list with the right button, as the shop asks
+// for them: the booking's date and time and the envelope's date keep their year (the list shows
+// day and month), a customer's name of the registry's length yields to the school's code,
+// class and section at the row's end, which print whole, and the title holds the article's
+// 13-digit code whole.
+TEST_F(StampeSchede, TheBookingsPrintedFromTheirListKeepTheYearOfEachDateAndTheSchoolWhole) {
+    articolo({"9788812345670", "Grammatica"});
+    const QString nome = QStringLiteral("Istituto Comprensivo Statale Leonardo da Vinc");
+    db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, NOME, SCUOLA, CLASSE, SEZIONE, ACCONPREN) VALUES "
+                               "(1234567, 'VF', ?, 'BOMM123456', '3', 'AB', 1250), (1234568, 'VF', 'Rossi Mario', '', '', '', 0)"),
+                {nome});
+    db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, STATO, DATAP, ORA, DATABUSTA) "
+                               "VALUES (1234567, 'VF', 1, '9788812345670', 'VP', 2, '*', '2025-11-28', '10:30:00', '2026-01-10'), "
+                               "(1234568, 'VF', 1, '9788812345670', 'VP', 1, NULL, '2026-02-03', '09:05:00', NULL)"));
+    registerSchede();
+    jobs.clear();
+    QStringList mostrate;
+    dlg->expectMsgBox(QStringLiteral(" Stampare le prenotazioni ? "), dialogs::vbYes);
+    dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [&](lookup::frmHelpanag& l) {
+        for (int r = 0; r < l.modello().righe(); ++r) mostrate << l.modello().riga(r).colonne.value(6);
+        l.lista_MouseDown(2);
+        l.Unload();
+    });
+    articles::VEDEprenotazioni(QStringLiteral("9788812345670"), QString(), false);
+    // On screen as the list has them.
+    EXPECT_EQ(mostrate.mid(0, 2), (QStringList{QStringLiteral("28/11 10:30"), QStringLiteral("03/02 09:05")}));
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<print::Page>& pagine = jobs[0].pages;
+    ASSERT_EQ(pagine.size(), 1u);
+    const print::Page& p = pagine[0];
+    EXPECT_EQ(printing::campi::dateTronche(QStringLiteral("Prenotazioni"), pagine), QStringList());
+    for (const char* d : {"28/11/25 10:30", "10/01/26", "03/02/26 09:05"})
+        EXPECT_TRUE(at(p, QLatin1String(d))) << d << "\n" << printing::test::texts(p).join(u'\n').toStdString();
+    EXPECT_TRUE(at(p, QStringLiteral("BOMM123456 3 AB"))) << printing::test::texts(p).join(u'\n').toStdString();
+    EXPECT_EQ(pos(p, QStringLiteral("Archivio Prenotazioni relative")), QStringLiteral("6000,500"));
+    EXPECT_EQ(pos(p, QStringLiteral("all'articolo codice 9788812345670")), QStringLiteral("6000,800"));
+    EXPECT_TRUE(printing::campi::intero(p, nome.left(30))) << printing::test::texts(p).join(u'\n').toStdString();
+    for (const QString& d : printing::controllo::difetti(QStringLiteral("Prenotazioni"), pagine)) ADD_FAILURE() << d.toStdString();
+    pdf(pagine, QStringLiteral("prenotazioni_finestra"), {QStringLiteral("Stampa prenotazioni")});
 }
 
 TEST_F(StampeSchede, AnalyticCard) {
