@@ -33,7 +33,7 @@ struct EsitoRiga {
 // ("Quandità movimentata ...") and the front end's price-0 and below-cost questions are asked
 // before anything is written; a database error or a refused posting rolls everything back and
 // is reported, and the result then has `scritta` false. `riga` comes back completed as the
-// window shows it afterwards (quantity "1" for an empty one, numbers for non-numbers).
+// window shows it afterwards (quantity 1 for a 0 one).
 // `totali` takes the row: sales add net × quantity to "Vendita" and "Parziale" and the quantity
 // to "Quantità"; bookings add net × quantity to "Prenotato"; gifts and used-copy purchases add
 // nothing.
