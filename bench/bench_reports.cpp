@@ -5,11 +5,10 @@
 //    same rounds, its lines checked against the list's ("rapporto": the list's median over the
 //    floor's);
 //  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
-//    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the list's floor ("rapporto":
-//    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it), and the floor of
-//    the pages (the floor's lines laid out on the print's pages with bare Qt, its first pages
-//    checked against the preview's): "pagine_ms", and "rapporto_pagine", F5 and the preview over
-//    the floor's lines and pages;
+//    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the floor of the whole wait in
+//    the same rounds ("pavimento_ms", "rapporto"): the list's floor ("elenco_ms"; "rapporto_elabora":
+//    F5 alone over it) and the floor of the pages ("pagine_ms": the floor's lines laid out on the
+//    print's pages with bare Qt, every page checked against the preview's, texts, places and sizes);
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and descriptions checked against the list's
@@ -20,6 +19,8 @@
 //    (100 000 operations of ten rows), synthetic listing, until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and analysis checked against the list's
 //    ("rapporto": the report's median over the floor's).
+// The windows stand in a document area as in the program; each run is timed from its F5 (the
+// Esc before it, and what Esc left to draw, are not the run's).
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -39,12 +40,16 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPicture>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 
 using namespace velmo;
@@ -109,6 +114,36 @@ struct Magazzino : bench::Azienda {
 
 std::unique_ptr<Magazzino> archivio;
 
+// The report windows stand in a document area, as in the program: a window that grows for its
+// list is a frame inside the main window, not a window of its own the platform resizes and
+// exposes again.
+std::unique_ptr<QMainWindow> principale;
+
+void areaDocumenti() {
+    principale = std::make_unique<QMainWindow>();
+    auto* area = new QMdiArea;
+    principale->setCentralWidget(area);
+    principale->resize(1366, 768);
+    principale->show();
+    forms::setModelessHost([area](Form& f) {
+        QMdiSubWindow* sub = area->addSubWindow(&f);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        sub->adjustSize();
+        sub->show();
+        area->setActiveSubWindow(sub);
+    });
+}
+
+void apri(Form& f) {
+    f.Show(false);
+    QCoreApplication::processEvents();
+}
+
+// What Esc left to draw and lay out is done before the next key, as it is long before a user
+// presses F5 again: it is not the run's.
+void dopoEsc() { QCoreApplication::processEvents(); }
+
 reports::frmSTAinv& finestra() {
     static bool pronto = false;
     if (!archivio)
@@ -120,15 +155,16 @@ reports::frmSTAinv& finestra() {
     }
     reports::frmSTAinv& f = reports::stainv();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     return f;
 }
 
-void elenco(reports::frmSTAinv& f) {
+// Back to the filters with every article chosen: the key F5 then lists them.
+void filtriInventario(reports::frmSTAinv& f) {
     if (f.LISTAattiva)
         f.ESEGUEtastoESC();
     f.GIAcenza->setCurrentIndex(0);
-    f.ESEGUEtasto(5);
+    dopoEsc();
 }
 
 // The list's cells of line i joined by "|".
@@ -182,8 +218,11 @@ void BM_InventarioElenco(benchmark::State& state) {
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        filtriInventario(f);
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        elenco(f);
+        f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
         state.PauseTiming();
         // The floor, back to back with the list.
@@ -200,7 +239,7 @@ void BM_InventarioElenco(benchmark::State& state) {
 }
 
 // The texts the preview's page `n` (from 1) draws from the column headings down against the
-// floor's page, one for one. False when they differ.
+// floor's page, one for one, with their sizes. False when they differ.
 bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::PaginaTesti& attese) {
     if (run.PAGINEanteprima.size() < n || !run.PAGINEanteprima[n - 1]) {
         fprintf(stderr, "pagina %zu mancante\n", n);
@@ -209,13 +248,13 @@ bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::Pag
     bench::floors::PaginaTesti viste;
     for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
         if (it.kind == print::ItemKind::Text && it.y >= 1750)
-            viste.push_back({it.text, it.x, it.y});
+            viste.push_back({it.text, it.x, it.y, qRound(it.font.size * 20)});
     for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
-        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
-        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
-        if (v.testo != a.testo || v.x != a.x || v.y != a.y) {
-            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d / \"%s\" %d,%d\n", n, i, qPrintable(v.testo), v.x, v.y,
-                    qPrintable(a.testo), a.x, a.y);
+        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        if (v.testo != a.testo || v.x != a.x || v.y != a.y || v.corpo != a.corpo) {
+            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d %d / \"%s\" %d,%d %d\n", n, i, qPrintable(v.testo), v.x,
+                    v.y, v.corpo, qPrintable(a.testo), a.x, a.y, a.corpo);
             return false;
         }
     }
@@ -227,8 +266,11 @@ void BM_InventarioAnteprima(benchmark::State& state) {
     std::vector<double> ms, elabora, pavimento, impaginato;
     bool controllato = false, pagineControllate = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        filtriInventario(f);
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        elenco(f);
+        f.ESEGUEtasto(5);
         elabora.push_back(bench::msDa(t0));
         f.ESEGUEtasto(8);
         ms.push_back(bench::msDa(t0));
@@ -256,8 +298,8 @@ void BM_InventarioAnteprima(benchmark::State& state) {
             bool uguali = int(fogli.size()) == pagine;
             if (!uguali)
                 fprintf(stderr, "pagine %d / %zu\n", pagine, fogli.size());
-            for (size_t n : {size_t(1), size_t(2), size_t(3), fogli.size()})
-                uguali = uguali && stessaPagina(run, n, fogli[n - 1]);
+            for (size_t n = 1; uguali && n <= fogli.size(); ++n)
+                uguali = stessaPagina(run, n, fogli[n - 1]);
             if (!uguali) {
                 state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
                 break;
@@ -267,11 +309,14 @@ void BM_InventarioAnteprima(benchmark::State& state) {
         printing::anteprima().Unload();
         state.ResumeTiming();
     }
-    bench::riporta(state, ms, pavimento);
-    if (!ms.empty() && !pavimento.empty() && !impaginato.empty()) {
-        const double p = bench::mediana(pavimento) + bench::mediana(impaginato);
+    // The whole wait's floor, round by round: the list's lines and their pages.
+    std::vector<double> intero;
+    for (size_t i = 0; i < pavimento.size() && i < impaginato.size(); ++i)
+        intero.push_back(pavimento[i] + impaginato[i]);
+    bench::riporta(state, ms, intero);
+    if (!pavimento.empty() && !impaginato.empty()) {
+        state.counters["elenco_ms"] = bench::mediana(pavimento);
         state.counters["pagine_ms"] = bench::mediana(impaginato);
-        state.counters["rapporto_pagine"] = p > 0 ? bench::mediana(ms) / p : 0;
     }
     if (!elabora.empty() && !pavimento.empty()) {
         const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
@@ -312,13 +357,14 @@ void BM_SchedaArticolo(benchmark::State& state) {
     finestra();
     reports::frmSTAscheart& f = reports::stascheart();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
         f.TXTCODICE->setText(QStringLiteral("9780000000123"));
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -368,7 +414,7 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
     finestra();
     reports::frmSTArapven& f = reports::starapven();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
@@ -377,6 +423,7 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
         f.txtdat1->setText(QStringLiteral("01/01/2024"));
         f.txtdat2->setText(QStringLiteral("31/12/2024"));
         f.chkstasint->setChecked(true);
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -405,12 +452,13 @@ void BM_RapportoArticoli(benchmark::State& state) {
     finestra();
     reports::frmSTArapporto& f = reports::starapporto();
     if (!f.isLoaded())
-        bench::apriFinestra(f);
+        apri(f);
     std::vector<double> ms, pavimento;
     bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
+        dopoEsc();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
         ms.push_back(bench::msDa(t0));
@@ -442,10 +490,17 @@ BENCHMARK(BM_InventarioElenco)->Iterations(bench::giri(5))->Unit(benchmark::kMil
 BENCHMARK(BM_InventarioAnteprima)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // The heap in the state glibc leaves once a large block was freed (its thresholds raised to
+    // their top): a round's program and floor reuse the pages the rounds before freed, the same
+    // whichever benchmark ran first, as in a program that has shown a report before.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
+    areaDocumenti();
     const int esito = bench::eseguiBenchmark(argc, argv);
     forms::destroyInstances();
+    principale.reset();
     archivio.reset();
     return esito;
 }

@@ -1,6 +1,7 @@
 // The inventory's lines laid out on the pages of its print with bare Qt: the column headings and
-// the rows placed, fitted and cut to their columns as the list's print does it, in the fonts it
-// uses, each page's texts kept; the first page drawn. The face is fixed-pitch: a text's width is
+// the rows placed as the list's print places a row (a text too wide smaller in place, else into
+// the room its neighbours leave, smaller, cut last), in the fonts it uses, each page's texts and
+// their sizes kept; the first page drawn. The face is fixed-pitch: a text's width is
 // its length times the face's one advance (a text with a character the face may draw otherwise
 // is shaped).
 #include "floors/floors_rapporti.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <memory>
 
 namespace velmo::bench::floors {
@@ -34,7 +34,7 @@ struct Misura {
     double passo;
     explicit Misura(int pixel)
         : f(carattere(pixel)), m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
-    double operator()(const QString& t) const {
+    double operator()(QStringView t) const {
         if (passo > 0) {
             bool semplici = true;
             for (QChar c : t)
@@ -42,7 +42,7 @@ struct Misura {
             if (semplici)
                 return t.size() * passo;
         }
-        return m.horizontalAdvance(t);
+        return m.horizontalAdvance(t.toString());
     }
 };
 
@@ -61,7 +61,7 @@ private:
 };
 
 // Trailing blanks take no room.
-double largo(const Misura& m, const QString& t) {
+double largo(const Misura& m, QStringView t) {
     qsizetype fine = t.size();
     while (fine > 0 && t.at(fine - 1).isSpace())
         --fine;
@@ -78,7 +78,7 @@ QString taglia(const Misura& m, const QString& t, double w) {
     int lo = 0, hi = int(r.size());
     while (lo < hi) {
         const int k = (lo + hi + 1) / 2;
-        if (largo(m, r.left(k)) <= w)
+        if (largo(m, QStringView(r).left(k)) <= w)
             lo = k;
         else
             hi = k - 1;
@@ -110,16 +110,221 @@ constexpr Colonna kColonne[] = {
 constexpr int kDestro = 11230 - 15;
 constexpr int kCorpo = 200, kTestate = 180;
 
+// One text of a row as the layout gives it; `fisso`: an amount, lined up with the ones above it.
+struct Dato {
+    QString testo;
+    long x;
+    bool fisso;
+    int pixel;
+};
+
+// A row's texts between `inizio` and `fine`, each a blank clear of the next: a text stands at
+// its X when it fits; a little too wide it goes up to a point smaller in place; else it takes
+// the room its neighbours leave (left keeping a third of itself in its own column, the next
+// one right inside its own column), goes smaller down to 7 points, and only then the text
+// furthest past its column is cut, keeping at least half its column. Each text is added to
+// `pagina` where and in the size it is drawn, in the order given.
+void posaRiga(Misure& misure, const std::vector<Dato>& dati, long y, long inizio, long fine, PaginaTesti& pagina) {
+    constexpr int kMinimo = 140;
+    const Misura& m = misure[kCorpo];
+    const long bianco = long(m(QStringLiteral(" x")) - m(QStringLiteral("x")));
+    struct Voce {
+        QString t;
+        long p = 0; // where its letters begin at its own X
+        bool fisso = false;
+        int pixel = 0, pixelDato = 0;
+        long w = 0, x = 0;
+        size_t ordine = 0;
+    };
+    static thread_local std::vector<Voce> v;
+    v.clear();
+    std::array<bool, 16> vuoto{};
+    for (size_t n = 0; n < dati.size(); ++n) {
+        const Dato& d = dati[n];
+        int b = 0;
+        while (b < d.testo.size() && d.testo.at(b).isSpace())
+            ++b;
+        int e = int(d.testo.size());
+        while (e > b && d.testo.at(e - 1).isSpace())
+            --e;
+        if (e == b) {
+            vuoto[n] = true;
+            continue;
+        }
+        Voce& x = v.emplace_back();
+        x.ordine = n;
+        // An amount never moves nor changes: only its room counts.
+        if (!d.fisso)
+            x.t = b == 0 && e == d.testo.size() ? d.testo : d.testo.mid(b, e - b);
+        x.fisso = d.fisso;
+        x.pixel = x.pixelDato = d.pixel;
+        const Misura& md = misure[d.pixel];
+        if (b > 0) {
+            // The blanks in front, as far as a letter after them begins.
+            const bool semplici = md.passo > 0 && QStringView(d.testo).left(b).count(QLatin1Char(' ')) == b;
+            x.p = d.x + long(semplici ? (b + 1) * md.passo - md.passo
+                                      : md(d.testo.left(b) + QLatin1Char('x')) - md(QStringLiteral("x")));
+        } else {
+            x.p = d.x;
+        }
+        x.w = long(largo(md, QStringView(d.testo).mid(b, e - b)));
+        x.x = x.p;
+    }
+    std::stable_sort(v.begin(), v.end(), [](const Voce& a, const Voce& b) { return a.p < b.p; });
+    auto misura = [&](Voce& e) { e.w = long(largo(misure[e.pixel], e.t)); };
+    size_t i = 0;
+    while (i < v.size()) {
+        if (v[i].fisso) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < v.size() && !v[j].fisso)
+            ++j;
+        const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : inizio;
+        const long b = j < v.size() ? v[j].p - bianco : fine;
+        auto proprio = [&](size_t k) { return (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p; };
+        auto eccesso = [&] {
+            long somma = 0;
+            for (size_t k = i; k < j; ++k)
+                somma += v[k].w + (k > i ? bianco : 0);
+            return somma - (b - a);
+        };
+        std::array<long, 16> ultimo{};
+        auto posa = [&] {
+            long limite = b;
+            for (size_t k = j; k-- > i;) {
+                ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
+                if (ultimo[k - i] < v[k].p - v[k].w * 2 / 3)
+                    return false;
+                limite = ultimo[k - i] - bianco;
+            }
+            long dopo = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                v[k].x = std::min(ultimo[k - i], std::max(v[k].p, dopo + bianco));
+                if (v[k].x < dopo + bianco)
+                    return false;
+                dopo = v[k].x + v[k].w;
+            }
+            return true;
+        };
+        auto riduci = [&] {
+            while (!posa()) {
+                bool ridotto = false;
+                for (size_t k = i; k < j; ++k)
+                    if (v[k].w > proprio(k) && v[k].pixel - 5 >= kMinimo) {
+                        v[k].pixel -= 5;
+                        misura(v[k]);
+                        ridotto = true;
+                    }
+                if (!ridotto)
+                    return false;
+            }
+            return true;
+        };
+        bool fermi = true;
+        for (size_t k = i; k < j && fermi; ++k) {
+            while (v[k].w > proprio(k) && v[k].pixel - 5 >= std::max(kMinimo, v[k].pixelDato - 20)) {
+                v[k].pixel -= 5;
+                misura(v[k]);
+            }
+            fermi = v[k].w <= proprio(k) && (k > i || v[k].p >= a);
+        }
+        if (fermi) {
+            i = j;
+            continue;
+        }
+        // Back to the texts as given: most rows never come this far.
+        const std::vector<Voce> interi = [&] {
+            std::vector<Voce> c(v.begin() + long(i), v.begin() + long(j));
+            for (Voce& e : c) {
+                e.pixel = e.pixelDato;
+                misura(e);
+                e.x = e.p;
+            }
+            return c;
+        }();
+        std::copy(interi.begin(), interi.end(), v.begin() + long(i));
+        bool posati = riduci();
+        if (!posati) {
+            std::copy(interi.begin(), interi.end(), v.begin() + long(i));
+            std::array<bool, 16> tagliato{};
+            while (!posati) {
+                size_t lungo = j;
+                for (size_t k = i; k < j; ++k)
+                    if (!tagliato[k - i] && v[k].w > proprio(k) &&
+                        (lungo == j || v[k].w - proprio(k) > v[lungo].w - proprio(lungo)))
+                        lungo = k;
+                if (lungo == j)
+                    break;
+                tagliato[lungo - i] = true;
+                v[lungo].pixel = kMinimo;
+                misura(v[lungo]);
+                const long e = eccesso();
+                const Misura& ml = misure[v[lungo].pixel];
+                const QString tutto = v[lungo].t;
+                v[lungo].t = taglia(ml, tutto, double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)))
+                                 .trimmed();
+                misura(v[lungo]);
+                const std::vector<Voce> prima(v.begin() + long(i), v.begin() + long(j));
+                posati = riduci();
+                const int minimo = std::max(1, int(taglia(ml, tutto, double(proprio(lungo)) / 2).trimmed().size()));
+                if (!posati && v[lungo].t.size() > minimo) {
+                    auto prova = [&](int n) {
+                        std::copy(prima.begin(), prima.end(), v.begin() + long(i));
+                        v[lungo].t = tutto.left(n).trimmed();
+                        misura(v[lungo]);
+                        return riduci();
+                    };
+                    int si = 0, no = int(prima[lungo - i].t.size());
+                    if (prova(minimo)) {
+                        si = minimo;
+                        while (no - si > 1) {
+                            const int mezzo = (si + no) / 2;
+                            (prova(mezzo) ? si : no) = mezzo;
+                        }
+                    }
+                    posati = prova(si > 0 ? si : no);
+                }
+            }
+        }
+        if (!posati) {
+            // No room for all even so: each text is cut where the next one begins.
+            long dopo = a - bianco;
+            for (size_t k = i; k < j; ++k) {
+                const long destra = k + 1 < j ? v[k + 1].p - bianco : b;
+                v[k].x = std::max(dopo + bianco, std::min(v[k].p, destra - v[k].w));
+                if (v[k].x + v[k].w > destra) {
+                    v[k].t = taglia(misure[v[k].pixel], v[k].t, double(destra - v[k].x)).trimmed();
+                    misura(v[k]);
+                }
+                dopo = v[k].x + v[k].w;
+            }
+        }
+        i = j;
+    }
+    std::array<const Voce*, 16> posto{};
+    for (const Voce& e : v)
+        posto[e.ordine] = &e;
+    for (size_t n = 0; n < dati.size(); ++n) {
+        const Dato& d = dati[n];
+        const Voce* e = vuoto[n] ? nullptr : posto[n];
+        // A text left at its place is drawn as it was given, its blanks in front included.
+        if (!e || e->fisso || (e->x == e->p && e->pixel == e->pixelDato && e->t.size() == QStringView(d.testo).trimmed().size()))
+            pagina.push_back({d.testo, int(d.x), int(y), d.pixel});
+        else
+            pagina.push_back({e->t, int(e->x), int(y), e->pixel});
+    }
+}
+
 } // namespace
 
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
     Misure misure;
     const Misura& m = misure[kCorpo];
     const double zeri = m(QStringLiteral("00000000"));
-    const long bianco = long(m(QStringLiteral(" ")));
     // The headings are the same on every page: each ends a blank before the next one.
     PaginaTesti testate;
-    std::vector<int> corpiPrima; // the first page's sizes, to draw it
     {
         const Misura& mt = misure[kTestate];
         const long biancoTestate = long(mt(QStringLiteral(" ")));
@@ -131,73 +336,54 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
                 if (altra.xTitolo > k.xTitolo)
                     fine = std::min<long>(fine, altra.xTitolo - biancoTestate);
             const double w = double(std::max(fine, x + long(mt(t.left(1))))) - x;
-            corpiPrima.push_back(adatta(misure, kTestate, t, w));
-            testate.push_back({t, int(x), 1750});
+            const int pixel = adatta(misure, kTestate, t, w);
+            testate.push_back({t, int(x), 1750, pixel});
         }
     }
     pagine.push_back(testate);
     int n = 0, y = 2000;
-    QString celle[7];
-    long x[7], inizi[7];
-    bool intera[7], larga[7];
+    std::vector<Dato> dati(7);
     for (const Riga& r : righe) {
         if (n >= 67 || (n > 0 && y + 200 > 16000)) {
             pagine.push_back(testate);
             n = 0;
             y = 2000;
         }
-        const bool suPrima = pagine.size() == 1;
         const QStringList c = QString::fromStdString(r.celle).split(QLatin1Char('|'));
         for (int j = 0; j < 7; ++j) {
             const Colonna& k = kColonne[j];
             // The code column prints the code as stored.
             QString t = j == 0 ? QString::fromStdString(r.dettaglio) : c.value(j);
-            x[j] = k.xTesto;
-            intera[j] = k.destra > 0;
-            larga[j] = false;
+            Dato& d = dati[size_t(j)];
+            d.x = k.xTesto;
+            d.fisso = k.destra > 0;
+            d.pixel = kCorpo;
             if (k.taglio)
                 t = t.left(k.taglio);
             if (k.destra) {
                 const QString v = t.trimmed();
-                larga[j] = v.size() > k.destra;
-                t = larga[j] ? v : QString(k.destra - v.size(), QLatin1Char(' ')) + v;
+                if (v.size() > k.destra) {
+                    // Every digit, in a type small enough to end where the column ends.
+                    while (d.pixel > 100 && misure[d.pixel](v) > zeri)
+                        d.pixel -= 5;
+                    d.x += long(zeri - misure[d.pixel](v));
+                    t = v;
+                } else {
+                    t = QString(k.destra - v.size(), QLatin1Char(' ')) + v;
+                }
             }
-            celle[j] = t;
-            int b = 0;
-            while (b < t.size() && t.at(b).isSpace())
-                ++b;
-            inizi[j] = b == t.size() ? LONG_MAX : b == 0 ? x[j] : x[j] + long(m(t.left(b)));
+            d.testo = t;
         }
-        for (int j = 0; j < 7; ++j) {
-            int pixel = kCorpo;
-            if (larga[j]) {
-                // Every digit, in a type small enough to end where the column ends.
-                while (pixel > 100 && misure[pixel](celle[j]) > zeri)
-                    pixel -= 5;
-                pagine.back().push_back({celle[j], int(x[j] + long(zeri - misure[pixel](celle[j]))), y});
-            } else if (intera[j]) {
-                pagine.back().push_back({celle[j], int(x[j]), y});
-            } else {
-                long fine = kDestro;
-                for (int i = 0; i < 7; ++i)
-                    if (x[i] > x[j] && inizi[i] != LONG_MAX)
-                        fine = std::min(fine, inizi[i] - bianco);
-                pixel = adatta(misure, kCorpo, celle[j], double(fine - x[j]));
-                pagine.back().push_back({celle[j], int(x[j]), y});
-            }
-            if (suPrima)
-                corpiPrima.push_back(pixel);
-        }
+        posaRiga(misure, dati, y, 85, kDestro, pagine.back());
         ++n;
         y += 200;
     }
     if (prima && !pagine.empty()) {
         QPainter p(prima);
-        const PaginaTesti& testi = pagine.front();
-        for (size_t i = 0; i < testi.size(); ++i) {
-            const Misura& mi = misure[corpiPrima[i]];
+        for (const TestoPagina& t : pagine.front()) {
+            const Misura& mi = misure[t.corpo];
             p.setFont(mi.f);
-            p.drawText(QPointF(testi[i].x, testi[i].y + mi.m.ascent()), testi[i].testo);
+            p.drawText(QPointF(t.x, t.y + mi.m.ascent()), t.testo);
         }
     }
 }

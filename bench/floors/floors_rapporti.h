@@ -54,10 +54,11 @@ struct SchedaMovimenti {
 };
 void schedaMovimenti(sqlite3* db, const char* codice, SchedaMovimenti& out);
 
-// A text of a page where the page draws it (twips from the top-left corner).
+// A text of a page where the page draws it (twips from the top-left corner) and its size (twips).
 struct TestoPagina {
     QString testo;
     int x, y;
+    int corpo;
 };
 using PaginaTesti = std::vector<TestoPagina>;
 

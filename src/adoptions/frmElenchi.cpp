@@ -114,7 +114,7 @@ frmElenchi::frmElenchi() : Form(kNome) {
 void frmElenchi::preparaTasti() {
     const auto daCampo = [this] {
         for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-            if (campiTasti_->dichiarato(w))
+            if (conTasti_.contains(w))
                 return true;
         return false;
     };
@@ -169,7 +169,7 @@ void frmElenchi::preparaTasti() {
                 fuocoTXTCODICE();
         });
     };
-    campiTasti_ = std::make_unique<forms::Campi>(
+    campi_ = std::make_unique<forms::Campi>(
         *this,
         std::vector<forms::Campo>{
             {SCUOLA, {}, {}, {},
@@ -202,6 +202,23 @@ void frmElenchi::preparaTasti() {
                      esegui([this] { ordini_ItemClick(ordini->currentRow() + 1, true); });
              })},
         });
+    for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, TXTCODICE, txtprio, ADOzioni, ordini})
+        conTasti_.insert(w);
+    // The input colour on the text fields and the school, where entering a field does not send
+    // the focus back (no school chosen, no supplier to order from).
+    for (QWidget* w : std::initializer_list<QWidget*>{formato, Txtcod, Txtdes, txtautore, txtlist1, txtsez, txttotsez,
+                                                      Txtnuoado, txtpos, txtcons, txtqua})
+        campi_->segui(w);
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        if (w != SCUOLA && !qobject_cast<const QLineEdit*>(w))
+            return false;
+        if (!entra || w == SCUOLA)
+            return true;
+        if (w == txtclasse || w == txtQualesez)
+            return !codiceScuolaCombo().isEmpty();
+        return w != txtqua || !FORNITOREarticolo.isEmpty();
+    });
+    campi_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 frmElenchi::~frmElenchi() {
@@ -318,10 +335,9 @@ void frmElenchi::titoloClasse() {
 // --- focus and keys of the fields ----------------------------------------------------------
 
 void frmElenchi::entra(QWidget* w) {
-    const qint32 in = ctx().COLOREinput;
+    // The colours are the field table's (preparaTasti).
     if (w == SCUOLA) {
         IMPOSTAtitolo();
-        articles::finestre::colora(SCUOLA, in);
         TASTIform = false;
         CAMPOattivo = s("scuola");
         if (codiceScuolaCombo().isEmpty())
@@ -336,7 +352,6 @@ void frmElenchi::entra(QWidget* w) {
             QMetaObject::invokeMethod(SCUOLA, [this] { SCUOLA->setFocus(); }, Qt::QueuedConnection);
             return;
         }
-        articles::finestre::colora(w, in);
         TASTIform = false;
         if (w == txtclasse) {
             CAMPOattivo = s("TXTCLASSE");
@@ -346,35 +361,26 @@ void frmElenchi::entra(QWidget* w) {
         if (codiceScuolaCombo().isEmpty())
             QMetaObject::invokeMethod(SCUOLA, [this] { SCUOLA->setFocus(); }, Qt::QueuedConnection);
     } else if (w == TXTCODICE) {
-        articles::finestre::colora(w, in);
         TASTIform = false;
         CAMPOattivo = s("codice");
         MODOarticolo = false;
         IMPOSTAtastiarticolo();
     } else if (w == txtsez || w == txtlist1) {
-        articles::finestre::colora(w, in);
         TASTIform = true;
         if (w == txtlist1)
             txtlist1->selectAll();
     } else if (w == txtprio) {
-        articles::finestre::colora(w, in);
         TASTIform = false;
     } else if (w == txtqua) {
         txtqua_GotFocus();
-    } else if (qobject_cast<QLineEdit*>(w)) {
-        articles::finestre::colora(w, in);
     }
 }
 
 void frmElenchi::lascia(QWidget* w) {
-    if (w == SCUOLA) {
-        articles::finestre::colora(SCUOLA, ctx().COLOREvoci);
+    if (w == SCUOLA)
         SCUOLAcorrente = codiceScuolaCombo();
-    } else if (w == txtsez) {
+    else if (w == txtsez)
         txtsez_LostFocus();
-    } else if (qobject_cast<QLineEdit*>(w)) {
-        articles::finestre::colora(w, ctx().COLOREvoci);
-    }
 }
 
 bool frmElenchi::eventFilter(QObject* o, QEvent* e) {

@@ -101,7 +101,6 @@ void frmElenchi::attivaFlag(QLineEdit* f) {
 }
 
 void frmElenchi::txtsez_LostFocus() {
-    articles::finestre::colora(txtsez, ctx().COLOREvoci);
     if (txttotsez->text().isEmpty())
         txttotsez->setText(s("0"));
     if (txttotsez->text() == QLatin1String("0") && txtsez->text().toUpper() != QLatin1String("TUTTE"))

@@ -82,7 +82,6 @@ void frmElenchi::txtqua_GotFocus() {
         return;
     }
     txtqua->selectAll();
-    articles::finestre::colora(txtqua, ctx().COLOREinput);
     TASTIform = false;
 }
 

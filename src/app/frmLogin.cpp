@@ -148,11 +148,15 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     connect(cmdentra, &QPushButton::clicked, this, [this] { cmdentra_Click(); });
     connect(CMDNUOVA, &QPushButton::clicked, this, [this] { CMDNUOVA_Click(); });
 
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) { return !entra || w != TXTDATA; });
+    campi_->entraAllApertura(); // the field the window opens on takes it too
     for (QWidget* w : std::initializer_list<QWidget*>{CMBUTENTI, cmbditte, txtpass, txtpassazienda, txtultazienda,
                                                       txtultdata, txtultora, TXTDATA}) {
         w->installEventFilter(this);
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
             c->lineEdit()->installEventFilter(this);
+        campi_->segui(w);
     }
 }
 
@@ -166,11 +170,6 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (w == TXTDATA)
                 TXTDATA_GotFocus();
-            else
-                campo_GotFocus(w);
-            break;
-        case QEvent::FocusOut:
-            campo_LostFocus(w);
             break;
         case QEvent::MouseButtonPress:
             if (w == txtultazienda)
@@ -528,18 +527,6 @@ void frmLogin::txtultazienda_Click() {
 void frmLogin::TXTDATA_GotFocus() {
     // The masked text is selected whole; the colour is left as it is.
     TXTDATA->setSelection(0, TXTDATA->text().size());
-}
-
-void frmLogin::campo_GotFocus(QWidget* campo) {
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, vbColor(ctx().COLOREinput));
-    campo->setPalette(p);
-}
-
-void frmLogin::campo_LostFocus(QWidget* campo) {
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, vbColor(ctx().COLOREvoci));
-    campo->setPalette(p);
 }
 
 void frmLogin::cmdsfoglia_Click() { SCEGLIEcartellasistema(); }

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,9 +63,6 @@ public:
     void CMBSTAMPANTE_Click();
     void txtultazienda_Click();
     void TXTDATA_GotFocus();
-    // Focus colours of the fields (every field but the working date on GotFocus).
-    void campo_GotFocus(QWidget* campo);
-    void campo_LostFocus(QWidget* campo);
     void cmdsfoglia_Click();
     void cmdazzera_Click();
     void cmdchiudi_Click();
@@ -77,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fields' focus colours (every field but the working date on entering).
+    std::unique_ptr<forms::Campi> campi_;
     // What the sign-in carries from its first half to its end.
     struct Accesso {
         QString codiceUtente;       // as worked out from CMBUTENTI

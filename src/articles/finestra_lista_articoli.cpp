@@ -34,6 +34,19 @@ void FinestraListaArticoli::prepara(QLineEdit* codice, QTableView* lista, std::f
     lista->setVisible(false);
     lista->installEventFilter(this);
     onKeyDown(lista, std::move(tastoLista));
+    // Esc acts once per key press, ahead of every field's own keys, whatever its button shows.
+    tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::vector<forms::Tasto>{forms::Tasto::soloPremuto(0, [this] { tastoEsc(); })});
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->primaLaFinestra(*tasti_, {});
+    // The entry fields' colours: not while the window fills them, nor left once it is closing.
+    campi_->sospendi([this] { return riempimento_; });
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        auto* box = qobject_cast<const QLineEdit*>(w);
+        return box && (entra || (!chiusa_ && isVisible())) && colorato(box, entra);
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        campi_->segui(e);
+    campi_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 // --- opening and closing -------------------------------------------------------------------------
@@ -59,15 +72,6 @@ void FinestraListaArticoli::Form_Activate() {
         lista_->setVisible(true);
         lista_->setFocus();
     }
-}
-
-bool FinestraListaArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // The window acts on Esc alone, once per key press.
-    if (e->key() == Qt::Key_Escape) {
-        tastoEsc();
-        return true;
-    }
-    return false;
 }
 
 void FinestraListaArticoli::COLORAcampi() {
@@ -172,15 +176,10 @@ bool FinestraListaArticoli::eventFilter(QObject* o, QEvent* e) {
         else
             fuocoDallaLista();
     } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn && !riempimento_) {
-            if (colorato(box, true))
-                finestre::colora(box, ctx().COLOREinput);
+        if (e->type() == QEvent::FocusIn && !riempimento_)
             entraCampo(box);
-        } else if (e->type() == QEvent::FocusOut && !riempimento_ && !chiusa_ && isVisible()) {
-            if (colorato(box, false))
-                finestre::colora(box, ctx().COLOREvoci);
+        else if (e->type() == QEvent::FocusOut && !riempimento_ && !chiusa_ && isVisible())
             lasciaCampo(box);
-        }
     }
     return Form::eventFilter(o, e);
 }

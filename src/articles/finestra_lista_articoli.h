@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -17,7 +18,8 @@ class QTableView;
 
 namespace velmo::articles {
 
-// Own keys for Esc alone: it acts before the fields' own handlers, the key table's only after them.
+// The default dispatch stays off (the windows' bars, orders/barra_ordini.h): each field's and the
+// list's function keys are their own. Esc is the key table's, ahead of every field.
 class FinestraListaArticoli : public Form {
     Q_OBJECT
 public:
@@ -59,7 +61,7 @@ protected:
     virtual void tastiRicerca() = 0;            // the search bar
     virtual void tastiArticolo() = 0;           // the bar of an article in hand
     // Entering and leaving an entry field (not while the window fills its fields, nor leaving
-    // once it is closing); the colour comes first, for the fields `colorato` names.
+    // once it is closing); the colour comes first (the field table's), for the fields `colorato` names.
     virtual void entraCampo(QLineEdit* box) = 0;
     virtual void lasciaCampo(QLineEdit* box) = 0;
     virtual bool colorato(const QLineEdit* box, bool entrando) const { return true; }
@@ -89,7 +91,6 @@ protected:
     void apre();
     void salvaPosizione();
     void Form_Activate() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     bool riempimento_ = false; // the window fills its fields and list: no reaction runs
@@ -98,6 +99,9 @@ protected:
     QTableView* lista_ = nullptr;
 
 private:
+    // Esc pressed anywhere (its button is the window's bar's), and the entry fields' colours.
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_;
     QString posizione_;
     Altezze altezze_;
     std::vector<QWidget*> coloratiAnche_;

@@ -257,6 +257,13 @@ void frmArticoli::collegaCampi() {
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
             w->installEventFilter(fuoco_);
+    // The text boxes and lists take the input colour while entered (a list's edit line with it).
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (colorabile(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
+            campi_->segui(w);
+    campi_->coloraInFuoco();
+    campi_->entraAllApertura(); // the field the window opens on takes it too
     connect(Txtbc, &QLineEdit::textChanged, this, [this] { Txtbc_Change(); });
     // A click on the stock asks for a variation of it.
     txtgia->installEventFilter(new FiltroClick(txtgia, [this] {
@@ -280,8 +287,6 @@ void frmArticoli::collegaCampi() {
 
 void frmArticoli::campoFocus(QWidget* prima, QWidget* ora) {
     if (prima) {
-        if (colorabile(prima))
-            finestre::colora(prima, ctx().COLOREvoci);
         formattaMascherati(prima);
         if (prima == Produttore)
             Produttore_LostFocus();
@@ -296,8 +301,6 @@ void frmArticoli::campoFocus(QWidget* prima, QWidget* ora) {
     if (!ora)
         return;
     const QString n = ora->objectName().toUpper();
-    if (colorabile(ora))
-        finestre::colora(ora, ctx().COLOREinput);
     if (tastiSi().contains(n))
         TASTIfinestra = true;
     else if (tastiNo().contains(n))

@@ -67,6 +67,7 @@ bool Passo::riga() {
 }
 
 bool Passo::nullo(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
+bool Passo::interoMemorizzato(int c) const { return sqlite3_column_type(s_, c) == SQLITE_INTEGER; }
 
 QString Passo::testo(int c) const {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));

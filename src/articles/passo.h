@@ -40,6 +40,8 @@ public:
     // Runs the statement to its end (a write) and makes it ready to run again with new values.
     void esegui();
     bool nullo(int colonna) const;
+    // Whether the value is stored as a whole number (its text is then the number's digits).
+    bool interoMemorizzato(int colonna) const;
     QString testo(int colonna) const;     // Null as ""
     qint64 intero(int colonna) const;     // Null as 0
     vb::Currency importo(int colonna) const; // a stored amount, Null as 0

@@ -234,6 +234,14 @@ void frmNuovaazi::preparaTasti() {
         campi.push_back({campo, {}, {}, {}, {}, invio});
     }
     campiTasti_ = std::make_unique<forms::Campi>(*this, std::move(campi));
+    // The input colour on entering a field and the fields' colour on leaving it, but in the
+    // lists that keep theirs (the standard VAT list keeps it on entering only).
+    campiTasti_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        const auto it = campi_.find(const_cast<QWidget*>(w));
+        const QString nome = it == campi_.end() ? QString() : it->second;
+        return !kSenzaColore.contains(nome) && (!entra || nome != QLatin1String("CMBIVASTANDARD"));
+    });
+    campiTasti_->entraAllApertura(); // the field the window opens on takes it too
 }
 
 frmNuovaazi::~frmNuovaazi() = default;
@@ -457,9 +465,6 @@ void frmNuovaazi::GotFocus(QWidget* campo) {
         TASTOinvio = true;
     else if (kInvioNo.contains(nome))
         TASTOinvio = false;
-    if (!kSenzaColore.contains(nome) && nome != QLatin1String("CMBIVASTANDARD"))
-        colora(campo, ctx().COLOREinput);
-
     const bool ditta = Txttipo->text().toUpper() == QLatin1String("D");
     if (campo == txtcodfisc && ditta && txtcodfisc->text().isEmpty())
         txtcodfisc->setText(txtcodfisclegale->text());
@@ -473,10 +478,6 @@ void frmNuovaazi::GotFocus(QWidget* campo) {
 }
 
 void frmNuovaazi::LostFocus(QWidget* campo) {
-    const QString nome = campi_.count(campo) ? campi_.at(campo) : QString();
-    if (!kSenzaColore.contains(nome))
-        colora(campo, ctx().COLOREvoci);
-
     if (campo == txtcodazi && !txtcodazi->text().isEmpty())
         cmdF4->setEnabled(true);
     if (campo == txtanno) {

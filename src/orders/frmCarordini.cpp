@@ -40,7 +40,8 @@ frmCarordini::frmCarordini() : Form(kNome) {
     setObjectName(kNome);
     fraTasti->layout()->addWidget(keyBar());
     keyBar()->setRows(2);
-    // F-keys and Enter belong to the focused field; the window itself answers Esc alone.
+    // F-keys and Enter belong to the focused field; the window's key table answers Esc alone,
+    // ahead of the fields (dichiaraCampi).
     setKeyDispatch(false);
     static const char* const kCaption[] = {"&Esc per finire", "F&1", "F&2 ", "F&3", "F&4", "F&5", "F&6",
                                            "F&7", "F&8", "F&9", "F1&0", "&F11"};
@@ -173,17 +174,6 @@ void frmCarordini::chiude() {
     if (!chiusa_)
         Unload();
     chiusa_ = true;
-}
-
-bool frmCarordini::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        // From the quantity, an Esc that leaves the dialog open goes back to the list.
-        if (target == TXTQUA && !chiusa_ && isVisible())
-            COrpo->setFocus();
-        return true;
-    }
-    return false;
 }
 
 void frmCarordini::COLORAcampi() {

@@ -24,7 +24,8 @@ namespace velmo::orders {
 // Where a list line keeps the key of its order line.
 constexpr int kChiaveOrdine = Qt::UserRole + 1;
 
-// Own keys for Esc alone: it acts before the fields' own handlers, the key table's only after them.
+// The default dispatch off: a line's function keys act whatever the bar shows, each box's and the
+// list's own way (tastoCampo, COrpo_KeyDown).
 class frmCarordini : public Form, public Ui::frmCarordini {
     Q_OBJECT
 public:
@@ -109,7 +110,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -184,6 +184,13 @@ bool frmCarordini::eventFilter(QObject* o, QEvent* e) {
 
 void frmCarordini::dichiaraCampi() {
     campi_ = std::make_unique<forms::Campi>(*this);
+    // Esc acts ahead of every box's own keys; from the quantity, an Esc that leaves the dialog
+    // open goes back to the list.
+    campi_->primaLaFinestra(*tasti_, {});
+    campi_->dichiara({.campo = TXTQUA, .esc = [this] {
+                          if (!chiusa_ && isVisible())
+                              COrpo->setFocus();
+                      }});
     // The row's dates shown with two digits of the year, four typed taken too.
     campi_->dichiara({TXTDATArichi, {}, {}, caselle::Regola::data().conAnnoCorto()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});

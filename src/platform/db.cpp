@@ -168,7 +168,9 @@ void Database::openFile(const QString& host, const OpenOptions& options)
     const bool existed = QFileInfo::exists(host);
     checkFile(host, name_, options.create);
 
-    int flags = SQLITE_OPEN_EXRESCODE;
+    // A connection is used by one thread at a time (each workstation thread opens its own): no
+    // lock taken around every call that reads a column.
+    int flags = SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     if (options.readOnly)
         flags |= SQLITE_OPEN_READONLY;
     else

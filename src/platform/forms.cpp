@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QPalette>
 #include <QApplication>
 #include <QCloseEvent>
@@ -916,15 +917,25 @@ void coloraBase(QWidget* w, qint32 colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
     w->setPalette(p);
+    // A combo's edit line with it, whatever colour the window gave the line apart.
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->setPalette(p);
     w->setProperty("BackColor", colore); // as the windows that colour a field themselves keep it
 }
 } // namespace
 
-void Campi::coloraInFuoco(std::function<bool(const QWidget*)> escluso) { colori_ = std::move(escluso); }
+void Campi::coloraInFuoco(std::function<bool(const QWidget*)> escluso) {
+    if (escluso)
+        colori_ = [escluso = std::move(escluso)](const QWidget* w, bool) { return !escluso(w); };
+    else
+        colori_ = std::function<bool(const QWidget*, bool)>();
+}
+
+void Campi::coloraInFuocoSe(std::function<bool(const QWidget*, bool)> applica) { colori_ = std::move(applica); }
 
 void Campi::coloraTutti() const {
     for (const auto& [o, c] : campi_)
-        if (!colori_ || !*colori_ || !(*colori_)(c.campo))
+        if (!colori_ || colora(c.campo, false))
             coloraBase(c.campo, ctx().COLOREvoci);
 }
 
@@ -947,6 +958,11 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
     const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (k < 0 && !invio)
         return false;
+    if (k >= 1 && fase_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (Tasti* fase = fase_()) {
+            fase->daTastiera(k, e->isAutoRepeat());
+            return true;
+        }
     // The declared field the key was pressed in: the target or the compound control it is part of.
     const Campo* campo = nullptr;
     for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
@@ -958,7 +974,7 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
         return true;
     if (k == 0) {
         const std::function<void()> esc = campo ? campo->esc : std::function<void()>(); // the field may go
-        primi_->esegui(0);
+        primi_->daTastiera(0, e->isAutoRepeat());
         if (esc)
             esc();
         return true;
@@ -998,7 +1014,7 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
         if (it->second.allaFinestra)
             allaFinestra_ = *it->second.allaFinestra;
     }
-    if (colori_ && (!*colori_ || !(*colori_)(w)))
+    if (colora(w, entra))
         coloraBase(w, entra ? ctx().COLOREinput : ctx().COLOREvoci);
     // A copy: the reaction may declare the field again.
     const std::function<void()> propria = entra ? it->second.entra : it->second.lascia;

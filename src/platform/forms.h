@@ -307,6 +307,9 @@ struct Tasto {
         t.premuto = std::move(tastiera);
         return t;
     }
+    // A key that acts only pressed, whatever its button shows: its button clicked is the
+    // window's own (a phase's table, Campi::faseConTasti, or a bar the window connects itself).
+    static Tasto soloPremuto(int tasto, std::function<void()> azione) { return tastieraPropria(tasto, {}, std::move(azione)); }
 };
 
 // A key button keeps room for each of `didascalie` from the start, whichever it shows, so that
@@ -390,6 +393,9 @@ public:
     // fields' colour when it is left (ctx().COLOREinput, COLOREvoci, as the palette's base),
     // before its own reaction; `escluso` names fields that keep their colour.
     void coloraInFuoco(std::function<bool(const QWidget*)> escluso = {});
+    // The same where a field's state decides, at each entering (`entra`) and leaving, whether
+    // its colour changes then (a field that passes the focus on at once, a window closing).
+    void coloraInFuocoSe(std::function<bool(const QWidget*, bool entra)> applica);
     // The fields' colour on every declared or followed field (a window opening).
     void coloraTutti() const;
     // The field that has the focus when the window is shown is entered, though the focus comes
@@ -399,10 +405,16 @@ public:
     // The window's keys come first, ahead of each field's own handler and whatever the
     // modifiers (but in a field with `tastiPropri`): Esc and F1..F11 a field gates
     // (Campo::tasti) do nothing there; Esc pressed anywhere else runs the table's Esc, then the
-    // field's `esc`; while the field entered last gave them to the window (Campo::allaFinestra,
+    // field's `esc` (the table's Esc as pressed: a key `sempre` acts whatever its button shows);
+    // while the field entered last gave them to the window (Campo::allaFinestra,
     // or a step's tastiAllaFinestra), Enter runs `invio` (the field it was pressed in; false: not
     // dealt with) and F1..F11 the table's key as pressed. Call it before declaring the fields.
     void primaLaFinestra(Tasti& tasti, std::function<bool(QWidget*)> invio);
+    // A phase of the window with keys of its own, laid over the table: while `fase` gives a
+    // table, F1..F11 (no Ctrl, Alt or Meta) pressed anywhere in the window go to it as pressed,
+    // ahead of every field's gate and handler and whatever the bar shows; a key it does not
+    // declare does nothing. Esc and Enter go on as above. Needs primaLaFinestra.
+    void faseConTasti(std::function<Tasti*()> fase) { fase_ = std::move(fase); }
     // A step of the window gives Enter and F1..F11 to it (true) or to the fields.
     void tastiAllaFinestra(bool si) { allaFinestra_ = si; }
     bool tastiAllaFinestra() const { return allaFinestra_; }
@@ -415,7 +427,9 @@ private:
     std::map<const QObject*, Campo> campi_;
     std::function<void(QWidget*, bool)> comune_;
     std::function<bool()> muto_;
-    std::optional<std::function<bool(const QWidget*)>> colori_;
+    std::optional<std::function<bool(const QWidget*, bool)>> colori_; // whether the colour changes now
+    bool colora(const QWidget* w, bool entra) const { return colori_ && (!*colori_ || (*colori_)(w, entra)); }
+    std::function<Tasti*()> fase_;
     bool apertura_ = false;
     bool entrato_ = false; // a field entered since the window was last shown
     Tasti* primi_ = nullptr;

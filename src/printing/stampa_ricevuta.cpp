@@ -54,8 +54,10 @@ RiepilogoRicevuta leggiRiepilogo(const QString& testo) {
     for (int p = testo.indexOf(S("-?")); p >= 0 && p + 2 < testo.size(); p = testo.indexOf(S("-?"), p + 1)) {
         const QChar tag = testo[p + 2].toUpper();
         if (r.valori.count(tag)) continue;  // the first occurrence counts
-        // A negative value carries its sign in a thirteenth character.
-        const int n = testo.mid(p + 3, 1) == QLatin1String("-") ? 13 : 12;
+        // A negative value carries its sign in a thirteenth character, or inside the twelve
+        // (the sales documents' string): the next tag is never part of it.
+        int n = testo.mid(p + 3, 1) == QLatin1String("-") ? 13 : 12;
+        if (const int prossimo = testo.indexOf(S("-?"), p + 4); prossimo >= 0) n = std::min(n, prossimo - p - 3);
         QString v = testo.mid(p + 3, n).trimmed();
         v.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;

@@ -2,6 +2,7 @@
 // operation, the sold and booked figures, the latest payments and the accounting summary.
 #include "platform/context.h"
 #include "platform/db.h"
+#include "posting/sconto_piede.h"
 #include "posting/tipi_movimento.h"
 #include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
@@ -44,6 +45,9 @@ private:
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
     void totali(long passo) override;
+    // What takes the rows' amount to the amount due: the document's discount and its expenses
+    // with their VAT, each a caption and its amount (a discount below nought).
+    std::vector<std::pair<QString, vb::Currency>> scontoESpese() const;
     void chiusura();
 
     static constexpr long kXQta = 5150;
@@ -153,7 +157,8 @@ void RicevutaVendita::riga(db::Recordset& r) {
     const QString etichetta = saggi() && tipo == QLatin1String("SO")   ? S("Omaggio")
                               : saggi() && tipo == QLatin1String("SP") ? posting::VEDETIPOoperazione(S("VP"), QString())
                                                                         : posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO")));
-    dato(etichetta, y_, 9500);
+    // "Reso da cli." is wider than its column: smaller, a blank clear of the date.
+    datoStretto(etichetta, y_, 9500, 10350 - 9500 - 60);
     dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10350);
     totQta_ += qta;
     ++totRighe_;
@@ -190,9 +195,38 @@ void RicevutaVendita::righe() {
         }
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
-    // The totals and references stay above the summary box.
-    totaliERiferimenti(true, 200);
+    // The totals, references, discount and expenses stay above the summary box.
+    const auto voci = scontoESpese();
+    totaliERiferimenti(true, 200 + 300 * long(voci.size()));
+    for (const auto& [didascalia, cifra] : voci) {
+        voce(didascalia, y_ += 300, 100);
+        dato(dx(importo(cifra), 12), y_, 8150);
+    }
     pic_.font.size = 8.25;
+}
+
+std::vector<std::pair<QString, vb::Currency>> RicevutaVendita::scontoESpese() const {
+    std::vector<std::pair<QString, vb::Currency>> out;
+    // Only an invoice's or credit note's receipt has them, from its header and VAT record.
+    db::Recordset* iva = c_.A_RS3;
+    if (!contabile() || c_.A_cosa != QLatin1String("RICVEN") || !testa_.hasField(S("SCONTO")) || !iva || iva->EOF_() ||
+        !iva->hasField(S("IMPTRA")))
+        return out;
+    const vb::Currency percentuale = cur(testa_, S("SCONTO"));
+    if (!percentuale.isZero())
+        out.push_back({S("Sconto documento ") + numero(percentuale) + S("%"),
+                       vb::Currency() - posting::SCONTOpiede(cur(testa_, S("TOTALEL")), percentuale)});
+    const std::pair<const char*, std::pair<const char*, const char*>> spese[] = {
+        {"Spese di trasporto", {"IMPTRA", "IVATRA"}},
+        {"Altre spese", {"IMPALT", "IVAALT"}},
+        {"Spese esenti", {"IMPESE", ""}},
+        {"Contributo ambientale", {"IMPCONAI", "IVACONAI"}},
+    };
+    for (const auto& [didascalia, campi] : spese) {
+        const vb::Currency v = cur(*iva, S(campi.first)) + (*campi.second ? cur(*iva, S(campi.second)) : vb::Currency());
+        if (!v.isZero()) out.push_back({S(didascalia), v});
+    }
+    return out;
 }
 
 void RicevutaVendita::chiusura() {
@@ -235,8 +269,11 @@ void RicevutaVendita::chiusura() {
                                                  : txt(r, S("TIPORIGA")).toUpper();
                     if (tipoRiga != QLatin1String("P")) continue;
                 }
+                // Money paid out (a refund) is listed below nought, as "Pagato" counts it.
+                const bool uscita = incasso ? sezione == QLatin1String("D") : sezione == QLatin1String("A");
+                const vb::Currency importoRiga = uscita ? vb::Currency() - cur(r, S("IMPORTODOC")) : cur(r, S("IMPORTODOC"));
                 if (seconda && elencati >= 3) {
-                    altre += cur(r, S("IMPORTODOC"));
+                    altre += importoRiga;
                     continue;
                 }
                 if (++elencati == 4) {
@@ -246,7 +283,7 @@ void RicevutaVendita::chiusura() {
                     y = 13950;
                 }
                 dato(campi::dataCampo(r, S("DATAINS"), S("dd/mm/yy")), y, x);
-                dato(dx(importo(cur(r, S("IMPORTODOC"))), 10), y, xi);
+                dato(dx(importo(importoRiga), 10), y, xi);
                 y += 250;
             }
         }

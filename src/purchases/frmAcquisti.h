@@ -45,8 +45,6 @@ class QComboBox;
 
 namespace velmo::purchases {
 
-// Keys of its own (Form_KeyDown): the acquisition phase takes F1..F11 wherever the focus is,
-// ahead of every field and whatever the key bar shows, a step laid over the key table.
 class frmAcquisti : public Form, public Ui::frmAcquisti {
     Q_OBJECT
     Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)
@@ -106,6 +104,9 @@ public:
     // The key table, and what Esc and some keys do on one page.
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    // The acquisition phase's keys, laid over the table while the phase lasts (Campi::faseConTasti).
+    std::unique_ptr<forms::Tasti> tastiAcquisizioni_;
+    bool faseAcquisizioni() const;
     // The key bars of the table, in its order (frmAcquisti_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraOperazione, kBarraArticolo, kBarraModifica, kBarraAltriDati, kBarraEmissione, kBarraSpenta };
     int barra_ = kBarraRicerca;
@@ -165,6 +166,7 @@ public:
     void txtqua_Change();
     void txtpre_Change();
     bool TXTQUACOLLI_LostFocus();
+    bool colliAccettati() const; // the number of parcels typed, as leaving the box takes it
     void txtqua_LostFocus();
     void txtpre_LostFocus();
     // The caption of F10 for the loaded article's variant kind ("F1&0" for none).
@@ -266,7 +268,6 @@ public:
 
     // --- acquisitions into the open load (frmAcquisti_acquisizioni.cpp) ---------------------
     void APREacquisizioni();
-    void SMISTAtastiacquisizioni(int codiceTasto);
     void ACQUISISCEddt();
     void ACQUISISCEcontodeposito();
     void MOSTRAacquisizione(const QString& cosa, const QString& archivio, db::Recordset& candidati, qint64 operazione);
@@ -288,7 +289,6 @@ protected:
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -301,7 +301,6 @@ private:
     void dichiaraCampiRiga();
     void filtroClic(QObject* o, QEvent* e); // the fields' clicks
     void filtroClicRiga(QObject* o, QEvent* e);
-    void sfondoInput(QWidget* w);
     std::unique_ptr<forms::Campi> campi_;
     // A field whose reaction in course sent the focus back to it or on: this focus event of it
     // sets no colour nor selection.

@@ -32,16 +32,6 @@ void frmAcquisti::IMPOSTAtastiacquisizioni() {
     st.FASEcorrente = QStringLiteral("FASE-ACQUISIZIONI");
 }
 
-void frmAcquisti::SMISTAtastiacquisizioni(int codiceTasto) {
-    switch (codiceTasto) {
-    case 112: ACQUISISCEddt(); break;
-    case 116: ACQUISISCEcontodeposito(); break;
-    case 118: ACQUISISCEdafile(); break;
-    case 119: ACQUISISCEordini(); break; // as its button says
-    default: break;
-    }
-}
-
 namespace {
 
 // The dialog, or nullptr (with the message) when this run has none.

@@ -293,10 +293,7 @@ void frmAcquisti::dichiaraCampiDocumento() {
     campi_->dichiara({txtCODcli, [this] { tasto(2, true, QStringLiteral("F&2 Lista fornitori")); }});
     for (QLineEdit* c : {txtDddt, txtNddt})
         campi_->dichiara({c, [this] { pulsanteNumeroDdt(); }});
-    campi_->dichiara({TXTTESTricerca, [this] {
-                          sfondoInput(TXTTESTricerca);
-                          IMPOSTAcoloricontrolli();
-                      }});
+    campi_->dichiara({TXTTESTricerca, [this] { IMPOSTAcoloricontrolli(); }});
     campi_->dichiara({txtPddtsez, [this] { txtPddtsez_GotFocus(); }});
     // The expenses of a delivery note are not typed.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
@@ -326,12 +323,6 @@ void frmAcquisti::filtroClic(QObject* o, QEvent* e) {
         return;
     }
     filtroClicRiga(o, e);
-}
-
-void frmAcquisti::sfondoInput(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(ctx().COLOREinput));
-    w->setPalette(p);
 }
 
 // --- header page ------------------------------------------------------------------------------

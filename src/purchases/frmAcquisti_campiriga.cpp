@@ -446,6 +446,11 @@ void frmAcquisti::txtpre_Change() {
     CALCOLAtotaleriga();
 }
 
+bool frmAcquisti::colliAccettati() const {
+    const QString t = TXTQUACOLLI->text();
+    return t.isEmpty() || (vb::IsNumeric(t) && vb::CDbl(t) >= 0);
+}
+
 bool frmAcquisti::TXTQUACOLLI_LostFocus() {
     if (TXTQUACOLLI->text().isEmpty())
         txtqua->setText(QStringLiteral("0"));
@@ -453,7 +458,7 @@ bool frmAcquisti::TXTQUACOLLI_LostFocus() {
         txtpre->setText(QStringLiteral("0"));
     if (TXTQUACOLLI->text().isEmpty())
         TXTQUACOLLI->setText(QStringLiteral("0"));
-    if (!vb::IsNumeric(TXTQUACOLLI->text()) || vb::CDbl(TXTQUACOLLI->text()) < 0) {
+    if (!colliAccettati()) {
         MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
         TXTQUACOLLI->setFocus();
         return false;

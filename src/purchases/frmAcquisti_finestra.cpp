@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "util/colori.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -147,10 +148,14 @@ void frmAcquisti::IMPOSTAcoloricontrolli() {
     if (st.OPERAZIONEaperta)
         return;
     const Context& c = ctx();
+    // The field being entered keeps the input colour the field table gave it.
+    const QWidget* entrato = QApplication::focusWidget();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        colore(e, c.COLOREvoci);
+        if (e != entrato)
+            colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
-        colore(k, c.COLOREvoci);
+        if (k != entrato)
+            colore(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())
         colore(b, resoFornitore() ? c.COLOREresocliente : c.COLOREvendite);
     for (QWidget* w : std::initializer_list<QWidget*>{txtbcspec, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv,

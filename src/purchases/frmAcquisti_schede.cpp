@@ -26,12 +26,6 @@ namespace {
 bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 bool tastoFunzione(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
 
-void sfondo(QWidget* w, qint32 c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-}
-
 QString codiceVoce(const QString& testo) {
     QString t = testo;
     return util::ESTRAEcodicelista(t, false);
@@ -135,35 +129,49 @@ void frmAcquisti::collegaCampi() {
         return true;
     });
     // The field table watches the fields after the window's own filter: a field's reaction runs
-    // before its colours and selection (eventFilter).
+    // before its selection (eventFilter).
     campi_ = std::make_unique<forms::Campi>(*this);
     // Esc acts from every field ahead of its own keys; the function keys reach the window
     // through the fields.
     campi_->primaLaFinestra(*tasti_, {});
+    campi_->faseConTasti([this] { return faseAcquisizioni() ? tastiAcquisizioni_.get() : nullptr; });
     campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
     dichiaraCampiDocumento();
     dichiaraCampiRiga();
     dichiaraRiga();
     collegaCampiDocumento();
     collegaCampiRiga();
+    // The input colour on the field entered, the fields' colour on the field left; not on a
+    // read-only box, nor where the field's step sends the cursor elsewhere: the section
+    // proposes its number first, the supplier's totals pass the focus on, the variant's second
+    // part waits for its first, a number of parcels refused takes the cursor back.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
+            campi_->segui(e);
+    campi_->segui(txtoggetto);
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        if (auto* t = qobject_cast<const QLineEdit*>(w); t ? t->isReadOnly() : w != CMBdeposito && w != txtoggetto)
+            return false;
+        if (!entra)
+            return w != TXTQUACOLLI || colliAccettati();
+        return w != txtPddtsez && w != txttotacq && (w != txtgen2 || txtgen1->isHidden() || !txtgen1->text().isEmpty());
+    });
 }
 
 bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
     filtroClic(o, e);
-    // The colours and the selection follow every focus event, a message box's or another
-    // window's too: the field table, by its rule, does not see those, so they stay here.
+    // The selection follows every focus event, a message box's or another window's too: the
+    // field table, by its rule, does not see those, so it stays here (the colours are the
+    // table's, collegaCampi).
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         if (o == senzaConvenzione_) {
             senzaConvenzione_ = nullptr;
             return Form::eventFilter(o, e);
         }
-        // The section proposes its number without them; the supplier's totals pass the focus on.
+        // The section proposes its number without it; the supplier's totals pass the focus on.
         if (e->type() == QEvent::FocusIn && (o == txtPddtsez || o == txttotacq))
             return Form::eventFilter(o, e);
-        auto* w = qobject_cast<QWidget*>(o);
         auto* t = qobject_cast<QLineEdit*>(o);
-        if (w && (!t || !t->isReadOnly()))
-            sfondo(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
         // Most fields select their text on entering; some put the caret at the start instead.
         if (t && e->type() == QEvent::FocusIn && !t->property("senzaSelezione").toBool()) {
             if (t->property("cursoreInizio").toBool())

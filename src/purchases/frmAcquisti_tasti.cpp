@@ -1,5 +1,5 @@
-// The purchase window's keys: the acquisition phase's, the search key bar, and the key table: what Esc and
-// F1..F11 do on each page. A key whose button is off does nothing.
+// The purchase window's keys: the search key bar, the key table (what Esc and F1..F11 do on each
+// page) and the acquisition phase's table laid over it. A key whose button is off does nothing.
 #include "purchases/frmAcquisti.h"
 
 #include "company/numeratori.h"
@@ -27,16 +27,8 @@ void frmAcquisti::tasto(int indice, bool acceso, const QString& didascalia) {
     b->setEnabled(indice == 0 || acceso);
 }
 
-bool frmAcquisti::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    // The acquisition phase's keys act wherever the focus is on its page, the frame's buttons
-    // included.
-    const bool fase = st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI");
-    if (fase && e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        SMISTAtastiacquisizioni(e->key() - Qt::Key_F1 + 112);
-        return true;
-    }
-    return false;
+bool frmAcquisti::faseAcquisizioni() const {
+    return st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI");
 }
 
 void frmAcquisti::ESEGUEtasto(int tasto) {
@@ -159,6 +151,14 @@ void frmAcquisti::preparaTasti() {
         {11, {true, false, true, false, false, false, false}, {"", "&F11", "&F11 Acquisizioni", "", "&F11", "&F11", ""}},
     });
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+    // The acquisition phase's keys act wherever the focus is on its page, the frame's buttons
+    // included; its other function keys do nothing. Clicked, the buttons stay the table's.
+    tastiAcquisizioni_ = std::make_unique<forms::Tasti>(
+        *this, nullptr,
+        std::vector<forms::Tasto>{forms::Tasto::soloPremuto(1, [this] { ACQUISISCEddt(); }),
+                                  forms::Tasto::soloPremuto(5, [this] { ACQUISISCEcontodeposito(); }),
+                                  forms::Tasto::soloPremuto(7, [this] { ACQUISISCEdafile(); }),
+                                  forms::Tasto::soloPremuto(8, [this] { ACQUISISCEordini(); })});
 }
 
 void frmAcquisti::barra(int n) {
@@ -226,7 +226,7 @@ void frmAcquisti::escAltriDati() {
     const double importo = QLocale(QLocale::Italian).toDouble(TXTpIMP->text().trimmed(), &numero);
     if (!numero)
         TXTpIMP->setText(QStringLiteral("0"));
-    if (st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI")) {
+    if (faseAcquisizioni()) {
         st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
         FRMacqusizioni->hide();
         scheda(1);

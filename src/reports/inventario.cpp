@@ -8,6 +8,9 @@
 #include "posting/calcolo.h"
 #include "reports/prezzo_medio.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace velmo::reports {
 
 using vb::Currency;
@@ -176,27 +179,59 @@ const std::vector<ColonnaElenco>& colonneInventario() {
 
 namespace {
 
-// The inventory's lines as computed: an article's line as its values, its texts written when the
-// list asks for it; the variant and total lines as written.
+// The inventory's lines as computed: an article's line as its values, its texts kept as the
+// archive stores them and written when the list asks for the line; the variant and total lines
+// as written.
 class RigheInventario : public RigheDifferite {
 public:
+    // An article's code, house code, description and unit, one after the other in `testi`
+    // (UTF-8 as read): a row holds no text of its own, so a list of an archive costs no
+    // allocation per article to make or to let go.
     struct Voce {
-        QString codice, codicecasa, descrizione, um;
+        quint32 inizio = 0, fine[4] = {};
+        quint8 nulli = 0; // bit k: text k was Null
+        qint32 scritta = -1; // a line kept written, in `scritte`
         Currency quantita, prezzo;
-        std::unique_ptr<LineaLista> scritta;
     };
     QString fq, fp;
     std::vector<Voce> voci;
+    std::vector<LineaLista> scritte;
+    std::string testi;
+
+    void testiDi(Voce& v, const articles::Passo& p, std::initializer_list<int> colonne) {
+        v.inizio = quint32(testi.size());
+        int k = 0;
+        for (int c : colonne) {
+            const QByteArrayView b = p.grezzo(c);
+            if (b.isNull())
+                v.nulli |= quint8(1u << k);
+            testi.append(b.data(), size_t(b.size()));
+            v.fine[k++] = quint32(testi.size());
+        }
+    }
+    QString testo(const Voce& v, int k) const {
+        if (v.nulli & (1u << k))
+            return {};
+        const quint32 da = k == 0 ? v.inizio : v.fine[k - 1];
+        return QString::fromUtf8(testi.data() + da, qsizetype(v.fine[k] - da));
+    }
 
     size_t conta() const override { return voci.size(); }
     LineaLista riga(size_t i) const override {
         const Voce& v = voci[i];
-        if (v.scritta)
-            return *v.scritta;
-        return {v.codice.toLower(), v.codice,
-                {v.codicecasa, v.descrizione, v.um, formato(v.quantita, fq), formato(v.prezzo, fp), valore(v.prezzo, v.quantita)}};
+        if (v.scritta >= 0)
+            return scritte[size_t(v.scritta)];
+        const QString codice = testo(v, 0);
+        return {codice.toLower(), codice,
+                {testo(v, 1), testo(v, 2), testo(v, 3), formato(v.quantita, fq), formato(v.prezzo, fp),
+                 valore(v.prezzo, v.quantita)}};
     }
-    void scritta(LineaLista r) { voci.push_back({{}, {}, {}, {}, {}, {}, std::make_unique<LineaLista>(std::move(r))}); }
+    void scritta(LineaLista r) {
+        Voce v;
+        v.scritta = qint32(scritte.size());
+        scritte.push_back(std::move(r));
+        voci.push_back(v);
+    }
 };
 
 } // namespace
@@ -222,10 +257,12 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
     articles::ImportiVisti visti;
     if (letti)
         *letti = 0;
+    // The code as a text only for what searches by it: adoptions, the average price, variants.
+    const bool perCodice = o.nonAdottati || o.adottati || medio || o.dettaglio;
     while (sel.riga()) {
         if (letti)
             ++*letti;
-        const QString codice = sel.testo(0);
+        const QString codice = perCodice ? sel.testo(0) : QString();
         if (o.nonAdottati || o.adottati) {
             const bool adottato =
                 db.scalar(s("SELECT 1 FROM vlm_rad WHERE codicelib = ? LIMIT 1"), {codice}).isValid();
@@ -247,22 +284,24 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
         if ((o.usato || o.giacenza == QLatin1String("GU")) && usato.isZero())
             continue;
 
-        const QString um = sel.testo(7), codiva = sel.testo(8);
-        RigheInventario::Voce r{codice, sel.testo(5), sel.testo(6), um, {}, {}, {}};
+        RigheInventario::Voce r;
+        out->testiDi(r, sel, {0, 5, 6, 7});
         // Used stock only, by either of its two filters: the used copies are what is valued.
         Currency qta = o.usato || o.giacenza == QLatin1String("GU") ? usato : giacenza;
         // The quantity as read, also on an article listed by its variants.
         r.quantita = qta;
         Currency prezzo;
         if (medio) {
-            prezzo = CALCOLAprezzomedio(codice, codiva, {});
+            prezzo = CALCOLAprezzomedio(codice, sel.testo(8), {});
             if (prezzo.isZero())
                 prezzo = sel.importo(9, visti);
         } else {
             prezzo = sel.importo(colonnaPrezzo, visti);
         }
-        const QString tart = sel.testo(1).toUpper();
-        const bool varianti = o.dettaglio && (tart == QLatin1String("A") || tart == QLatin1String("E"));
+        const bool varianti = o.dettaglio && [&] {
+            const QString tart = sel.testo(1).toUpper();
+            return tart == QLatin1String("A") || tart == QLatin1String("E");
+        }();
         if (varianti) {
             prezzo = Currency();
             qta = Currency();
@@ -271,9 +310,10 @@ std::shared_ptr<const RigheDifferite> CALCOLAinventarioDifferito(db::Database& d
         totQta = totQta + qta;
         // An article listed by its variants has no price: its value is then 0 whatever its quantity.
         r.prezzo = prezzo;
-        out->voci.push_back(std::move(r));
+        out->voci.push_back(r);
         if (!varianti)
             continue;
+        const QString um = sel.testo(7), codiva = sel.testo(8);
         // Each variant once, its stock over the stores chosen.
         QVariantList chiavi{codice};
         if (!o.deposito.isEmpty())

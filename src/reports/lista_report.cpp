@@ -245,11 +245,20 @@ void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
             it = misure.insert(t, fm.horizontalAdvance(t));
         return *it;
     };
+    static const QString vuota;
     for (int c = 0; c < int(colonne.size()); ++c) {
         setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
         int larga = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
-        for (size_t i = 0; i < n && i < 500; ++i)
-            larga = qMax(larga, misura(modello_->riga(i).text(c)) + 12);
+        // A text the row before had in this column is as wide as it was.
+        const QString* prima = nullptr;
+        for (size_t i = 0; i < n && i < 500; ++i) {
+            const LineaLista& r = modello_->riga(i);
+            const QString& t = c == 0 ? r.testo : (c - 1 < r.celle.size() ? r.celle[c - 1] : vuota);
+            if (prima && *prima == t)
+                continue;
+            larga = qMax(larga, misura(t) + 12);
+            prima = &t;
+        }
         setColumnWidth(c, qMax(columnWidth(c), larga));
     }
 }

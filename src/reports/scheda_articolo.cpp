@@ -14,7 +14,10 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace velmo::reports {
 
@@ -367,8 +370,8 @@ public:
     explicit Ripetuto(std::deque<QString>& testi) : testi_(testi) {}
     const QString& testo(const articles::Passo& p, int colonna) {
         const QByteArrayView b = p.grezzo(colonna);
-        if (!ultimo_ || b != QByteArrayView(byte_)) {
-            byte_ = b.toByteArray();
+        if (!ultimo_ || b != QByteArrayView(byte_.data(), qsizetype(byte_.size()))) {
+            byte_.assign(b.data(), size_t(b.size())); // in the room the last text left
             ultimo_ = &testi_.emplace_back(QString::fromUtf8(b));
             maiuscolo_ = nullptr;
         }
@@ -383,9 +386,29 @@ public:
 
 private:
     std::deque<QString>& testi_;
-    QByteArray byte_;
+    std::string byte_;
     const QString* ultimo_ = nullptr;
     const QString* maiuscolo_ = nullptr;
+};
+
+// Values kept in blocks of a few hundred: a run's rows are neither moved as they grow nor each
+// given an allocation, and a block stays small enough to come from the pages freed before.
+template <class T>
+class Blocchi {
+public:
+    static constexpr size_t kBlocco = 256;
+    void push_back(T v) {
+        if (n_ % kBlocco == 0)
+            blocchi_.push_back(std::make_unique<T[]>(kBlocco));
+        blocchi_.back()[n_ % kBlocco] = std::move(v);
+        ++n_;
+    }
+    size_t size() const { return n_; }
+    const T& operator[](size_t i) const { return blocchi_[i / kBlocco][i % kBlocco]; }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blocchi_;
+    size_t n_ = 0;
 };
 
 // The card's lines as read: a movement's values, its texts written when the list asks for its
@@ -396,13 +419,15 @@ public:
     struct Movimento {
         const QString *codice, *codiceRiga, *casa, *descriz, *dataop, *tqua, *tipo, *clifor, *tclifor, *numper, *fat,
             *dataFat, *bolla, *dataBolla, *nome, *prezzo;
-        QString operazione;
-        bool dataopNulla, dataFatNulla, dataBollaNulla;
+        // The operation's number as stored: a whole number is written only when shown.
+        qint64 numero;
+        QString operazione; // a number stored otherwise, as text
+        bool intera, dataopNulla, dataFatNulla, dataBollaNulla;
         Currency qua;
     };
     QString fq, tipoCodice;
     std::deque<QString> testi;
-    std::deque<Movimento> movimenti;
+    Blocchi<Movimento> movimenti;
     std::vector<LineaLista> totali;
 
     size_t conta() const override { return movimenti.size() + totali.size(); }
@@ -415,7 +440,8 @@ public:
                                 *m.tclifor};
         return {*m.codice,
                 DESCRIVEmovimento(d, tipoCodice),
-                {*m.descriz, m.dataopNulla ? QString() : data(*m.dataop), m.operazione,
+                {*m.descriz, m.dataopNulla ? QString() : data(*m.dataop),
+                 m.intera ? QString::number(m.numero) : m.operazione,
                  posting::VEDETIPOoperazione(*m.tqua, m.tipo->isEmpty() ? *m.tqua : *m.tipo), *m.clifor,
                  vb::Format(m.qua, fq), *m.prezzo, *m.codice, *m.tclifor}};
     }
@@ -441,7 +467,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     auto out = std::make_shared<RigheScheda>();
     out->fq = x.FORMATOquantita;
     out->tipoCodice = x.TIPOcodicestampa;
-    std::deque<RigheScheda::Movimento>& righe = out->movimenti;
+    Blocchi<RigheScheda::Movimento>& righe = out->movimenti;
     std::deque<QString>& testi = out->testi;
     int n = 0;
     DescrittoreMovimenti descrittore(db);
@@ -546,6 +572,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             }
             const Currency qua = p.importo(mQua, *visti);
             const QString nome = descrittore.nome(clifor, cliforRiga, tclifor, rNome.testo(p, mNome));
+            const bool intera = p.interoMemorizzato(mOperazione);
             if (!ultimoNome || *ultimoNome != nome)
                 ultimoNome = &testi.emplace_back(nome);
             righe.push_back({&codice,
@@ -564,7 +591,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                              &rDataBolla.testo(p, mDataBolla),
                              ultimoNome,
                              np->second.testo,
-                             p.testo(mOperazione),
+                             intera ? p.intero(mOperazione) : 0,
+                             intera ? QString() : p.testo(mOperazione),
+                             intera,
                              p.nullo(mDataop),
                              p.nullo(mDataFat),
                              p.nullo(mDataBolla),

@@ -315,6 +315,9 @@ private:
     // A field of the shown header as text; "" without a document or when its table lacks it.
     QString valoreTestata(const QString& campo) const;
     void campo_GotFocus(QLineEdit* campo);
+    // What leaving the parcels and entering the invoice section find (the colour follows them).
+    bool colliAccettati() const;
+    bool sezioneFatturaSalvata() const;
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;

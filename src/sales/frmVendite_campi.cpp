@@ -43,8 +43,6 @@ void frmVendite::collegaCampi() {
         if (auto* t = qobject_cast<QLineEdit*>(w)) {
             if (entra)
                 campo_GotFocus(t);
-            else
-                colore(t, ctx().COLOREvoci);
         } else if (!entra && w == LIStino && LIStino->currentText().isEmpty()) {
             LIStino->setEditText(QStringLiteral("Listino 1"));
         }
@@ -137,6 +135,22 @@ void frmVendite::collegaCampi() {
     collegaCampiAltri();
     collegaCampiTestata();
     collegaFidelity();
+    // The input colour on the text field entered (a read-only one too), the fields' colour on
+    // the one left; not where the field's step sends the cursor elsewhere at once: the delivery
+    // note's section and the sold total pass it on, the variant's second part waits for its
+    // first, an invoice number saved keeps its section, a number of parcels refused takes the
+    // cursor back.
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        if (!qobject_cast<const QLineEdit*>(w))
+            return false;
+        if (!entra)
+            return w != TXTQUACOLLI || colliAccettati();
+        if (w == txtPddtsez || w == txttotven)
+            return false;
+        if (w == txtgen2)
+            return txtgen1->isHidden() || !txtgen1->text().isEmpty();
+        return w != txtPfatsez || !sezioneFatturaSalvata();
+    });
 }
 
 bool frmVendite::eventFilter(QObject* o, QEvent* e) {
@@ -158,7 +172,6 @@ bool frmVendite::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmVendite::campo_GotFocus(QLineEdit* t) {
-    colore(t, ctx().COLOREinput);
     if (t->isReadOnly())
         return;
     campi_->tastiAllaFinestra(false);

@@ -71,7 +71,7 @@ void frmVendite::collegaCampiAltri() {
             return tastoF(e);
         });
     }
-    campi_->dichiara({txtdesope, [this] { colore(txtdesope, ctx().COLOREinput); }});
+    campi_->dichiara({txtdesope, [] {}}); // entered as it stands: nothing selected, no step
 
     // The difference: red while the customer owes, green once paid.
     connect(TXTDIF, &QLineEdit::textChanged, this,
@@ -146,7 +146,7 @@ void frmVendite::collegaCampiAltri() {
             return true;
         return filtroNumerico(txtanno, e);
     });
-    campi_->dichiara({txtdestfis, [this] { colore(txtdestfis, ctx().COLOREinput); }});
+    campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
         chkvisese->setChecked(true);
         chkvisese_Click();

@@ -27,10 +27,7 @@ QString sezioneSuccessiva(const QString& sezione) {
 } // namespace
 
 void frmVendite::collegaCampiPiede() {
-    auto entra = [this](QLineEdit* c) {
-        colore(c, ctx().COLOREinput);
-        campi_->tastiAllaFinestra(false);
-    };
+    auto entra = [this](QLineEdit*) { campi_->tastiAllaFinestra(false); };
     auto seleziona = [](QLineEdit* c) { QTimer::singleShot(0, c, [c] { c->selectAll(); }); };
     // The caret at the start with nothing selected: the first character typed replaces the number.
     auto cursoreInizio = [](QLineEdit* c) {
@@ -72,11 +69,11 @@ void frmVendite::collegaCampiPiede() {
 
     campi_->dichiara({txtPfatsez, [this, entra] {
         campi_->tastiAllaFinestra(false);
+        // A saved number keeps its section and number.
+        const bool salvata = sezioneFatturaSalvata();
         if (txtPfatsez->text().isEmpty())
             txtPfatsez->setText(QStringLiteral("0"));
-        const QString salvata = valoreTestata(QStringLiteral("sezionale"));
-        // A saved number keeps its section and number.
-        if (!salvata.isEmpty() && txtPfatsez->text() == salvata && vb::IsDate(txtPdatafat->text()))
+        if (salvata)
             return;
         txtPfatsez_Click();
         entra(txtPfatsez);
@@ -150,7 +147,6 @@ void frmVendite::collegaCampiPiede() {
     };
     connect(TXTpIMP, &QLineEdit::textChanged, this, statoF4pagamento);
     campi_->dichiara({TXTpIMP, [this, seleziona, statoF4pagamento] {
-        colore(TXTpIMP, ctx().COLOREinput);
         AGGIORNAsaldo();
         seleziona(TXTpIMP);
         statoF4pagamento();
@@ -256,6 +252,12 @@ void frmVendite::txtPfatsez_Click() {
     if (txtPfatsez->text().isEmpty())
         txtPfatsez->setText(QStringLiteral("0"));
     proponeNumeroFattura(true);
+}
+
+bool frmVendite::sezioneFatturaSalvata() const {
+    const QString sezione = txtPfatsez->text().isEmpty() ? QStringLiteral("0") : txtPfatsez->text();
+    const QString salvata = valoreTestata(QStringLiteral("sezionale"));
+    return !salvata.isEmpty() && sezione == salvata && vb::IsDate(txtPdatafat->text());
 }
 
 } // namespace velmo::sales

@@ -37,11 +37,7 @@ void frmVendite::collegaCampiRiga() {
         if (caption.contains(st.TIPOarticolo))
             tasto(10, caption.value(st.TIPOarticolo), CMD(10)->isEnabled());
     };
-    auto entra = [this](QLineEdit* c) {
-        colore(c, ctx().COLOREinput);
-        campi_->tastiAllaFinestra(false);
-    };
-    auto esce = [this](QLineEdit* c) { colore(c, ctx().COLOREvoci); };
+    auto entra = [this](QLineEdit*) { campi_->tastiAllaFinestra(false); };
     // No article yet: the row starts from its code.
     auto senzaArticolo = [this](bool ancheBloccato) {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && (!ancheBloccato || !txtcodart->isReadOnly())) {
@@ -123,8 +119,7 @@ void frmVendite::collegaCampiRiga() {
         }
         return false;
     });
-    campi_->dichiara({txtgen1, {}, [this, esce] {
-        esce(txtgen1);
+    campi_->dichiara({txtgen1, {}, [this] {
         txtgen1->setText(regole::varianteRiempita(txtgen1->text()));
         POSIZIONApannelloarticolo(false);
     }});
@@ -143,7 +138,6 @@ void frmVendite::collegaCampiRiga() {
             txtgen1->setFocus();
             return;
         }
-        colore(txtgen2, ctx().COLOREinput);
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
     }});
@@ -165,11 +159,10 @@ void frmVendite::collegaCampiRiga() {
         default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
         }
     });
-    campi_->dichiara({txtgen2, {}, [this, esce] {
-        esce(txtgen2);
+    campi_->dichiara({txtgen2, {}, [this] {
         POSIZIONApannelloarticolo(false);
     }});
-    campi_->dichiara({.campo = txtgen3, .lascia = [esce, this] { esce(txtgen3); }, .allaFinestra = false});
+    campi_->dichiara({.campo = txtgen3, .allaFinestra = false});
 
     // --- quantity ----------------------------------------------------------------------------------
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
@@ -196,8 +189,7 @@ void frmVendite::collegaCampiRiga() {
     campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
     tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
                   [this] { focusNextField(txtqua); });
-    campi_->dichiara({txtqua, {}, [this, esce] {
-        esce(txtqua);
+    campi_->dichiara({txtqua, {}, [this] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));
         if (!vb::IsNumeric(txtqua->text())) {
@@ -233,12 +225,11 @@ void frmVendite::collegaCampiRiga() {
     campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo().conSegno()});
     tastiNumerici(txtpre, regole::Virgola::Una, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] { TXTSCO1->setFocus(); });
-    campi_->dichiara({txtpre, {}, [this, esce, captionF10] {
+    campi_->dichiara({txtpre, {}, [this, captionF10] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("1"));
         if (txtpre->text().isEmpty())
             txtpre->setText(QStringLiteral("0"));
-        esce(txtpre);
         CALCOLAtotaleriga();
         captionF10();
         POSIZIONApannelloarticolo(false);
@@ -269,8 +260,7 @@ void frmVendite::collegaCampiRiga() {
             else
                 focusNextField(c);
         });
-        campi_->dichiara({c, {}, [this, c, esce] {
-            esce(c);
+        campi_->dichiara({c, {}, [this, c] {
             CALCOLAtotaleriga();
             POSIZIONApannelloarticolo(false);
         }});
@@ -293,20 +283,19 @@ void frmVendite::collegaCampiRiga() {
                           txtqua->setText(TXTQUACOLLI->text());
                       focusNextField(TXTQUACOLLI);
                   });
-    campi_->dichiara({TXTQUACOLLI, {}, [this, esce] {
+    campi_->dichiara({TXTQUACOLLI, {}, [this] {
         if (TXTQUACOLLI->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));
         if (txtpre->text().isEmpty())
             txtpre->setText(QStringLiteral("0"));
         if (TXTQUACOLLI->text().isEmpty())
             TXTQUACOLLI->setText(QStringLiteral("0"));
-        if (!vb::IsNumeric(TXTQUACOLLI->text()) || vb::CDbl(TXTQUACOLLI->text()) < 0) {
+        if (!colliAccettati()) {
             MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
             QApplication::processEvents();
             QTimer::singleShot(0, TXTQUACOLLI, [c = TXTQUACOLLI] { c->setFocus(); });
             return;
         }
-        esce(TXTQUACOLLI);
         POSIZIONApannelloarticolo(false);
     }});
 
@@ -320,6 +309,11 @@ void frmVendite::collegaCampiRiga() {
     for (QLineEdit* c : {txttotreso, txtultqua})
         alClic_[c] = [this] { txtqua->setFocus(); };
     campi_->dichiara({txttotven, [this] { txtqua->setFocus(); }});
+}
+
+bool frmVendite::colliAccettati() const {
+    const QString t = TXTQUACOLLI->text();
+    return t.isEmpty() || (vb::IsNumeric(t) && vb::CDbl(t) >= 0);
 }
 
 } // namespace velmo::sales

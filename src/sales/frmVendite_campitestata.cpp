@@ -26,7 +26,6 @@ void frmVendite::collegaCampiTestata() {
                       .entra =
                           [this, seleziona] {
                               IMPOSTAcolori();
-                              colore(TXTTESTricerca, ctx().COLOREinput);
                               seleziona(TXTTESTricerca);
                           },
                       .allaFinestra = false});
@@ -98,7 +97,7 @@ void frmVendite::collegaCampiTestata() {
         else
             CMD(4)->setEnabled(!st.RIGAattiva);
     });
-    campi_->dichiara({.campo = txtoggetto, .entra = [this] { colore(txtoggetto, ctx().COLOREinput); }, .allaFinestra = false});
+    campi_->dichiara({.campo = txtoggetto, .entra = [] {}, .allaFinestra = false}); // entered as it stands
     onKeyDown(txtoggetto, [this](QKeyEvent* e) {
         if (invio(e))
             return true; // the object is written on one line and not left by Enter
@@ -108,7 +107,7 @@ void frmVendite::collegaCampiTestata() {
     });
     connect(txtoggetto, &QLineEdit::textEdited, this, [this] { CMD(4)->setEnabled(true); });
     // The VAT number leaves Enter and the keys to the window.
-    campi_->dichiara({.campo = Txtpiva, .entra = [this] { colore(Txtpiva, ctx().COLOREinput); }, .allaFinestra = true});
+    campi_->dichiara({.campo = Txtpiva, .entra = [] {}, .allaFinestra = true}); // entered as it stands
     onKeyDown(Txtpiva, nullptr);
 }
 

@@ -18,7 +18,7 @@ using namespace campo;
 
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
-        campi_->dichiara({.campo = c, .entra = [this, c] { colore(c, ctx().COLOREinput); }, .allaFinestra = false});
+        campi_->dichiara({.campo = c, .entra = [] {}, .allaFinestra = false}); // entered as it stands
         campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
@@ -34,7 +34,6 @@ void frmVendite::collegaFidelity() {
 }
 
 void frmVendite::txtfidelity_LostFocus(QLineEdit* c) {
-    colore(c, ctx().COLOREvoci);
     const QString carta = c->text();
     db::Database* db = ctx().DBazienda.get();
     if (carta.isEmpty() || !db)

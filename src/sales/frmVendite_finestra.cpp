@@ -225,10 +225,14 @@ void frmVendite::IMPOSTAcolori() {
     if (st.DOCUMENTOaperto)
         return;
     const Context& c = ctx();
+    // The field being entered keeps the input colour the field table gave it.
+    const QWidget* entrato = QApplication::focusWidget();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        colore(e, c.COLOREvoci);
+        if (e != entrato)
+            colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
-        colore(k, c.COLOREvoci);
+        if (k != entrato)
+            colore(k, c.COLOREvoci);
     qint32 tasti = c.COLOREvendite;
     if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
         tasti = c.COLOREddt;

@@ -35,18 +35,21 @@ QString PREPARAriepilogo(const DatiRiepilogo& d, const posting::ArrayContabili& 
     vb::Currency ricavi;
     const Context& c = ctx();
     // What the customer is to pay is everything the document charges: its expenses with the
-    // goods and the VAT, as its total and its balance count them.
+    // goods and the VAT, as its total and its balance count them. A credit note's revenue is
+    // taken back (posted in Dare): the customer is owed it, and it counts below nought.
     const QString* spese[] = {&c.CONTOricavitrasporto, &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
     for (int k = posting::PRIMO_SLOT; k <= posting::ULTIMO_SLOT; ++k) {
         const bool merce = posting::stessoConto(importi.conto[k], c.CONTOvendite);
         const bool iva = posting::stessoConto(importi.conto[k], c.CONTOivavendite);
+        const bool dare = importi.sezione[k].trimmed().toUpper() == QLatin1String("D");
+        const vb::Currency importo = dare ? vb::Currency() - importi.importo[k] : importi.importo[k];
         if (merce)
-            ricavi += importi.importo[k];
+            ricavi += importo;
         if (iva)
-            ricavi += importi.importo[k];
+            ricavi += importo;
         if (!merce && !iva &&
             std::any_of(std::begin(spese), std::end(spese), [&](const QString* s) { return posting::stessoConto(importi.conto[k], *s); }))
-            ricavi += importi.importo[k];
+            ricavi += importo;
     }
     r += QStringLiteral("-?G") + dodici(ricavi);
     r += QStringLiteral("-?M") + valoreRiepilogo(d.differenza);

@@ -26,8 +26,9 @@ struct DatiRiepilogo {
 // the next tag into the value.
 QString valoreRiepilogo(const QString& testo);
 
-// The string, tags in their fixed order; "-?G" is the revenue and sales VAT of the posting
-// slots (a slot counts once for each of the two accounts it equals).
+// The string, tags in their fixed order; "-?G" is the revenue, sales VAT and expenses of the
+// posting slots (a slot counts once for each of the two accounts it equals), below nought where
+// they are posted in Dare, as a credit note's are.
 QString PREPARAriepilogo(const DatiRiepilogo& dati, const posting::ArrayContabili& importi);
 
 } // namespace velmo::sales

@@ -9,6 +9,7 @@
 #include "lookup/memoria.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
+#include "util/colori.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -99,6 +100,35 @@ TEST_F(FinestraElenchi, ScuolaClasseEPasseggiataConF4) {
         EXPECT_EQ(f.ADOzioni->item(r, 0)->checkState(), Qt::Checked) << r;
     EXPECT_EQ(f.ADOzioni->item(1, 0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Elenchi      -Ultimo articolo modificato: LIB5 Titolo 5")));
+}
+
+// The input colour goes with the field entered, but not to the class box while no school is
+// chosen (it sends the focus back to the school) nor to the format list; a field left takes the
+// fields' colour again.
+TEST_F(FinestraElenchi, ColoreDiInputSoloDoveIlCampoResta) {
+    frmElenchi& f = apri();
+    const QColor input = util::vbColor(ctx().COLOREinput), voci = util::vbColor(ctx().COLOREvoci);
+    const auto sfondo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    f.SCUOLA->setFocus();
+    EXPECT_EQ(sfondo(f.SCUOLA), input);
+    f.txtclasse->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.SCUOLA) << "no school: back to the school";
+    EXPECT_EQ(sfondo(f.txtclasse), voci);
+    EXPECT_EQ(sfondo(f.SCUOLA), input);
+    const QColor formato = sfondo(f.formato);
+    f.formato->setFocus();
+    EXPECT_EQ(sfondo(f.formato), formato);
+    EXPECT_EQ(sfondo(f.SCUOLA), voci);
+    f.SCUOLA->setFocus();
+    f.SCUOLA->setEditText(QStringLiteral("sc1"));
+    QTest::keyClick(f.SCUOLA, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtclasse);
+    EXPECT_EQ(sfondo(f.txtclasse), input);
+    EXPECT_EQ(sfondo(f.SCUOLA), voci);
+    f.txtsez->setFocus();
+    EXPECT_EQ(sfondo(f.txtsez), input);
+    EXPECT_EQ(sfondo(f.txtclasse), voci);
 }
 
 TEST_F(FinestraElenchi, GuardieAlunniEdEscUnLivelloAllaVolta) {

@@ -13,6 +13,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 #include "util/allinea_database.h"
+#include "util/colori.h"
 #include "util/edition.h"
 #include "util/installation_settings.h"
 
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,37 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [](company::frmNuovaazi& a) {
+        // The field entered takes the input colour, the one left the fields' colour; the lists
+        // that keep theirs keep it, the standard VAT list takes the fields' colour only on leaving.
+        const auto sfondo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+        const auto entra = [](QWidget* w) {
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (auto* pile = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                    if (auto* schede = qobject_cast<QTabWidget*>(pile->parentWidget()))
+                        schede->setCurrentWidget(p);
+            w->setFocus();
+            QCoreApplication::processEvents();
+        };
+        const qint32 primaInput = ctx().COLOREinput, primaVoci = ctx().COLOREvoci;
+        ctx().COLOREinput = 0x00FFFF;
+        ctx().COLOREvoci = 0xFFFFFF;
+        const QColor input = vbColor(ctx().COLOREinput), voci = vbColor(ctx().COLOREvoci);
+        entra(a.txtragsoc);
+        EXPECT_EQ(sfondo(a.txtragsoc), input);
+        const QColor paga = sfondo(a.cmbpaga);
+        entra(a.cmbpaga);
+        EXPECT_EQ(QApplication::focusWidget(), a.cmbpaga);
+        EXPECT_EQ(sfondo(a.txtragsoc), voci);
+        EXPECT_EQ(sfondo(a.cmbpaga), paga);
+        const QColor iva = sfondo(a.CMBIVASTANDARD);
+        entra(a.CMBIVASTANDARD);
+        EXPECT_EQ(sfondo(a.cmbpaga), paga);
+        EXPECT_EQ(sfondo(a.CMBIVASTANDARD), iva);
+        entra(a.txtragsoc);
+        EXPECT_EQ(sfondo(a.CMBIVASTANDARD), voci);
+        EXPECT_EQ(sfondo(a.txtragsoc), input);
+        ctx().COLOREinput = primaInput;
+        ctx().COLOREvoci = primaVoci;
         a.txtcodazi->setText(QStringLiteral("001"));
         a.txtanno->setText(QStringLiteral("2013"));
         a.txtragsoc->setText(QStringLiteral("LIBRERIA CENTRALE"));

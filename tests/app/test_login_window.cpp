@@ -298,27 +298,31 @@ TEST_F(LoginWindow, TheUsersSavedPrinters) {
     EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("prima"));
 }
 
+// Each field entered takes the input colour and gives the fields' colour back when left; the
+// working date keeps its colour on entering and selects its text.
 TEST_F(LoginWindow, FocusColours) {
     frmLogin& f = mostraLogin();
+    f.show();
+    QApplication::setActiveWindow(&f);
     const QColor input = velmo::util::vbColor(ctx().COLOREinput);
     const QColor voci = velmo::util::vbColor(ctx().COLOREvoci);
+    ASSERT_NE(input, voci);
+    QWidget* prima = nullptr;
     for (QWidget* w : std::initializer_list<QWidget*>{f.CMBUTENTI, f.cmbditte, f.txtpass, f.txtpassazienda,
                                                       f.txtultazienda, f.txtultdata, f.txtultora}) {
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(w, &in);
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
         EXPECT_EQ(sfondo(w), input) << w->objectName().toStdString();
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(w, &out);
-        EXPECT_EQ(sfondo(w), voci) << w->objectName().toStdString();
+        if (prima)
+            EXPECT_EQ(sfondo(prima), voci) << prima->objectName().toStdString();
+        prima = w;
     }
-    // The working date keeps its colour and selects its text.
-    const QColor prima = sfondo(f.TXTDATA);
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(f.TXTDATA, &in);
-    EXPECT_EQ(sfondo(f.TXTDATA), prima);
+    const QColor data = sfondo(f.TXTDATA);
+    f.TXTDATA->setFocus();
+    EXPECT_EQ(sfondo(f.TXTDATA), data);
+    EXPECT_EQ(sfondo(prima), voci) << prima->objectName().toStdString();
     EXPECT_EQ(f.TXTDATA->selectedText(), QStringLiteral("05/03/2013"));
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(f.TXTDATA, &out);
+    f.txtpass->setFocus();
     EXPECT_EQ(sfondo(f.TXTDATA), voci);
 }
 

@@ -19,9 +19,12 @@
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
+#include "bookings/frmVenprenot.h"
+#include "counter/frmVenbanco.h"
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
 #include "sales/numeri_vendita.h"
+#include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "orders/orders.h"
@@ -36,6 +39,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,119 @@ protected:
         return d.operazione;
     }
 
+    // The receipt (F7) or the document (F9) as a sales-document window prints it: the window
+    // opened from its menu entry, the document called up by its number, the key pressed on the
+    // page given (the foot, or the header where the returns window keeps its receipt).
+    std::vector<print::Page> ricevutaDallaFinestra(void (*apri)(), qint64 op, int pagina = 2, int tasto = 7) {
+        apri();
+        sales::frmVendite* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        EXPECT_TRUE(f->st.DOCUMENTOaperto) << op;
+        f->scheda(pagina);
+        jobs_.clear();
+        tasto == 9 ? f->ESEGUEtastoF9() : f->ESEGUEtastoF7();
+        f->CHIUDEoperazione(false);
+        f->Unload();
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(jobs_.size(), 1u) << op;
+        return jobs_.size() == 1 ? jobs_.front().pages : std::vector<print::Page>{};
+    }
+
+    // The figures of a sale receipt's summary box, under their captions.
+    struct Riepilogo {
+        std::optional<double> qVendute, vVendute, daPagare, pagato, differenza;
+        double aggiunte = 0; // the document's discount and expenses under the rows
+        int voci = 0;
+        double elencati = 0; // the payments listed under "Ultimi Pagamenti" and "Altre date"
+        int pagamenti = 0;
+    };
+    static Riepilogo riepilogo(const print::Page& pagina) {
+        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(pagina);
+        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
+        Riepilogo r{sotto(14200, 50, 900), sotto(14200, 950, 3400), sotto(15000, 50, 1450), sotto(15000, 1450, 3300), {}};
+        // "Vs credito" stands after what the shop owes, "Ns credito" after what it is owed.
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y == 15000 && t.r.left() >= 3300) {
+                QString v = t.testo;
+                const bool vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto x = printing::cifre::cifra(v)) r.differenza = vostro ? -*x : *x;
+            }
+        for (const printing::cifre::Testo& t : ultima)
+            if (t.y >= 13940 && t.y <= 14710 && t.valore && ((t.r.left() >= 7300 && t.r.right() <= 8790) || t.r.left() >= 9600)) {
+                r.elencati += *t.valore;
+                ++r.pagamenti;
+            }
+        for (const printing::cifre::Testo& t : ultima)
+            for (const char* voce : {"Sconto documento ", "Spese di trasporto", "Altre spese", "Spese esenti", "Contributo ambientale"})
+                if (t.testo.startsWith(S(voce)) && t.r.left() < 200)
+                    if (const auto v = printing::cifre::una(ultima, {8000, 9450, double(t.y) - 10, double(t.y) + 10})) {
+                        r.aggiunte += *v;
+                        ++r.voci;
+                    }
+        return r;
+    }
+
+    // The summary box against the archive. "Vendite" holds the rows sold and their amount as
+    // the header stores them; "Da pagare" what the customer owes for the document (its VAT
+    // summary's total and the customer's line of its entry; a credit note's total is owed to
+    // the customer, below nought); "Pagato" what the entry's payment lines took in (a refund
+    // paid out below nought) and the collections entered later on the customer's account for
+    // the operation; "Differenza" what is still to pay, the difference of the two.
+    QStringList riepilogoDellArchivio(const QString& layout, const Riepilogo& r, qint64 op, const QString& tipo) {
+        const bool nota = tipo == QLatin1String("NC");
+        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
+        const printing::conti::Archiviato a = archiviato(op, tipo);
+        const double dovuto = nota ? -a.totale : a.totale;
+        const double incassato =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'O' AND "
+                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
+                        {op, tipo})
+                .toDouble() +
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
+                        {op})
+                .toDouble();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", r.qVendute, articoli},
+            {"Vendite Importo", r.vVendute, venduto},
+            {"Da pagare", r.daPagare, dovuto},
+            {"Pagato", r.pagato, incassato},
+            {"Differenza", r.differenza, dovuto - incassato},
+        };
+        QStringList d;
+        // The rows' amount, less the document's discount and with its expenses, is what is due.
+        if (r.vVendute && r.daPagare &&
+            !printing::cifre::pari(*r.vVendute + r.aggiunte, nota ? -*r.daPagare : *r.daPagare, r.voci + 6))
+            d << S("%1: \"Vendite\" %2 con sconto e spese %3 non è \"Da pagare\" %4")
+                     .arg(layout, printing::cifre::euro(*r.vVendute), printing::cifre::euro(r.aggiunte),
+                          printing::cifre::euro(*r.daPagare));
+        // The payments listed sum to what was paid.
+        if (r.pagato && !printing::cifre::pari(r.elencati, *r.pagato, r.pagamenti + 1))
+            d << S("%1: i pagamenti elencati sommano %2, \"Pagato\" %3")
+                     .arg(layout, printing::cifre::euro(r.elencati), printing::cifre::euro(*r.pagato));
+        for (const auto& v : voci)
+            if (!v.stampato || !printing::cifre::pari(*v.stampato, v.atteso))
+                d << S("%1: \"%2\" stampa %3, l'archivio %4")
+                         .arg(layout, S(v.voce), v.stampato ? printing::cifre::euro(*v.stampato) : S("nulla"),
+                              printing::cifre::euro(v.atteso));
+        if (a.partita && !(r.daPagare && printing::cifre::pari(*r.daPagare, nota ? -*a.partita : *a.partita)))
+            d << S("%1: \"Da pagare\" non è la partita del cliente %2").arg(layout, printing::cifre::euro(*a.partita));
+        return d;
+    }
+
     TempDrives unita_;
     QList<qint64> conSpese_;
     std::vector<qint64> operazioni(const QString& sql, const QVariantList& p = {}) {
@@ -298,6 +415,42 @@ TEST_F(StampeDellAnno, InvoicesAndCreditNotesAddUpInEveryLayout) {
             }
     }
     EXPECT_TRUE(archivioCoerente(db()));
+}
+
+// The invoices and credit notes with a discount of the document and expenses, printed from
+// their windows with F9 in each layout the company may choose: the totals line holds the goods
+// after VAT and the expenses before theirs, the VAT lines their own texts and the document's
+// total is the archive's; a credit note prints no collected amount.
+TEST_F(StampeDellAnno, DiscountedDocumentsPrintedFromTheirWindowsAddUp) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    ASSERT_EQ(conSpese_.size(), 4);
+    int stampate = 0;
+    for (qint64 op : conSpese_) {
+        const bool nota = db().scalar(S("SELECT TIPO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString() == S("NC");
+        for (const char* m : nota ? std::vector<const char*>{"SN", "FA"} : std::vector<const char*>{"SN", "PI", "ED", "FA", "FAC", "FD"}) {
+            ctx().PRGSTAfattura = S(m);
+            const std::vector<print::Page> p =
+                ricevutaDallaFinestra(nota ? app::APREresoclienti : app::APREfatturazione, op, 0, 9);
+            const QString layout = S("%1 %2 dalla finestra, operazione %3").arg(nota ? S("Nota credito") : S("Fattura"), S(m)).arg(op);
+            ASSERT_FALSE(p.empty()) << layout.toStdString();
+            if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+                print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Finestra_%1_%2.pdf").arg(S(m)).arg(op)), p);
+            const QString foglio = !nota || S(m) == S("FD") ? S(m) : S("SN");
+            for (const QString& d : printing::conti::difetti(layout, foglio, p, archiviato(op, nota ? S("NC") : S("VF"))))
+                ADD_FAILURE() << d.toStdString();
+            for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+            if (nota)
+                for (const printing::cifre::Testo& t : printing::cifre::testi(p.back()))
+                    EXPECT_FALSE(t.testo.startsWith(S("Importo incassato"))) << layout.toStdString();
+            ++stampate;
+        }
+    }
+    EXPECT_EQ(stampate, 2 * 6 + 2 * 2);
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
 }
 
 // Every delivery note of the weeks, prices shown, in each of its layouts, and the receipt of
@@ -582,11 +735,7 @@ TEST_F(StampeDellAnno, TheInventorysTotalsAreTheListedArticlesStockAtTheirPrice)
 
 
 // The receipt of each invoice of the weeks as the invoicing window prints it (the document
-// called up by its number, F7 on the foot page): the summary block is the archive's. "Vendite"
-// holds the rows sold and their amount as the header stores them; "Da pagare" is what the
-// customer owes for the document (its VAT summary's total, the customer's line of its entry);
-// "Pagato" what the entry's payment lines collected; "Differenza" what is still to pay, as the
-// difference of the two.
+// called up by its number, F7 on the foot page): the summary block is the archive's.
 TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
     app::destroyMainWindow();
     util::commands().clear();
@@ -601,72 +750,15 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
                             "AND TCLIFOR = 'C'")).toInt(), 0);
     int lette = 0;
     for (qint64 op : fatture) {
-        app::APREfatturazione();
-        sales::frmVendite* f = nullptr;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* w = qobject_cast<sales::frmVendite*>(t); w && w->isLoaded()) f = w;
-        ASSERT_NE(f, nullptr);
-        f->TXTTESTricerca->setText(QString::number(op));
-        f->TXTTESTricerca_Invio();
-        ASSERT_TRUE(f->st.DOCUMENTOaperto) << op;
-        f->scheda(2);
-        jobs_.clear();
-        f->ESEGUEtastoF7();
-        f->CHIUDEoperazione(false);
-        forms::destroyInstances();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(jobs_.size(), 1u) << op;
-        const std::vector<print::Page> p = jobs_.front().pages;
-        ASSERT_FALSE(p.empty());
+        const std::vector<print::Page> p = ricevutaDallaFinestra(app::APREfatturazione, op);
+        ASSERT_FALSE(p.empty()) << op;
         const QString layout = S("Ricevuta dalla finestra, operazione %1").arg(op);
         if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && conSpese_.contains(op))
             print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_finestra_%1.pdf").arg(op)), p);
-        const std::vector<printing::cifre::Testo> ultima = printing::cifre::testi(p.back());
-        // The figures under their captions: the summary box's lines.
-        auto sotto = [&](double y, double xDa, double xA) { return printing::cifre::una(ultima, {xDa, xA, y - 10, y + 10}); };
-        const auto qVendute = sotto(14200, 50, 900), vVendute = sotto(14200, 950, 3400);
-        const auto daPagare = sotto(15000, 50, 1450), pagato = sotto(15000, 1450, 3300);
-        std::optional<double> differenza;
-        for (const printing::cifre::Testo& t : ultima)
-            if (t.y == 15000 && t.r.left() >= 3300) {
-                QString v = t.testo;
-                const bool nostro = v.endsWith(S(" Ns credito")), vostro = v.endsWith(S(" Vs credito"));
-                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
-                if (const auto x = printing::cifre::cifra(v)) differenza = vostro ? -*x : *x;
-                (void)nostro;
-            }
-        const double articoli = db().scalar(S("SELECT COALESCE(ARTICV, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
-        const double venduto = db().scalar(S("SELECT COALESCE(TOTALEL, 0) FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDouble();
-        const printing::conti::Archiviato a = archiviato(op, S("VF"));
-        // What was collected: the entry's payment lines (the shop's accounts taking money in)
-        // and the collections entered later on the customer's account for this operation.
-        const double incassato =
-            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
-                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND "
-                          "UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND UPPER(COALESCE(TIPORIGA, '')) = 'P'"),
-                        {op})
-                .toDouble() +
-            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
-                          "WHERE OPEMAGACOLLE = ? AND TCLIFOR = 'C'"),
-                        {op})
-                .toDouble();
-        const struct {
-            const char* voce;
-            std::optional<double> stampato;
-            double atteso;
-        } voci[] = {
-            {"Vendite Q.tà", qVendute, articoli},
-            {"Vendite Importo", vVendute, venduto},
-            {"Da pagare", daPagare, a.totale},
-            {"Pagato", pagato, incassato},
-            {"Differenza", differenza, a.totale - incassato},
-        };
-        for (const auto& v : voci)
-            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
-                << layout.toStdString() << ": \"" << v.voce << "\" stampa " << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla")
-                << ", l'archivio " << printing::cifre::euro(v.atteso).toStdString();
-        if (a.partita)
-            EXPECT_TRUE(daPagare && printing::cifre::pari(*daPagare, *a.partita)) << layout.toStdString() << ": la partita del cliente";
+        const Riepilogo r = riepilogo(p.back());
+        for (const QString& d : riepilogoDellArchivio(layout, r, op, S("VF"))) ADD_FAILURE() << d.toStdString();
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        if (conSpese_.contains(op)) EXPECT_GE(r.voci, 2) << layout.toStdString() << ": sconto e spese sotto le righe";
         ++lette;
     }
     EXPECT_EQ(lette, int(fatture.size()));
@@ -675,6 +767,277 @@ TEST_F(StampeDellAnno, AWindowMadeReceiptsSummaryIsTheArchives) {
     util::commands().clear();
 }
 
+
+// The receipt of each credit note of the weeks as the returns window prints it: what the shop
+// owes stands below nought under "Da pagare", a refund paid out under "Pagato", and the
+// customer's credit still open under "Differenza" ("Vs credito"). One note is refunded in
+// full and one in part, the others not at all.
+TEST_F(StampeDellAnno, AReturnsWindowReceiptOwesTheCustomerTheCreditNote) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> note = operazioni(S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'NC' AND COALESCE(FAT, '') <> '' "
+                                                  "AND EXISTS (SELECT 1 FROM vlm_01c WHERE vlm_01c.OPERAZIONE = "
+                                                  "vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(note.size(), 3u);
+    // The refunds, entered as the returns window's payment fields enter them.
+    for (int k = 0; k < 2; ++k) {
+        const qint64 op = note[size_t(k)];
+        sales::Documento d = sales::Documento::perProgramma(S("CL_NOTE"), S("NC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        d.operazione = op;
+        db::Recordset h = db().openRecordset(S("SELECT CLIFOR, FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op});
+        sales::Pagamento p;
+        p.TIPOpagamento = S("C");
+        p.LISTApaga = S("Contanti");
+        const double totale = archiviato(op, S("NC")).totale;
+        p.TXTpIMP = k == 0 ? printing::cifre::euro(totale).replace(u'.', u',') : S("5,00");
+        p.SEZione = S("Avere");
+        p.txtdesope = S("Rimborso");
+        p.txtdatapag = ctx().DATAlavoro.toString(S("dd/MM/yyyy"));
+        p.txtCODcli = h[S("CLIFOR")].str();
+        p.numeroDocumento = h[S("FAT")].str();
+        ASSERT_TRUE(sales::REGISTRApagamento(db(), d, p).registrato) << op;
+    }
+    bool rimborsata = false, aperta = false;
+    for (qint64 op : note) {
+        const std::vector<print::Page> p = ricevutaDallaFinestra(app::APREresoclienti, op, 0);
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta del reso, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") && (op == note[0] || op == note[1] || op == note[2]))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_reso_%1.pdf").arg(op)), p);
+        const Riepilogo r = riepilogo(p.back());
+        for (const QString& d : riepilogoDellArchivio(layout, r, op, S("NC"))) ADD_FAILURE() << d.toStdString();
+        if (conSpese_.contains(op)) EXPECT_GE(r.voci, 2) << layout.toStdString() << ": sconto e spese sotto le righe";
+        rimborsata = rimborsata || (r.pagato && *r.pagato < 0 && r.differenza && printing::cifre::pari(*r.differenza, 0));
+        aperta = aperta || (r.differenza && *r.differenza < 0);
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+    }
+    EXPECT_TRUE(rimborsata) << "a note refunded in full";
+    EXPECT_TRUE(aperta) << "a note still owed to the customer";
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
+
+// Counter sales made through the counter window's keys as a cashier makes them (F11 a new
+// sale, codes typed, a discount on some rows, F9 sells, F11 and the amount handed over), each
+// called up again by its number and its receipt printed with F7: the rows add up, "Vendite"
+// holds the rows and the amount the header stores, "Prenotazioni" the booked ones (none).
+TEST_F(StampeDellAnno, ACounterSalesReceiptIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    ctx().PRGSTAricevuta = S("SN"); // the company's receipt
+    app::APREvenditebanco();
+    counter::frmVenbanco* w = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* f = qobject_cast<counter::frmVenbanco*>(t); f && f->isLoaded()) w = f;
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto premi = [](Qt::Key k) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    auto scrive = [](const QString& t) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), t);
+    };
+    QStringList codici;
+    for (db::Recordset rs = db().openRecordset(S("SELECT CODICE FROM vlm_art WHERE CAST(PREZZO AS REAL) > 0 AND CODICE LIKE 'A%' "
+                                                 "ORDER BY CODICE LIMIT 7"));
+         !rs.EOF_(); rs.MoveNext())
+        codici << rs.field(0).str();
+    ASSERT_EQ(codici.size(), 7);
+    const struct Vendita {
+        std::vector<std::pair<int, const char*>> righe; // article, discount
+        bool tuttoPagato;
+    } vendite[] = {
+        {{{0, ""}, {1, "10"}}, true},
+        {{{2, ""}, {3, ""}, {4, "5"}}, true},
+        {{{5, "20"}, {6, ""}}, false},
+    };
+    int fatte = 0;
+    for (const Vendita& v : vendite) {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        const qint64 op = w->TXTNUMOPE->text().toLongLong();
+        for (const auto& [k, sconto] : v.righe) {
+            ASSERT_EQ(QApplication::focusWidget(), w->txtcodart) << codici[k].toStdString();
+            scrive(codici[k]);
+            premi(Qt::Key_Return);
+            if (QApplication::focusWidget() == w->txtqua) scrive(S("2"));
+            if (*sconto) {
+                w->TXTSCO1->setFocus();
+                w->TXTSCO1->clear();
+                scrive(S(sconto));
+            }
+            premi(Qt::Key_F9);
+        }
+        ASSERT_EQ(w->COrpo->rowCount(), int(v.righe.size())) << op;
+        premi(Qt::Key_F11);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2) << op;
+        ASSERT_EQ(QApplication::focusWidget(), w->txtpagato) << op;
+        scrive(v.tuttoPagato ? w->txtdaincass->text() : S("5"));
+        premi(Qt::Key_Return);
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta) << op;
+        // Called up again, its receipt printed from the header page.
+        w->TXTTESTricerca->setText(QString::number(op));
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta) << op;
+        jobs_.clear();
+        premi(Qt::Key_F7);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta dal banco, operazione %1").arg(op);
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Ricevuta_banco_%1.pdf").arg(op)), p);
+        QStringList d = printing::controllo::difetti(layout, p);
+        d << printing::conti::difettiRighe(layout, p, printing::conti::righeRicevuta(S("SN")),
+                                           {{printing::conti::Somma::Quantita, S("Totale Q.tà")},
+                                            {printing::conti::Somma::Conteggio, S("Totale righe ")}},
+                                           int(v.righe.size()));
+        const Riepilogo r = riepilogo(p.back());
+        const std::vector<printing::cifre::Testo> t = printing::cifre::testi(p.back());
+        const auto qPrenotate = printing::cifre::una(t, {3450, 4400, 14190, 14210});
+        const auto vPrenotate = printing::cifre::una(t, {4450, 6400, 14190, 14210});
+        db::Recordset h = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        auto campo = [&](const char* n) { return h[S(n)].isNull() ? 0.0 : h[S(n)].cur().round(2).toDouble(); };
+        EXPECT_EQ(h[S("MENUPROV")].str(), S("VB")) << layout.toStdString();
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", r.qVendute, campo("ARTICV")},
+            {"Vendite Importo", r.vVendute, campo("TOTALEL")},
+            {"Prenotazioni Q.tà", qPrenotate, campo("ARTICP")},
+            {"Prenotazioni Importo", vPrenotate, campo("TOTALEP")},
+        };
+        for (const auto& x : voci)
+            if (!x.stampato || !printing::cifre::pari(*x.stampato, x.atteso))
+                d << S("%1: \"%2\" stampa %3, l'archivio %4")
+                         .arg(layout, S(x.voce), x.stampato ? printing::cifre::euro(*x.stampato) : S("nulla"),
+                              printing::cifre::euro(x.atteso));
+        // The counter's receipt holds no accounting summary: what was paid is the till's.
+        EXPECT_FALSE(r.daPagare || r.pagato) << layout.toStdString();
+        for (const QString& x : d) ADD_FAILURE() << x.toStdString();
+        ++fatte;
+    }
+    EXPECT_EQ(fatte, 3);
+    w->Unload();
+    forms::destroyInstances();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
+
+// The receipt of each operation of the sales-and-bookings window (the weeks' counter sales
+// and bookings) as the window prints it: the operation called up by its number, F7. "Vendite"
+// and "Prenotazioni" are the header's rows sold and booked (used copies sold apart, under
+// "Usato cliente"); "Da pagare" the sale's revenue and
+// VAT lines; "Pagato" the money lines taken in (less those paid out); "Rimborsi" and
+// "Buono Int." the header's; "Differenza" the customer's balance on the operation. Where
+// nothing but money was taken, what is due less what was paid is that balance.
+TEST_F(StampeDellAnno, ASalesAndBookingsReceiptsSummaryIsTheArchives) {
+    app::destroyMainWindow();
+    util::commands().clear();
+    app::registerCoreCommands(util::commands());
+    const std::vector<qint64> operazioni_ = operazioni(
+        S("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND MENUPROV = 'VP' AND EXISTS (SELECT 1 FROM vlm_01c WHERE "
+          "vlm_01c.OPERAZIONE = vlm_01t.OPERAZIONE) ORDER BY OPERAZIONE"));
+    ASSERT_GE(operazioni_.size(), 5u);
+    Context& c = ctx();
+    c.PRGSTAricprenot = S("SN"); // the company's booking receipt
+    int prenotate = 0, semplici = 0;
+    for (qint64 op : operazioni_) {
+        app::APREvenditeprenotazioni();
+        bookings::frmVenprenot* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<bookings::frmVenprenot*>(t); w && w->isLoaded()) f = w;
+        ASSERT_NE(f, nullptr);
+        f->TXTTESTricerca->setText(QString::number(op));
+        f->TXTTESTricerca_Invio();
+        ASSERT_TRUE(f->st.OPERAZIONEcaricata) << op;
+        jobs_.clear();
+        f->ESEGUEtasto(7);
+        f->CHIUDEoperazione();
+        f->Unload();
+        forms::destroyInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(jobs_.size(), 1u) << op;
+        const std::vector<print::Page> p = jobs_.front().pages;
+        ASSERT_FALSE(p.empty()) << op;
+        const QString layout = S("Ricevuta vendite e prenotazioni, operazione %1").arg(op);
+        for (const QString& d : printing::controllo::difetti(layout, p)) ADD_FAILURE() << d.toStdString();
+        const std::vector<printing::cifre::Testo> t = printing::cifre::testi(p.back());
+        auto a = [&](double y, double xDa, double xA) { return printing::cifre::una(t, {xDa, xA, y - 10, y + 10}); };
+        std::optional<double> differenza;
+        for (const printing::cifre::Testo& x : t)
+            if (x.y == 14500 && x.r.left() >= 8400) {
+                QString v = x.testo;
+                const bool vostro = v.endsWith(S(" Vs credito"));
+                v.remove(S(" Ns credito")).remove(S(" Vs credito"));
+                if (const auto n = printing::cifre::cifra(v)) differenza = vostro ? -*n : *n;
+            }
+        auto valore = [&](const char* sql) { return db().scalar(S(sql), {op}).toDouble(); };
+        db::Recordset h = db().openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        auto campo = [&](const char* n) { return h[S(n)].isNull() ? 0.0 : h[S(n)].cur().round(2).toDouble(); };
+        const double dovuto =
+            db().scalar(S("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'A' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND UPPER(CONTO) IN (UPPER(?), UPPER(?))"),
+                        {op, c.CONTOvendite, c.CONTOivavendite})
+                .toDouble();
+        const double pagato = valore(
+            "SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m WHERE OPERMOMA = ? "
+            "AND TIPOMOMA = 'VF' AND TCLIFOR = 'O' AND UPPER(COALESCE(DAVISUALIZZARE, '')) = 'S' AND "
+            "UPPER(COALESCE(TIPORIGA, '')) = 'P' AND UPPER(COALESCE(TIPOAUTOMATISMO, '')) IN ('', 'RA', 'CT', 'CO', 'CU')");
+        const double saldo = valore("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) FROM vlm_01m "
+                                    "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'");
+        const struct {
+            const char* voce;
+            std::optional<double> stampato;
+            double atteso;
+        } voci[] = {
+            {"Vendite Q.tà", a(12200, 50, 900), campo("ARTICV")},
+            {"Vendite Importo", a(12200, 950, 3400), campo("TOTALEL") - campo("TOTALEVU")},
+            {"Prenotazioni Q.tà", a(12200, 3450, 4400), campo("ARTICP")},
+            {"Prenotazioni Importo", a(12200, 4450, 6400), campo("TOTALEP")},
+            {"Da pagare", a(14500, 50, 1450), dovuto},
+            {"Pagato", a(14500, 1450, 2550), pagato},
+            {"Usato cliente", a(14500, 3650, 5450), campo("TOTALEVU")},
+            {"Rimborsi", a(14500, 5450, 6750), campo("RIMBORSO")},
+            {"Buono Int.", a(14500, 6750, 8400), campo("BUONOINT")},
+            {"Differenza", differenza, saldo},
+        };
+        for (const auto& v : voci)
+            EXPECT_TRUE(v.stampato && printing::cifre::pari(*v.stampato, v.atteso))
+                << layout.toStdString() << ": \"" << v.voce << "\" stampa "
+                << (v.stampato ? printing::cifre::euro(*v.stampato).toStdString() : "nulla") << ", l'archivio "
+                << printing::cifre::euro(v.atteso).toStdString();
+        const bool soloDenaro = campo("TOTALEP") == 0 && campo("TOTALEB") == 0 && campo("VALCEDVERSATI") == 0 &&
+                                campo("RIMBORSO") == 0 && campo("BUONOINT") == 0 && campo("TOTALEVU") == 0 &&
+                                campo("TOTALEAU") == 0 && campo("ACCONPREN") == 0;
+        if (soloDenaro) {
+            ++semplici;
+            EXPECT_TRUE(printing::cifre::pari(dovuto - pagato, saldo, 2))
+                << layout.toStdString() << ": dovuto " << dovuto << " meno pagato " << pagato << " non è il saldo " << saldo;
+        }
+        if (campo("TOTALEP") != 0) ++prenotate;
+    }
+    EXPECT_GT(prenotate, 0) << "an operation with bookings";
+    EXPECT_GT(semplici, 0) << "a plain counter sale";
+    EXPECT_TRUE(archivioCoerente(db()));
+    app::destroyMainWindow();
+    util::commands().clear();
+}
 
 // A long invoice and a long delivery note made as their windows make them, printed in every
 // layout, and the invoice's receipt as the window prints it: pages numbered 1, 2, 3 …, each

@@ -69,6 +69,31 @@ TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s")), 0);
 }
 
+// The card's text boxes and lists take the input colour while entered (a list by its edit
+// line too) and the fields' colour when left.
+TEST_F(EditoreArticoliTest, TheFieldEnteredTakesTheInputColourAndTheOneLeftTheFieldsColour) {
+    cerca(QStringLiteral("LIB1"));
+    ctx().COLOREinput = 0x00FFFF;
+    ctx().COLOREvoci = 0xFFFFFF;
+    const QColor input(255, 255, 0), voci(255, 255, 255);
+    const auto sfondo = [](QWidget* c) { return c->palette().color(QPalette::Base); };
+    QComboBox* lista = nullptr;
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        if (c->isVisibleTo(w.get()) && c->isEnabled() && c->isEditable() && !lista)
+            lista = c;
+    ASSERT_NE(lista, nullptr);
+    w->Txtdes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->Txtdes);
+    EXPECT_EQ(sfondo(w->Txtdes), input);
+    lista->setFocus();
+    EXPECT_EQ(sfondo(w->Txtdes), voci);
+    EXPECT_EQ(sfondo(lista), input);
+    EXPECT_EQ(sfondo(lista->lineEdit()), input) << lista->objectName().toStdString();
+    w->Txtdes->setFocus();
+    EXPECT_EQ(sfondo(lista), voci);
+    EXPECT_EQ(sfondo(lista->lineEdit()), voci);
+}
+
 TEST_F(EditoreArticoliTest, UnknownCodeAfterConfirmationBecomesANewArticleAndSaveCompletesIt) {
     dlg->expectMsgBox(QStringLiteral("un nuovo articolo (codice NUOVO1)"), dialogs::vbYes);
     cerca(QStringLiteral("NUOVO1"));

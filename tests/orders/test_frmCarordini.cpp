@@ -145,6 +145,21 @@ TEST_F(TestFrmCarordini, CaricoRiordinoRicercaEChiusura) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// Esc acts ahead of the quantity box's own keys: on the line the dialog opened on, it closes the
+// dialog and nothing is written.
+TEST_F(TestFrmCarordini, EscDallaQuantitaChiudeSenzaScrivere) {
+    apre([](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTQUA);
+        QTest::keyClick(f.TXTQUA, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        if (f.isVisible())
+            f.keyBar()->button(0)->click();
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+}
+
 TEST_F(TestFrmCarordini, PrezzoZeroArticoloNonInOrdineEdEscSenzaScrivere) {
     apre([this](frmCarordini& f) {
         // A price of 0 asks first; No keeps the line.

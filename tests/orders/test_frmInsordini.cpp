@@ -81,6 +81,32 @@ TEST_F(TestFrmInsordini, ApreNellaFaseDiRicerca) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// The entry fields take the input colour while entered and the fields' colour when left; a
+// figure box entered with no article in hand passes the focus to the code and ends as the others.
+TEST_F(TestFrmInsordini, ColoriDeiCampiInFuoco) {
+    ctx().COLOREinput = 0x80FFFF;
+    ctx().COLOREvoci = 0xFFFFFF;
+    const auto sfondo = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    const QColor input(0xFF, 0xFF, 0x80), voci(0xFF, 0xFF, 0xFF);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtcodart) << "the window opens on the code";
+    f->Fornitori->setFocus();
+    EXPECT_EQ(sfondo(f->txtcodart), voci);
+    f->txtcodart->setFocus();
+    EXPECT_EQ(sfondo(f->txtcodart), input);
+    f->txtqua->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), f->txtcodart) << "no article: back to the code";
+    EXPECT_EQ(sfondo(f->txtqua), voci);
+    EXPECT_EQ(sfondo(f->txtcodart), input);
+    codice("LIB1");
+    ASSERT_TRUE(f->FASEordine);
+    f->txtqua->setFocus();
+    EXPECT_EQ(sfondo(f->txtqua), input);
+    EXPECT_EQ(sfondo(f->txtcodart), voci);
+    f->txtpre->setFocus();
+    EXPECT_EQ(sfondo(f->txtpre), input);
+    EXPECT_EQ(sfondo(f->txtqua), voci);
+}
+
 TEST_F(TestFrmInsordini, ArticoloPerCodiceEOrdineConF9) {
     partenza();
     codice("lib1");

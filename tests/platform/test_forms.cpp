@@ -421,6 +421,128 @@ TEST_F(FormsTest, TheWindowsKeysComeFirstWhereTheFieldEnteredLastGaveThemToIt) {
     EXPECT_EQ(f.txtNote->toPlainText(), QStringLiteral("\n"));
 }
 
+// A phase laid over the key table: while it lasts, F1..F11 pressed in any field (one with its own
+// handler, one gating the keys, a button) go to the phase's table whatever the bar shows, a key
+// it does not declare does nothing, Esc and keys held with Ctrl go on as before; its buttons
+// clicked stay the window's table's. An Esc pressed only (its button the window's own) acts
+// whatever its button shows.
+TEST_F(FormsTest, APhaseOfTheWindowTakesItsFunctionKeysAheadOfEveryFieldWhileItLasts) {
+    frmProva f;
+    int tabella = 0, fase = 0, esc = 0, propri = 0;
+    bool inFase = false;
+    forms::Tasti tasti(f, nullptr, {forms::Tasto::proprio(2, [&] { ++tabella; }), forms::Tasto::soloPremuto(0, [&] { ++esc; })});
+    forms::Tasti tastiFase(f, nullptr, {forms::Tasto::soloPremuto(2, [&] { ++fase; })});
+    forms::Campi campi(f);
+    campi.primaLaFinestra(tasti, {});
+    campi.faseConTasti([&] { return inFase ? &tastiFase : nullptr; });
+    campi.dichiara({.campo = f.txtPrezzo, .tasti = [](int k) { return k != 2; }});
+    f.onKeyDown(f.txtDescrizione, [&](QKeyEvent* e) {
+        if (e->key() < Qt::Key_F1 || e->key() > Qt::Key_F11)
+            return false;
+        ++propri;
+        return true;
+    });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    struct Passo {
+        bool inFase;
+        bool f2acceso; // the F2 button enabled
+        QWidget* campo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modi;
+        int tabella, fase, esc, propri, clickF3;
+    };
+    QWidget* bottone = f.keyButton(5);
+    bottone->setFocusPolicy(Qt::StrongFocus);
+    const Passo passi[] = {
+        {false, true, f.txtCodice, Qt::Key_F2, Qt::NoModifier, 1, 0, 0, 0, 0},
+        {false, true, f.txtDescrizione, Qt::Key_F2, Qt::NoModifier, 1, 0, 0, 1, 0},
+        {false, true, f.txtPrezzo, Qt::Key_F2, Qt::NoModifier, 1, 0, 0, 1, 0},
+        {true, false, f.txtCodice, Qt::Key_F2, Qt::NoModifier, 1, 1, 0, 1, 0},
+        {true, false, f.txtDescrizione, Qt::Key_F2, Qt::NoModifier, 1, 2, 0, 1, 0},
+        {true, false, f.txtPrezzo, Qt::Key_F2, Qt::NoModifier, 1, 3, 0, 1, 0},
+        {true, false, bottone, Qt::Key_F2, Qt::NoModifier, 1, 4, 0, 1, 0},
+        {true, true, f.txtCodice, Qt::Key_F3, Qt::NoModifier, 1, 4, 0, 1, 0},
+        {true, true, f.txtDescrizione, Qt::Key_F2, Qt::ControlModifier, 1, 4, 0, 2, 0},
+        {true, true, f.txtCodice, Qt::Key_Escape, Qt::NoModifier, 1, 4, 1, 2, 0},
+        {false, true, f.txtCodice, Qt::Key_F3, Qt::NoModifier, 1, 4, 1, 2, 1},
+    };
+    f.keyButton(0)->setEnabled(false); // an Esc pressed only acts whatever its button shows
+    int n = 0;
+    for (const Passo& p : passi) {
+        ++n;
+        inFase = p.inFase;
+        f.keyButton(2)->setEnabled(p.f2acceso);
+        p.campo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p.campo) << "step " << n;
+        QTest::keyClick(p.campo, p.tasto, p.modi);
+        EXPECT_EQ(tabella, p.tabella) << "step " << n;
+        EXPECT_EQ(fase, p.fase) << "step " << n;
+        EXPECT_EQ(esc, p.esc) << "step " << n;
+        EXPECT_EQ(propri, p.propri) << "step " << n;
+        EXPECT_EQ(f.clicks[3], p.clickF3) << "step " << n;
+    }
+    f.keyButton(2)->setEnabled(true);
+    inFase = true;
+    f.keyButton(2)->click();
+    f.keyButton(0)->setEnabled(true);
+    f.keyButton(0)->click();
+    EXPECT_EQ(tabella, 2) << "the window's table answers the button";
+    EXPECT_EQ(fase, 4);
+    EXPECT_EQ(esc, 1) << "an Esc pressed only: its button is the window's own";
+}
+
+// The input colour where a field's state decides: at each entering and leaving the window's
+// rule says whether the colour changes; a list's edit line takes the colour with it.
+TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEnteringAndLeaving) {
+    frmProva f;
+    auto* lista = new QComboBox(&f);
+    lista->setEditable(true);
+    f.layout()->addWidget(lista);
+    QPalette aParte = lista->lineEdit()->palette(); // a window coloured the edit line apart
+    aParte.setColor(QPalette::Base, Qt::red);
+    lista->lineEdit()->setPalette(aParte);
+    bool passaOltre = true; // the code passes the focus on: it keeps its colour on entering
+    bool chiusa = false;    // a window closing leaves its fields as they are
+    forms::Campi campi(f);
+    for (QWidget* w : {static_cast<QWidget*>(f.txtCodice), static_cast<QWidget*>(f.txtDescrizione), static_cast<QWidget*>(lista)})
+        campi.segui(w);
+    campi.coloraInFuocoSe([&](const QWidget* w, bool entra) {
+        if (w == f.txtCodice && entra)
+            return !passaOltre;
+        return entra || !chiusa;
+    });
+    struct Colori {
+        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+        ~Colori() {
+            ctx().COLOREinput = input;
+            ctx().COLOREvoci = voci;
+        }
+    } restano;
+    ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
+    ctx().COLOREvoci = 0xFFFFFF;
+    const QColor giallo(255, 255, 0), bianco(255, 255, 255);
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    campi.coloraTutti();
+    f.txtDescrizione->setFocus();
+    f.txtCodice->setFocus();
+    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), bianco) << "refused on entering";
+    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), bianco);
+    passaOltre = false;
+    f.txtDescrizione->setFocus();
+    f.txtCodice->setFocus();
+    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), giallo);
+    lista->setFocus();
+    EXPECT_EQ(f.txtCodice->palette().color(QPalette::Base), bianco) << "coloured on leaving";
+    EXPECT_EQ(lista->palette().color(QPalette::Base), giallo);
+    EXPECT_EQ(lista->lineEdit()->palette().color(QPalette::Base), giallo) << "the edit line with its list";
+    chiusa = true;
+    f.txtDescrizione->setFocus();
+    EXPECT_EQ(lista->palette().color(QPalette::Base), giallo) << "left as it was";
+    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), giallo);
+}
+
 // A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
 // or the caption emptied) and leaves every other key as the step before left it.
 TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {

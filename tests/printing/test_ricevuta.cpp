@@ -148,6 +148,12 @@ TEST_F(Ricevuta, SummaryStringIsReadTagByTag) {
     EXPECT_FALSE(leggiRiepilogo(riepilogo({{'P', 0}, {'C', 3}})).soloGiorno());
     EXPECT_TRUE(leggiRiepilogo(riepilogo({{'C', 3}})).usato());
     EXPECT_EQ(leggiRiepilogo(QString())['1'], vb::Currency());
+    // The sales documents keep a negative value's sign inside its twelve characters: the next
+    // tag's first character is not part of it.
+    const RiepilogoRicevuta v = leggiRiepilogo(S("-?G-00000157,05-?M-00000152,05-?N000000000,00-?O-00000012,50"));
+    EXPECT_EQ(v['G'], vb::Currency::fromDouble(-157.05));
+    EXPECT_EQ(v['M'], vb::Currency::fromDouble(-152.05));
+    EXPECT_EQ(v['O'], vb::Currency::fromDouble(-12.5));
 }
 
 TEST_F(Ricevuta, ReceiptShowsHeadersRowsTotalsPaymentsAndTheAccounts) {

@@ -89,6 +89,12 @@ TEST_F(Finalizzazione, SummaryAmountToPayHoldsTheDocumentsExpenses) {
     EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("000000139,70"));
     a.conto[4] = QStringLiteral("9999");
     EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("000000129,70"));
+    // A credit note posts its revenue in Dare: the customer is owed it, below nought.
+    a.conto[4] = c.CONTOricavitrasporto;
+    for (int k = 1; k <= 7; ++k) a.sezione[k] = k == 1 ? QStringLiteral("A") : QStringLiteral("D");
+    EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("-00000139,70"));
+    for (int k = 1; k <= 7; ++k) a.sezione[k] = k == 1 ? QStringLiteral("D") : QStringLiteral("A");
+    EXPECT_EQ(posting::campoRiepilogo(PREPARAriepilogo(DatiRiepilogo{}, a), QStringLiteral("-?G")), QStringLiteral("000000139,70"));
 }
 
 // --- document discount --------------------------------------------------------------------------
