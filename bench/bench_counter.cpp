@@ -81,7 +81,7 @@ void BM_ScriveRiga(benchmark::State& state) {
     for (auto _ : state) {
         posting::RigaBanco riga;
         riga.TXTCODART = bench::codiceArticolo(quale(rnd));
-        riga.txtpre = QStringLiteral("10");
+        riga.prezzo = vb::Currency::fromInt(10);
         riga.Txtiva = QStringLiteral("4");
         riga.CMBdeposito = QStringLiteral("Deposito --(DP)");
         riga.txtCODcli = QStringLiteral("CL-GE");

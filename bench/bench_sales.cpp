@@ -73,8 +73,8 @@ struct Archivio : bench::Azienda {
         for (int i = 0; i < kRighe; ++i) {
             sales::RigaVendita r;
             r.TXTCODART = bench::codiceArticolo(i * 241 % kArticoli);
-            r.TXTQUA = QString::number(1 + i % 3);
-            r.txtpre = QString::number(5 + i % 40);
+            r.quantita = vb::Currency::fromInt(1 + i % 3);
+            r.prezzo = vb::Currency::fromInt(5 + i % 40);
             r.Txtiva = i * 241 % kArticoli % 3 == 0 ? QStringLiteral("22") : QStringLiteral("4");
             r.txtCODcli = n.CLIENTEscelto;
             sales::SCRIVEriga(*db, fattura, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, ultima, totali);

@@ -54,11 +54,11 @@ struct Scuole : bench::NegozioAlBanco {
         for (int i = 0; i < kRighe; ++i) {
             posting::RigaBanco r;
             r.TXTCODART = bench::codiceArticolo((i * 97) % kArticoli);
-            r.TXTQUA = QStringLiteral("2");
-            r.txtpre = QStringLiteral("10");
-            r.TXTSCO1 = QStringLiteral("5");
+            r.quantita = vb::Currency::fromInt(2);
+            r.prezzo = vb::Currency::fromInt(10);
+            r.sconto1 = vb::Currency::fromInt(5);
             r.Txtiva = QStringLiteral("4");
-            r.txtgia = QStringLiteral("1000000");
+            r.giacenza = vb::Currency::fromInt(1000000);
             r.txtfor = QStringLiteral("F1");
             r.txtCODcli = QStringLiteral("I1");
             r.CMBdeposito = QStringLiteral("Deposito principale --(DP)");

@@ -479,7 +479,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
         if (!letta)
             return;
         posting::RigaBanco riga = *letta;
-        riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
+        riga.sconto2 = riga.sconto3 = riga.sconto4 = Currency();
         posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;

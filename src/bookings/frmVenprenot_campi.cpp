@@ -96,9 +96,13 @@ void frmVenprenot::CALCOLAtotaleriga() {
     for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (e->text().isEmpty())
             e->setText(s("0"));
-    posting::RigaBanco r = rigaDaiCampi();
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
-    legameRiga_.rimetti(r);
+    // The total follows the typing: the boxes' texts are read as they stand, before their figures
+    // are whole, and the empty ones get what they were completed with.
+    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
+                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
+    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
+    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
+                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
     if (!totale)
         return;
     // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.

@@ -391,9 +391,8 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     posting::RigaBanco r = *letta;
     // A new row is no used copy's: the copy picked is the used-book keys' own.
     r.USATOselezionato = {};
-    // The quantity as the writer takes it: "0" or no number is one piece.
-    const Currency quantita = (r.TXTQUA == QLatin1String("0") || !vb::IsNumeric(r.TXTQUA)) ? Currency::fromInt(1)
-                                                                                          : posting::numero(r.TXTQUA);
+    // The quantity as the writer takes it: 0 (or no number) is one piece.
+    const Currency quantita = r.quantita.isZero() ? Currency::fromInt(1) : r.quantita;
     const bool prenotazione = tqua.toUpper() == QLatin1String("VP");
     // Automatic orders: a booking with supplier order orders its whole quantity when the
     // availability shown does not cover it, nothing when it does.

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/anagrafica_art.h"
+#include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/tasti_riga_vendita.h"
@@ -44,16 +45,17 @@ void frmVenprenot::dichiaraRiga() {
     // The figures the row total completes go back to their boxes (in this order), selected to be
     // typed over.
     legameRiga_.selezionaRitorno()
+        .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &R::TXTCODART)
-        .testo(TXTSCO1, &R::TXTSCO1, torna)
-        .testo(TXTSCO2, &R::TXTSCO2, torna)
-        .testo(TXTSCO3, &R::TXTSCO3, torna)
-        .testo(TXTSCO4, &R::TXTSCO4, torna)
-        .testo(txtqua, &R::TXTQUA, torna)
-        .testo(TXTQUACOLLI, &R::TXTQUACOLLI, torna)
-        .testo(txtpre, &R::txtpre, torna)
+        .cifra(TXTSCO1, &R::sconto1, torna)
+        .cifra(TXTSCO2, &R::sconto2, torna)
+        .cifra(TXTSCO3, &R::sconto3, torna)
+        .cifra(TXTSCO4, &R::sconto4, torna)
+        .cifra(txtqua, &R::quantita, torna)
+        .cifra(TXTQUACOLLI, &R::colli, torna)
+        .cifra(txtpre, &R::prezzo, torna)
         .testo(Txtiva, &R::Txtiva)
-        .testo(txtgia, &R::txtgia)
+        .cifra(txtgia, &R::giacenza)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
         .testo(Txtdes, &R::txtdes)
@@ -61,8 +63,8 @@ void frmVenprenot::dichiaraRiga() {
         .testo(txtCODcli, &R::txtCODcli)
         .testo(Txtcodcas, &R::Txtcodcas)
         .voce(CMBdeposito, &R::CMBdeposito)
-        .testo(TXTPESOART, &R::TXTPESOART)
-        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .cifra(TXTPESOART, &R::peso)
+        .cifra(TXTultPREACQ, &R::ultimoAcquisto)
         .testo(txtbar, &R::txtbar)
         .spunta(CHKFUO, &R::CHKFUO)
         .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
@@ -440,7 +442,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     posting::RigaBanco riga = *letta;
                     // A sale at the booking's price only when the user wants it; a gift is free.
                     if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
-                        txtpre->setText(riga.txtpre);
+                        txtpre->setText(posting::testoNumero(riga.prezzo));
                     const EsitoConsegna e = CONSEGNAprenotato(db, v, numrig, k == 9 ? s("F9") : s("F6"), riga,
                                                               st.ULTIMAriga, totali, k == 6 && st.INPUTusato);
                     if (!e.eseguita) {
@@ -459,12 +461,12 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     if (!letta)
                         return true;
                     posting::RigaBanco riga = *letta;
-                    if (riga.TXTSCO1.isEmpty() || posting::numero(riga.TXTSCO1).isZero())
-                        riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
+                    if (riga.sconto1.isZero())
+                        riga.sconto1 = st.ditta.USVENditta;
                     // Fewer copies than booked leave the rest booked; more are refused.
-                    if (!vb::IsNumeric(riga.TXTQUA) || posting::numero(riga.TXTQUA) <= Currency())
-                        riga.TXTQUA = s("1");
-                    const Currency quantita = posting::numero(riga.TXTQUA);
+                    if (riga.quantita <= Currency())
+                        riga.quantita = Currency::fromInt(1);
+                    const Currency quantita = riga.quantita;
                     const Currency prenotata = Currency::fromVariant(
                         db.scalar(s("SELECT COALESCE(QUA, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                                   {v.operazione, TI_PO, numrig}));
@@ -720,11 +722,12 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
         if (!st.CAMPOricerca.isEmpty() || txtcodart->text().isEmpty()) {
             QString campo = st.CAMPOricerca;
             posting::RigaBanco r = rigaDaiCampi();
+            QString prezzo = txtpre->text();
             if (campo == QLatin1String("CAMBIAPREZZOF8")) {
                 campo = s("PREZZO");
-                r.txtpre = txtpreado->text();
+                prezzo = txtpreado->text();
             }
-            posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text());
+            posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text(), prezzo);
             QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
                               : campo == QLatin1String("DESCRIZ")  ? Txtdes
                               : campo == QLatin1String("BARCODE")  ? txtbar
@@ -838,8 +841,8 @@ void frmVenprenot::AZIONEusato(int k) {
     qint64 progressivo = 0;
     try {
         if (k == 9) {
-            if (posting::numero(riga.TXTSCO1).isZero() && !st.ditta.USVENditta.isZero())
-                riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
+            if (riga.sconto1.isZero() && !st.ditta.USVENditta.isZero())
+                riga.sconto1 = st.ditta.USVENditta;
             // A used copy booked by this customer is delivered by the sale.
             const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
             std::function<bool(int)> consegna;
@@ -887,11 +890,11 @@ void frmVenprenot::AZIONEusato(int k) {
     };
     metti(9, etichetta);
     metti(10, QString::number(numrig));
-    metti(11, k == 9 ? s("0") : posting::testoNumero(posting::numero(riga.TXTQUA)));
+    metti(11, k == 9 ? s("0") : posting::testoNumero(riga.quantita));
     metti(17, QString::number(progressivo));
     if (k == 5 || k == 9) {
         const Currency pren = posting::numero(cella(Usato, r, 6)) +
-                              (k == 5 ? posting::numero(riga.TXTQUA) : -posting::numero(riga.TXTQUA));
+                              (k == 5 ? riga.quantita : -riga.quantita);
         metti(6, vb::Format(pren, s("0")));
     }
     QApplication::processEvents();

@@ -61,8 +61,8 @@ posting::RigaBanco rigaDi(const posting::RigaBanco& base, const VoceAdozione& vo
     posting::RigaBanco r = base;
     r.TXTCODART = voce.codice;
     r.txtdes = voce.descrizione;
-    r.txtpre = posting::testoNumero(voce.prezzo);
-    r.TXTQUA = QStringLiteral("1");
+    r.prezzo = voce.prezzo;
+    r.quantita = vb::Currency::fromInt(1);
     r.TIPOarticolo.clear();
     r.DESCRIZIONIaggiuntive = false;
     return r;
@@ -128,8 +128,8 @@ QList<int> CONSEGNAadozioni(db::Database& db, const posting::VenditaAperta& v, c
             QList<std::pair<int, posting::RigaBanco>> prenotazioni;
             for (; !rs.EOF_(); rs.MoveNext()) {
                 posting::RigaBanco r = rigaDi(riga, voce);
-                r.TXTQUA = posting::testoNumero(rs[QStringLiteral("QUA")].cur());
-                r.txtpre = posting::testoNumero(rs[QStringLiteral("PREZZO")].cur());
+                r.quantita = rs[QStringLiteral("QUA")].cur();
+                r.prezzo = rs[QStringLiteral("PREZZO")].cur();
                 prenotazioni << std::pair{rs[QStringLiteral("NUMRIG")].toInt(), r};
             }
             for (auto& [n, r] : prenotazioni) {

@@ -24,7 +24,7 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::
     if (!prezzo.isValid())
         return false;
     const Currency anagrafica = Currency::fromVariant(prezzo);
-    const Currency prenotazione = posting::numero(riga.txtpre);
+    const Currency prenotazione = riga.prezzo;
     if (prenotazione == anagrafica)
         return false;
     const QString fp = ctx().FORMATOprezzo.isEmpty() ? QStringLiteral("0.00") : ctx().FORMATOprezzo;
@@ -35,7 +35,7 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::
         QStringLiteral("\r\n\r\nSi vuole utilizzare il prezzo memorizzato in anagrafica articoli ?");
     if (MsgBox(d, dialogs::vbYesNo + dialogs::vbInformation) != dialogs::vbYes)
         return false;
-    riga.txtpre = posting::testoNumero(anagrafica);
+    riga.prezzo = anagrafica;
     return true;
 }
 
@@ -112,9 +112,9 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& 
         return e;
     }
     const Currency prenotata = p[QStringLiteral("QUA")].cur();
-    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
-        riga.TXTQUA = QStringLiteral("1");
-    const Currency quantita = posting::numero(riga.TXTQUA);
+    if (riga.quantita.isZero())
+        riga.quantita = Currency::fromInt(1);
+    const Currency quantita = riga.quantita;
     if (quantita > prenotata) {
         MsgBox(QString::fromUtf8("Attenzione: quantità errata."), dialogs::vbOKOnly);
         e.quantitaErrata = true;

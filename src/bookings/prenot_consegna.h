@@ -22,10 +22,10 @@ vb::Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, i
 
 // Before a sale of booked copies: when the entry price differs from the article's catalogue
 // price (0 for an article without one) the user chooses; Yes puts the catalogue price into
-// `riga.txtpre`. True when the price was changed.
+// `riga.prezzo`. True when the price was changed.
 bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::RigaBanco& riga);
 
-// Delivers `riga.TXTQUA` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
+// Delivers `riga.quantita` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
 // `tasto` ("F9" sale "VE", "F6" gift "OC", or "OU" of a used copy while used-book entry is on)
 // from the entry row `riga`. The sale row is written
 // first and the booking lowered by the same quantity (its booked, order and header counters

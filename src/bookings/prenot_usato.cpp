@@ -33,8 +33,8 @@ EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v
                                                     : QString();
     if (tqua.isEmpty())
         return e;
-    if (posting::numero(riga.TXTSCO1).isZero())
-        riga.TXTSCO1 = posting::testoNumero(scontoPredefinito);
+    if (riga.sconto1.isZero())
+        riga.sconto1 = scontoPredefinito;
     riga.USATOselezionato = {};
     const posting::EsitoRiga r = bookings::SCRIVEriga(db, v, riga, k, tqua, {}, 0, ULTIMAriga, totali);
     if (!r.scritta)
@@ -70,7 +70,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
                              posting::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme) {
     EsitoVenditaUsato e;
-    if (posting::numero(riga.txtpre).isZero() && AVVISOprezzozero &&
+    if (riga.prezzo.isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita usato con prezzo 0, si vuole comunque continuare ?")))
         return e;
     if (progressivo == 0 &&
@@ -107,7 +107,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
         }
         if (progressivo != 0 &&
             !posting::AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO,
-                                               posting::numero(riga.TXTQUA), posting::numero(riga.txtpre))) {
+                                               riga.quantita, riga.prezzo)) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;

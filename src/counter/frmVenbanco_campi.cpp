@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "util/module1.h"
 
@@ -57,24 +58,25 @@ void frmVenbanco::dichiaraRiga() {
     // The figures the row total completes go back to their boxes (in this order), selected to be
     // typed over.
     legameRiga_.selezionaRitorno()
+        .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &RigaBanco::TXTCODART)
-        .testo(TXTSCO1, &RigaBanco::TXTSCO1, torna)
-        .testo(TXTSCO2, &RigaBanco::TXTSCO2, torna)
-        .testo(TXTSCO3, &RigaBanco::TXTSCO3, torna)
-        .testo(TXTSCO4, &RigaBanco::TXTSCO4, torna)
-        .testo(txtqua, &RigaBanco::TXTQUA, torna)
-        .testo(TXTQUACOLLI, &RigaBanco::TXTQUACOLLI, torna)
-        .testo(txtpre, &RigaBanco::txtpre, torna)
+        .cifra(TXTSCO1, &RigaBanco::sconto1, torna)
+        .cifra(TXTSCO2, &RigaBanco::sconto2, torna)
+        .cifra(TXTSCO3, &RigaBanco::sconto3, torna)
+        .cifra(TXTSCO4, &RigaBanco::sconto4, torna)
+        .cifra(txtqua, &RigaBanco::quantita, torna)
+        .cifra(TXTQUACOLLI, &RigaBanco::colli, torna)
+        .cifra(txtpre, &RigaBanco::prezzo, torna)
         .testo(Txtiva, &RigaBanco::Txtiva)
-        .testo(txtgia, &RigaBanco::txtgia)
-        .testo(TXTultPREACQ, &RigaBanco::TXTultPREACQ)
+        .cifra(txtgia, &RigaBanco::giacenza)
+        .cifra(TXTultPREACQ, &RigaBanco::ultimoAcquisto)
         .testo(txtgen1, &RigaBanco::TXTGEN1)
         .testo(txtgen2, &RigaBanco::TXTGEN2)
         .testo(Txtdes, &RigaBanco::txtdes)
         .testo(txtCODcli, &RigaBanco::txtCODcli)
         .testo(Txtcodcas, &RigaBanco::Txtcodcas)
         .voce(CMBdeposito, &RigaBanco::CMBdeposito)
-        .testo(TXTPESOART, &RigaBanco::TXTPESOART)
+        .cifra(TXTPESOART, &RigaBanco::peso)
         .testo(txtbar, &RigaBanco::txtbar)
         .valore<QString>(&RigaBanco::BARCODEalternativo, [this] { return st.BARCODEalternativo; })
         .spunta(CHKFUO, &RigaBanco::CHKFUO)
@@ -574,9 +576,13 @@ void frmVenbanco::CALCOLAtotaleriga() {
     for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (e->text().isEmpty())
             e->setText(s("0"));
-    RigaBanco r = rigaDaiCampi();
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
-    legameRiga_.rimetti(r);
+    // The total follows the typing: the boxes' texts are read as they stand, before their figures
+    // are whole, and the empty ones get what they were completed with.
+    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
+                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
+    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
+    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
+                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
     if (!totale)
         return;
     const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());

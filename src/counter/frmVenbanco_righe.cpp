@@ -501,8 +501,9 @@ void frmVenbanco::ESEGUEtastoF5articoli() {
     RigaBanco riga = *letta;
     riga.txtfor = fornitore->text();
     TotaliBanco totali = totaliDi(*this);
-    const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), numero(txtqua->text()),
-                                   0, st.ULTIMAriga, totali);
+    const Currency ordinata = riga.quantita;
+    const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), ordinata, 0, st.ULTIMAriga,
+                                   totali);
     mostraScritta(*this, e, totali);
     if (!e.esito.isEmpty())
         return;
@@ -621,7 +622,8 @@ void frmVenbanco::ESEGUEtastoF10articoli() {
     }
     const QString campo = st.CAMPOmodifica;
     RigaBanco riga = rigaDaiCampi();
-    AGGIORNAcampoarticolo(riga, campo, st.PROMOZIONEarticolo, LIStino->currentText(), txtcodint->text());
+    AGGIORNAcampoarticolo(riga, campo, st.PROMOZIONEarticolo, LIStino->currentText(), txtcodint->text(),
+                          txtpre->text());
     QLineEdit* torna = txtqua;
     if (campo == QLatin1String("CODCASA"))
         torna = Txtcodcas;

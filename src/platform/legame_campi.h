@@ -7,7 +7,12 @@
 // so the cursor and selection of a box that already shows the value stay as they are (or,
 // declared `seVuota`, only into a box left empty). A window that wants the text it gets back
 // selected (typed over by the next key) says so once.
+//
+// A figure member is read from its box once, here, by the reader the window gives (the
+// engine's, posting::cifraCampo), and goes back by the writer it gives, only into a box that is
+// empty or holds another figure.
 #include "platform/casella_numerica.h"
+#include "platform/vb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +22,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace velmo::forms {
@@ -29,14 +36,33 @@ public:
     // A text box to a text member.
     LegameRiga& testo(QLineEdit* e, QString R::* m, Ritorno r = Ritorno::no) {
         voci_.push_back({e, [e, m](R& riga) { riga.*m = e->text(); },
-                         [m](const R& riga) -> const QString& { return riga.*m; }, r});
+                         [m](const R& riga) -> QString { return riga.*m; }, r});
         return *this;
     }
     // A text box to one text of a member that holds several (the four discounts of a row).
     template <std::size_t N>
     LegameRiga& testo(QLineEdit* e, std::array<QString, N> R::* m, std::size_t i, Ritorno r = Ritorno::no) {
         voci_.push_back({e, [e, m, i](R& riga) { (riga.*m)[i] = e->text(); },
-                         [m, i](const R& riga) -> const QString& { return (riga.*m)[i]; }, r});
+                         [m, i](const R& riga) -> QString { return (riga.*m)[i]; }, r});
+        return *this;
+    }
+    // How the figure members are read from their boxes and shown in them.
+    LegameRiga& cifreCon(vb::Currency (*leggi)(const QString&), QString (*mostra)(vb::Currency)) {
+        leggiCifra_ = leggi;
+        mostraCifra_ = mostra;
+        return *this;
+    }
+    // A figure box to a figure member (after `cifreCon`).
+    LegameRiga& cifra(QLineEdit* e, vb::Currency R::* m, Ritorno r = Ritorno::no) {
+        Q_ASSERT(leggiCifra_ && mostraCifra_);
+        auto* leggi = leggiCifra_;
+        auto* mostra = mostraCifra_;
+        Voce v{e, [leggi, e, m](R& riga) { riga.*m = leggi(e->text()); }, {}, r};
+        v.testoDi = [mostra, m](const R& riga) { return mostra(riga.*m); };
+        v.uguale = [leggi, e, m](const R& riga) {
+            return !e->text().trimmed().isEmpty() && leggi(e->text()) == riga.*m;
+        };
+        voci_.push_back(std::move(v));
         return *this;
     }
     // A check box to a yes/no member.
@@ -72,14 +98,14 @@ public:
     void rimetti(const R& riga) const {
         for (const Voce& v : voci_)
             if (v.ritorno != Ritorno::no && (v.ritorno == Ritorno::torna || v.casella->text().trimmed().isEmpty()))
-                rimette(v.casella, v.membro(riga), seleziona_);
+                rimette(v, riga, seleziona_);
     }
     // What `riga` holds for every bound text box left empty, selected to be typed over: the
     // figures a row being typed was completed with.
     void rimettiNeiVuoti(const R& riga) const {
         for (const Voce& v : voci_)
             if (v.casella && v.casella->text().trimmed().isEmpty())
-                rimette(v.casella, v.membro(riga), true);
+                rimette(v, riga, true);
     }
     // What was typed into a bound box with a figure or date rule, and not read yet, read by the
     // rule before the row is written: false at the first it refuses (its message shown, the box
@@ -103,18 +129,34 @@ private:
     struct Voce {
         QLineEdit* casella;
         std::function<void(R&)> leggi;
-        std::function<const QString&(const R&)> membro; // the text member of a box
+        std::function<QString(const R&)> testoDi; // what the box shows of the row
         Ritorno ritorno;
+        std::function<bool(const R&)> uguale = {}; // a figure box: it shows the row's figure already
     };
-    static void rimette(QLineEdit* e, const QString& t, bool seleziona) {
-        if (e->text() == t)
+    static void rimette(const Voce& v, const R& riga, bool seleziona) {
+        const QString t = v.testoDi(riga);
+        if (v.casella->text() == t || (v.uguale && v.uguale(riga)))
             return;
+        v.casella->setText(t);
+        if (seleziona)
+            v.casella->selectAll();
+    }
+    std::vector<Voce> voci_;
+    bool seleziona_ = false;
+    vb::Currency (*leggiCifra_)(const QString&) = nullptr;
+    QString (*mostraCifra_)(vb::Currency) = nullptr;
+};
+
+// The texts a typing rule completed back into their boxes, where they differ (selected, so the
+// next key types over them, unless `seleziona` is false).
+inline void rimettiDigitati(std::initializer_list<std::pair<QLineEdit*, QString>> testi, bool seleziona = true) {
+    for (const auto& [e, t] : testi) {
+        if (e->text() == t)
+            continue;
         e->setText(t);
         if (seleziona)
             e->selectAll();
     }
-    std::vector<Voce> voci_;
-    bool seleziona_ = false;
-};
+}
 
 } // namespace velmo::forms

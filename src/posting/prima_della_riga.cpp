@@ -22,9 +22,8 @@ int prossima = 0;
 } // namespace
 
 CifreRiga cifreDi(const RigaBanco& r) {
-    return {numero(r.TXTQUA),  numero(r.TXTQUACOLLI), numero(r.txtpre),     numero(r.TXTSCO1),
-            numero(r.TXTSCO2), numero(r.TXTSCO3),     numero(r.TXTSCO4),    numero(r.TXTPESOART),
-            numero(r.txtgia),  numero(r.TXTultPREACQ)};
+    return {r.quantita, r.colli,   r.prezzo, r.sconto1,  r.sconto2,
+            r.sconto3,  r.sconto4, r.peso,   r.giacenza, r.ultimoAcquisto};
 }
 
 RegolaInVigore::RegolaInVigore(RegolaRiga r) : id_(++prossima) { inVigore().push_back({id_, std::move(r)}); }
@@ -35,14 +34,9 @@ RegolaInVigore::~RegolaInVigore() {
 }
 
 bool primaDellaRiga(RigaBanco& riga, const QString& tasto, Completamento c, CifreRiga* lette) {
-    if (c == Completamento::nuova) {
+    // A row written again keeps its figures as read (what was no number is 0 already).
+    if (c == Completamento::nuova)
         completaRiga(riga);
-    } else if (c == Completamento::modificata) {
-        for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
-                           &riga.TXTSCO4, &riga.TXTPESOART})
-            if (!vb::IsNumeric(*t))
-                *t = QStringLiteral("0");
-    }
     const CifreRiga cifre = cifreDi(riga);
     if (lette)
         *lette = cifre;

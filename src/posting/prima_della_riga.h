@@ -1,8 +1,8 @@
 #pragma once
 // The one step before a document's article row is written, whichever key writes it (the counter's,
 // bookings', the sales documents', the sample copies', purchases' and goods receipt's): the row's
-// figures completed as such a row takes them and read once as figures, then every rule in force on
-// the row asked. A rule on a row's figures is added here once and holds at every key.
+// figures (read once from its boxes by the window's row binding) completed as such a row takes
+// them, then every rule in force on the row asked. A rule on a row's figures is added here once and holds at every key.
 #include "posting/vendita_aperta.h"
 
 #include <QString>
@@ -16,8 +16,8 @@ CifreRiga cifreDi(const RigaBanco& riga);
 
 // How the figures of a row are completed before it is written.
 enum class Completamento {
-    nuova,      // a new row: weight, price and discounts "0", quantity "1" for an empty or 0 one
-    modificata, // a row written again: what is no number "0"
+    nuova,      // a new row: quantity 1 for a 0 one
+    modificata, // a row written again: its figures as read
     propria,    // the writer completes the row its own way
 };
 
@@ -43,7 +43,7 @@ private:
     int id_;
 };
 
-// The step: `riga` completed as `c` says, its figures read once (into `cifre` when given: the
+// The step: `riga` completed as `c` says, its figures handed on (into `cifre` when given: the
 // writer takes them from there), then the rules in force asked in the order they came into
 // force. True when the row may be written; false after the first refusal, its text shown in a
 // message box (nothing is written, the entry stays as typed for correction).

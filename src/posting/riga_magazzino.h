@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QString>
 
+#include <concepts>
+
 namespace velmo::posting {
 
 // The combined code of a movement type and a document kind ("VE" + "VF" gives "VEVF", "AM"
@@ -134,16 +136,33 @@ struct RichiestaRiga {
 // A figure typed in an entry box as the row writer takes it: what is no number is 0.
 vb::Currency cifraCampo(const QString& testo);
 
+// An entry row whose figures its window's binding read from their boxes (posting::RigaBanco).
+template <class Campi>
+concept RigaDiCifre = requires(const Campi& r) {
+    { r.quantita } -> std::convertible_to<vb::Currency>;
+    { r.ultimoAcquisto } -> std::convertible_to<vb::Currency>;
+};
+
 // A row's packs, quantity, price and discounts as its entry boxes hold them.
 template <class Riga, class Campi>
 void cifreDaiCampi(Riga& q, const Campi& r) {
-    q.colli = cifraCampo(r.TXTQUACOLLI);
-    q.qua = cifraCampo(r.TXTQUA);
-    q.prezzo = cifraCampo(r.txtpre);
-    q.sco1 = cifraCampo(r.TXTSCO1);
-    q.sco2 = cifraCampo(r.TXTSCO2);
-    q.sco3 = cifraCampo(r.TXTSCO3);
-    q.sco4 = cifraCampo(r.TXTSCO4);
+    if constexpr (RigaDiCifre<Campi>) {
+        q.colli = r.colli;
+        q.qua = r.quantita;
+        q.prezzo = r.prezzo;
+        q.sco1 = r.sconto1;
+        q.sco2 = r.sconto2;
+        q.sco3 = r.sconto3;
+        q.sco4 = r.sconto4;
+    } else {
+        q.colli = cifraCampo(r.TXTQUACOLLI);
+        q.qua = cifraCampo(r.TXTQUA);
+        q.prezzo = cifraCampo(r.txtpre);
+        q.sco1 = cifraCampo(r.TXTSCO1);
+        q.sco2 = cifraCampo(r.TXTSCO2);
+        q.sco3 = cifraCampo(r.TXTSCO3);
+        q.sco4 = cifraCampo(r.TXTSCO4);
+    }
 }
 
 // A written row's price and discounts as its record holds them.
@@ -164,7 +183,10 @@ void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
     cifreDaiCampi(q, r);
     q.codiva = q.codivaRiga = r.Txtiva;
     q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-    q.costo = cifraCampo(r.TXTultPREACQ);
+    if constexpr (RigaDiCifre<Campi>)
+        q.costo = r.ultimoAcquisto;
+    else
+        q.costo = cifraCampo(r.TXTultPREACQ);
     q.numper = r.TXTGEN1 + r.TXTGEN2;
     q.testata = &rs.testata;
     q.corpo = &rs.corpo;

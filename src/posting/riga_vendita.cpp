@@ -166,12 +166,11 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         if (rs->testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
         s.emplace(Scrittura{db, v, riga, cifre, tasto, tqua, *rs});
-        posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, cifraCampo(riga.TXTQUA), cifraCampo(riga.txtpre),
-                                             cifraCampo(riga.TXTSCO1), riga.txtdes,
-                                             numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
-        q.sco2 = cifraCampo(riga.TXTSCO2);
-        q.sco3 = cifraCampo(riga.TXTSCO3);
-        q.sco4 = cifraCampo(riga.TXTSCO4);
+        posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, cifre.quantita, cifre.prezzo, cifre.sconto1,
+                                             riga.txtdes, numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
+        q.sco2 = cifre.sconto2;
+        q.sco3 = cifre.sconto3;
+        q.sco4 = cifre.sconto4;
         return q;
     };
     k.seguito = [&](int numrig, const QString&, int& ultima) -> QString {
@@ -217,25 +216,25 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     return e;
 }
 
-std::optional<Currency> CALCOLAtotaleriga(RigaBanco& riga) {
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
-        if (t->trimmed().isEmpty())
-            *t = QStringLiteral("0");
-    if (riga.TXTQUA.isEmpty())
-        riga.TXTQUA = QStringLiteral("1");
-    if (riga.TXTQUACOLLI.isEmpty())
-        riga.TXTQUACOLLI = QStringLiteral("1");
-    if (riga.txtpre.isEmpty())
-        riga.txtpre = QStringLiteral("0");
-    for (const QString* t : {&riga.txtpre, &riga.TXTQUA, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
-        if (*t == QLatin1String(",") || *t == QLatin1String("-"))
+std::optional<Currency> CALCOLAtotaleriga(TestiDigitati& t) {
+    for (QString& sconto : t.sconti)
+        if (sconto.trimmed().isEmpty())
+            sconto = QStringLiteral("0");
+    if (t.quantita.isEmpty())
+        t.quantita = QStringLiteral("1");
+    if (t.colli.isEmpty())
+        t.colli = QStringLiteral("1");
+    if (t.prezzo.isEmpty())
+        t.prezzo = QStringLiteral("0");
+    for (const QString* x : {&t.prezzo, &t.quantita, &t.sconti[0], &t.sconti[1], &t.sconti[2], &t.sconti[3]})
+        if (*x == QLatin1String(",") || *x == QLatin1String("-"))
             return std::nullopt;
-    const Currency quantita = numero(riga.TXTQUA);
+    const Currency quantita = numero(t.quantita);
     if (quantita == Currency::fromInt(-9999999))
         return std::nullopt;
-    Currency prezzo = numero(riga.txtpre);
-    return posting::SCORPORAsconto(numero(riga.TXTSCO1), numero(riga.TXTSCO2), numero(riga.TXTSCO3),
-                                   numero(riga.TXTSCO4), quantita, prezzo);
+    Currency prezzo = numero(t.prezzo);
+    return posting::SCORPORAsconto(numero(t.sconti[0]), numero(t.sconti[1]), numero(t.sconti[2]), numero(t.sconti[3]),
+                                   quantita, prezzo);
 }
 
 std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, const RigaBanco& riga) {

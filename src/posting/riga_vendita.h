@@ -10,6 +10,7 @@
 #include <optional>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace velmo::posting {
@@ -37,7 +38,7 @@ struct EsitoRiga {
 // ("Quandità movimentata ...") and the front end's price-0 and below-cost questions are asked
 // before anything is written; a database error or a refused posting rolls everything back and
 // is reported, and the result then has `scritta` false. `riga` comes back completed as the
-// window shows it afterwards (quantity "1" for an empty one, numbers for non-numbers).
+// window shows it afterwards (quantity 1 for a 0 one).
 // `totali` takes the row: sales add net × quantity to "Vendita" and "Parziale" and the quantity
 // to "Quantità"; bookings add net × quantity to "Prenotato"; gifts and used-copy purchases add
 // nothing.
@@ -48,11 +49,18 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
 // The link text of a row brought by row `numrig` of article `codice`: "5-_-0001".
 QString testoLegame(int numrig, const QString& codice);
 
+// The figure boxes of a row as they hold it while it is typed: the one read of their texts before
+// the figures are whole (a box may hold only "," or "-").
+struct TestiDigitati {
+    QString quantita, colli, prezzo;
+    std::array<QString, 4> sconti;
+};
+
 // The row amount shown while typing (CALCOLAtotaleriga): quantity times the price after four
-// cascading discounts. Empty fields are completed in `riga` as the window does ("0", "1");
-// nullopt while a field holds only "," or "-" (the user is typing), or for the quantity
+// cascading discounts. Empty boxes are completed in `t` as the window does ("0", "1");
+// nullopt while a box holds only "," or "-" (the user is typing), or for the quantity
 // -9999999 of a row without quantity.
-std::optional<vb::Currency> CALCOLAtotaleriga(RigaBanco& riga);
+std::optional<vb::Currency> CALCOLAtotaleriga(TestiDigitati& t);
 
 // The stock and list price of the variant or lot typed in TXTGEN1/TXTGEN2, main store only
 // (VISUALIZZAgiacenzavariante).

@@ -69,13 +69,8 @@ SenzaAvvisoPrezzoZero::SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) 
 SenzaAvvisoPrezzoZero::~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
 
 void completaRiga(RigaBanco& riga) {
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = QStringLiteral("0");
-    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
-        riga.TXTQUA = QStringLiteral("1");
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
-        if (!vb::IsNumeric(*t))
-            *t = QStringLiteral("0");
+    if (riga.quantita.isZero())
+        riga.quantita = vb::Currency::fromInt(1);
 }
 
 bool confermaGiacenza(const QString& codice, const CifreRiga& cifre, const QString& tasto) {

@@ -72,8 +72,8 @@ private:
     bool prima_;
 };
 
-// The entry row's figures completed as the windows write them: weight "0", quantity "1" for an
-// empty or 0 one, discounts and price "0" for what is no number.
+// The entry row's figures completed as the windows write them: quantity 1 for a 0 one (what a box
+// held that was no number the binding read as 0).
 void completaRiga(RigaBanco& riga);
 
 // The stock question of a sale or gift (`tasto` F9, F6) of article `codice` that takes more

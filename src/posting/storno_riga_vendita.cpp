@@ -199,12 +199,6 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
     EsitoStornoPrecedente e;
     if (!abilitatoModifiche(UTENTEabilitatomodifiche) || riga.TXTCODART.isEmpty())
         return e;
-    if (riga.TXTQUACOLLI.isEmpty())
-        riga.TXTQUACOLLI = QStringLiteral("0");
-    if (riga.txtpre.isEmpty())
-        riga.txtpre = QStringLiteral("0");
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = QStringLiteral("0");
     CifreRiga cifre;
     if (!primaDellaRiga(riga, QStringLiteral("F1"), Completamento::propria, &cifre))
         return e;
@@ -243,7 +237,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         s.tasto = QStringLiteral("F1");
         s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
         s.codiva = riga.Txtiva;
-        s.costo = cifraCampo(riga.TXTultPREACQ);
+        s.costo = cifre.ultimoAcquisto;
         s.numper = riga.TXTGEN1 + riga.TXTGEN2;
         s.testata = &rs.testata;
         s.corpo = &rs.corpo;

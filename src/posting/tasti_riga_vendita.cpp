@@ -112,7 +112,7 @@ bool confermaStornoPrecedente() {
 bool confermaStornoRiga() { return domandaSiNo(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? ")); }
 
 void AGGIORNAcampoarticolo(const RigaBanco& riga, const QString& CAMPOmodificato, const QString& PROMOZIONEarticolo,
-                           const QString& LIStino, const QString& txtcodint) {
+                           const QString& LIStino, const QString& txtcodint, const QString& txtpre) {
     QString valore;
     if (CAMPOmodificato == QLatin1String("CODCASA"))
         valore = riga.Txtcodcas;
@@ -121,7 +121,7 @@ void AGGIORNAcampoarticolo(const RigaBanco& riga, const QString& CAMPOmodificato
     else if (CAMPOmodificato == QLatin1String("BARCODE"))
         valore = riga.txtbar;
     else if (CAMPOmodificato == QLatin1String("PREZZO"))
-        valore = riga.txtpre;
+        valore = txtpre;
     else if (CAMPOmodificato == QLatin1String("ALTROCOD"))
         valore = txtcodint;
     else

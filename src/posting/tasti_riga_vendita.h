@@ -47,9 +47,10 @@ bool confermaStornoRiga();
 // F10 after a field of the entered article was changed: writes the field named by
 // CAMPOmodificato ("CODCASA" Txtcodcas, "DESCRIZ" txtdes, "BARCODE" txtbar, "PREZZO" txtpre,
 // "ALTROCOD" txtcodint) back to the article registry (AGGIORNAanagrafica, with its questions).
-// Nothing for an empty or other word.
+// The price goes as its box holds it: what is no number leaves the registry as it is. Nothing
+// for an empty or other word.
 void AGGIORNAcampoarticolo(const RigaBanco& riga, const QString& CAMPOmodificato, const QString& PROMOZIONEarticolo,
-                           const QString& LIStino, const QString& txtcodint);
+                           const QString& LIStino, const QString& txtcodint, const QString& txtpre);
 
 // The field the cashier changed in row state and its F10 caption ("CODCASA" gives
 // "F1&0 Aggiorna codicecasa"...); "" for any other word.

@@ -114,14 +114,14 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
 
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali) {
-    riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
+    riga.sconto1 = SCONTOusatoacquisto;
     // The step runs in the row writer: nothing is asked here first.
     return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
 }
 
 EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatovendita,
                      bool AVVISOprezzozero, int& ULTIMAriga, TotaliBanco& totali) {
-    riga.TXTSCO1 = testoNumero(SCONTOusatovendita);
+    riga.sconto1 = SCONTOusatovendita;
     EsitoRiga e;
     // Before the used copy's own questions; the row writer asks the rules again of the same row.
     CifreRiga cifre;

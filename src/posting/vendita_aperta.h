@@ -24,16 +24,17 @@ struct VenditaAperta {
     int GRUPPOscontrino = 1;                        // receipt group of new rows
 };
 
-// The row-entry fields, as texts in the window's number format (decimal comma).
+// The row-entry fields: texts as the boxes hold them, figures as the row's binding read them
+// once from their boxes (posting::cifraCampo: "" and what is no number are 0).
 struct RigaBanco {
     QString TXTCODART;        // article code
-    QString TXTQUA = QStringLiteral("1");
-    QString TXTQUACOLLI;      // parcels
-    QString txtpre;           // unit price
-    QString TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4;
+    vb::Currency quantita = vb::Currency::fromInt(1);
+    vb::Currency colli;       // parcels
+    vb::Currency prezzo;      // unit price
+    vb::Currency sconto1, sconto2, sconto3, sconto4;
     QString Txtiva;           // VAT code of the article
-    QString txtgia;           // stock shown (article, or the typed variant or lot)
-    QString TXTultPREACQ;     // last purchase price
+    vb::Currency giacenza;    // stock shown (article, or the typed variant or lot)
+    vb::Currency ultimoAcquisto; // last purchase price
     QString TXTGEN1, TXTGEN2; // variant or lot
     QString txtdes;           // description
     QString txtfor;           // supplier
@@ -41,7 +42,7 @@ struct RigaBanco {
     QString Txtcodcas;        // house code
     QString Txtedi;           // producer
     QString CMBdeposito;      // store as a list entry "DESCRIPTION --(CODE)"
-    QString TXTPESOART;       // weight
+    vb::Currency peso;        // weight
     QString txtbar;           // barcode
     QString BARCODEalternativo;
     bool CHKFUO = false;      // "Fuori &Magazzino"
@@ -51,8 +52,8 @@ struct RigaBanco {
     bool inBusta = false;     // a booking that goes straight into the customer's envelope
 };
 
-// The figures of an entry row, read once from what its boxes hold ("" and what is no number are
-// 0) by the step before the row is written (posting/prima_della_riga.h).
+// The figures of an entry row as the step before the row is written hands them to the writer
+// and the rules (posting/prima_della_riga.h).
 struct CifreRiga {
     vb::Currency quantita, colli, prezzo, sconto1, sconto2, sconto3, sconto4, peso, giacenza, ultimoAcquisto;
 };

@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
+#include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 #include "sales/cliente_documento.h"
 #include "sales/numeri_vendita.h"
@@ -107,31 +108,32 @@ void frmVendite::dichiaraRiga() {
     using R = RigaVendita;
     constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
     // The quantity and price come back as the writer completed them.
-    legameRiga_.testo(txtcodart, &R::TXTCODART)
+    legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero)
+        .testo(txtcodart, &R::TXTCODART)
         .testo(txtbar, &R::txtbar)
         .testo(Txtdes, &R::txtdes)
-        .testo(txtqua, &R::TXTQUA, torna)
-        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
-        .testo(txtpre, &R::txtpre, torna)
-        .testo(TXTSCO1, &R::TXTSCO1)
-        .testo(TXTSCO2, &R::TXTSCO2)
-        .testo(TXTSCO3, &R::TXTSCO3)
-        .testo(TXTSCO4, &R::TXTSCO4)
+        .cifra(txtqua, &R::quantita, torna)
+        .cifra(TXTQUACOLLI, &R::colli)
+        .cifra(txtpre, &R::prezzo, torna)
+        .cifra(TXTSCO1, &R::sconto1)
+        .cifra(TXTSCO2, &R::sconto2)
+        .cifra(TXTSCO3, &R::sconto3)
+        .cifra(TXTSCO4, &R::sconto4)
         .testo(Txtiva, &R::Txtiva)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
         .testo(Txtcodcas, &R::Txtcodcas)
-        .testo(txtgia, &R::txtgia)
+        .cifra(txtgia, &R::giacenza)
         .voce(CMBdeposito, &R::CMBdeposito)
         .spunta(CHKFUO, &R::CHKFUO)
         .spunta(txtdasta, &R::txtdasta)
         .testo(txtCODcli, &R::txtCODcli)
         .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
         .valore<QString>(&R::BARCODEalternativo, [this] { return st.BARCODEalternativo; })
-        .testo(TXTPESOART, &R::TXTPESOART)
+        .cifra(TXTPESOART, &R::peso)
         .testo(TXTFOR, &R::txtfor)
         .testo(TXTEDI, &R::Txtedi)
-        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .cifra(TXTultPREACQ, &R::ultimoAcquisto)
         .valore<bool>(&R::DESCRIZIONIaggiuntive, [this] { return st.DESCRIZIONIaggiuntive; });
 }
 

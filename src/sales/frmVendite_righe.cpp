@@ -253,10 +253,14 @@ void frmVendite::IMPOSTAtastimovimento() {
 
 void frmVendite::CALCOLAtotaleriga() {
     campo::zeroSeVuote({Txttotpar, TXTTOTPARPRE, txttotrig});
-    RigaVendita r = legameRiga_.leggi();
-    const std::optional<Currency> importo = campo::totaleRigaDigitata(
-        {r.TXTQUA, r.TXTQUACOLLI, r.txtpre, {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4}});
-    legameRiga_.rimettiNeiVuoti(r);
+    // The total follows the typing: the boxes' texts are read as they stand, before their figures
+    // are whole, and the empty ones get what they were completed with.
+    QString qua = txtqua->text(), colli = TXTQUACOLLI->text(), pre = txtpre->text();
+    std::array<QString, 4> sco{TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
+    const std::optional<Currency> importo =
+        campo::totaleRigaDigitata({qua, colli, pre, {&sco[0], &sco[1], &sco[2], &sco[3]}});
+    forms::rimettiDigitati({{txtqua, qua}, {TXTQUACOLLI, colli}, {txtpre, pre}, {TXTSCO1, sco[0]}, {TXTSCO2, sco[1]},
+                            {TXTSCO3, sco[2]}, {TXTSCO4, sco[3]}});
     if (importo)
         txttotrig->setText(posting::calcolo::testoTotaleRiga(*importo));
 }
@@ -559,7 +563,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
         } else {
             const RigaVendita riga = legameRiga_.leggi();
             posting::AGGIORNAcampoarticolo(riga, st.CAMPOaggiorna, st.CODICEpromozione, LIStino->currentText(),
-                                           txtcodint->text());
+                                           txtcodint->text(), txtpre->text());
             const QHash<QString, QLineEdit*> campi{{s("CODCASA"), Txtcodcas}, {s("DESCRIZ"), Txtdes},
                                                    {s("BARCODE"), txtbar},    {s("PREZZO"), txtpre},
                                                    {s("ALTROCOD"), txtcodint}};

@@ -109,7 +109,7 @@ posting::RichiestaRiga richiesta(const Documento& d, const RigaVendita& r, Recor
     q.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
     q.data = ctx().DATAlavoro;
     q.maga = posting::codiceDeposito(r.CMBdeposito);
-    q.peso = numero(r.TXTPESOART);
+    q.peso = r.peso;
     q.dataScadenza = ctx().DATAlavoro;
     q.dataProduzione = ctx().DATAlavoro;
     q.dastamp = r.txtdasta ? 1 : 0;
@@ -333,7 +333,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
                                    TotaliVendita& totali) {
     EsitoRigaVendita e;
     if (riga.TXTCODART.isEmpty())
-        riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
+        riga.prezzo = riga.colli = riga.sconto1 = riga.sconto2 = riga.sconto3 = riga.sconto4 = Currency();
     if (!posting::primaDellaRiga(riga, s("MODIFICA"), posting::Completamento::modificata)) {
         e.esito = s("REGOLA");
         return e;
@@ -406,7 +406,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         q.bc.clear();
         q.salta = copiata;
         q.quaOrdine = (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
-                          ? numero(riga.TXTQUA)
+                          ? riga.quantita
                           : Currency();
         return q;
     };

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "posting/totali.h"
 #include "samples/saggi_articolo.h"
@@ -95,17 +96,18 @@ void frmSaggi::dichiaraRiga() {
     using R = posting::RigaBanco;
     constexpr auto seVuota = forms::LegameRiga<R>::Ritorno::seVuota;
     // The row total fills in the figures left empty (in this order), nothing typed.
-    legameRiga_.testo(txtcodart, &R::TXTCODART)
-        .testo(TXTSCO1, &R::TXTSCO1, seVuota)
-        .testo(TXTSCO2, &R::TXTSCO2, seVuota)
-        .testo(TXTSCO3, &R::TXTSCO3, seVuota)
-        .testo(TXTSCO4, &R::TXTSCO4, seVuota)
-        .testo(txtqua, &R::TXTQUA, seVuota)
-        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
-        .testo(txtpre, &R::txtpre, seVuota)
+    legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero)
+        .testo(txtcodart, &R::TXTCODART)
+        .cifra(TXTSCO1, &R::sconto1, seVuota)
+        .cifra(TXTSCO2, &R::sconto2, seVuota)
+        .cifra(TXTSCO3, &R::sconto3, seVuota)
+        .cifra(TXTSCO4, &R::sconto4, seVuota)
+        .cifra(txtqua, &R::quantita, seVuota)
+        .cifra(TXTQUACOLLI, &R::colli)
+        .cifra(txtpre, &R::prezzo, seVuota)
         .testo(Txtiva, &R::Txtiva)
-        .testo(txtgia, &R::txtgia)
-        .testo(TXTultPREACQ, &R::TXTultPREACQ)
+        .cifra(txtgia, &R::giacenza)
+        .cifra(TXTultPREACQ, &R::ultimoAcquisto)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
         .testo(Txtdes, &R::txtdes)
@@ -114,7 +116,7 @@ void frmSaggi::dichiaraRiga() {
         .testo(Txtcodcas, &R::Txtcodcas)
         .testo(TXTEDI, &R::Txtedi)
         .voce(CMBdeposito, &R::CMBdeposito)
-        .testo(TXTPESOART, &R::TXTPESOART)
+        .cifra(TXTPESOART, &R::peso)
         .testo(txtbar, &R::txtbar)
         .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
         .valore<bool>(&R::DESCRIZIONIaggiuntive, [this] { return st.DESCRIZIONIaggiuntive; });
@@ -764,9 +766,14 @@ void frmSaggi::LEGGEvariante() {
 }
 
 void frmSaggi::CALCOLAtotaleriga() {
-    posting::RigaBanco r = rigaDaiCampi();
-    const std::optional<Currency> t = posting::CALCOLAtotaleriga(r);
-    legameRiga_.rimetti(r);
+    // The total follows the typing: the boxes' texts are read as they stand, before their figures
+    // are whole, and the empty ones get what they were completed with (nothing typed is changed).
+    posting::TestiDigitati d{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
+                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
+    const std::optional<Currency> t = posting::CALCOLAtotaleriga(d);
+    forms::rimettiDigitati({{TXTSCO1, d.sconti[0]}, {TXTSCO2, d.sconti[1]}, {TXTSCO3, d.sconti[2]},
+                            {TXTSCO4, d.sconti[3]}, {txtqua, d.quantita}, {txtpre, d.prezzo}},
+                           false);
     for (QLineEdit* c : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (c->text().isEmpty())
             c->setText(s("0"));

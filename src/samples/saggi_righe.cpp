@@ -60,7 +60,7 @@ posting::RichiestaRiga richiesta(const OperazioneSaggi& o, const posting::RigaBa
     q.tasto = tasto;
     q.data = o.DATAscarico.isValid() ? o.DATAscarico : ctx().DATAlavoro;
     q.maga = posting::codiceDeposito(r.CMBdeposito);
-    q.peso = posting::numero(r.TXTPESOART);
+    q.peso = r.peso;
     q.dastamp = 1;
     q.dataScadenza = ctx().DATAlavoro;
     q.dataProduzione = ctx().DATAlavoro;
@@ -329,15 +329,12 @@ posting::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int 
 posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, posting::RigaBanco& riga,
                                      posting::TotaliBanco& totali) {
     posting::EsitoRiga e;
-    if (riga.TXTCODART.isEmpty())
-        riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = s("0");
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre, &riga.TXTQUACOLLI})
-        if (!vb::IsNumeric(*t))
-            *t = s("0");
-    if (!vb::IsNumeric(riga.TXTQUA))
-        riga.TXTQUA = riga.TXTCODART.isEmpty() ? s("1") : s("0");
+    // A note line has no price, packs or discounts, and one piece when its quantity is none.
+    if (riga.TXTCODART.isEmpty()) {
+        riga.prezzo = riga.colli = riga.sconto1 = riga.sconto2 = riga.sconto3 = riga.sconto4 = Currency();
+        if (riga.quantita.isZero())
+            riga.quantita = Currency::fromInt(1);
+    }
     if (!posting::primaDellaRiga(riga, s("MODIFICA"), posting::Completamento::propria)) {
         e.esito = s("REGOLA");
         return e;
@@ -365,7 +362,7 @@ posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
         q.codice = codice;
         q.tipoVariante = tipo;
         // A booking that ordered orders again what it now books.
-        const Currency quantita = posting::numero(riga.TXTQUA);
+        const Currency quantita = riga.quantita;
         q.quaOrdine = quaOrdine = ordinava ? quantita : Currency();
         return q;
     };

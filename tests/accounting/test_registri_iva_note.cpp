@@ -5,6 +5,7 @@
 #include "sales/numeri_vendita.h"
 #include "sales/righe_vendita.h"
 #include "support/archivio_documenti.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,14 @@ protected:
     void riga(Documento& d, const char* quantita) {
         RigaVendita r;
         r.TXTCODART = QStringLiteral("LIB1");
-        r.TXTQUA = QLatin1String(quantita);
-        r.txtpre = QStringLiteral("10");
+        r.quantita = posting::cifraCampo(QLatin1String(quantita));
+        r.prezzo = vb::Currency::fromInt(10);
         r.Txtiva = QStringLiteral("4");
         r.txtdes = QStringLiteral("Libro");
         r.txtCODcli = QStringLiteral("ROSSI");
-        r.TXTPESOART = QStringLiteral("0,5");
-        r.TXTQUACOLLI = QStringLiteral("1");
-        r.txtgia = QStringLiteral("50");
+        r.peso = vb::Currency::parse(QStringLiteral("0.5"));
+        r.colli = vb::Currency::fromInt(1);
+        r.giacenza = vb::Currency::fromInt(50);
         StatoRighe stato;
         TotaliVendita totali;
         int numero = 0;

@@ -19,6 +19,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer.h"
 #include "util/module1.h"
+#include "posting/riga_magazzino.h"
 #include "posting/blocchi.h"
 #include "posting/archivio_buoni.h"
 #include "posting/calcolo.h"
@@ -188,18 +189,14 @@ Tipo Giocatore::estrai() {
 posting::RigaBanco Giocatore::rigaBanco(const QString& codice, const QString& cli) {
     posting::RigaBanco r;
     r.TXTCODART = codice;
-    r.TXTQUA = QString::number(1 + n() % 3);
-    r.TXTQUACOLLI = s("1");
-    r.txtpre = prezzo();
-    r.TXTSCO1 = n() % 5 == 0 ? s("10") : s("0");
-    r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = s("0");
+    r.quantita = Currency::fromInt(1 + n() % 3);
+    r.colli = Currency::fromInt(1);
+    r.prezzo = posting::cifraCampo(prezzo());
+    r.sconto1 = n() % 5 == 0 ? Currency::fromInt(10) : Currency();
     r.Txtiva = iva(codice);
-    r.txtgia = s("0");
-    r.TXTultPREACQ = s("0");
     r.txtdes = codice;
     r.txtfor = s("FORN1");
     r.txtCODcli = cli;
-    r.TXTPESOART = s("0");
     return r;
 }
 
@@ -228,12 +225,12 @@ void Giocatore::venditaBanco(bool usato) {
     int ultima = 0;
     if (usato) {
         posting::RigaBanco ritiro = rigaBanco(s("LIB1"), cli);
-        ritiro.TXTQUA = s("1");
-        ritiro.txtpre = s("6");
+        ritiro.quantita = Currency::fromInt(1);
+        ritiro.prezzo = Currency::fromInt(6);
         posting::SCRIVEriga(db_, v, ritiro, s("F2"), s("AU"), {}, 0, ultima, totali);
         posting::RigaBanco vendita = rigaBanco(s("LIB1"), cli);
-        vendita.TXTQUA = s("1");
-        vendita.TXTSCO1 = s("20");
+        vendita.quantita = Currency::fromInt(1);
+        vendita.sconto1 = Currency::fromInt(20);
         posting::SCRIVEriga(db_, v, vendita, s("F9"), s("VU"), {}, 0, ultima, totali);
     }
     const int righe = usato ? int(n() % 2) : 1 + int(n() % 4);
@@ -291,10 +288,9 @@ void Giocatore::documento(int genere) {
         const QString codice = genere == 3 ? codiceArticolo(g_() % std::min<qint64>(articoli_, kTitoliScolastici)) : articolo();
         sales::RigaVendita r;
         r.TXTCODART = codice;
-        r.TXTQUA = QString::number(1 + n() % 5);
-        r.txtpre = prezzo();
-        r.TXTSCO1 = n() % 4 == 0 ? s("10") : s("0");
-        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = s("0");
+        r.quantita = Currency::fromInt(1 + n() % 5);
+        r.prezzo = posting::cifraCampo(prezzo());
+        r.sconto1 = n() % 4 == 0 ? Currency::fromInt(10) : Currency();
         r.Txtiva = iva(codice);
         r.txtCODcli = cli;
         sales::StatoRighe st;
@@ -303,9 +299,9 @@ void Giocatore::documento(int genere) {
             // proposes them once the row is written.
             r.TXTCODART = s("MODFIS");
             r.TIPOarticolo = s("F");
-            r.TXTQUA = QString::number(25 * (1 + n() % 4));
+            r.quantita = Currency::fromInt(25 * (1 + n() % 4));
             r.Txtiva = iva(r.TXTCODART);
-            r.txtpre = s("0,50");
+            r.prezzo = Currency::parse(s("0.50"));
             const sales::EsitoRigaVendita e = sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
             if (e.esito != QLatin1String("FISCALE"))
                 throw std::runtime_error("la riga degli stampati fiscali non apre il pannello fiscale");
@@ -314,13 +310,13 @@ void Giocatore::documento(int genere) {
             sales::PannelloFiscale p;
             p.txtprecod = s("RF%1").arg(giorno_.year());
             p.txtnumini = QString::number(ultimo + 1);
-            p.txtnumfin = QString::number(ultimo + r.TXTQUA.toLongLong());
+            p.txtnumfin = QString::number(ultimo + qint64(r.quantita.toDouble()));
             p.txtnumfogli = s("1");
             p.txtanno = QString::number(giorno_.year());
             p.DELegato = s("Nessun delegato");
             p.utente = ctx().UTENTEcorrente;
             p.codiceArticolo = r.TXTCODART;
-            p.quantita = r.TXTQUA;
+            p.quantita = posting::testoNumero(r.quantita);
             p.numeroRiga = e.numrig;
             if (sales::SALVAstampatiriga(db_, d, p) != sales::EsitoFiscale::Salvato)
                 throw std::runtime_error("stampati fiscali non registrati");
@@ -398,9 +394,8 @@ void Giocatore::buono() {
         const QString codice = articolo();
         sales::RigaVendita r;
         r.TXTCODART = codice;
-        r.TXTQUA = QString::number(1 + n() % 3);
-        r.txtpre = prezzo();
-        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = s("0");
+        r.quantita = Currency::fromInt(1 + n() % 3);
+        r.prezzo = posting::cifraCampo(prezzo());
         r.Txtiva = iva(codice);
         r.txtCODcli = cli;
         sales::StatoRighe st;
@@ -532,7 +527,7 @@ void Giocatore::saggio() {
     const int righe = 1 + int(n() % 3);
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(QLatin1String(kTitoli[n() % std::size(kTitoli)]), insegnante);
-        r.TXTQUA = s("1");
+        r.quantita = Currency::fromInt(1);
         samples::SCRIVEriga(db_, o, r, s("F9"), s("SS"), Currency(), ultima, totali);
     }
 }
@@ -557,7 +552,7 @@ void Giocatore::prenotazione() {
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(titoli[int(n() % quint32(titoli.size()))], cli);
         const bool ordina = n() % 2;
-        bookings::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? posting::numero(r.TXTQUA) : Currency(),
+        bookings::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? r.quantita : Currency(),
                             0, ultima, totali);
     }
     bookings::AGGIORNAcontabilita(db_, v);
@@ -597,7 +592,7 @@ void Giocatore::consegna() {
     int ultima =
         db_.scalar(s("SELECT COALESCE(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op}).toInt();
     posting::RigaBanco r = rigaBanco(codice, cli);
-    r.TXTQUA = QString::number(n() % 2 || tutte <= 1 ? tutte : 1 + qint64(n()) % (tutte - 1));
+    r.quantita = posting::cifraCampo(QString::number(n() % 2 || tutte <= 1 ? tutte : 1 + qint64(n()) % (tutte - 1)));
     bookings::CONSEGNAprenotato(db_, v, numrig, s("F9"), r, ultima, totali);
     bookings::AGGIORNAcontabilita(db_, v);
 }

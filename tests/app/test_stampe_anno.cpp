@@ -190,10 +190,9 @@ protected:
         for (int i = 0; i < righe; ++i) {
             sales::RigaVendita r;
             r.TXTCODART = S("A%1").arg(i + 1, 7, 10, QLatin1Char('0'));
-            r.TXTQUA = QString::number(1 + i % 3);
-            r.txtpre = i % 2 ? S("10") : S("12,40");
-            r.TXTSCO1 = i % 5 == 0 ? S("10") : S("0");
-            r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = S("0");
+            r.quantita = vb::Currency::fromInt(1 + i % 3);
+            r.prezzo = i % 2 ? vb::Currency::fromInt(10) : vb::Currency::parse(S("12.40"));
+            r.sconto1 = i % 5 == 0 ? vb::Currency::fromInt(10) : vb::Currency();
             r.Txtiva = db().scalar(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
             r.txtdes = db().scalar(S("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString();
             r.txtCODcli = cliente;

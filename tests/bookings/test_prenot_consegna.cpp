@@ -138,7 +138,7 @@ TEST_F(ConsegnaPrenot, PrezzoDiAnagraficaProposto) {
                                "anagrafica articoli ?")) ||
                         c.anagrafica.isNull())
                 << dlg->lastMessage().toStdString();
-        EXPECT_EQ(posting::numero(r.txtpre), posting::numero(QLatin1String(c.atteso))) << c.codice;
+        EXPECT_EQ(r.prezzo, posting::numero(QLatin1String(c.atteso))) << c.codice;
     }
 }
 
@@ -162,15 +162,15 @@ TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
     ASSERT_TRUE(w.scritta);
     const QString prima = deposito();
     ctx().AVVISOprezzozero = true;
-    r.txtpre = QStringLiteral("0");
-    r.TXTQUA = QStringLiteral("3");
+    r.prezzo = vb::Currency();
+    r.quantita = vb::Currency::fromInt(3);
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
     EXPECT_FALSE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 2")});
     EXPECT_EQ(deposito(), prima);
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("20"));
     // Accepted, the same row number carries the new values.
-    r.txtpre = QStringLiteral("9");
+    r.prezzo = vb::Currency::fromInt(9);
     ASSERT_TRUE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 3")});
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
@@ -184,7 +184,7 @@ TEST_F(ConsegnaPrenot, LaConsegnaNonTogliePiuDellOrdineDellaSuaPrenotazione) {
         posting::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
         r.txtfor = QStringLiteral("FX");
         const posting::EsitoRiga e =
-            posting::SCRIVEriga(*arc, op, r, QStringLiteral("F5"), QStringLiteral("VP"), posting::numero(r.TXTQUA), 0,
+            posting::SCRIVEriga(*arc, op, r, QStringLiteral("F5"), QStringLiteral("VP"), r.quantita, 0,
                                 ultima, totali);
         EXPECT_TRUE(e.scritta);
         return e.numrig;

@@ -7,6 +7,7 @@
 #include "bookings/prenot_operazione.h"
 #include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,14 @@ protected:
     void riga(qint64 n, const QString& codice, const QString& tasto, const QString& tqua, const char* qua = "1") {
         posting::RigaBanco r;
         r.TXTCODART = codice;
-        r.TXTQUA = QString::fromLatin1(qua);
-        r.txtpre = vb::Format(Currency::fromVariant(valore(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice})),
-                              QStringLiteral("0.00"));
+        r.quantita = posting::cifraCampo(QString::fromLatin1(qua));
+        r.prezzo = posting::cifraCampo(vb::Format(
+            Currency::fromVariant(valore(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice})),
+            QStringLiteral("0.00")));
         r.Txtiva = valore(QStringLiteral("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         r.txtCODcli = QStringLiteral("CL-GE");
         r.CMBdeposito = QStringLiteral("Deposito principale --(DP)");
-        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         int ultima = conta(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ?"), {n});
         posting::TotaliBanco tot;
         const posting::EsitoRiga e =

@@ -5,6 +5,7 @@
 #include "bookings/prenot_storno.h"
 #include "bookings/prenot_usato.h"
 #include "platform/dialogs.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     EsitoIngressoUsato prendi(const posting::VenditaAperta& v, const QString& tasto, const QString& prezzo = QStringLiteral("10"),
                               const QString& sconto = QStringLiteral("0"), const QString& qua = QStringLiteral("1")) {
         posting::RigaBanco r = riga(QStringLiteral("LIB1"), qua, prezzo);
-        r.TXTSCO1 = sconto;
+        r.sconto1 = posting::cifraCampo(sconto);
         int& u = ultime[v.operazione];
         return PRENDEusato(*arc, v, r, tasto, euro("40"), u, totali);
     }

@@ -214,11 +214,13 @@ TEST_F(ArticoloBanco, BarreDeiTasti) {
 TEST_F(ArticoloBanco, F10AggiornaIlCampoCambiato) {
     RigaBanco r = riga(QStringLiteral("LIB2"));
     r.txtdes = QStringLiteral("Libro due, nuova edizione");
-    r.txtpre = QStringLiteral("21,50");
-    AGGIORNAcampoarticolo(r, QStringLiteral("DESCRIZ"), {}, QStringLiteral("Listino 1"), {});
+    AGGIORNAcampoarticolo(r, QStringLiteral("DESCRIZ"), {}, QStringLiteral("Listino 1"), {}, {});
     dlg->expectMsgBox(QStringLiteral("dei codici a barre alternativi"), dialogs::vbNo);
-    AGGIORNAcampoarticolo(r, QStringLiteral("PREZZO"), {}, QStringLiteral("Listino 2"), {});
-    AGGIORNAcampoarticolo(r, QStringLiteral("ALTRO"), {}, QStringLiteral("Listino 1"), {});
+    AGGIORNAcampoarticolo(r, QStringLiteral("PREZZO"), {}, QStringLiteral("Listino 2"), {}, QStringLiteral("21,50"));
+    // A price box left empty or holding no number changes nothing, and asks nothing.
+    AGGIORNAcampoarticolo(r, QStringLiteral("PREZZO"), {}, QStringLiteral("Listino 2"), {}, QString());
+    AGGIORNAcampoarticolo(r, QStringLiteral("PREZZO"), {}, QStringLiteral("Listino 2"), {}, QStringLiteral(","));
+    AGGIORNAcampoarticolo(r, QStringLiteral("ALTRO"), {}, QStringLiteral("Listino 1"), {}, {});
     EXPECT_EQ(valore(QStringLiteral("SELECT DESCRIZ FROM vlm_art WHERE CODICE = 'LIB2'")).toString(),
               QStringLiteral("Libro due, nuova edizione"));
     EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("PREZZO2"), QStringLiteral("CODICE = 'LIB2'"), {}), euro("21.50"));

@@ -5,6 +5,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::counter::test {
 
@@ -51,19 +52,20 @@ void VenditaTest::apriVendita() {
 RigaBanco VenditaTest::riga(const QString& codice, const QString& qua, const QString& prezzo) {
     RigaBanco r;
     r.TXTCODART = codice;
-    r.TXTQUA = qua;
-    r.TXTQUACOLLI = QStringLiteral("1");
+    r.quantita = posting::cifraCampo(qua);
+    r.colli = vb::Currency::fromInt(1);
     db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
-    r.txtpre = prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo;
-    r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+    r.prezzo = posting::cifraCampo(
+        prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo);
+    r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
     r.Txtiva = art[QStringLiteral("CODIVA")].str();
-    r.txtgia = vb::Format(art[QStringLiteral("GIACENZA")].cur(), QStringLiteral("0"));
-    r.TXTultPREACQ = QStringLiteral("0");
+    r.giacenza = posting::cifraCampo(vb::Format(art[QStringLiteral("GIACENZA")].cur(), QStringLiteral("0")));
+    r.ultimoAcquisto = vb::Currency();
     r.txtdes = art[QStringLiteral("DESCRIZ")].str();
     r.txtfor = QStringLiteral("GEN");
     r.txtCODcli = QStringLiteral("CL-GE");
     r.CMBdeposito = QStringLiteral("Depostito principale --(DP)");
-    r.TXTPESOART = QStringLiteral("0");
+    r.peso = vb::Currency();
     r.txtbar = art[QStringLiteral("BC")].str();
     r.TIPOarticolo = art[QStringLiteral("TART")].str().toUpper();
     for (const char* d : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})

@@ -8,6 +8,7 @@
 #include "posting/storno_riga_vendita.h"
 #include "posting/usato.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 #include <atomic>
 #include <chrono>
@@ -100,9 +101,9 @@ TEST_F(RigheBanco, IlNumeroDiRigaSiPrendeDentroLaScrittura) {
 
 TEST_F(RigheBanco, ScontoECampiVuotiSonoCompletati) {
     RigaBanco r = riga(QStringLiteral("LIB2"), QStringLiteral("0"));
-    r.TXTSCO1 = QStringLiteral("10");
-    r.TXTSCO2 = QStringLiteral("x");
-    r.TXTPESOART = QString();
+    r.sconto1 = vb::Currency::fromInt(10);
+    r.sconto2 = posting::cifraCampo(QStringLiteral("x"));
+    r.peso = posting::cifraCampo(QString());
     const EsitoRiga e = scrivi(r, QStringLiteral("F9"), QStringLiteral("VE"));
     ASSERT_TRUE(e.scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB2 1")});
@@ -134,7 +135,7 @@ TEST_F(RigheBanco, ComponenteRifiutatoRinunciaAllIntroKit) {
     ctx().AVVISOsottocosto = true;
     const QStringList prima = figure();
     RigaBanco r = riga(QStringLiteral("KIT"), QStringLiteral("2"));
-    r.TXTultPREACQ = QStringLiteral("20");
+    r.ultimoAcquisto = vb::Currency::fromInt(20);
     const QString sottocosto = QStringLiteral("Attenzione: Vendita sottocosto, si vuole comunque continuare ?");
     dlg->expectMsgBox(sottocosto, dialogs::vbYes);
     dlg->expectMsgBox(sottocosto, dialogs::vbNo);
@@ -218,7 +219,7 @@ TEST_F(RigheBanco, RigheAQuattroDecimaliSommanoAlCentesimo) {
     for (const Caso& c : casi)
         for (int i = 0; i < c.volte; ++i) {
             RigaBanco r = riga(QLatin1String(c.codice), QLatin1String(c.qua), QLatin1String(c.prezzo));
-            r.TXTSCO1 = QLatin1String(c.sconto);
+            r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
             ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta) << c.codice << " " << c.qua;
         }
     // Each copy is charged its net as shown, 1,2 less 7,9 % = 1,1052 to 1,11, and its shares are
@@ -267,7 +268,7 @@ TEST_F(RigheBanco, CodiceIvaCambiatoAllaDataSiScorporaDalNettoDellaRiga) {
     } casi[] = {{"1000", "1,2", "7,9"}, {"7", "12,35", "3,3"}, {"1", "1,2", "7,9"}};
     for (const auto& c : casi) {
         RigaBanco r = riga(QStringLiteral("VEC1"), QLatin1String(c.qua), QLatin1String(c.prezzo));
-        r.TXTSCO1 = QLatin1String(c.sconto);
+        r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
         ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta) << c.qua;
     }
     // 1001 x 1,11 + 7 x 11,94.
@@ -314,9 +315,9 @@ TEST_P(StornoSpecchio, ScrivereEStornareLasciaTuttoComePrima) {
     const TotaliBanco totaliPrima = totali;
     const QStringList prima = figure();
     RigaBanco r = riga(QLatin1String(c.codice), QLatin1String(c.qua), QLatin1String(c.prezzo));
-    r.TXTSCO1 = QLatin1String(c.sconto);
+    r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
     const EsitoRiga e = scrivi(r, QLatin1String(c.tasto), QLatin1String(c.tqua),
-                               QLatin1String(c.tasto) == QLatin1String("F5") ? numero(r.TXTQUA) : Currency());
+                               QLatin1String(c.tasto) == QLatin1String("F5") ? r.quantita : Currency());
     ASSERT_TRUE(e.scritta);
     EXPECT_NE(figure(), prima);
 
@@ -392,18 +393,21 @@ TEST_F(RigheBanco, ControllaRigheDaLUltimoNumero) {
 }
 
 TEST_F(RigheBanco, ImportoRigaMentreSiDigita) {
-    RigaBanco r;
-    r.txtpre = QStringLiteral("10");
-    r.TXTQUA = QStringLiteral("3");
-    r.TXTSCO1 = QStringLiteral("10");
-    r.TXTSCO2 = QStringLiteral("5");
-    EXPECT_EQ(CALCOLAtotaleriga(r), euro("25.65"));
-    EXPECT_EQ(r.TXTSCO3, QStringLiteral("0"));
-    r.TXTSCO3 = QStringLiteral("-");
-    EXPECT_EQ(CALCOLAtotaleriga(r), std::nullopt);
-    r.TXTSCO3 = QStringLiteral("0");
-    r.TXTQUA = QStringLiteral("-9999999");
-    EXPECT_EQ(CALCOLAtotaleriga(r), std::nullopt);
+    // The boxes' texts as typed: the empty ones are completed, a lone "-" is typing still.
+    posting::TestiDigitati t{QStringLiteral("3"), QString(), QStringLiteral("10"),
+                             {QStringLiteral("10"), QStringLiteral("5"), QString(), QStringLiteral(" ")}};
+    EXPECT_EQ(CALCOLAtotaleriga(t), euro("25.65"));
+    EXPECT_EQ(t.sconti[2], QStringLiteral("0"));
+    EXPECT_EQ(t.sconti[3], QStringLiteral("0"));
+    EXPECT_EQ(t.colli, QStringLiteral("1"));
+    t.sconti[2] = QStringLiteral("-");
+    EXPECT_EQ(CALCOLAtotaleriga(t), std::nullopt);
+    t.sconti[2] = QStringLiteral("0");
+    t.quantita = QStringLiteral("-9999999");
+    EXPECT_EQ(CALCOLAtotaleriga(t), std::nullopt);
+    t.quantita.clear();
+    EXPECT_EQ(CALCOLAtotaleriga(t), euro("8.55"));
+    EXPECT_EQ(t.quantita, QStringLiteral("1"));
 }
 
 TEST_F(RigheBanco, GiacenzaDelLotto) {

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::counter::test {
 
@@ -16,7 +17,7 @@ class StornoBanco : public VenditaTest {
 protected:
     RigaBanco reso(const QString& qua = QStringLiteral("3")) {
         RigaBanco r = riga(QStringLiteral("LIB1"), qua, QStringLiteral("12"));
-        r.TXTSCO1 = QStringLiteral("10");
+        r.sconto1 = vb::Currency::fromInt(10);
         return r;
     }
     QString fileStorno() { return QString::fromLatin1(drives.readFile(ctx().PERCORSOazienda + QStringLiteral("\\SCONTRINI\\STO_42"))); }
@@ -69,7 +70,7 @@ TEST_F(StornoBanco, LoStessoImportoNettoInTuttiEQuattroIPosti) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.prezzo);
         RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(c.qua), QLatin1String(c.prezzo));
-        r.TXTSCO1 = QLatin1String(c.sconto);
+        r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
         const Currency primaAv =
             campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {});
         const Currency primaPar = totali.Txttotpar;

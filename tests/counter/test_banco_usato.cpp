@@ -44,7 +44,7 @@ TEST_F(UsatoBanco, CopiaAcquistataPoiVenduta) {
     RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("6"));
     const EsitoRiga acquisto = ACQUISTAusato(*arc, v, r, euro("30"), ultima, totali);
     ASSERT_TRUE(acquisto.scritta);
-    EXPECT_EQ(r.TXTSCO1, QStringLiteral("30"));
+    EXPECT_EQ(r.sconto1, euro("30"));
     EXPECT_EQ(totali.Txttotpar, Currency());
     const qint32 prog = static_cast<qint32>(valore(QStringLiteral("SELECT PROGUSATO FROM vlm_01c WHERE NUMRIG = 1")).toLongLong());
     ASSERT_NE(prog, 0);

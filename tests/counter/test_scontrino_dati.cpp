@@ -33,7 +33,7 @@ protected:
 TEST_F(ScontrinoDati, ByteEsattiDelGruppo) {
     EXPECT_EQ(file(1), QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\MARIO42-1"));
     RigaBanco libro = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
-    libro.TXTSCO1 = QStringLiteral("10");
+    libro.sconto1 = vb::Currency::fromInt(10);
     libro.txtdes = QStringLiteral("Libro però");
     scrivi(libro, "F9", "VE");
     scrivi(riga(QStringLiteral("CAN1"), QStringLiteral("1"), QStringLiteral("0,5")), "F6", "OC");
@@ -117,7 +117,7 @@ TEST_F(ScontrinoDati, EmissioneSenzaRegistratorePassaAlGruppoSuccessivo) {
 // the used-book discount; a copy bought from the customer takes no cash and sends none.
 TEST_F(ScontrinoDati, LaVenditaDellUsatoHaLaSuaRiga) {
     RigaBanco usato = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("7"));
-    usato.TXTSCO1 = QStringLiteral("20");
+    usato.sconto1 = vb::Currency::fromInt(20);
     scrivi(usato, "F9", "VU");
     scrivi(riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("6")), "F2", "AU");
     CampiIncasso c{QStringLiteral("5,60"), QStringLiteral("0"), QStringLiteral("5,60"), QString(), QStringLiteral("0")};

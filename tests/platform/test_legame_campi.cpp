@@ -142,3 +142,57 @@ TEST_F(LegameCampi, TheFiguresCompletedInTheRowGoBackOnlyIntoTheEmptyBoxes) {
     }
     EXPECT_EQ(prezzo->cursorPosition(), 1);
 }
+
+namespace {
+vb::Currency letta(const QString& t) {
+    return vb::IsNumeric(t) ? vb::Currency::fromVariant(QVariant(t)) : vb::Currency();
+}
+QString mostrata(vb::Currency c) {
+    QString t = vb::Format(c, QStringLiteral("0.####"));
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+} // namespace
+
+// A figure box is read once, by the reader the window gives, into a figure; the writer's figure
+// goes back only into a box that is empty or shows another figure, so "12,50" stays as typed.
+TEST_F(LegameCampi, AFigureBoxIsReadAsAFigureAndGoesBackOnlyWhereItShowsAnother) {
+    struct Cifre {
+        vb::Currency quantita = vb::Currency::fromInt(1), prezzo, sconto;
+    };
+    QLineEdit* sconto = new QLineEdit(&campi);
+    forms::LegameRiga<Cifre> l;
+    using L = forms::LegameRiga<Cifre>;
+    l.selezionaRitorno()
+        .cifreCon(letta, mostrata)
+        .cifra(quantita, &Cifre::quantita, L::Ritorno::torna)
+        .cifra(prezzo, &Cifre::prezzo, L::Ritorno::torna)
+        .cifra(sconto, &Cifre::sconto);
+    quantita->setText(QString());
+    prezzo->setText(QStringLiteral("12,50"));
+    sconto->setText(QStringLiteral("x"));
+    Cifre c = l.leggi();
+    EXPECT_EQ(c.quantita, vb::Currency()); // the empty box, not the member's default
+    EXPECT_EQ(c.prezzo, vb::Currency::parse(QStringLiteral("12.5")));
+    EXPECT_EQ(c.sconto, vb::Currency());
+
+    c.quantita = vb::Currency::fromInt(1);
+    c.sconto = vb::Currency::fromInt(7); // declared not to go back
+    prezzo->setCursorPosition(2);
+    l.rimetti(c);
+    EXPECT_EQ(quantita->text(), QStringLiteral("1"));
+    EXPECT_EQ(quantita->selectedText(), QStringLiteral("1"));
+    EXPECT_EQ(prezzo->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(prezzo->cursorPosition(), 2);
+    EXPECT_EQ(sconto->text(), QStringLiteral("x"));
+    c.prezzo = vb::Currency::fromInt(9);
+    l.rimetti(c);
+    EXPECT_EQ(prezzo->text(), QStringLiteral("9"));
+
+    // The texts a typing rule completed go back where they differ, selected or not as asked.
+    sconto->setText(QString());
+    forms::rimettiDigitati({{sconto, QStringLiteral("0")}, {quantita, QStringLiteral("1")}}, false);
+    EXPECT_EQ(sconto->text(), QStringLiteral("0"));
+    EXPECT_FALSE(sconto->hasSelectedText());
+}

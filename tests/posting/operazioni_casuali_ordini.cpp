@@ -14,6 +14,7 @@
 #include "posting/scrittura_intera.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::testing::casuali {
 
@@ -147,17 +148,18 @@ void venditaFidelity(db::Database& db, const Numeri& x) {
         const QString codice = articolo(x[0] + quint32(i));
         posting::RigaBanco r;
         r.TXTCODART = codice;
-        r.TXTQUA = QString::number(1 + (x[2] + quint32(i)) % 3);
-        r.TXTQUACOLLI = s("1");
-        r.txtpre = QString::number(1 + (x[3] + quint32(i)) % 12) + s(",") + QString::number(10 + x[4] % 90);
-        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = s("0");
+        r.quantita = posting::cifraCampo(QString::number(1 + (x[2] + quint32(i)) % 3));
+        r.colli = vb::Currency::fromInt(1);
+        r.prezzo = posting::cifraCampo(QString::number(1 + (x[3] + quint32(i)) % 12) + s(",") +
+                                       QString::number(10 + x[4] % 90));
+        r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         r.Txtiva = db.scalar(s("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
-        r.txtgia = s("0");
-        r.TXTultPREACQ = s("0");
+        r.giacenza = vb::Currency();
+        r.ultimoAcquisto = vb::Currency();
         r.txtdes = codice;
         r.txtfor = s("FORN1");
         r.txtCODcli = cliente;
-        r.TXTPESOART = s("0");
+        r.peso = vb::Currency();
         posting::SCRIVEriga(db, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
     }
     bookings::AGGIORNAcontabilita(db, v);

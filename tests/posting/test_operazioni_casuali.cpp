@@ -47,6 +47,7 @@
 #include "operazioni_casuali_ordini.h"
 #include "casuali_incassi.h"
 #include "accounting/verifica_registri.h"
+#include "posting/riga_magazzino.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -506,10 +507,10 @@ protected:
     sales::RigaVendita rigaDa(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
         sales::RigaVendita r;
         r.TXTCODART = QLatin1String(a.codice);
-        r.TXTQUA = QString::number(1 + x[3] % 5);
-        r.txtpre = prezzo(a, x[4]);
-        r.TXTSCO1 = x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0");
-        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.quantita = posting::cifraCampo(QString::number(1 + x[3] % 5));
+        r.prezzo = posting::cifraCampo(prezzo(a, x[4]));
+        r.sconto1 = posting::cifraCampo(x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0"));
+        r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         r.Txtiva = QLatin1String(a.iva);
         r.txtCODcli = cliente;
         return r;
@@ -996,18 +997,18 @@ protected:
     posting::RigaBanco rigaBanco(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
         posting::RigaBanco r;
         r.TXTCODART = QLatin1String(a.codice);
-        r.TXTQUA = QString::number(1 + x[3] % 4);
-        r.TXTQUACOLLI = QStringLiteral("1");
-        r.txtpre = prezzo(a, x[4]);
-        r.TXTSCO1 = x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0");
-        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.quantita = posting::cifraCampo(QString::number(1 + x[3] % 4));
+        r.colli = vb::Currency::fromInt(1);
+        r.prezzo = posting::cifraCampo(prezzo(a, x[4]));
+        r.sconto1 = posting::cifraCampo(x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0"));
+        r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         r.Txtiva = QLatin1String(a.iva);
-        r.txtgia = QStringLiteral("0");
-        r.TXTultPREACQ = QStringLiteral("0");
+        r.giacenza = vb::Currency();
+        r.ultimoAcquisto = vb::Currency();
         r.txtdes = QLatin1String(a.codice);
         r.txtfor = QStringLiteral("FORN1");
         r.txtCODcli = cliente;
-        r.TXTPESOART = QStringLiteral("0");
+        r.peso = vb::Currency();
         return r;
     }
 
@@ -1017,7 +1018,7 @@ protected:
             return;
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
         posting::RigaBanco r = rigaBanco(a, x, p->cliente);
-        const Currency ordine = tasto == QLatin1String("F5") ? posting::numero(r.TXTQUA) : Currency();
+        const Currency ordine = tasto == QLatin1String("F5") ? r.quantita : Currency();
         posting::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
         inPasso(*p);
     }
@@ -1062,7 +1063,8 @@ protected:
             return;
         posting::RigaBanco r = rigaBanco(*a, x, p->cliente);
         const qint64 tutte = qua.raw() / 10000;
-        r.TXTQUA = QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1));
+        r.quantita =
+            posting::cifraCampo(QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1)));
         bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);
         inPasso(*p);
     }
@@ -1109,7 +1111,7 @@ protected:
         posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
         static const char* const kTasti[][2] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
         const auto& t = kTasti[x[2] % 4];
-        const Currency ordine = QLatin1String(t[0]) == QLatin1String("F5") ? posting::numero(r.TXTQUA) : Currency();
+        const Currency ordine = QLatin1String(t[0]) == QLatin1String("F5") ? r.quantita : Currency();
         samples::SCRIVEriga(db(), g->o, r, QLatin1String(t[0]), QLatin1String(t[1]), ordine, g->ultimaRiga, g->totali);
     }
 

@@ -2,6 +2,8 @@
 // them, and the rules in force asked in order, the first refusal shown and final.
 #include "posting/prima_della_riga.h"
 
+#include "posting/riga_magazzino.h"
+
 #include "platform/dialogs.h"
 #include "support/scripted_dialogs.h"
 
@@ -19,13 +21,14 @@ namespace {
 
 class PrimaDellaRiga : public DialogsTest {};
 
+// A row as the binding reads it from boxes holding these texts.
 RigaBanco digitata(const char* qua, const char* pre, const char* sco1, const char* peso) {
     RigaBanco r;
     r.TXTCODART = QStringLiteral("LIB1");
-    r.TXTQUA = QString::fromLatin1(qua);
-    r.txtpre = QString::fromLatin1(pre);
-    r.TXTSCO1 = QString::fromLatin1(sco1);
-    r.TXTPESOART = QString::fromLatin1(peso);
+    r.quantita = posting::cifraCampo(QString::fromLatin1(qua));
+    r.prezzo = posting::cifraCampo(QString::fromLatin1(pre));
+    r.sconto1 = posting::cifraCampo(QString::fromLatin1(sco1));
+    r.peso = posting::cifraCampo(QString::fromLatin1(peso));
     return r;
 }
 
@@ -49,10 +52,10 @@ TEST_F(PrimaDellaRiga, EachKindOfWriteCompletesTheFiguresItsOwnWay) {
         SCOPED_TRACE(k.nome);
         RigaBanco r = digitata(k.qua, k.pre, k.sco1, k.peso);
         ASSERT_TRUE(posting::primaDellaRiga(r, QStringLiteral("F9"), k.c));
-        EXPECT_EQ(r.TXTQUA, QString::fromLatin1(k.quaDopo));
-        EXPECT_EQ(r.txtpre, QString::fromLatin1(k.preDopo));
-        EXPECT_EQ(r.TXTSCO1, QString::fromLatin1(k.sco1Dopo));
-        EXPECT_EQ(r.TXTPESOART, QString::fromLatin1(k.pesoDopo));
+        EXPECT_EQ(r.quantita, posting::cifraCampo(QString::fromLatin1(k.quaDopo)));
+        EXPECT_EQ(r.prezzo, posting::cifraCampo(QString::fromLatin1(k.preDopo)));
+        EXPECT_EQ(r.sconto1, posting::cifraCampo(QString::fromLatin1(k.sco1Dopo)));
+        EXPECT_EQ(r.peso, posting::cifraCampo(QString::fromLatin1(k.pesoDopo)));
     }
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
@@ -84,11 +87,11 @@ TEST_F(PrimaDellaRiga, RulesInForceSeeTheCompletedFiguresAndTheFirstRefusalIsFin
         EXPECT_EQ(viste->quantita, Currency::fromInt(1));
         EXPECT_EQ(viste->prezzo, Currency::parse(QStringLiteral("12.50")));
         EXPECT_EQ(viste->sconto1, Currency());
-        EXPECT_EQ(r.TXTQUA, QStringLiteral("1")); // completed all the same
+        EXPECT_EQ(r.quantita, Currency::fromInt(1)); // completed all the same
 
         // Within the first rule, the second is asked, in the order they came into force, and its
         // refusal ends the round.
-        r.txtpre = QStringLiteral("8");
+        r.prezzo = vb::Currency::fromInt(8);
         chiamate.clear();
         dlg->expectMsgBox(QStringLiteral("Attenzione: seconda regola."), dialogs::vbOK);
         EXPECT_FALSE(posting::primaDellaRiga(r, QStringLiteral("F9")));

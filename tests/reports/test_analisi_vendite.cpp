@@ -42,9 +42,8 @@ protected:
         sales::TotaliVendita totali;
         sales::RigaVendita v;
         v.TXTCODART = S("LIB1");
-        v.TXTQUA = QString::number(qua);
-        v.txtpre = S("10");
-        v.TXTSCO1 = v.TXTSCO2 = v.TXTSCO3 = v.TXTSCO4 = S("0");
+        v.quantita = vb::Currency::fromInt(qua);
+        v.prezzo = vb::Currency::fromInt(10);
         v.Txtiva = S("4");
         v.txtCODcli = cliente;
         sales::StatoRighe s;

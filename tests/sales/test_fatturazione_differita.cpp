@@ -10,6 +10,7 @@
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
 #include "yearend/riporto_documenti.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ protected:
         for (const Riga& r : righe) {
             sales::RigaVendita v;
             v.TXTCODART = QLatin1String(r.codice);
-            v.TXTQUA = QString::number(r.qua);
-            v.txtpre = QLatin1String(r.prezzo);
-            v.TXTSCO1 = v.TXTSCO2 = v.TXTSCO3 = v.TXTSCO4 = S("0");
+            v.quantita = posting::cifraCampo(QString::number(r.qua));
+            v.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
+            v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
             v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
             v.txtCODcli = cliente;
             sales::StatoRighe s;

@@ -49,9 +49,9 @@ protected:
         sales::TotaliVendita totali;
         sales::RigaVendita v;
         v.TXTCODART = S("LIB1");
-        v.TXTQUA = S("1");
-        v.txtpre = S("10");
-        v.TXTSCO1 = v.TXTSCO2 = v.TXTSCO3 = v.TXTSCO4 = S("0");
+        v.quantita = vb::Currency::fromInt(1);
+        v.prezzo = vb::Currency::fromInt(10);
+        v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
         v.Txtiva = S("4");
         v.txtCODcli = cliente;
         sales::StatoRighe s;

@@ -9,6 +9,7 @@
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,15 @@ protected:
     RigaVendita riga(const QString& codice, const QString& qua, const QString& prezzo, const QString& sco1) {
         RigaVendita r;
         r.TXTCODART = codice;
-        r.TXTQUA = qua;
-        r.txtpre = prezzo;
-        r.TXTSCO1 = sco1;
+        r.quantita = posting::cifraCampo(qua);
+        r.prezzo = posting::cifraCampo(prezzo);
+        r.sconto1 = posting::cifraCampo(sco1);
         r.Txtiva = valore(QStringLiteral("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         r.txtdes = QStringLiteral("Articolo ") + codice;
         r.txtCODcli = QStringLiteral("ROSSI");
         r.txtfor = QStringLiteral("GEN");
-        r.TXTPESOART = QStringLiteral("0,5");
-        r.TXTQUACOLLI = QStringLiteral("1");
+        r.peso = posting::cifraCampo(QStringLiteral("0,5"));
+        r.colli = vb::Currency::fromInt(1);
         r.DESCRIZIONIaggiuntive = codice == QLatin1String("CAN1");
         r.TIPOarticolo = valore(QStringLiteral("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         return r;

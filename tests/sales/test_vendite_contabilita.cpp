@@ -11,6 +11,7 @@
 #include "support/archivio_documenti.h"
 #include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,9 @@ protected:
     void vende(const Documento& d, const char* codice, const char* qua) {
         RigaVendita r;
         r.TXTCODART = QLatin1String(codice);
-        r.TXTQUA = QLatin1String(qua);
-        r.txtpre = QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10");
+        r.quantita = posting::cifraCampo(QLatin1String(qua));
+        r.prezzo =
+        posting::cifraCampo(QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
         r.Txtiva = QLatin1String(codice) == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
         r.txtCODcli = QStringLiteral("ROSSI");
         StatoRighe s;
@@ -507,8 +509,8 @@ TEST_F(ContabilitaVenditaTest, ARowRefusedByABusyArchiveIsToldAndWritesNothing) 
     db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
     RigaVendita r;
     r.TXTCODART = QStringLiteral("LIB1");
-    r.TXTQUA = QStringLiteral("1");
-    r.txtpre = QStringLiteral("10");
+    r.quantita = vb::Currency::fromInt(1);
+    r.prezzo = vb::Currency::fromInt(10);
     r.Txtiva = QStringLiteral("4");
     r.txtCODcli = QStringLiteral("ROSSI");
     StatoRighe s;

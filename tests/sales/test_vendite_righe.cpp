@@ -7,6 +7,7 @@
 #include "sales/righe_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,14 @@ protected:
     RigaVendita riga(const QString& codice, const QString& qua = QStringLiteral("1")) {
         RigaVendita r;
         r.TXTCODART = codice;
-        r.TXTQUA = qua;
-        r.txtpre = codice == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10");
+        r.quantita = posting::cifraCampo(qua);
+        r.prezzo = posting::cifraCampo(codice == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
         r.Txtiva = codice == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
         r.txtdes = QStringLiteral("Articolo ") + codice;
         r.txtCODcli = QStringLiteral("ROSSI");
-        r.TXTPESOART = QStringLiteral("0,5");
-        r.TXTQUACOLLI = QStringLiteral("1");
-        r.txtgia = QStringLiteral("50");
+        r.peso = posting::cifraCampo(QStringLiteral("0,5"));
+        r.colli = vb::Currency::fromInt(1);
+        r.giacenza = vb::Currency::fromInt(50);
         return r;
     }
     Currency iva(const Documento& d, const char* campo) {
@@ -163,7 +164,7 @@ TEST_F(RigheVenditaTest, BookingsGiftsAndNotesNeverEnterTheSaleTotalsOrVat) {
         totali = {};
         RigaVendita r = riga(QLatin1String(k.codice), QStringLiteral("2"));
         if (r.TXTCODART.isEmpty())
-            r.txtpre = r.TXTSCO1 = QStringLiteral("0");
+            r.prezzo = r.sconto1 = vb::Currency();
         ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QLatin1String(k.tasto), QLatin1String(k.tqua), {}, numeroRiga, totali).scritta);
         EXPECT_EQ(totali.totali.TXTTOTOPE, k.opera);
         EXPECT_EQ(totali.totali.txtTOTqua, k.quantita);
@@ -206,7 +207,7 @@ TEST_F(RigheVenditaTest, TheStockQuestionAnsweredNoLeavesNothingAndKeepsTheRowNu
     ctx().AVVISOprezzozero = true;
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
     r = riga(QStringLiteral("LIB1"));
-    r.txtpre = QStringLiteral("0");
+    r.prezzo = vb::Currency();
     EXPECT_EQ(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).esito,
               QStringLiteral("V0"));
     EXPECT_EQ(numeroRiga, 1);
@@ -219,7 +220,7 @@ TEST_F(RigheVenditaTest, ExtraDescriptionsAndComponentsLinkToTheMainRowsOwnNumbe
     db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Prima riga', DESCRIZ2 = 'Seconda riga' WHERE CODICE = 'KIT'"));
     Documento d = nuovo("VENDITE_F");
     RigaVendita r = riga(QStringLiteral("KIT"), QStringLiteral("2"));
-    r.txtpre = QStringLiteral("30");
+    r.prezzo = vb::Currency::fromInt(30);
     r.TIPOarticolo = QStringLiteral("C");
     r.DESCRIZIONIaggiuntive = true;
     const EsitoRigaVendita e = SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali);
@@ -267,7 +268,7 @@ TEST_F(RigheVenditaTest, AChangedRowMovesVatAndTotalsByTheDifferenceAndADeclined
     ctx().AVVISOprezzozero = true;
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
     RigaVendita zero = riga(QStringLiteral("CAN1"), QStringLiteral("3"));
-    zero.txtpre = QStringLiteral("0");
+    zero.prezzo = vb::Currency();
     EXPECT_FALSE(SALVAmodificariga(db(), d, 1, zero, tasto, totali).scritta);
     EXPECT_EQ(importo(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ?"), {d.operazione}), eur("2"));
     EXPECT_EQ(iva(d, "TOTIVA1"), ivaQuattro / 2.0);
@@ -302,8 +303,8 @@ TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculat
                 {"LIB1", "1", "1,2", "7,9"}};
     for (const Caso& c : casi) {
         RigaVendita r = riga(QLatin1String(c.codice), QLatin1String(c.qua));
-        r.txtpre = QLatin1String(c.prezzo);
-        r.TXTSCO1 = QLatin1String(c.sconto);
+        r.prezzo = posting::cifraCampo(QLatin1String(c.prezzo));
+        r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
         ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta)
             << c.codice << " " << c.qua;
     }
@@ -353,8 +354,8 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         int n = 0;
         RigaVendita r = riga(QStringLiteral("VEC1"), QLatin1String(c.qua));
         r.Txtiva = QStringLiteral("20");
-        r.txtpre = QLatin1String(c.prezzo);
-        r.TXTSCO1 = QLatin1String(c.sconto);
+        r.prezzo = posting::cifraCampo(QLatin1String(c.prezzo));
+        r.sconto1 = posting::cifraCampo(QLatin1String(c.sconto));
         ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, n, t).scritta);
         auto riepilogo = [&] {
             EXPECT_EQ(valore(QStringLiteral("SELECT CIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
@@ -368,10 +369,10 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         QString tasto;
         const Currency qua = eur(c.qua);
         RigaVendita piu = r;
-        piu.TXTQUA = posting::testoNumero(qua + Currency::fromInt(1));
+        piu.quantita = qua + Currency::fromInt(1);
         ASSERT_TRUE(SALVAmodificariga(db(), d, 1, piu, tasto, t).scritta);
         RigaVendita uguale = r;
-        uguale.TXTQUA = QLatin1String(c.qua);
+        uguale.quantita = posting::cifraCampo(QLatin1String(c.qua));
         ASSERT_TRUE(SALVAmodificariga(db(), d, 1, uguale, tasto, t).scritta);
         EXPECT_EQ(riepilogo(), eur(c.totale));
         if (d.TI_PO == QLatin1String("VF")) {

@@ -11,6 +11,7 @@
 #include "samples/saggi_operazione.h"
 #include "samples/saggi_righe.h"
 #include "support/verifica_prova.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::samples::test {
 
@@ -52,19 +53,19 @@ protected:
         posting::RigaBanco r;
         const db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
         r.TXTCODART = codice;
-        r.TXTQUA = qua;
-        r.TXTQUACOLLI = QStringLiteral("0");
-        r.txtpre = posting::testoNumero(art[QStringLiteral("PREZZO")].cur());
-        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.quantita = posting::cifraCampo(qua);
+        r.colli = vb::Currency();
+        r.prezzo = posting::cifraCampo(posting::testoNumero(art[QStringLiteral("PREZZO")].cur()));
+        r.sconto1 = r.sconto2 = r.sconto3 = r.sconto4 = vb::Currency();
         r.Txtiva = art[QStringLiteral("CODIVA")].str();
-        r.txtgia = posting::testoNumero(art[QStringLiteral("GIACENZA")].cur());
-        r.TXTultPREACQ = QStringLiteral("0");
+        r.giacenza = posting::cifraCampo(posting::testoNumero(art[QStringLiteral("GIACENZA")].cur()));
+        r.ultimoAcquisto = vb::Currency();
         r.txtdes = art[QStringLiteral("DESCRIZ")].str();
         r.txtfor = art[QStringLiteral("CODICEFO")].str();
         r.txtCODcli = arc->scalar(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE TIPO = 'SS' ORDER BY OPERAZIONE DESC"))
                           .toString();
         r.CMBdeposito = QStringLiteral("Deposito principale --(DP)");
-        r.TXTPESOART = QStringLiteral("0");
+        r.peso = vb::Currency();
         r.TIPOarticolo = art[QStringLiteral("TART")].str().toUpper();
         for (const char* d : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
             if (!art[QLatin1String(d)].str().isEmpty())

@@ -62,7 +62,7 @@ TEST_F(OperazioneSaggiTest, CopiaAdAltroInsegnanteMuoveIContatoriEPrendeIlNuovoI
     arc->execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Guida' WHERE CODICE = 'LIB1'"));
     const OperazioneSaggi o = nuova();
     posting::RigaBanco scontata = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
-    scontata.TXTSCO1 = QStringLiteral("10");
+    scontata.sconto1 = vb::Currency::fromInt(10);
     ASSERT_TRUE(scrivi(o, scontata, QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO")).scritta);
     ASSERT_TRUE(

@@ -6,6 +6,7 @@
 #include "posting/prima_della_riga.h"
 #include "posting/totali.h"
 #include "samples/saggi_liste.h"
+#include "posting/riga_magazzino.h"
 
 namespace velmo::samples::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(RigheSaggi, OgniTastoMuoveQuelloCheLaRigaDiceETornaIndietroConLoStorno) {
         totali = {};
         ultima = 0;
         posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
-        r.TXTSCO1 = QStringLiteral("10");
+        r.sconto1 = vb::Currency::fromInt(10);
         const posting::EsitoRiga e =
             scrivi(o, r, QLatin1String(c.tasto), QLatin1String(c.tqua), euro(c.ordine));
         ASSERT_TRUE(e.scritta);
@@ -109,14 +110,14 @@ TEST_F(RigheSaggi, ConsegnaOltreLaGiacenzaChiedePrima) {
 TEST_F(RigheSaggi, QuantitaNonValidaENotaSenzaArticolo) {
     const OperazioneSaggi o = nuova();
     posting::RigaBanco r = riga(QStringLiteral("LIB2"), QStringLiteral("0"));
-    r.txtpre = QStringLiteral("x");
-    r.TXTSCO2 = QString();
+    r.prezzo = posting::cifraCampo(QStringLiteral("x"));
+    r.sconto2 = posting::cifraCampo(QString());
     ASSERT_TRUE(scrivi(o, r, QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     // A note: no article, key F9, movement "VE"; it moves no counter and counts its piece in
     // "Quantità" (taken back with it).
     posting::RigaBanco nota;
     nota.txtdes = QStringLiteral("Consegnati a mano in segreteria");
-    nota.TXTQUA = nota.txtpre = QStringLiteral("0");
+    nota.quantita = nota.prezzo = vb::Currency();
     const posting::EsitoRiga n = scrivi(o, nota, QStringLiteral("F9"), QStringLiteral("VE"));
     ASSERT_TRUE(n.scritta);
     EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB2 1"), QStringLiteral("2 VE F9  1")}));
@@ -256,8 +257,8 @@ TEST_F(RigheSaggi, UnaRegolaSulleRigheValePerOgniTastoEPerLaModifica) {
 TEST_F(RigheSaggi, LineeDellaListaRighe) {
     const OperazioneSaggi o = nuova();
     posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
-    r.TXTSCO1 = QStringLiteral("10");
-    r.TXTSCO3 = QStringLiteral("5");
+    r.sconto1 = vb::Currency::fromInt(10);
+    r.sconto3 = vb::Currency::fromInt(5);
     ASSERT_TRUE(scrivi(o, r, QStringLiteral("F5"), QStringLiteral("SP"), euro("2")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO")).scritta);
     arc->execute(QStringLiteral("UPDATE vlm_01c SET ORA = '2024-09-10T09:05:00' WHERE OPERAZIONE = ?"), {o.operazione});

@@ -7,6 +7,7 @@
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 
 namespace velmo::testing {
@@ -49,16 +50,14 @@ protected:
         posting::RigaBanco r;
         db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
         r.TXTCODART = codice;
-        r.TXTQUA = qua;
-        r.TXTQUACOLLI = QStringLiteral("1");
-        r.txtpre = prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo;
-        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.quantita = posting::cifraCampo(qua);
+        r.colli = vb::Currency::fromInt(1);
+        r.prezzo = posting::cifraCampo(
+            prezzo.isEmpty() ? vb::Format(art[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")) : prezzo);
         r.Txtiva = art[QStringLiteral("CODIVA")].str();
-        r.txtgia = vb::Format(art[QStringLiteral("GIACENZA")].cur(), QStringLiteral("0"));
-        r.TXTultPREACQ = QStringLiteral("0");
+        r.giacenza = posting::cifraCampo(vb::Format(art[QStringLiteral("GIACENZA")].cur(), QStringLiteral("0")));
         r.txtdes = art[QStringLiteral("DESCRIZ")].str();
         r.txtCODcli = QStringLiteral("CL-GE");
-        r.TXTPESOART = QStringLiteral("0");
         r.TIPOarticolo = art[QStringLiteral("TART")].str().toUpper();
         return r;
     }
