@@ -82,17 +82,17 @@ TEST_F(ArchivioRigheBanco, UnaVenditaVariaLasciaLArchivioDiSempre) {
     };
     for (const auto& c : casi) {
         RigaBanco r = riga(QLatin1String(c.codice), QLatin1String(c.qua), QLatin1String(c.prezzo));
-        r.TXTSCO1 = QLatin1String(c.sconto);
+        r.sconto1 = numero(QLatin1String(c.sconto));
         EsitoRiga e;
         if (QLatin1String(c.tqua) == QLatin1String("VU")) {
             // The copy bought earlier in this sale, picked and sold as the used-book F9 does.
             r.USATOselezionato = Currency::fromVariant(
                 arc->scalar(QStringLiteral("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND TQUA = 'AU'"),
                             {v.operazione}));
-            e = VENDEusato(*arc, v, r, numero(r.TXTSCO1), ctx().AVVISOprezzozero, ultima, totali);
+            e = VENDEusato(*arc, v, r, r.sconto1, ctx().AVVISOprezzozero, ultima, totali);
         } else {
             e = scrivi(r, QLatin1String(c.tasto), QLatin1String(c.tqua),
-                       QLatin1String(c.tasto) == QLatin1String("F5") ? numero(r.TXTQUA) : Currency());
+                       QLatin1String(c.tasto) == QLatin1String("F5") ? r.quantita : Currency());
         }
         ASSERT_TRUE(e.scritta) << c.codice << ' ' << c.tasto << ' ' << c.tqua;
     }
