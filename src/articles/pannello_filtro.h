@@ -21,10 +21,10 @@ class QWidget;
 
 namespace velmo {
 class Form;
-namespace forms {
+}
+namespace velmo::forms {
 class Campi;
 }
-} // namespace velmo
 
 namespace velmo::articles {
 
