@@ -6,6 +6,7 @@
 #include "platform/vb_liste.h"
 #include "platform/printer_run.h"
 #include "util/module1.h"
+#include "util/blocchi.h"
 
 #include <sqlite3.h>
 
@@ -110,25 +111,8 @@ struct DataScheda {
     }
 };
 
-// Rows kept in blocks of a thousand: a card of many rows grows without moving, and touching
-// again, the rows it has read.
 template <class T>
-class Blocchi {
-public:
-    void push_back(T&& v) {
-        if (n_ % kBlocco == 0)
-            blocchi_.push_back(std::make_unique<T[]>(kBlocco));
-        blocchi_.back()[n_ % kBlocco] = std::move(v);
-        ++n_;
-    }
-    size_t size() const { return n_; }
-    const T& operator[](size_t i) const { return blocchi_[i / kBlocco][i % kBlocco]; }
-
-private:
-    static constexpr size_t kBlocco = 1024;
-    std::vector<std::unique_ptr<T[]>> blocchi_;
-    size_t n_ = 0;
-};
+using Blocchi = util::Blocchi<T, 1024>;
 
 // The card's movement rows as read, each written as its thirteen columns when it is shown; then
 // the closing rows as written.

@@ -9,6 +9,7 @@
 #include "posting/iva.h"
 #include "posting/tipi_movimento.h"
 #include "posting/totali_movimenti.h"
+#include "util/blocchi.h"
 
 #include <QHash>
 
@@ -391,25 +392,8 @@ private:
     const QString* maiuscolo_ = nullptr;
 };
 
-// Values kept in blocks of a few hundred: a run's rows are neither moved as they grow nor each
-// given an allocation, and a block stays small enough to come from the pages freed before.
 template <class T>
-class Blocchi {
-public:
-    static constexpr size_t kBlocco = 256;
-    void push_back(T v) {
-        if (n_ % kBlocco == 0)
-            blocchi_.push_back(std::make_unique<T[]>(kBlocco));
-        blocchi_.back()[n_ % kBlocco] = std::move(v);
-        ++n_;
-    }
-    size_t size() const { return n_; }
-    const T& operator[](size_t i) const { return blocchi_[i / kBlocco][i % kBlocco]; }
-
-private:
-    std::vector<std::unique_ptr<T[]>> blocchi_;
-    size_t n_ = 0;
-};
+using Blocchi = util::Blocchi<T, 256>;
 
 // The card's lines as read: a movement's values, its texts written when the list asks for its
 // line; the totals by movement type as written.
