@@ -681,7 +681,13 @@ void frmVenbanco::txtcodart_Invio() {
         for (QChar c : bc)
             numerico = numerico && c.isDigit();
         if (numerico && (bc.size() == 8 || bc.size() == 13)) {
-            txtqua->setText(quantita);
+            // The quantity typed before the code is the person's: read by the quantity's rule
+            // ("0*" is no sale, "1000*" no more than the box takes), the scan stopped when refused.
+            if (!caselle::daDigitato(txtqua, quantita)) {
+                txtcodart->setFocus();
+                txtcodart->selectAll();
+                return;
+            }
             txtcodart->setText(resto);
             st.TROVATObarcode = true;
         }

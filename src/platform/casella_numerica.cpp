@@ -116,6 +116,12 @@ int& sospensioni() {
     return n;
 }
 
+// The box a typing key is being handled in (Battitura).
+QPointer<QLineEdit>& inBattitura() {
+    static QPointer<QLineEdit> c;
+    return c;
+}
+
 // Puts the value before the run back as an edit, so that the window's own change handlers
 // (row totals) follow it.
 void rimette(QLineEdit* c, const QString& prima) {
@@ -371,7 +377,7 @@ void dichiara(QLineEdit* casella, const Regola& r) {
         Stato* s = stato(casella);
         if (!s)
             return;
-        if (s->battuta) {
+        if (s->battuta || inBattitura() == casella) {
             s->battuta = false;
             return;
         }
@@ -436,6 +442,28 @@ bool daDigitato(QLineEdit* c, const QString& testo) {
     inCorso() = true;
     MsgBox(codice_ ? messaggioCodice() : messaggioRifiuto(r.messaggio, nomeCasella(c, r), testo.trimmed(), motivo),
            dialogs::vbExclamation | dialogs::vbOKOnly);
+    inCorso() = false;
+    return false;
+}
+
+QString messaggioMancante(const QString& box, bool data) {
+    return QStringLiteral("Attenzione: la casella \"%1\" è vuota: inserire %2.").arg(box, data ? s("la data") : s("il valore"));
+}
+
+bool necessaria(QLineEdit* c) {
+    const Regola* r = regola(c);
+    const bool vuota = !r ? c->text().trimmed().isEmpty()
+                       : r->data_() ? leggeData(c->text(), *r).vuota
+                                    : leggeCifra(c->text(), *r).vuota;
+    if (!vuota)
+        return true;
+    QPointer<QLineEdit> g(c);
+    inCorso() = true;
+    MsgBox(messaggioMancante(nomeCasella(c, r ? *r : Regola()), r && r->data_()), dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (g && digitabile(g)) {
+        g->setFocus(Qt::OtherFocusReason);
+        g->selectAll();
+    }
     inCorso() = false;
     return false;
 }
@@ -556,6 +584,22 @@ bool applicaTutte(QWidget* finestra) {
         if (c != fuoco && stato(c) && !applica(c))
             return false;
     return true;
+}
+
+Battitura::Battitura(QWidget* target, const QKeyEvent* e) {
+    auto* c = qobject_cast<QLineEdit*>(target);
+    const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool digita = (e->text().size() == 1 && e->text().at(0).isPrint()) || e->key() == Qt::Key_Delete ||
+                        e->key() == Qt::Key_Backspace;
+    if (!c || !stato(c) || !semplice || !digita || inBattitura())
+        return;
+    inBattitura() = c;
+    attiva_ = true;
+}
+
+Battitura::~Battitura() {
+    if (attiva_)
+        inBattitura() = nullptr;
 }
 
 Sospensione::Sospensione() { ++sospensioni(); }

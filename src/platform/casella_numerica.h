@@ -55,6 +55,13 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore);
 // value, the box keeping what it held.
 bool daDigitato(QLineEdit* casella, const QString& testo);
 
+// A box a save cannot do without (the date of a document being numbered, of points taken): true
+// when it holds something; empty, the user is asked for it (the box named), the focus goes to it
+// and the save is the caller's to stop. Never a default in its place.
+bool necessaria(QLineEdit* casella);
+// What the user reads then.
+QString messaggioMancante(const QString& box, bool data);
+
 // The value of a figure box as its rule reads it: nothing when empty or refused.
 std::optional<vb::Currency> valore(const QLineEdit* casella);
 // The date of a date box as its rule reads it: invalid when empty or refused.
@@ -86,6 +93,20 @@ bool lasciata(QWidget* w, const QFocusEvent* e);
 // A button pressed with the mouse (the key routing): true when it goes no further, as a scanned
 // code's run was pending in a box of its window (a button that takes no focus leaves no box).
 bool premuto(QWidget* bottone);
+
+// While one lives, what the window does to the box a typing key was pressed in (a character,
+// Delete, Backspace) is the person's typing: a window that empties the box before the key's
+// character leaves the value a refusal puts back as it was (the key routing makes one).
+class Battitura {
+public:
+    Battitura(QWidget* target, const QKeyEvent* e);
+    ~Battitura();
+    Battitura(const Battitura&) = delete;
+    Battitura& operator=(const Battitura&) = delete;
+
+private:
+    bool attiva_ = false;
+};
 
 // While one lives the rule reads no box left (Esc: the window drops what was typed).
 class Sospensione {

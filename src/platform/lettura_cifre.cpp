@@ -210,8 +210,10 @@ LetturaData leggeData(const QString& testo, const Regola& r) {
     }
     bool annoOk = false;
     const int lavoro = ctx().ANNOcorrente.toInt(&annoOk);
-    // A few years back (documents of the years before) up to the next year.
-    if (r.annoDiLavoro && annoOk && lavoro > 0 && (anno < lavoro - 5 || anno > lavoro + 1))
+    // A few years back (documents of the years before) up to the next year; a document's own date
+    // in the working year only.
+    if (r.annoDiLavoro && annoOk && lavoro > 0 &&
+        (r.soloAnnoDiLavoro ? anno != lavoro : (anno < lavoro - 5 || anno > lavoro + 1)))
         l.lontana = true;
     l.data = d;
     return l;

@@ -37,6 +37,7 @@ struct Regola {
     // Dates.
     bool annoCorto = false;    // shown with a two-digit year ("15/03/24")
     bool annoDiLavoro = true;  // a year far from the working year is asked about
+    bool soloAnnoDiLavoro = false; // any other year is asked about (a document's own date)
     int primoAnno = 1900, ultimoAnno = 2099;
 
     static Regola quantita() { return di(Genere::Quantita); }
@@ -56,6 +57,8 @@ struct Regola {
     Regola conAnnoCorto() const { Regola r = *this; r.annoCorto = true; return r; }
     // A date of any year of the calendar's range (a birth date): no question about the working year.
     Regola senzaAnnoDiLavoro() const { Regola r = *this; r.annoDiLavoro = false; return r; }
+    // The date a document is numbered on: a date of any year but the working one is asked about.
+    Regola delDocumento() const { Regola r = *this; r.annoDiLavoro = r.soloAnnoDiLavoro = true; return r; }
 
     bool data_() const { return genere == Genere::Data; }
 
