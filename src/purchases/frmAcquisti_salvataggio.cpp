@@ -50,12 +50,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
     // A number given takes its date: asked for when emptied, never the load's date in its place.
     const bool conFattura = tabellaTestata() == QLatin1String("VLM_01T") || (reso && st.NOTACREDITOabilitata);
     const bool conDdt = tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty();
-    const auto numerato = [](const QString& numero) {
-        const QString t = numero.trimmed();
-        return !t.isEmpty() && t != QLatin1String("0");
-    };
-    if ((conFattura && numerato(n.txtPnumfat) && !caselle::necessaria(txtPdatafat)) ||
-        (conDdt && numerato(n.txtPnumddt) && !caselle::necessaria(txtPdataddt)))
+    if ((conFattura && !dataDelNumero(false)) || (conDdt && !dataDelNumero(true)))
         return;
     bool fatturaRifiutata = false, ddtRifiutato = false;
     st.NOTACREDITOregistrata = false;

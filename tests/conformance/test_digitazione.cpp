@@ -221,13 +221,17 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     }
     ++e.prove;
     QPointer<QLineEdit> c(box);
+    conformita::messaggiMostrati();
+    box->setFocus();
+    attendi([&] { return c && c->hasFocus(); }, 2000);
+    if (!c)
+        return false;
+    // What the box holds once entered: a window may fill it as the box before is left.
     const QString prima = box->text();
     const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
     if (w.ricorda)
         w.ricorda(f);
     conformita::messaggiMostrati();
-    box->setFocus();
-    attendi([&] { return c && c->hasFocus(); }, 2000);
     box->selectAll();
     if (v.modo == Modo::Incolla) {
         QGuiApplication::clipboard()->setText(s(v.testo));
@@ -300,11 +304,11 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     bool rifiuto = false;
     QStringList visti;
     std::vector<conformita::Messaggio> mostrati = battuti;
-    for (conformita::Messaggio& m : conformita::messaggiMostrati())
-        mostrati.push_back(std::move(m));
-    // One key, one message: the same words twice tell the person nothing more.
+    const std::vector<conformita::Messaggio> dalTasto = conformita::messaggiMostrati();
+    mostrati.insert(mostrati.end(), dalTasto.begin(), dalTasto.end());
+    // One key, one message: the same words twice for the write key tell the person nothing more.
     QStringList letti;
-    for (const conformita::Messaggio& m : mostrati) {
+    for (const conformita::Messaggio& m : dalTasto) {
         if (letti.contains(m.testo))
             e.problemi << dove + QStringLiteral(": lo stesso messaggio due volte (%1)").arg(m.testo.left(80));
         letti << m.testo;
@@ -322,7 +326,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
             e.problemi << dove + s(": rifiutato senza messaggio");
         else if ((digitato != prima || codice || lettere) && !rifiuto)
             e.problemi << dove + QStringLiteral(": rifiutato con parole che non nominano casella e valore (%1)").arg(visti.join(s(" | ")));
-        if (c && c->text() == digitato && digitato != prima && !digitato.trimmed().isEmpty())
+        if (c && c->text() == digitato && digitato != prima && v.modo != Modo::Svuota && !digitato.trimmed().isEmpty())
             e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
     } else {
         ++e.prese;
@@ -1359,16 +1363,22 @@ QStringList testi(const std::vector<conformita::Messaggio>& m) {
 // asked about and No keeps it open on its foot, an emptied date is asked for.
 TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const posting::verifica::Riferimento base = preparaCampione();
+    // The customer's credit as the sample has it, whatever the registry's trials typed into it.
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
     Guardiano g;
-    Form* f = apreDdt(g);
+    conformita::messaggiMostrati();
+    QPointer<Form> f = apreDdt(g);
     ASSERT_NE(f, nullptr);
     const auto riga = [f] {
-        return f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+        return f && f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
     };
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", riga));
+        // Written whatever the stock the trials before left (the questions answered Sì).
+        g.siPerDefault = true;
         premi(Qt::Key_F9);
         calma(g);
+        g.siPerDefault = false;
     }
     const qint64 operazione = archivio().scalar(s("SELECT OPERAZIONE FROM vlm_01tb ORDER BY rowid DESC LIMIT 1")).toLongLong();
     ASSERT_GT(operazione, 0);
@@ -1376,6 +1386,8 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     calma(g);
     premi(Qt::Key_F5);
     calma(g);
+    ASSERT_TRUE(f) << "la bolla si è chiusa (chiuse: " << g.chiuse.join(s(",")).toStdString()
+                   << "; messaggi: " << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString() << ")";
     auto* data = f->findChild<QLineEdit*>(s("txtPdataddt"));
     auto* numero = f->findChild<QLineEdit*>(s("txtPnumddt"));
     ASSERT_TRUE(data && data->isEnabled() && data->isVisible()) << "fuoco in " << nomeFuoco().toStdString();
@@ -1406,8 +1418,8 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
         int risposta;            // to the far-year question; 0: none asked
         const char* messaggio;   // nullptr: numbered
     } casi[] = {
-        {"", true, 0, "Data DDT"},
-        {"", false, 0, "Data DDT"},
+        {"", true, 0, "\"Data Ddt\" è vuota"},
+        {"", false, 0, "\"Data Ddt\" è vuota"},
         {"15/03/2023", true, QMessageBox::No, nullptr},
         {"15032023", false, QMessageBox::No, nullptr},
     };

@@ -596,13 +596,16 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     f->txtqua->clear();
     entra(f->txtpre);
     EXPECT_EQ(f->txtqua->text(), "0");
-    // The quantity's decimals complete: on to the price.
+    // The quantity's decimals typed, it keeps the focus: a digit more is the quantity's, never
+    // the price's.
     entra(f->txtqua);
     f->txtqua->clear();
-    digita(f->txtqua, QStringLiteral("2,5"));
+    digita(f->txtqua, QStringLiteral("2,50"));
     EXPECT_EQ(fuoco(), f->txtqua);
-    digita(f->txtqua, QStringLiteral("0"));
-    EXPECT_EQ(fuoco(), f->txtpre);
+    digita(f->txtqua, QStringLiteral("5"));
+    EXPECT_EQ(fuoco(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,505"));
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("2"));
     // A scanned EAN-8 is no figure, in the quantity nor in the price: refused, the figure stays.
     f->txtqua->setText(QStringLiteral("1"));
     f->txtpre->setText(QStringLiteral("12"));

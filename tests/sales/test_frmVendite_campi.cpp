@@ -350,16 +350,23 @@ protected:
     }
 };
 
-TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) {
+TEST_F(CampiRiga, TheQuantityKeepsTheFocusWhileTypedAndNeverTakesABarcode) {
     frmVendite* f = riga();
+    // Its decimals typed, the quantity keeps the focus: a digit more is the quantity's ("0,005" is
+    // refused, its 5 never the price).
     f->txtqua->clear();
     entra(f->txtqua);
-    digita(f->txtqua, QStringLiteral("2,5"));
+    digita(f->txtqua, QStringLiteral("0,00"));
     EXPECT_TRUE(f->txtqua->hasFocus());
-    QTest::keyClick(f->txtqua, Qt::Key_0);
-    EXPECT_TRUE(f->txtpre->hasFocus());
+    QTest::keyClick(f->txtqua, Qt::Key_5);
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("0,005"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato.\nIl valore \"0,005\" di"), dialogs::vbOK);
+    entra(f->txtpre);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f->txtqua->hasFocus());
     // A second comma is no longer dropped in silence ("1,2,3" was taken as 1,23): "2,5," is
-    // complete and moves on, and the quantity is refused with the window's words.
+    // refused with the window's words.
     f->txtqua->clear();
     entra(f->txtqua);
     digita(f->txtqua, QStringLiteral("2,5"));
