@@ -61,9 +61,11 @@ void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(dove, Qt::Key(tasto), m);
 }
 
+// The events a key or a message box sent, handled: the X server's round trips (focus, a window
+// mapped) come back well within the settle; its length is most of the run's time.
 void calma(Guardiano& g) {
     attendi([&] { return g.libero(); }, 5000);
-    assesta(40);
+    assesta(15);
 }
 
 // A value as a person types it (key by key), a scanner sends it (its digits and Enter) or a person
@@ -228,6 +230,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         return false;
     // What the box holds once entered: a window may fill it as the box before is left.
     const QString prima = box->text();
+    QString svuotata = prima;
     const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
     if (w.ricorda)
         w.ricorda(f);
@@ -244,6 +247,9 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         // (emptied as an edit of the box, whatever a window's own Delete puts in).
         box->selectAll();
         box->del();
+        // The box emptied by the person: what the window leaves in it (a discount's 0) may be the
+        // value a refused paste goes back to.
+        svuotata = box->text();
         QGuiApplication::clipboard()->setText(s(v.testo), QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() / 2, box->height() / 2));
     } else {
@@ -260,6 +266,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     const std::vector<conformita::Messaggio> battuti = conformita::messaggiMostrati();
     const bool filtrato = !battuti.empty() && v.modo != Modo::Scansione;
     const QString digitato = c->text();
+
     if (filtrato && digitato.trimmed().isEmpty()) {
         ++e.rifiutate;
         if (w.pronta(f, g))
@@ -326,8 +333,8 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
             e.problemi << dove + s(": rifiutato senza messaggio");
         else if ((digitato != prima || codice || lettere) && !rifiuto)
             e.problemi << dove + QStringLiteral(": rifiutato con parole che non nominano casella e valore (%1)").arg(visti.join(s(" | ")));
-        if (c && c->text() == digitato && digitato != prima && v.modo != Modo::Svuota && !digitato.trimmed().isEmpty())
-            e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
+        if (c && c->text() == digitato && digitato != prima && digitato != svuotata && v.modo != Modo::Svuota && !digitato.trimmed().isEmpty())
+            e.problemi << dove + QStringLiteral(": la casella tiene \"%1\" (prima \"%2\")").arg(digitato, prima);
     } else {
         ++e.prese;
         if (rifiuto)

@@ -619,6 +619,18 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
         EXPECT_EQ(c->text(), prima) << c->objectName().toStdString();
         EXPECT_EQ(fuoco(), c);
     }
+    // Nor in a discount, one code after another typed over the figure selected: the figure stays.
+    f->TXTSCO1->setText(QStringLiteral("2"));
+    for (const char* codice : {"12345678", "8001234567890"}) {
+        entra(f->TXTSCO1);
+        f->TXTSCO1->selectAll();
+        digita(f->TXTSCO1, QLatin1String(codice));
+        EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        QTest::keyClick(f->TXTSCO1, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
+    }
     // Not a number: said, and the cursor goes back.
     entra(f->txtqua);
     f->txtqua->setText(QStringLiteral("1,2,3"));
