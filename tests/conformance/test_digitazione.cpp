@@ -862,17 +862,17 @@ Form* dialogoCarico(Guardiano& g) {
     return d;
 }
 
-// A load on its rows page: the dialog's invoice typed and F11.
-Form* carico(Guardiano& g, const char* numero) {
+// A load on its rows page: the dialog's invoice (or delivery note) typed and F11.
+Form* carico(Guardiano& g, const char* numero, bool ddt = false) {
     if (Form* f = finestraAperta("frmAcquisti"))
         return f;
     Form* d = dialogoCarico(g);
     if (!d)
         return nullptr;
-    if (auto* fattura = d->findChild<QRadioButton*>(s("OPTfat")); fattura && !fattura->isChecked())
-        QTest::mouseClick(fattura, Qt::LeftButton);
-    d->findChild<QLineEdit*>(s("txtDfat"))->setText(s("12/03/2024"));
-    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s(numero));
+    if (auto* tipo = d->findChild<QRadioButton*>(s(ddt ? "OPTddt" : "OPTfat")); tipo && !tipo->isChecked())
+        QTest::mouseClick(tipo, Qt::LeftButton);
+    d->findChild<QLineEdit*>(s(ddt ? "txtDddt" : "txtDfat"))->setText(s("12/03/2024"));
+    d->findChild<QLineEdit*>(s(ddt ? "txtNddt" : "txtNfat"))->setText(s(numero));
     d->findChild<QPushButton*>(s("CMDF11"))->click();
     calma(g);
     return finestraAperta("frmAcquisti");
@@ -943,6 +943,38 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
             return ultimo(s("vlm_01t"), s("DATAFAT"));
         if (c == QLatin1String("txtspetra"))
             return ultimo(s("vlm_01t"), s("SPESETRA"));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    archivioQuadra(base);
+}
+
+// The foot of a load from the supplier's delivery note: its date is the document's own.
+TEST(Digitazione, CaricoDaDdtPiede) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    Finestra w;
+    w.nome = s("frmAcquisti (piede del ddt)");
+    auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
+    w.pronta = [tab](Form* f, Guardiano& g) {
+        calma(g);
+        if (QTabWidget* t = tab(f); t && t->currentIndex() != 2) {
+            t->setCurrentIndex(2); // the summary's tab, clicked
+            calma(g);
+        }
+        auto* d = f->findChild<QLineEdit*>(s("txtPdataddt"));
+        return d && d->isEnabled() && d->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = carico(g, "D48", true);
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.date = {s("txtPdataddt")};
+    w.necessarie = {s("txtPdataddt")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_01t"), s("vlm_01tb")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtPdataddt"))
+            return ultimo(s("vlm_01tb"), s("DATABOLLA"));
         return std::nullopt;
     };
     provaFinestra(w);
