@@ -878,6 +878,19 @@ Form* carico(Guardiano& g, const char* numero, bool ddt = false) {
     return finestraAperta("frmAcquisti");
 }
 
+// A load back on its summary's page (its tab clicked), the foot's date box `data` open.
+std::function<bool(Form*&, Guardiano&)> sulPiede(const char* data) {
+    return [data](Form*& f, Guardiano& g) {
+        calma(g);
+        if (auto* t = f->findChild<QTabWidget*>(s("ANAgrafica")); t && t->currentIndex() != 2) {
+            t->setCurrentIndex(2);
+            calma(g);
+        }
+        auto* d = f->findChild<QLineEdit*>(s(data));
+        return d && d->isEnabled() && d->isVisible();
+    };
+}
+
 } // namespace
 
 TEST(Digitazione, CaricoDaFatturaRighe) {
@@ -919,16 +932,7 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (piede)");
-    auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
-    w.pronta = [tab](Form* f, Guardiano& g) {
-        calma(g);
-        if (QTabWidget* t = tab(f); t && t->currentIndex() != 2) {
-            t->setCurrentIndex(2); // the summary's tab, clicked
-            calma(g);
-        }
-        auto* d = f->findChild<QLineEdit*>(s("txtPdatafat"));
-        return d && d->isEnabled() && d->isVisible();
-    };
+    w.pronta = sulPiede("txtPdatafat");
     w.apre = [&w](Guardiano& g) -> Form* {
         Form* f = carico(g, "47");
         return f && w.pronta(f, g) ? f : nullptr;
@@ -954,16 +958,7 @@ TEST(Digitazione, CaricoDaDdtPiede) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (piede del ddt)");
-    auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
-    w.pronta = [tab](Form* f, Guardiano& g) {
-        calma(g);
-        if (QTabWidget* t = tab(f); t && t->currentIndex() != 2) {
-            t->setCurrentIndex(2); // the summary's tab, clicked
-            calma(g);
-        }
-        auto* d = f->findChild<QLineEdit*>(s("txtPdataddt"));
-        return d && d->isEnabled() && d->isVisible();
-    };
+    w.pronta = sulPiede("txtPdataddt");
     w.apre = [&w](Guardiano& g) -> Form* {
         Form* f = carico(g, "D48", true);
         return f && w.pronta(f, g) ? f : nullptr;
