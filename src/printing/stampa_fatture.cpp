@@ -12,6 +12,7 @@
 #include "printing/foglio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -264,6 +265,8 @@ private:
     void fineCorpo();
     void piede();
     void totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto);
+    // The document's total at Y under its caption, 14 points bold, from `x` by its length.
+    void totaleDocumento(vb::Currency totale, long y, long x);
     void segue();
 
     PrintRun& run_;
@@ -761,12 +764,7 @@ void Fattura::piede() {
             yi += 150;
         }
 
-    // Right-aligned on the total box's caption, whatever the number of digits.
-    const QString t = vb::Format(totale, S("#,##0.00"));
-    pic_.font.bold = true;
-    pic_.font.size = 14;
-    const long x = 10800 - static_cast<long>(pic_.TextWidth(t));
-    dato(t, base_ + 2400, x);
+    totaleDocumento(totale, base_ + 2400, 8700);
     pic_.font.bold = false;
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
@@ -854,10 +852,17 @@ void Fattura::bandaFA() {
     const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
     dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, T + 300, 8500);
 
+    totaleDocumento(totale, T + 1300, 8500);
+}
+
+void Fattura::totaleDocumento(vb::Currency totale, long y, long x) {
     const QString t = vb::Format(totale, S("#,##0.00"));
+    // The form lines a total up by its length, 100 twips a character from four to nine.
+    static constexpr long passi[] = {750, 650, 550, 450, 350, 250};
+    const qsizetype n = t.size();
     pic_.font.bold = true;
     pic_.font.size = 14;
-    dato(t, T + 1300, 10800 - static_cast<long>(pic_.TextWidth(t)));
+    dato(t, y, x + (n >= 4 && n <= 9 ? passi[n - 4] : 0));
 }
 
 void Fattura::trasporto() {
@@ -880,8 +885,11 @@ void Fattura::trasporto() {
     if (!vettore.isEmpty()) {
         pic_.font = print::Font{S("Times New Roman"), 12, true};
         voce(S("Vettore:"), T + 2430, 100);
-        // The carrier's line starts clear of its caption, whatever the caption's face measures.
-        xVettore = std::max<long>(1000, 100 + static_cast<long>(pic_.TextWidth(S("Vettore:"))) + 100);
+        // The carrier's line at the form's place after its caption; only a caption face wider
+        // than the one the form was drawn for pushes it on, half a blank clear of the caption.
+        const double fine = 100 + pic_.TextWidth(S("Vettore:"));
+        const double bianco = std::min(pic_.TextWidth(S(" ")), print::textWidth(print::Font{S("Courier New"), 8}, S(" ")));
+        xVettore = std::max<long>(1000, std::lround(std::ceil(fine + bianco / 2)));
     }
     pic_.font = print::Font{S("Courier New"), 8};
     if (!vettore.isEmpty()) {
@@ -913,7 +921,8 @@ void Fattura::trasporto() {
         const QString numero = QString::number(n.toDouble());
         colli = desc == numero ? numero : desc;
     }
-    if (colli != QLatin1String("0")) dato(colli, 15500, 4850);
+    // A description of the packages keeps off the driver's signature line, smaller where it must.
+    if (colli != QLatin1String("0")) datoStretto(colli, 15500, 4850, 5800 - 4850 - pic_.TextWidth(S(" ")) / 2);
     dato(S("________________________"), 15500, 5800);
     dato(S("________________________"), 15500, 8500);
     pic_.font.size = 7;
