@@ -265,6 +265,11 @@ private:
     void fineCorpo();
     void piede();
     void totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto);
+    // The VAT box's lines, from the summary of the document's VAT record.
+    std::vector<RigaCastelletto> castelletto() const;
+    // The totals line under its captions: goods, discount and goods after VAT at `yMerce`, the
+    // expenses, the line's total and the packages at `ySpese`.
+    void lineaTotali(long yMerce, long ySpese);
     // The document's total at Y under its caption, 14 points bold, from `x` by its length.
     void totaleDocumento(vb::Currency totale, long y, long x);
     void segue();
@@ -704,31 +709,9 @@ void Fattura::fineCorpo() {
 void Fattura::piede() {
     pic_.font.size = 8.25;
     const long yv = base_ + 300;
-    auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
-    dato(importo(netto_.round(2)), yv, 200);
-    QString sconto = txt(testa_, S("sconto")).trimmed();
-    if (sconto.isEmpty()) sconto = S("0");
-    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), yv, 1400);
-
-    std::vector<RigaCastelletto> castelletto;
-    if (iva_ && !iva_->EOF_()) {
-        RiepilogoIva r;
-        CALCOLAimpiva(*iva_, r);
-        RAGGRUPPAimpiva(r);
-        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
-    }
+    const std::vector<RigaCastelletto> castelletto = this->castelletto();
     const vb::Currency totale = totaleCastelletto(castelletto);
-    // The goods after VAT and the expenses before theirs, as the totals line's captions say;
-    // the expenses' VAT is in the document's total only.
-    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
-    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
-    dato(importo(merce), yv, 2250);
-    dato(importo(cur(testa_, S("spesetra"))), yv, 3500);
-    dato(importo(cur(testa_, S("spesefat"))), yv, 4800);
-    dato(importo(cur(testa_, S("speseese"))), yv, 6000);
-    dato(importo((merce + spese).round(2)), yv, 7300);
-    const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
-    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, yv, 8500);
+    lineaTotali(yv, yv);
     QString scontrino = txt(testa_, S("scontrino")).trimmed();
     if (scontrino == QLatin1String("0")) scontrino.clear();
     const QDate dataScontrino = testa_.hasField(S("datascontrino")) ? testa_[S("datascontrino")].date() : QDate();
@@ -794,13 +777,7 @@ void Fattura::bandaFA() {
     voce(S("Imponibile"), T + 900, 4500);
     voce(S("Imposta"), T + 900, 6200);
     box(T + 800, 80, 7200, 14300);
-    std::vector<RigaCastelletto> castelletto;
-    if (iva_ && !iva_->EOF_()) {
-        RiepilogoIva r;
-        CALCOLAimpiva(*iva_, r);
-        RAGGRUPPAimpiva(r);
-        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
-    }
+    const std::vector<RigaCastelletto> castelletto = this->castelletto();
     // The frame holds four lines at the usual size. More lines (a fifth rate, expenses under a
     // code of their own) close up in a smaller size inside it, and the deferred-VAT wording is
     // then left to the caption, which already carries it.
@@ -836,23 +813,35 @@ void Fattura::bandaFA() {
     voce(S("Totale Fattura"), T + 1000, 8700);
     pic_.font.bold = false;
 
+    lineaTotali(T + 350, T + 300);
+    totaleDocumento(totaleCastelletto(castelletto), T + 1300, 8500);
+}
+
+std::vector<RigaCastelletto> Fattura::castelletto() const {
+    if (!iva_ || iva_->EOF_()) return {};
+    RiepilogoIva r;
+    CALCOLAimpiva(*iva_, r);
+    RAGGRUPPAimpiva(r);
+    return righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
+}
+
+void Fattura::lineaTotali(long yMerce, long ySpese) {
     auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
-    const vb::Currency totale = totaleCastelletto(castelletto);
-    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
-    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
-    dato(importo(netto_.round(2)), T + 350, 200);
+    dato(importo(netto_.round(2)), yMerce, 200);
     QString sconto = txt(testa_, S("sconto")).trimmed();
     if (sconto.isEmpty()) sconto = S("0");
-    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), T + 350, 1400);
-    dato(importo(merce), T + 350, 2250);
-    dato(importo(cur(testa_, S("spesetra"))), T + 300, 3500);
-    dato(importo(cur(testa_, S("spesefat"))), T + 300, 4800);
-    dato(importo(cur(testa_, S("speseese"))), T + 300, 6000);
-    dato(importo((merce + spese).round(2)), T + 300, 7300);
+    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), yMerce, 1400);
+    // The goods after VAT and the expenses before theirs, as the totals line's captions say;
+    // the expenses' VAT is in the document's total only.
+    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
+    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
+    dato(importo(merce), yMerce, 2250);
+    dato(importo(cur(testa_, S("spesetra"))), ySpese, 3500);
+    dato(importo(cur(testa_, S("spesefat"))), ySpese, 4800);
+    dato(importo(cur(testa_, S("speseese"))), ySpese, 6000);
+    dato(importo((merce + spese).round(2)), ySpese, 7300);
     const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
-    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, T + 300, 8500);
-
-    totaleDocumento(totale, T + 1300, 8500);
+    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, ySpese, 8500);
 }
 
 void Fattura::totaleDocumento(vb::Currency totale, long y, long x) {
