@@ -15,6 +15,7 @@
 #include "purchases/frmAcquisti.h"
 #include "sales/acquisizione.h"
 #include "sales/frmComodo.h"
+#include "support/piani_query.h"
 #include "support/temp_drives.h"
 
 #include <QApplication>
@@ -363,6 +364,68 @@ TEST_F(FinestraRigheTest, NoteLinesAreWrittenAsTextRowsOneAfterTheOther) {
                      rs[QStringLiteral("TQUA")].str();
     EXPECT_EQ(righe, QStringList({"/Consegna al magazzino B/AM", "/Fragile/AM"}));
     EXPECT_EQ(f->COrpo->rowCount(), 2);
+}
+
+// A load begun from the entry dialog and given up before anything went into it leaves nothing
+// behind, whichever way it is left: Esc from its rows and its summary, Esc from its header, or
+// the window closed. One with a row stays.
+TEST_F(FinestraRigheTest, ALoadGivenUpBeforeAnythingWentIntoItLeavesNothing) {
+    const auto base = posting::verifica::riferimento(db());
+    auto resta = [&](const QString& numero) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toInt() +
+               db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ?"), {numero}).toInt() +
+               db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {numero}).toInt();
+    };
+    enum class Via { RigheEPiede, Testata, Chiusura };
+    for (Via via : {Via::RigheEPiede, Via::Testata, Via::Chiusura}) {
+        frmAcquisti* f = apreFattura();
+        ASSERT_NE(f, nullptr);
+        const QString numero = f->TXTTESTricerca->text();
+        ASSERT_GT(resta(numero), 0);
+        velmo::testing::RaccoltaIstruzioni raccolta(db());
+        switch (via) {
+        case Via::RigheEPiede:
+            QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+            ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+            raccolta.accendi();
+            QTest::keyClick(f->CMD(0), Qt::Key_Escape);
+            raccolta.spegni();
+            EXPECT_FALSE(f->st.OPERAZIONEaperta);
+            break;
+        case Via::Testata:
+            f->scheda(0);
+            f->ESEGUEtasto(0);
+            EXPECT_FALSE(f->st.OPERAZIONEaperta);
+            break;
+        case Via::Chiusura:
+            f->Unload();
+            break;
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(resta(numero), 0) << int(via);
+        if (via == Via::RigheEPiede) {
+            // It finds what it removes by index on a year's archive.
+            velmo::testing::statisticheArchivioGrande(db());
+            EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(db(), raccolta.istruzioni()), QStringList{});
+            velmo::testing::senzaStatistiche(db());
+        }
+        velmo::testing::chiudeFinestreAcquisti();
+        velmo::testing::contestoFinestraAcquisti();
+    }
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    // With a row written the load is the shop's: it stays.
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    riga(f, "LIB1", "1", "10");
+    f->Unload();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ?"), {numero}).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toInt(), 1);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
