@@ -771,6 +771,20 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(TEST_ACQU || OPE_ACQU) FROM vlm_01cb WHERE OPERAZIONE = 900"))
                   .toString(),
               QStringLiteral("S%1,S%1").arg(numero));
+    // Invoiced whole, the delivery note waits no longer: opened, it shows "Da fatturare" off.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 900")).toString(),
+              QStringLiteral("N"));
+    {
+        frmAcquisti* n = velmo::testing::apreFinestraAcquisti(false, true);
+        n->TXTTESTricerca->setText(QStringLiteral("900"));
+        n->CARICAoperazione();
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(n->RStesta);
+        EXPECT_EQ(n->txtPnumddt->text(), QStringLiteral("77"));
+        EXPECT_FALSE(n->txtdafatturare->isChecked());
+        n->Unload();
+        QApplication::setActiveWindow(f);
+    }
     // The goods are counted once; the entry follows the rows.
     EXPECT_EQ(giacenza("LIB1"), eur("4"));
     EXPECT_EQ(giacenza("LIB2"), eur("2"));
@@ -808,6 +822,8 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
                                          "FROM vlm_01cb WHERE OPERAZIONE = 900"))
                   .toString(),
               QLatin1String("4N00,2N00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 900")).toString(),
+              QStringLiteral("S"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
