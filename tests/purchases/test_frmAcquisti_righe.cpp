@@ -465,6 +465,59 @@ TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     EXPECT_TRUE(f->st.RIGAattiva);
 }
 
+// Two barcodes nobody has, one after the other: the one article editor opens for each with a
+// card of its own (the barcode scanned, a code of its own, nothing of the article before), and
+// each row takes the article just made.
+TEST_F(FinestraRigheTest, TwoNewArticlesInARowEachGetACardOfTheirOwn) {
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    app::registerCoreCommands(util::commands());
+    const QString numero = f->TXTTESTricerca->text();
+    struct Nuovo {
+        const char* ean;
+        const char* descrizione;
+        QString codice;
+    } nuovi[] = {{"9788800000016", "Antologia", {}}, {"9788800000023", "Grammatica", {}}};
+    for (Nuovo& n : nuovi) {
+        f->txtcodart->setText(QLatin1String(n.ean));
+        dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+        dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+            QApplication::setActiveWindow(&a);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(a.ARTICOLOnuovo) << n.ean;
+            EXPECT_EQ(a.Txtbc->text(), QLatin1String(n.ean));
+            EXPECT_TRUE(a.Txtdes->text().isEmpty()) << a.Txtdes->text().toStdString();
+            n.codice = a.TXTCODICE->text();
+            a.Txtdes->setText(QLatin1String(n.descrizione));
+            a.Txtiva->setText(QStringLiteral("22"));
+            QTest::keyClick(&a, Qt::Key_F4);
+            EXPECT_FALSE(a.isLoaded());
+        });
+        EXPECT_TRUE(f->CREAarticolo());
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtcodart->text(), n.codice);
+        EXPECT_EQ(f->Txtdes->text(), QLatin1String(n.descrizione));
+        f->txtqua->setText(QStringLiteral("2"));
+        f->txtpre->setText(QStringLiteral("10"));
+        f->ESEGUEtasto(9);
+        dlg->expectAllAnswered();
+    }
+    ASSERT_NE(nuovi[0].codice, nuovi[1].codice);
+    for (const Nuovo& n : nuovi)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESCRIZ || '|' || BC FROM vlm_art WHERE CODICE = ?"), {n.codice})
+                      .toString(),
+                  QStringLiteral("%1|%2").arg(QLatin1String(n.descrizione), QLatin1String(n.ean)));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE) FROM (SELECT CODICE FROM vlm_01c WHERE OPERAZIONE = ? "
+                                         "ORDER BY NUMRIG)"),
+                          {numero})
+                  .toString(),
+              nuovi[0].codice + u',' + nuovi[1].codice);
+    f->scheda(2);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
