@@ -202,37 +202,44 @@ protected:
         EXPECT_FALSE(w->ARTICOLOvisualizzato);
         QTest::keyClick(w, Qt::Key_Escape);
     }
-    // A customer in the customers' window, then an invoice of two rows in the sales-document
-    // window: new document, rows, foot, number and save (which posts it), and its print.
-    void fatturaStampata() {
+    // A new customer in the customers' window (F5, the request for the VAT number cancelled,
+    // Yes), typed and saved with F4; its code as the window shows it then.
+    QString nuovoCliente(const QString& nome, const QString& via, const QString& citta, const QString& piva) {
         menu("cli");
         auto* c = finestra<registries::frmClienti>();
-        ASSERT_NE(c, nullptr);
+        if (!c) {
+            ADD_FAILURE() << "no customers' window";
+            return {};
+        }
         attiva(c);
         dlg->expectInputCancel();
         dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."),
                           dialogs::vbYes);
         c->Txtdescriz->setFocus();
-        premi(Qt::Key_F5);
-        // Numeric coding: the customer has its number from the start.
-        ASSERT_TRUE(c->RECORDcaricato);
-        EXPECT_EQ(c->txtCodice->text(), QStringLiteral("00001"));
-        compila(c->Txtdescriz, QStringLiteral("Scuola Media Galilei"));
-        compila(c->TXTVIA, QStringLiteral("Via Dante 5"));
-        compila(c->Txtcitta, QStringLiteral("ROMA"));
-        compila(c->Txtpiva, QStringLiteral("01234567897"));
+        QTest::keyClick(c->Txtdescriz, Qt::Key_F5);
+        EXPECT_TRUE(c->RECORDcaricato);
+        const QString codice = c->txtCodice->text();
+        compila(c->Txtdescriz, nome);
+        compila(c->TXTVIA, via);
+        compila(c->Txtcitta, citta);
+        if (!piva.isEmpty())
+            compila(c->Txtpiva, piva);
         c->Txtdescriz->setFocus();
         dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbNo);
-        premi(Qt::Key_F4);
+        QTest::keyClick(c->Txtdescriz, Qt::Key_F4);
         dlg->expectAllAnswered();
-        const QString cliente =
-            valore(QStringLiteral("SELECT CODICE FROM vlm_cl WHERE RAGSOC = 'Scuola Media Galilei'")).toString();
-        ASSERT_FALSE(cliente.isEmpty());
-        QTest::keyClick(c, Qt::Key_Escape);
-
+        EXPECT_EQ(valore(QStringLiteral("SELECT RAGSOC FROM vlm_cl WHERE CODICE = ?"), {codice}).toString(), nome);
+        return codice;
+    }
+    // A new invoice of `cliente` in the sales-document window, picked with F11: the window on its
+    // rows page, the focus in the article code.
+    sales::frmVendite* nuovaFattura(const QString& cliente) {
         menu("vefa");
         auto* v = finestra<sales::frmVendite>();
-        ASSERT_NE(v, nullptr);
+        if (!v) {
+            ADD_FAILURE() << "no sales-document window";
+            return nullptr;
+        }
         attiva(v);
         v->TXTTESTricerca->setFocus();
         dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& k) {
@@ -240,11 +247,24 @@ protected:
             k.CLIENTI->setEditText(cliente);
             QTest::keyClick(k.CLIENTI, Qt::Key_Return);
         });
-        premi(Qt::Key_F11);
+        QTest::keyClick(v->TXTTESTricerca, Qt::Key_F11);
         dlg->expectAllAnswered();
         attiva(v); // back from the customer pick
-        ASSERT_TRUE(v->st.DOCUMENTOaperto);
-        ASSERT_EQ(v->ANAgrafica->currentIndex(), 1);
+        EXPECT_TRUE(v->st.DOCUMENTOaperto);
+        EXPECT_EQ(v->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), v->txtcodart) << (focus() ? focus()->objectName().toStdString() : "");
+        return v;
+    }
+    // A customer in the customers' window, then an invoice of two rows in the sales-document
+    // window: new document, rows, foot, number and save (which posts it), and its print.
+    void fatturaStampata() {
+        // Numeric coding: the customer has its number from the start.
+        const QString cliente = nuovoCliente(QStringLiteral("Scuola Media Galilei"), QStringLiteral("Via Dante 5"),
+                                             QStringLiteral("ROMA"), QStringLiteral("01234567897"));
+        ASSERT_EQ(cliente, QStringLiteral("00001"));
+        QTest::keyClick(finestra<registries::frmClienti>(), Qt::Key_Escape);
+        sales::frmVendite* v = nuovaFattura(cliente);
+        ASSERT_NE(v, nullptr);
         const qint64 operazione = v->TXTTESTricerca->text().toLongLong();
         ASSERT_EQ(focus(), v->txtcodart) << (focus() ? focus()->objectName().toStdString() : "");
         // Two rows: two exercise books, one dictionary; F9 writes each.
@@ -508,28 +528,12 @@ TEST_P(PrimoGiorno, AFirstLoadWithNewArticlesAndSupplierThenASaleAndAnInvoice) {
     EXPECT_EQ(euro(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {titoli[0].codice}), importo("2"));
 
     // --- a customer without a postcode, and an invoice of the second title.
-    menu("cli");
-    auto* c = finestra<registries::frmClienti>();
-    ASSERT_NE(c, nullptr);
-    attiva(c);
-    dlg->expectInputCancel();
-    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."),
-                      dialogs::vbYes);
-    c->Txtdescriz->setFocus();
-    premi(Qt::Key_F5);
-    const QString cliente = c->txtCodice->text();
+    const QString cliente =
+        nuovoCliente(QStringLiteral("Scuola Media Galilei"), QStringLiteral("Via Dante 5"), QStringLiteral("ROMA"), {});
     EXPECT_EQ(cliente, QStringLiteral("00001"));
-    compila(c->Txtdescriz, QStringLiteral("Scuola Media Galilei"));
-    compila(c->TXTVIA, QStringLiteral("Via Dante 5"));
-    compila(c->Txtcitta, QStringLiteral("ROMA"));
-    c->Txtdescriz->setFocus();
-    dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbNo);
-    premi(Qt::Key_F4);
-    dlg->expectAllAnswered();
-    EXPECT_EQ(valore(QStringLiteral("SELECT RAGSOC FROM vlm_cl WHERE CODICE = ?"), {cliente}).toString(),
-              QStringLiteral("Scuola Media Galilei"));
     EXPECT_TRUE(valore(QStringLiteral("SELECT CAP FROM vlm_cl WHERE CODICE = ?"), {cliente}).isNull());
     // Recalled, it shows no postcode.
+    auto* c = finestra<registries::frmClienti>();
     compila(c->txtCodice, cliente);
     premi(Qt::Key_Return);
     ASSERT_TRUE(c->RECORDcaricato);
@@ -537,22 +541,9 @@ TEST_P(PrimoGiorno, AFirstLoadWithNewArticlesAndSupplierThenASaleAndAnInvoice) {
     QTest::keyClick(c, Qt::Key_Escape);
     QTest::keyClick(c, Qt::Key_Escape);
 
-    menu("vefa");
-    auto* v = finestra<sales::frmVendite>();
+    sales::frmVendite* v = nuovaFattura(cliente);
     ASSERT_NE(v, nullptr);
-    attiva(v);
-    v->TXTTESTricerca->setFocus();
-    dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& k) {
-        k.CLIENTI->setFocus();
-        k.CLIENTI->setEditText(cliente);
-        QTest::keyClick(k.CLIENTI, Qt::Key_Return);
-    });
-    premi(Qt::Key_F11);
-    dlg->expectAllAnswered();
-    attiva(v);
-    ASSERT_TRUE(v->st.DOCUMENTOaperto);
     const qint64 fattura = v->TXTTESTricerca->text().toLongLong();
-    ASSERT_EQ(focus(), v->txtcodart);
     scrive(QLatin1String(titoli[1].ean));
     premi(Qt::Key_Return);
     compila(v->txtqua, QStringLiteral("2"));
