@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "purchases/frmAcquisti.h"
+#include "purchases/movimenti_acquisto.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -111,6 +112,56 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     EXPECT_FALSE(f.op.OPERAZIONEmodificabile);
     EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
+}
+
+// The two summary lines under the movements read as the supplier's card: "Tot.avere" the Dare
+// sum (the goods and VAT a load owes), "Tot.dare" the Avere sum (what was paid), and the state
+// with the difference. A return's lines stand in Avere.
+TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
+    using velmo::testing::kCarico;
+    using velmo::testing::kReso;
+    const struct Caso {
+        const velmo::purchases::TabelleAcquisto& t;
+        qint64 numero;
+        const char* pagato;
+        QStringList riepilogo;
+    } casi[] = {
+        {kCarico, 10, nullptr, {"Tot.avere 122,00   Tot.dare 0,00|", " NS CREDITO  |122,00"}},
+        {kCarico, 11, "100", {"Tot.avere 122,00   Tot.dare 100,00|", " NS CREDITO  |22,00"}},
+        {kCarico, 12, "122", {"Tot.avere 122,00   Tot.dare 122,00|", "CHIUSO |0,00"}},
+        {kCarico, 13, "150", {"Tot.avere 122,00   Tot.dare 150,00|", "NS DEBITO  |28,00"}},
+        {kReso, 14, nullptr, {"Tot.avere 0,00   Tot.dare 122,00|", "NS DEBITO  |122,00"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.numero);
+        acquisto(c.t, c.numero);
+        if (c.pagato) {
+            PagamentoAcquisto p;
+            p.TIPOpagamento = QStringLiteral("B");
+            p.LISTApaga = QStringLiteral("Bonifico bancario --(BB)");
+            p.TXTpIMP = QLatin1String(c.pagato);
+            p.txtdesope = QStringLiteral("Bonifico");
+            p.txtdatapag = QStringLiteral("10/03/2024");
+            p.txtCODcli = QStringLiteral("FORN1");
+            p.TIPOdocumento = QStringLiteral("FAT");
+            p.VDATAcar = QDate(2024, 3, 1);
+            ASSERT_TRUE(REGISTRApagamento(db(), c.t, c.numero, p).registrato);
+        }
+        frmAcquisti& f = finestra(c.t, c.numero);
+        f.CARICAmovimenti();
+        const int n = f.MOVImenti->rowCount();
+        ASSERT_GE(n, 2);
+        QStringList riepilogo;
+        for (int r = n - 2; r < n; ++r)
+            riepilogo << f.MOVImenti->item(r, 3)->text() + u'|' +
+                             (f.MOVImenti->item(r, 5) ? f.MOVImenti->item(r, 5)->text() : QString());
+        EXPECT_EQ(riepilogo, c.riepilogo);
+        EXPECT_EQ(f.MOVImenti->item(n - 2, 2)->text(), QStringLiteral("Riepilogo"));
+        f_->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f_ = nullptr;
+    }
+    EXPECT_TRUE(saldiCoerenti());
 }
 
 TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {

@@ -57,8 +57,8 @@ TEST_F(MovimentiAcquistoTest, OwnLedgerLinesPaymentsAndOtherRegistrationsMakeThe
                             QStringLiteral("210|0302|Carico (iva)|Dare|22,00|210"),
                             QStringLiteral("210|0401|Carico (merce)|Dare|100,00|210"),
                             QStringLiteral("121|0101|Bonifico (cassa)|Avere|100,00|121"),
-                            QStringLiteral("|Riepilogo|Tot.avere 107,00   Tot.dare 122,00|||"),
-                            QStringLiteral("||NS DEBITO  ||15,00|"),
+                            QStringLiteral("|Riepilogo|Tot.avere 122,00   Tot.dare 107,00|||"),
+                            QStringLiteral("|| NS CREDITO  ||15,00|"),
                         }));
     EXPECT_EQ(m.TOTALEdare, eur("122"));
     EXPECT_EQ(m.TOTALEavere, eur("107"));
