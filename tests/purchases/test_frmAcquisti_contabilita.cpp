@@ -7,7 +7,6 @@
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "purchases/frmAcquisti.h"
-#include "purchases/movimenti_acquisto.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -135,16 +134,12 @@ TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.numero);
         acquisto(c.t, c.numero);
+        // Each load its own invoice: a payment names it.
+        const QString fattura = QStringLiteral("F%1").arg(c.numero);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ? WHERE OPERAZIONE = ?"), {fattura, c.numero});
         if (c.pagato) {
-            PagamentoAcquisto p;
-            p.TIPOpagamento = QStringLiteral("B");
-            p.LISTApaga = QStringLiteral("Bonifico bancario --(BB)");
-            p.TXTpIMP = QLatin1String(c.pagato);
-            p.txtdesope = QStringLiteral("Bonifico");
-            p.txtdatapag = QStringLiteral("10/03/2024");
-            p.txtCODcli = QStringLiteral("FORN1");
-            p.TIPOdocumento = QStringLiteral("FAT");
-            p.VDATAcar = QDate(2024, 3, 1);
+            PagamentoAcquisto p = pagamento(c.pagato);
+            p.txtPnumfat = fattura;
             ASSERT_TRUE(REGISTRApagamento(db(), c.t, c.numero, p).registrato);
         }
         frmAcquisti& f = finestra(c.t, c.numero);

@@ -15,20 +15,6 @@ using namespace velmo::testing;
 
 class MovimentiAcquistoTest : public AcquistoPosting {
 protected:
-    PagamentoAcquisto pagamento(const char* importo, const char* tipo = "B") {
-        PagamentoAcquisto p;
-        p.TIPOpagamento = QLatin1String(tipo);
-        p.LISTApaga = QStringLiteral("BONIFICO --(BB)");
-        p.TXTpIMP = QLatin1String(importo);
-        p.txtdesope = QStringLiteral("Bonifico");
-        p.txtdatapag = QStringLiteral("10/03/2024");
-        p.txtCODcli = QStringLiteral("FORN1");
-        p.txtPnumfat = QStringLiteral("F1");
-        p.txtPnumddt = QStringLiteral("D9");
-        p.TIPOdocumento = QStringLiteral("FAT");
-        p.VDATAcar = QDate(2024, 2, 28);
-        return p;
-    }
     static QStringList testi(const MovimentiAcquisto& m) {
         QStringList out;
         for (const sales::RigaMovimento& r : m.righe)

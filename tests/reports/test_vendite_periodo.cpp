@@ -400,6 +400,14 @@ TEST_F(VenditePeriodo, QuantitiesAndStockInTheCompanysQuantityFormat) {
                 EXPECT_EQ(a1, (QStringList{QLatin1String(c.due) + QLatin1Char('|') + giacenza,
                                            QLatin1String(c.uno) + QLatin1Char('|') + giacenza}));
             EXPECT_EQ(totali, QStringList{QLatin1String(c.totale)});
+            // The print holds the list's figures.
+            if (!sintetica && QLatin1String(c.formato) == QLatin1String("0.00")) {
+                jobs.clear();
+                f.keyBar()->button(9)->click();
+                ASSERT_EQ(jobs.size(), 1u);
+                pdf(jobs[0].pages, QStringLiteral("rapporto_periodico_quantita"),
+                    {QStringLiteral("2,00"), QStringLiteral("1,00"), QStringLiteral("5,00"), QStringLiteral("7,00")});
+            }
             QTest::keyClick(f.COrpo, Qt::Key_Escape);
             ASSERT_FALSE(f.ELENCOattivo);
         }
