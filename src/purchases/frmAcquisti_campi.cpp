@@ -38,9 +38,9 @@ bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
 } // namespace
 
 void frmAcquisti::collegaCampiDocumento() {
-    // The dates: the supplier's documents with the entry dialog's words, they and the foot's and
-    // the row's shown with two digits of the year (four typed are taken too), a lot's
-    // production and expiry any year.
+    // The dates: the supplier's documents with the entry dialog's words; they, the foot's and the
+    // row's shown with two digits of the year where these read back as the same year (four typed
+    // are taken too); a lot's production and expiry any year.
     campi_->dichiara({txtDfat, {}, {},
                       caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida."))});
     campi_->dichiara({txtDddt, {}, {},

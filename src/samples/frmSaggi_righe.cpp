@@ -143,8 +143,7 @@ void frmSaggi::mostraTotali(const posting::TotaliBanco& t) {
     TXTTOTOPE->setText(posting::formato2(t.TXTTOTOPE));
     Txttotpar->setText(posting::formato2(t.Txttotpar));
     txtTOTqua->setText(posting::formato2(t.txtTOTqua));
-    // Only a booked copy moves the booked total: a delivery or a gift leaves its box as it was,
-    // empty for an operation that never booked.
+    // Only a booked copy moves the booked total: a delivery or a gift leaves its box as it stands.
     if (t.TXTTOTPARPRE != posting::numero(TXTTOTPARPRE->text()))
         TXTTOTPARPRE->setText(posting::formato2(t.TXTTOTPARPRE));
 }
