@@ -504,9 +504,13 @@ TEST_F(ControlloStampe, Ricevute) {
                               righe(101, S("VF"), S("PR"), n);
                               return stampa(S("RICPRENOT"), S(modulo), S("VENPRE"), 101, riepilogo, true);
                           }});
+    // With the figures the purchase window hands it: the value of the goods loaded is printed.
     layout.push_back({S("Ricevuta di carico"), [=](int n) {
                           righe(201, S("AM"), S("AM"), n);
                           return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(n));
+                      },
+                      [](const QString& nome, const std::vector<print::Page>& p) {
+                          return printing::conti::difettiCarico(nome, p) + pagineDocumento(nome, p, 2300, 13600);
                       }});
     layout.push_back({S("DDT a fornitore"), [=](int n) {
                           righe(201, S("AM"), S("AM"), n);
