@@ -254,13 +254,19 @@ std::vector<print::Page> registroIva(const QString& registro, int n) {
     });
 }
 
-std::vector<print::Page> elencoAdottati(const char* modulo, int n) {
+// An adoption list of a class in a layout ("SCHEDA": the booking card), of the school named.
+reports::DatiElenco datiElenco(const char* modulo, const QString& scuola) {
     reports::DatiElenco d;
     d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
     d.modulo = d.scheda ? S("V") : S(modulo);
     d.orizzontale = !d.scheda && modulo[0] == 'O';
     d.classe = S("3");
-    d.scuola = {QString(), kNomeLungo, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+    d.scuola = {QString(), scuola, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+    return d;
+}
+
+std::vector<print::Page> elencoAdottati(const char* modulo, int n) {
+    reports::DatiElenco d = datiElenco(modulo, kNomeLungo);
     d.note = S("Prenotazioni entro il 30 giugno; consegna a domicilio per ordini superiori a 100 euro, "
                "buoni scuola e cedole librarie accettati");
     for (int i = 1; i <= n; ++i)
@@ -978,12 +984,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
     for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
         casi.push_back({S("Elenco adottati %1").arg(S(modulo)),
                         [=]() {
-                            reports::DatiElenco d;
-                            d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
-                            d.modulo = d.scheda ? S("V") : S(modulo);
-                            d.orizzontale = !d.scheda && modulo[0] == 'O';
-                            d.classe = S("3");
-                            d.scuola = {QString(), nome, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+                            reports::DatiElenco d = datiElenco(modulo, nome);
                             for (int i = 0; i < 2; ++i)
                                 d.righe.push_back({codice, S("CC-") + codice, descrizione(1), S("U"), S("AB CD EF"), S("NAC"),
                                                    S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
