@@ -6,6 +6,8 @@
 // is shaped).
 #include "floors/floors_rapporti.h"
 
+#include "platform/printer.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -20,12 +22,8 @@ namespace velmo::bench::floors {
 
 namespace {
 
-QFont carattere(int pixel) {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(pixel);
-    return f;
-}
+// The face the prints are drawn in, as they realise it.
+QFont carattere(int pixel) { return print::toQFont(print::Font{QStringLiteral("Courier New"), pixel / double(print::TwipsPerPoint)}); }
 
 // A font's measures: from its one advance when it is fixed-pitch.
 struct Misura {
