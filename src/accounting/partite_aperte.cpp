@@ -20,7 +20,7 @@ using vb::Currency;
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString importo(Currency c) { return allineaImporto(vb::twoDecimalsText(c), 9); }
+QString importo(Currency c) { return vb::twoDecimalsText(c, 9); }
 
 QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb::Format(c, S("0.00")), 9); }
 

@@ -72,22 +72,30 @@ enum : int { cDescrizione, cDocumento, cDataDoc, cDataIns, cImporto, cSezione, c
 
 QDate data(const db::Cursor& m, int c) { return m.isNull(c) ? QDate() : m.field(c).date(); }
 
-lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio) {
+// The texts that repeat down an account's movements, each kept from the line before.
+struct Ripetuti {
+    QString descrizione, sezione;
+};
+
+lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio, Ripetuti& gia) {
     // Tens of thousands of lines: the texts that repeat are made once, each line's in one go.
     static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
-    QString descrizione = m.text(cDescrizione);
+    gia.descrizione = m.text(cDescrizione, gia.descrizione);
     const QString documento = m.text(cDocumento);
     QDate giorno = data(m, cDataDoc);
     if (!giorno.isValid())
         giorno = data(m, cDataIns);
     const QString quando = vb::shortDateText(giorno);
-    descrizione.reserve(descrizione.size() + documento.size() + quando.size() + 5);
+    QString descrizione;
+    descrizione.reserve(gia.descrizione.size() + documento.size() + quando.size() + 5);
+    descrizione.append(gia.descrizione);
     if (!documento.isEmpty())
         descrizione.append(QLatin1String(" -- ")).append(documento);
     if (giorno.isValid())
         descrizione.append(u' ').append(quando);
-    const QString testo = m.isNull(cImporto) ? QString() : adatta(vb::twoDecimalsText(m.currency(cImporto)), 9);
-    const bool dare = m.text(cSezione).compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    const QString testo = m.isNull(cImporto) ? QString() : vb::twoDecimalsText(m.currency(cImporto), 9);
+    gia.sezione = m.text(cSezione, gia.sezione);
+    const bool dare = gia.sezione.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
     lookup::RigaLista r;
     r.colonne.reserve(11);
     r.colonne << QString() << descrizione << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b << b << b
@@ -97,9 +105,11 @@ lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio) 
 }
 
 QString dettaglio(const QString& operazione, const QString& operMoma) {
-    QString t = QStringLiteral("Oper.COGE: ") + operazione;
+    QString t;
+    t.reserve(24 + operazione.size() + operMoma.size());
+    t.append(QLatin1String("Oper.COGE: ")).append(operazione);
     if (!operMoma.isEmpty())
-        t += QStringLiteral(", Oper.Maga: ") + operMoma;
+        t.append(QLatin1String(", Oper.Maga: ")).append(operMoma);
     return t;
 }
 QString dettaglioMovimento(const db::Cursor& m) { return dettaglio(m.text(cOperazione), m.text(cOperMoma)); }
@@ -214,14 +224,16 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
                                     s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
                                       "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
                                 {codice, tc});
+            Ripetuti gia;
             if (apertura.next())
-                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura)));
+                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura), gia));
         }
         db::Cursor m(archivio,
                      s("SELECT ") + s(kMovimento) +
                          s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
                            "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
                      {codice, tc});
+        Ripetuti gia;
         while (m.next()) {
             const bool documento = m.field(cDamagazz).toBool();
             bool mostra = !f.soloPartite;
@@ -233,7 +245,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
             if (!mostra)
                 continue;
             const QString dettaglio = dettaglioMovimento(m);
-            p.righe.push_back(lineaMovimento(m, dettaglio));
+            p.righe.push_back(lineaMovimento(m, dettaglio, gia));
             if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty())
                 continue;
             db::Cursor voci(archivio,
@@ -243,7 +255,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
                             {m.text(cDocumento), m.text(cTclifor), m.text(cConto)});
             while (voci.next())
                 if (!voci.isNull(cDamagazz) && !voci.field(cDamagazz).toBool())
-                    p.righe.push_back(lineaMovimento(voci, dettaglio));
+                    p.righe.push_back(lineaMovimento(voci, dettaglio, gia));
         }
         lookup::RigaLista sep = linea(codice, b, {QString(33, QLatin1Char('*'))});
         while (sep.colonne.size() < 15)

@@ -2,9 +2,8 @@
 
 #include "platform/db.h"
 #include "platform/db_cursor.h"
+#include "platform/vb_liste.h"
 #include "util/module1.h"
-
-#include <algorithm>
 
 namespace velmo::accounting {
 
@@ -61,60 +60,6 @@ QString importo(Currency c) {
                 QString::number(assoluto % 100).rightJustified(2, QLatin1Char('0'));
     return centesimi < 0 ? QLatin1Char('-') + t : t;
 }
-
-// `importo` right-aligned on `larghezza` characters, written into one block: a register writes
-// three of them on each of its hundred thousand lines.
-QString importoAllineato(Currency c, int larghezza) {
-    const qint64 centesimi = c.raw() / 100;
-    quint64 assoluto = centesimi < 0 ? 0 - quint64(centesimi) : quint64(centesimi);
-    char cifre[32];
-    int n = 0;
-    cifre[n++] = char('0' + assoluto % 10);
-    assoluto /= 10;
-    cifre[n++] = char('0' + assoluto % 10);
-    assoluto /= 10;
-    cifre[n++] = ',';
-    do {
-        cifre[n++] = char('0' + assoluto % 10);
-        assoluto /= 10;
-    } while (assoluto);
-    if (centesimi < 0)
-        cifre[n++] = '-';
-    const int bianchi = larghezza > n ? larghezza - n : 0;
-    QString t(bianchi + n, QLatin1Char(' '));
-    QChar* d = t.data() + bianchi;
-    for (int i = n; i-- > 0;)
-        *d++ = QLatin1Char(cifre[i]);
-    return t;
-}
-
-// A stored "yyyy-MM-dd" of a year of four digits: its digits, read once for both of the
-// register's forms; false for any other value, which takes the date field's way.
-struct DataIso {
-    char c[10] = {};
-    bool leggi(QByteArrayView b) {
-        if (b.size() != 10 || b[4] != '-' || b[7] != '-')
-            return false;
-        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-            if (b[i] < '0' || b[i] > '9')
-                return false;
-        std::copy(b.begin(), b.end(), c);
-        const int a = (c[0] - '0') * 1000 + (c[1] - '0') * 100 + (c[2] - '0') * 10 + (c[3] - '0');
-        return a >= 1000 && QDate(a, (c[5] - '0') * 10 + (c[6] - '0'), (c[8] - '0') * 10 + (c[9] - '0')).isValid();
-    }
-    // "dd-MM-yy"
-    QString breve() const {
-        const QChar t[8] = {QLatin1Char(c[8]), QLatin1Char(c[9]), QLatin1Char('-'), QLatin1Char(c[5]),
-                            QLatin1Char(c[6]), QLatin1Char('-'), QLatin1Char(c[2]), QLatin1Char(c[3])};
-        return QString(t, 8);
-    }
-    // "yyyyMMdd"
-    QString chiave() const {
-        const QChar t[8] = {QLatin1Char(c[0]), QLatin1Char(c[1]), QLatin1Char(c[2]), QLatin1Char(c[3]),
-                            QLatin1Char(c[5]), QLatin1Char(c[6]), QLatin1Char(c[8]), QLatin1Char(c[9])};
-        return QString(t, 8);
-    }
-};
 
 bool dataValida(const QString& t) { return vb::parseDate(t.trimmed()).isValid() && t.trimmed().size() >= 8; }
 } // namespace
@@ -248,9 +193,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             continue;
         const QString fat = rs.text(cFAT);
         const QString codice = rs.text(cCLIFOR);
-        DataIso iso;
-        const bool dataIso = iso.leggi(rs.bytes(cDATA));
-        const QDate dataReg = dataIso ? QDate() : rs.field(cDATA).date();
+        const QDate dataReg = rs.field(cDATA).date();
         QString parte;
         if (!codice.isEmpty()) {
             if (!rs.isNull(cPCODICE)) {
@@ -277,17 +220,15 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             riga.tag = operazione;
             riga.celle.reserve(13);
             if (scritti == 0) {
-                DataIso doc;
                 sezionale = rs.text(cSEZIONALE, sezionale);
-                riga.celle << (dataIso ? iso.breve() : dataBreve(dataReg)) << (parte.size() > 22 ? parte.left(22) : parte)
-                           << sezionale << prefisso + fat
-                           << (doc.leggi(rs.bytes(cDATAFAT)) ? doc.breve() : dataBreve(rs.field(cDATAFAT).date()));
+                riga.celle << dataBreve(dataReg) << (parte.size() > 22 ? parte.left(22) : parte) << sezionale
+                           << prefisso + fat << dataBreve(rs.field(cDATAFAT).date());
             } else {
                 riga.celle << QString() << QString() << QString() << QString() << QString();
             }
             codiciIva[k] = rs.text(civa[k], codiciIva[k]);
-            riga.celle << importoAllineato(imponibili[k], 8) << codiciIva[k] << importoAllineato(imposte[k], 8)
-                       << importoAllineato(totSlot, 8);
+            riga.celle << vb::twoDecimalsText(imponibili[k], 8) << codiciIva[k] << vb::twoDecimalsText(imposte[k], 8)
+                       << vb::twoDecimalsText(totSlot, 8);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];
             r.righe.push_back(std::move(riga));
@@ -295,7 +236,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         }
         // The hidden keys stand on the document's last row.
         RigaRaggruppata& ultima = r.righe.back();
-        ultima.celle << (dataIso ? iso.chiave() : dataChiave(dataReg))
+        ultima.celle << dataChiave(dataReg)
                      << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat) : fat)
                      << codice << operazione;
         ++r.documenti;
