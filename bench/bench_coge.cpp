@@ -5,7 +5,9 @@
 // Argument 0 is the program's durable set-up (synchronous=FULL); argument 1 the same with
 // synchronous=OFF, which shows the save's own cost.
 // The account card, the balance report with cards and the open items are measured from F5 until
-// the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds.
+// the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds;
+// the first F5 of each in the process as "primo_ms". The open items also list once an archive
+// whose open-item states were never written, against the floor doing the same ("stati_ms").
 //
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
