@@ -7,6 +7,10 @@
 #include "posting/annulla_operazione.h"
 #include "util/module1.h"
 
+#include <sqlite3.h>
+
+#include <charconv>
+
 namespace velmo::accounting {
 
 using vb::Currency;
@@ -112,7 +116,30 @@ QString dettaglio(const QString& operazione, const QString& operMoma) {
         t.append(QLatin1String(", Oper.Maga: ")).append(operMoma);
     return t;
 }
-QString dettaglioMovimento(const db::Cursor& m) { return dettaglio(m.text(cOperazione), m.text(cOperMoma)); }
+// A stored whole number is written from its digits, any other value as its text; false when
+// that text is empty.
+bool aggiungeCampo(QString& t, const db::Cursor& m, int c, QLatin1String prima) {
+    if (m.storedType(c) == SQLITE_INTEGER) {
+        char cifre[24];
+        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, m.integer(c)).ptr;
+        t.append(prima).append(QLatin1String(cifre, fine - cifre));
+        return true;
+    }
+    const QString testo = m.text(c);
+    if (testo.isEmpty())
+        return false;
+    t.append(prima).append(testo);
+    return true;
+}
+
+QString dettaglioMovimento(const db::Cursor& m) {
+    QString t;
+    t.reserve(48);
+    if (!aggiungeCampo(t, m, cOperazione, QLatin1String("Oper.COGE: ")))
+        t.append(QLatin1String("Oper.COGE: "));
+    aggiungeCampo(t, m, cOperMoma, QLatin1String(", Oper.Maga: "));
+    return t;
+}
 
 } // namespace
 
