@@ -215,6 +215,13 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
     const bool sottoconti = f.tipo == QLatin1String("S");
     const QString tc = lettera(f.tipo);
     const QString b = s(" ");
+    // Each account's cards are read by the same two statements.
+    const QString sqlApertura = s("SELECT ") + s(kMovimento) +
+                                s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
+                                  "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1");
+    const QString sqlMovimenti = s("SELECT ") + s(kMovimento) +
+                                 s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
+                                   "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE");
     for (; !conti.EOF_(); conti.MoveNext()) {
         const QString codice = conti[s("CODICE")].str().toUpper();
         if (codice.isEmpty() || codice == QLatin1String("CL-GE") || codice == QLatin1String("GEN"))
@@ -246,20 +253,12 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
         // Each movement is read once as its query steps, its fields by position.
         const db::DatabasePtr archivio = db.shared_from_this();
         {
-            db::Cursor apertura(archivio,
-                                s("SELECT ") + s(kMovimento) +
-                                    s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
-                                      "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
-                                {codice, tc});
+            db::Cursor apertura(archivio, sqlApertura, {codice, tc});
             Ripetuti gia;
             if (apertura.next())
                 p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura), gia));
         }
-        db::Cursor m(archivio,
-                     s("SELECT ") + s(kMovimento) +
-                         s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
-                           "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
-                     {codice, tc});
+        db::Cursor m(archivio, sqlMovimenti, {codice, tc});
         Ripetuti gia;
         while (m.next()) {
             const bool documento = m.field(cDamagazz).toBool();
