@@ -26,7 +26,7 @@ QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb:
 
 const QString kSpazio = QStringLiteral(" ");
 
-// " dd/MM/yy" after `t`, written from the date's digits.
+// "dd/MM/yy" after `t`, written from the date's digits.
 void aggiungeData(QString& t, const QDate& d) {
     const int g = d.day(), m = d.month(), a = std::abs(d.year()) % 100;
     const char c[] = {char('0' + g / 10), char('0' + g % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',

@@ -112,15 +112,16 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
 
 namespace {
 
-// The stored rows of the entry stand as posting it again would leave them but for their amounts:
-// one row for each line the amounts qualify, in the order of the lines, on the same party, account
-// and side, none marked for removal, the exempt expenses told apart by their description, the
-// document's number and dates those of the header.
+// A stored row of the entry: where it is and what it carries.
 struct RigaEntrata {
     QVariant rowid;
     Currency importo;
 };
 
+// The stored rows of the entry stand as posting it again would leave them but for their amounts:
+// one row for each line the amounts qualify, in the order of the lines, on the same party, account
+// and side, none marked for removal, the exempt expenses told apart by their description, the
+// document's number and dates those of the header. `out` pairs each row with its line's slot.
 bool righeAlPosto(db::Database& db, const posting::ArrayContabili& a, db::Recordset& rsTesta, db::Recordset& rsIva,
                   qint64 operazione, qint64 operco, const QString& tipo, std::vector<std::pair<int, RigaEntrata>>& out) {
     // A line the posting would refuse for an account left empty: the posting says so.
