@@ -198,7 +198,8 @@ EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, 
 }
 
 bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
-    return posting::rilascioTenace(db, posting::chiaveRegistrazione(n), [n, utente](db::Database& a) { return libera(a, n, utente); });
+    return posting::rilascioTenace(db, posting::chiaveRegistrazione(n),
+                                   [n, utente](db::Database& a) { return libera(a, n, utente); });
 }
 
 namespace {

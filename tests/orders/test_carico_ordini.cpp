@@ -31,6 +31,19 @@ protected:
                     .toLongLong(),
                 codice, fornitore};
     }
+    // The dialog's line of ART2 of FORN1 at VAT 22 %: quantity, price and first discount as typed.
+    static EditorCarico editoreArt2(const char* quantita, const char* prezzo, const char* sconto = "0") {
+        EditorCarico e;
+        e.TXTCODART = QStringLiteral("ART2");
+        e.txtdes = QStringLiteral("Articolo ART2");
+        e.TXTQUA = QLatin1String(quantita);
+        e.TXTQUACOLLI = QStringLiteral("1");
+        e.txtpre = QLatin1String(prezzo);
+        e.sco = {QLatin1String(sconto), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+        e.TXTFOR = QStringLiteral("FORN1");
+        return e;
+    }
     QList<RigaOrdine> righe(const QString& fornitore = QStringLiteral("FORN1"), QDate data = QDate(2024, 3, 15)) {
         db::Recordset rs = purchases::ordiniAperti(db(), fornitore);
         return righeOrdini(db(), rs, QStringLiteral("FORN1"), data, Currency::fromInt(10));
@@ -168,15 +181,7 @@ TEST_F(TestCaricoOrdini, CaricaRiga_rigaEntrataEOrdineInsiemeONiente) {
     d.RECORDcontabile = true;
     purchases::ContabilitaAcquisto c;
     purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, c);
-    EditorCarico e;
-    e.TXTCODART = QStringLiteral("ART2");
-    e.txtdes = QStringLiteral("Articolo ART2");
-    e.TXTQUA = QStringLiteral("3");
-    e.TXTQUACOLLI = QStringLiteral("1");
-    e.txtpre = QStringLiteral("10");
-    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
-    e.TXTFOR = QStringLiteral("FORN1");
+    EditorCarico e = editoreArt2("3", "10");
     SaldoOrdine saldo;
     saldo.trovata = saldo.chiude = true;
     auto fornitore = [&] {
@@ -232,15 +237,7 @@ TEST_F(TestCaricoOrdini, ChiusuraDialogo_totaliEdEntrataInsiemeONiente) {
     d.RECORDcontabile = true;
     purchases::ContabilitaAcquisto c;
     purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, c);
-    EditorCarico e;
-    e.TXTCODART = QStringLiteral("ART2");
-    e.txtdes = QStringLiteral("Articolo ART2");
-    e.TXTQUA = QStringLiteral("6");
-    e.TXTQUACOLLI = QStringLiteral("1");
-    e.txtpre = QStringLiteral("7,66");
-    e.sco = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
-    e.TXTFOR = QStringLiteral("FORN1");
+    EditorCarico e = editoreArt2("6", "7,66", "10");
     SaldoOrdine saldo;
     saldo.trovata = saldo.chiude = true;
     int numrig = 0;
@@ -291,15 +288,7 @@ TEST_F(TestCaricoOrdini, CaricaRiga_unaRegolaSulleRigheValePerOgniTasto) {
     d.RECORDcontabile = true;
     purchases::ContabilitaAcquisto contabilita;
     purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, contabilita);
-    EditorCarico e;
-    e.TXTCODART = QStringLiteral("ART2");
-    e.txtdes = QStringLiteral("Articolo ART2");
-    e.TXTQUA = QStringLiteral("3");
-    e.TXTQUACOLLI = QStringLiteral("1");
-    e.txtpre = QStringLiteral("10");
-    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
-    e.TXTFOR = QStringLiteral("FORN1");
+    EditorCarico e = editoreArt2("3", "10");
     const std::array<QString, 5> listini{QStringLiteral("77"), QStringLiteral("0"), QStringLiteral("0"),
                                          QStringLiteral("0"), QStringLiteral("0")};
     SaldoOrdine saldo;
