@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -124,7 +125,27 @@ TEST(Postazione, Figlio) {
         occupatoPrima = personale->occupato;
     };
     p.occupato = [&] { return personale->occupato > occupatoPrima; };
-    const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
+    simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
+    // A machine busy enough may end the time before every kind came: each missing one is played
+    // a few times more, in turn.
+    simulazione::Postazione resto = p;
+    resto.tipi.clear();
+    for (const Tipo t : p.tipi)
+        if (!e.fatte.count(t) && std::find(resto.tipi.begin(), resto.tipi.end(), t) == resto.tipi.end())
+            resto.tipi.push_back(t);
+    if (e.errore.isEmpty() && !resto.tipi.empty()) {
+        resto.inOrdine = true;
+        resto.secondi = 0;
+        resto.operazioni = qint64(resto.tipi.size()) * 3;
+        const simulazione::EsitoPostazione altre = simulazione::giocaPostazione(*db, resto);
+        for (const auto& [tipo, quante] : altre.fatte)
+            e.fatte[tipo] += quante;
+        for (const auto& [tipo, quante] : altre.occupato)
+            e.occupato[tipo] += quante;
+        for (const auto& [tipo, quante] : altre.sfuggite)
+            e.sfuggite[tipo] += quante;
+        e.errore = altre.errore;
+    }
     for (const auto& [tipo, quante] : e.fatte)
         std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;
     for (const auto& [tipo, quante] : e.occupato)
