@@ -276,6 +276,26 @@ bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
 }
 } // namespace
 
+bool RICALCOLAeREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                                ContabilitaAcquisto& c) {
+    ContabilitaAcquisto nuova;
+    const bool fatto = posting::scritturaIntera(
+        db,
+        [&] {
+            nuova = c;
+            db::Transaction tr(db);
+            if (!ricalcola(db, t, operazione))
+                return false;
+            registra(db, t, operazione, nuova);
+            tr.commit();
+            return true;
+        },
+        false);
+    if (fatto)
+        c = nuova;
+    return fatto;
+}
+
 void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
                              ContabilitaAcquisto& c) {
     posting::scritturaIntera(db, [&] { apreContabilita(db, t, operazione, nuova, c); });

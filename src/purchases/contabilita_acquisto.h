@@ -47,6 +47,13 @@ void SEGUEentrataAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 ope
 // not be done (reported; an archive another workstation keeps busy past a few short retries too).
 bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
 
+// RICALCOLAacquisto and then, for an operation posted to accounting, REGISTRAacquisto from the
+// rebuilt header and VAT summary, in one write: no workstation meets the rebuilt totals beside
+// the entry of the ones before. False when it could not be done (reported; an archive another
+// workstation keeps busy past a few short retries too): nothing of it written, `c` as it was.
+bool RICALCOLAeREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                                ContabilitaAcquisto& c);
+
 // What the opening does with the entry of an operation (after its accounting number is
 // assigned): an existing operation's totals are rebuilt from its rows; with accounting the
 // VAT-summary row is added when missing, and the entry is posted from the header and VAT

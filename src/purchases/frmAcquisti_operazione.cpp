@@ -374,8 +374,14 @@ void frmAcquisti::RICALCOLAoperazione(bool salva) {
     if (!st.RICALCOLOrichiesto || !ctx().DBazienda || !RStesta)
         return;
     const qint64 numero = TXTTESTricerca->text().trimmed().toLongLong();
-    RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
-    for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get()})
+    // Posted to accounting, the entry follows the rebuilt totals in the same write.
+    if (!RECORDcontabile) {
+        RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
+    } else if (RICALCOLAeREGISTRAacquisto(*ctx().DBazienda, tabelle(), numero, op.contabilita)) {
+        st.NUMEROregistrazioni = op.contabilita.NUMEROregistrazioni;
+        st.NUMRIGAcontabile = op.contabilita.NUMERORIGAcoge;
+    }
+    for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(), RScogeMOVI.get()})
         if (r)
             r->Requery();
     st.RICALCOLOrichiesto = false;
