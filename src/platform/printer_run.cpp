@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace velmo::print {
 
@@ -211,6 +212,62 @@ QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double 
 
 QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza) {
     return ADATTAcolonna(font, testo, larghezza, 1).value(0);
+}
+
+namespace {
+// The words as they come, each line as long as the column lets it; a "-" that separates two parts
+// is left out where the line breaks between them. Nothing when a word alone is wider than the
+// column.
+std::optional<QStringList> aCapo(const print::Font& font, const QStringList& parole, double larghezza) {
+    QStringList out;
+    QString riga;
+    for (const QString& p : parole) {
+        if (p != QLatin1String("-") && larghezzaTesto(font, p) > larghezza) return std::nullopt;
+        const QString prova = riga.isEmpty() ? p : riga + QLatin1Char(' ') + p;
+        if (riga.isEmpty() || larghezzaTesto(font, prova) <= larghezza) {
+            riga = prova;
+            continue;
+        }
+        out << riga;
+        riga = p;
+    }
+    if (!riga.isEmpty()) out << riga;
+    QStringList righe;
+    for (QString r : out) {
+        if (r.endsWith(QLatin1String(" -"))) r.chop(2);
+        if (r.startsWith(QLatin1String("- "))) r.remove(0, 2);
+        if (r != QLatin1String("-")) righe << r;
+    }
+    return righe;
+}
+} // namespace
+
+RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo) {
+    print::Font f = font;
+    const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size;
+    const QStringList parole = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int n = 1; n <= qMax(1, righe); ++n)
+        for (f.size = font.size; f.size >= minimo; f.size -= 0.25) {
+            if (n == 1) {
+                if (larghezzaTesto(f, testo) <= larghezza) return {{testo}, f.size};
+            } else if (const auto r = aCapo(f, parole, larghezza); r && int(r->size()) <= n) {
+                return {*r, f.size};
+            }
+        }
+    f.size = minimo;
+    return {ADATTAcolonna(f, testo, larghezza, righe), minimo};
+}
+
+long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
+                      qint32 colour, const QString& mode, const QString& printer) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo);
+    font.size = r.corpo;
+    for (int i = 0; i < r.righe.size(); ++i)
+        STAMPAtesto(r.righe[i], i == 0 ? y : y += passo, x, colour, mode, printer);
+    font.size = corpo;
+    return y;
 }
 
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,

@@ -261,11 +261,13 @@ VociIngresso DialogoIngresso::voci() const {
 
 void DialogoIngresso::copiaDocumento(frmAcquisti& f) const {
     f.txtNddt->setText(nDdt_->text());
+    // The window's boxes show the dates by their rule: two digits of the year where they read
+    // back as the same year.
     if (const QDate d = dataDigitata(dDdt_->text()); d.isValid())
-        f.txtDddt->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        caselle::mostra(f.txtDddt, d);
     f.txtNfat->setText(nFat_->text());
     if (const QDate d = dataDigitata(dFat_->text()); d.isValid())
-        f.txtDfat->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        caselle::mostra(f.txtDfat, d);
     const bool ddt = optDdt_->isChecked();
     f.TXTDATOPE->setText(ddt ? dDdt_->text() : dFat_->text());
     f.VDATAcar = dataDigitata(ddt ? dDdt_->text() : dFat_->text());

@@ -86,7 +86,7 @@ TEST_F(AcquistiTest, ANewInvoiceLoadOpensANumberedWindowWithTheSupplierDocument)
     EXPECT_EQ(f->RIPRESA_OPERAZIONE, "ACQ_ESE");
     EXPECT_TRUE(f->RECORDcontabile);
     EXPECT_EQ(f->txtNfat->text(), "45");
-    EXPECT_EQ(f->txtDfat->text(), "12/03/2026");   // the year as the dialog took it
+    EXPECT_EQ(f->txtDfat->text(), "12/03/26");   // two digits of the year, which read back as 2026
     EXPECT_EQ(f->VNUMdoc, "45");
     EXPECT_EQ(f->DATAoper, QDate(2026, 3, 12));
     EXPECT_EQ(FORMacquistiaperte(), 1);
