@@ -289,8 +289,8 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
     const print::Item* vettore = at(p, S("Rapido srl - Via Roma 2 00100 Roma            - Firma____________________________"));
     ASSERT_TRUE(vettore);
     EXPECT_EQ(vettore->y, 14980);
-    // The carrier's line at the form's X 1000, after its caption in Times New Roman; a machine
-    // whose Times face is wider moves it no further than half a blank clear of the caption.
+    // The carrier's line at the form's X 1000, after its caption in Times New Roman; a wider
+    // caption face would move it no further than half a blank clear of the caption.
     const print::Item* didascalia = at(p, S("Vettore:"));
     ASSERT_TRUE(didascalia);
     const double fine = didascalia->x + print::textWidth(didascalia->font, S("Vettore:"));
