@@ -230,6 +230,8 @@ void frmSchecon::AZZERAparametri() {
     keyButton(9)->setEnabled(false);
     PARAM->setEnabled(true);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+    // The card goes with its list: the next F5 does not wait for its rows to be freed.
+    scheda = Scheda{};
     COnto->lineEdit()->selectAll();
     TXTFATINI->clear();
     TXTFATFIN->clear();
