@@ -132,16 +132,21 @@ RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double 
 long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
                       qint32 colour, const QString& mode, const QString& printer);
 // One text of a row at the X its layout gives it. A fixed text (an amount, lined up with the
-// ones above it) is drawn as it is, in `corpo` points when given; the others may move.
+// ones above it) is drawn as it is, in `corpo` points when given; the others may move. Its
+// column runs `larghezza` twips from its X when given, else up to the next text; a text in a
+// smaller type may stand `abbassa` twips lower, and one may be bold.
 struct TestoRiga {
     QString testo;
     long x = 0;
     bool fisso = false;
     double corpo = 0;
+    long larghezza = 0;
+    long abbassa = 0;
+    bool grassetto = false;
 };
 // The texts of one row at Y in the surface's current font, between `xInizio` and `xFine`, each a
-// blank clear of the next. A text stands at its X when it fits there; one wider than its column
-// takes the room its neighbours leave (they move aside, never past a fixed text), then goes
+// blank clear of the next. A text stands at its X when it fits its column; one wider than its
+// column takes the room its neighbours leave (they move aside, never past a fixed text), then goes
 // smaller (down to `corpoMinimo` points), and only then is cut, at that size, where its room
 // ends: the longest text first, as far as the texts after it need to stand whole (keeping at
 // least half its own column), before the next one is cut. The font is left as it was.

@@ -733,3 +733,37 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
         }
     }
 }
+
+// A layout may give a text its column's room (a store "Dp" stands closer to the code after it
+// than a blank), and a type of its own: a size that stands lower, bold; the surface keeps its own.
+TEST(RigaStampata, AGivenRoomKeepsATextAtItsPlaceAndATextMayHaveATypeOfItsOwn) {
+    const Font dieci{QStringLiteral("Courier New"), 10};
+    const long c = long(textWidth(dieci, QStringLiteral("x")));
+    PrintRun run;
+    RunScope scope(run);
+    auto riga = [&](const std::vector<TestoRiga>& testi) {
+        run.MIAimg.Cls();
+        run.MIAimg.font = dieci;
+        STAMPAriga(testi, 500, 100, 11000, 7, 0, QStringLiteral("V"), QString());
+        EXPECT_EQ(run.MIAimg.font, dieci);
+        QStringList visti;
+        for (const Item& it : run.MIAimg.Image().items)
+            visti << QStringLiteral("%1,%2 %3 %4%5").arg(it.x).arg(it.y).arg(it.text).arg(it.font.size).arg(it.font.bold ? "B" : "");
+        return visti;
+    };
+    const QString codice = QStringLiteral("9788800000011");
+    // Less than a blank before the code: without a room of its own the code makes way for "Dp".
+    const QStringList come = {QStringLiteral("100,500 Dp 10"), QStringLiteral("%1,500 %2 10").arg(100 + 2 * c + c / 2).arg(codice)};
+    EXPECT_NE(riga({{QStringLiteral("Dp"), 100}, {codice, 100 + 2 * c + c / 2}}), come);
+    TestoRiga dp{QStringLiteral("Dp"), 100};
+    dp.larghezza = 2 * c + c / 4;
+    EXPECT_EQ(riga({dp, {codice, 100 + 2 * c + c / 2}}), come);
+    TestoRiga sconti{QStringLiteral("10,00 5 2"), 3000};
+    sconti.corpo = 7;
+    sconti.abbassa = 25;
+    TestoRiga omaggio{QStringLiteral("Omaggio"), 5000};
+    omaggio.grassetto = true;
+    EXPECT_EQ(riga({sconti, omaggio, {QStringLiteral("  22,00"), 7000, true}}),
+              (QStringList{QStringLiteral("3000,525 10,00 5 2 7"), QStringLiteral("5000,500 Omaggio 10B"),
+                           QStringLiteral("7000,500   22,00 10")}));
+}
