@@ -202,13 +202,8 @@ void Printer::setOrientation(int orientation) {
 void Printer::Print(const QString& text) {
     // Taken before the page grows: the text may be one of its own.
     QString testo = text;
-    Item& it = current_.items.emplace_back();
-    it.kind = ItemKind::Text;
-    it.x = qRound(CurrentX);
-    it.y = qRound(CurrentY);
-    it.text = std::move(testo);
-    it.font = font;
-    it.color = ForeColor;
+    // Made in place with its values: a register's preview records a million texts.
+    current_.items.push_back(Item{ItemKind::Text, qRound(CurrentX), qRound(CurrentY), 0, 0, std::move(testo), font, ForeColor});
     CurrentX = 0;
     CurrentY += TextHeight(text);
 }

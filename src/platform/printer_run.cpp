@@ -27,7 +27,18 @@ PrintRun& run() {
     return *current();
 }
 
-bool printsToo(const QString& mode) { return mode == QLatin1String("S"); }
+bool printsToo(const QString& mode) { return mode.size() == 1 && mode.front() == u'S'; }
+
+// The colour of a text, converted once for the run of texts that share it.
+QColor coloreTesto(qint32 colour) {
+    thread_local qint32 ultimo = 0;
+    thread_local QColor colore = print::vbColor(0);
+    if (colour != ultimo) {
+        ultimo = colour;
+        colore = print::vbColor(colour);
+    }
+    return colore;
+}
 } // namespace
 
 void PrintRun::reset() {
@@ -120,13 +131,13 @@ void STAMPAtesto(const QString& text, long y, long x, qint32 colour, const QStri
     PrintRun& r = run();
     r.MIAimg.CurrentX = x;
     r.MIAimg.CurrentY = y;
-    r.MIAimg.ForeColor = print::vbColor(colour);
+    r.MIAimg.ForeColor = coloreTesto(colour);
     r.MIAimg.Print(text);
     if (printsToo(mode) && r.printer) {
         r.printer->CurrentX = x;
         r.printer->CurrentY = y;
         r.printer->font = r.MIAimg.font;
-        r.printer->ForeColor = print::vbColor(colour);
+        r.printer->ForeColor = coloreTesto(colour);
         r.printer->Print(text);
     }
 }
