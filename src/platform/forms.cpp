@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -269,6 +271,41 @@ void riportaAlCampo(Form* f, bool perso) {
         scelto->setFocus(Qt::OtherFocusReason);
 }
 
+// A document frame of the main window's area closed (its window unloaded): the area would leave
+// the focus in the hidden frame, with no key reaching any window. The document it lay over comes
+// to the front and gets the keyboard back on the field it left.
+void tornaAlDocumentoSotto(QMdiSubWindow* chiusa) {
+    QMdiArea* area = chiusa->mdiArea();
+    if (!area)
+        return;
+    QWidget* fuoco = QApplication::focusWidget();
+    const bool teneva = area->activeSubWindow() == chiusa || (fuoco && (fuoco == chiusa || chiusa->isAncestorOf(fuoco)));
+    if (!teneva)
+        return;
+    QMdiSubWindow* sotto = nullptr;
+    const QList<QMdiSubWindow*> storia = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = storia.crbegin(); it != storia.crend() && !sotto; ++it)
+        if (*it != chiusa && (*it)->isVisible() && !((*it)->windowState() & Qt::WindowMinimized))
+            sotto = *it;
+    if (!sotto) {
+        area->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto* f = qobject_cast<Form*>(sotto->widget());
+    if (!f || !f->isLoaded()) {
+        area->setActiveSubWindow(sotto);
+        return;
+    }
+    // The field given the focus brings its frame to the front; the frame activated first would
+    // give it to a control of its own choice.
+    if (QWidget* lasciato = reg().campi.value(f); campo(lasciato, f) && f->isEnabled())
+        lasciato->setFocus(Qt::OtherFocusReason);
+    if (area->activeSubWindow() != sotto)
+        area->setActiveSubWindow(sotto);
+    f->Activate();
+    riportaAlCampo(f, true);
+}
+
 void ensureKeyRouter() {
     static QPointer<KeyRouter> router;
     if (!router && qApp) {
@@ -448,8 +485,11 @@ bool Form::Unload(UnloadMode mode) {
     if (reg().active == this)
         reg().active = nullptr;
     hide();
-    if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+    if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow) {
         frame->hide();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+            tornaAlDocumentoSotto(sub);
+    }
     unloading_ = false;
     if (deleteOnUnload_)
         deleteLater();
@@ -744,6 +784,14 @@ void destroyInstances() {
 }
 
 void setModelessHost(std::function<void(Form&)> host) { reg().modelessHost = std::move(host); }
+
+void tienePosto(std::initializer_list<QWidget*> controlli) {
+    for (QWidget* w : controlli) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+}
 
 int DocumentCounter::acquire() {
     if (count_ + 1 > limit_)

@@ -203,6 +203,10 @@ void destroyInstances();
 // host that puts them into its MDI area. An empty function restores the default.
 void setModelessHost(std::function<void(Form&)> host);
 
+// Controls that come and go with a window's state and keep their room while hidden, so that
+// nothing beside or below them moves (a panel of the article's figures, a line of the lot).
+void tienePosto(std::initializer_list<QWidget*> controlli);
+
 // Placement. A window appears wholly inside the area it opens in: centred when nothing placed it
 // before (no saved position), otherwise where it was put, moved back inside (and shrunk when it is
 // larger than the area). Form::Show applies it to top-level windows and to the frames of the main
