@@ -270,6 +270,9 @@ void frmInscoge::INIZIAmovimento() {
     NUOVOmovimento = true;
     MODIFICAattiva = false;
     PROSSIMAriga = 1;
+    // The searches' keys act no more: the bar shows the entry's own from the start, not only
+    // once the causal's rows are proposed.
+    IMPOSTAtastiriga();
     CAUsale->setFocus();
 }
 

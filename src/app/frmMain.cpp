@@ -251,18 +251,9 @@ void frmMain::esegui(const std::function<void()>& azione) {
 bool frmMain::Unload() {
     if (chiusa_)
         return true;
-    // The child windows close first: each may refuse, and each releases its record locks.
-    QList<QPointer<Form>> aperte;
-    for (Form* f : forms::openForms())
-        aperte.append(f);
-    for (const QPointer<Form>& f : aperte) {
-        if (!f || !f->isLoaded())
-            continue;
-        bool chiusa = false;
-        esegui([&] { chiusa = f->Unload(UnloadMode::MdiForm); });
-        if (f && f->isLoaded() && !chiusa)
-            return false;
-    }
+    // The child windows close first.
+    if (!chiudeFinestre(UnloadMode::MdiForm))
+        return false;
     chiusa_ = true;
     if (currentEdition().isFull()) {
         try {
@@ -284,6 +275,22 @@ bool frmMain::Unload() {
     chiudi(c.DBsistema);
     forms::setModelessHost({});
     QCoreApplication::exit(0);
+    return true;
+}
+
+bool frmMain::chiudeFinestre(UnloadMode modo, const Form* tranne) {
+    QList<QPointer<Form>> aperte;
+    for (Form* f : forms::openForms())
+        if (f != tranne)
+            aperte.append(f);
+    for (const QPointer<Form>& f : aperte) {
+        if (!f || !f->isLoaded())
+            continue;
+        bool chiusa = false;
+        esegui([&] { chiusa = f->Unload(modo); });
+        if (f && f->isLoaded() && !chiusa)
+            return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -339,8 +340,45 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     buttons_[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lay->addWidget(buttons_[0], 1);
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
-    for (QPushButton* b : buttons_)
+    // A key never asks for more room than its share: its caption fits its key instead (adatta).
+    for (QPushButton* b : buttons_) {
         b->setFocusPolicy(Qt::ClickFocus);
+        b->setMinimumWidth(1);
+    }
+}
+
+bool FunctionKeyBar::event(QEvent* e) {
+    const bool r = QWidget::event(e);
+    // A caption set on a key asks its bar to lay it out again; so does the bar's size.
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize || e->type() == QEvent::Show ||
+        e->type() == QEvent::FontChange)
+        adatta();
+    return r;
+}
+
+void FunctionKeyBar::adatta() {
+    if (adattando_ || !isVisible())
+        return;
+    adattando_ = true;
+    const QFont base = font();
+    for (QPushButton* b : buttons_) {
+        if (b->isHidden() || b->width() <= 1)
+            continue;
+        QString testo = b->text();
+        testo.remove(QLatin1Char('&'));
+        // What the key adds around its caption, in its present type; its height stays the one
+        // of the bar's type.
+        const int bordo = b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(testo);
+        b->setMinimumHeight(b->sizeHint().height() - QFontMetrics(b->font()).height() + QFontMetrics(base).height());
+        // The bar's type, or smaller by half a point down to about three quarters of it.
+        QFont f = base;
+        const qreal minima = std::max<qreal>(6.0, base.pointSizeF() * 0.74);
+        while (QFontMetrics(f).horizontalAdvance(testo) + bordo + 2 > b->width() && f.pointSizeF() - 0.5 >= minima)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (b->font() != f)
+            b->setFont(f);
+    }
+    adattando_ = false;
 }
 
 void FunctionKeyBar::setRows(int rows) {

@@ -72,8 +72,15 @@ public:
     // long for one row on the screen.
     void setRows(int rows);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    // Every key the same width whatever it reads, its caption whole: a caption longer than its
+    // key is drawn in a smaller type.
+    void adatta();
     std::array<QPushButton*, 12> buttons_{};
+    bool adattando_ = false;
 };
 
 // Base of every window. Subclasses override the lifecycle hooks.

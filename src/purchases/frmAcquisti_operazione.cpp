@@ -5,6 +5,7 @@
 #include "purchases/frmAcquisti.h"
 
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -58,9 +59,13 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-QString dataBreve(const db::Recordset& r, const char* n, const QString& vuota, const QString& formato = QStringLiteral("dd/MM/yy")) {
+// A stored date into its box as the box's rule shows it (each box in one form), `vuota` when none.
+void mostraData(QLineEdit* box, const db::Recordset& r, const char* n, const QString& vuota) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    return d.isValid() ? d.toString(formato) : vuota;
+    if (d.isValid())
+        caselle::mostra(box, d);
+    else
+        box->setText(vuota);
 }
 
 } // namespace
@@ -200,16 +205,16 @@ void frmAcquisti::CARICAoperazione() {
     totaliDallaTestata();
 
     // The supplier's document dates show their four-digit year, as the opening dialog takes it.
-    txtDfat->setText(dataBreve(*RStesta, "DATAFAT", s("00/00/0000"), s("dd/MM/yyyy")));
+    mostraData(txtDfat, *RStesta, "DATAFAT", s("00/00/0000"));
     txtNfat->setText(campo(*RStesta, "FAT"));
     txtPfatsez->setText(campo(*RStesta, "SEZIONALE", s("0")));
     txtPnumfat->setText(txtNfat->text());
-    txtPdatafat->setText(dataBreve(*RStesta, "DATAFAT", QString()));
+    mostraData(txtPdatafat, *RStesta, "DATAFAT", QString());
     if (!(*RStesta)[s("BOLLA")].isNull()) {
-        txtDddt->setText(dataBreve(*RStesta, "DATABOLLA", s("  /  /    "), s("dd/MM/yyyy")));
+        mostraData(txtDddt, *RStesta, "DATABOLLA", s("  /  /    "));
         txtNddt->setText(campo(*RStesta, "BOLLA"));
         txtPnumddt->setText(txtNddt->text());
-        txtPdataddt->setText(dataBreve(*RStesta, "DATABOLLA", QString()));
+        mostraData(txtPdataddt, *RStesta, "DATABOLLA", QString());
     }
     VISUALIZZAtestata();
     for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPddtsez, txtPnumddt, txtPdatafat, txtPdataddt}) {
@@ -259,10 +264,10 @@ void frmAcquisti::VISUALIZZAtestata() {
     txtspeese->setText(comeMemorizzato(r, "SPESEESE"));
     txtconai->setText(comeMemorizzato(r, "TCONAI"));
     txtPsco->setText(comeMemorizzato(r, "SCONTO"));
-    TXTDATAINITRA->setText(dataBreve(r, "DATATRASPORTO", QString()));
+    mostraData(TXTDATAINITRA, r, "DATATRASPORTO", QString());
     txtoraINITRA->setText(campo(r, "ORATRASPORTO"));
     TXTTOTPIEDE->setText(txtvalv->text());
-    txtdataord->setText(dataBreve(r, "DATAORD", QString()));
+    mostraData(txtdataord, r, "DATAORD", QString());
     txtnumord->setText(campo(r, "NUMORD"));
     if (!st.NUOVAoperazione) {
         auto voce = [&](QComboBox* k, const char* f, const char* tipo) {

@@ -57,9 +57,10 @@ void frmAnagrafica::preparaCaselle() {
         if (!c)
             continue;
         tipiCombo_.insert(c, {QString::fromLatin1(tipi.first), QString::fromLatin1(tipi.second)});
-        // The customer's VAT exemption and carrier keep their colour.
+        // The customer's VAT exemption and carrier keep their colour. The window's keys act
+        // from a combo as from any box of the record (F4 saves from the agent too).
         const bool colori = !(cl && (c == ESENZIONE || c == vettore));
-        ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori, false});
+        ingressi_.insert(c, Ingresso{Tasti::Attiva, colori, false});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             bool gestito = false;
             esegui([&] { gestito = combo_KeyDown(c, e); });

@@ -1,36 +1,45 @@
-// The windows a shop works in all day hold still: every box of a document window keeps its place
-// and size through the states of a row (empty, an article taken, the row written, the row's key
-// pressed), and every key caption and label reads whole in every state. Under a real X server
-// at 1366x768 with real message boxes, on the gallery's sample company.
+// The windows a shop works in all day hold still and keep the keyboard. Under a real X server at
+// 1366x768 with real message boxes, on the gallery's sample company:
+//  - every box, label, panel and list of a document window keeps its place and size through the
+//    states of a row (empty, an article taken, its figures typed, the row written, the next
+//    article taken): a click aimed at a box by where it stood lands in it;
+//  - every key caption, label and button text reads whole in every state the walk reaches (the
+//    search state with its working date, the rows, the foot);
+//  - a window closing over a document gives the keyboard back to the box the document left.
+// VELMO_ASSETTO_FOTO names a folder for a screenshot of each state, to look at.
 #include "guardiano.h"
 #include "passi.h"
 
+#include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"
+#include "sales/frmVendite.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +70,7 @@ void chiudeTutto(Guardiano& g) {
     g.siPerDefault = false;
 }
 
+// The sample posts sales and purchases: the interface's accounts, a VAT code on every article.
 void preparaCampione() {
     conformita::interfacciaDelCampione();
     Context& x = ctx();
@@ -70,16 +80,22 @@ void preparaCampione() {
     x.CONTOivaacquisti = s("0302");
     archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
                        {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
+    QStringList conti{x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti};
+    for (int i = 1; i <= 7; ++i)
+        conti << QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const QString& conto : conti)
         archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
                              "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
                            {conto, s("Conto ") + conto, conto});
     archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
-    for (int i = 1; i <= 7; ++i) {
-        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
-            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
-    }
+}
+
+void foto(const QString& nome) {
+    const QString cartella = qEnvironmentVariable("VELMO_ASSETTO_FOTO");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
 // Part of another control (a combo's editor, a list's cell editor or scroll bar).
@@ -90,75 +106,143 @@ bool parteDiAltro(QWidget* w, QWidget* f) {
     return false;
 }
 
-// Where every box, label, panel and list a person sees stands in the window, by name.
-QMap<QString, QRect> posti(Form* f) {
-    QMap<QString, QRect> m;
+// The controls of a window a person sees, by name: boxes, labels, buttons, panels and lists.
+QList<QWidget*> visibili(Form* f) {
+    QList<QWidget*> out;
     for (QWidget* w : f->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(f) ||
             parteDiAltro(w, f))
             continue;
-        if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
-              qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractItemView*>(w)))
-            continue;
-        m.insert(w->objectName(), QRect(w->mapTo(f, QPoint(0, 0)), w->size()));
-    }
-    return m;
-}
-
-QString testo(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
-// The geometry of a window through the states of a row: a control shown in two states stands at
-// the same place with the same size in both.
-struct Registro {
-    QString finestra;
-    QStringList stati;
-    std::vector<QMap<QString, QRect>> misure;
-    void registra(Form* f, const QString& stato) {
-        stati << stato;
-        misure.push_back(posti(f));
-    }
-    QStringList spostati() const {
-        QStringList out;
-        for (size_t i = 1; i < misure.size(); ++i)
-            for (size_t j = 0; j < i; ++j)
-                for (auto it = misure[i].begin(); it != misure[i].end(); ++it)
-                    if (auto prima = misure[j].find(it.key()); prima != misure[j].end() && prima.value() != it.value())
-                        out << QStringLiteral("%1: %2 %3 (%4) -> %5 (%6)")
-                                   .arg(finestra, it.key(), testo(prima.value()), stati[j], testo(it.value()), stati[i]);
-        out.removeDuplicates();
-        return out;
-    }
-};
-
-QStringList differenze(const Registro& r) {
-    QStringList out;
-    for (size_t i = 1; i < r.misure.size(); ++i) {
-        QStringList piu, meno;
-        for (auto it = r.misure[i].begin(); it != r.misure[i].end(); ++it)
-            if (!r.misure[i - 1].contains(it.key()))
-                piu << it.key();
-        for (auto it = r.misure[i - 1].begin(); it != r.misure[i - 1].end(); ++it)
-            if (!r.misure[i].contains(it.key()))
-                meno << it.key();
-        out << r.stati[i] + QStringLiteral(" + ") + piu.join(u' ') + QStringLiteral(" - ") + meno.join(u' ');
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractItemView*>(w))
+            out << w;
     }
     return out;
 }
 
-void foto(const QString& nome) {
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("/tmp/assetto-") + nome + QStringLiteral(".png"));
+QString testo(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The longest value a shop puts into some boxes of the document windows, by box.
+const QMap<QString, QString> kValoriLunghi = {
+    {s("txtbar"), s("8001234567890")},           // a barcode's 13 digits
+    {s("txtPnumddt"), s("123456")},              // the delivery note's number
+    {s("txtnumord"), s("ORD 2024/118")},         // the customer's or supplier's order
+    {s("txtfidelity1"), s("800123456789012")},   // a fidelity card's 15 characters
+    {s("txtfidelity2"), s("800123456789012")},
+    {s("TXTDESCOLLI"), s("12 CARTONI")},         // what the parcels are
+};
+
+// What a person cannot read whole: a caption or label narrower than its text, a box narrower
+// than what it holds or than the longest value a shop puts into it.
+QStringList tagliati(Form* f) {
+    QStringList out;
+    for (QWidget* w : visibili(f)) {
+        const QString nome = w->objectName();
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            if (b->width() < b->sizeHint().width())
+                out << QStringLiteral("%1 \"%2\" largo %3 su %4").arg(nome, b->text()).arg(b->width()).arg(b->sizeHint().width());
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().trimmed().isEmpty() && !l->wordWrap()) {
+            if (l->width() < l->sizeHint().width())
+                out << QStringLiteral("%1 \"%2\" largo %3 su %4").arg(nome, l->text()).arg(l->width()).arg(l->sizeHint().width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(e->parentWidget())) {
+            const QFontMetrics fm(e->font());
+            // The room for text: the box less its frame and the text margins.
+            const int spazio = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+            const QString contenuto = e->displayText();
+            if (!contenuto.trimmed().isEmpty() && fm.horizontalAdvance(contenuto) > spazio)
+                out << QStringLiteral("%1 \"%2\" non sta in %3 px").arg(nome, contenuto).arg(spazio);
+            else if (const QString lungo = kValoriLunghi.value(nome); !lungo.isEmpty() && fm.horizontalAdvance(lungo) > spazio)
+                out << QStringLiteral("%1 non mostra \"%2\" in %3 px").arg(nome, lungo).arg(spazio);
+        }
+    }
+    return out;
 }
 
-void stampa(const QStringList& l) {
-    for (const QString& r : l)
-        std::printf("  %s\n", r.toUtf8().constData());
+// A window walked through its states: where its controls stand, what is cut, in each.
+struct Cammino {
+    QString finestra;
+    Form* f = nullptr;
+    QStringList stati;
+    std::vector<QMap<QString, QRect>> posti; // only the states of a row are compared
+    QStringList taglio;
+
+    // A state whose controls must stand where they stood in the row's other states.
+    void riga(const QString& stato) {
+        QMap<QString, QRect> m;
+        for (QWidget* w : visibili(f))
+            m.insert(w->objectName(), QRect(w->mapTo(f, QPoint(0, 0)), w->size()));
+        posti.push_back(m);
+        stati << stato;
+        guarda(stato);
+    }
+    // Any state: what it shows is read whole.
+    void guarda(const QString& stato) {
+        assesta(40);
+        for (const QString& t : tagliati(f))
+            taglio << QStringLiteral("%1 (%2): %3").arg(finestra, stato, t);
+        taglio.removeDuplicates();
+        foto(finestra + QLatin1Char('-') + stato);
+    }
+    QStringList spostati() const {
+        QStringList out;
+        for (size_t i = 1; i < posti.size(); ++i)
+            for (auto it = posti[i].begin(); it != posti[i].end(); ++it)
+                for (size_t j = 0; j < i; ++j)
+                    if (auto prima = posti[j].find(it.key()); prima != posti[j].end() && prima.value() != it.value()) {
+                        out << QStringLiteral("%1: %2 da %3 (%4) a %5 (%6)")
+                                   .arg(finestra, it.key(), testo(prima.value()), stati[int(j)], testo(it.value()),
+                                        stati[int(i)]);
+                        break;
+                    }
+        return out;
+    }
+};
+
+std::string righe(const QStringList& l) { return (QStringLiteral("\n  ") + l.join(QStringLiteral("\n  "))).toStdString(); }
+
+// The states of a row: empty, an article taken, its quantity and price typed, F9, the next article.
+void statiDellaRiga(Cammino& c, Guardiano& g) {
+    auto* codice = c.f->findChild<QLineEdit*>(s("txtcodart"));
+    auto* quantita = c.f->findChild<QLineEdit*>(s("txtqua"));
+    ASSERT_TRUE(codice && quantita);
+    ASSERT_TRUE(attendi([&] { return codice->hasFocus(); })) << c.finestra.toStdString() << ": fuoco in " << fuoco().toStdString();
+    c.riga(s("vuota"));
+    for (int volta = 0; volta < 2; ++volta) {
+        inCampo(codice);
+        scrive(s("QUAD01"));
+        // The same title again in the document: the person goes on.
+        g.siPerDefault = true;
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return quantita->isEnabled() && quantita->hasFocus(); }))
+            << c.finestra.toStdString() << ": l'articolo non entra nella riga; fuoco in " << fuoco().toStdString() << " "
+            << visti().toStdString();
+        c.riga(volta == 0 ? s("codice") : s("seconda"));
+        if (volta == 1)
+            break;
+        inCampo(quantita);
+        scrive(s("10"));
+        if (auto* prezzo = c.f->findChild<QLineEdit*>(s("txtpre")); prezzo && prezzo->isEnabled()) {
+            inCampo(prezzo);
+            scrive(s("5,20"));
+        }
+        c.riga(s("cifre"));
+        premi(Qt::Key_F9);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus() && codice->text().isEmpty(); }))
+            << c.finestra.toStdString() << ": F9 non scrive la riga; fuoco in " << fuoco().toStdString() << " "
+            << visti().toStdString();
+        c.riga(s("scritta"));
+    }
 }
 
-} // namespace
+void verifica(const Cammino& c) {
+    EXPECT_TRUE(c.spostati().isEmpty()) << "caselle che si spostano:" << righe(c.spostati());
+    EXPECT_TRUE(c.taglio.isEmpty()) << "testi tagliati:" << righe(c.taglio);
+}
 
-
-namespace {
-
+// A sales document of customer C0001, chosen from the selector as a person does.
 Form* apreVendita(Guardiano& g, void (*apri)()) {
     apri();
     calma(g);
@@ -179,111 +263,142 @@ Form* apreVendita(Guardiano& g, void (*apri)()) {
     return f;
 }
 
-Form* apreBanco(Guardiano& g, void (*apri)()) {
+// A sales document: its search state, the rows, the foot after Esc.
+void documentoDiVendita(void (*apri)(), const QString& nome) {
+    preparaCampione();
+    Guardiano g;
     apri();
     calma(g);
-    Form* f = forms::activeForm();
-    premi(Qt::Key_F11);
+    Cammino c{nome, forms::activeForm()};
+    ASSERT_NE(c.f, nullptr);
+    c.guarda(s("ricerca"));
+    chiudeTutto(g);
+    c.f = apreVendita(g, apri);
+    ASSERT_NE(c.f, nullptr);
+    statiDellaRiga(c, g);
+    premi(Qt::Key_Escape);
     calma(g);
-    return f;
+    premi(Qt::Key_Escape);
+    calma(g);
+    auto* f = dynamic_cast<sales::frmVendite*>(c.f);
+    ASSERT_TRUE(f && attendi([&] { return f->ANAgrafica->currentIndex() == 2; })) << visti().toStdString();
+    c.guarda(s("piede"));
+    premi(Qt::Key_F5);
+    calma(g);
+    c.guarda(s("numero"));
+    verifica(c);
+    chiudeTutto(g);
 }
 
-Form* apreAcquisto(Guardiano& g, const char* voce, const char* dialogo, const char* fornitore, bool ddt) {
+// A purchase window from its entry dialog: a real supplier's document.
+void documentoDiAcquisto(const char* voce, const char* dialogo, const char* fornitore, bool ddt, const QString& nome) {
+    preparaCampione();
+    Guardiano g;
     Form* d = dialogoIngresso(voce, s(dialogo));
-    if (!d)
-        return nullptr;
-    if (!documentoFornitore(d, s(fornitore), ddt, s("16032024"), s("P-1")))
-        return nullptr;
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s(fornitore), ddt, s("16032024"), s("P-") + nome));
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
-    attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000);
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        << visti().toStdString();
     assesta();
-    return f;
-}
-
-void percorso(Guardiano& g, Form* f, const QString& nome, bool cifre) {
-    ASSERT_NE(f, nullptr) << nome.toStdString();
-    Registro r{nome};
-    std::printf("== %s fuoco %s\n", nome.toUtf8().constData(), fuoco().toUtf8().constData());
-    r.registra(f, s("vuota"));
-    foto(nome + s("-vuota"));
-    scrive(s("QUAD01"));
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
+    Cammino c{nome, f};
+    statiDellaRiga(c, g);
+    premi(Qt::Key_Escape);
     calma(g);
-    g.siPerDefault = false;
-    r.registra(f, s("codice"));
-    foto(nome + s("-codice"));
-    std::printf("   fuoco %s\n", fuoco().toUtf8().constData());
-    if (cifre) {
-        inCampo(f->findChild<QLineEdit*>(s("txtqua")));
-        scrive(s("10"));
-        premi(Qt::Key_Tab);
-        calma(g);
-        scrive(s("5,20"));
-        calma(g);
-        r.registra(f, s("cifre"));
-    }
-    premi(Qt::Key_F9);
+    premi(Qt::Key_Escape);
     calma(g);
-    r.registra(f, s("scritta"));
-    foto(nome + s("-scritta"));
-    stampa(r.spostati());
-    stampa(differenze(r));
-    std::printf("   %s\n", visti().toUtf8().constData());
+    c.guarda(s("piede"));
+    verifica(c);
     chiudeTutto(g);
 }
 
 } // namespace
 
-TEST(Esplora, Tutte) {
+TEST(Assetto, Fattura) { documentoDiVendita(app::APREfatturazione, s("fattura")); }
+
+TEST(Assetto, Ddt) { documentoDiVendita(app::APREddt, s("ddt")); }
+
+TEST(Assetto, CaricoDaDdt) { documentoDiAcquisto("cama", "frmAcqMaster", "F0001", true, s("carico-ddt")); }
+
+TEST(Assetto, CaricoDaFattura) { documentoDiAcquisto("cama", "frmAcqMaster", "F0001", false, s("carico-fattura")); }
+
+TEST(Assetto, ResoFornitore) { documentoDiAcquisto("refo", "frmResoMaster", "F0002", true, s("reso")); }
+
+TEST(Assetto, Banco) {
     preparaCampione();
     Guardiano g;
-    percorso(g, apreVendita(g, app::APREfatturazione), s("fattura"), false);
-    percorso(g, apreVendita(g, app::APREddt), s("ddt"), false);
-    percorso(g, apreBanco(g, app::APREvenditebanco), s("banco"), false);
-    {
-        Form* f = apreBanco(g, app::APREvenditeprenotazioni);
-        scrive(s("ROSSI MARIO"));
-        premi(Qt::Key_F4);
-        calma(g);
-        percorso(g, f, s("prenotazioni"), false);
-    }
-    percorso(g, apreAcquisto(g, "cama", "frmAcqMaster", "F0001", false), s("carico"), true);
-    percorso(g, apreAcquisto(g, "refo", "frmResoMaster", "F0002", true), s("reso"), true);
+    app::APREvenditebanco();
+    calma(g);
+    Cammino c{s("banco"), forms::activeForm()};
+    ASSERT_NE(c.f, nullptr);
+    c.guarda(s("ricerca"));
+    premi(Qt::Key_F11);
+    calma(g);
+    statiDellaRiga(c, g);
+    verifica(c);
+    chiudeTutto(g);
 }
 
-TEST(Esplora, FuocoDopoClienti) {
+TEST(Assetto, Prenotazioni) {
     preparaCampione();
     Guardiano g;
-    Form* f = apreVendita(g, app::APREfatturazione);
+    app::APREvenditeprenotazioni();
+    calma(g);
+    Cammino c{s("prenotazioni"), forms::activeForm()};
+    ASSERT_NE(c.f, nullptr);
+    c.guarda(s("ricerca"));
+    premi(Qt::Key_F11);
+    calma(g);
+    c.guarda(s("cliente"));
+    scrive(s("ROSSI MARIO"));
+    premi(Qt::Key_F4);
+    calma(g);
+    statiDellaRiga(c, g);
+    verifica(c);
+    chiudeTutto(g);
+}
+
+// A window opened from the toolbar over a document and closed with Esc on the keyboard: the
+// document is in front again with the keyboard in the box it left, its keys alive.
+TEST(FuocoDopoUnaFinestraSopra, IlDocumentoRiprendeIlCampoCheAvevaLasciato) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREfatturazione));
     ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); }));
     scrive(s("QUAD01"));
     g.siPerDefault = true;
     premi(Qt::Key_Return);
     calma(g);
     g.siPerDefault = false;
-    std::printf("fuoco prima %s attiva %s\n", fuoco().toUtf8().constData(),
-                QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toUtf8().constData() : "-");
-    ASSERT_TRUE(comando("cli"));
+    ASSERT_TRUE(attendi([&] { return f->st.RIGAattiva && f->txtqua->hasFocus(); })) << fuoco().toStdString();
+    // Clienti from the toolbar, as a click on its button.
+    app::frmMain* m = app::mainWindowIfAny();
+    ASSERT_NE(m, nullptr);
+    QAction* clienti = nullptr;
+    for (int i = 1; i <= 20; ++i)
+        if (app::frmMain::chiavePulsante(i) == QLatin1String("CLI"))
+            clienti = m->pulsante(i);
+    ASSERT_NE(clienti, nullptr);
+    auto* barra = m->findChild<QToolBar*>(s("BARRA1"));
+    ASSERT_NE(barra, nullptr);
+    QTest::mouseClick(barra->widgetForAction(clienti), Qt::LeftButton);
     calma(g);
-    std::printf("fuoco clienti %s attivo %s\n", fuoco().toUtf8().constData(), forms::activeForm()->formName().toUtf8().constData());
+    Form* c = finestra(s("frmClienti"));
+    ASSERT_TRUE(c && attendi([&] { return QApplication::focusWidget() && c->isAncestorOf(QApplication::focusWidget()); }))
+        << fuoco().toStdString();
+    // Esc as the X server delivers it to the window that has the keyboard, until Clienti closes.
+    for (int volta = 0; volta < 3 && c->isVisible(); ++volta) {
+        QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
+        calma(g);
+    }
+    ASSERT_FALSE(c->isVisible()) << "Esc non chiude Clienti";
+    ASSERT_TRUE(attendi([&] { return f->txtqua->hasFocus(); })) << "il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(forms::activeForm(), f);
+    // Its keys act at once: Esc drops the row being entered.
     QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
-    calma(g);
-    std::printf("dopo 1 esc %s attivo %s\n", fuoco().toUtf8().constData(), forms::activeForm() ? forms::activeForm()->formName().toUtf8().constData() : "-");
-    QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
-    calma(g);
-    assesta(500);
-    QWidget* fw = QApplication::focusWidget();
-    std::printf("dopo 2 esc %s (%s) attivo %s activewindow %s\n", fuoco().toUtf8().constData(),
-                fw ? fw->metaObject()->className() : "-",
-                forms::activeForm() ? forms::activeForm()->formName().toUtf8().constData() : "-",
-                QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-");
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(fw))
-        std::printf("sub di %s, attiva area %s\n", sub->widget() ? sub->widget()->objectName().toUtf8().constData() : "-",
-                    sub->mdiArea()->activeSubWindow() && sub->mdiArea()->activeSubWindow()->widget()
-                        ? sub->mdiArea()->activeSubWindow()->widget()->objectName().toUtf8().constData()
-                        : "-");
-    foto(s("fuoco"));
+    EXPECT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus(); }))
+        << "Esc non agisce; fuoco in " << fuoco().toStdString();
     chiudeTutto(g);
 }
