@@ -149,8 +149,12 @@ void frmMain::Load() {
         if (posizionata)
             sub->move(posizione);
         forms::place(*sub, area->viewport()->rect(), posizionata);
+        // A window beside the one at work leaves it the keyboard.
+        if (f.accanto())
+            sub->setAttribute(Qt::WA_ShowWithoutActivating);
         sub->show();
-        area->setActiveSubWindow(sub);
+        if (!f.accanto())
+            area->setActiveSubWindow(sub);
     });
 }
 

@@ -438,17 +438,23 @@ void Form::Show(bool modal) {
         return; // Form_Load unloaded it
     placeBeforeShowing();
     if (!modal) {
+        if (accanto_)
+            setAttribute(Qt::WA_ShowWithoutActivating);
         if (reg().modelessHost && !parentWidget()) {
             reg().modelessHost(*this);
         } else {
-            if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+            if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow) {
+                if (accanto_)
+                    frame->setAttribute(Qt::WA_ShowWithoutActivating);
                 frame->show();
+            }
             const bool wasVisible = isVisible();
             show();
-            if (wasVisible)
+            if (wasVisible && !accanto_)
                 raise(); // a window just shown is in front already
         }
-        Activate();
+        if (!accanto_)
+            Activate();
         return;
     }
     if (modal_)

@@ -107,6 +107,11 @@ public:
     void Activate();
     // Window deleted (later) when it unloads: numbered document instances.
     void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
+    // A window that opens beside the one at work (the receipt summary beside the counter):
+    // shown, it neither takes the keyboard nor becomes the active window, and it does not come
+    // over the window at work again when it is shown again; a click into it makes it active.
+    void setAccanto(bool on) { accanto_ = on; }
+    bool accanto() const { return accanto_; }
 
     // Function keys: the bar is created on demand; a key dispatches only to an enabled button.
     FunctionKeyBar* keyBar();
@@ -177,6 +182,7 @@ private:
     bool modal_ = false;
     bool unloading_ = false;
     bool deleteOnUnload_ = false;
+    bool accanto_ = false;
     bool keyDispatch_ = true;
     forms::Tasti* tastiera_ = nullptr;
     std::function<bool(int, QWidget*)> ammesso_;

@@ -16,7 +16,9 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "accounting/frmInscoge.h"
 #include "purchases/frmAcquisti.h"
+#include "registries/frmAnagrafica.h"
 #include "sales/frmVendite.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QMessageBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -400,5 +404,128 @@ TEST(FuocoDopoUnaFinestraSopra, IlDocumentoRiprendeIlCampoCheAvevaLasciato) {
     QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
     EXPECT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus(); }))
         << "Esc non agisce; fuoco in " << fuoco().toStdString();
+    chiudeTutto(g);
+}
+
+namespace {
+
+// A key as the X server delivers it to the window that has the keyboard.
+void tastoX(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), QString::fromLatin1(nome)}); }
+
+// The page of a tab control that holds `w` in front, as a click on its tab does.
+void mostraPagina(QWidget* w) {
+    for (QWidget* figlio = w, *p = w->parentWidget(); p; figlio = p, p = p->parentWidget())
+        if (auto* schede = qobject_cast<QTabWidget*>(p); schede && schede->indexOf(figlio) >= 0 && schede->currentWidget() != figlio)
+            schede->setCurrentWidget(figlio);
+}
+
+} // namespace
+
+// The keys a person found dead where their buttons act: F4 saves a supplier from the agent's
+// combo, as its button does.
+TEST(TastiComeIBottoni, F4SalvaIlFornitoreDallAgente) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(comando("forn"));
+    calma(g);
+    auto* f = dynamic_cast<registries::frmAnagrafica*>(finestra(s("frmFornitori")));
+    ASSERT_NE(f, nullptr);
+    inCampo(f->txtCodice);
+    scrive(s("F0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_EQ(f->Txtdescriz->text(), s("Distribuzione Libri Nord")) << visti().toStdString();
+    inCampo(f->Txtemail);
+    scrive(s("agente@libri-nord.it"));
+    mostraPagina(f->AGENTE);
+    calma(g);
+    QTest::mouseClick(f->AGENTE->lineEdit() ? static_cast<QWidget*>(f->AGENTE->lineEdit()) : f->AGENTE, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->AGENTE->hasFocus() || (f->AGENTE->lineEdit() && f->AGENTE->lineEdit()->hasFocus()); }))
+        << fuoco().toStdString();
+    calma(g);
+    tastoX("F4");
+    calma(g);
+    EXPECT_EQ(archivio().scalar(s("SELECT EMAIL FROM vlm_fo WHERE CODICE = 'F0001'")).toString(), s("agente@libri-nord.it"))
+        << "F4 dall'agente non salva; " << visti().toStdString();
+    chiudeTutto(g);
+}
+
+// The journal entry's bar shows what acts: a new entry has no search keys, and in the account
+// the keys shown enabled are the ones that act there.
+TEST(TastiComeIBottoni, RegistrazioneContabileSenzaITastiDellaRicerca) {
+    preparaCampione();
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Guardiano g;
+    ASSERT_TRUE(comando("moco"));
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("TXTTESTricerca"); })) << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); })) << fuoco().toStdString();
+    QStringList ricerca;
+    for (int k = 1; k <= 11; ++k)
+        if (QPushButton* b = f->keyButton(k); b->isEnabled() && b->text().contains(s("Ricerca")))
+            ricerca << b->text();
+    EXPECT_TRUE(ricerca.isEmpty()) << "tasti della ricerca in un movimento nuovo: " << ricerca.join(s(", ")).toStdString();
+    // A free entry: the account, where F3 does nothing.
+    f->CAUsale->setEditText(s("Operazione libera --(LI)"));
+    premi(Qt::Key_Return);
+    calma(g);
+    if (!f->txtconto->hasFocus() && f->keyButton(9)->isEnabled()) {
+        premi(Qt::Key_F9); // the insert-row dialog, left as a person leaves it
+        calma(g);
+    }
+    if (f->txtconto->isEnabled()) {
+        inCampo(f->txtconto);
+        calma(g);
+    }
+    EXPECT_FALSE(f->keyButton(3)->isEnabled()) << "F3 abilitato nel conto: " << f->keyButton(3)->text().toStdString();
+    g.siPerDefault = true;
+    f->Unload();
+    calma(g);
+    ctx().UTENTEabilitatomodifiche = modifiche;
+}
+
+// F4 from the delivery note's weight numbers and saves the note, as the foot's F4 button does.
+TEST(TastiComeIBottoni, F4SalvaIlDdtDalPeso) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    scrive(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = false;
+    ASSERT_TRUE(attendi([&] { return f->st.RIGAattiva; })) << visti().toStdString();
+    g.siPerDefault = true; // sold below what the sample's loads paid: the shop goes on
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << "F9 non scrive la riga " << visti().toStdString();
+    g.siPerDefault = false;
+    calma(g);
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }))
+        << "Esc non porta al piede; fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->CMD(4)->isEnabled()) << f->CMD(4)->text().toStdString();
+    QTest::mouseClick(f->TXTPESO, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->TXTPESO->hasFocus(); }));
+    f->TXTPESO->selectAll();
+    tastoX("3");
+    calma(g);
+    conformita::messaggiMostrati();
+    tastoX("F4");
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->CMD(9)->isEnabled(); })) << "F4 dal peso non numera il ddt: " << visti().toStdString();
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    EXPECT_FALSE(archivio()
+                     .scalar(s("SELECT BOLLA FROM vlm_01tb WHERE OPERAZIONE = ? AND BOLLA IS NOT NULL AND BOLLA <> ''"), {operazione})
+                     .toString()
+                     .isEmpty())
+        << "il ddt non e' salvato col suo numero; " << visti().toStdString();
     chiudeTutto(g);
 }
