@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "posting/frmVISscontr.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
@@ -288,8 +289,7 @@ TEST(AccessoAdAltroAnno, LeFinestreDellAnnoApertoSiChiudono) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F001"), true, QStringLiteral("30122024"), QStringLiteral("B-30")));
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && finestraAcquisti(); }, 5000)) << visti().toStdString();
-    Form* riepilogo = forms::instance(QStringLiteral("frmVISscontr"));
-    ASSERT_NE(riepilogo, nullptr);
+    Form* riepilogo = &posting::VISscontr();
     riepilogo->Show();
     ASSERT_TRUE(attendi([&] { return riepilogo->isVisible(); }));
     assesta();

@@ -14,6 +14,7 @@
 #include "app/openers.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "accounting/frmInscoge.h"
@@ -41,6 +42,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -527,5 +529,52 @@ TEST(TastiComeIBottoni, F4SalvaIlDdtDalPeso) {
                      .toString()
                      .isEmpty())
         << "il ddt non e' salvato col suo numero; " << visti().toStdString();
+    chiudeTutto(g);
+}
+
+// The receipt summary opens beside the sale: the counter keeps the keyboard when it shows, and
+// after each of the counter's questions, and the summary does not come over the counter again.
+TEST(RiepilogoScontrino, AccantoAlBancoSenzaPrendereLaTastiera) {
+    preparaCampione();
+    const QString registratore = ctx().REGCASSAtipo;
+    ctx().REGCASSAtipo = s("-1"); // a till whose receipts the summary shows
+    Guardiano g;
+    app::APREvenditebanco();
+    calma(g);
+    Form* banco = forms::activeForm();
+    ASSERT_TRUE(banco && banco->formName() == QLatin1String("frmVenbanco"));
+    premi(Qt::Key_F11);
+    calma(g);
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = true;
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    // The sale closed for its collection: the summary of its receipt shows.
+    premi(Qt::Key_F11);
+    calma(g);
+    Form* riepilogo = forms::existing(s("frmVISscontr"));
+    ASSERT_TRUE(riepilogo && riepilogo->isVisible()) << visti().toStdString();
+    auto alBanco = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return forms::activeForm() == banco && w && banco->isAncestorOf(w);
+    };
+    EXPECT_TRUE(attendi(alBanco)) << "il riepilogo prende la tastiera: fuoco in " << fuoco().toStdString();
+    const QString campo = fuoco();
+    // A question of the counter, answered as a person leaves it: the keyboard stays at the sale.
+    g.accoda(Guardiano::premi(QMessageBox::No));
+    QTimer::singleShot(0, [] { MsgBox(s("Attenzione: prova ?"), dialogs::vbYesNo); });
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta(200);
+    EXPECT_TRUE(alBanco()) << "dopo la domanda il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(fuoco(), campo);
+    // The amount collected and Enter: the counter goes on from its own box, the summary again beside it.
+    scrive(s("5"));
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_TRUE(alBanco()) << "dopo l'incasso il fuoco e' in " << fuoco().toStdString() << " " << visti().toStdString();
+    ctx().REGCASSAtipo = registratore;
     chiudeTutto(g);
 }
