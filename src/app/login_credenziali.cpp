@@ -196,16 +196,9 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
                 cmbditte);
         return false;
     }
-    if (QString::number(data.year()) != annoAzienda) {
-        const int risposta = MsgBox(domandaAnno(data, annoAzienda),
-                                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
-        if (risposta != dialogs::vbYes) {
-            TXTDATA->setFocus();
-            return false;
-        }
-    }
     // Over a program at work on another company or year, that year's windows close first, while
-    // their archive is still the open one; one that stays open keeps the program where it is.
+    // their archive and the working context are still theirs; one that stays open keeps the
+    // program where it is.
     if (ripresa_.attiva &&
         (codiceAzienda.compare(ripresa_.azienda, Qt::CaseInsensitive) != 0 || vb::Val(annoAzienda) != vb::Val(ripresa_.anno))) {
         frmMain* m = mainWindowIfAny();
@@ -228,6 +221,15 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
     c.AZIENDAcorrente = codiceAzienda;
     c.ANNOcorrente = annoAzienda;
     c.NOMEazienda = c.RSaziende[QStringLiteral("RAGSOC")].str();
+
+    if (QString::number(data.year()) != c.ANNOcorrente) {
+        const int risposta = MsgBox(domandaAnno(data, c.ANNOcorrente),
+                                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+        if (risposta != dialogs::vbYes) {
+            TXTDATA->setFocus();
+            return false;
+        }
+    }
 
     a.registraUltimo = registraUltimoAccesso(txtultazienda->text(), c.AZIENDAcorrente, c.ANNOcorrente, data);
     a.ultimaAzienda = cmbditte->currentText();

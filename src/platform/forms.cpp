@@ -340,10 +340,11 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     buttons_[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lay->addWidget(buttons_[0], 1);
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
-    // A key never asks for more room than its share: its caption fits its key instead (adatta).
+    // A key asks for the room of its name, never for more: a longer caption fits its key instead
+    // (adatta), unless the window reserves it the room of its longest caption (a key table).
     for (QPushButton* b : buttons_) {
         b->setFocusPolicy(Qt::ClickFocus);
-        b->setMinimumWidth(1);
+        b->setMinimumWidth(b->sizeHint().width());
     }
 }
 
@@ -360,21 +361,34 @@ void FunctionKeyBar::adatta() {
     if (adattando_ || !isVisible())
         return;
     adattando_ = true;
-    const QFont base = font();
     for (QPushButton* b : buttons_) {
         if (b->isHidden() || b->width() <= 1)
             continue;
+        // The key's own type (its class's, its window's), kept aside while it is drawn smaller.
+        const QVariant tenuto = b->property("velmo_tipoProprio");
+        const QFont proprio = tenuto.isValid() ? tenuto.value<QFont>() : b->font();
         QString testo = b->text();
         testo.remove(QLatin1Char('&'));
-        // What the key adds around its caption, in its present type; its height stays the one
-        // of the bar's type.
+        // What the key adds around its caption, in its present type.
         const int bordo = b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(testo);
-        b->setMinimumHeight(b->sizeHint().height() - QFontMetrics(b->font()).height() + QFontMetrics(base).height());
-        // The bar's type, or smaller by half a point down to about three quarters of it.
-        QFont f = base;
-        const qreal minima = std::max<qreal>(6.0, base.pointSizeF() * 0.74);
-        while (QFontMetrics(f).horizontalAdvance(testo) + bordo + 2 > b->width() && f.pointSizeF() - 0.5 >= minima)
+        // Its own type, or smaller by half a point down to about three quarters of it.
+        QFont f = proprio;
+        const qreal minima = std::max<qreal>(6.0, proprio.pointSizeF() * 0.74);
+        while (proprio.pointSizeF() > 0 && QFontMetrics(f).horizontalAdvance(testo) + bordo + 2 > b->width() &&
+               f.pointSizeF() - 0.5 >= minima)
             f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (f == proprio) {
+            if (tenuto.isValid()) {
+                b->setProperty("velmo_tipoProprio", QVariant());
+                b->setMinimumHeight(0);
+                b->setFont(QFont()); // its own type again, as it inherits it
+            }
+            continue;
+        }
+        if (!tenuto.isValid()) {
+            b->setProperty("velmo_tipoProprio", proprio);
+            b->setMinimumHeight(b->sizeHint().height()); // the height of its own type
+        }
         if (b->font() != f)
             b->setFont(f);
     }

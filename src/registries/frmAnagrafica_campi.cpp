@@ -57,10 +57,9 @@ void frmAnagrafica::preparaCaselle() {
         if (!c)
             continue;
         tipiCombo_.insert(c, {QString::fromLatin1(tipi.first), QString::fromLatin1(tipi.second)});
-        // The customer's VAT exemption and carrier keep their colour. The window's keys act
-        // from a combo as from any box of the record (F4 saves from the agent too).
+        // The customer's VAT exemption and carrier keep their colour.
         const bool colori = !(cl && (c == ESENZIONE || c == vettore));
-        ingressi_.insert(c, Ingresso{Tasti::Attiva, colori, false});
+        ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori, false});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             bool gestito = false;
             esegui([&] { gestito = combo_KeyDown(c, e); });

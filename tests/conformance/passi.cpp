@@ -71,6 +71,61 @@ Form* finestra(const QString& nome) {
     return trovata;
 }
 
+void calma(Guardiano& g) {
+    attendi([&] { return g.libero(); }, 5000);
+    assesta(60);
+}
+
+void chiudeTutto(Guardiano& g) {
+    g.siPerDefault = true;
+    for (int giro = 0; giro < 3 && !forms::openForms().isEmpty(); ++giro) {
+        for (Form* f : forms::openForms())
+            f->Unload();
+        calma(g);
+    }
+    g.siPerDefault = false;
+}
+
+void preparaCampione() {
+    conformita::interfacciaDelCampione();
+    Context& x = ctx();
+    db::Database& a = *x.DBazienda;
+    x.CONTOspesetrasporto = QStringLiteral("0402");
+    x.CONTOspesevarie = QStringLiteral("0404");
+    x.CONTOacquisti = QStringLiteral("0401");
+    x.CONTOivaacquisti = QStringLiteral("0302");
+    a.execute(QStringLiteral("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+              {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    QStringList conti{x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti};
+    for (int i = 1; i <= 7; ++i)
+        conti << QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const QString& conto : conti)
+        a.execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
+                  {conto, QStringLiteral("Conto ") + conto, conto});
+    a.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
+}
+
+Form* apreVendita(Guardiano& g, void (*apri)()) {
+    apri();
+    calma(g);
+    Form* f = forms::activeForm();
+    if (!f)
+        return nullptr;
+    const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente + QStringLiteral("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+        files::writeLine(scelta, QStringLiteral("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    calma(g);
+    return f;
+}
+
 QString visti() {
     QStringList t;
     for (const Messaggio& m : messaggiMostrati())

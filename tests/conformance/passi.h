@@ -43,6 +43,17 @@ bool comando(const char* nome);
 // The program window of that name shown (the one that has come in front for a numbered kind).
 velmo::Form* finestra(const QString& nome);
 
+// The boxes answered and the window system settled after a step.
+void calma(Guardiano& g);
+// Every window of the program closed, its questions answered Yes.
+void chiudeTutto(Guardiano& g);
+// The sample company posts sales and purchases: the accounts of its interface, in the archive and
+// in memory, and a VAT code on every article.
+void preparaCampione();
+// The sales document `apri` opens (an invoice, a delivery note) for customer C0001, chosen from
+// its selector as a person does with F11; the window, or null.
+velmo::Form* apreVendita(Guardiano& g, void (*apri)());
+
 // The messages the run's boxes showed since the last call, one text.
 QString visti();
 

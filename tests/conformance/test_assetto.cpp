@@ -61,41 +61,6 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 db::Database& archivio() { return *ctx().DBazienda; }
 
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(60);
-}
-
-void chiudeTutto(Guardiano& g) {
-    g.siPerDefault = true;
-    for (int giro = 0; giro < 3 && !forms::openForms().isEmpty(); ++giro) {
-        for (Form* f : forms::openForms())
-            f->Unload();
-        calma(g);
-    }
-    g.siPerDefault = false;
-}
-
-// The sample posts sales and purchases: the interface's accounts, a VAT code on every article.
-void preparaCampione() {
-    conformita::interfacciaDelCampione();
-    Context& x = ctx();
-    x.CONTOspesetrasporto = s("0402");
-    x.CONTOspesevarie = s("0404");
-    x.CONTOacquisti = s("0401");
-    x.CONTOivaacquisti = s("0302");
-    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
-                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    QStringList conti{x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti};
-    for (int i = 1; i <= 7; ++i)
-        conti << QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (const QString& conto : conti)
-        archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
-                             "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                           {conto, s("Conto ") + conto, conto});
-    archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
-}
-
 void foto(const QString& nome) {
     const QString cartella = qEnvironmentVariable("VELMO_ASSETTO_FOTO");
     if (cartella.isEmpty())
@@ -246,27 +211,6 @@ void statiDellaRiga(Cammino& c, Guardiano& g) {
 void verifica(const Cammino& c) {
     EXPECT_TRUE(c.spostati().isEmpty()) << "caselle che si spostano:" << righe(c.spostati());
     EXPECT_TRUE(c.taglio.isEmpty()) << "testi tagliati:" << righe(c.taglio);
-}
-
-// A sales document of customer C0001, chosen from the selector as a person does.
-Form* apreVendita(Guardiano& g, void (*apri)()) {
-    apri();
-    calma(g);
-    Form* f = forms::activeForm();
-    if (!f)
-        return nullptr;
-    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
-    g.accoda([scelta](QWidget* w) {
-        auto* p = qobject_cast<Form*>(w);
-        if (!p || p->formName() != QLatin1String("frmComodo"))
-            return false;
-        p->Unload();
-        files::writeLine(scelta, s("C0001"));
-        return true;
-    });
-    premi(Qt::Key_F11);
-    calma(g);
-    return f;
 }
 
 // A sales document: its search state, the rows, the foot after Esc.
@@ -576,5 +520,66 @@ TEST(RiepilogoScontrino, AccantoAlBancoSenzaPrendereLaTastiera) {
     calma(g);
     EXPECT_TRUE(alBanco()) << "dopo l'incasso il fuoco e' in " << fuoco().toStdString() << " " << visti().toStdString();
     ctx().REGCASSAtipo = registratore;
+    chiudeTutto(g);
+}
+
+// A load's foot shows each date in the one form of its box: the transport start and the order
+// date typed with their four-digit year read so again when the load is called back.
+TEST(DateDelCarico, OgniCasellaInUnaSolaForma) {
+    preparaCampione();
+    Guardiano g;
+    Form* d = dialogoIngresso("cama", s("frmAcqMaster"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s("F0001"), true, s("16032024"), s("D-DATE")));
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        << visti().toStdString();
+    assesta();
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
+    inCampo(f->txtqua);
+    scrive(s("2"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
+    assesta();
+    const struct {
+        const char* nome;
+        const char* battuto;
+        const char* mostrato;
+    } date[] = {{"TXTDATAINITRA", "15032024", "15/03/2024"}, {"txtdataord", "02032024", "02/03/2024"}};
+    for (const auto& c : date) {
+        auto* box = f->findChild<QLineEdit*>(s(c.nome));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(attendi([&] { return box->hasFocus(); }));
+        box->setCursorPosition(0);
+        scrive(s(c.battuto));
+        premi(Qt::Key_Tab);
+        calma(g);
+        EXPECT_EQ(box->text(), s(c.mostrato)) << c.nome << " lasciata";
+    }
+    QTest::mouseClick(f->keyButton(4), Qt::LeftButton); // "Salva"
+    calma(g);
+    g.siPerDefault = true;
+    f->Unload();
+    calma(g);
+    g.siPerDefault = false;
+    // Called back: the last delivery-note load of the supplier.
+    d = dialogoIngresso("cama", s("frmAcqMaster"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, s("F0001"), true));
+    premi(Qt::Key_F7);
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->st.OPERAZIONEaperta; }, 5000))
+        << visti().toStdString();
+    assesta();
+    for (const auto& c : date) {
+        auto* box = f->findChild<QLineEdit*>(s(c.nome));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), s(c.mostrato)) << c.nome << " richiamata";
+    }
     chiudeTutto(g);
 }
