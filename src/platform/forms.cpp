@@ -327,17 +327,17 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
-    // The keys share the bar's width equally where it has room, so that a caption changing
-    // with the window's state moves no key (a longer one than its share still shows whole).
+    // The keys share the bar's width equally whatever they read (their captions are not asked,
+    // their minimum widths are), so that a caption changing with the window's state moves no key.
     for (int k = 1; k <= 11; ++k) {
         buttons_[k] = new QPushButton(keyName(k), this);
         buttons_[k]->setObjectName(QStringLiteral("CMDF%1").arg(k));
-        buttons_[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         lay->addWidget(buttons_[k], 1);
     }
     buttons_[0] = new QPushButton(keyName(0), this);
     buttons_[0]->setObjectName(QStringLiteral("CMDESC"));
-    buttons_[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lay->addWidget(buttons_[0], 1);
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
     // A key asks for the room of its name, never for more: a longer caption fits its key instead
@@ -346,6 +346,39 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
         b->setFocusPolicy(Qt::ClickFocus);
         b->setMinimumWidth(b->sizeHint().width());
     }
+}
+
+namespace {
+// A key's width for its caption in its own type, even while the caption is drawn smaller.
+int larghezzaNaturale(const QPushButton* b) {
+    const QVariant tenuto = b->property("velmo_tipoProprio");
+    if (!tenuto.isValid())
+        return b->sizeHint().width();
+    QString testo = b->text();
+    testo.remove(QLatin1Char('&'));
+    return b->sizeHint().width() + QFontMetrics(tenuto.value<QFont>()).horizontalAdvance(testo) -
+           QFontMetrics(b->font()).horizontalAdvance(testo);
+}
+} // namespace
+
+QSize FunctionKeyBar::sizeHint() const {
+    // The room the captions would like, row by row, as a window opening at its own size asks.
+    QSize s = QWidget::sizeHint();
+    auto* griglia = qobject_cast<QGridLayout*>(layout());
+    const int perRiga = griglia ? griglia->columnCount() : 12;
+    const int spazio = layout() ? layout()->spacing() : 0;
+    int larghezza = 0;
+    for (int inizio = 0; inizio < 12; inizio += perRiga) {
+        int riga = 0, tasti = 0;
+        for (int i = inizio; i < std::min(12, inizio + perRiga); ++i)
+            if (QPushButton* b = buttons_[i < 11 ? i + 1 : 0]; !b->isHidden()) {
+                riga += std::max(larghezzaNaturale(b), b->minimumWidth());
+                ++tasti;
+            }
+        larghezza = std::max(larghezza, riga + spazio * std::max(tasti - 1, 0));
+    }
+    s.setWidth(std::max(s.width(), larghezza));
+    return s;
 }
 
 bool FunctionKeyBar::event(QEvent* e) {

@@ -72,6 +72,9 @@ public:
     // long for one row on the screen.
     void setRows(int rows);
 
+    // The room the captions ask for (as the keys' widths do not: they share the bar's).
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent* e) override;
 
