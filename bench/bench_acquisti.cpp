@@ -1,10 +1,11 @@
 // Entering a supplier delivery note of 200 rows and saving it: every row written with its stock,
 // supplier and header counters, then the totals rebuilt from the rows, all in one transaction,
 // on a generated archive of 5 000 loads of 20 rows over 20 000 articles. The same for an
-// invoice, which also keeps its VAT summary and posts its accounting entry.
+// invoice, which also keeps its VAT summary and has its accounting entry follow every row.
 //
-//   BM_SalvaDdt200      one delivery note ("mediana_ms")
-//   BM_SalvaFattura200  one invoice with its entry
+//   BM_SalvaDdt200       one delivery note ("mediana_ms")
+//   BM_SalvaFattura200   one invoice with its entry (budget 200 ms)
+//   BM_SalvaFattura2000  a publisher's delivery: one invoice of 2 000 rows (budget 2 s)
 //
 //   bench_acquisti     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/db.h"
@@ -73,12 +74,12 @@ struct Acquisti : bench::Azienda {
         return d;
     }
 
-    // The 200 rows typed, the totals rebuilt and (for an invoice) the entry posted: one transaction.
-    bool salva(const purchases::DocumentoAcquisto& d) {
+    // The rows typed, the totals rebuilt and (for an invoice) the entry posted: one transaction.
+    bool salva(const purchases::DocumentoAcquisto& d, int righe) {
         db::Transaction t(*db);
         int numero = 0;
         purchases::TotaliAcquisto tot;
-        for (int r = 1; r <= 200; ++r) {
+        for (int r = 1; r <= righe; ++r) {
             purchases::RigaAcquisto riga;
             riga.TXTCODART = bench::codiceArticolo((d.operazione * 7 + r * 13) % kArticoli);
             riga.TXTQUA = QStringLiteral("2");
@@ -105,7 +106,7 @@ struct Acquisti : bench::Azienda {
 
 std::unique_ptr<Acquisti> archivio;
 
-void misura(benchmark::State& state, const QString& testata) {
+void misura(benchmark::State& state, const QString& testata, int righe = 200) {
     if (!archivio)
         archivio = std::make_unique<Acquisti>();
     Acquisti& a = *archivio;
@@ -116,7 +117,7 @@ void misura(benchmark::State& state, const QString& testata) {
         const purchases::DocumentoAcquisto d = a.nuovo(testata);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = a.salva(d);
+        const bool ok = a.salva(d, righe);
         tempi.push_back(bench::msDa(t0));
         if (!ok) {
             state.SkipWithError("il documento non si salva");
@@ -129,11 +130,13 @@ void misura(benchmark::State& state, const QString& testata) {
 
 void BM_SalvaDdt200(benchmark::State& state) { misura(state, QStringLiteral("vlm_01tb")); }
 void BM_SalvaFattura200(benchmark::State& state) { misura(state, QStringLiteral("vlm_01t")); }
+void BM_SalvaFattura2000(benchmark::State& state) { misura(state, QStringLiteral("vlm_01t"), 2000); }
 
 } // namespace
 
 BENCHMARK(BM_SalvaDdt200)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaFattura200)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvaFattura2000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -5,7 +5,9 @@
 // Argument 0 is the program's durable set-up (synchronous=FULL); argument 1 the same with
 // synchronous=OFF, which shows the save's own cost.
 // The account card, the balance report with cards and the open items are measured from F5 until
-// the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds.
+// the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds;
+// the first F5 of each in the process as "primo_ms". The open items also list once an archive
+// whose open-item states were never written, against the floor doing the same ("stati_ms").
 //
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
@@ -222,7 +224,9 @@ BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(be
 
 // Zone "Z1": every tenth customer, with a city, a postcode and a telephone; their sales carry a
 // document number, a third of them collected and another third half collected, and their
-// balances follow.
+// balances follow. The archive is a shop's whose open items were listed before: the states the
+// listing writes on every movement it reads are in place (the first listing of an archive writes
+// them all, and is measured on its own, BM_PartiteAperte).
 void zonaConDocumenti(db::Database& db) {
     static const bool fatta = [&db] {
         db::Transaction t(db);
@@ -244,7 +248,10 @@ void zonaConDocumenti(db::Database& db) {
                                   "WHERE CODZONA = 'Z1'"));
         db.execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE WHERE CODZONA = 'Z1'"));
         t.commit();
+        std::vector<bench::floors::Riga> listate;
+        bench::floors::partiteClienti(db.handle(), "Z1", listate);
         db.execute(QStringLiteral("ANALYZE"));
+        db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         return true;
     }();
     (void)fatta;
@@ -314,20 +321,54 @@ void BM_ProgressiviSchede(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressiviSchede)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 
+// The zone's movements as an archive never listed has them: no open-item state written.
+void senzaStati(db::Database& db) {
+    db.execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = NULL WHERE TCLIFOR = 'C' AND CONTO IN "
+                              "(SELECT CODICE FROM vlm_cl WHERE CODZONA = 'Z1')"));
+    db.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 // The open items of the same 500 customers, open documents only with the rows that settle them,
-// from F5 (the states written) until the list is on screen, and its floor in the same rounds.
+// from F5 (the states written where they change) until the list is on screen, and its floor in
+// the same rounds; the first F5 of the process as "primo_ms". Then the first listing of an archive
+// whose states were never written (about 40 000 of them written across the movements, "stati_ms")
+// against the floor's own first listing ("stati_pavimento_ms", "stati_rapporto").
 void BM_PartiteAperte(benchmark::State& state) {
+    auto scelte = [](frmSTApartite& f) {
+        f.chkpartite->setChecked(true);
+        f.chkzero->setChecked(false);
+    };
     zonaControPavimento<frmSTApartite>(
-        state,
-        [](frmSTApartite& f) {
-            f.chkpartite->setChecked(true);
-            f.chkzero->setChecked(false);
-        },
-        [](frmSTApartite& f) { f.ELABORApartite(); }, bench::floors::partiteClienti,
+        state, scelte, [](frmSTApartite& f) { f.ELABORApartite(); }, bench::floors::partiteClienti,
         [](frmSTApartite& f) { return f.modello.conta(); },
         [](frmSTApartite& f, int i) { return f.modello.riga(i).celle.join(u'|'); },
         [](frmSTApartite& f, int i) { return f.modello.riga(i).tag; },
         "le partite e il pavimento non danno le stesse righe");
+
+    Archivio& a = archivio();
+    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    frmSTApartite f;
+    bench::apriFinestra(f);
+    f.IMPOSTAtastiparametri();
+    f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
+    f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
+    scelte(f);
+    senzaStati(*a.db);
+    const auto t0 = std::chrono::steady_clock::now();
+    f.ELABORApartite();
+    QApplication::processEvents();
+    const double programma = bench::msDa(t0);
+    f.Unload();
+    dialogs::setProvider(std::move(precedente));
+    senzaStati(*a.db);
+    std::vector<bench::floors::Riga> righe;
+    const auto t1 = std::chrono::steady_clock::now();
+    bench::floors::partiteClienti(a.db->handle(), "Z1", righe);
+    const double pavimento = bench::msDa(t1);
+    a.db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    state.counters["stati_ms"] = programma;
+    state.counters["stati_pavimento_ms"] = pavimento;
+    state.counters["stati_rapporto"] = pavimento > 0 ? programma / pavimento : 0;
 }
 BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(5));
 

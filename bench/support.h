@@ -193,7 +193,8 @@ void riporta(benchmark::State& state, std::vector<double>& ms, std::vector<doubl
 // A list's F5 against its floor, in the same rounds: `imposta` sets the filters untimed, `elabora`
 // is the wait measured until the list is on screen, `pavimento` gives the floor's lines, compared
 // once by `uguali` (a difference fails the run with `errore`); `righe` counts the list's lines.
-// The floor runs untimed by the benchmark, timed on its own for "rapporto".
+// The floor runs untimed by the benchmark, timed on its own for "rapporto". The first round, the
+// first F5 of the window in the process, is "primo_ms" too.
 template <typename Imposta, typename Elabora, typename Pavimento, typename Uguali, typename Righe>
 void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, Pavimento pavimento, Uguali uguali,
                      Righe righe, const char* errore) {
@@ -218,6 +219,8 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
         state.counters["righe"] = righe();
         state.ResumeTiming();
     }
+    if (!ms.empty())
+        state.counters["primo_ms"] = ms.front();
     riporta(state, ms, tempiPavimento);
 }
 

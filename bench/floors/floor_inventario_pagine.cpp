@@ -3,11 +3,13 @@
 // the room its neighbours leave, smaller, cut last), in the fonts it uses, each page's texts and
 // their sizes kept; the first page drawn. The face is fixed-pitch: a text's width is
 // its length times the face's one advance (a text with a character the face may draw otherwise
-// is shaped).
+// is shaped). Whether it is comes from its measures, not from the face's flag, which a
+// fixed-pitch face installed on a machine may lack.
 #include "floors/floors_rapporti.h"
 
+#include "platform/printer.h"
+
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
@@ -20,11 +22,20 @@ namespace velmo::bench::floors {
 
 namespace {
 
-QFont carattere(int pixel) {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(pixel);
-    return f;
+// The face the prints are drawn in, as they realise it.
+QFont carattere(int pixel) { return print::toQFont(print::Font{QStringLiteral("Courier New"), pixel / double(print::TwipsPerPoint)}); }
+
+// The one advance of every printable ASCII character, when they share one and pairs that kern or
+// join in faces with such tables take their count times it; 0 otherwise.
+double passoFisso(const QFontMetricsF& m) {
+    const double passo = m.horizontalAdvance(QLatin1Char('0'));
+    if (passo <= 0)
+        return 0;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        if (m.horizontalAdvance(QChar(c)) != passo)
+            return 0;
+    const QString prova = QStringLiteral("AVAWTaToVAYaL'Ty.,fiflffiff--->=<=!=wwwWW||rnl1I0Oo");
+    return m.horizontalAdvance(prova) == prova.size() * passo ? passo : 0;
 }
 
 // A font's measures: from its one advance when it is fixed-pitch.
@@ -32,8 +43,7 @@ struct Misura {
     QFont f;
     QFontMetricsF m;
     double passo;
-    explicit Misura(int pixel)
-        : f(carattere(pixel)), m(f), passo(QFontInfo(f).fixedPitch() ? m.horizontalAdvance(QLatin1Char('0')) : 0) {}
+    explicit Misura(int pixel) : f(carattere(pixel)), m(f), passo(passoFisso(m)) {}
     double operator()(QStringView t) const {
         if (passo > 0) {
             bool semplici = true;

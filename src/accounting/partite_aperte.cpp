@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 namespace velmo::accounting {
@@ -18,26 +20,34 @@ using vb::Currency;
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString importo(Currency c) { return allineaImporto(vb::twoDecimalsText(c), 9); }
+QString importo(Currency c) { return vb::twoDecimalsText(c, 9); }
 
 QString saldoTesto(Currency c) { return allineaImporto(c.isZero() ? S("0") : vb::Format(c, S("0.00")), 9); }
 
 const QString kSpazio = QStringLiteral(" ");
 
-QString dataBreve(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yy")) : QString(); }
+// "dd/MM/yy" after `t`, written from the date's digits.
+void aggiungeData(QString& t, const QDate& d) {
+    const int g = d.day(), m = d.month(), a = std::abs(d.year()) % 100;
+    const char c[] = {char('0' + g / 10), char('0' + g % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',
+                      char('0' + a / 10), char('0' + a % 10)};
+    t.append(QLatin1StringView(c, sizeof c));
+}
 
 // A date as stored, ordered as SQLite orders a column without collation: Null first, then
 // numbers, then texts and blobs byte by byte; and read as the date field reads it.
 struct DataGrezza {
     int tipo = SQLITE_NULL;
     double numero = 0;
-    QByteArray byte;
+    std::string byte; // a date's text fits without a block of its own
     void leggi(const db::Cursor& c, int col) {
         tipo = c.storedType(col);
-        if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT)
+        if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
             numero = c.field(col).toDouble();
-        else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB)
-            byte = c.bytes(col).toByteArray();
+        } else if (tipo == SQLITE_TEXT || tipo == SQLITE_BLOB) {
+            const QByteArrayView v = c.bytes(col);
+            byte.assign(v.data(), size_t(v.size()));
+        }
     }
     int classe() const {
         switch (tipo) {
@@ -59,7 +69,7 @@ struct DataGrezza {
     QDate data() const {
         if (tipo != SQLITE_TEXT)
             return {};
-        const QByteArray& t = byte;
+        const std::string& t = byte;
         if (t.size() == 10 && t.at(4) == '-' && t.at(7) == '-') {
             int v[3] = {0, 0, 0};
             bool cifre = true;
@@ -74,7 +84,7 @@ struct DataGrezza {
                     return d;
             }
         }
-        return db::FieldValue(QVariant(QString::fromUtf8(t))).date();
+        return db::FieldValue(QVariant(QString::fromUtf8(t.data(), qsizetype(t.size())))).date();
     }
 };
 
@@ -191,32 +201,52 @@ bool primaSaldo(const Movimento* a, const Movimento* b) {
     return a->rowid < b->rowid;
 }
 
-// " 12/03/24" from the document date, or the date of entry.
-QString dopoData(const Movimento& m, const QString& prima) {
-    if (const QDate d = m.dataDoc.data(); d.isValid())
-        return prima + dataBreve(d);
-    const QDate i = m.dataIns.data();
-    return i.isValid() ? kSpazio + dataBreve(i) : QString();
+// " 12/03/24" after `t` from the document date (`prima` before it), or the date of entry.
+void aggiungeDopoData(QString& t, const Movimento& m, QLatin1StringView prima) {
+    if (const QDate d = m.dataDoc.data(); d.isValid()) {
+        t.append(prima);
+        aggiungeData(t, d);
+    } else if (const QDate i = m.dataIns.data(); i.isValid()) {
+        t.append(QLatin1Char(' '));
+        aggiungeData(t, i);
+    }
 }
 
+// A list builds tens of thousands of these: each is written into one block.
 QString testoApertura(const Movimento& m) {
-    QString t = m.descrizione;
+    QString t;
+    t.reserve(m.descrizione.size() + m.documento.size() + 16);
+    t.append(m.descrizione);
     if (!m.documento.isEmpty())
-        t += S(" -- ") + m.documento;
-    return t + dopoData(m, kSpazio);
+        t.append(QLatin1StringView(" -- ")).append(m.documento);
+    aggiungeDopoData(t, m, QLatin1StringView(" "));
+    return t;
 }
 
 QString testoMovimento(const Movimento& m) {
     QString t = util::FORMATTAcolonna(m.descrizione, 25, false);
+    t.reserve(t.size() + m.documento.size() + 28);
     if (!m.documento.isEmpty())
-        t += S(" -- Documento ") + m.documento;
-    return t + dopoData(m, S(" del "));
+        t.append(QLatin1StringView(" -- Documento ")).append(m.documento);
+    aggiungeDopoData(t, m, QLatin1StringView(" del "));
+    return t;
 }
 
 QString tagOperazione(const Movimento& m) {
-    QString t = S("Oper.COGE: ") + (m.operazioneNumero ? QString::number(m.numeroOperazione) : m.operazioneTesto);
-    if (m.numeroMoma != 0)
-        t += S(", Oper.Maga: ") + (m.momaNumero ? QString::number(m.numeroMoma) : m.momaTesto);
+    QString t;
+    t.reserve(48);
+    t.append(QLatin1StringView("Oper.COGE: "));
+    if (m.operazioneNumero)
+        t.append(QString::number(m.numeroOperazione));
+    else
+        t.append(m.operazioneTesto);
+    if (m.numeroMoma != 0) {
+        t.append(QLatin1StringView(", Oper.Maga: "));
+        if (m.momaNumero)
+            t.append(QString::number(m.numeroMoma));
+        else
+            t.append(m.momaTesto);
+    }
     return t;
 }
 

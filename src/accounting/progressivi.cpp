@@ -7,6 +7,10 @@
 #include "posting/annulla_operazione.h"
 #include "util/module1.h"
 
+#include <sqlite3.h>
+
+#include <charconv>
+
 namespace velmo::accounting {
 
 using vb::Currency;
@@ -72,22 +76,30 @@ enum : int { cDescrizione, cDocumento, cDataDoc, cDataIns, cImporto, cSezione, c
 
 QDate data(const db::Cursor& m, int c) { return m.isNull(c) ? QDate() : m.field(c).date(); }
 
-lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio) {
+// The texts that repeat down an account's movements, each kept from the line before.
+struct Ripetuti {
+    QString descrizione, sezione;
+};
+
+lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio, Ripetuti& gia) {
     // Tens of thousands of lines: the texts that repeat are made once, each line's in one go.
     static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
-    QString descrizione = m.text(cDescrizione);
+    gia.descrizione = m.text(cDescrizione, gia.descrizione);
     const QString documento = m.text(cDocumento);
     QDate giorno = data(m, cDataDoc);
     if (!giorno.isValid())
         giorno = data(m, cDataIns);
     const QString quando = vb::shortDateText(giorno);
-    descrizione.reserve(descrizione.size() + documento.size() + quando.size() + 5);
+    QString descrizione;
+    descrizione.reserve(gia.descrizione.size() + documento.size() + quando.size() + 5);
+    descrizione.append(gia.descrizione);
     if (!documento.isEmpty())
         descrizione.append(QLatin1String(" -- ")).append(documento);
     if (giorno.isValid())
         descrizione.append(u' ').append(quando);
-    const QString testo = m.isNull(cImporto) ? QString() : adatta(vb::twoDecimalsText(m.currency(cImporto)), 9);
-    const bool dare = m.text(cSezione).compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    const QString testo = m.isNull(cImporto) ? QString() : vb::twoDecimalsText(m.currency(cImporto), 9);
+    gia.sezione = m.text(cSezione, gia.sezione);
+    const bool dare = gia.sezione.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
     lookup::RigaLista r;
     r.colonne.reserve(11);
     r.colonne << QString() << descrizione << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b << b << b
@@ -97,12 +109,37 @@ lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio) 
 }
 
 QString dettaglio(const QString& operazione, const QString& operMoma) {
-    QString t = QStringLiteral("Oper.COGE: ") + operazione;
+    QString t;
+    t.reserve(24 + operazione.size() + operMoma.size());
+    t.append(QLatin1String("Oper.COGE: ")).append(operazione);
     if (!operMoma.isEmpty())
-        t += QStringLiteral(", Oper.Maga: ") + operMoma;
+        t.append(QLatin1String(", Oper.Maga: ")).append(operMoma);
     return t;
 }
-QString dettaglioMovimento(const db::Cursor& m) { return dettaglio(m.text(cOperazione), m.text(cOperMoma)); }
+// A stored whole number is written from its digits, any other value as its text; false when
+// that text is empty.
+bool aggiungeCampo(QString& t, const db::Cursor& m, int c, QLatin1String prima) {
+    if (m.storedType(c) == SQLITE_INTEGER) {
+        char cifre[24];
+        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, m.integer(c)).ptr;
+        t.append(prima).append(QLatin1String(cifre, fine - cifre));
+        return true;
+    }
+    const QString testo = m.text(c);
+    if (testo.isEmpty())
+        return false;
+    t.append(prima).append(testo);
+    return true;
+}
+
+QString dettaglioMovimento(const db::Cursor& m) {
+    QString t;
+    t.reserve(48);
+    if (!aggiungeCampo(t, m, cOperazione, QLatin1String("Oper.COGE: ")))
+        t.append(QLatin1String("Oper.COGE: "));
+    aggiungeCampo(t, m, cOperMoma, QLatin1String(", Oper.Maga: "));
+    return t;
+}
 
 } // namespace
 
@@ -178,6 +215,13 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
     const bool sottoconti = f.tipo == QLatin1String("S");
     const QString tc = lettera(f.tipo);
     const QString b = s(" ");
+    // Each account's cards are read by the same two statements.
+    const QString sqlApertura = s("SELECT ") + s(kMovimento) +
+                                s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
+                                  "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1");
+    const QString sqlMovimenti = s("SELECT ") + s(kMovimento) +
+                                 s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
+                                   "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE");
     for (; !conti.EOF_(); conti.MoveNext()) {
         const QString codice = conti[s("CODICE")].str().toUpper();
         if (codice.isEmpty() || codice == QLatin1String("CL-GE") || codice == QLatin1String("GEN"))
@@ -209,19 +253,13 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
         // Each movement is read once as its query steps, its fields by position.
         const db::DatabasePtr archivio = db.shared_from_this();
         {
-            db::Cursor apertura(archivio,
-                                s("SELECT ") + s(kMovimento) +
-                                    s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
-                                      "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
-                                {codice, tc});
+            db::Cursor apertura(archivio, sqlApertura, {codice, tc});
+            Ripetuti gia;
             if (apertura.next())
-                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura)));
+                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura), gia));
         }
-        db::Cursor m(archivio,
-                     s("SELECT ") + s(kMovimento) +
-                         s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
-                           "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
-                     {codice, tc});
+        db::Cursor m(archivio, sqlMovimenti, {codice, tc});
+        Ripetuti gia;
         while (m.next()) {
             const bool documento = m.field(cDamagazz).toBool();
             bool mostra = !f.soloPartite;
@@ -233,7 +271,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
             if (!mostra)
                 continue;
             const QString dettaglio = dettaglioMovimento(m);
-            p.righe.push_back(lineaMovimento(m, dettaglio));
+            p.righe.push_back(lineaMovimento(m, dettaglio, gia));
             if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty())
                 continue;
             db::Cursor voci(archivio,
@@ -243,7 +281,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
                             {m.text(cDocumento), m.text(cTclifor), m.text(cConto)});
             while (voci.next())
                 if (!voci.isNull(cDamagazz) && !voci.field(cDamagazz).toBool())
-                    p.righe.push_back(lineaMovimento(voci, dettaglio));
+                    p.righe.push_back(lineaMovimento(voci, dettaglio, gia));
         }
         lookup::RigaLista sep = linea(codice, b, {QString(33, QLatin1Char('*'))});
         while (sep.colonne.size() < 15)

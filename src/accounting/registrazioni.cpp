@@ -190,22 +190,16 @@ std::optional<MovimentoMemorizzato> LEGGEmovimento(db::Database& db, qint64 n) {
 }
 
 EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, const std::optional<QString>& cedente) {
-    return posting::scritturaIntera(db, [&] { return prende(db, n, utente, cedente); });
+    posting::rilasciRimandati(db);
+    const EsitoBloccoCoge e = posting::scritturaIntera(db, [&] { return prende(db, n, utente, cedente); });
+    if (e.preso)
+        posting::dimenticaRilascio(db, posting::chiaveRegistrazione(n));
+    return e;
 }
 
 bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
-    for (int giro = 1;; ++giro) {
-        try {
-            return db::riprovaSeOccupato(db, [&] { return libera(db, n, utente); });
-        } catch (const JetError& e) {
-            // Still busy: the entry stays with this user, who is never troubled by it, until the
-            // next sign-in on this machine frees it.
-            if (e.number() != jet::Locked || db.inTransaction())
-                throw;
-            if (giro == posting::kGiriRilascio)
-                return false;
-        }
-    }
+    return posting::rilascioTenace(db, posting::chiaveRegistrazione(n),
+                                   [n, utente](db::Database& a) { return libera(a, n, utente); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/db_cursor.h"
+#include "platform/vb_liste.h"
 #include "util/module1.h"
 
 namespace velmo::accounting {
@@ -174,27 +175,33 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         tiva[k] = posto(QStringLiteral("TOTIVA%1").arg(k));
     }
     int gruppo = 0;
+    // Texts that repeat down the rows are kept shared: the kind, the section, the VAT codes.
+    QString tipoLetto, sezionale, codiciIva[7];
     while (rs.next()) {
         r.trovati = true;
         // A credit note is posted with the amounts of a sale; in the register it takes them back.
-        const QString tipo = rs.field(cTIPO).str().toUpper();
+        tipoLetto = rs.text(cTIPO, tipoLetto);
+        const QString tipo = tipoLetto.toUpper();
         const bool nota = tipo == QLatin1String("NC") || tipo == QLatin1String("BF");
         Currency imponibili[7], imposte[7], totale;
         for (int k = 1; k <= 6; ++k) {
-            imponibili[k] = centesimi(nota ? -rs.field(timp[k]).cur() : rs.field(timp[k]).cur());
-            imposte[k] = centesimi(nota ? -rs.field(tiva[k]).cur() : rs.field(tiva[k]).cur());
+            imponibili[k] = centesimi(nota ? -rs.currency(timp[k]) : rs.currency(timp[k]));
+            imposte[k] = centesimi(nota ? -rs.currency(tiva[k]) : rs.currency(tiva[k]));
             totale += imponibili[k] + imposte[k];
         }
         if (totale.isZero())
             continue;
-        const QString fat = rs.field(cFAT).str();
-        const QString codice = rs.field(cCLIFOR).str();
+        const QString fat = rs.text(cFAT);
+        const QString codice = rs.text(cCLIFOR);
         const QDate dataReg = rs.field(cDATA).date();
         QString parte;
         if (!codice.isEmpty()) {
-            if (!rs.field(cPCODICE).isNull()) {
-                const QString ragsoc = rs.field(cRAGSOC).str();
-                parte = ragsoc.isEmpty() ? QString() : ragsoc + S(" -") + codice.toLower();
+            if (!rs.isNull(cPCODICE)) {
+                const QString ragsoc = rs.text(cRAGSOC);
+                if (!ragsoc.isEmpty()) {
+                    parte.reserve(ragsoc.size() + 2 + codice.size());
+                    parte.append(ragsoc).append(QLatin1StringView(" -")).append(codice.toLower());
+                }
             } else {
                 parte = codice;
             }
@@ -202,7 +209,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         const QString prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM")) ? S("FT ")
                                  : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? S("NC ")
                                                                                                 : QString();
-        const QString operazione = rs.field(cOPERAZIONE).str();
+        const QString operazione = rs.text(cOPERAZIONE);
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
             const Currency totSlot = imponibili[k] + imposte[k];
@@ -212,13 +219,16 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             riga.gruppo = gruppo;
             riga.tag = operazione;
             riga.celle.reserve(13);
-            if (scritti == 0)
-                riga.celle = {dataBreve(dataReg), parte.left(22), rs.field(cSEZIONALE).str(), prefisso + fat,
-                              dataBreve(rs.field(cDATAFAT).date())};
-            else
-                riga.celle = {QString(), QString(), QString(), QString(), QString()};
-            riga.celle << allineaImporto(importo(imponibili[k]), 8) << rs.field(civa[k]).str()
-                       << allineaImporto(importo(imposte[k]), 8) << allineaImporto(importo(totSlot), 8);
+            if (scritti == 0) {
+                sezionale = rs.text(cSEZIONALE, sezionale);
+                riga.celle << dataBreve(dataReg) << (parte.size() > 22 ? parte.left(22) : parte) << sezionale
+                           << prefisso + fat << dataBreve(rs.field(cDATAFAT).date());
+            } else {
+                riga.celle << QString() << QString() << QString() << QString() << QString();
+            }
+            codiciIva[k] = rs.text(civa[k], codiciIva[k]);
+            riga.celle << vb::twoDecimalsText(imponibili[k], 8) << codiciIva[k] << vb::twoDecimalsText(imposte[k], 8)
+                       << vb::twoDecimalsText(totSlot, 8);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];
             r.righe.push_back(std::move(riga));

@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "posting/blocchi.h"
 #include "util/commands.h"
 #include "util/edition.h"
 #include "util/finestra_principale.h"
@@ -265,6 +266,8 @@ bool frmMain::Unload() {
         } catch (...) {
         }
     }
+    // What the windows could not let go while the archive was busy is let go before it closes.
+    posting::SBLOCCAtutti();
     // The company is released (its archive closed) before the system database.
     Context& c = ctx();
     chiudi(c.DBazienda);

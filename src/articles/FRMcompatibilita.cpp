@@ -340,7 +340,7 @@ QString FRMcompatibilita::RICERCAarticolo(int tasto) {
     r.larghezze = larghezzeArticoli();
     r.campi = campi;
     r.campoRitorno = QStringLiteral("CODICE");
-    r.tipiCampi = QStringList(r.larghezze.size(), QStringLiteral("C"));
+    r.tipiCampi = tipiArticoli();
     r.titolo = QStringLiteral("Archivio articoli");
     r.sql = sql;
     r.parametri = {valore};

@@ -35,6 +35,11 @@ QList<int> larghezzeArticoli() {
     return libri() ? QList<int>{10, 13, 5, 30, 4, 15, 10, 8} : QList<int>{10, 13, 5, 50, 7, 7};
 }
 
+QStringList tipiArticoli() {
+    QStringList t(libri() ? 6 : 4, QStringLiteral("C"));
+    return t << QStringLiteral("N") << QStringLiteral("N");
+}
+
 QString VEDElistino(int listino) {
     QString prezzo;
     switch (listino) {
@@ -91,7 +96,7 @@ QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int list
         r.larghezze = larghezze;
         r.campi = campi;
         r.campoRitorno = QStringLiteral("CODICE");
-        r.tipiCampi = QStringList(9, QStringLiteral("C"));
+        r.tipiCampi = tipiArticoli();
         r.titolo = QStringLiteral("Archivio articoli");
         r.sql = sql;
         r.parametri = {testo};

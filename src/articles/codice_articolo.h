@@ -35,8 +35,10 @@ QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int list
 // the book columns when the user sees book data. Empty for any other number.
 QString VEDElistino(int listino);
 
-// The headings and widths of the article pick list (standard or book set).
+// The headings, widths and column kinds of the article pick list (standard or book set); the
+// price and the stock are figures ("N"), which the list sets on the right.
 QString intestazioniArticoli();
 QList<int> larghezzeArticoli();
+QStringList tipiArticoli();
 
 } // namespace velmo::articles

@@ -185,6 +185,7 @@ private:
     bool controllaPrimaDelSalvataggio(); // the checks before saving; false when the save stops
     void scrive();                       // the writing half of the save
     void lasciaNuovo();                  // removes an unsaved new article
+    void svuotaScheda();                 // every box of the card and its flags emptied, nothing else
     QString chiaveVariante() const;
     void mostraContatori();
     void collegaCampi();          // focus, colour and key rules of the fields

@@ -292,6 +292,24 @@ void frmArticoli::Form_Unload() {
     lasciaNuovo();
     util::SALVAposizioneform(*this, QStringLiteral("ARTICOLI"));
     DAdove.clear();
+    // The one editor serves every caller: the next opening starts from an empty card and no
+    // state of this use, whatever the caller writes into it before showing it.
+    svuotaScheda();
+    DA_elenco.clear();
+    TIPOarticolocorrente.clear();
+    TABELLAgiacenze.clear();
+    RICERCAripetuta = false;
+    TASTIfinestra = false;
+    rigaOrdine_ = -1;
+    varianteRiga_.clear();
+    VARIanti->setVisible(true);
+    VARIanti->setEnabled(true);
+    FISCALE->setVisible(true);
+    FISCALE->setEnabled(true);
+    cmdcomposizione->setEnabled(true);
+    lblcodicecasa->setText(QStringLiteral("Variante"));
+    testo(QStringLiteral("TXTvariante"))->setMaxLength(32767);
+    AZIONI->setEnabled(true);
 }
 
 void registraArticoli(util::CommandRegistry& r) {
@@ -324,14 +342,12 @@ void frmArticoli::IMPOSTAtastiarticolo() {
     mostraBottoniAltriDati(true);
 }
 
-void frmArticoli::AZZERAscheda() {
-    IMPOSTAcolori();
+void frmArticoli::svuotaScheda() {
     RICERCAdamemorizzare = true;
     setWindowTitle(QStringLiteral("Articoli"));
     frmcodici->setTitle(QString());
     GIACENZAmodificata = false;
     NOTEavvisate = false;
-    lookup::CARICAtipoarticolo(*this, kNome);
     for (auto* k : spunte_)
         k->setChecked(false);
     CODICEautomatico = false;
@@ -343,16 +359,9 @@ void frmArticoli::AZZERAscheda() {
     for (const QString& n : combo_.keys())
         if (n != QLatin1String("TIPOART") && n != QLatin1String("DEPOSITO"))
             combo_[n]->setEditText(QString());
-    imposta(QStringLiteral("TXTUM"), UNITAstd);
-    Txtiva->setText(IVAstd);
-    QString tipoStd = ARTICOLOstd;
-    const QString voce = tipoStd.isEmpty() ? QString() : ASSEGNAtipoarticolo(tipoStd);
-    TIPOART->setEditText(voce.isEmpty() ? QStringLiteral("STANDARD --(D)") : voce);
     LISTAordini->clear();
     LISTAordini->setRowCount(0);
     LISTAordini->setColumnCount(0);
-    testo(QStringLiteral("txtqtainord"))->clear();
-    testo(QStringLiteral("txtqtaord"))->clear();
     Txtnumper1->setVisible(false);
     Txtnumper2->setVisible(false);
     testo(QStringLiteral("TXTdesvar"))->setVisible(false);
@@ -361,9 +370,20 @@ void frmArticoli::AZZERAscheda() {
     Txtnumper1->setMaxLength(5);
     VARIanti->setTitle(QString());
     note->setVisible(false);
+    TXTCODICE->setEnabled(true);
+}
+
+void frmArticoli::AZZERAscheda() {
+    IMPOSTAcolori();
+    lookup::CARICAtipoarticolo(*this, kNome);
+    svuotaScheda();
+    imposta(QStringLiteral("TXTUM"), UNITAstd);
+    Txtiva->setText(IVAstd);
+    QString tipoStd = ARTICOLOstd;
+    const QString voce = tipoStd.isEmpty() ? QString() : ASSEGNAtipoarticolo(tipoStd);
+    TIPOART->setEditText(voce.isEmpty() ? QStringLiteral("STANDARD --(D)") : voce);
     mostraBottoniAltriDati(true);
     IMPOSTAtastiricerca();
-    TXTCODICE->setEnabled(true);
     inCambioTab_ = true;
     ANAGRAFICA->setCurrentIndex(0);
     inCambioTab_ = false;

@@ -90,8 +90,9 @@ Colonne colonne(bool argomento, int listino) {
         return {QStringLiteral("Codice|Codicecasa|Prod.|Descrizione|Utilizzato per|Prezzo|Giacenza"),
                 QStringLiteral("codice|codicecasa|codicepro|descriz|argome|prezzo|GIACENZA"),
                 {10, 15, 5, 40, 40, 7, 7},
-                {}};
-    return {intestazioniArticoli(), VEDElistino(listino), larghezzeArticoli(), QStringList(9, QStringLiteral("C"))};
+                {QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C"),
+                 QStringLiteral("N"), QStringLiteral("N")}};
+    return {intestazioniArticoli(), VEDElistino(listino), larghezzeArticoli(), tipiArticoli()};
 }
 
 // Runs the article query: one article without the list when allowed, otherwise the list.

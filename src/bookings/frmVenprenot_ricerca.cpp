@@ -31,7 +31,10 @@ void frmVenprenot::apreDaNumero(const QString& numero) {
 void frmVenprenot::TXTTESTricerca_Invio() {
     const QString testo = TXTTESTricerca->text().trimmed();
     if (!numerico(testo)) {
-        util::AVVISOricercaoperazione(testo);
+        // A text that is no number opens nothing and the box keeps the focus, without a word;
+        // an empty box still says what it wants.
+        if (testo.isEmpty())
+            util::AVVISOricercaoperazione(testo);
         TXTTESTricerca->setFocus();
         return;
     }

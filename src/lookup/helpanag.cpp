@@ -246,6 +246,12 @@ void frmHelpanag::Form_Load() {
 
     const QStringList intestazioni = Intestazionetabella.split(QLatin1Char('|'));
     modello_->reimposta(intestazioni);
+    // A column of figures (kind "N": a price, a stock) stands on the right.
+    QList<int> destra;
+    for (int i = 0; i < TIPcampi.size(); ++i)
+        if (TIPcampi.at(i) == QLatin1String("N"))
+            destra << i;
+    modello_->allineaADestra(destra);
     sorgente_.reset();
     sorgenteCampi_.clear();
     nuove_.clear();

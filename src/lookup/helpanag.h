@@ -38,7 +38,7 @@ public:
     QList<int> LUNcampo;          // column widths in characters, one per heading
     int RITcampo = 0;             // ordinal of the field whose value each row returns
     QString NOMcampi;             // field names separated by "|"
-    QStringList TIPcampi;         // type letter per column (may be empty)
+    QStringList TIPcampi;         // kind letter per column (may be empty); "N", a figure, stands on the right
     bool UNIFICA_codice = false;  // "name (code)" for RAGSOC, DESCRIZ and DES
     bool cata_LOGO = false;       // rows of the book catalogue: TITOLO is stored scrambled
     bool ARIPETE_ricerca = false;         // reselect the row remembered last time

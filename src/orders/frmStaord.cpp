@@ -731,10 +731,9 @@ void frmStaord::stampa(const QString& modo) {
                     .toString()
                     .trimmed()
                     .isEmpty()) {
-                // The run stops before anything is drawn: the line below says whose code is missing.
+                // The run stops before anything is drawn.
                 MsgBox(s("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente nell'anagrafica del "
-                         "fornitore.") +
-                           s("\r\n") + s("Fornitore ") + r.fornitore + s(": nessun ordine è stato stampato."),
+                         "fornitore."),
                        dialogs::vbOKOnly);
                 setEnabled(true);
                 lista->setFocus();

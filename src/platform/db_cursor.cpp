@@ -18,10 +18,18 @@ Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) :
         throw;
     }
     const int n = sqlite3_column_count(st_);
-    for (int c = 0; c < n; ++c) {
-        names_ << QString::fromUtf8(sqlite3_column_name(st_, c));
+    kinds_.reserve(size_t(n));
+    for (int c = 0; c < n; ++c)
         kinds_.push_back(detail::kindOfDeclared(sqlite3_column_decltype(st_, c)));
+}
+
+const QStringList& Cursor::fieldNames() const {
+    if (!nomiLetti_) {
+        for (int c = 0; c < int(kinds_.size()); ++c)
+            names_ << QString::fromUtf8(sqlite3_column_name(st_, c));
+        nomiLetti_ = true;
     }
+    return names_;
 }
 
 Cursor::~Cursor() { db_->release(st_); }

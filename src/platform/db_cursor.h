@@ -46,12 +46,15 @@ public:
     // vb::shortDateText), a stored "yyyy-MM-dd" written from its digits; a value that is no
     // date as its text.
     QString dateText(int col, bool twoDigitYear) const;
-    const QStringList& fieldNames() const { return names_; }
+    // The names of the fields, made when first asked for: a list that opens a cursor for each of
+    // its accounts reads its fields by position.
+    const QStringList& fieldNames() const;
 
 private:
     DatabasePtr db_;
     sqlite3_stmt* st_ = nullptr;
-    QStringList names_;
+    mutable QStringList names_;
+    mutable bool nomiLetti_ = false;
     std::vector<detail::ValueKind> kinds_;
     bool fine_ = false;
 };

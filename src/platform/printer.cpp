@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <deque>
@@ -39,19 +38,17 @@ QString findPrinter(const QString& name) {
 // --- fonts -------------------------------------------------------------------------------------
 
 namespace {
-// The layouts name the fonts of the original workstation; the hint picks the nearest family
-// that is installed when the named one is not.
 QFont qfont(const Font& f) {
-    QFont q(f.name);
-    const QString lower = f.name.toLower();
-    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")))
-        q.setStyleHint(QFont::TypeWriter);
-    else if (lower.contains(QLatin1String("times")) || lower.contains(QLatin1String("serif")))
-        q.setStyleHint(QFont::Serif);
-    else
-        q.setStyleHint(QFont::SansSerif);
-    // One pixel is one twip: the measures come out in twips on every device.
+    installPrintFaces();
+    QFont q(printFace(f.name));
+    const QString face = q.family();
+    q.setStyleHint(face.endsWith(QLatin1String("Mono"))    ? QFont::TypeWriter
+                   : face.endsWith(QLatin1String("Serif")) ? QFont::Serif
+                                                            : QFont::SansSerif);
+    // One pixel is one twip: the measures come out in twips on every device. Hinting would fit
+    // the advances to whole pixels as the machine's font settings say.
     q.setPixelSize(qMax(1, qRound(f.size * TwipsPerPoint)));
+    q.setHintingPreference(QFont::PreferNoHinting);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -65,7 +62,7 @@ struct Voce {
     QFontMetricsF metriche;
     // A fixed-pitch face gives every character it has one advance: a text of those characters is
     // as wide as their count times it, the same figure its shaping gives, without shaping it.
-    // 0 when the face is not fixed-pitch or some probe shows kerning or a ligature.
+    // 0 when the probe shows another advance, kerning or a ligature.
     double passo = 0;
     double alto = 0, ascesa = 0;
     // Per character below kTabella: 0 not looked at yet, 1 takes the advance, 2 shaped.
@@ -83,9 +80,7 @@ bool stesso(const Font& a, const Font& b) {
            a.name == b.name;
 }
 
-double passoFisso(const QFont& q, const QFontMetricsF& m) {
-    if (!QFontInfo(q).fixedPitch())
-        return 0;
+double passoFisso(const QFontMetricsF& m) {
     const double passo = m.horizontalAdvance(QLatin1Char('0'));
     // Pairs that kern or join in faces that have such tables.
     const QString prova = QStringLiteral("AVAWTaToVAYaL'Ty.,fiflffiff--->=<=!=wwwWW||rnl1I0Oo");
@@ -115,7 +110,7 @@ Voce& voce(const Font& f) {
     }
     const QFont q = qfont(f);
     QFontMetricsF m(q);
-    const double passo = passoFisso(q, m);
+    const double passo = passoFisso(m);
     voci.push_back({f, m, passo, m.height(), m.ascent(), {}});
     if (passo > 0)
         voci.back().uguali.assign(kTabella, 0);
@@ -157,6 +152,8 @@ bool daForma = false;
 } // namespace
 
 void shapeEveryText(bool on) { daForma = on; }
+
+double fixedAdvance(const QFont& face) { return passoFisso(QFontMetricsF(face)); }
 
 bool textWidthFixed(const Font& font, QStringView text, double& width) {
     if (daForma)

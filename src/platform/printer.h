@@ -160,16 +160,31 @@ private:
     QString error_;
 };
 
-// The font as painted: one pixel is one twip, so measures and drawing agree on every device.
+// The font as painted: one pixel is one twip, so measures and drawing agree on every device; the
+// face is the print face of the layout's (printFace), unhinted, so a page measures the same on
+// every machine.
 QFont toQFont(const Font& font);
+// The face a layout's font is drawn in: the layouts name the faces of the original workstation
+// ("Courier New", "Arial", "Times New Roman", in any case), each drawn in the program's own face
+// of the same widths (Liberation Mono, Sans and Serif, data/fonts); another name by its kind
+// (Courier or mono, sans, Times or serif), the rest sans serif.
+QString printFace(const QString& layoutFace);
+// Makes the program's print faces known to the fonts of the application, once; the windows'
+// faces stay the desktop's. False when they could not be loaded (the prints then take the
+// machine's substitutes).
+bool installPrintFaces();
 // Measures of a text in a font, in twips.
 double textWidth(const Font& font, const QString& text);
 // The width of a text in a fixed-pitch face from its one advance, the figure shaping gives:
-// false when the face is not fixed-pitch or the text holds a character that may not take it
-// (textWidth then shapes it).
+// false when the face measures no one advance (its flags are not asked) or the text holds a
+// character that may not take it (textWidth then shapes it).
 bool textWidthFixed(const Font& font, QStringView text, double& width);
 // Every text shaped for its width, fixed-pitch or not: what the comparisons of the tests set.
 void shapeEveryText(bool on);
+// The one advance of a face, decided by measuring it (a probe of pairs that kern or join in
+// other faces), never by its fixed-pitch flag, which some faces of one advance lack; 0 when it
+// has none.
+double fixedAdvance(const QFont& face);
 double textHeight(const Font& font);
 double textAscent(const Font& font);
 

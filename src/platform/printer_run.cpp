@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace velmo::print {
 
@@ -213,6 +214,62 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
     return ADATTAcolonna(font, testo, larghezza, 1).value(0);
 }
 
+namespace {
+// The words as they come, each line as long as the column lets it; a "-" that separates two parts
+// is left out where the line breaks between them. Nothing when a word alone is wider than the
+// column.
+std::optional<QStringList> aCapo(const print::Font& font, const QStringList& parole, double larghezza) {
+    QStringList out;
+    QString riga;
+    for (const QString& p : parole) {
+        if (p != QLatin1String("-") && larghezzaTesto(font, p) > larghezza) return std::nullopt;
+        const QString prova = riga.isEmpty() ? p : riga + QLatin1Char(' ') + p;
+        if (riga.isEmpty() || larghezzaTesto(font, prova) <= larghezza) {
+            riga = prova;
+            continue;
+        }
+        out << riga;
+        riga = p;
+    }
+    if (!riga.isEmpty()) out << riga;
+    QStringList righe;
+    for (QString r : out) {
+        if (r.endsWith(QLatin1String(" -"))) r.chop(2);
+        if (r.startsWith(QLatin1String("- "))) r.remove(0, 2);
+        if (r != QLatin1String("-")) righe << r;
+    }
+    return righe;
+}
+} // namespace
+
+RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo) {
+    print::Font f = font;
+    const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size;
+    const QStringList parole = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int n = 1; n <= qMax(1, righe); ++n)
+        for (f.size = font.size; f.size >= minimo; f.size -= 0.25) {
+            if (n == 1) {
+                if (larghezzaTesto(f, testo) <= larghezza) return {{testo}, f.size};
+            } else if (const auto r = aCapo(f, parole, larghezza); r && int(r->size()) <= n) {
+                return {*r, f.size};
+            }
+        }
+    f.size = minimo;
+    return {ADATTAcolonna(f, testo, larghezza, righe), minimo};
+}
+
+long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
+                      qint32 colour, const QString& mode, const QString& printer) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo);
+    font.size = r.corpo;
+    for (int i = 0; i < r.righe.size(); ++i)
+        STAMPAtesto(r.righe[i], i == 0 ? y : y += passo, x, colour, mode, printer);
+    font.size = corpo;
+    return y;
+}
+
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
                         const QString& printer, double corpoMinimo) {
     print::Font& font = run().MIAimg.font;
@@ -227,12 +284,16 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 const QString& mode, const QString& printer) {
     print::Font& font = run().MIAimg.font;
     const double corpo = font.size;
+    const bool grassetto = font.bold;
     const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     struct Voce {
         QString t;  // without the blanks around it
         long p = 0; // where its letters begin at its own X
         bool fisso = false;
         double corpo = 0;
+        bool grassetto = false;
+        long largo = 0; // its column's room from its letters, when the layout gives it
+        long abbassa = 0;
         long w = 0;
         long x = 0; // where it is drawn
         QString originale;
@@ -260,8 +321,12 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         const QString& t = e.t;
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
+        e.grassetto = grassetto || r.grassetto;
+        e.abbassa = r.abbassa;
         font.size = e.corpo;
+        font.bold = e.grassetto;
         e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        e.largo = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - e.p) : 0;
         e.w = long(larghezzaTesto(font, t));
         e.x = e.p;
         e.originale = r.testo;
@@ -270,16 +335,26 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         v.push_back(std::move(e));
     }
     font.size = corpo;
+    font.bold = grassetto;
     // A row has a few texts: sorted in place, the equal ones kept in their order.
     auto inOrdine = [&](auto prima) {
         for (size_t k = 1; k < v.size(); ++k)
             for (size_t m = k; m > 0 && prima(v[m], v[m - 1]); --m) std::swap(v[m], v[m - 1]);
     };
     inOrdine([](const Voce& a, const Voce& b) { return a.p < b.p; });
-    auto misura = [&](Voce& e) {
+    // The surface's font in a text's type, and back.
+    auto tipo = [&](const Voce& e) {
         font.size = e.corpo;
-        e.w = long(larghezzaTesto(font, e.t));
+        font.bold = e.grassetto;
+    };
+    auto ritorna = [&] {
         font.size = corpo;
+        font.bold = grassetto;
+    };
+    auto misura = [&](Voce& e) {
+        tipo(e);
+        e.w = long(larghezzaTesto(font, e.t));
+        ritorna();
     };
     // The texts between two fixed ones (or the row's ends) share the room between them.
     size_t i = 0;
@@ -292,8 +367,10 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         while (j < v.size() && !v[j].fisso) ++j;
         const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : xInizio;
         const long b = j < v.size() ? v[j].p - bianco : xFine;
-        // Its own column: up to the next text's X.
-        auto proprio = [&](size_t k) { return (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p; };
+        // Its own column: the room its layout gives it, else up to the next text's X.
+        auto proprio = [&](size_t k) {
+            return v[k].largo > 0 ? v[k].largo : (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p;
+        };
         auto eccesso = [&] {
             long somma = 0;
             for (size_t k = i; k < j; ++k) somma += v[k].w + (k > i ? bianco : 0);
@@ -374,21 +451,21 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 v[lungo].corpo = std::max(corpoMinimo, 1.0);
                 misura(v[lungo]);
                 const long e = eccesso();
-                font.size = v[lungo].corpo;
+                tipo(v[lungo]);
                 const QString tutto = v[lungo].t;
                 v[lungo].t = TAGLIAcolonna(font, tutto,
                                            double(e > 0 ? std::max(v[lungo].w - e, proprio(lungo)) : proprio(lungo)))
                                  .trimmed();
-                font.size = corpo;
+                ritorna();
                 misura(v[lungo]);
                 const std::vector<Voce> prima(v.begin() + long(i), v.begin() + long(j));
                 posati = riduci();
                 // The others could not make way for that much of it: it gives up more of itself,
                 // as little as lets them stand whole, but keeps at least half its own column
                 // before another text is cut (two names beside each other both stay readable).
-                font.size = v[lungo].corpo;
+                tipo(v[lungo]);
                 const int minimo = std::max(1, int(TAGLIAcolonna(font, tutto, double(proprio(lungo)) / 2).trimmed().size()));
-                font.size = corpo;
+                ritorna();
                 if (!posati && v[lungo].t.size() > minimo) {
                     auto prova = [&](int n) {
                         std::copy(prima.begin(), prima.end(), v.begin() + long(i));
@@ -415,9 +492,9 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                 const long destra = k + 1 < j ? v[k + 1].p - bianco : b;
                 v[k].x = std::max(fine + bianco, std::min(v[k].p, destra - v[k].w));
                 if (v[k].x + v[k].w > destra) {
-                    font.size = v[k].corpo;
+                    tipo(v[k]);
                     v[k].t = TAGLIAcolonna(font, v[k].t, double(destra - v[k].x)).trimmed();
-                    font.size = corpo;
+                    ritorna();
                     misura(v[k]);
                 }
                 fine = v[k].x + v[k].w;
@@ -427,25 +504,22 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     }
     inOrdine([](const Voce& a, const Voce& b) { return a.ordine < b.ordine; });
     size_t prossimo = 0;
+    auto vuoto = [&](const TestoRiga& r) {
+        font.size = r.corpo > 0 ? r.corpo : corpo;
+        font.bold = grassetto || r.grassetto;
+        STAMPAtesto(r.testo, y + r.abbassa, r.x, colour, mode, printer);
+    };
     for (const Voce& e : v) {
-        for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) {
-            const TestoRiga& r = testi[vuoti[prossimo]];
-            font.size = r.corpo > 0 ? r.corpo : corpo;
-            STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
-        }
-        font.size = e.corpo;
+        for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) vuoto(testi[vuoti[prossimo]]);
+        tipo(e);
         // A text left at its place is drawn as it was given, its blanks in front included.
         if (e.x == e.p && e.corpo == e.corpoOriginale && QStringView(e.originale).trimmed() == e.t)
-            STAMPAtesto(e.originale, y, e.xOriginale, colour, mode, printer);
+            STAMPAtesto(e.originale, y + e.abbassa, e.xOriginale, colour, mode, printer);
         else
-            STAMPAtesto(e.t, y, e.x, colour, mode, printer);
+            STAMPAtesto(e.t, y + e.abbassa, e.x, colour, mode, printer);
     }
-    for (; prossimo < vuoti.size(); ++prossimo) {
-        const TestoRiga& r = testi[vuoti[prossimo]];
-        font.size = r.corpo > 0 ? r.corpo : corpo;
-        STAMPAtesto(r.testo, y, r.x, colour, mode, printer);
-    }
-    font.size = corpo;
+    for (; prossimo < vuoti.size(); ++prossimo) vuoto(testi[vuoti[prossimo]]);
+    ritorna();
 }
 
 long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,

@@ -116,17 +116,37 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
 // only when even that is too wide. The surface's font is left as it was.
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
                         const QString& printer, double corpoMinimo = 0);
+// A text fitted to a column `larghezza` twips wide over at most `righe` lines, read whole where it
+// can be: on one line, smaller down to `corpoMinimo` points where it must; else broken between
+// words over the fewest lines that hold it, at the largest of those sizes that lets them (a "-"
+// that separates two parts is left out where the line breaks between them). A text that even
+// so does not fit is cut as ADATTAcolonna cuts it, at the smallest size.
+struct RigheColonna {
+    QStringList righe;
+    double corpo = 0; // points
+};
+RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe,
+                          double corpoMinimo);
+// RIGHEcolonna drawn from (X, Y) downwards, `passo` twips apart, in the surface's current font,
+// which is left as it was. Returns the Y of the last line.
+long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int righe, long passo, double corpoMinimo,
+                      qint32 colour, const QString& mode, const QString& printer);
 // One text of a row at the X its layout gives it. A fixed text (an amount, lined up with the
-// ones above it) is drawn as it is, in `corpo` points when given; the others may move.
+// ones above it) is drawn as it is, in `corpo` points when given; the others may move. Its
+// column runs `larghezza` twips from its X when given, else up to the next text; a text in a
+// smaller type may stand `abbassa` twips lower, and one may be bold.
 struct TestoRiga {
     QString testo;
     long x = 0;
     bool fisso = false;
     double corpo = 0;
+    long larghezza = 0;
+    long abbassa = 0;
+    bool grassetto = false;
 };
 // The texts of one row at Y in the surface's current font, between `xInizio` and `xFine`, each a
-// blank clear of the next. A text stands at its X when it fits there; one wider than its column
-// takes the room its neighbours leave (they move aside, never past a fixed text), then goes
+// blank clear of the next. A text stands at its X when it fits its column; one wider than its
+// column takes the room its neighbours leave (they move aside, never past a fixed text), then goes
 // smaller (down to `corpoMinimo` points), and only then is cut, at that size, where its room
 // ends: the longest text first, as far as the texts after it need to stand whole (keeping at
 // least half its own column), before the next one is cut. The font is left as it was.

@@ -1068,21 +1068,37 @@ QString Format(Currency value, const QString& pattern)
     return formatDec(decFromInt(value.raw(), -4), pattern);
 }
 
-QString twoDecimalsText(Currency value)
+QString twoDecimalsText(Currency value) { return twoDecimalsText(value, 0); }
+
+QString twoDecimalsText(Currency value, int width)
 {
     const qint64 raw = value.raw();
     bool meno = raw < 0;
     // Cents, halves away from zero; the magnitude unsigned so that the lowest value fits.
     const quint64 m = meno ? 0 - quint64(raw) : quint64(raw);
-    const quint64 centesimi = m / 100 + (m % 100 >= 50 ? 1 : 0);
+    quint64 centesimi = m / 100 + (m % 100 >= 50 ? 1 : 0);
     if (centesimi == 0)
         meno = false;
-    QString t = QString::number(centesimi / 100);
-    const int dec = int(centesimi % 100);
-    t += u',';
-    t += QChar(u'0' + dec / 10);
-    t += QChar(u'0' + dec % 10);
-    return meno ? u'-' + t : t;
+    // The characters from the last: two decimals, the comma, the units and up.
+    char c[32];
+    int n = 0;
+    c[n++] = char('0' + centesimi % 10);
+    centesimi /= 10;
+    c[n++] = char('0' + centesimi % 10);
+    centesimi /= 10;
+    c[n++] = ',';
+    do {
+        c[n++] = char('0' + centesimi % 10);
+        centesimi /= 10;
+    } while (centesimi);
+    if (meno)
+        c[n++] = '-';
+    const int bianchi = width > n ? width - n : 0;
+    QString t(bianchi + n, QLatin1Char(' '));
+    QChar* d = t.data() + bianchi;
+    while (n > 0)
+        *d++ = QLatin1Char(c[--n]);
+    return t;
 }
 
 QString listNumberText(Currency value, const QString& pattern)

@@ -50,11 +50,11 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
 
 qint64 registra(db::Database& db, const Acquisito& a) {
     db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
-                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
                 a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
-                a.parte});
+                a.parte, a.chiude});
     return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
 }
 
@@ -86,6 +86,7 @@ QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString&
         a.variante = r[S("NUMPER")].str();
         a.colli = r[S("COLLI")].cur();
         a.parte = r[S("CLIFOR")].str();
+        a.chiude = r[S("CHIUDE")].toBool();
         l << a;
     }
     return l;
@@ -107,6 +108,9 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
                                   "ARTICV = ROUND(COALESCE(ARTICV, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
                        .arg(testata),
                    {a.importo.toVariant(), a.qua.toVariant(), a.opeSorg, a.tipo});
+    if (a.chiude)
+        db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                   {a.opeSorg, a.tipo});
 
     db::Recordset r = db.openRecordset(
         QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),

@@ -25,6 +25,7 @@ struct Acquisito {
     vb::Currency importo;        // the amount taken off the source header
     bool intera = false;         // the whole open quantity was taken (the row was closed)
     bool scritta = false;        // a row was written into the taking document
+    bool chiude = false;         // it took the source's last row waiting: the source was marked invoiced
     // The stock side: the article, its kind and variant, the packages, the taking party.
     QString codice, tipoArticolo, variante;
     vb::Currency colli;
@@ -38,8 +39,9 @@ void dimentica(db::Database& db, qint64 id);
 // The acquisitions of a document, in the order they were made.
 QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString& tipo);
 
-// Gives the source what the acquisition took: the header's running totals, and the row's open
-// quantity or, for a row taken whole, its marks. A part given back to a row that another
+// Gives the source what the acquisition took: the header's running totals, its wait to be
+// invoiced when the acquisition ended it, and the row's open quantity or, for a row taken
+// whole, its marks. A part given back to a row that another
 // document has closed meanwhile comes back as a new open row of the source. Stock is not
 // touched here.
 void restituisceSorgente(db::Database& db, const Acquisito& a);

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/blocchi.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/iva.h"
@@ -288,6 +289,47 @@ FrasiEliminazione frasiEliminazione(const QString& programma) {
         if (k == QLatin1String(v.tipo) && (v.ridotta || !ridotta))
             return {S(v.prima), S(v.seconda)};
     return {S("la vendita"), S("della vendita")};
+}
+
+bool rimuoveOperazioneVuota(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo) {
+    Tabelle t;
+    if (!tabelleDi(tabella, t))
+        return false;
+    const QString chiave = S(" WHERE OPERAZIONE = ? AND TIPO = ?");
+    const QVariantList k{operazione, tipo};
+    return db::riprovaSeOccupato(db, [&] {
+        db::Transaction tr(db);
+        db::Recordset h = db.openRecordset(
+            S("SELECT OPERCO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(TOTALEL, 0) = 0 AND "
+              "COALESCE(TOTALEP, 0) = 0 AND COALESCE(ARTICV, 0) = 0 AND COALESCE(ARTICP, 0) = 0 AND "
+              "COALESCE(SPESETRA, 0) = 0 AND COALESCE(SPESEFAT, 0) = 0 AND COALESCE(SPESEESE, 0) = 0 AND "
+              "COALESCE(TCONAI, 0) = 0 AND COALESCE(PAGATO, 0) = 0")
+                .arg(t.testata),
+            k);
+        if (h.EOF_())
+            return false;
+        const qint64 operco = h[S("OPERCO")].toLong();
+        h.Close();
+        if (db.scalar(S("SELECT 1 FROM %1").arg(t.righe) + chiave + S(" LIMIT 1"), k).isValid() ||
+            db.scalar(S("SELECT 1 FROM vlm_acquisiti") + chiave + S(" LIMIT 1"), k).isValid())
+            return false;
+        // Its lines, by the operation or by its entry's number: all of its own entry, all at 0.
+        const QString linee = S("FROM vlm_01m WHERE TIPOMOMA = ? AND (OPERMOMA = ? OR (? <> 0 AND OPERAZIONE = ?))");
+        const QVariantList l{tipo, operazione, operco, operco};
+        if (db.scalar(S("SELECT 1 ") + linee + S(" AND (OPERAZIONE <> ? OR COALESCE(IMPORTODOC, 0) <> 0) LIMIT 1"),
+                      QVariantList(l) << operco)
+                .isValid())
+            return false;
+        db.execute(S("DELETE ") + linee, l);
+        db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), k);
+        for (const char* c : {"vlm_01f", "vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})
+            if (db.tableExists(S(c)))
+                db.execute(S("DELETE FROM %1").arg(S(c)) + chiave, k);
+        liberaAbbandonato(db, {t.testata, operazione, tipo});
+        db.execute(S("DELETE FROM %1").arg(t.testata) + chiave, k);
+        tr.commit();
+        return true;
+    });
 }
 
 QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto) {

@@ -53,6 +53,12 @@ bool ELIMINAoperazione(const OperazioneDaEliminare& o);
 // The same on archive `db` with the cancel right given by the caller.
 bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UTENTEabilitatomodifiche);
 
+// An operation begun in a window and left before anything went into it - no row, nothing
+// taken from another document, no amount on its header, no line but those of its own entry and
+// every one of them at 0 - goes whole, with no question: header, VAT summary, entry and linked
+// records. Anything else stays as it is. True when it went. One transaction.
+bool rimuoveOperazioneVuota(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo);
+
 // The state of an open item from its lines: "C" closed when Dare and Avere differ by at most one
 // cent, "A" open otherwise, whichever side is larger (and when a piece is empty).
 QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto);

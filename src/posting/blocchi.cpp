@@ -18,6 +18,7 @@
 
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace velmo::posting {
@@ -142,7 +143,8 @@ std::vector<BloccoOperazione*>& attivi() {
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente) {
     const QString tabella = tabellaValida(t.tabella);
-    return scritturaIntera(db, [&]() -> EsitoBlocco {
+    rilasciRimandati(db);
+    const EsitoBlocco e = scritturaIntera(db, [&]() -> EsitoBlocco {
         db::Transaction tr(db);
         db::Recordset rs =
             db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
@@ -162,34 +164,107 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
         tr.commit();
         return {true, {}};
     });
+    if (e.preso)
+        dimenticaRilascio(db, {tabella, t.operazione, t.tipo});
+    return e;
 }
 
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente) {
     const QString tabella = tabellaValida(t.tabella);
-    // Letting go is what the other workstations wait for: tried for longer than a posting.
+    return rilascioTenace(db, {tabella, t.operazione, t.tipo}, [tabella, t, utente](db::Database& a) {
+        db::Transaction tr(a);
+        const QVariant titolare = a.scalar(
+            QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
+            {t.operazione, t.tipo});
+        if (titolare.isNull() || titolare.toString() != utente)
+            return false;
+        scriveBlocco(a, tabella, t, false, QString(QLatin1String("")));
+        dimenticaTitolare(a, tabella, t);
+        tr.commit();
+        return true;
+    });
+}
+
+// --- the releases kept for later -----------------------------------------------------------------
+
+namespace {
+struct RilascioRimandato {
+    QString archivio; // the archive's file: a release belongs to it, whatever connection is open
+    TestataBloccabile chiave;
+    Rilascio libera;
+};
+
+std::vector<RilascioRimandato>& rimandati() {
+    static std::vector<RilascioRimandato> v;
+    return v;
+}
+
+bool stessaChiave(const TestataBloccabile& a, const TestataBloccabile& b) {
+    return a.operazione == b.operazione && a.tipo == b.tipo && a.tabella.trimmed().toLower() == b.tabella.trimmed().toLower();
+}
+
+void dimentica(const QString& archivio, const TestataBloccabile& chiave) {
+    auto& v = rimandati();
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const RilascioRimandato& r) { return r.archivio == archivio && stessaChiave(r.chiave, chiave); }),
+            v.end());
+}
+
+// The rounds of short retries; nullopt when the archive stayed busy through them all.
+std::optional<bool> provaRilascio(db::Database& db, const Rilascio& libera, int giri) {
     for (int giro = 1;; ++giro) {
         try {
-            return db::riprovaSeOccupato(db, [&] {
-                db::Transaction tr(db);
-                const QVariant titolare = db.scalar(
-                    QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
-                    {t.operazione, t.tipo});
-                if (titolare.isNull() || titolare.toString() != utente)
-                    return false;
-                scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
-                dimenticaTitolare(db, tabella, t);
-                tr.commit();
-                return true;
-            });
+            if (giri == 0)
+                return libera(db);
+            return db::riprovaSeOccupato(db, [&] { return libera(db); });
         } catch (const JetError& e) {
-            // Still busy: the header stays with this user, who is never troubled by it, until the
-            // next sign-in on this machine frees it.
             if (e.number() != jet::Locked || db.inTransaction())
                 throw;
-            if (giro == kGiriRilascio)
-                return false;
+            if (giro >= giri)
+                return std::nullopt;
         }
     }
+}
+} // namespace
+
+bool rilascioTenace(db::Database& db, const TestataBloccabile& chiave, const Rilascio& libera) {
+    // This release stands for any kept earlier for the same lock.
+    dimentica(db.hostPath(), chiave);
+    rilasciRimandati(db);
+    // Letting go is what the other workstations wait for: tried for longer than a posting.
+    if (const std::optional<bool> fatto = provaRilascio(db, libera, kGiriRilascio))
+        return *fatto;
+    rimandati().push_back({db.hostPath(), chiave, libera});
+    return false;
+}
+
+void rilasciRimandati(db::Database& db, int giri) noexcept {
+    if (db.inTransaction())
+        return;
+    auto& v = rimandati();
+    for (size_t i = 0; i < v.size();) {
+        if (v[i].archivio != db.hostPath()) {
+            ++i;
+            continue;
+        }
+        bool resta = false;
+        try {
+            resta = !provaRilascio(db, v[i].libera, giri).has_value();
+        } catch (...) {
+            // Not a busy archive: there is nothing the release could still do.
+        }
+        if (resta)
+            ++i;
+        else
+            v.erase(v.begin() + std::ptrdiff_t(i));
+    }
+}
+
+void dimenticaRilascio(db::Database& db, const TestataBloccabile& chiave) { dimentica(db.hostPath(), chiave); }
+
+int rilasciInSospeso(db::Database& db) {
+    return int(std::count_if(rimandati().begin(), rimandati().end(),
+                             [&](const RilascioRimandato& r) { return r.archivio == db.hostPath(); }));
 }
 
 TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella) {
@@ -225,6 +300,7 @@ void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& 
     db::Database& db = archivio();
     const TestataBloccabile t = testataDi(testata, tabella);
     const QString tab = tabellaValida(t.tabella);
+    rilasciRimandati(db);
     db::riprovaSeOccupato(db, [&] {
         db::Transaction tr(db);
         if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab), {t.operazione, t.tipo})
@@ -234,6 +310,7 @@ void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& 
         annotaTitolare(db, tab, t, utente);
         tr.commit();
     });
+    dimenticaRilascio(db, {tab, t.operazione, t.tipo});
     riposiziona(testata, t);
 }
 
@@ -296,6 +373,8 @@ bool BloccoOperazione::rilascia() noexcept {
 void SBLOCCAtutti() noexcept {
     for (BloccoOperazione* b : attivi())
         b->rilascia();
+    if (const db::DatabasePtr db = ctx().DBazienda; db && db->isOpen())
+        rilasciRimandati(*db, kGiriRilascio);
 }
 
 namespace {
@@ -305,6 +384,8 @@ TestataBloccabile registrazione(qint64 operazione) { return {kRegistrazioni, ope
 } // namespace
 
 const QString& tabellaRegistrazioni() { return kRegistrazioni; }
+
+TestataBloccabile chiaveRegistrazione(qint64 operazione) { return registrazione(operazione); }
 
 void annotaBloccoRegistrazione(db::Database& db, qint64 operazione, const QString& utente) {
     annotaTitolare(db, kRegistrazioni, registrazione(operazione), utente);

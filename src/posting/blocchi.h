@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,10 +40,27 @@ struct EsitoBlocco {
 // past a few short retries is PostingRefused after the busy message, nothing taken.
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
-// Frees the header when `utente` holds it; true when it did (false too when the archive stays
-// busy past kGiriRilascio rounds of short retries: the next sign-in on this machine frees it).
+// Frees the header when `utente` holds it; true when it did. False too when the archive stays
+// busy past kGiriRilascio rounds of short retries: the release is then kept (rilascioTenace).
 inline constexpr int kGiriRilascio = 3;
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
+
+// A lock let go (`chiave`: a header, or an entry under tabellaRegistrazioni()). `libera` is the
+// release in its own transaction: true when it let go, false when the lock was not the user's.
+// Run again whole while another workstation keeps the archive busy; still busy after
+// kGiriRilascio rounds, the release is not given up but kept (false): it is done again before
+// this workstation's next take or release on the same archive and when the program closes
+// (SBLOCCAtutti), the lock staying meanwhile with its user, who is never troubled by it. A take
+// of the same lock by this workstation forgets it (dimenticaRilascio).
+using Rilascio = std::function<bool(db::Database&)>;
+bool rilascioTenace(db::Database& db, const TestataBloccabile& chiave, const Rilascio& libera);
+// The releases kept for this archive, tried once each outside any transaction; those the archive
+// still refuses stay kept. `giri` as rilascioTenace's rounds (0: a single try).
+void rilasciRimandati(db::Database& db, int giri = 0) noexcept;
+// The lock `chiave` taken again by this workstation: its kept release is forgotten.
+void dimenticaRilascio(db::Database& db, const TestataBloccabile& chiave);
+// How many releases this workstation keeps for the archive.
+int rilasciInSospeso(db::Database& db);
 
 // The header on which a window's recordset stands (OPERAZIONE and TIPO of its current row).
 TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella);
@@ -86,7 +104,8 @@ private:
     bool attivo_ = false;
 };
 
-// Releases the locks of every window of this program (closing the program).
+// Releases the locks of every window of this program and the releases it kept for the company
+// archive (closing the program).
 void SBLOCCAtutti() noexcept;
 
 // Every lock taken records its holder's machine and process beside the user (vlm_blocchi,
@@ -106,6 +125,8 @@ void liberaAbbandonato(db::Database& db, const TestataBloccabile& t);
 // blocchiAbbandonati and freed by liberaAbbandonato) and is free for the taking meanwhile.
 // In the caller's transaction.
 const QString& tabellaRegistrazioni();
+// The key the lock of entry `operazione` is recorded and released under.
+TestataBloccabile chiaveRegistrazione(qint64 operazione);
 void annotaBloccoRegistrazione(db::Database& db, qint64 operazione, const QString& utente);
 void dimenticaBloccoRegistrazione(db::Database& db, qint64 operazione);
 bool bloccoRegistrazioneSpento(db::Database& db, qint64 operazione, const QString& utente);

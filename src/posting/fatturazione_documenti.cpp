@@ -284,20 +284,23 @@ private:
         }
     }
 
-    // The voucher's collections registered apart from its own entry pass to the invoice; the
-    // lines of its own entry stay with it. Both remember the voucher in EXOPERMOMA, so that
-    // deleting the invoice gives the moved ones back.
+    // The voucher's collections registered apart from its own entry pass to the invoice and
+    // remember the voucher in EXOPERMOMA, so that deleting the invoice gives them back. The lines
+    // of its own entry stay with it as its registration wrote them, linked to no other operation
+    // (EXOPERMOMA 0): that is how the voucher, opened again, knows its entry.
     void spostaMovimentiBuono(qint64 buono, const QString& operco) {
         db::Recordset m = db_.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
                                             {buono, f_.tipo});
         for (; !m.EOF_(); m.MoveNext()) {
             const QString conto = m[S("CONTO")].str();
             const bool propria = QString::number(m[S("OPERAZIONE")].toLong()) == operco;
+            if (propria && !ridotta_)
+                continue;
             m.Edit();
             if (ridotta_) {
                 m.set(S("NUMRIGA"), ++numriga_);
                 m.set(S("OPERMOMA"), f_.operazione);
-            } else if (!propria) {
+            } else {
                 m.set(S("OPERMOMA"), f_.operazione);
                 if (!lineaIncasso(conto))
                     m.set(S("DAVISUALIZZARE"), S("N"));
@@ -461,7 +464,8 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
     db.execute(S("UPDATE vlm_pr SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
     db.execute(S("UPDATE vlm_prc SET OPEFATDIF = 0 WHERE ") + fatturatiIn, {operazione, tipo});
 
-    // The lines of a freed document's own entry no longer point at an invoice.
+    // The lines of a freed document's own entry name no other operation (an older archive's
+    // invoiced vouchers named themselves there).
     for (const QList<qint64>* l : {&bolle, &vendite})
         for (qint64 n : *l)
             db.execute(S("UPDATE vlm_01m SET EXOPERMOMA = 0 WHERE OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA = ?"),

@@ -21,13 +21,6 @@ QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) 
     return campo(r, QLatin1String(n), vuoto);
 }
 
-QString formatoNumero(const db::Recordset& r, const char* nome, const QString& formato) {
-    const QString n = QLatin1String(nome);
-    if (!r.hasField(n) || r[n].isNull())
-        return {};
-    return formato.isEmpty() ? calcolo::testoImporto(r[n].cur()) : vb::Format(r[n].cur(), formato);
-}
-
 QString testoData(const db::Recordset& r, const char* nome) {
     const QString n = QLatin1String(nome);
     if (!r.hasField(n) || r[n].isNull())
@@ -36,6 +29,16 @@ QString testoData(const db::Recordset& r, const char* nome) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : r[n].str();
 }
 } // namespace
+
+QString cifraRiga(const db::Recordset& r, const QString& campo, const QString& formato) {
+    if (!r.hasField(campo) || r[campo].isNull())
+        return {};
+    return formato.isEmpty() ? calcolo::testoImporto(r[campo].cur()) : vb::Format(r[campo].cur(), formato);
+}
+
+bool rigaOmaggio(const QString& tqua, const QString& um) {
+    return (tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && um.toUpper() == QLatin1String("SS");
+}
 
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
     QString etichetta = VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);
@@ -110,11 +113,11 @@ LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, co
     const QString descriz = campo(r, "DESCRIZ");
     const QString vol = volume.trimmed().toUpper();
     c[colonna::Descrizione] = articolo && !volume.isEmpty() && vol != QLatin1String("U") ? descriz + QLatin1Char('/') + volume : descriz;
-    if ((tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && l.um == QLatin1String("SS"))
+    if (rigaOmaggio(tqua, l.um))
         etichetta = s("Omaggio");
     c[colonna::TipoOperazione] = etichetta;
-    c[colonna::Quantita] = formatoNumero(r, "QUA", FORMATOquantita);
-    c[colonna::Prezzo] = formatoNumero(r, "PREZZO", FORMATOprezzo);
+    c[colonna::Quantita] = cifraRiga(r, s("QUA"), FORMATOquantita);
+    c[colonna::Prezzo] = cifraRiga(r, s("PREZZO"), FORMATOprezzo);
     std::array<Currency, 4> sconti;
     for (int i = 0; i < 4; ++i)
         sconti[i] = r[QStringLiteral("SCO%1").arg(i + 1)].cur();
@@ -134,7 +137,7 @@ LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, co
     c[colonna::NumeroRiga] = QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0'));
     c[colonna::AltroCodice] = altrocodice;
     c[colonna::Barcode] = bc;
-    c[colonna::Colli] = formatoNumero(r, "COLLI", FORMATOquantita);
+    c[colonna::Colli] = cifraRiga(r, s("COLLI"), FORMATOquantita);
     c[colonna::TipoMovimento] = campo(r, "TIPOMOV");
     c[colonna::DataConsegna] = testoData(r, "DATACONSEGNA");
     c[colonna::Scadenza] = kDataVuota;

@@ -70,6 +70,12 @@ QString chiavePrenotazione(const QString& stato, const QString& tipof);
 // sign ("+3" for 0, 0, 3, 0); " " when there is none.
 QString riassuntoSconti(const std::array<vb::Currency, 4>& sconti, const QString& primo);
 
+// The figure of a stored row's field as its rows list and its print write it: nothing where the
+// field holds none, else by `formato` (the plain number where the pattern is empty).
+QString cifraRiga(const db::Recordset& r, const QString& campo, const QString& formato);
+// A gift (a gift movement, "OC" or "OF") of a free copy (unit "SS"): its row reads "Omaggio".
+bool rigaOmaggio(const QString& tqua, const QString& um);
+
 struct LineaRiga {
     bool mostrata = false;         // false: no movement type, or the article is missing
     bool articoloMancante = false; // the row's article is not in vlm_art (`codice` names it)

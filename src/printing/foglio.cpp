@@ -69,7 +69,7 @@ QStringList FoglioRicevuta::righeRiferimenti(bool scontrino) const {
 }
 
 QString FoglioRicevuta::codiceStampa(const QString& codice, const QString& codiceCasa) {
-    return ctx().TIPOcodicestampa != QLatin1String("A") && !codiceCasa.isEmpty() ? codiceCasa : codice;
+    return colonne::codiceStampa(codice, codiceCasa);
 }
 
 QString FoglioRicevuta::prezzo(const campi::PrezzoRiga& pr) {
@@ -78,17 +78,9 @@ QString FoglioRicevuta::prezzo(const campi::PrezzoRiga& pr) {
 }
 
 void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x, double larghezza) {
-    using campi::cur;
-    using campi::sconto;
-    const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
-    if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
-        pic_.font.size = 7;
-        y += 25;
-    }
-    const QString t = ((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") +
-                       sconto(d3, S("0")) + S(" ") + sconto(d4, S("0")))
-                          .trimmed();
-    datoStretto(t, y, x, larghezza);
+    const Cella k = colonne::sconti(r, 25);
+    if (k.corpo > 0) pic_.font.size = k.corpo;
+    datoStretto(k.testo, y + k.abbassa, x, larghezza);
 }
 
 QString FoglioRicevuta::ammontare(vb::Currency qta, const campi::PrezzoRiga& pr) {

@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
+#include "printing/righe_stampa.h"
 #include "printing/stampa_ricevuta.h"
 
 #include <QString>
@@ -53,6 +54,9 @@ protected:
     // where it is wider than the page.
     void piedeDitta(long y, long x) { datoStretto(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
+    // The headings of a layout's row table, and one of its rows, in the surface's font.
+    void titoliColonne(const Tracciato& t, long y) { stampaTitoli(t, y, c_.A_stavid, c_.A_MIAST); }
+    void rigaColonne(const Tracciato& t, const RigaStampa& r, long y) { stampaRiga(t, r, y, c_.A_stavid, c_.A_MIAST); }
     static QString quantita(vb::Currency q) {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
     }

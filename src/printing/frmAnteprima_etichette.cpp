@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace velmo::printing {
 
 using namespace print;
@@ -106,6 +108,7 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
             long y = 50;
 
             QImage logo;
+            long fineMittente = y;
             if (CHKLOGO->isChecked()) logo = logoDitta();
             if (!logo.isNull()) {
                 STAMPAimmagine(logo, y, x, mode, A_MIAST);
@@ -114,27 +117,30 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
                 const QString citta = ditta.citta.isEmpty()
                                           ? QString()
                                           : (ditta.cap + QLatin1Char(' ') + ditta.citta).trimmed();
-                // Left of the recipient's block (X 6000): a longer line in a smaller type first.
+                // Left of the recipient's block (X 6000), read whole: a longer line in a smaller
+                // type first, then on two lines (the e-mail and the web address apart).
                 for (const QString& riga : {ditta.nome, ditta.indirizzo, citta, RIGHEintestazione.value(9),
                                             RIGHEintestazione.value(12)}) {
                     if (riga.isEmpty()) continue;
-                    y += 350;
-                    STAMPAtestoColonna(riga, y, x, 5850, colore, mode, A_MIAST, 10);
+                    y = STAMPAtestoRighe(riga, y + 350, x, 5850, 2, 350, 10, colore, mode, A_MIAST);
                 }
+                fineMittente = y;
             }
 
-            // The recipient's block, the destination and the notes within the page.
+            // The recipient's block, the destination and the notes within the page. A name or an
+            // address too long for its line goes on in a second one.
             const double largo = run.MIAimg.Width - 6000 - 100, pieno = run.MIAimg.Width - 150;
             y = 1800;
             STAMPAtesto(QStringLiteral("DESTINATARIO"), y, 6000, colore, mode, A_MIAST);
             for (const QString& riga : {destinatario[1], destinatario[3]}) {
                 if (riga.isEmpty()) continue;
-                y += 350;
-                STAMPAtestoColonna(riga, y, 6000, largo, colore, mode, A_MIAST);
+                y = STAMPAtestoRighe(riga, y + 350, 6000, largo, 2, 350, 10, colore, mode, A_MIAST);
             }
             y += 350;
             STAMPAtestoColonna(destinatario[5].isEmpty() ? destinatario[4] : destinatario[5], y, 6000, largo, colore, mode,
-                               A_MIAST);
+                               A_MIAST, 10);
+            // Below the sender's block too, when its lines went on in second ones.
+            y = std::max(y, fineMittente);
 
             if (stampa && !destinazione.isEmpty()) {
                 y += 300;

@@ -85,7 +85,8 @@ void Carico::testata() {
     datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") +
                     campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy")),
                 y, x, largo);
-    datoColonna(nome_, y += 250, x, largo);
+    // A long name is read whole: smaller, then on a second line, the lines after it moving down.
+    y = STAMPAtestoRighe(nome_, y + 250, x, largo, 2, 250, 8, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     if (!via_.isEmpty()) datoColonna(via_, y += 250, x, largo);
     if (citta_ != QLatin1String("0")) datoColonna(citta_, y += 250, x, largo);
     if (!tel_.isEmpty()) datoColonna(S("Tel. ") + tel_, y += 250, x, largo);

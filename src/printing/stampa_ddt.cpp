@@ -50,8 +50,12 @@ private:
         if (ctx().STAMPAtotalequantita) totaleQuantita(cantiere() ? 10000 : 6250);
     }
     void righe();
-    void rigaStandard(db::Recordset& r);
-    void rigaCantiere(db::Recordset& r);
+    // The rows' columns of the layout's family, under their headings.
+    Tracciato tracciato();
+    // A row's description: its first line and what goes on a second one.
+    std::pair<QString, QString> descrizione(const RigaStampa& r) const;
+    void rigaStandard(const RigaStampa& r);
+    void rigaCantiere(const RigaStampa& r);
     void fineRighe();
     // The lines a row takes: two when its description goes on a second line.
     int linee(const db::Recordset& r) const;
@@ -73,6 +77,7 @@ private:
     QString nome_, nomeAgg_, via_, cap_, citta_, piva_, cf_, tel_;
     QString destinazione_, pagamento_, banca_;
     long y_ = 0;
+    Tracciato colonne_;
     int limiteRighe_ = 43;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
@@ -116,31 +121,8 @@ void Ddt::cornice() {
     voce((c_.A_cosa == QLatin1String("DDT") ? S("Cliente") : S("Fornit.")) + S(" Partita Iva "), 4850, 4350);
     voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
 
-    const QString importo =
-        ctx().PREZZIivacompresa == QLatin1String("S") ? S("Sconti  Tot.Ivato") : S("Sconti    Importo");
-    switch (famiglia()) {
-    case Famiglia::Standard:
-        box(5870, 70, R, 5870);
-        voce(S("Dep.Articolo  Descrizione"), 5650, 100);
-        voce(S("Um"), 5650, 6100);
-        break;
-    case Famiglia::Colli:
-        box(5870, 70, R, 5870);
-        voce(S("Articolo   Descrizione"), 5650, 100);
-        voce(S("Colli  Um"), 5650, 5300);
-        break;
-    case Famiglia::Cantiere:
-        voce(S("Articolo  Descrizione"), 5650, 100);
-        voce(S("Um"), 5650, 9000);
-        voce(S("Q.tà"), 5650, 10500);
-        break;
-    }
-    if (!cantiere()) {
-        voce(S("Q.tà"), 5650, 6730);
-        voce(S("Imponibile"), 5650, 7300);
-        voce(importo, 5650, 8570);
-        voce(S("Iva"), 5650, 10650);
-    }
+    if (!cantiere()) box(5870, 70, R, 5870);
+    titoliColonne(colonne_, 5650);
 
     long y = cantiere() ? 12750 : 12700;
     voce(S("Causale di trasporto"), y, 100);
@@ -258,23 +240,70 @@ void Ddt::totaleQuantita(long x) {
     dato(dx(quantita(totQta_), 9), y_, x);
 }
 
-void Ddt::rigaStandard(db::Recordset& r) {
+Tracciato Ddt::tracciato() {
     const Context& x = ctx();
     const bool colli = famiglia() == Famiglia::Colli;
-    if (!colli) dato(r[S("MAGA")].isNull() ? S("Dp") : txt(r, S("MAGA")), y_, 100);
-    const QString codice = txt(r, S("CODICE"));
-    // An article gone from the archive prints from the row itself.
-    db::Recordset art = x.DBazienda->openRecordset(
-        S("SELECT CODICECASA, VOLUME, UM, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
-    const QString volume = art.EOF_() ? QString() : art[S("VOLUME")].str();
-    const QString um = art.EOF_() ? QString() : art[S("UM")].str();
-    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, colli ? 100 : 400);
+    auto prima = [this](const RigaStampa& r) { return Cella(descrizione(r).first); };
+    if (cantiere())
+        return {{colonne::codice(100, S("Articolo  Descrizione"), 100),
+                 {QString(), 0, 1850, [](const RigaStampa& r) { return Cella(txt(r.riga, S("DESCRIZ"))); }},
+                 colonne::um(9050, S("Um"), 9000), colonne::quantita(10000, S("Q.tà"), 10500)}};
+    const bool prezzi = x.STAMPAprezzoinddt;
+    const bool ivato = x.PREZZIivacompresa == QLatin1String("S");
+    Tracciato t;
+    if (colli) {
+        t.colonne = {colonne::codice(100, S("Articolo   Descrizione"), 100),
+                     {QString(), 0, 1500, prima},
+                     {S("Colli  Um"), 5300, 5500, [](const RigaStampa& r) {
+                          return Cella(r.riga[S("COLLI")].isNull() ? QString() : vb::Format(r.riga[S("COLLI")].cur(), QString()));
+                      }},
+                     colonne::um(6150)};
+        // A whole 13-digit code stands closer to the description than a blank.
+        t.colonne[0].larghezza = 1500 - 100 - 50;
+    } else {
+        ColonnaRiga deposito{S("Dep.Articolo  Descrizione"), 100, 100, [](const RigaStampa& r) {
+                                 return Cella(r.riga[S("MAGA")].isNull() ? S("Dp") : txt(r.riga, S("MAGA")));
+                             }};
+        // "Dp" stands closer to the code than a blank.
+        deposito.larghezza = 250;
+        t.colonne = {deposito, colonne::codice(400), {QString(), 0, 1850, prima}, colonne::um(6150, S("Um"), 6100)};
+    }
+    const QString titoloImporto = ivato ? S("Sconti  Tot.Ivato") : S("Sconti    Importo");
+    t.colonne.push_back(colonne::quantita(6250, S("Q.tà"), 6730));
+    t.colonne.push_back(colonne::prezzo(
+        7100,
+        [prezzi, ivato](const RigaStampa& r) -> std::optional<vb::Currency> {
+            if (!prezzi) return std::nullopt;
+            return ivato ? r.prezzo.scorporato(false, true) : r.prezzo.prezzo();
+        },
+        S("Imponibile"), 7300));
+    // A gift names itself where the discounts go, and has no amount.
+    t.colonne.push_back({titoloImporto, 8570, 8650, [prezzi](const RigaStampa& r) {
+                             if (r.tqua == QLatin1String("OC")) return Cella(colonne::etichettaOmaggio(r));
+                             return prezzi ? colonne::sconti(r.riga, 25) : Cella();
+                         }});
+    const bool netto = x.PREZZIivacompresa == QLatin1String("N");
+    t.colonne.push_back(colonne::importo(9300, [prezzi, netto](const RigaStampa& r) {
+        if (r.tqua == QLatin1String("OC") || !prezzi) return QString();
+        const vb::Currency u = r.prezzo.scorporato(true, netto);
+        return vb::Format((r.qta * u).round(2), S("0.00"));
+    }));
+    t.colonne.push_back(colonne::aliquota(
+        10700,
+        [this](const RigaStampa& r) {
+            const QDate data = r.testa.hasField(S("DATA")) ? r.testa[S("DATA")].date() : QDate();
+            return aliquote_.testo(posting::CONTROLLAdataiva(r.articolo.codiceIva, data), false);
+        },
+        S("Iva"), 10650));
+    return t;
+}
 
-    const QString d = txt(r, S("DESCRIZ"));
+std::pair<QString, QString> Ddt::descrizione(const RigaStampa& r) const {
+    const bool colli = famiglia() == Famiglia::Colli;
+    const QString d = txt(r.riga, S("DESCRIZ"));
     const int n = d.trimmed().size();
     const int larghezza = colli ? 35 : 39;
+    const QString& volume = r.articolo.volume;
     QString primo, secondo;
     if (!volume.isEmpty()) {
         primo = n > 34 ? d.left(34) + S("_") : d;
@@ -282,77 +311,33 @@ void Ddt::rigaStandard(db::Recordset& r) {
         if (n > 34) secondo = d.mid(34, 60);
     } else {
         primo = d.left(larghezza);
-        if (n > (colli ? 34 : 39) && x.STAMPApiurighe) secondo = d.mid(larghezza, 60);
+        if (n > (colli ? 34 : 39) && ctx().STAMPApiurighe) secondo = d.mid(larghezza, 60);
     }
-    const long xDescr = colli ? 1500 : 1850;
-    dato(primo, y_, xDescr);
-    if (colli) dato(r[S("COLLI")].isNull() ? QString() : vb::Format(r[S("COLLI")].cur(), QString()), y_, 5500);
-    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 6150);
-    const vb::Currency qta = cur(r, S("QUA"));
-    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
-    totQta_ += qta;
+    return {primo, secondo};
+}
 
-    const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    const bool prezzi = x.STAMPAprezzoinddt;
-    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
-    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? pr.scorporato(false, true) : pr.prezzo();
-    dato(prezzi ? dx(vb::Format(unitario, formatoPrezzo), 11) : QString(), y_, 7100);
-
-    QString importo;
-    if (txt(r, S("TQUA")).toUpper() == QLatin1String("OC")) {
-        dato(um == QLatin1String("SS") ? S("Omaggio") : posting::VEDETIPOoperazione(S("OC"), txt(r, S("TIPO"))), y_, 8650);
-    } else {
-        const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
-        long ys = y_;
-        if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
-            pic_.font.size = 7;
-            ys += 25;
-        }
-        const QString sconti = ((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) +
-                                campi::sconto(d2, S("0")) + S(" ") + campi::sconto(d3, S("0")) + S(" ") +
-                                campi::sconto(d4, S("0")))
-                                   .trimmed();
-        dato(prezzi ? sconti : QString(), ys, 8650);
-        pic_.font.size = 8.5;
-        if (prezzi) {
-            const vb::Currency u = pr.scorporato(true, x.PREZZIivacompresa == QLatin1String("N"));
-            importo = dx(vb::Format((qta * u).round(2), S("0.00")), 12);
-        }
-    }
-    dato(importo, y_, 9300);
-
-    pic_.font.size = 7;
-    dato(aliquote_.testo(posting::CONTROLLAdataiva(ivaArt, testa_.hasField(S("DATA")) ? testa_[S("DATA")].date() : QDate()),
-                         false),
-         y_ + 30, 10700);
-    pic_.font.size = 8.5;
-
+void Ddt::rigaStandard(const RigaStampa& r) {
+    rigaColonne(colonne_, r, y_);
+    totQta_ += r.qta;
+    const QString secondo = descrizione(r).second;
     if (!secondo.isEmpty()) {
         y_ += 150;
         ++righePagina_;
-        dato(secondo, y_, xDescr);
+        dato(secondo, y_, famiglia() == Famiglia::Colli ? 1500 : 1850);
     }
 }
 
-void Ddt::rigaCantiere(db::Recordset& r) {
-    const Context& x = ctx();
-    const QString codice = txt(r, S("CODICE"));
-    db::Recordset art = x.DBazienda->openRecordset(
-        S("SELECT CODICECASA, UM, DESCRIZ, DESCRIZ1, DESCRIZ2 FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString um = art.EOF_() ? QString() : art[S("UM")].str();
-    if (um.toUpper() == QLatin1String("NO")) {
+void Ddt::rigaCantiere(const RigaStampa& r) {
+    if (r.articolo.um.toUpper() == QLatin1String("NO")) {
         // A text article: its three description parts, then a blank line.
+        db::Recordset art = ctx().DBazienda->openRecordset(
+            S("SELECT DESCRIZ, DESCRIZ1, DESCRIZ2 FROM vlm_art WHERE CODICE = ?"), {r.codice});
         dato(art[S("DESCRIZ")].str() + art[S("DESCRIZ1")].str() + art[S("DESCRIZ2")].str(), y_, 100);
         y_ += 150;
         return;
     }
-    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
-    dato(txt(r, S("DESCRIZ")), y_, 1850);
-    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 9050);
-    const vb::Currency qta = cur(r, S("QUA"));
-    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 10000);
-    totQta_ += qta;
+    rigaColonne(colonne_, r, y_);
+    totQta_ += r.qta;
 }
 
 void Ddt::righe() {
@@ -378,9 +363,9 @@ void Ddt::righe() {
         if (txt(r, S("CODICE")).isEmpty())
             dato(txt(r, S("DESCRIZ")), y_, famiglia() == Famiglia::Standard ? 400 : 100);
         else if (cantiere())
-            rigaCantiere(r);
+            rigaCantiere(RigaStampa(r, testa_));
         else
-            rigaStandard(r);
+            rigaStandard(RigaStampa(r, testa_));
         // The next row, its second line and the quantity total stay above the frame's foot.
         ++righePagina_;
     }
@@ -542,6 +527,7 @@ void Ddt::stampa() {
     totQta_ = vb::Currency();
     righePagina_ = 0;
     pagina_ = 1;
+    colonne_ = tracciato();
     // The rows of the last page stop above the company's notes (from Y 11550) and the privacy
     // text (from Y 12100), with room for the quantity total.
     limiteRighe_ = !txt(ditta_, S("NOTEFATT")).isEmpty()                        ? 37

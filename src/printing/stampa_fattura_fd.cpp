@@ -43,7 +43,9 @@ private:
     void destinazione();
     void estremi();
     void righe();
-    void rigaArticolo(db::Recordset& r);
+    // The rows' columns at the printed form's places (the form has the headings).
+    Tracciato tracciato();
+    void rigaArticolo(const RigaStampa& r);
     void controllaPagina(bool contaRiga);
     void totaleQuantita();
     void pagina() override;
@@ -59,6 +61,7 @@ private:
     QString destTesto_, pagaTesto_;
     int limiteRighe_ = 33;
     long y_ = 0;
+    Tracciato colonne_;
     vb::Currency totQta_;
     campi::Aliquote aliquote_;
 };
@@ -159,24 +162,13 @@ void FatturaFD::controllaPagina(bool contaRiga) {
     if (contaRiga) ++righePagina_;
 }
 
-void FatturaFD::rigaArticolo(db::Recordset& r) {
-    const Context& x = ctx();
-    const QString codice = txt(r, S("CODICE"));
-    // An article no longer in the archive still prints the row's own code and description.
-    db::Recordset art =
-        x.DBazienda->openRecordset(S("SELECT codiceCASA, volume, um, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
-    const bool c = !art.EOF_();
-    const QString casa = c ? art[S("codiceCASA")].str() : QString();
-    const QString volume = c ? art[S("volume")].str().trimmed() : QString();
-    const QString um = c ? art[S("um")].str() : QString();
-    const QString ivaArt = c ? art[S("CODIVA")].str() : QString();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
-
-    const QString descr = txt(r, S("descriz"));
+// The first line of a row's description and what goes on a second one.
+std::pair<QString, QString> descrizioneFD(const RigaStampa& r) {
+    const QString descr = txt(r.riga, S("descriz"));
     const QString d = descr.trimmed();
-    const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
+    const QString volume = r.articolo.volume.trimmed();
     QString primo, resto;
-    if (conVolume) {
+    if (!volume.isEmpty() && volume.toUpper() != QLatin1String("U")) {
         primo = descr.left(34);
         if (d.size() > 34) {
             resto = d.mid(34, 60);
@@ -185,45 +177,64 @@ void FatturaFD::rigaArticolo(db::Recordset& r) {
         primo += S(" /") + volume.left(3);
     } else {
         primo = descr.left(39);
-        if (d.size() > 39 && x.STAMPApiurighe) {
+        if (d.size() > 39 && ctx().STAMPApiurighe) {
             resto = d.mid(39, 60);
             primo = d.left(39) + S("_");
         }
     }
-    dato(primo, y_, 1800);
-    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 6050);
-    const vb::Currency qta = cur(r, S("QUA"));
-    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6500);
+    return {primo, resto};
+}
 
-    const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    const vb::Currency prezzo = pr.prezzo();
-    auto scorpora = [&pr](bool scontato, bool netto) { return pr.scorporato(scontato, netto); };
-    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
-    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
-    dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7600);
+Tracciato FatturaFD::tracciato() {
+    const Context& x = ctx();
+    const bool ivato = x.PREZZIivacompresa == QLatin1String("S");
+    // Amounts under one keep their nought: "0,50", never ",50".
+    const bool netto = preventivo() || x.PREZZIivacompresa == QLatin1String("N");
+    Tracciato t;
+    t.xInizio = 50;
+    t.xFine = pic_.Width - 50;
+    t.colonne = {
+        colonne::codice(100),
+        {QString(), 0, 1800, [](const RigaStampa& r) { return Cella(descrizioneFD(r).first); }},
+        colonne::um(6050),
+        colonne::quantita(6500),
+        colonne::prezzo(7600,
+                        [ivato](const RigaStampa& r) -> std::optional<vb::Currency> {
+                            return ivato ? r.prezzo.scorporato(false, true) : r.prezzo.prezzo();
+                        }),
+        {QString(), 0, 8100,
+         [](const RigaStampa& r) { return Cella(r.tqua == QLatin1String("VP") ? S("Prenotazione") : QString()); }},
+        // The form has room for one discount: the first, else the second.
+        {QString(), 0, 9000,
+         [](const RigaStampa& r) {
+             if (r.tqua == QLatin1String("OC") || r.tqua == QLatin1String("VP")) return Cella();
+             const vb::Currency zero, s1 = cur(r.riga, S("sco1")), s2 = cur(r.riga, S("sco2")),
+                                      s3 = cur(r.riga, S("sco3"));
+             const vb::Currency sconto = s1 != zero ? s1 : s2;
+             Cella k(sconto != zero ? vb::Format(sconto, S("0.00")) : QString());
+             if (s1 != zero && s2 != zero && s3 != zero) k.corpo = 7;
+             return k;
+         }},
+        {QString(), 0, 9400,
+         [](const RigaStampa& r) {
+             return Cella(r.tqua == QLatin1String("OC") ? colonne::etichettaOmaggio(r) : QString());
+         }},
+        colonne::importo(9500,
+                         [netto](const RigaStampa& r) {
+                             if (r.tqua == QLatin1String("OC") || r.tqua == QLatin1String("VP")) return QString();
+                             return vb::Format((r.qta * r.prezzo.scorporato(true, netto)).round(2), S("0.00"));
+                         }),
+        colonne::aliquota(11000, [this](const RigaStampa& r) {
+            return aliquote_.testo(r.prezzo.codiceAliquota(), false);
+        }),
+    };
+    return t;
+}
 
-    const QString tipoMov = txt(r, S("TQUA")).toUpper();
-    QString importo;
-    if (tipoMov == QLatin1String("OC")) {
-        dato(um == QLatin1String("SS") ? S("Omaggio") : posting::VEDETIPOoperazione(S("OC"), txt(r, S("TIPO"))), y_, 9400);
-    } else if (tipoMov == QLatin1String("VP")) {
-        dato(S("Prenotazione"), y_, 8100);
-    } else {
-        const vb::Currency zero, s1 = cur(r, S("sco1")), s2 = cur(r, S("sco2")), s3 = cur(r, S("sco3"));
-        if (s1 != zero && s2 != zero && s3 != zero) pic_.font.size = 7;
-        const vb::Currency sconto = s1 != zero ? s1 : s2;
-        dato(sconto != zero ? vb::Format(sconto, S("0.00")) : QString(), y_, 9000);
-        corpo();
-        // Amounts under one keep their nought: "0,50", never ",50".
-        const bool netto = preventivo() || x.PREZZIivacompresa == QLatin1String("N");
-        importo = dx(vb::Format((qta * scorpora(true, netto)).round(2), S("0.00")), 12);
-    }
-    totQta_ += qta;
-    dato(importo, y_, 9500);
-    pic_.font.size = 7;
-    const QString codRiga = pr.codiceAliquota();
-    dato(aliquote_.testo(codRiga, false), y_ + 30, 11000);
-    corpo();
+void FatturaFD::rigaArticolo(const RigaStampa& r) {
+    rigaColonne(colonne_, r, y_);
+    totQta_ += r.qta;
+    const QString resto = descrizioneFD(r).second;
     if (!resto.isEmpty()) {
         y_ += 150;
         ++righePagina_;
@@ -249,7 +260,7 @@ void FatturaFD::righe() {
         if (txt(r, S("CODICE")).isEmpty())
             dato(txt(r, S("descriz")), y_, 1800);
         else
-            rigaArticolo(r);
+            rigaArticolo(RigaStampa(r, testa_));
         controllaPagina(true);
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
@@ -324,6 +335,7 @@ void FatturaFD::stampa() {
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
     pagina_ = 1;
+    colonne_ = tracciato();
     pagina();
     righe();
     totali();

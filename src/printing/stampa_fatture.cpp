@@ -12,6 +12,7 @@
 #include "printing/foglio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -255,13 +256,22 @@ private:
     void pagamento();
     void datiDocumento();
     void righe();
-    bool rigaArticolo(db::Recordset& r);
+    // The rows' columns, with (`fac`) or without the packages, under their headings.
+    Tracciato tracciato(bool fac);
+    void rigaArticolo(const RigaStampa& r);
     void controllaPagina(bool contaRiga);
     void pagina() override;
     void piedePagina() override;
     void fineCorpo();
     void piede();
     void totaliUltimaPagina(const std::vector<RigaCastelletto>& castelletto);
+    // The VAT box's lines, from the summary of the document's VAT record.
+    std::vector<RigaCastelletto> castelletto() const;
+    // The totals line under its captions: goods, discount and goods after VAT at `yMerce`, the
+    // expenses, the line's total and the packages at `ySpese`.
+    void lineaTotali(long yMerce, long ySpese);
+    // The document's total at Y under its caption, 14 points bold, from `x` by its length.
+    void totaleDocumento(vb::Currency totale, long y, long x);
     void segue();
 
     PrintRun& run_;
@@ -278,6 +288,9 @@ private:
     long base_ = 12400;
     long destra_ = 0;
     long notaX_ = 2000;
+    // The rows' columns, and those whose headings the frame shows (a credit note or quote in
+    // the layout with packages keeps the standard frame's).
+    Tracciato colonne_, titoli_;
     vb::Currency totQta_, lordo_, netto_;
     campi::Aliquote aliquote_;
 };
@@ -312,17 +325,7 @@ void Fattura::corniceFA() {
     voce(S("Sezionale Data     "), 4850, 2200);
     voce(S("Cliente Partita Iva "), 4850, 4350);
     voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
-    if (fac()) {
-        voce(S("Articolo"), 5650, 100);
-        voce(S("Colli  Um"), 5650, 5200);
-    } else {
-        voce(S("Dep.Articolo  Descrizione"), 5650, 100);
-        voce(S("Um"), 5650, 5900);
-    }
-    voce(S("Q.tà"), 5650, 6730);
-    voce(S("PrezzoImp."), 5650, 7300);
-    voce(ctx().PREZZIivacompresa != QLatin1String("S") ? S("Sconti    Importo") : S("Sconti  Tot.Ivato"), 5650, 8550);
-    voce(S("Iva"), 5650, 10650);
+    titoliColonne(titoli_, 5650);
 }
 
 void Fattura::cornice() {
@@ -350,13 +353,7 @@ void Fattura::cornice() {
     box(5600, 70, R, 12400);
     base_ = 12400;
     box(5870, 70, R, 5870);
-    voce(S("Dep.Articolo  Descrizione"), 5650, 100);
-    voce(S("Um"), 5650, 5900);
-    voce(S("Q.tà"), 5650, 6730);
-    voce(S("PrezzoImp."), 5650, 7300);
-    voce(ctx().PREZZIivacompresa != QLatin1String("S") || preventivo() ? S("Sconti    Importo") : S("Sconti  Tot.Ivato"),
-         5650, 8550);
-    voce(S("Iva"), 5650, 10650);
+    titoliColonne(titoli_, 5650);
 
     box(base_ + 50, 70, R, 15700);
     voce(S("Tot Merce Sconto Tot.Netto Trasporto Altrespese Spese es.     Totale  Colli ") +
@@ -575,79 +572,82 @@ void Fattura::controllaPagina(bool contaRiga) {
     if (contaRiga) ++righePagina_;
 }
 
-bool Fattura::rigaArticolo(db::Recordset& r) {
+Tracciato Fattura::tracciato(bool fac) {
     const Context& x = ctx();
-    const QString codice = txt(r, S("codice"));
-    dato(fac() ? QString() : r[S("maga")].isNull() ? S("Dp") : r[S("maga")].str(), y_, 100);
-    db::Recordset art = x.DBazienda->openRecordset(
-        S("SELECT codiceCASA, volume, um, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString casa = art.EOF_() ? QString() : art[S("codiceCASA")].str();
-    const QString volume = art.EOF_() ? QString() : art[S("volume")].str().trimmed();
-    const QString um = art.EOF_() ? QString() : art[S("um")].str();
-    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, fac() ? 100 : 400);
-
-    const QString descr = txt(r, S("descriz")).trimmed();
-    const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
-    const int taglio = fac() ? 32 : conVolume ? 34 : 37;
-    QString resto;
-    QString primo = descr.left(taglio);
-    if (x.STAMPApiurighe && descr.size() > taglio) {
-        resto = descr.mid(taglio, 60);
-        primo += S("_");
-    }
-    if (conVolume) primo += S(" /") + volume.left(3);
-    dato(primo, y_, fac() ? 1550 : 2000);
-    if (fac()) dato(r[S("colli")].isNull() ? S("1") : r[S("colli")].str(), y_, 5400);
-    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 5950);
-    const vb::Currency qta = cur(r, S("qua"));
-    dato(r[S("qua")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
-
-    const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    const vb::Currency prezzo = pr.prezzo();
-    auto scorpora = [&pr](bool scontato, bool netto) { return pr.scorporato(scontato, netto); };
-    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
-    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
-    dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7250);
-
-    const QString t = txt(r, S("tqua")).toUpper();
-    QString importo;
-    if (t == QLatin1String("OC")) {
-        dato(um == QLatin1String("SS") ? S("Omaggio")
-             : txt(r, S("TIPO")).toUpper() == QLatin1String("NC") ? S("Reso da cli.") : S("Sco. merce"),
-             y_, 8650);
-    } else if (t == QLatin1String("VP")) {
-        dato(S("Prenotazione"), y_, 9150);
+    const bool ivato = x.PREZZIivacompresa == QLatin1String("S");
+    auto descrizione = [fac](const RigaStampa& r) {
+        const QString volume = r.articolo.volume.trimmed();
+        const QString descr = txt(r.riga, S("descriz")).trimmed();
+        const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
+        const int taglio = fac ? 32 : conVolume ? 34 : 37;
+        QString primo = descr.left(taglio);
+        if (ctx().STAMPApiurighe && descr.size() > taglio) primo += S("_");
+        if (conVolume) primo += S(" /") + volume.left(3);
+        return Cella(primo);
+    };
+    Tracciato t;
+    if (fac) {
+        t.colonne = {colonne::codice(100, S("Articolo"), 100),
+                     {QString(), 0, 1550, descrizione},
+                     {S("Colli  Um"), 5200, 5400, [](const RigaStampa& r) {
+                          return Cella(r.riga[S("colli")].isNull() ? S("1") : r.riga[S("colli")].str());
+                      }}};
+        // The description cut with "_" keeps half a blank before the packages.
+        t.colonne[1].larghezza = 5400 - 1550 - 50;
+        t.colonne.push_back(colonne::um(5950));
     } else {
-        const vb::Currency d1 = cur(r, S("sco1")), d2 = cur(r, S("sco2")), d3 = cur(r, S("sco3")), d4 = cur(r, S("sco4"));
-        auto intero = [](vb::Currency v) { return campi::sconto(v, S("0")); };
-        QString sconti = (d1 != vb::Currency() ? vb::Format(d1, S("0.00")) + S(" ") : QString()) + intero(d2) + S(" ") +
-                         intero(d3) + S(" ") + intero(d4);
-        sconti = sconti.trimmed();
-        const bool tre = d1 != vb::Currency() && d2 != vb::Currency() && d3 != vb::Currency();
-        if (tre) pic_.font.size = 7;
-        dato(sconti, y_, 8650);
-        corpo(8.5);
-        const vb::Currency pd = scorpora(true, false);
-        lordo_ += qta * prezzo;
-        netto_ += qta * pd;
-        if (preventivo() || x.PREZZIivacompresa != QLatin1String("S"))
-            importo = dx(vb::Format((qta * scorpora(true, true)).round(2), S("0.00")), 12);
-        else
-            importo = dx(vb::Format((qta * pd).round(2), S("0.00")), 12);
+        ColonnaRiga deposito{S("Dep.Articolo  Descrizione"), 100, 100, [](const RigaStampa& r) {
+                                 return Cella(r.riga[S("maga")].isNull() ? S("Dp") : r.riga[S("maga")].str());
+                             }};
+        // "Dp" stands closer to the code than a blank.
+        deposito.larghezza = 250;
+        ColonnaRiga descr{QString(), 0, 2000, descrizione};
+        descr.larghezza = 5950 - 2000 - 50;
+        t.colonne = {deposito, colonne::codice(400), descr, colonne::um(5950, S("Um"), 5900)};
     }
-    totQta_ += qta;
-    dato(importo, y_, 9300);
-    pic_.font.size = 7;
-    const QString codRiga = pr.codiceAliquota();
-    dato(aliquota(codRiga, false), y_ + 30, 10700);
-    corpo(8.5);
-    if (!resto.isEmpty()) {
+    t.colonne.push_back(colonne::quantita(6250, S("Q.tà"), 6730));
+    t.colonne.push_back(colonne::prezzo(
+        7250,
+        [ivato](const RigaStampa& r) -> std::optional<vb::Currency> {
+            return ivato ? r.prezzo.scorporato(false, true) : r.prezzo.prezzo();
+        },
+        S("PrezzoImp."), 7300));
+    // A gift names itself where the discounts go; a booking says so further right; neither has
+    // an amount.
+    t.colonne.push_back({!ivato || preventivo() ? S("Sconti    Importo") : S("Sconti  Tot.Ivato"), 8550, 8650,
+                         [](const RigaStampa& r) {
+                             if (r.tqua == QLatin1String("OC")) return Cella(colonne::etichettaOmaggio(r));
+                             return r.tqua == QLatin1String("VP") ? Cella() : colonne::sconti(r.riga, 0);
+                         }});
+    t.colonne.push_back({QString(), 0, 9150, [](const RigaStampa& r) {
+                             return Cella(r.tqua == QLatin1String("VP") ? S("Prenotazione") : QString());
+                         }});
+    const bool netto = preventivo() || !ivato;
+    t.colonne.push_back(colonne::importo(9300, [netto](const RigaStampa& r) {
+        if (r.tqua == QLatin1String("OC") || r.tqua == QLatin1String("VP")) return QString();
+        return vb::Format((r.qta * r.prezzo.scorporato(true, netto)).round(2), S("0.00"));
+    }));
+    t.colonne.push_back(colonne::aliquota(
+        10700, [this](const RigaStampa& r) { return aliquota(r.prezzo.codiceAliquota(), false); }, S("Iva"), 10650));
+    return t;
+}
+
+void Fattura::rigaArticolo(const RigaStampa& r) {
+    rigaColonne(colonne_, r, y_);
+    if (r.tqua != QLatin1String("OC") && r.tqua != QLatin1String("VP")) {
+        lordo_ += r.qta * r.prezzo.prezzo();
+        netto_ += r.qta * r.prezzo.scorporato(true, false);
+    }
+    totQta_ += r.qta;
+    // What the first line leaves of the description goes on a second one, at the notes' place.
+    const QString volume = r.articolo.volume.trimmed();
+    const QString descr = txt(r.riga, S("descriz")).trimmed();
+    const int taglio = fac() ? 32 : !volume.isEmpty() && volume.toUpper() != QLatin1String("U") ? 34 : 37;
+    if (ctx().STAMPApiurighe && descr.size() > taglio) {
         ++righePagina_;
         y_ += 150;
-        dato(resto, y_, notaX_);
+        dato(descr.mid(taglio, 60), y_, notaX_);
     }
-    return true;
 }
 
 void Fattura::righe() {
@@ -667,7 +667,7 @@ void Fattura::righe() {
         if (txt(r, S("codice")).isEmpty() || !txt(r, S("legatoa")).isEmpty())
             dato(txt(r, S("descriz")), y_, notaX_);
         else
-            rigaArticolo(r);
+            rigaArticolo(RigaStampa(r, testa_));
         controllaPagina(true);
     }
     CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
@@ -709,31 +709,9 @@ void Fattura::fineCorpo() {
 void Fattura::piede() {
     pic_.font.size = 8.25;
     const long yv = base_ + 300;
-    auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
-    dato(importo(netto_.round(2)), yv, 200);
-    QString sconto = txt(testa_, S("sconto")).trimmed();
-    if (sconto.isEmpty()) sconto = S("0");
-    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), yv, 1400);
-
-    std::vector<RigaCastelletto> castelletto;
-    if (iva_ && !iva_->EOF_()) {
-        RiepilogoIva r;
-        CALCOLAimpiva(*iva_, r);
-        RAGGRUPPAimpiva(r);
-        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
-    }
+    const std::vector<RigaCastelletto> castelletto = this->castelletto();
     const vb::Currency totale = totaleCastelletto(castelletto);
-    // The goods after VAT and the expenses before theirs, as the totals line's captions say;
-    // the expenses' VAT is in the document's total only.
-    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
-    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
-    dato(importo(merce), yv, 2250);
-    dato(importo(cur(testa_, S("spesetra"))), yv, 3500);
-    dato(importo(cur(testa_, S("spesefat"))), yv, 4800);
-    dato(importo(cur(testa_, S("speseese"))), yv, 6000);
-    dato(importo((merce + spese).round(2)), yv, 7300);
-    const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
-    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, yv, 8500);
+    lineaTotali(yv, yv);
     QString scontrino = txt(testa_, S("scontrino")).trimmed();
     if (scontrino == QLatin1String("0")) scontrino.clear();
     const QDate dataScontrino = testa_.hasField(S("datascontrino")) ? testa_[S("datascontrino")].date() : QDate();
@@ -769,12 +747,7 @@ void Fattura::piede() {
             yi += 150;
         }
 
-    // Right-aligned on the total box's caption, whatever the number of digits.
-    const QString t = vb::Format(totale, S("#,##0.00"));
-    pic_.font.bold = true;
-    pic_.font.size = 14;
-    const long x = 10800 - static_cast<long>(pic_.TextWidth(t));
-    dato(t, base_ + 2400, x);
+    totaleDocumento(totale, base_ + 2400, 8700);
     pic_.font.bold = false;
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
@@ -804,13 +777,7 @@ void Fattura::bandaFA() {
     voce(S("Imponibile"), T + 900, 4500);
     voce(S("Imposta"), T + 900, 6200);
     box(T + 800, 80, 7200, 14300);
-    std::vector<RigaCastelletto> castelletto;
-    if (iva_ && !iva_->EOF_()) {
-        RiepilogoIva r;
-        CALCOLAimpiva(*iva_, r);
-        RAGGRUPPAimpiva(r);
-        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
-    }
+    const std::vector<RigaCastelletto> castelletto = this->castelletto();
     // The frame holds four lines at the usual size. More lines (a fifth rate, expenses under a
     // code of their own) close up in a smaller size inside it, and the deferred-VAT wording is
     // then left to the caption, which already carries it.
@@ -846,26 +813,45 @@ void Fattura::bandaFA() {
     voce(S("Totale Fattura"), T + 1000, 8700);
     pic_.font.bold = false;
 
+    lineaTotali(T + 350, T + 300);
+    totaleDocumento(totaleCastelletto(castelletto), T + 1300, 8500);
+}
+
+std::vector<RigaCastelletto> Fattura::castelletto() const {
+    if (!iva_ || iva_->EOF_()) return {};
+    RiepilogoIva r;
+    CALCOLAimpiva(*iva_, r);
+    RAGGRUPPAimpiva(r);
+    return righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
+}
+
+void Fattura::lineaTotali(long yMerce, long ySpese) {
     auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
-    const vb::Currency totale = totaleCastelletto(castelletto);
-    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
-    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
-    dato(importo(netto_.round(2)), T + 350, 200);
+    dato(importo(netto_.round(2)), yMerce, 200);
     QString sconto = txt(testa_, S("sconto")).trimmed();
     if (sconto.isEmpty()) sconto = S("0");
-    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), T + 350, 1400);
-    dato(importo(merce), T + 350, 2250);
-    dato(importo(cur(testa_, S("spesetra"))), T + 300, 3500);
-    dato(importo(cur(testa_, S("spesefat"))), T + 300, 4800);
-    dato(importo(cur(testa_, S("speseese"))), T + 300, 6000);
-    dato(importo((merce + spese).round(2)), T + 300, 7300);
+    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), yMerce, 1400);
+    // The goods after VAT and the expenses before theirs, as the totals line's captions say;
+    // the expenses' VAT is in the document's total only.
+    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
+    const vb::Currency merce = iva_ && !iva_->EOF_() ? merceIvata(*iva_) : vb::Currency();
+    dato(importo(merce), yMerce, 2250);
+    dato(importo(cur(testa_, S("spesetra"))), ySpese, 3500);
+    dato(importo(cur(testa_, S("spesefat"))), ySpese, 4800);
+    dato(importo(cur(testa_, S("speseese"))), ySpese, 6000);
+    dato(importo((merce + spese).round(2)), ySpese, 7300);
     const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
-    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, T + 300, 8500);
+    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, ySpese, 8500);
+}
 
+void Fattura::totaleDocumento(vb::Currency totale, long y, long x) {
     const QString t = vb::Format(totale, S("#,##0.00"));
+    // The form lines a total up by its length, 100 twips a character from four to nine.
+    static constexpr long passi[] = {750, 650, 550, 450, 350, 250};
+    const qsizetype n = t.size();
     pic_.font.bold = true;
     pic_.font.size = 14;
-    dato(t, T + 1300, 10800 - static_cast<long>(pic_.TextWidth(t)));
+    dato(t, y, x + (n >= 4 && n <= 9 ? passi[n - 4] : 0));
 }
 
 void Fattura::trasporto() {
@@ -888,8 +874,11 @@ void Fattura::trasporto() {
     if (!vettore.isEmpty()) {
         pic_.font = print::Font{S("Times New Roman"), 12, true};
         voce(S("Vettore:"), T + 2430, 100);
-        // The carrier's line starts clear of its caption, whatever the caption's face measures.
-        xVettore = std::max<long>(1000, 100 + static_cast<long>(pic_.TextWidth(S("Vettore:"))) + 100);
+        // The carrier's line at the form's place after its caption; only a caption face wider
+        // than the one the form was drawn for pushes it on, half a blank clear of the caption.
+        const double fine = 100 + pic_.TextWidth(S("Vettore:"));
+        const double bianco = std::min(pic_.TextWidth(S(" ")), print::textWidth(print::Font{S("Courier New"), 8}, S(" ")));
+        xVettore = std::max<long>(1000, std::lround(std::ceil(fine + bianco / 2)));
     }
     pic_.font = print::Font{S("Courier New"), 8};
     if (!vettore.isEmpty()) {
@@ -921,7 +910,8 @@ void Fattura::trasporto() {
         const QString numero = QString::number(n.toDouble());
         colli = desc == numero ? numero : desc;
     }
-    if (colli != QLatin1String("0")) dato(colli, 15500, 4850);
+    // A description of the packages keeps off the driver's signature line, smaller where it must.
+    if (colli != QLatin1String("0")) datoStretto(colli, 15500, 4850, 5800 - 4850 - pic_.TextWidth(S(" ")) / 2);
     dato(S("________________________"), 15500, 5800);
     dato(S("________________________"), 15500, 8500);
     pic_.font.size = 7;
@@ -949,6 +939,8 @@ void Fattura::stampa() {
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
     pagina_ = 1;
+    colonne_ = tracciato(fac());
+    titoli_ = fac() && !accompagnatoria() ? tracciato(false) : colonne_;
     pagina();
     righe();
     if (accompagnatoria()) {

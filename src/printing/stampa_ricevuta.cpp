@@ -91,6 +91,9 @@ private:
     void testata();
     void pagina() override;
     void movimenti();
+    // The rows' columns under their headings: "CE" with code and house code and its own
+    // description and quantity columns.
+    Tracciato tracciato();
     void riga(db::Recordset& r);
     void piedePagina() override;
     void totali();
@@ -113,6 +116,7 @@ private:
     long xSeconda_ = 2180;
     int limiteRighe_ = 58;
     int stampate_ = 0;
+    Tracciato colonne_;
     vb::Currency totQta_, qtaOggi_;
     QString tipoPrec_;
 };
@@ -132,15 +136,7 @@ void Ricevuta::cornice() {
     box(2400, 70, R, kFondo);
     box(kInizioRighe, 70, R, kInizioRighe);
     box(11600, 70, R, 15500);
-    const long y = 2450;
-    voce(S("Articolo"), y, 100);
-    voce(S("Descrizione"), y, ce() ? 2800 : 2180);
-    voce(S("Q.tà"), y, 5500);
-    voce(S("Prezzo"), y, 6400);
-    voce(S("Sco"), y, 7550);
-    voce(S("Importo"), y, 8050);
-    voce(S("Tipo"), y, 9350);
-    voce(S("Data"), y, 10350);
+    titoliColonne(colonne_, 2450);
 
     voce(S("Vendite"), 11700, 100);
     voce(S("Prenotazioni"), 11700, 3500);
@@ -245,6 +241,92 @@ void Ricevuta::piedePagina() {
     }
 }
 
+// The row's price without VAT taken out, less the discounts given; a row without any VAT code
+// (its article gone) discounted as it stands.
+vb::Currency nettoRicevuta(const RigaStampa& r, bool scontato) {
+    const QString ivaTesta = txt(r.testa, S("CODIVA"));
+    const QString& ivaArt = r.articolo.codiceIva;
+    const bool defisc = txt(r.testa, S("SCODE")).toUpper() == QLatin1String("S");
+    auto sconto = [&](const char* f) { return scontato ? cur(r.riga, S(f)) : vb::Currency(); };
+    vb::Currency d1 = sconto("SCO1"), d2 = sconto("SCO2"), d3 = sconto("SCO3"), d4 = sconto("SCO4");
+    const vb::Currency prezzo = cur(r.riga, S("PREZZO")), variaz = cur(r.riga, S("VARIAZ"));
+    if (ivaArt.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty()) {
+        vb::Currency p = prezzo;
+        posting::SCORPORAsconto(d1, d2, d3, d4, vb::Currency::fromDouble(1), p, variaz);
+        return p;
+    }
+    return posting::SCORPORAprezzo(prezzo, d1, d2, d3, d4, variaz, defisc, ivaArt, ivaTesta, S("VF"), false, false);
+}
+
+bool usato(const RigaStampa& r) {
+    return r.tqua == QLatin1String("AU") || r.tqua == QLatin1String("VU") || r.tqua == QLatin1String("DU");
+}
+bool omaggio(const RigaStampa& r) { return r.tqua == QLatin1String("OC"); }
+
+Tracciato Ricevuta::tracciato() {
+    const Context& x = ctx();
+    const bool ce = this->ce(), snt = this->snt();
+    const bool interi = x.FORMATOquantita.size() <= 1;
+    const int larghezza = ce ? (interi ? 25 : 22) : 28;
+    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
+    // After the discounts the row goes on in the amounts' type; a gift's in the row's own.
+    auto dopo = [](const RigaStampa& r, QString t) {
+        Cella k(std::move(t));
+        if (!omaggio(r)) k.corpo = 8.5;
+        return k;
+    };
+    ColonnaRiga codice{S("Articolo"), 100, 100, [ce](const RigaStampa& r) {
+                           const QString& casa = r.articolo.codiceCasa;
+                           if (ce) return Cella(casa.isEmpty() ? r.codice : sx(r.codice.left(11), 11) + casa);
+                           return Cella(colonne::codiceStampa(r.codice, casa));
+                       }};
+    const long xDescr = ce ? 2800 : 2180;
+    ColonnaRiga descrizione{S("Descrizione"), xDescr, xDescr, [larghezza](const RigaStampa& r) {
+                                return Cella(DIVIDEdescrizione(txt(r.riga, S("DESCRIZ")), larghezza, QString(), S("1")));
+                            }};
+    ColonnaRiga qta = colonne::quantita(5000, S("Q.tà"), 5500);
+    if (ce) {
+        qta.x = interi ? 5300 : 4900;
+        qta.caratteri = interi ? 6 : 9;
+    } else {
+        // Every row shows its quantity, nought where it has none.
+        qta.regola = [](const RigaStampa& r) { return Cella(quantita(r.qta)); };
+    }
+    const bool stretto = ce && x.FORMATOprezzo.size() == 4;
+    ColonnaRiga prezzo{S("Prezzo"), 6400, stretto ? 6200 : 5900, [formatoPrezzo](const RigaStampa& r) {
+                           return usato(r) ? Cella() : Cella(vb::Format(nettoRicevuta(r, false), formatoPrezzo));
+                       },
+                       Allinea::Destra, stretto ? 9 : 11};
+    // Up to the amount's figures (X 8100).
+    ColonnaRiga sconti{S("Sco"), 7550, 7550, [](const RigaStampa& r) {
+                           return omaggio(r) || usato(r) ? Cella() : colonne::sconti(r.riga, 25);
+                       }};
+    sconti.larghezza = 550;
+    sconti.adatta = Adatta::Stringe;
+    ColonnaRiga importo{S("Importo"), 8050, 7500, [dopo](const RigaStampa& r) {
+                            if (omaggio(r)) return Cella();
+                            return dopo(r, vb::Format((r.qta * nettoRicevuta(r, true)).round(2), S("0.00")));
+                        },
+                        Allinea::Destra, 12};
+    // A used copy's price is its net price, after the amount.
+    ColonnaRiga prezzoUsato{QString(), 0, 5900, [dopo](const RigaStampa& r) {
+                                if (!usato(r)) return Cella();
+                                return dopo(r, vb::Format(omaggio(r) ? vb::Currency() : nettoRicevuta(r, true), S("0.00")));
+                            },
+                            Allinea::Destra, 11};
+    ColonnaRiga tipo{S("Tipo"), 9350, 9000, [dopo, snt](const RigaStampa& r) {
+                         const bool prenotazione = r.tqua == QLatin1String("VP");
+                         Cella k = dopo(r, prenotazione && txt(r.riga, S("STATO")).toUpper() == QLatin1String("*")
+                                               ? S("Pren.Busta")
+                                               : posting::VEDETIPOoperazione(r.tqua, txt(r.riga, S("TIPO"))));
+                         k.grassetto = prenotazione && !snt;
+                         return k;
+                     }};
+    ColonnaRiga giorno{S("Data"), 10350, 10200,
+                       [dopo](const RigaStampa& r) { return dopo(r, data(r.riga, S("DATAOP"), S("dd/mm/yy"))); }};
+    return {{codice, descrizione, qta, prezzo, sconti, importo, prezzoUsato, tipo, giorno}};
+}
+
 void Ricevuta::riga(db::Recordset& r) {
     const Context& x = ctx();
     const bool ce = this->ce();
@@ -265,91 +347,20 @@ void Ricevuta::riga(db::Recordset& r) {
             tipoPrec_ = T;
         }
     }
-    // An article gone from the archive prints the row's own code and price.
-    db::Recordset art =
-        x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
-    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    if (ce)
-        dato(casa.isEmpty() ? codice : sx(codice.left(11), 11) + casa, y_, 100);
-    else
-        dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
-
     const bool interi = x.FORMATOquantita.size() <= 1;
     const int larghezza = ce ? (interi ? 25 : 22) : 28;
     xSeconda_ = ce ? 2800 : 2180;
-    const QString descr = txt(r, S("DESCRIZ"));
-    dato(DIVIDEdescrizione(descr, larghezza, QString(), S("1")), y_, xSeconda_);
-    const QString seconda = DIVIDEdescrizione(descr, larghezza, QString(), S("2"));
-
-    const vb::Currency qta = cur(r, S("QUA"));
-    if (ce) {
-        xQta_ = interi ? 5300 : 4900;
-        if (!r[S("QUA")].isNull()) dato(dx(quantita(qta), interi ? 6 : 9), y_, xQta_);
-    } else {
-        xQta_ = 5000;
-        dato(dx(quantita(qta), 9), y_, xQta_);
-    }
-
-    const bool usato = T == QLatin1String("AU") || T == QLatin1String("VU") || T == QLatin1String("DU");
-    const bool omaggio = T == QLatin1String("OC");
-    const QString ivaTesta = txt(testa_, S("CODIVA"));
-    const bool defisc = txt(testa_, S("SCODE")).toUpper() == QLatin1String("S");
-    const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
-    const bool senzaIva = ivaArt.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty();
-    auto netto = [&](vb::Currency d1, vb::Currency d2, vb::Currency d3, vb::Currency d4) {
-        if (senzaIva) {
-            vb::Currency p = prezzo;
-            posting::SCORPORAsconto(d1, d2, d3, d4, vb::Currency::fromDouble(1), p, variaz);
-            return p;
-        }
-        return posting::SCORPORAprezzo(prezzo, d1, d2, d3, d4, variaz, defisc, ivaArt, ivaTesta, S("VF"), false, false);
-    };
-    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
-    if (!usato) {
-        const QString p = vb::Format(netto({}, {}, {}, {}), formatoPrezzo);
-        if (ce && x.FORMATOprezzo.size() == 4)
-            dato(dx(p, 9), y_, 6200);
-        else
-            dato(dx(p, 11), y_, 5900);
-    }
-
-    QString importoRiga;
-    vb::Currency nettoUnitario;
-    if (!omaggio) {
-        const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
-        auto intero = [](vb::Currency v) { return campi::sconto(v, S("0")); };
-        QString sconti = (d1.isZero() ? QString() : vb::Format(d1, S("0.00")) + S(" ")) + intero(d2) + S(" ") + intero(d3) +
-                         S(" ") + intero(d4);
-        sconti = sconti.trimmed();
-        long ys = y_;
-        if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
-            pic_.font.size = 7;
-            ys += 25;
-        }
-        // Up to the amount's figures (X 8100).
-        if (!usato) datoStretto(sconti, ys, 7550, 550);
-        pic_.font.size = 8.5;
-        nettoUnitario = netto(d1, d2, d3, d4);
-        importoRiga = dx(vb::Format((qta * nettoUnitario).round(2), S("0.00")), 12);
-    }
-    totQta_ += qta;
-    const QString dataOp = data(r, S("DATAOP"), S("dd/mm/yyyy"));
+    xQta_ = ce ? (interi ? 5300 : 4900) : 5000;
+    const RigaStampa rs(r, testa_);
+    rigaColonne(colonne_, rs, y_);
+    pic_.font.size = omaggio(rs) ? base : 8.5;
+    totQta_ += rs.qta;
     const QString tquaCosi = txt(r, S("TQUA"));
     if ((tquaCosi == QLatin1String("VE") || tquaCosi == QLatin1String("VU")) && r.hasField(S("DATAOP")) &&
         !r[S("DATAOP")].isNull() && r[S("DATAOP")].date() == x.DATAlavoro)
-        qtaOggi_ += qta;
-    dato(importoRiga, y_, 7500);
-    if (usato) dato(dx(vb::Format(nettoUnitario, S("0.00")), 11), y_, 5900);
+        qtaOggi_ += rs.qta;
 
-    QString etichetta = posting::VEDETIPOoperazione(T, txt(r, S("TIPO")));
-    const bool prenotazione = T == QLatin1String("VP");
-    if (prenotazione && txt(r, S("STATO")).toUpper() == QLatin1String("*")) etichetta = S("Pren.Busta");
-    pic_.font.bold = prenotazione && !snt();
-    dato(etichetta, y_, 9000);
-    pic_.font.bold = false;
-    dato(data(r, S("DATAOP"), S("dd/mm/yy")), y_, 10200);
-
+    const QString seconda = DIVIDEdescrizione(txt(r, S("DESCRIZ")), larghezza, QString(), S("2"));
     if (!seconda.isEmpty()) {
         ++righePagina_;
         y_ += 150;
@@ -630,6 +641,7 @@ void Ricevuta::stampa() {
     if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
     if (!txt(ditta_, S("MESSVE")).isEmpty()) --limiteRighe_;
     if (ctx().STAMPAtotalequantita) --limiteRighe_;
+    colonne_ = tracciato();
     pic_.Cls();
     pagina_ = 1;
     pagina();

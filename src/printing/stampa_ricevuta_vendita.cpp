@@ -42,6 +42,9 @@ private:
     void testata();
     void intestazione() override;
     void righe();
+    // The rows' columns under their headings; the caution-money layout's comment (the author)
+    // where the others print the discounts.
+    Tracciato tracciato();
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
     void totali(long passo) override;
@@ -52,20 +55,13 @@ private:
 
     static constexpr long kXQta = 5150;
     int limiteRighe_ = 55;
+    Tracciato colonne_;
 };
 
 void RicevutaVendita::cornice() {
     pic_.font.size = 9.75;
     riquadri();
-    const long y = 2150;
-    voce(S("Articolo"), y, 100);
-    voce(S("Descrizione"), y, 1600);
-    voce(S("Q.tà"), y, 5500);
-    voce(S("Prezzo"), y, 6300);
-    voce(autore() ? S("Commento") : S("Sconto"), y, 7200);
-    voce(S("Importo"), y, 8500);
-    voce(S("Tipo"), y, 9500);
-    voce(S("Data"), y, 10350);
+    titoliColonne(colonne_, 2150);
 
     voce(saggi() ? S("Consegnati") : S("Vendite"), 13700, 100);
     voce(S("Q.tà"), 13950, 100);
@@ -117,53 +113,61 @@ void RicevutaVendita::totali(long passo) {
     dato(dx(quantita(totQta_), 9), y_, kXQta);
 }
 
+Tracciato RicevutaVendita::tracciato() {
+    ColonnaRiga commento{S("Commento"), 7200, 7200, [](const RigaStampa& r) {
+                             return r.tqua == QLatin1String("OC") ? Cella() : Cella(r.articolo.autore.left(10));
+                         }};
+    ColonnaRiga sconto{S("Sconto"), 7200, 7200, [](const RigaStampa& r) {
+                           return r.tqua == QLatin1String("OC") ? Cella() : colonne::sconti(r.riga, 25);
+                       }};
+    sconto.larghezza = 1000;
+    sconto.adatta = Adatta::Stringe;
+    // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, a blank
+    // clear of the date.
+    ColonnaRiga tipo{S("Tipo"), 9500, 9500, [saggi = saggi()](const RigaStampa& r) {
+                         if (saggi && r.tqua == QLatin1String("SO")) return Cella(S("Omaggio"));
+                         if (saggi && r.tqua == QLatin1String("SP"))
+                             return Cella(posting::VEDETIPOoperazione(S("VP"), QString()));
+                         return Cella(posting::VEDETIPOoperazione(r.tqua, txt(r.riga, S("TIPO"))));
+                     }};
+    tipo.larghezza = 10350 - 9500 - 60;
+    tipo.adatta = Adatta::Stringe;
+    return {{colonne::codice(100, S("Articolo"), 100),
+             {S("Descrizione"), 1600, 1600,
+              [](const RigaStampa& r) {
+                  return Cella(util::DIVIDEdescrizione(txt(r.riga, S("DESCRIZ")), 35, QString(), S("1")));
+              }},
+             colonne::quantita(kXQta, S("Q.tà"), 5500),
+             colonne::prezzo(
+                 5950, [](const RigaStampa& r) -> std::optional<vb::Currency> { return r.prezzo.scorporato(false, false); },
+                 S("Prezzo"), 6300),
+             autore() ? commento : sconto,
+             colonne::importo(8150,
+                              [](const RigaStampa& r) {
+                                  return r.tqua == QLatin1String("OC") ? QString() : ammontare(r.qta, r.prezzo);
+                              },
+                              S("Importo"), 8500),
+             tipo,
+             {S("Data"), 10350, 10350,
+              [](const RigaStampa& r) { return Cella(campi::dataCampo(r.riga, S("DATAOP"), S("dd/mm/yy"))); }}}};
+}
+
 void RicevutaVendita::riga(db::Recordset& r) {
-    const Context& x = ctx();
     y_ += 200;
     righeFont();
     ++righePagina_;
-    const QString codice = txt(r, S("CODICE"));
-    if (codice.isEmpty()) {
+    if (txt(r, S("CODICE")).isEmpty()) {
         dato(txt(r, S("DESCRIZ")), y_, 100);
         ++righePagina_;
         ++totRighe_;
         return;
     }
-    // An article gone from the archive prints from the row itself.
-    db::Recordset art =
-        x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA, AUTORE FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
-    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(codiceStampa(codice, casa), y_, 100);
-    const QString descr = txt(r, S("DESCRIZ"));
-    dato(util::DIVIDEdescrizione(descr, 35, QString(), S("1")), y_, 1600);
-    const vb::Currency qta = cur(r, S("QUA"));
-    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, kXQta);
-    const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    dato(prezzo(pr), y_, 5950);
-    const QString tipo = txt(r, S("TQUA")).toUpper();
-    QString importoRiga;
-    if (tipo != QLatin1String("OC")) {
-        if (autore()) {
-            dato((art.EOF_() ? QString() : art[S("AUTORE")].str()).left(10), y_, 7200);
-        } else {
-            sconti(r, y_, 7200, 1000);
-        }
-        pic_.font.size = 8.5;
-        importoRiga = ammontare(qta, pr);
-    }
-    dato(importoRiga, y_, 8150);
-    // The sample-copy kinds in words that fit the column before the date.
-    const QString etichetta = saggi() && tipo == QLatin1String("SO")   ? S("Omaggio")
-                              : saggi() && tipo == QLatin1String("SP") ? posting::VEDETIPOoperazione(S("VP"), QString())
-                                                                        : posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO")));
-    // "Reso da cli." is wider than its column: smaller, a blank clear of the date.
-    datoStretto(etichetta, y_, 9500, 10350 - 9500 - 60);
-    dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10350);
-    totQta_ += qta;
+    const RigaStampa rs(r, testa_);
+    rigaColonne(colonne_, rs, y_);
+    totQta_ += rs.qta;
     ++totRighe_;
     // The second line takes the description where the first left it: nothing is lost.
-    const QString seconda = util::DIVIDEdescrizione(descr, 35, QString(), S("2"));
+    const QString seconda = util::DIVIDEdescrizione(txt(r, S("DESCRIZ")), 35, QString(), S("2"));
     if (!seconda.isEmpty()) {
         ++righePagina_;
         y_ += 150;
@@ -312,6 +316,7 @@ void RicevutaVendita::copia() {
     totRighe_ = 0;
     totQta_ = vb::Currency();
     limiteRighe_ = ctx().STAMPAtotalequantita ? 54 : 55;
+    colonne_ = tracciato();
     pic_.Cls();
     pagina();
     righe();

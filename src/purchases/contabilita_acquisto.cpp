@@ -4,12 +4,18 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/importi.h"
+#include "posting/partite_documento.h"
+#include "posting/righe_contabili.h"
+#include "posting/saldi.h"
 #include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
 #include "posting/sconto_piede.h"
 #include "posting/scrittura_intera.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
+
+#include <array>
+#include <vector>
 
 namespace velmo::purchases {
 
@@ -56,16 +62,12 @@ void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazi
 namespace {
 void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c) {
     const QString testata = tabellaTestataAcquisto(t.testata);
-    const QString righe = righeDi(testata);
     db::Transaction tr(db);
     db::Recordset rsTesta = db.openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata), {operazione, t.tipo});
     if (rsTesta.EOF_() || !RECORDcontabileDi(t.tipo, rsTesta[s("FAT")].str(), false))
         return;
     const qint64 operco = rsTesta[s("OPERCO")].toLong();
-    db::Recordset rsCorpo = db.openRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righe),
-        {operazione, t.tipo});
     db::Recordset rsIva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
                                            {operazione, t.tipo});
     db::Recordset rsCoge = db.openRecordset(
@@ -75,7 +77,9 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     // what is being replaced.
     posting::ArrayContabili a = vociAcquisto(t.programma, rsTesta[s("CLIFOR")].str());
     QString programma = t.programma.trimmed().toUpper();
-    posting::COGEcaricaimporti(programma, &rsCoge, rsTesta, &rsCorpo, rsIva, a, true);
+    // Header and VAT summary give every amount: the rows are not read, so that a posting costs
+    // the same whatever the length of the document.
+    posting::COGEcaricaimporti(programma, &rsCoge, rsTesta, nullptr, rsIva, a, true);
 
     posting::Registrazione r;
     r.operMoma = QString::number(operazione);
@@ -93,7 +97,7 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     posting::ArrayContabili salvati = c.NUMEROregistrazioni == 0 && c.IMPORTIcogeold == posting::ArrayContabili{}
                                           ? c.iniziali
                                           : c.IMPORTIcogeold;
-    posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta, &rsCorpo);
+    posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
     // Read inside the write, so that nothing after the commit can fail and be posted again.
     const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
                                      {r.operazione, t.tipo})
@@ -105,6 +109,102 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     c.NUMERORIGAcoge = ultimaRiga;
 }
 } // namespace
+
+namespace {
+
+// A stored row of the entry: where it is and what it carries.
+struct RigaEntrata {
+    QVariant rowid;
+    Currency importo;
+};
+
+// The stored rows of the entry stand as posting it again would leave them but for their amounts:
+// one row for each line the amounts qualify, in the order of the lines, on the same party, account
+// and side, none marked for removal, the exempt expenses told apart by their description, the
+// document's number and dates those of the header. `out` pairs each row with its line's slot.
+bool righeAlPosto(db::Database& db, const posting::ArrayContabili& a, db::Recordset& rsTesta, db::Recordset& rsIva,
+                  qint64 operazione, qint64 operco, const QString& tipo, std::vector<std::pair<int, RigaEntrata>>& out) {
+    // A line the posting would refuse for an account left empty: the posting says so.
+    const std::array<Currency, 8> cifre = posting::cifreDocumento(true, rsTesta, rsIva);
+    std::vector<int> linee;
+    for (int i = posting::PRIMO_SLOT; i <= posting::ULTIMO_SLOT; ++i) {
+        if (a.conto[i].trimmed().isEmpty()) {
+            if (!a.importo[i].isZero() || !cifre[i].isZero())
+                return false;
+            continue;
+        }
+        if (i <= 3 || !a.importo[i].isZero())
+            linee.push_back(i);
+    }
+    db::Recordset coge = db.openRecordset(
+        s("SELECT rowid, OPERMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DACALCOLARE, DESCRIZIONE, DOCUMENTO, DATADOC, "
+          "DATAINS FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+        {operco, tipo});
+    const QString documento = rsTesta[s("FAT")].str();
+    const QDate dataDoc = rsTesta[s("DATAFAT")].date(), dataIns = rsTesta[s("DATA")].date();
+    size_t k = 0;
+    for (; !coge.EOF_(); coge.MoveNext(), ++k) {
+        if (k >= linee.size())
+            return false;
+        const int i = linee[k];
+        const bool esenti = posting::rigaSpeseEsenti(coge[s("DESCRIZIONE")].str());
+        if (coge[s("OPERMOMA")].toLong() != operazione || coge[s("TCLIFOR")].str() != a.tipo[i] ||
+            coge[s("CONTO")].str() != a.conto[i] || coge[s("SEZIONE")].str() != a.sezione[i] ||
+            coge[s("DACALCOLARE")].str().toUpper() == QLatin1String("C") ||
+            esenti != (i == posting::SLOT_SPESE_ESENTI_ACQUISTO) || coge[s("DOCUMENTO")].str() != documento ||
+            coge[s("DATADOC")].date() != dataDoc || coge[s("DATAINS")].date() != (dataIns.isValid() ? dataIns : ctx().DATAlavoro))
+            return false;
+        out.push_back({i, {coge[s("rowid")].value(), coge[s("IMPORTODOC")].cur()}});
+    }
+    return k == linee.size();
+}
+
+bool segue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    const QString testata = tabellaTestataAcquisto(t.testata);
+    db::Recordset rsTesta = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata), {operazione, t.tipo});
+    if (rsTesta.EOF_() || !RECORDcontabileDi(t.tipo, rsTesta[s("FAT")].str(), false))
+        return true;
+    const qint64 operco = rsTesta[s("OPERCO")].toLong();
+    if (operco == 0)
+        return false;
+    db::Recordset rsIva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                           {operazione, t.tipo});
+    if (rsIva.EOF_())
+        return false;
+    posting::ArrayContabili a = vociAcquisto(t.programma, rsTesta[s("CLIFOR")].str());
+    QString programma = t.programma.trimmed().toUpper();
+    posting::COGEcaricaimporti(programma, nullptr, rsTesta, nullptr, rsIva, a, true);
+    std::vector<std::pair<int, RigaEntrata>> righe;
+    if (!righeAlPosto(db, a, rsTesta, rsIva, operazione, operco, t.tipo, righe))
+        return false;
+    const QVariant ora = posting::oraCorrente();
+    bool mossa = false;
+    for (const auto& [i, r] : righe) {
+        const Currency differenza = a.importo[i] - r.importo;
+        if (differenza.isZero())
+            continue;
+        db.execute(s("UPDATE vlm_01m SET IMPORTODOC = ?, ORA = ?, UTENTE = ? WHERE rowid = ?"),
+                   {a.importo[i].toVariant(), ora, ctx().UTENTEcorrente, r.rowid});
+        posting::movimentaSaldo(db, a.tipo[i], a.conto[i], differenza, a.sezione[i], 1);
+        mossa = true;
+    }
+    // What collections linked to the document settled stays on the supplier's row.
+    if (mossa)
+        posting::partite::riallinea(db, operazione, t.tipo);
+    return true;
+}
+
+} // namespace
+
+void SEGUEentrataAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    db::Transaction tr(db);
+    if (!segue(db, t, operazione)) {
+        ContabilitaAcquisto c;
+        REGISTRAacquisto(db, t, operazione, c);
+    }
+    tr.commit();
+}
 
 namespace {
 
@@ -175,6 +275,26 @@ bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     return true;
 }
 } // namespace
+
+bool RICALCOLAeREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                                ContabilitaAcquisto& c) {
+    ContabilitaAcquisto nuova;
+    const bool fatto = posting::scritturaIntera(
+        db,
+        [&] {
+            nuova = c;
+            db::Transaction tr(db);
+            if (!ricalcola(db, t, operazione))
+                return false;
+            registra(db, t, operazione, nuova);
+            tr.commit();
+            return true;
+        },
+        false);
+    if (fatto)
+        c = nuova;
+    return fatto;
+}
 
 void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
                              ContabilitaAcquisto& c) {

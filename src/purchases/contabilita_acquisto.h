@@ -33,10 +33,26 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
 // archive another workstation keeps busy past a few short retries ("L'archivio è occupato …").
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
 
+// The entry of the operation follows its header and VAT summary after a row was written, taken
+// back or changed, inside the row's own write: each line whose amount they now give otherwise
+// is set to it, and its balance moves by the difference, so that the entry balances after every
+// row at a cost that does not grow with the document. An entry whose rows do not stand as
+// posting it would leave them (none yet, a line to add or remove, another party, number or
+// date) is posted again whole (REGISTRAacquisto). Nothing for an operation without a supplier
+// invoice or credit-note number.
+void SEGUEentrataAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
+
 // RICALCOLAoperazione's work on the archive: the header totals and, for an operation posted to
 // accounting, its VAT summary rebuilt from the rows (added when missing). False when it could
 // not be done (reported; an archive another workstation keeps busy past a few short retries too).
 bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
+
+// RICALCOLAacquisto and then, for an operation posted to accounting, REGISTRAacquisto from the
+// rebuilt header and VAT summary, in one write: no workstation meets the rebuilt totals beside
+// the entry of the ones before. False when it could not be done (reported; an archive another
+// workstation keeps busy past a few short retries too): nothing of it written, `c` as it was.
+bool RICALCOLAeREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                                ContabilitaAcquisto& c);
 
 // What the opening does with the entry of an operation (after its accounting number is
 // assigned): an existing operation's totals are rebuilt from its rows; with accounting the

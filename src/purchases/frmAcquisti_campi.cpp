@@ -38,11 +38,13 @@ bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
 } // namespace
 
 void frmAcquisti::collegaCampiDocumento() {
-    // The dates: the supplier's documents with the entry dialog's words, the foot's and the
-    // row's shown with two digits of the year as printed (four typed are taken too), a lot's
-    // production and expiry any year.
-    campi_->dichiara({txtDfat, {}, {}, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida."))});
-    campi_->dichiara({txtDddt, {}, {}, caselle::Regola::data().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida."))});
+    // The dates: the supplier's documents with the entry dialog's words; they, the foot's and the
+    // row's shown with two digits of the year where these read back as the same year (four typed
+    // are taken too); a lot's production and expiry any year.
+    campi_->dichiara({txtDfat, {}, {},
+                      caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida."))});
+    campi_->dichiara({txtDddt, {}, {},
+                      caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida."))});
     for (QLineEdit* c : {txtdataord, TXTDATAINITRA, txtdatapag, txtdataass})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
     for (QLineEdit* c : {txtPdatafat, txtPdataddt, TXTDATArichi})
@@ -63,10 +65,16 @@ void frmAcquisti::collegaCampiDocumento() {
     const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(naviga[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
-    // The printed dates keep their two-digit year; the header's is typed with four.
-    auto breve = [](const QString& t) { return vb::IsDate(t.trimmed()) ? vb::parseDate(t.trimmed()).toString(QStringLiteral("dd/MM/yy")) : t.left(8); };
-    connect(txtDfat, &QLineEdit::textChanged, this, [this, breve] { txtPdatafat->setText(breve(txtDfat->text())); });
-    connect(txtDddt, &QLineEdit::textChanged, this, [this, breve] { txtPdataddt->setText(breve(txtDddt->text())); });
+    // The foot mirrors the header's dates as it shows them, a whole year typed included.
+    auto copia = [](QLineEdit* da, QLineEdit* a) {
+        const QString t = da->text().trimmed();
+        if (vb::IsDate(t))
+            caselle::mostra(a, vb::parseDate(t));
+        else
+            a->setText(da->text().left(8));
+    };
+    connect(txtDfat, &QLineEdit::textChanged, this, [this, copia] { copia(txtDfat, txtPdatafat); });
+    connect(txtDddt, &QLineEdit::textChanged, this, [this, copia] { copia(txtDddt, txtPdataddt); });
     connect(txtNfat, &QLineEdit::textChanged, this, [this] { txtPnumfat->setText(txtNfat->text()); });
     connect(txtNddt, &QLineEdit::textChanged, this, [this] { txtPnumddt->setText(txtNddt->text()); });
     // The supplier's document: Enter goes from date to number and back, F4 checks it

@@ -4,6 +4,7 @@
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
+#include "posting/annulla_operazione.h"
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -13,6 +14,10 @@ namespace velmo::purchases {
 void frmAcquisti::CHIUDEoperazione(bool registra) {
     if (registra && st.OPERAZIONEaperta && RECORDcontabile)
         REGISTRAcontabile();
+    // An operation begun here and left before anything went into it leaves nothing behind.
+    if (st.OPERAZIONEaperta && st.NUOVAoperazione && RStesta && !RStesta->eof() && ctx().DBazienda)
+        posting::rimuoveOperazioneVuota(*ctx().DBazienda, tabellaTestata(), (*RStesta)[QStringLiteral("OPERAZIONE")].toLong(),
+                                        TI_PO);
     for (QLineEdit* e : {txtNfat, txtDfat, txtNddt, txtDddt, txtCODcli, txtnome, txtvia, txtcitta, txtcap, txtpiva, txtcf, txttel,
                          txtemail, TXTDIF, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,
                          txtartoval, txtPnumfat, txtPdatafat, txtPfatsez, txtPnumddt, txtPdataddt, txtPddtsez, TXTPESO,

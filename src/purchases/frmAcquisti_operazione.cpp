@@ -59,13 +59,13 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-// A stored date into its box as the box's rule shows it (each box in one form), `vuota` when none.
-void mostraData(QLineEdit* box, const db::Recordset& r, const char* n, const QString& vuota) {
+// A stored date into its box, as the box's rule shows it; `vuota` where there is none.
+void mostraData(QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
     if (d.isValid())
-        caselle::mostra(box, d);
+        caselle::mostra(casella, d);
     else
-        box->setText(vuota);
+        casella->setText(vuota);
 }
 
 } // namespace
@@ -204,14 +204,15 @@ void frmAcquisti::CARICAoperazione() {
     TXTTOTPARPRE->setText(dueDecimali(*RStesta, "TOTALEP"));
     totaliDallaTestata();
 
-    // The supplier's document dates show their four-digit year, as the opening dialog takes it.
-    mostraData(txtDfat, *RStesta, "DATAFAT", s("00/00/0000"));
+    // The supplier's document dates as their boxes show them: two digits of the year where
+    // they read back as the same year.
+    mostraData(txtDfat, *RStesta, "DATAFAT", s("00/00/00"));
     txtNfat->setText(campo(*RStesta, "FAT"));
     txtPfatsez->setText(campo(*RStesta, "SEZIONALE", s("0")));
     txtPnumfat->setText(txtNfat->text());
     mostraData(txtPdatafat, *RStesta, "DATAFAT", QString());
     if (!(*RStesta)[s("BOLLA")].isNull()) {
-        mostraData(txtDddt, *RStesta, "DATABOLLA", s("  /  /    "));
+        mostraData(txtDddt, *RStesta, "DATABOLLA", s("  /  /  "));
         txtNddt->setText(campo(*RStesta, "BOLLA"));
         txtPnumddt->setText(txtNddt->text());
         mostraData(txtPdataddt, *RStesta, "DATABOLLA", QString());
@@ -368,8 +369,14 @@ void frmAcquisti::RICALCOLAoperazione(bool salva) {
     if (!st.RICALCOLOrichiesto || !ctx().DBazienda || !RStesta)
         return;
     const qint64 numero = TXTTESTricerca->text().trimmed().toLongLong();
-    RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
-    for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get()})
+    // Posted to accounting, the entry follows the rebuilt totals in the same write.
+    if (!RECORDcontabile) {
+        RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
+    } else if (RICALCOLAeREGISTRAacquisto(*ctx().DBazienda, tabelle(), numero, op.contabilita)) {
+        st.NUMEROregistrazioni = op.contabilita.NUMEROregistrazioni;
+        st.NUMRIGAcontabile = op.contabilita.NUMERORIGAcoge;
+    }
+    for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(), RScogeMOVI.get()})
         if (r)
             r->Requery();
     st.RICALCOLOrichiesto = false;
@@ -442,9 +449,9 @@ void frmAcquisti::INIZIAoperazione() {
         return;
     }
     if (vb::IsDate(txtDfat->text()))
-        txtPdatafat->setText(dataCampo(txtDfat->text()).toString(s("dd/MM/yy")));
+        caselle::mostra(txtPdatafat, dataCampo(txtDfat->text()));
     if (vb::IsDate(txtDddt->text()))
-        txtPdataddt->setText(dataCampo(txtDddt->text()).toString(s("dd/MM/yy")));
+        caselle::mostra(txtPdataddt, dataCampo(txtDddt->text()));
     for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPddtsez, txtPnumddt, txtPdatafat, txtPdataddt}) {
         e->setEnabled(true);
         e->setReadOnly(false);
@@ -501,10 +508,10 @@ void frmAcquisti::CONTROLLAdocumentofornitore() {
     }
     if (op.DOCUMENTOvalido) {
         if (vb::IsDate(txtDfat->text()))
-            txtPdatafat->setText(dataCampo(txtDfat->text()).toString(s("dd/MM/yy")));
+            caselle::mostra(txtPdatafat, dataCampo(txtDfat->text()));
         txtPnumfat->setText(txtNfat->text());
         if (vb::IsDate(txtDddt->text()))
-            txtPdataddt->setText(dataCampo(txtDddt->text()).toString(s("dd/MM/yy")));
+            caselle::mostra(txtPdataddt, dataCampo(txtDddt->text()));
         txtPnumddt->setText(txtNddt->text());
         st.FASEcorrente.clear();
         TEricerca->setEnabled(true);

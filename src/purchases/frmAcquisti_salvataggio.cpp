@@ -117,8 +117,9 @@ void frmAcquisti::SALVAdocumento(bool&) {
     if (util::annoChiuso() && registrazioneOperazione(*ctx().DBazienda, numero.toLongLong(), TI_PO) != registrazione)
         MsgBox(messaggioRipresaSaldi(), dialogs::vbOKOnly | dialogs::vbInformation);
 
-    // Opened again as saved, on the summary page.
+    // Opened again as saved, on the summary page: closed to be reopened, not given up.
     const bool nuova = st.NUOVAoperazione;
+    st.NUOVAoperazione = false;
     CHIUDEoperazione(false);
     TXTTESTricerca->setText(numero);
     st.NUOVAoperazione = nuova;

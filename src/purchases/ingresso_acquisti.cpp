@@ -201,8 +201,15 @@ QString DialogoIngresso::nuovoFornitore(const QString& daDove) {
     q.modale = true;
     util::commands().run(QStringLiteral("frmFornitori"), q);
     const QString codice = files::readFirstLine(ins).value_or(QString()).trimmed();
-    if (codice.isEmpty())
+    if (codice.isEmpty()) {
         fornitori_->setFocus();
+        return codice;
+    }
+    // The supplier just coded is in the list at once and is the one chosen, however the dialog
+    // goes on (a refused document keeps it there, it is not coded again).
+    fornitori_->clear();
+    lookup::CARICAfornitori(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERRESO"));
+    fornitori_->setEditText(lookup::CODICExlista(codice));
     return codice;
 }
 
@@ -220,12 +227,8 @@ void DialogoIngresso::CONFERMAfornitore(bool scriveScelta) {
         return;
     if (codice == kNuovo || codice == QLatin1String("NUOVO FORNITORE")) {
         if (programma_ == Programma::Carico) {
-            const QString nuovo = nuovoFornitore(QStringLiteral("NUOVOFORNITORE"));
-            if (nuovo.isEmpty())
+            if (nuovoFornitore(QStringLiteral("NUOVOFORNITORE")).isEmpty())
                 return;
-            fornitori_->clear();
-            lookup::CARICAfornitori(*this, QStringLiteral("MASTERACQ"));
-            fornitori_->setEditText(lookup::CODICExlista(nuovo));
             codice = codiceDaCombo();
         }
         // A return creates the supplier when the new operation starts.
@@ -258,11 +261,13 @@ VociIngresso DialogoIngresso::voci() const {
 
 void DialogoIngresso::copiaDocumento(frmAcquisti& f) const {
     f.txtNddt->setText(nDdt_->text());
+    // The window's boxes show the dates by their rule: two digits of the year where they read
+    // back as the same year.
     if (const QDate d = dataDigitata(dDdt_->text()); d.isValid())
-        f.txtDddt->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        caselle::mostra(f.txtDddt, d);
     f.txtNfat->setText(nFat_->text());
     if (const QDate d = dataDigitata(dFat_->text()); d.isValid())
-        f.txtDfat->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        caselle::mostra(f.txtDfat, d);
     const bool ddt = optDdt_->isChecked();
     f.TXTDATOPE->setText(ddt ? dDdt_->text() : dFat_->text());
     f.VDATAcar = dataDigitata(ddt ? dDdt_->text() : dFat_->text());

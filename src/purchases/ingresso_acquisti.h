@@ -45,7 +45,8 @@ protected:
     // Steps 1 to 3 of the supplier from the combo: the code ("" = none; "1234567890" when an
     // entry was recognised but gave no code).
     QString codiceDaCombo();
-    // The supplier registry opened for a new supplier; the code it handed back or "".
+    // The supplier registry opened for a new supplier; the code it handed back (listed and
+    // chosen in the combo) or "".
     QString nuovoFornitore(const QString& daDove);
     // Enter in the combo.
     void CONFERMAfornitore(bool scriveScelta);

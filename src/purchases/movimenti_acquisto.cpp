@@ -131,14 +131,16 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
     const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
     const Currency debito = reso ? m.TOTALEavere : m.TOTALEdare;
     const Currency credito = reso ? m.TOTALEdare : m.TOTALEavere;
-    // The state and the sums are named as the total boxes beside the list name them: a load's
-    // goods in Dare are the shop's debt, not its credit.
-    const QString stato = debito > credito ? s("NS DEBITO  ") : credito > debito ? s(" NS CREDITO  ") : s("CHIUSO ");
+    // The summary reads as the supplier's account card: the purchase's Dare lines are the
+    // supplier's avere, its Avere lines his dare, and the state is worded as on every card.
+    const QString stato = m.TOTALEavere > m.TOTALEdare   ? s("NS DEBITO  ")
+                          : m.TOTALEdare > m.TOTALEavere ? s(" NS CREDITO  ")
+                                                         : s("CHIUSO ");
     Currency scarto = m.TOTALEdare - m.TOTALEavere;
     if (scarto < Currency())
         scarto = -scarto;
     righe << sales::RigaMovimento{{QString(), QString(), s("Riepilogo"),
-                                   s("Tot.avere ") + formato2(m.TOTALEavere) + s("   Tot.dare ") + formato2(m.TOTALEdare),
+                                   s("Tot.avere ") + formato2(m.TOTALEdare) + s("   Tot.dare ") + formato2(m.TOTALEavere),
                                    QString(), QString(), QString(), QString()},
                                   QString()};
     righe << sales::RigaMovimento{{QString(), QString(), QString(), stato, QString(), formato2(scarto), QString(), QString()},

@@ -56,12 +56,12 @@ private:
 
 // A purchase posted to accounting has its entry follow the header and VAT summary as the row left
 // them, inside the row's own write: no workstation meets its rows without the entry they make,
-// and a busy archive refuses the row whole.
+// and a busy archive refuses the row whole. The entry moves by what the row changed, so a save
+// costs the same for each row whatever the length of the document.
 void entrataSegue(db::Database& db, const DocumentoAcquisto& d) {
     if (!d.RECORDcontabile)
         return;
-    ContabilitaAcquisto c;
-    REGISTRAacquisto(db, d.tabelle, d.operazione, c);
+    SEGUEentrataAcquisto(db, d.tabelle, d.operazione);
 }
 
 bool in(const QString& v, std::initializer_list<const char*> l) {

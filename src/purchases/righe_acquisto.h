@@ -2,8 +2,8 @@
 // The rows of a purchase (stock load "AM", supplier return "BF") without the window: writing a
 // row with its stock, header progressives, VAT-summary share, extra description rows and
 // packaging levy; taking a row back (and deleting it with the rows written with it); saving a
-// changed row in place. For a purchase posted to accounting (`RECORDcontabile`) the entry is
-// posted again from the header and VAT summary with each of them. Each is one transaction:
+// changed row in place. For a purchase posted to accounting (`RECORDcontabile`) the entry follows
+// the header and VAT summary with each of them (SEGUEentrataAcquisto). Each is one transaction:
 // a refused posting, a No at a question or a database error leaves the archive as it was. The
 // window requeries its recordsets afterwards.
 #include "platform/db.h"

@@ -203,7 +203,10 @@ QVariant valoreDaSalvare(const Campo& c, const Scheda& s) {
         int n = 0;
         while (n < testo.size() && testo.at(n).isDigit())
             ++n;
-        return n == 0 ? qint64(0) : qint64(testo.left(n).toLongLong());
+        // No postcode typed stays none: 0 is no postcode a party could have.
+        if (n == 0)
+            return QVariant(QMetaType::fromType<qint64>());
+        return qint64(testo.left(n).toLongLong());
     }
     case Salva::CapSeNumero:
         if (!vb::IsNumeric(testo))
@@ -270,6 +273,9 @@ const std::vector<Campo>& campi(const TipoAnagrafica& t) {
 }
 
 QString capConZeri(const QString& cap) {
+    // Older archives hold 0 for a party saved without a postcode.
+    if (cap.trimmed() == QLatin1String("0"))
+        return {};
     if (cap.size() == 3)
         return QStringLiteral("00") + cap;
     if (cap.size() == 4)
@@ -454,35 +460,59 @@ bool inserisceInstallatore(const Scheda& s) {
 
 Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, bool modoConsegna) {
     Inserimento r;
+    bool numerico = false;
     r.codice = codiceBox;
     if (codiceBox.size() >= 6) {
         MsgBox(t.msgCodiceLungo, dialogs::vbOKOnly);
         return r;
     }
-    // Adds the row with its code (and the typed number); false when the code is taken.
+    // The code of a new party where the box has none. With numeric coding it is the definitive
+    // number at once, so that the code the window shows is the one stored; the mnemonic code
+    // needs the name and is given at the save.
+    auto proposta = [&] {
+        if (!r.codice.isEmpty())
+            return;
+        if (ctx().CODIFICAnumerica) {
+            r.codice = RIASSEGNAautocodicenumericoCLFO(t.tipoNumerico);
+            numerico = true;
+        } else {
+            r.codice = lookup::ASSEGNAcodiceclfopro(t.tipoProposta, QString());
+        }
+    };
+    // Adds the row with its code, proposed where the box is empty, and the typed number: one
+    // write with the numbering. False when the code is taken, said once nothing is held.
     auto aggiunge = [&](const QString& duplicato) {
-        if (esisteAnagrafica(t, r.codice)) {
-            MsgBox(duplicato, dialogs::vbOKOnly);
-            return false;
+        bool preso = false;
+        {
+            db::Transaction tr(archivio());
+            proposta();
+            preso = esisteAnagrafica(t, r.codice);
+            if (!preso) {
+                QString campi = QStringLiteral("CODICE");
+                QString segni = QStringLiteral("?");
+                QVariantList valori{r.codice};
+                if (r.pivaDigitata.size() == 11) {
+                    campi += QStringLiteral(", PIVA");
+                    segni += QStringLiteral(", ?");
+                    valori << r.pivaDigitata;
+                } else if (r.pivaDigitata.size() == 16) {
+                    campi += QStringLiteral(", CF");
+                    segni += QStringLiteral(", ?");
+                    valori << r.pivaDigitata.toUpper();
+                }
+                try {
+                    archivio().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.tabella, campi, segni),
+                                       valori);
+                    tr.commit();
+                } catch (const JetError& e) {
+                    // Another workstation inserted the same code after the check.
+                    if (e.number() != jet::DuplicateKey)
+                        throw;
+                    preso = true;
+                }
+            }
         }
-        QString campi = QStringLiteral("CODICE");
-        QString segni = QStringLiteral("?");
-        QVariantList valori{r.codice};
-        if (r.pivaDigitata.size() == 11) {
-            campi += QStringLiteral(", PIVA");
-            segni += QStringLiteral(", ?");
-            valori << r.pivaDigitata;
-        } else if (r.pivaDigitata.size() == 16) {
-            campi += QStringLiteral(", CF");
-            segni += QStringLiteral(", ?");
-            valori << r.pivaDigitata.toUpper();
-        }
-        try {
-            archivio().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.tabella, campi, segni), valori);
-        } catch (const JetError& e) {
-            // Another workstation inserted the same code after the check.
-            if (e.number() != jet::DuplicateKey)
-                throw;
+        if (preso) {
             MsgBox(duplicato, dialogs::vbOKOnly);
             return false;
         }
@@ -503,12 +533,12 @@ Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, b
             a.clear();
         }
         if (a.isEmpty()) {
-            if (r.codice.isEmpty())
-                r.codice = lookup::ASSEGNAcodiceclfopro(t.tipoProposta, QString());
             if (!aggiunge(t.msgDuplicatoPiva)) {
                 r.codiceProvvisorio = false;
                 return r;
             }
+            if (numerico)
+                r.codiceProvvisorio = false;
             a = r.codice;
         }
         r.codice = a;
@@ -520,14 +550,10 @@ Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, b
         r.codice.isEmpty() ? t.msgConfermaNuovo : t.msgConfermaNuovoCodice + r.codice.trimmed() + QStringLiteral(").");
     if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes)
         return r;
-    if (r.codice.isEmpty()) {
-        r.codice = lookup::ASSEGNAcodiceclfopro(t.tipoProposta, QString());
-        r.codiceProvvisorio = true;
-    }
-    if (!aggiunge(t.msgDuplicatoConferma)) {
-        r.codiceProvvisorio = false;
+    const bool proposto = r.codice.isEmpty();
+    if (!aggiunge(t.msgDuplicatoConferma))
         return r;
-    }
+    r.codiceProvvisorio = proposto && !numerico;
     r.carica = true;
     return r;
 }

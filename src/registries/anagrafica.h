@@ -125,7 +125,7 @@ struct Scheda {
 // The boxes of a party as the window shows them after a load (rules of Mostra); the code box
 // is not among them. `rs` stands on the party's row.
 Scheda schedaDaRecord(const TipoAnagrafica& t, const db::Recordset& rs);
-// "00185" for "185", "01234" for "1234"; other lengths as they are.
+// "00185" for "185", "01234" for "1234"; "" for 0 (no postcode); other lengths as they are.
 QString capConZeri(const QString& cap);
 // The price list as the save corrects it: not a number "1"; above 6 and not 9: "1".
 QString listinoCorretto(const QString& testo);

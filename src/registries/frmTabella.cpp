@@ -192,9 +192,12 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         },
         [this](const std::function<void()>& f) { azione(f); });
     // Esc acts anywhere, the other keys from the code box and once the description or a field
-    // that lets them was entered (DESCRIZIONEattiva); Enter then moves to the next field.
-    setTastiera(tasti_.get(),
-                [this](int k, QWidget* w) { return k == 0 || DESCRIZIONEattiva || campoDi(w) == txtCodice; });
+    // that lets them was entered (DESCRIZIONEattiva); Enter then moves to the next field. F11
+    // pressed in the code box, where a new entry's code is typed, does nothing: only its button
+    // recalls the last code inserted.
+    setTastiera(tasti_.get(), [this](int k, QWidget* w) {
+        return k == 0 || DESCRIZIONEattiva || (campoDi(w) == txtCodice && k != 11);
+    });
     setInvio([this](QWidget* target) {
         if (!DESCRIZIONEattiva)
             return false;

@@ -39,6 +39,12 @@ void frmSTArapporto::AZZERAdati() {
     IMPOSTAtastifiltro();
 }
 
+void frmSTArapporto::filtriMostrati() {
+    RapportoArticoli::filtriMostrati();
+    // Back on its filters the window stands 5130 twips high, whatever size it opened at.
+    altezzaFinestra(*this, 5130);
+}
+
 void frmSTArapporto::ELABORAdati() {
     qtapp::Clessidra clessidra;
     const FiltriInventario a = campi_->filtri();

@@ -17,6 +17,7 @@ public:
 protected:
     void caricaFinestra() override;
     void AZZERAdati() override;
+    void filtriMostrati() override;
 };
 
 frmSTArapporto& starapporto();

@@ -1,6 +1,6 @@
 #include "reports/sospesi.h"
 
-#include "platform/lettura_cifre.h"
+#include "platform/context.h"
 
 #include <algorithm>
 
@@ -270,8 +270,8 @@ ElencoSospesi ELABORAsospesi(db::Database& db, const FiltriSospesi& f) {
     for (; !primo.eof(); primo.MoveNext())
         passo.riga(primo);
     const auto cifra = [&e](int slot) { return dueDecimali(e.totali[size_t(slot)]); };
-    // Articles and coupons are counted: a whole count without zeros after the comma.
-    const auto conta = [&e](int slot) { return caselle::testoCifra(e.totali[size_t(slot)], caselle::Regola::quantita()); };
+    // Articles and coupons are quantities: the company's quantity format.
+    const auto conta = [&e](int slot) { return vb::Format(e.totali[size_t(slot)], ctx().FORMATOquantita); };
     if (f.tipo == QLatin1String("DD")) {
         passo.riepilogo(QStringLiteral("Totale "), 7, cifra(5));
         return e;

@@ -56,6 +56,9 @@ void STAMPAclfopro(const std::vector<LineaLista>& righe, const TitoloAnagrafiche
     auto colonna = [&](const QString& tx, long y, long xx, double larghezza) {
         STAMPAtestoColonna(tx, y, xx, larghezza, col, modo, st);
     };
+    // A filter line longer than the title block goes smaller before it is cut: its last code
+    // (a province) is read whole.
+    auto filtro = [&](const QString& tx, long y) { STAMPAtestoColonna(tx, y, 6000, 5130, col, modo, st, 8); };
     const QStringList riepilogo = riepilogoFiltri(t);
     const std::vector<ColonnaStampa> colonne = colonneStampa(colonneAnagrafiche());
     int pagina = 1;
@@ -67,13 +70,13 @@ void STAMPAclfopro(const std::vector<LineaLista>& righe, const TitoloAnagrafiche
         testo(s("Stampa ") + parolaAnagrafica(t.cosa) + s("     -Pagina ") + QString::number(pagina), 200, 6000);
         long y = 450;
         if (!riepilogo.value(0).isEmpty()) {
-            colonna(riepilogo.value(0), y, 6000, 5130);
+            filtro(riepilogo.value(0), y);
             y += 250;
         }
         // The further lines keep their places, written or not.
         for (int i = 1; i < 4; ++i, y += 250)
             if (!riepilogo.value(i).isEmpty())
-                colonna(riepilogo.value(i), y, 6000, 5130);
+                filtro(riepilogo.value(i), y);
         testo(s("Data di stampa ") + vb::dateText(x.DATAlavoro), y, 6000);
         pic.font.bold = false;
         pic.font.size = 9;

@@ -258,11 +258,14 @@ private:
         // Each cell ends a blank before the next column (the last before the frame); a code,
         // which must be read whole (an ISBN has 13 digits), goes smaller before it is cut.
         const long bianco = long(pic_.TextWidth(s(" ")));
-        auto cella = [&](const QString& t, int k, double corpoMinimo = 7) {
-            long fine = destra();
+        auto fine = [&](int k) {
+            long f = destra();
             for (long p : pos_)
-                if (p > pos_[size_t(k)]) fine = std::min(fine, p - std::max(40L, bianco));
-            colonna(t, y_, pos_[size_t(k)], fine, corpoMinimo);
+                if (p > pos_[size_t(k)]) f = std::min(f, p - std::max(40L, bianco));
+            return f;
+        };
+        auto cella = [&](const QString& t, int k, double corpoMinimo = 7) {
+            colonna(t, y_, pos_[size_t(k)], fine(k), corpoMinimo);
         };
         const bool opa = modulo_ == QLatin1String("OPA");
         QString materia = descrizione(r.value(7));
@@ -276,20 +279,25 @@ private:
         const QString codice = casa_ ? r.value(1) : opa ? r.value(0) + s("/") + r.value(1) : r.value(0);
         cella(codice, 2, 5);
 
-        QString titolo;
-        if (orizzontale_)
-            titolo = r.value(2).left(40).trimmed();
-        else if (!tutteSezioni_)
-            titolo = r.value(2).left(25).trimmed() + s("..");
-        else
-            titolo = r.value(2).left(d_.scheda ? 17 : 20).trimmed() + s("..");
-        if (!r.value(3).isEmpty()) {
-            if (opa)
+        const QString volume = r.value(3).isEmpty() ? QString() : s("/") + r.value(3).left(2);
+        if (orizzontale_) {
+            QString titolo = r.value(2).left(40).trimmed();
+            if (opa && !volume.isEmpty())
                 titolo = titolo.left(35);
-            titolo += s("/") + r.value(3).left(2);
+            cella(titolo + volume, 3);
+        } else {
+            // On the portrait sheet the title and the author take the room of their columns (a
+            // smaller type first), the title followed by ".." and its volume whatever it keeps.
+            const QString coda = s("..") + volume;
+            print::Font minimo = pic_.font;
+            minimo.size = 7;
+            const double posto = double(fine(3) - pos_[3]);
+            QString titolo = r.value(2).trimmed();
+            if (print::textWidth(minimo, titolo + coda) > posto)
+                titolo = TAGLIAcolonna(minimo, titolo, posto - print::textWidth(minimo, coda)).trimmed();
+            cella(titolo + coda, 3);
         }
-        cella(titolo, 3);
-        cella(r.value(10).left(orizzontale_ ? 15 : 8), 4);
+        cella(orizzontale_ ? r.value(10).left(15) : r.value(10), 4);
 
         if (tutteSezioni_) {
             cella(descrizione(r.value(9)).left(orizzontale_ ? 12 : 9), 5);

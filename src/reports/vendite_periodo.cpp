@@ -32,8 +32,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString importo(Currency c) { return vb::Format(c, s("0.00")); }
-// Quantities and stock as a quantity shows: a whole one without zeros after the comma.
-QString quantita(Currency c) { return caselle::testoCifra(c, caselle::Regola::quantita()); }
+// Quantities and stock in the company's quantity format.
+QString quantita(Currency c) { return vb::Format(c, ctx().FORMATOquantita); }
 
 // The columns queryVendite adds to the card's.
 enum { mDocumento = mAltreColonne, mQuantita, mRango, mRiga };
@@ -361,10 +361,10 @@ LineaLista rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bo
 }
 
 void chiudeSintetica(LineaLista& r, Currency q, Currency i, Currency u, bool supervisore) {
-    // A sum of rows keeps at least two decimals: rows stored before a change of the company's
-    // quantity decimals are not rounded away.
-    r.celle[3] = caselle::testoCifra(
-        q, caselle::Regola::quantita().conDecimali(std::max(2, caselle::decimali(caselle::Regola::quantita()))));
+    // An article's quantity with two decimals, or the company's four: rows stored before a
+    // change of the company's quantity decimals are not rounded away.
+    const int decimali = std::max(2, caselle::decimali(caselle::Regola::quantita()));
+    r.celle[3] = vb::Format(q, s("0.") + QString(decimali, u'0'));
     r.celle[4] = importo(i);
     if (supervisore)
         r.celle[5] = importo(u);

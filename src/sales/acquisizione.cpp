@@ -560,6 +560,19 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
             if (vendita && tutteRighe)
                 db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE rowid = ?").arg(t.testata), {opDest, testaId});
         }
+        // A supplier's delivery note whose last row waiting is taken whole waits no longer to be
+        // invoiced ("Da fatturare" off); the record says so for the row's return.
+        bool chiude = false;
+        if (intera && !vendita && !cons) {
+            chiude = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(CODICE, '') <> '' "
+                                               "AND COALESCE(OPE_ACQU, 0) = 0 AND COALESCE(OPEFATDIF, 0) = 0 "
+                                               "AND COALESCE(TQUA, '') <> 'CD' LIMIT 1")
+                                    .arg(t.righe),
+                                {opSorg, tipoSorg})
+                          .isValid() &&
+                     db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'N' WHERE rowid = ? AND TESTFATT = 'S'").arg(t.testata),
+                                {testaId}) > 0;
+        }
 
         aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false);
         if (vendita && tutteRighe)
@@ -578,6 +591,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.importo = importo;
         a.intera = intera;
         a.scritta = scrive;
+        a.chiude = chiude;
         a.codice = c.TXTCODART;
         a.tipoArticolo = c.txtTIPOarticolo;
         a.variante = c.TXTvariante;

@@ -37,6 +37,9 @@ std::optional<ClienteDocumento> leggeCliente(db::Database& db, const QString& co
     // Italian postcodes have five digits; one kept as a number lost its leading zeros.
     bool numerico = false;
     c.cap = c.cap.trimmed();
+    // A customer saved without one holds none, or 0 in older archives.
+    if (c.cap == QLatin1String("0"))
+        c.cap.clear();
     if (c.cap.size() < 5 && c.cap.toLongLong(&numerico) > 0 && numerico)
         c.cap = c.cap.rightJustified(5, QLatin1Char('0'));
     c.piva = campo(r, "PIVA");

@@ -143,7 +143,9 @@ void frmSaggi::mostraTotali(const posting::TotaliBanco& t) {
     TXTTOTOPE->setText(posting::formato2(t.TXTTOTOPE));
     Txttotpar->setText(posting::formato2(t.Txttotpar));
     txtTOTqua->setText(posting::formato2(t.txtTOTqua));
-    TXTTOTPARPRE->setText(posting::formato2(t.TXTTOTPARPRE));
+    // Only a booked copy moves the booked total: a delivery or a gift leaves its box as it stands.
+    if (t.TXTTOTPARPRE != posting::numero(TXTTOTPARPRE->text()))
+        TXTTOTPARPRE->setText(posting::formato2(t.TXTTOTPARPRE));
 }
 
 void frmSaggi::txtcodart_Invio() {

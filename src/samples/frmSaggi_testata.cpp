@@ -135,10 +135,11 @@ void frmSaggi::AZZERAtestata() {
     for (QLineEdit* c : {txtartp, txtartv, txtvalp, txtvalv})
         c->clear();
     // Nothing of the operation left stays for the next one: totals, date and school included.
-    for (QLineEdit* c : {TXTTOTOPE, txttotrig, Txttotpar, txtTOTqua, TXTTOTPARPRE})
+    // The booked total goes back to empty, as the window opens.
+    for (QLineEdit* c : {TXTTOTOPE, txttotrig, Txttotpar, txtTOTqua})
         c->setText(s("0"));
     for (QLineEdit* c : {TXTTESTricerca, Txtdescriz, TXTVIA, TXTCAP, Txtcitta, Txtprov, TXTTELefono, TXTfax, txtcodfisc,
-                         TXTOPECON, txtCODcli, TXTDATOPE, TXTSCU})
+                         TXTOPECON, txtCODcli, TXTDATOPE, TXTSCU, TXTTOTPARPRE})
         c->clear();
     IMPOSTAtastiricerca();
     st.MODOcorpo = s("INPUTLIBERO");

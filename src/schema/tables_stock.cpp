@@ -102,7 +102,9 @@ void declareStockTables(Registry& r) {
                  text(s("ARKIVIO"), 10), long_(s("OPESORG")), zero(long_(s("RIGASORG"))), text(s("COSA"), 6),
                  zero(currency(s("QUA"))), zero(currency(s("IMPORTO"))), boolean(s("INTERA")),
                  boolean(s("SCRITTA")), text(s("CODICE"), 20), text(s("TIPOART"), 2), text(s("NUMPER"), 30),
-                 zero(currency(s("COLLI"))), text(s("CLIFOR"), 20)},
+                 zero(currency(s("COLLI"))), text(s("CLIFOR"), 20),
+                 // It took the source's last row waiting to be invoiced and marked it invoiced.
+                 boolean(s("CHIUDE"))},
                 {},
                 {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
                  // The stock rule reads what was taken off each source row.

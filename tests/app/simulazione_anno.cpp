@@ -227,16 +227,16 @@ void Giocatore::venditaBanco(bool usato) {
         posting::RigaBanco ritiro = rigaBanco(s("LIB1"), cli);
         ritiro.quantita = Currency::fromInt(1);
         ritiro.prezzo = Currency::fromInt(6);
-        posting::SCRIVEriga(db_, v, ritiro, s("F2"), s("AU"), {}, 0, ultima, totali);
+        bookings::SCRIVEriga(db_, v, ritiro, s("F2"), s("AU"), {}, 0, ultima, totali);
         posting::RigaBanco vendita = rigaBanco(s("LIB1"), cli);
         vendita.quantita = Currency::fromInt(1);
         vendita.sconto1 = Currency::fromInt(20);
-        posting::SCRIVEriga(db_, v, vendita, s("F9"), s("VU"), {}, 0, ultima, totali);
+        bookings::SCRIVEriga(db_, v, vendita, s("F9"), s("VU"), {}, 0, ultima, totali);
     }
     const int righe = usato ? int(n() % 2) : 1 + int(n() % 4);
     for (int i = 0; i < righe; ++i) {
         posting::RigaBanco r = rigaBanco(articolo(), cli);
-        posting::SCRIVEriga(db_, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
+        bookings::SCRIVEriga(db_, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
     }
     bookings::AGGIORNAcontabilita(db_, v);
     // Paid in cash: the generic customer keeps no counter sale open.
@@ -509,8 +509,8 @@ void Giocatore::acquisto(bool reso, bool deposito) {
         purchases::SCRIVErigaAcquisto(db_, d, r, deposito && i % 2 == 0 ? s("F5") : s("F9"),
                                       reso ? s("BF") : deposito && i % 2 == 0 ? s("CD") : s("AM"), numeroRiga, totali);
     }
-    purchases::RICALCOLAacquisto(db_, t, nuova.numero);
-    purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
+    // The rows page left: totals from the rows and the entry from them.
+    purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
 }
 
 // Sample copies handed to a teacher.

@@ -9,11 +9,14 @@
 //   VELMO_POSTAZIONI=4 VELMO_POSTAZIONI_SECONDI=180 build/tests/app/test_app --gtest_filter='Postazioni.*'
 // (VELMO_POSTAZIONI_ATTESA=20 has each workstation wait only 20 ms for another's lock, so that
 // the archive is found busy often and every refusal is seen to leave nothing half-written.)
+// The same scenarios run again on a machine kept busy by the test itself, one busy process per
+// core, at a 20 ms wait and at the program's own: a till at the busiest hour.
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/blocchi.h"
 #include "support/archivio_documenti.h"
 #include "support/contesto_prova.h"
 #include "support/risposte_fisse.h"
@@ -28,9 +31,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
+
+#include <unistd.h>
 
 namespace velmo::testing {
 namespace {
@@ -105,9 +113,39 @@ TEST(Postazione, Figlio) {
         p.tipi.push_back(Tipo(k.toInt()));
     p.secondi = qEnvironmentVariable("VELMO_POSTAZIONE_SECONDI").toDouble();
     int occupatoPrima = 0;
-    p.prima = [&](qint64, Tipo) { occupatoPrima = personale->occupato; };
+    // Lock releases the busy archive held back, kept to be done at the next take or at closing.
+    int rimandati = 0, inSospeso = 0;
+    auto contaRimandati = [&] {
+        const int ora = posting::rilasciInSospeso(*db);
+        rimandati += std::max(0, ora - inSospeso);
+        inSospeso = ora;
+    };
+    p.prima = [&](qint64, Tipo) {
+        contaRimandati();
+        occupatoPrima = personale->occupato;
+    };
     p.occupato = [&] { return personale->occupato > occupatoPrima; };
-    const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
+    simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
+    // A machine busy enough may end the time before every kind came: each missing one is played
+    // a few times more, in turn.
+    simulazione::Postazione resto = p;
+    resto.tipi.clear();
+    for (const Tipo t : p.tipi)
+        if (!e.fatte.count(t) && std::find(resto.tipi.begin(), resto.tipi.end(), t) == resto.tipi.end())
+            resto.tipi.push_back(t);
+    if (e.errore.isEmpty() && !resto.tipi.empty()) {
+        resto.inOrdine = true;
+        resto.secondi = 0;
+        resto.operazioni = qint64(resto.tipi.size()) * 3;
+        const simulazione::EsitoPostazione altre = simulazione::giocaPostazione(*db, resto);
+        for (const auto& [tipo, quante] : altre.fatte)
+            e.fatte[tipo] += quante;
+        for (const auto& [tipo, quante] : altre.occupato)
+            e.occupato[tipo] += quante;
+        for (const auto& [tipo, quante] : altre.sfuggite)
+            e.sfuggite[tipo] += quante;
+        e.errore = altre.errore;
+    }
     for (const auto& [tipo, quante] : e.fatte)
         std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;
     for (const auto& [tipo, quante] : e.occupato)
@@ -118,8 +156,56 @@ TEST(Postazione, Figlio) {
         std::cout << "MSG " << volte << " " << testo.toStdString() << std::endl;
     if (!e.errore.isEmpty())
         std::cout << "ERRORE " << e.errore.toStdString() << std::endl;
+    // The program closed: a release the busy archive held back is let go now.
+    contaRimandati();
+    posting::SBLOCCAtutti();
+    std::cout << "RIMANDATI " << rimandati << std::endl;
     dialogs::setProvider(std::move(prima));
 }
+
+// One busy process of the machine's load: it spins until its time is up or the test that started
+// it is gone, so that none is left running whatever happens to the test.
+TEST(Postazione, Carico) {
+    const int secondi = qEnvironmentVariableIntValue("VELMO_POSTAZIONE_CARICO");
+    if (secondi <= 0)
+        GTEST_SKIP() << "only as the load of Postazioni";
+    const pid_t genitore = getppid();
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(secondi);
+    volatile quint64 giri = 0;
+    while (getppid() == genitore && std::chrono::steady_clock::now() < fine)
+        for (int i = 0; i < 1000000; ++i)
+            giri = giri + 1;
+}
+
+// The machine kept busy while it lives: one busy process per core, ended when it goes out of scope.
+class MacchinaOccupata {
+public:
+    explicit MacchinaOccupata(int secondi) {
+        const int quanti = std::max(1, QThread::idealThreadCount());
+        for (int i = 0; i < quanti; ++i) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(s("VELMO_POSTAZIONE_CARICO"), QString::number(secondi));
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(), {s("--gtest_filter=Postazione.Carico")});
+            if (p->waitForStarted(10000))
+                processi_.push_back(std::move(p));
+        }
+    }
+    ~MacchinaOccupata() {
+        for (auto& p : processi_)
+            p->kill();
+        for (auto& p : processi_)
+            p->waitForFinished(10000);
+    }
+    int quanti() const { return int(processi_.size()); }
+    MacchinaOccupata(const MacchinaOccupata&) = delete;
+    MacchinaOccupata& operator=(const MacchinaOccupata&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processi_;
+};
 
 // Which kinds each workstation plays, in turn by its number.
 struct Scenario {
@@ -127,20 +213,38 @@ struct Scenario {
     std::vector<std::vector<Tipo>> tipi;
 };
 
+// How a run is played: the lock wait of each workstation (0: the program's own) and whether the
+// test keeps the machine busy meanwhile.
+struct Condizioni {
+    int attesa = 0;
+    bool carico = false;
+};
+
 class Postazioni : public ArchivioDocumenti {
 protected:
-    void gioca(const Scenario& sc);
+    void gioca(const Scenario& sc) { gioca(sc, {numeroDa("VELMO_POSTAZIONI_ATTESA", 0), false}); }
+    void gioca(const Scenario& sc, const Condizioni& c);
     TempDrives unita_;
 };
 
-void Postazioni::gioca(const Scenario& sc) {
+const Scenario kDocumenti{"Documenti", {std::vector<Tipo>(std::begin(kTipi), std::end(kTipi))}};
+const Scenario kCarichiPrenotazioni{"Carichi e prenotazioni",
+                                    {std::vector<Tipo>(std::begin(kCarichi), std::end(kCarichi)),
+                                     std::vector<Tipo>(std::begin(kPrenotazioni), std::end(kPrenotazioni))}};
+
+void Postazioni::gioca(const Scenario& sc, const Condizioni& c) {
     const int quante = numeroDa("VELMO_POSTAZIONI", 2);
-    const QString secondi = QString::number(numeroDa("VELMO_POSTAZIONI_SECONDI", 4));
+    // A busy machine does fewer operations in the time: played a little longer, that every kind comes.
+    const QString secondi = QString::number(numeroDa("VELMO_POSTAZIONI_SECONDI", c.carico ? 8 : 4));
     simulazione::contestoPostazione(s("MARIO"));
     // Few customers and articles, that the workstations meet on them.
     simulazione::preparaArchivio(db(), 30, 8);
     const auto base = posting::verifica::riferimento(db());
     const QString via = fixture_.path(s("via"));
+    // Started before the workstations and ended after them, on every way out of the test.
+    std::optional<MacchinaOccupata> occupata;
+    if (c.carico)
+        occupata.emplace(secondi.toInt() + 300);
     std::vector<std::unique_ptr<QProcess>> figli;
     std::set<Tipo> giocati;
     for (int i = 0; i < quante; ++i) {
@@ -155,7 +259,7 @@ void Postazioni::gioca(const Scenario& sc) {
         env.insert(s("VELMO_POSTAZIONE_TIPI"), elencoTipi(tipi));
         env.insert(s("VELMO_POSTAZIONE_VIA"), via);
         env.insert(s("VELMO_POSTAZIONE_DRIVES"), unita_.root());
-        env.insert(s("VELMO_POSTAZIONE_ATTESA"), QString::number(numeroDa("VELMO_POSTAZIONI_ATTESA", 0)));
+        env.insert(s("VELMO_POSTAZIONE_ATTESA"), QString::number(c.attesa));
         env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -168,6 +272,7 @@ void Postazioni::gioca(const Scenario& sc) {
     segnale.close();
     std::map<int, qint64> fatte, occupato, sfuggite;
     std::map<QString, int> messaggi;
+    int rimandati = 0;
     for (auto& p : figli) {
         ASSERT_TRUE(p->waitForFinished(secondi.toInt() * 1000 + 120000));
         const QString uscita = QString::fromLocal8Bit(p->readAllStandardOutput());
@@ -183,6 +288,8 @@ void Postazioni::gioca(const Scenario& sc) {
                 somma(occupato, r);
             else if (r.startsWith(s("SFUGGITE ")))
                 somma(sfuggite, r);
+            else if (r.startsWith(s("RIMANDATI ")))
+                rimandati += r.mid(10).toInt();
             else if (r.startsWith(s("MSG ")))
                 messaggi[r.mid(4).section(QLatin1Char(' '), 1)] += r.mid(4).section(QLatin1Char(' '), 0, 0).toInt();
         }
@@ -196,12 +303,18 @@ void Postazioni::gioca(const Scenario& sc) {
         }
         return std::to_string(tutte) + (out.empty() ? std::string() : " (" + out.substr(1, out.size() - 2) + ")");
     };
+    const int occupanti = occupata ? occupata->quanti() : 0;
+    figli.clear();
+    occupata.reset();
     std::cout << sc.nome << ", " << quante << " postazioni per " << secondi.toStdString() << " s";
-    if (const int attesa = numeroDa("VELMO_POSTAZIONI_ATTESA", 0); attesa > 0)
-        std::cout << " (attesa di un blocco " << attesa << " ms)";
+    if (c.attesa > 0)
+        std::cout << " (attesa di un blocco " << c.attesa << " ms)";
+    if (c.carico)
+        std::cout << " (macchina occupata da " << occupanti << " processi)";
     std::cout << ": operazioni "
               << elenco(fatte) << "; rifiutate con l'archivio occupato " << elenco(occupato)
-              << "; errori di archivio occupato usciti dalle routine " << elenco(sfuggite) << std::endl;
+              << "; errori di archivio occupato usciti dalle routine " << elenco(sfuggite)
+              << "; rilasci di un blocco rimandati " << rimandati << std::endl;
     for (const auto& [testo, volte] : messaggi)
         std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
     // Every kind played, no engine error reached the staff, no busy archive got out of a routine.
@@ -233,14 +346,20 @@ void Postazioni::gioca(const Scenario& sc) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
-TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
-    gioca({"Documenti", {std::vector<Tipo>(std::begin(kTipi), std::end(kTipi))}});
-}
+TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) { gioca(kDocumenti); }
 
-TEST_F(Postazioni, GoodsReceivedAndBookingsOnTheSameArticlesStayWhole) {
-    gioca({"Carichi e prenotazioni",
-           {std::vector<Tipo>(std::begin(kCarichi), std::end(kCarichi)),
-            std::vector<Tipo>(std::begin(kPrenotazioni), std::end(kPrenotazioni))}});
+TEST_F(Postazioni, GoodsReceivedAndBookingsOnTheSameArticlesStayWhole) { gioca(kCarichiPrenotazioni); }
+
+// The machine kept busy: the archive is held longer by each write and the workstations wait their
+// turn behind the load, at a 20 ms wait that refuses often and at the program's own.
+TEST_F(Postazioni, OnABusyMachineTheDocumentsStayWholeAtAShortWait) { gioca(kDocumenti, {20, true}); }
+
+TEST_F(Postazioni, OnABusyMachineTheDocumentsStayWholeAtTheProgramsWait) { gioca(kDocumenti, {0, true}); }
+
+TEST_F(Postazioni, OnABusyMachineGoodsAndBookingsStayWholeAtAShortWait) { gioca(kCarichiPrenotazioni, {20, true}); }
+
+TEST_F(Postazioni, OnABusyMachineGoodsAndBookingsStayWholeAtTheProgramsWait) {
+    gioca(kCarichiPrenotazioni, {0, true});
 }
 
 } // namespace

@@ -21,11 +21,14 @@
 #include "platform/printer_run.h"
 #include "platform/vb.h"
 #include "printing/printing.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
 #include "sales/frmComodo.h"
 #include "sales/frmVendite.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "support/verifica_prova.h"
 #include "util/allinea_database.h"
 #include "util/archivio_azienda.h"
 #include "util/commands.h"
@@ -199,35 +202,44 @@ protected:
         EXPECT_FALSE(w->ARTICOLOvisualizzato);
         QTest::keyClick(w, Qt::Key_Escape);
     }
-    // A customer in the customers' window, then an invoice of two rows in the sales-document
-    // window: new document, rows, foot, number and save (which posts it), and its print.
-    void fatturaStampata() {
+    // A new customer in the customers' window (F5, the request for the VAT number cancelled,
+    // Yes), typed and saved with F4; its code as the window shows it then.
+    QString nuovoCliente(const QString& nome, const QString& via, const QString& citta, const QString& piva) {
         menu("cli");
         auto* c = finestra<registries::frmClienti>();
-        ASSERT_NE(c, nullptr);
+        if (!c) {
+            ADD_FAILURE() << "no customers' window";
+            return {};
+        }
         attiva(c);
         dlg->expectInputCancel();
         dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."),
                           dialogs::vbYes);
         c->Txtdescriz->setFocus();
-        premi(Qt::Key_F5);
-        ASSERT_TRUE(c->CODICEprovvisorio);
-        compila(c->Txtdescriz, QStringLiteral("Scuola Media Galilei"));
-        compila(c->TXTVIA, QStringLiteral("Via Dante 5"));
-        compila(c->Txtcitta, QStringLiteral("ROMA"));
-        compila(c->Txtpiva, QStringLiteral("01234567897"));
+        QTest::keyClick(c->Txtdescriz, Qt::Key_F5);
+        EXPECT_TRUE(c->RECORDcaricato);
+        const QString codice = c->txtCodice->text();
+        compila(c->Txtdescriz, nome);
+        compila(c->TXTVIA, via);
+        compila(c->Txtcitta, citta);
+        if (!piva.isEmpty())
+            compila(c->Txtpiva, piva);
         c->Txtdescriz->setFocus();
         dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbNo);
-        premi(Qt::Key_F4);
+        QTest::keyClick(c->Txtdescriz, Qt::Key_F4);
         dlg->expectAllAnswered();
-        const QString cliente =
-            valore(QStringLiteral("SELECT CODICE FROM vlm_cl WHERE RAGSOC = 'Scuola Media Galilei'")).toString();
-        ASSERT_FALSE(cliente.isEmpty());
-        QTest::keyClick(c, Qt::Key_Escape);
-
+        EXPECT_EQ(valore(QStringLiteral("SELECT RAGSOC FROM vlm_cl WHERE CODICE = ?"), {codice}).toString(), nome);
+        return codice;
+    }
+    // A new invoice of `cliente` in the sales-document window, picked with F11: the window on its
+    // rows page, the focus in the article code.
+    sales::frmVendite* nuovaFattura(const QString& cliente) {
         menu("vefa");
         auto* v = finestra<sales::frmVendite>();
-        ASSERT_NE(v, nullptr);
+        if (!v) {
+            ADD_FAILURE() << "no sales-document window";
+            return nullptr;
+        }
         attiva(v);
         v->TXTTESTricerca->setFocus();
         dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& k) {
@@ -235,11 +247,24 @@ protected:
             k.CLIENTI->setEditText(cliente);
             QTest::keyClick(k.CLIENTI, Qt::Key_Return);
         });
-        premi(Qt::Key_F11);
+        QTest::keyClick(v->TXTTESTricerca, Qt::Key_F11);
         dlg->expectAllAnswered();
         attiva(v); // back from the customer pick
-        ASSERT_TRUE(v->st.DOCUMENTOaperto);
-        ASSERT_EQ(v->ANAgrafica->currentIndex(), 1);
+        EXPECT_TRUE(v->st.DOCUMENTOaperto);
+        EXPECT_EQ(v->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), v->txtcodart) << (focus() ? focus()->objectName().toStdString() : "");
+        return v;
+    }
+    // A customer in the customers' window, then an invoice of two rows in the sales-document
+    // window: new document, rows, foot, number and save (which posts it), and its print.
+    void fatturaStampata() {
+        // Numeric coding: the customer has its number from the start.
+        const QString cliente = nuovoCliente(QStringLiteral("Scuola Media Galilei"), QStringLiteral("Via Dante 5"),
+                                             QStringLiteral("ROMA"), QStringLiteral("01234567897"));
+        ASSERT_EQ(cliente, QStringLiteral("00001"));
+        QTest::keyClick(finestra<registries::frmClienti>(), Qt::Key_Escape);
+        sales::frmVendite* v = nuovaFattura(cliente);
+        ASSERT_NE(v, nullptr);
         const qint64 operazione = v->TXTTESTricerca->text().toLongLong();
         ASSERT_EQ(focus(), v->txtcodart) << (focus() ? focus()->objectName().toStdString() : "");
         // Two rows: two exercise books, one dictionary; F9 writes each.
@@ -325,6 +350,39 @@ protected:
         }
         return nullptr;
     }
+    // A new shop: an existing drives root (it holds the installation medium) without drive C,
+    // which the start makes; the first start sets up the data folder (the reduced edition
+    // without asking), finds no company and opens the company window; then the sign-in, with
+    // no alignment and no VAT warning, only the copy reminder.
+    void nuovoNegozio() {
+        ASSERT_TRUE(QDir(drives.root() + QStringLiteral("/c")).removeRecursively());
+        ASSERT_FALSE(files::driveExists(QLatin1Char('C')));
+        ASSERT_TRUE(preparaDischi());
+        ASSERT_TRUE(files::driveExists(QLatin1Char('C')));
+        if (!ridotta())
+            dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
+        dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
+            attiva(&a);
+            compila(a.txtcodazi, QStringLiteral("001"));
+            premi(Qt::Key_Tab);
+            compila(a.txtanno, QStringLiteral("2026"));
+            compila(a.txtragsoc, QStringLiteral("LIBRERIA CENTRALE"));
+            compila(a.txtcitta, QStringLiteral("ROMA"));
+            compila(a.txtpi, QStringLiteral("12345678903"));
+            // The template's VAT defaults are shown and kept.
+            EXPECT_EQ(a.CMBIVASTANDARD->currentText(), QStringLiteral("Iva assolta dall'editore (libri) --(74)"));
+            QTest::keyClick(&a, Qt::Key_F4);
+        });
+        frmLogin* login = avvia();
+        ASSERT_NE(login, nullptr);
+        dlg->expectAllAnswered();
+        ASSERT_EQ(login->cmbditte->count(), 1);
+        ASSERT_TRUE(files::fileExists(kAzienda + QStringLiteral("\\") + QString(NOME_ARCHIVIO_AZIENDA)));
+        entra(login);
+        EXPECT_EQ(ctx().IVAstandard, QStringLiteral("74"));
+        EXPECT_EQ(ctx().CONTOcassa, QStringLiteral("0101"));
+    }
     QVariant valore(const QString& sql, const QVariantList& p = {}) { return ctx().DBazienda->scalar(sql, p); }
     Currency euro(const QString& sql, const QVariantList& p = {}) { return Currency::fromVariant(valore(sql, p)); }
     static Currency importo(const char* t) { return Currency::parse(QString::fromLatin1(t)); }
@@ -334,41 +392,181 @@ protected:
     QString porta;
 };
 
-TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
-    // --- the drives root is there (it holds the installation medium), drive C is not: the
-    // start makes it.
-    ASSERT_TRUE(QDir(drives.root() + QStringLiteral("/c")).removeRecursively());
-    ASSERT_FALSE(files::driveExists(QLatin1Char('C')));
-    ASSERT_TRUE(preparaDischi());
-    ASSERT_TRUE(files::driveExists(QLatin1Char('C')));
+// A new shop's first goods: a delivery note of a supplier coded on the way, with two titles
+// scanned that the shop has never had, each made in the article editor as it comes; then one
+// of them sold at the counter and the other invoiced to a customer coded without a postcode.
+// Every record is the one the windows showed, and the archive adds up.
+TEST_P(PrimoGiorno, AFirstLoadWithNewArticlesAndSupplierThenASaleAndAnInvoice) {
+    if (ridotta())
+        GTEST_SKIP() << "the reduced edition has no stock loads";
+    nuovoNegozio();
 
-    // --- first start: the data folder is set up (the reduced edition does it without asking),
-    // no company yet, the company window opens.
-    if (!ridotta())
-        dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
-    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
-    dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
-        attiva(&a);
-        compila(a.txtcodazi, QStringLiteral("001"));
-        premi(Qt::Key_Tab);
-        compila(a.txtanno, QStringLiteral("2026"));
-        compila(a.txtragsoc, QStringLiteral("LIBRERIA CENTRALE"));
-        compila(a.txtcitta, QStringLiteral("ROMA"));
-        compila(a.txtpi, QStringLiteral("12345678903"));
-        // The template's VAT defaults are shown and kept.
-        EXPECT_EQ(a.CMBIVASTANDARD->currentText(), QStringLiteral("Iva assolta dall'editore (libri) --(74)"));
-        QTest::keyClick(&a, Qt::Key_F4);
+    // --- the load's dialog: a new supplier, coded in the supplier window it opens.
+    menu("cama");
+    auto* d = finestra<purchases::frmAcqMaster>();
+    ASSERT_NE(d, nullptr);
+    attiva(d);
+    const int nuovo = d->FORNitori->findText(QStringLiteral("NUOVO FORNITORE"), Qt::MatchStartsWith);
+    ASSERT_GE(nuovo, 0);
+    d->FORNitori->setFocus();
+    d->FORNitori->setCurrentIndex(nuovo);
+    QString mostrato;
+    dlg->expectInput(QStringLiteral("07654321095"));
+    dlg->onModal<registries::frmFornitori>(QStringLiteral("frmFornitori"), [&](registries::frmFornitori& f) {
+        attiva(&f);
+        ASSERT_TRUE(f.RECORDcaricato);
+        mostrato = f.txtCodice->text();
+        EXPECT_EQ(f.Txtpiva->text(), QStringLiteral("07654321095"));
+        compila(f.Txtdescriz, QStringLiteral("Distribuzione Libri Nord"));
+        compila(f.TXTVIA, QStringLiteral("Via Milano 3"));
+        compila(f.Txtcitta, QStringLiteral("MILANO"));
+        f.Txtdescriz->setFocus();
+        premi(Qt::Key_F4);
+        EXPECT_FALSE(f.isLoaded());
     });
-    frmLogin* login = avvia();
-    ASSERT_NE(login, nullptr);
+    premi(Qt::Key_Return);
     dlg->expectAllAnswered();
-    ASSERT_EQ(login->cmbditte->count(), 1);
-    ASSERT_TRUE(files::fileExists(kAzienda + QStringLiteral("\\") + QString(NOME_ARCHIVIO_AZIENDA)));
+    // The code the window showed is the one stored, and the dialog lists the supplier at once.
+    EXPECT_EQ(mostrato, QStringLiteral("00001"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CODICE FROM vlm_fo WHERE RAGSOC = 'Distribuzione Libri Nord'")).toString(),
+              mostrato);
+    EXPECT_GE(d->FORNitori->findText(QStringLiteral("--(00001)"), Qt::MatchEndsWith), 0);
+    EXPECT_TRUE(d->FORNitori->currentText().endsWith(QStringLiteral("--(00001)"))) << d->FORNitori->currentText().toStdString();
+    attiva(d);
+    QTest::mouseClick(d->OPTddt, Qt::LeftButton);
+    compila(d->txtDddt, QStringLiteral("05/03/2026"));
+    compila(d->txtNddt, QStringLiteral("77"));
+    premi(Qt::Key_F11);
+    dlg->expectAllAnswered();
 
-    // --- sign-in: no alignment, no VAT warning; only the copy reminder.
-    entra(login);
-    EXPECT_EQ(ctx().IVAstandard, QStringLiteral("74"));
-    EXPECT_EQ(ctx().CONTOcassa, QStringLiteral("0101"));
+    // --- the delivery note's rows: two barcodes nobody has, two new articles.
+    purchases::frmAcquisti* f = finestra<purchases::frmAcquisti>();
+    ASSERT_NE(f, nullptr);
+    attiva(f);
+    const QString carico = f->TXTTESTricerca->text();
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 1);
+    struct Titolo {
+        const char* ean;
+        const char* descrizione;
+        const char* prezzo;
+        const char* costo;
+        QString codice;
+    } titoli[] = {{"9788800000016", "Antologia italiana", "24,00", "15", {}},
+                  {"9788800000023", "Grammatica latina", "18,50", "12", {}}};
+    for (Titolo& t : titoli) {
+        dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+        dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+            attiva(&a);
+            // A card of its own: the barcode scanned, a code of its own, nothing of the last one.
+            EXPECT_TRUE(a.ARTICOLOnuovo) << t.ean;
+            EXPECT_EQ(a.Txtbc->text(), QLatin1String(t.ean));
+            EXPECT_TRUE(a.Txtdes->text().isEmpty()) << a.Txtdes->text().toStdString();
+            t.codice = a.TXTCODICE->text();
+            compila(a.Txtdes, QLatin1String(t.descrizione));
+            a.imposta(QStringLiteral("txtlist1"), QLatin1String(t.prezzo));
+            QTest::keyClick(&a, Qt::Key_F4);
+            EXPECT_FALSE(a.isLoaded());
+        });
+        f->txtcodart->setFocus();
+        scrive(QLatin1String(t.ean));
+        premi(Qt::Key_Return);
+        dlg->expectAllAnswered();
+        attiva(f);
+        EXPECT_EQ(f->txtcodart->text(), t.codice);
+        EXPECT_EQ(f->Txtdes->text(), QLatin1String(t.descrizione));
+        compila(f->txtqua, QStringLiteral("3"));
+        compila(f->txtpre, QLatin1String(t.costo));
+        premi(Qt::Key_F9);
+        dlg->expectAllAnswered();
+    }
+    ASSERT_FALSE(titoli[0].codice.isEmpty());
+    ASSERT_NE(titoli[0].codice, titoli[1].codice);
+    for (const Titolo& t : titoli) {
+        EXPECT_EQ(valore(QStringLiteral("SELECT DESCRIZ || '|' || BC || '|' || CODICEFO FROM vlm_art WHERE CODICE = ?"),
+                         {t.codice})
+                      .toString(),
+                  QStringLiteral("%1|%2|00001").arg(QLatin1String(t.descrizione), QLatin1String(t.ean)));
+        EXPECT_EQ(euro(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {t.codice}), importo("3"));
+    }
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND CODICE <> ''"), {carico}).toInt(), 2);
+    // Done: out of the rows, past the summary, back to the search; the window closed.
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+    QTest::keyClick(f->CMD(0), Qt::Key_Escape);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(f->st.OPERAZIONEaperta);
+    QTest::keyClick(f->CMD(0), Qt::Key_Escape);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR || '|' || BOLLA || '|' || TESTFATT FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                     {carico})
+                  .toString(),
+              QStringLiteral("00001|77|S"));
+
+    // --- the counter: the first title scanned and paid in cash.
+    menu("veba");
+    counter::frmVenbanco* w = banco();
+    ASSERT_NE(w, nullptr);
+    attiva(w);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    const qint64 vendita = w->TXTNUMOPE->text().toLongLong();
+    scrive(QLatin1String(titoli[0].ean));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("24,00"));
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("30"));
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(euro(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {vendita}), importo("24"));
+    EXPECT_EQ(euro(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {titoli[0].codice}), importo("2"));
+
+    // --- a customer without a postcode, and an invoice of the second title.
+    const QString cliente =
+        nuovoCliente(QStringLiteral("Scuola Media Galilei"), QStringLiteral("Via Dante 5"), QStringLiteral("ROMA"), {});
+    EXPECT_EQ(cliente, QStringLiteral("00001"));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT CAP FROM vlm_cl WHERE CODICE = ?"), {cliente}).isNull());
+    // Recalled, it shows no postcode.
+    auto* c = finestra<registries::frmClienti>();
+    compila(c->txtCodice, cliente);
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(c->RECORDcaricato);
+    EXPECT_EQ(c->TXTCAP->text(), QString());
+    QTest::keyClick(c, Qt::Key_Escape);
+    QTest::keyClick(c, Qt::Key_Escape);
+
+    sales::frmVendite* v = nuovaFattura(cliente);
+    ASSERT_NE(v, nullptr);
+    const qint64 fattura = v->TXTTESTricerca->text().toLongLong();
+    scrive(QLatin1String(titoli[1].ean));
+    premi(Qt::Key_Return);
+    compila(v->txtqua, QStringLiteral("2"));
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    ASSERT_EQ(v->COrpo->rowCount(), 1);
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(v->ANAgrafica->currentIndex(), 2);
+    premi(Qt::Key_F5);
+    premi(Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {fattura}).toString(),
+              QStringLiteral("1"));
+    // 2 x 18,50 of a book, its VAT paid by the publisher: 37,00 owed by the customer.
+    EXPECT_EQ(euro(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = ?"), {cliente}), importo("37"));
+    EXPECT_EQ(euro(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {titoli[1].codice}), importo("1"));
+    QTest::keyClick(v, Qt::Key_Escape);
+
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*ctx().DBazienda));
+}
+
+TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
+    nuovoNegozio();
     // What the template holds is changed in the program's own tables.
     for (const char* voce : {"cpdiva", "aliva"}) {
         QAction* a = mainWindow().voce(QLatin1String(voce));
@@ -543,7 +741,7 @@ TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     files::setAppPathWin(QStringLiteral("C:\\DIZOROZE"));
     registerStartupForms();
     registerCoreCommands(commands());
-    login = avvia();
+    frmLogin* login = avvia();
     ASSERT_NE(login, nullptr);
     entra(login);
     menu("veba");

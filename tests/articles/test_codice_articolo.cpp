@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "articles/codice_articolo.h"
+#include "lookup/lista_modello.h"
 #include "posting/verifica_record.h"
 #include "util/edition.h"
 
@@ -63,15 +64,25 @@ TEST_F(CodiceArticoloTest, OtherCodeSharedByTwoArticlesOpensTheListAndKeepsTheCh
     // An article whose own code is the typed text too: the choice made in the list stands.
     articolo(QStringLiteral("DUP"), QStringLiteral("Articolo col codice DUP"));
     QString titolo;
-    QStringList elenco;
+    QStringList elenco, aDestra;
     allaLista([&](lookup::frmHelpanag& l) {
         titolo = l.windowTitle();
         elenco = righe(l);
         EXPECT_EQ(l.NOMEFORM, QStringLiteral("HELP-ART"));
+        // The figures stand on the right, heading and rows; the texts on the left.
+        lookup::ModelloLista& m = l.modello();
+        for (int c = 0; c < m.columnCount(); ++c) {
+            const bool destra = m.data(m.index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            EXPECT_EQ(destra, bool(m.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight)) << c;
+            if (destra)
+                aDestra << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
         sceglie(1)(l);
     });
     EXPECT_EQ(RICERCACODICEarticolo(QStringLiteral("DUP  "), 2), QStringLiteral("X2(-_)DUP  "));
-    EXPECT_EQ(titolo, QStringLiteral("Archivio Archivio articoli (2 record selezionati)"));
+    // The list names the archive once.
+    EXPECT_EQ(titolo, QStringLiteral("Archivio articoli (2 record selezionati)"));
+    EXPECT_EQ(aDestra, (QStringList{QStringLiteral("Prezzo"), QStringLiteral("Giac.")}));
     EXPECT_EQ(elenco, (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
 
     // Left without a choice: the article code is the answer.

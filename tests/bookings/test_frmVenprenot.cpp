@@ -178,4 +178,42 @@ TEST_F(FinestraPrenot, NavigazioneTraLeOperazioni) {
     EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("305"));
 }
 
+// Enter on a text that is no number opens nothing and says nothing: the shown operation stays
+// and the focus stays in the search box. An empty box and a number of no operation still say so.
+TEST_F(FinestraPrenot, UnTestoCheNonENumeroNonApreNullaESenzaMessaggio) {
+    testata(305, QStringLiteral("VP"));
+    w->TXTTESTricerca->setFocus();
+    scrive(QStringLiteral("305"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEcaricata);
+    const struct {
+        const char* digitato;
+        const char* messaggio; // none: no message at all
+    } casi[] = {
+        {"abc", nullptr},
+        {"7x", nullptr},
+        {"", "Digitare il numero dell'operazione da richiamare e premere Invio."},
+        {"999", "Attenzione: operazione 999 non trovata."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        const bool aperta = w->st.OPERAZIONEcaricata;
+        w->TXTTESTricerca->setFocus();
+        w->TXTTESTricerca->setText(QLatin1String(c.digitato));
+        const qsizetype prima = dlg->messages().size();
+        if (c.messaggio)
+            dlg->expectMsgBox(QLatin1String(c.messaggio), dialogs::vbOK);
+        premi(Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(dlg->messages().size() - prima, c.messaggio ? 1 : 0);
+        EXPECT_EQ(focus(), w->TXTTESTricerca);
+        if (!c.messaggio) {
+            // Nothing else happens: what was shown stays shown.
+            EXPECT_EQ(w->st.OPERAZIONEcaricata, aperta);
+            EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("305"));
+            EXPECT_EQ(w->TXTTESTricerca->text(), QLatin1String(c.digitato));
+        }
+    }
+}
+
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(AltezzeElenco, LaListaEIFiltriHannoLAltezzaDellaFinestra) {
 
 INSTANTIATE_TEST_SUITE_P(Rapporti, AltezzeElenco,
                          ::testing::Values(Caso{"frmSTAscheart", 9090, 0}, Caso{"frmSTArapven", 9090, 0},
-                                           Caso{"frmSTArapporto", 9090, 0}, Caso{"frmSTAinv", 9090, 0},
+                                           Caso{"frmSTArapporto", 9090, 5130}, Caso{"frmSTAinv", 9090, 0},
                                            Caso{"frmSTAsospesi", 8300, 3780}),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.finestra); });
 

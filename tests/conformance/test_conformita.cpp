@@ -231,6 +231,8 @@ bool tastoUltimo(Form* f, int k) {
 QString senzaEffetto(Form* f, int k) {
     if (tastoUltimo(f, k) && kUltimoSenzaEffetto.contains(f->formName()))
         return kUltimoSenzaEffetto.value(f->formName());
+    if (auto* tab = qobject_cast<registries::frmTabella*>(f); tab && k == 11 && QApplication::focusWidget() == tab->txtCodice)
+        return s("F11 nella casella del codice di una tabella: richiama l'ultimo codice inserito solo il suo pulsante");
     return {};
 }
 

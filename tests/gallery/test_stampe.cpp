@@ -24,6 +24,7 @@
 #include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
 #include "orders/stampa_preord.h"
+#include "purchases/ricevuta_carico.h"
 #include "platform/forms.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
@@ -33,6 +34,10 @@
 #include "reports/stampe_schede.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
@@ -217,6 +222,89 @@ QStringList pagineDocumento(const QString& nome, const std::vector<print::Page>&
     return printing::pagine::numerate(nome, p, casella) + printing::pagine::intestazioniRipetute(nome, p, righeDa, casella) +
            printing::pagine::piedeSoloInFondo(nome, p, piede) + printing::campi::dateTronche(nome, p) +
            printing::campi::etichetteSole(nome, p);
+}
+
+// The load's figures as the purchase window hands them to its receipt: `n` rows of two copies
+// at 18,50 less 10, 5 and 2 per cent, 31,00 a row, nothing paid yet.
+QString riepilogoCarico(int n) {
+    const vb::Currency valore = vb::Currency::fromDouble(31.0 * n);
+    purchases::DatiRicevuta d;
+    d.txtartv = QString::number(2 * n);
+    d.txtvalv = vb::Format(valore, S("0.00"));
+    d.txtarto = S("0");
+    d.txtPdiff = d.txtvalv;
+    d.txtartp = S("0");
+    d.txtvalp = S("0,00");
+    d.TXTCOLLI = S("3");
+    d.totaleOperazione = valore;
+    d.imponibile = valore;
+    return purchases::PREPARAriepilogo(d);
+}
+
+// The lists the checks below print in more than one place.
+std::vector<print::Page> registroIva(const QString& registro, int n) {
+    std::vector<accounting::RigaRaggruppata> righe;
+    for (int i = 1; i <= n; ++i)
+        righe.push_back({{S("15-03-24"), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo.left(22), S("1"),
+                          S("FT 2024/00125"), S("15-03-24"), S("  1.850,00"), S("74"), S("    0,00"), S("  1.850,00")}});
+    righe.push_back({{QString(), S("Totali"), QString(), QString(), QString(), S("185.000,00"), QString(), S("0,00"),
+                      S("185.000,00")}});
+    return suRun([&](print::PrintCall& c) {
+        accounting::stampaRegistroIva(c, righe, registro, S("01/01/2024"), S("31/12/2024"));
+    });
+}
+
+// An adoption list of a class in a layout ("SCHEDA": the booking card), of the school named.
+reports::DatiElenco datiElenco(const char* modulo, const QString& scuola) {
+    reports::DatiElenco d;
+    d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
+    d.modulo = d.scheda ? S("V") : S(modulo);
+    d.orizzontale = !d.scheda && modulo[0] == 'O';
+    d.classe = S("3");
+    d.scuola = {QString(), scuola, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+    return d;
+}
+
+std::vector<print::Page> elencoAdottati(const char* modulo, int n) {
+    reports::DatiElenco d = datiElenco(modulo, kNomeLungo);
+    d.note = S("Prenotazioni entro il 30 giugno; consegna a domicilio per ordini superiori a 100 euro, "
+               "buoni scuola e cedole librarie accettati");
+    for (int i = 1; i <= n; ++i)
+        d.righe.push_back({S("9788800000011"), S("CC-9788800000011"), descrizione(i), S("U"), S("AB CD EF"), S("NAC"),
+                           S("1"), S("Italiano grammatica e scrittura"), S("   18,50"), S("Editrice Scolastica Italiana"),
+                           S("Alessandro Manzoni e Collaboratori")});
+    return suRun([&](print::PrintCall& c) { reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST); },
+                 d.orizzontale);
+}
+
+std::vector<print::Page> anagraficaClienti(int n) {
+    std::vector<reports::LineaLista> righe;
+    for (int i = 1; i <= n; ++i) {
+        QStringList celle{kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"), QString(), QString(), QString(),
+                          QString(), S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0'))};
+        righe.push_back({S("C9001"), S("P.Iva 09876543210 - ") + kNomeLungo + S(" - ") + kNomeLungo, celle});
+    }
+    reports::TitoloAnagrafiche t;
+    t.cosa = S("CLI");
+    t.zona = S("Zona Emilia centrale e pianura bolognese --(EC)");
+    t.agente = S("Agente Bianchi Fontana --(AG1)");
+    t.tipo = S("Scuole e istituti");
+    t.provincia = S("BO");
+    t.titoli = {S("Indirizzo"), S("Ragione sociale"), S("Città"), S("Telefono")};
+    t.dettagli = true;
+    return suRun([&](print::PrintCall& c) { reports::STAMPAclfopro(righe, t, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, {}); });
+}
+
+reports::LineaLista articoloLista(int i) {
+    return {S("9788800000011"), S("9788800000011"),
+            {S("CC-9788800000011"), descrizione(i), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
+}
+
+std::vector<print::Page> inventario(int n) {
+    std::vector<reports::LineaLista> righe;
+    for (int i = 1; i <= n; ++i)
+        righe.push_back(articoloLista(i));
+    return suRun([&](print::PrintCall& c) { reports::STAMPAinventario(righe, c.RIGHEintestazione, S("V"), QString()); });
 }
 
 // A layout that prints rows: drawn with `n` rows for each n asked.
@@ -422,9 +510,13 @@ TEST_F(ControlloStampe, Ricevute) {
                               righe(101, S("VF"), S("PR"), n);
                               return stampa(S("RICPRENOT"), S(modulo), S("VENPRE"), 101, riepilogo, true);
                           }});
+    // With the figures the purchase window hands it: the value of the goods loaded is printed.
     layout.push_back({S("Ricevuta di carico"), [=](int n) {
                           righe(201, S("AM"), S("AM"), n);
-                          return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, S("-?1000000150,00"));
+                          return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(n));
+                      },
+                      [](const QString& nome, const std::vector<print::Page>& p) {
+                          return printing::conti::difettiCarico(nome, p) + pagineDocumento(nome, p, 2300, 13600);
                       }});
     layout.push_back({S("DDT a fornitore"), [=](int n) {
                           righe(201, S("AM"), S("AM"), n);
@@ -472,20 +564,7 @@ TEST_F(ControlloStampe, Ricevute) {
 }
 
 TEST_F(ControlloStampe, RegistriEPartitari) {
-    auto registro = [](const QString& r) {
-        return [r](int n) {
-            std::vector<accounting::RigaRaggruppata> righe;
-            for (int i = 1; i <= n; ++i)
-                righe.push_back({{S("15-03-24"), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo.left(22), S("1"),
-                                  S("FT 2024/00125"), S("15-03-24"), S("  1.850,00"), S("74"), S("    0,00"),
-                                  S("  1.850,00")}});
-            righe.push_back({{QString(), S("Totali"), QString(), QString(), QString(), S("185.000,00"), QString(),
-                              S("0,00"), S("185.000,00")}});
-            return suRun([&](print::PrintCall& c) {
-                accounting::stampaRegistroIva(c, righe, r, S("01/01/2024"), S("31/12/2024"));
-            });
-        };
-    };
+    auto registro = [](const QString& r) { return [r](int n) { return registroIva(r, n); }; };
     controlla({S("Registro iva vendite"), registro(S("V"))});
     // The list gives a party name of 22 characters: printed whole, clear of the section column.
     {
@@ -585,24 +664,7 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
                }});
     // The adoption lists' order sheets in every layout, and the booking card.
     for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
-        controlla({S("Elenco adottati %1").arg(S(modulo)), [modulo](int n) {
-                       reports::DatiElenco d;
-                       d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
-                       d.modulo = d.scheda ? S("V") : S(modulo);
-                       d.orizzontale = !d.scheda && modulo[0] == 'O';
-                       d.classe = S("3");
-                       d.scuola = {QString(), kNomeLungo, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
-                       d.note = S("Prenotazioni entro il 30 giugno; consegna a domicilio per ordini superiori a 100 euro, "
-                                  "buoni scuola e cedole librarie accettati");
-                       for (int i = 1; i <= n; ++i)
-                           d.righe.push_back({S("9788800000011"), S("CC-9788800000011"), descrizione(i), S("U"), S("AB CD EF"),
-                                              S("NAC"), S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
-                                              S("Editrice Scolastica Italiana"), S("Alessandro Manzoni e Collaboratori")});
-                       return suRun([&](print::PrintCall& c) {
-                           reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
-                       },
-                                    d.orizzontale);
-                   }});
+        controlla({S("Elenco adottati %1").arg(S(modulo)), [modulo](int n) { return elencoAdottati(modulo, n); }});
     // The teacher consultation's columns, as its window prints them.
     controlla({S("Elenco insegnanti"), [](int n) {
                    std::vector<QStringList> righe;
@@ -705,12 +767,8 @@ TEST_F(ControlloStampe, Rapporti) {
             return suRun([&](print::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
         };
     };
-    auto articolo = [](int i) {
-        return LineaLista{S("9788800000011"), S("9788800000011"),
-                          {S("CC-9788800000011"), descrizione(i), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
-    };
-    controlla({S("Inventario"), suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); },
-                                         articolo)});
+    const auto articolo = articoloLista;
+    controlla({S("Inventario"), inventario});
     controlla({S("Sottoscorta"), suElenco([](const auto& r, const auto& d) { reports::STAMPAsottoscorta(r, d, S("V"), QString()); },
                                           articolo)});
     const QStringList teste{S("Codice"), S("Descrizione"), S("Data"), S("Ope."), S("Tipo"), S("Q.tà"), S("Prezzo"), S("Importo")};
@@ -765,26 +823,7 @@ TEST_F(ControlloStampe, Rapporti) {
                        celle[23] = S("9788800000011");
                        return LineaLista{kNomeLungo, S("VF"), celle};
                    })});
-    controlla({S("Anagrafica clienti"), [](int n) {
-                   std::vector<LineaLista> righe;
-                   for (int i = 1; i <= n; ++i) {
-                       QStringList celle{kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"), QString(),
-                                         QString(), QString(), QString(),
-                                         S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0'))};
-                       righe.push_back({S("C9001"), S("P.Iva 09876543210 - ") + kNomeLungo + S(" - ") + kNomeLungo, celle});
-                   }
-                   reports::TitoloAnagrafiche t;
-                   t.cosa = S("CLI");
-                   t.zona = S("Zona Emilia centrale e pianura bolognese --(EC)");
-                   t.agente = S("Agente Bianchi Fontana --(AG1)");
-                   t.tipo = S("Scuole e istituti");
-                   t.provincia = S("BO");
-                   t.titoli = {S("Indirizzo"), S("Ragione sociale"), S("Città"), S("Telefono")};
-                   t.dettagli = true;
-                   return suRun([&](print::PrintCall& c) {
-                       reports::STAMPAclfopro(righe, t, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, {});
-                   });
-               }});
+    controlla({S("Anagrafica clienti"), anagraficaClienti});
     controlla({S("Clienti scolastico"),
                suElenco(
                    [](const auto& r, const auto& d) {
@@ -945,12 +984,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
     for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
         casi.push_back({S("Elenco adottati %1").arg(S(modulo)),
                         [=]() {
-                            reports::DatiElenco d;
-                            d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
-                            d.modulo = d.scheda ? S("V") : S(modulo);
-                            d.orizzontale = !d.scheda && modulo[0] == 'O';
-                            d.classe = S("3");
-                            d.scuola = {QString(), nome, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+                            reports::DatiElenco d = datiElenco(modulo, nome);
                             for (int i = 0; i < 2; ++i)
                                 d.righe.push_back({codice, S("CC-") + codice, descrizione(1), S("U"), S("AB CD EF"), S("NAC"),
                                                    S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
@@ -1158,8 +1192,123 @@ TEST_F(ControlloStampe, Etichette) {
     for (const auto& [codice, sql] : casi) {
         const std::vector<print::Page> p = etichetta(S(codice), S(sql));
         ASSERT_FALSE(p.empty()) << codice;
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Etichetta_%1.pdf").arg(S(codice))), p);
         for (const QString& d : printing::controllo::difetti(S("Etichetta %1").arg(S(codice)), p))
             ADD_FAILURE() << d.toStdString();
+    }
+}
+
+// --- the same pages whatever faces the machine has ------------------------------------------------
+
+// A print's pages as text: each drawing with its place and, for a text, its face, size, style,
+// colour and the width it measures.
+QStringList comeTesto(const QString& nome, const std::vector<print::Page>& pagine) {
+    static const char* const tipi[] = {"T", "L", "B", "F", "P"};
+    QStringList out;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const print::Page& p = pagine[n];
+        out << nome + S(", pagina ") + QString::number(n + 1) + S(" ") + QString::number(p.width) + S("x") +
+                   QString::number(p.height);
+        for (const print::Item& it : p.items) {
+            QString r = S("  ") + S(tipi[int(it.kind)]) + S(" ") + QString::number(it.x) + S(",") + QString::number(it.y);
+            if (it.kind == print::ItemKind::Text) {
+                const print::Font& f = it.font;
+                r += S(" ") + f.name + S("/") + QString::number(f.size) + (f.bold ? S("b") : QString()) +
+                     (f.italic ? S("i") : QString()) + (f.underline ? S("u") : QString()) + S(" ") + it.color.name() +
+                     S(" '") + it.text + S("' ") + QString::number(print::textWidth(f, it.text), 'f', 4);
+            } else {
+                r += S("-") + QString::number(it.x2) + S(",") + QString::number(it.y2) + S(" ") + it.color.name();
+            }
+            out << r;
+        }
+    }
+    return out;
+}
+
+// A set of the prints: documents, receipts, lists and a label, each over a page turn.
+QStringList stampeCampione() {
+    QStringList out;
+    auto aggiunge = [&](const char* nome, const std::vector<print::Page>& p) { out << comeTesto(S(nome), p); };
+    righe(101, S("VF"), S("VE"), 40);
+    aggiunge("Fattura SN", stampa(S("FATTURA"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"), true));
+    aggiunge("Fattura FD", stampa(S("FATTURA"), S("FD"), S("VENFAT"), 101, S("-?O000000010,00"), true));
+    aggiunge("DDT SN", stampa(S("DDT"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00")));
+    aggiunge("Ricevuta RICVEN SN", stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"), true));
+    righe(201, S("AM"), S("AM"), 40);
+    aggiunge("Ricevuta di carico", stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(40)));
+    aggiunge("Inventario", inventario(80));
+    aggiunge("Anagrafica clienti", anagraficaClienti(60));
+    aggiunge("Registro iva vendite", registroIva(S("V"), 60));
+    aggiunge("Elenco adottati V", elencoAdottati("V", 60));
+    aggiunge("Elenco adottati O", elencoAdottati("O", 40));
+    aggiunge("Etichetta ETIVEN-C", etichetta(S("ETIVEN-C"), S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 101")));
+    return out;
+}
+
+class FacceDiStampa : public ControlloStampe {};
+
+// The set recorded, into the file VELMO_REGISTRA_STAMPE names; its first line says the face the
+// windows take for "Courier New". Run by the test below in a process of its own, under the
+// font environment it tries.
+TEST_F(FacceDiStampa, Registra) {
+    const QString file = qEnvironmentVariable("VELMO_REGISTRA_STAMPE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "solo per FacceDiStampa.LeStessePagineConOgniInsiemeDiCaratteri";
+    QStringList righe = stampeCampione();
+    righe.prepend(S("Courier New sullo schermo: ") + QFontInfo(QFont(S("Courier New"))).family());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(righe.join(u'\n').toUtf8());
+}
+
+// The prints come out the same, text for text, place for place, size for size, under the DejaVu
+// faces alone, under the machine's own faces (where the URW and Noto faces stand in for the
+// layouts' faces once a printing system is installed) and under the machine's faces with the
+// Liberation faces installed beside them and full hinting; the windows keep each one's faces.
+TEST_F(FacceDiStampa, LeStessePagineConOgniInsiemeDiCaratteri) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    // An empty name: the machine's own configuration.
+    auto registra = [&](const QString& ambiente) -> QStringList {
+        const QString file = cartella.filePath(S("stampe-") + ambiente + S(".txt"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (ambiente.isEmpty())
+            env.remove(S("FONTCONFIG_FILE"));
+        else
+            env.insert(S("FONTCONFIG_FILE"), S(VELMO_CARATTERI "/") + ambiente + S(".conf"));
+        env.insert(S("VELMO_REGISTRA_STAMPE"), file);
+        env.insert(S("QT_QPA_PLATFORM"), S("offscreen"));
+        env.remove(S("VELMO_STAMPE_DIR"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {S("--gtest_filter=FacceDiStampa.Registra")});
+        const bool finito = p.waitForFinished(180000);
+        const QString uscita = QString::fromUtf8(p.readAll());
+        EXPECT_TRUE(finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            << ambiente.toStdString() << "\n" << uscita.toStdString();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n');
+    };
+    const QStringList dejavu = registra(S("dejavu"));
+    ASSERT_GT(dejavu.size(), 1000);
+    // The windows take the machine's substitute, never the program's print faces.
+    EXPECT_TRUE(dejavu.front().contains(S(": DejaVu"))) << dejavu.front().toStdString();
+    for (const QString& ambiente : {QString(), S("macchina")}) {
+        SCOPED_TRACE(ambiente.isEmpty() ? "caratteri della macchina" : ambiente.toStdString());
+        const QStringList altre = registra(ambiente);
+        ASSERT_GT(altre.size(), 1000);
+        QStringList diverse;
+        for (qsizetype i = 1; i < std::max(dejavu.size(), altre.size()) && diverse.size() < 20; ++i)
+            if (dejavu.value(i) != altre.value(i))
+                diverse << S("DejaVu:  ") + dejavu.value(i) << S("l'altro: ") + altre.value(i);
+        EXPECT_EQ(dejavu.size(), altre.size());
+        EXPECT_TRUE(diverse.isEmpty()) << altre.front().toStdString() << "\n" << diverse.join(u'\n').toStdString();
+        if (!ambiente.isEmpty())
+            EXPECT_NE(altre.front(), dejavu.front());
     }
 }
 

@@ -35,8 +35,9 @@ static galleria::Voci voci({
          f->Intestazionetabella = articles::intestazioniArticoli();
          f->LUNcampo = articles::larghezzeArticoli();
          f->NOMcampi = campi;
+         f->TIPcampi = articles::tipiArticoli();
          f->RITcampo = 0;
-         f->setWindowTitle(QStringLiteral("Archivio articoli"));
+         f->setWindowTitle(articles::didascalia(QStringLiteral("Archivio articoli"), 4));
          f->Load();
          f->show();
          return f;

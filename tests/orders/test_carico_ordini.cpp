@@ -31,6 +31,19 @@ protected:
                     .toLongLong(),
                 codice, fornitore};
     }
+    // The dialog's line of ART2 of FORN1 at VAT 22 %: quantity, price and first discount as typed.
+    static EditorCarico editoreArt2(const char* quantita, const char* prezzo, const char* sconto = "0") {
+        EditorCarico e;
+        e.TXTCODART = QStringLiteral("ART2");
+        e.txtdes = QStringLiteral("Articolo ART2");
+        e.TXTQUA = QLatin1String(quantita);
+        e.TXTQUACOLLI = QStringLiteral("1");
+        e.txtpre = QLatin1String(prezzo);
+        e.sco = {QLatin1String(sconto), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+        e.TXTFOR = QStringLiteral("FORN1");
+        return e;
+    }
     QList<RigaOrdine> righe(const QString& fornitore = QStringLiteral("FORN1"), QDate data = QDate(2024, 3, 15)) {
         db::Recordset rs = purchases::ordiniAperti(db(), fornitore);
         return righeOrdini(db(), rs, QStringLiteral("FORN1"), data, Currency::fromInt(10));
@@ -168,15 +181,7 @@ TEST_F(TestCaricoOrdini, CaricaRiga_rigaEntrataEOrdineInsiemeONiente) {
     d.RECORDcontabile = true;
     purchases::ContabilitaAcquisto c;
     purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, c);
-    EditorCarico e;
-    e.TXTCODART = QStringLiteral("ART2");
-    e.txtdes = QStringLiteral("Articolo ART2");
-    e.TXTQUA = QStringLiteral("3");
-    e.TXTQUACOLLI = QStringLiteral("1");
-    e.txtpre = QStringLiteral("10");
-    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
-    e.TXTFOR = QStringLiteral("FORN1");
+    EditorCarico e = editoreArt2("3", "10");
     SaldoOrdine saldo;
     saldo.trovata = saldo.chiude = true;
     auto fornitore = [&] {
@@ -220,6 +225,59 @@ TEST_F(TestCaricoOrdini, CaricaRiga_rigaEntrataEOrdineInsiemeONiente) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The dialog closed while another workstation holds the archive: the purchase's totals rebuilt
+// from its rows and its entry posted from them go together or not at all. 6 copies at 7,66 less
+// 10 % are 6 x 6,89 = 41,34 of goods and 9,09 of VAT at 22 %, the supplier 50,43; the row alone
+// carried its VAT copy by copy, the rebuilt summary carries it on the total.
+TEST_F(TestCaricoOrdini, ChiusuraDialogo_totaliEdEntrataInsiemeONiente) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F7', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 100"));
+    ordine(QStringLiteral("ART2"), 6, 0);
+    const auto base = posting::verifica::riferimento(db());
+    purchases::DocumentoAcquisto d = documento();
+    d.RECORDcontabile = true;
+    purchases::ContabilitaAcquisto c;
+    purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, c);
+    EditorCarico e = editoreArt2("6", "7,66", "10");
+    SaldoOrdine saldo;
+    saldo.trovata = saldo.chiude = true;
+    int numrig = 0;
+    ASSERT_TRUE(CARICAriga(db(), d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("FORN1"), numrig,
+                           chiave(QStringLiteral("ART2")), Currency::fromInt(6), saldo));
+    auto stato = [&] {
+        return db().scalar(QStringLiteral("SELECT printf('%.4f', TOTALEL) FROM vlm_01t WHERE OPERAZIONE = 100")).toString() +
+               u'/' +
+               db().scalar(QStringLiteral("SELECT printf('%.4f', TOTIVA1) FROM vlm_01i WHERE OPERMAGA = 100")).toString() +
+               u'/' +
+               db().scalar(QStringLiteral("SELECT printf('%.4f', TOTAL(IMPORTODOC)) FROM vlm_01m WHERE OPERMOMA = 100 AND "
+                                          "TIPOMOMA = 'AM' AND TCLIFOR = 'F'"))
+                   .toString();
+    };
+    // The rebuilt figures differ from those the row left: a rebuild without its entry would not add up.
+    const QString dallaRiga = stato();
+    const QString ricostruito = QStringLiteral("41.3400/9.0900/50.4300");
+    ASSERT_NE(dallaRiga, ricostruito);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    db().setBusyTimeout(50);
+    db::DatabasePtr altra = db::Database::open(db().hostPath());
+    altra->beginTrans();
+    altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+    dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                      dialogs::vbOK);
+    purchases::ContabilitaAcquisto prima = c;
+    EXPECT_FALSE(purchases::RICALCOLAeREGISTRAacquisto(db(), d.tabelle, 100, c));
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(stato(), dallaRiga);
+    EXPECT_EQ(c.NUMEROregistrazioni, prima.NUMEROregistrazioni);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    EXPECT_TRUE(purchases::RICALCOLAeREGISTRAacquisto(db(), d.tabelle, 100, c));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), ricostruito);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A rule on rows in force refuses a receipt line from each loading key: neither the row, its
 // stock and figures, the order line nor the sale prices move; within it the line is loaded.
 TEST_F(TestCaricoOrdini, CaricaRiga_unaRegolaSulleRigheValePerOgniTasto) {
@@ -230,15 +288,7 @@ TEST_F(TestCaricoOrdini, CaricaRiga_unaRegolaSulleRigheValePerOgniTasto) {
     d.RECORDcontabile = true;
     purchases::ContabilitaAcquisto contabilita;
     purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, contabilita);
-    EditorCarico e;
-    e.TXTCODART = QStringLiteral("ART2");
-    e.txtdes = QStringLiteral("Articolo ART2");
-    e.TXTQUA = QStringLiteral("3");
-    e.TXTQUACOLLI = QStringLiteral("1");
-    e.txtpre = QStringLiteral("10");
-    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
-    e.TXTFOR = QStringLiteral("FORN1");
+    EditorCarico e = editoreArt2("3", "10");
     const std::array<QString, 5> listini{QStringLiteral("77"), QStringLiteral("0"), QStringLiteral("0"),
                                          QStringLiteral("0"), QStringLiteral("0")};
     SaldoOrdine saldo;

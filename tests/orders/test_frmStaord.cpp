@@ -298,14 +298,12 @@ TEST_F(TestFrmStaord, UnSoloFileTuttoONiente) {
     for (int k : {9, 8}) {
         if (k == 8)
             dlg->expectMsgBox(QStringLiteral("SI VUOLE COMUNQUE CONTINUARE ?"), dialogs::vbYes);
-        dlg->expectMsgBox(QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
-                                         "nell'anagrafica del fornitore.\r\nFornitore FORN2: nessun ordine è stato stampato."),
-                          dialogs::vbOK);
+        const QString messaggio = QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice "
+                                                 "cliente nell'anagrafica del fornitore.");
+        dlg->expectMsgBox(messaggio, dialogs::vbOK);
         f->keyBar()->button(k)->click();
-        // The words of the message stand whole on their line; what follows is a line of its own.
-        EXPECT_EQ(dlg->lastMessage().split(QStringLiteral("\r\n")).first(),
-                  QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
-                                 "nell'anagrafica del fornitore."));
+        // The message as it stands, nothing added to it.
+        EXPECT_EQ(dlg->lastMessage(), messaggio);
     }
     EXPECT_EQ(righeOrdine(), prima);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(SUM(progord), 0) FROM vlm_fo")).toInt(), 0);

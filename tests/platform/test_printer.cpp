@@ -478,6 +478,50 @@ TEST(AdattaColonna, CutsAndWrapsWithinTheColumnByTheFontsMeasures) {
     EXPECT_EQ(print::ADATTAcolonna(f, QString(), 10 * carattere), QStringList{QString()});
 }
 
+// A text read whole where the column lets it: on one line, smaller down to the size allowed; then
+// broken between words over the fewest lines, at the largest size that lets them; a dash between
+// two parts left out where they part; cut only when nothing of that holds it.
+TEST(AdattaColonna, ATextReadsWholeSmallerThenOnMoreLines) {
+    const Font f{QStringLiteral("Courier New"), 10};
+    const double c = textWidth(f, QStringLiteral("M"));
+    const QString iva = QStringLiteral("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
+    struct Caso {
+        QString testo;
+        double colonne;
+        int righe;
+        double minimo;
+        QStringList attese;
+        double corpo;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("Iva 22%"), 20, 2, 8, {QStringLiteral("Iva 22%")}, 10},
+        // 22 letters in the room of 20: 9 points is the largest size below 10 * 20 / 22.
+        {QStringLiteral("Partita Iva 0123456789"), 20, 2, 8, {QStringLiteral("Partita Iva 0123456789")}, 9},
+        {iva, 30, 2, 9, {QStringLiteral("Iva assolta dall'editore art."), QStringLiteral("74 c.1 lett. c DPR 633/72")}, 10},
+        // At 10 points three lines (16 letters in the room of 14): smaller, on two.
+        {QStringLiteral("Distribuzione Libri Scolastici"), 14, 2, 8,
+         {QStringLiteral("Distribuzione"), QStringLiteral("Libri Scolastici")}, 8.5},
+        {QStringLiteral("E-Mail: a@b.it - www.b.it"), 15, 2, 10, {QStringLiteral("E-Mail: a@b.it"), QStringLiteral("www.b.it")}, 10},
+        {QStringLiteral("E-Mail: a@bcde.it - www.b.it"), 17, 2, 10,
+         {QStringLiteral("E-Mail: a@bcde.it"), QStringLiteral("www.b.it")}, 10},
+    };
+    for (const Caso& k : casi) {
+        const RigheColonna r = RIGHEcolonna(f, k.testo, k.colonne * c, k.righe, k.minimo);
+        EXPECT_EQ(r.righe, k.attese) << qPrintable(k.testo);
+        EXPECT_EQ(r.corpo, k.corpo) << qPrintable(k.testo);
+        Font g = f;
+        g.size = r.corpo;
+        for (const QString& riga : r.righe)
+            EXPECT_LE(textWidth(g, riga), k.colonne * c) << qPrintable(riga);
+    }
+    // Too long even so: two lines at the smallest size, the last one cut.
+    const RigheColonna r = RIGHEcolonna(f, iva, 10 * c, 2, 9);
+    EXPECT_EQ(r.corpo, 9);
+    ASSERT_EQ(r.righe.size(), 2);
+    EXPECT_TRUE(iva.startsWith(r.righe[0]));
+    EXPECT_LT(r.righe.join(QString()).size(), iva.size());
+}
+
 // Inside a print the fit reads the widths it has measured before: it must give, over fonts
 // that kern, accents, ligatures, blanks, split surrogates and columns narrower than a letter,
 // the very lines the plain measuring gives, in whatever order the texts come and however many
@@ -688,4 +732,38 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
             EXPECT_LE(fine, k.fine) << k.nome;
         }
     }
+}
+
+// A layout may give a text its column's room (a store "Dp" stands closer to the code after it
+// than a blank), and a type of its own: a size that stands lower, bold; the surface keeps its own.
+TEST(RigaStampata, AGivenRoomKeepsATextAtItsPlaceAndATextMayHaveATypeOfItsOwn) {
+    const Font dieci{QStringLiteral("Courier New"), 10};
+    const long c = long(textWidth(dieci, QStringLiteral("x")));
+    PrintRun run;
+    RunScope scope(run);
+    auto riga = [&](const std::vector<TestoRiga>& testi) {
+        run.MIAimg.Cls();
+        run.MIAimg.font = dieci;
+        STAMPAriga(testi, 500, 100, 11000, 7, 0, QStringLiteral("V"), QString());
+        EXPECT_EQ(run.MIAimg.font, dieci);
+        QStringList visti;
+        for (const Item& it : run.MIAimg.Image().items)
+            visti << QStringLiteral("%1,%2 %3 %4%5").arg(it.x).arg(it.y).arg(it.text).arg(it.font.size).arg(it.font.bold ? "B" : "");
+        return visti;
+    };
+    const QString codice = QStringLiteral("9788800000011");
+    // Less than a blank before the code: without a room of its own the code makes way for "Dp".
+    const QStringList come = {QStringLiteral("100,500 Dp 10"), QStringLiteral("%1,500 %2 10").arg(100 + 2 * c + c / 2).arg(codice)};
+    EXPECT_NE(riga({{QStringLiteral("Dp"), 100}, {codice, 100 + 2 * c + c / 2}}), come);
+    TestoRiga dp{QStringLiteral("Dp"), 100};
+    dp.larghezza = 2 * c + c / 4;
+    EXPECT_EQ(riga({dp, {codice, 100 + 2 * c + c / 2}}), come);
+    TestoRiga sconti{QStringLiteral("10,00 5 2"), 3000};
+    sconti.corpo = 7;
+    sconti.abbassa = 25;
+    TestoRiga omaggio{QStringLiteral("Omaggio"), 5000};
+    omaggio.grassetto = true;
+    EXPECT_EQ(riga({sconti, omaggio, {QStringLiteral("  22,00"), 7000, true}}),
+              (QStringList{QStringLiteral("3000,525 10,00 5 2 7"), QStringLiteral("5000,500 Omaggio 10B"),
+                           QStringLiteral("7000,500   22,00 10")}));
 }

@@ -4,6 +4,8 @@
 #include "platform/printer.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -66,8 +68,40 @@ TEST_F(LarghezzeTesti, AFixedPitchFaceGivesTheShapedWidthOfEveryText) {
                 ASSERT_EQ(print::textWidth(f, t), forma(f, t)) << size << " " << stile << " '" << t.toStdString() << "'";
             }
         }
-    // The prints' face resolves to a fixed-pitch one here: nearly every text took the advance.
+    // The prints' face is the program's own, of one advance: nearly every text took it.
     EXPECT_GT(fisse, 9 * 8 * (testi.size() - 200) + coppie.size());
+}
+
+// Whether a face has one advance is measured: a face of one advance whose tables do not flag it
+// fixed-pitch (Noto Sans Mono, Nimbus Mono PS) takes the shortcut, a proportional face does
+// not. Each face is tried where the machine has it; the prints' own faces always are.
+TEST_F(LarghezzeTesti, AFaceOfOneAdvanceIsFoundByMeasuringIt) {
+    print::installPrintFaces();
+    struct Caso {
+        const char* famiglia;
+        bool unPasso;
+    };
+    const QStringList presenti = QFontDatabase::families();
+    int provate = 0;
+    for (const Caso& c : {Caso{"Liberation Mono", true}, Caso{"Noto Sans Mono", true}, Caso{"Nimbus Mono PS", true},
+                          Caso{"DejaVu Sans Mono", true}, Caso{"Liberation Sans", false}, Caso{"Liberation Serif", false},
+                          Caso{"DejaVu Sans", false}, Caso{"Nimbus Sans", false}}) {
+        if (!presenti.contains(QLatin1String(c.famiglia)))
+            continue;
+        ++provate;
+        for (double punti : {8.5, 9.75, 12.0})
+            for (bool grassetto : {false, true}) {
+                QFont q(QLatin1String(c.famiglia));
+                q.setPixelSize(qRound(punti * print::TwipsPerPoint));
+                q.setBold(grassetto);
+                q.setHintingPreference(QFont::PreferNoHinting);
+                ASSERT_EQ(QFontInfo(q).family(), QLatin1String(c.famiglia));
+                const double passo = print::fixedAdvance(q);
+                EXPECT_EQ(passo > 0, c.unPasso) << c.famiglia << " " << punti << (grassetto ? " grassetto" : "")
+                                                << " (segnata a passo fisso: " << QFontInfo(q).fixedPitch() << ")";
+            }
+    }
+    EXPECT_GE(provate, 3);
 }
 
 TEST_F(LarghezzeTesti, OtherFacesAndCharactersAreShaped) {

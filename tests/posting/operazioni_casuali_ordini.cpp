@@ -100,8 +100,7 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     if (!orders::CARICAriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig, chiave, Currency::fromInt(arrivate), saldo))
         return;
     // The purchase window, once the dialog closed: totals from the rows and the entry again.
-    purchases::RICALCOLAacquisto(db, t, n.numero);
-    purchases::REGISTRAacquisto(db, t, n.numero, conta);
+    purchases::RICALCOLAeREGISTRAacquisto(db, t, n.numero, conta);
 }
 
 void variazioneGiacenza(db::Database& db, const Numeri& x) {

@@ -5,10 +5,12 @@
 #include "platform/context.h"
 #include "posting/blocchi.h"
 #include "posting/saldi.h"
+#include "support/altra_postazione.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -184,6 +186,46 @@ TEST_F(Blocchi, AWindowsLockIsReleasedOnEveryWayOut) {
     dlg->expectMsgBox(kDomanda + QStringLiteral("ROSSI"), dialogs::vbNo);
     EXPECT_FALSE(w3.prende(QStringLiteral("MARIO"), testata, QStringLiteral("vlm_01t")));
     EXPECT_FALSE(w3.attivo());
+}
+
+// A release the archive keeps busy past its retries is not given up, and needs no sign-in: it is
+// kept, without a word to the user, and done when the program closes (or at this workstation's
+// next take or release); a header the user takes again meanwhile stays his.
+TEST_F(Blocchi, AReleaseTheBusyArchiveHoldsBackIsDoneLater) {
+    const TestataBloccabile t50{QStringLiteral("vlm_01t"), 50, QStringLiteral("VF")};
+    const QString mario = QStringLiteral("MARIO");
+    db().setBusyTimeout(50);
+    auto registrato = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi WHERE OPERAZIONE = 50")).toInt();
+    };
+
+    ASSERT_TRUE(PROVAblocco(db(), t50, mario).preso);
+    db::DatabasePtr altra = velmo::testing::altraPostazioneScrive(db().hostPath());
+    EXPECT_FALSE(LIBERAblocco(db(), t50, mario));
+    altra->rollback();
+    EXPECT_EQ(blocco(), "True:MARIO");
+    EXPECT_EQ(rilasciInSospeso(db()), 1);
+    SBLOCCAtutti();
+    EXPECT_EQ(blocco(), "False:");
+    EXPECT_EQ(registrato(), 0);
+    EXPECT_EQ(rilasciInSospeso(db()), 0);
+
+    // Taken again while the kept release is still refused: the later closing leaves it his.
+    ASSERT_TRUE(PROVAblocco(db(), t50, mario).preso);
+    altra = velmo::testing::altraPostazioneScrive(db().hostPath());
+    EXPECT_FALSE(LIBERAblocco(db(), t50, mario));
+    std::thread via([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        altra->rollback();
+    });
+    EXPECT_TRUE(PROVAblocco(db(), t50, mario).preso);
+    via.join();
+    SBLOCCAtutti();
+    EXPECT_EQ(blocco(), "True:MARIO");
+    EXPECT_EQ(registrato(), 1);
+    EXPECT_EQ(rilasciInSospeso(db()), 0);
+    EXPECT_TRUE(LIBERAblocco(db(), t50, mario));
+    dlg->expectAllAnswered(); // the user was never told
 }
 
 TEST_F(Blocchi, TheOtherHeaderTablesCarryTheLockToo) {

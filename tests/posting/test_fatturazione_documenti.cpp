@@ -112,8 +112,8 @@ TEST_F(Fatturazione, VouchersFromBothTablePairsWithAndWithoutReferences) {
     EXPECT_EQ(righe(71), QStringList{"1 ART2|Articolo ART2|VE|N|0|500"});
     EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "N/500");
     EXPECT_EQ(marca(QStringLiteral("vlm_01t"), 71), "N/500");
-    // Moved lines keep their number and remember the voucher.
-    EXPECT_EQ(linee(71), QStringList{"1 ROSSI 71 S"});
+    // Moved lines keep their number and remember the voucher; its own entry stays its own.
+    EXPECT_EQ(linee(71), QStringList{"1 ROSSI 0 S"});
     EXPECT_EQ(linee(500), (QStringList{"2 0103 71 S", "3 ROSSI 71 N"}));
 
     // Without references: only the rows.

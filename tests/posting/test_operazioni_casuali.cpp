@@ -684,8 +684,7 @@ protected:
     }
 
     void lasciaRigheAcquisto(DocAcquisto& a) {
-        purchases::RICALCOLAacquisto(db(), a.d.tabelle, a.d.operazione);
-        purchases::REGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta);
+        purchases::RICALCOLAeREGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta);
     }
 
     void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {

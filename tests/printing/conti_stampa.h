@@ -191,6 +191,25 @@ inline QStringList difettiRighe(const QString& layout, const std::vector<print::
     return out;
 }
 
+// The stock-load receipt: its rows hold their figures, their quantities sum to "Totale Q.tà",
+// and the last page's foot prints the value of the goods loaded ("Carico", its "Importo") that
+// their amounts sum to.
+inline QStringList difettiCarico(const QString& layout, const std::vector<print::Page>& pagine) {
+    const Righe g{2300, 13500, {5000, 5950}, {5950, 7100}, {7500, 8150}, {8150, 8800}, {-1, -1}};
+    QStringList out = difettiRighe(layout, pagine, g, {{Somma::Quantita, QStringLiteral("Totale Q.tà")}});
+    if (pagine.empty()) return out;
+    QStringList letti;
+    const Letto l = leggiRighe(layout, pagine, g, letti);
+    const double colonna[2] = {1000, 2400};
+    const auto valore = nella(cifre::testi(pagine.back()), 14100, 14400, colonna);
+    if (!valore)
+        out << QStringLiteral("%1: il valore caricato (\"Carico\", \"Importo\") non si legge").arg(layout);
+    else if (!cifre::pari(*valore, l.importi, l.righe))
+        out << QStringLiteral("%1: le righe sommano %2, il valore caricato stampa %3")
+                   .arg(layout, cifre::euro(l.importi), cifre::euro(*valore));
+    return out;
+}
+
 // Every figure of a printed sales document that does not add up, named with the layout, the
 // page and the figures.
 inline QStringList difetti(const QString& layout, const QString& modulo, const std::vector<print::Page>& pagine,

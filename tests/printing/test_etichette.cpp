@@ -70,12 +70,12 @@ TEST_F(Etichette, DocumentLabelWithSenderRecipientDestinationAndNotes) {
     });
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
-    // The sender's last line, at the recipient caption's height, ran into it at 14 points: it
-    // prints whole in a smaller type, ending before X 6000.
+    // The sender's last line, at the recipient caption's height, prints whole ending before
+    // X 6000 (in a smaller type where 14 points would run into the caption).
     print::Page pagina = jobs[0].pages[0];
     for (print::Item& it : pagina.items)
         if (it.text == QStringLiteral("E-M@il: info@norvane.it - www.norvane.it")) {
-            EXPECT_LT(it.font.size, 14);
+            EXPECT_LE(it.font.size, 14);
             EXPECT_LE(it.x + print::textWidth(it.font, it.text), 6000);
             it.font.size = 14;
         }
@@ -93,6 +93,53 @@ TEST_F(Etichette, DocumentLabelWithSenderRecipientDestinationAndNotes) {
                        {{50, 3150}, "Destinazione diversa"},
                        {{50, 3500}, "Consegna al magazzino"},
                        {{50, 4000}, "Fragile"}}));
+}
+
+// A name or an address longer than its line, and a sender's e-mail and web line longer than
+// the room left of the recipient, print whole: a smaller type first, then a second line, 350
+// twips lower, the lines after it moving down; where the e-mail and web line breaks, the dash
+// between them is left out.
+TEST_F(Etichette, LongNamesAndTheSendersLinesPrintWhole) {
+    const QString nome = QStringLiteral("Istituto Comprensivo Statale \"Leonardo da Vinci\" di San Giovanni in Persiceto");
+    const QString via =
+        QStringLiteral("Via dei Mille 1234/B, ingresso dal cortile interno della scuola media, secondo cancello a destra");
+    db->execute(QStringLiteral("UPDATE vlm_cl SET RAGSOC = ?, VIA = ? WHERE CODICE = 'C1'"), {nome, via});
+    db->execute(QStringLiteral("UPDATE vlm_ditt SET EMAIL = 'amministrazione@libreriadelcorso-persiceto.it', "
+                               "INTERNET = 'www.libreriadelcorso-persiceto.it'"));
+    auto rs = codice(QStringLiteral("C1"));
+    etichetta(QStringLiteral("ANAG-CL"), rs, [&](frmAnteprima& w) {
+        w.TXTNOTETI->setText(QStringLiteral("Fragile"));
+        w.Command3->click();
+        w.Command1->click();
+    });
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::Page& p = jobs[0].pages[0];
+    QStringList destinatario, mittente;
+    std::vector<int> yDestinatario;
+    for (const print::Item& it : p.items) {
+        if (it.kind != print::ItemKind::Text) continue;
+        EXPECT_FALSE(it.text.endsWith(u'-') || it.text.startsWith(u'-')) << it.text.toStdString();
+        const double fine = it.x + print::textWidth(it.font, it.text);
+        if (it.x == 6000 && it.y > 1800) {
+            destinatario << it.text;
+            yDestinatario.push_back(it.y);
+            EXPECT_LE(fine, p.width - 100) << it.text.toStdString();
+        } else if (it.x == 50 && it.y >= 1450 && it.y < 3000) {
+            mittente << it.text;
+            EXPECT_LE(fine, 5900) << it.text.toStdString();
+        }
+    }
+    ASSERT_EQ(destinatario.size(), 5) << destinatario.join(u'|').toStdString();
+    EXPECT_EQ(destinatario[0] + QLatin1Char(' ') + destinatario[1], nome);
+    EXPECT_EQ(destinatario[2] + QLatin1Char(' ') + destinatario[3], via);
+    EXPECT_EQ(destinatario[4], QStringLiteral("00123 Roma -RM"));
+    EXPECT_EQ(yDestinatario, (std::vector<int>{2150, 2500, 2850, 3200, 3550}));
+    // The phone line, then the e-mail and the web address on a line each.
+    EXPECT_EQ(mittente, (QStringList{QStringLiteral("Tel: 06 1234 -Fax: 06 5678"),
+                                     QStringLiteral("E-M@il: amministrazione@libreriadelcorso-persiceto.it"),
+                                     QStringLiteral("www.libreriadelcorso-persiceto.it")}));
+    // The notes 500 below the town line.
+    EXPECT_EQ(test::items(p).constLast(), QStringLiteral("T 50,4050 TIMES NEW ROMAN/14 'Fragile'"));
 }
 
 TEST_F(Etichette, CodedDestinationLongTextAndGenericCustomer) {

@@ -289,12 +289,57 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
     const print::Item* vettore = at(p, S("Rapido srl - Via Roma 2 00100 Roma            - Firma____________________________"));
     ASSERT_TRUE(vettore);
     EXPECT_EQ(vettore->y, 14980);
-    EXPECT_GE(vettore->x, 1000);
+    // The carrier's line at the form's X 1000, after its caption in Times New Roman; a wider
+    // caption face would move it no further than half a blank clear of the caption.
+    const print::Item* didascalia = at(p, S("Vettore:"));
+    ASSERT_TRUE(didascalia);
+    const double fine = didascalia->x + print::textWidth(didascalia->font, S("Vettore:"));
+    const double mezzo = std::min(print::textWidth(didascalia->font, S(" ")), print::textWidth(vettore->font, S(" "))) / 2;
+    if (fine + mezzo <= 1000) {
+        EXPECT_EQ(vettore->x, 1000);
+    } else {
+        EXPECT_GE(vettore->x, fine + mezzo);
+        EXPECT_LE(vettore->x, fine + mezzo + 1);
+    }
+    EXPECT_EQ(controllo::difettiPagina(S("FAC"), 1, p), QStringList());
     EXPECT_EQ(pos(p, S("16/12/2026")), S("100,15500"));
     EXPECT_EQ(pos(p, S("8:30")), S("2500,15500"));
     EXPECT_TRUE(dove(p, S("2 cartoni")).contains(S("4850,15500")));
     EXPECT_FALSE(has(p, S("Importo incassato 10,00")));
     pdf(pages, S("accompagnatoria"), {S("Totale Fattura"), S("Causale di trasporto"), S("Rapido srl")});
+}
+
+TEST_F(Fatture, TheTotalStepsLeftByItsLengthUnderItsCaption) {
+    // The form's box takes a total of four to nine characters 100 twips further left for each
+    // one more; a longer one starts at the box's own X: 8700 on the standard invoice, 8500 on
+    // the accompanying one, whose band stands 900 twips higher.
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    const struct {
+        double totale;
+        const char* testo;
+        long x; // on the standard invoice
+    } casi[] = {{5, "5,00", 9450},          {12.5, "12,50", 9350},          {123.45, "123,45", 9250},
+                {1234.56, "1.234,56", 9050}, {12345.67, "12.345,67", 8950}, {123456.78, "123.456,78", 8700},
+                {1234567.89, "1.234.567,89", 8700}};
+    for (const auto& c : casi) {
+        db->execute(S("UPDATE vlm_01i SET CIVA1 = '74', TOTIMP1 = ?, TOTIVA1 = 0, CIVA2 = '', TOTIMP2 = 0, TOTIVA2 = 0, "
+                      "CIVA4 = '', TOTIMP4 = 0, TOTIVA4 = 0, TOTIMP6 = 0, TOTIVA6 = 0, IMPTRA = 0, IVATRA = 0, IMPESE = 0"),
+                    {c.totale});
+        for (const char* modulo : {"SN", "FA"}) {
+            const bool fa = S(modulo) == QLatin1String("FA");
+            const auto pages = stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+            ASSERT_EQ(pages.size(), 1u) << modulo;
+            const print::Item* t = at(pages[0], S(c.testo));
+            ASSERT_TRUE(t) << modulo << " " << c.testo;
+            EXPECT_EQ(t->x, fa ? c.x - 200 : c.x) << modulo << " " << c.testo;
+            EXPECT_EQ(t->y, fa ? 13800 : 14800) << modulo << " " << c.testo;
+            EXPECT_TRUE(t->font.bold);
+            EXPECT_EQ(t->font.size, 14);
+            EXPECT_EQ(controllo::difettiPagina(S(modulo), 1, pages[0]), QStringList()) << modulo << " " << c.testo;
+            if (S(c.testo) == QLatin1String("123,45"))
+                pdf(pages, fa ? S("totale_accompagnatoria") : S("totale_fattura"), {S("Totale Fattura"), S(c.testo)});
+        }
+    }
 }
 
 TEST_F(Fatture, CompanyLogoTakesThePlaceOfTheCompanyLinesAndStaysInItsCorner) {

@@ -309,6 +309,24 @@ TEST_F(Ricevute, StockLoadReceiptShowsTheSupplierRowsAndTheLoadFigures) {
     EXPECT_EQ(pos(pages[0], S("Mario Rossi")), S("6500,450"));
     EXPECT_EQ(pos(pages[0], S("50100 Firenze")), S("6500,950"));
     EXPECT_EQ(pos(pages[0], S("Tel. 055 1")), S("6500,1200"));
+
+    // A supplier's name longer than the block: whole, smaller and on two lines, what follows
+    // one line lower, everything inside the heading box.
+    const QString lungo = S("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche S.p.A.");
+    db->execute(S("UPDATE vlm_fo SET ragsoc = ? WHERE codice = 'F01'"), {lungo});
+    pages = stampa(S("F01"));
+    ASSERT_FALSE(pages.empty());
+    const print::Item* prima = at(pages[0], S("Distribuzione Libri Scolastici"));
+    const print::Item* seconda = at(pages[0], S("dell'Emilia-Romagna e delle Marche S.p.A."));
+    ASSERT_TRUE(prima && seconda);
+    EXPECT_EQ(pos(pages[0], prima->text), S("6500,450"));
+    EXPECT_EQ(pos(pages[0], seconda->text), S("6500,700"));
+    EXPECT_LT(prima->font.size, 12);
+    for (const print::Item* it : {prima, seconda})
+        EXPECT_LE(it->x + print::textWidth(it->font, it->text), pages[0].width - 520);
+    EXPECT_EQ(pos(pages[0], S("Via Dante 2")), S("6500,950"));
+    EXPECT_EQ(pos(pages[0], S("20100 Milano -MI")), S("6500,1200"));
+    EXPECT_EQ(pos(pages[0], S("Tel. 02 999")), S("6500,1450"));
 }
 
 class RichiestaFiscale : public Ricevute {

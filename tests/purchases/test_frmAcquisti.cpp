@@ -2,6 +2,7 @@
 #include "finestra_prova.h"
 #include "archivio_prova.h"
 
+#include "app/core_commands.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -9,6 +10,7 @@
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "purchases/frmResoMaster.h"
+#include "registries/frmAnagrafica.h"
 #include "sales/frmComodo.h"
 #include "support/temp_drives.h"
 #include "util/commands.h"
@@ -84,10 +86,49 @@ TEST_F(AcquistiTest, ANewInvoiceLoadOpensANumberedWindowWithTheSupplierDocument)
     EXPECT_EQ(f->RIPRESA_OPERAZIONE, "ACQ_ESE");
     EXPECT_TRUE(f->RECORDcontabile);
     EXPECT_EQ(f->txtNfat->text(), "45");
-    EXPECT_EQ(f->txtDfat->text(), "12/03/2026");   // the year as the dialog took it
+    EXPECT_EQ(f->txtDfat->text(), "12/03/26");   // two digits of the year, which read back as 2026
     EXPECT_EQ(f->VNUMdoc, "45");
     EXPECT_EQ(f->DATAoper, QDate(2026, 3, 12));
     EXPECT_EQ(FORMacquistiaperte(), 1);
+}
+
+// A supplier coded from the dialog's "NUOVO FORNITORE" is listed and chosen at once, under the
+// code its window showed: a document refused for a missing number keeps it chosen, it is not
+// coded twice, and the next F11 loads from it.
+TEST_F(AcquistiTest, ASupplierCodedFromTheDialogIsListedAndChosenAtOnce) {
+    app::registerCoreCommands(util::commands());
+    ctx().CODIFICAnumerica = true;
+    auto& d = dialogo<frmAcqMaster>("frmAcqMaster");
+    const int nuovo = d.FORNitori->findText(QStringLiteral("NUOVO FORNITORE"), Qt::MatchStartsWith);
+    ASSERT_GE(nuovo, 0);
+    d.FORNitori->setCurrentIndex(nuovo);
+    d.txtDfat->setText(QStringLiteral("12/03/2026"));
+    QString mostrato;
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo fornitore."),
+                      dialogs::vbYes);
+    dlg->onModal<registries::frmFornitori>(QStringLiteral("frmFornitori"), [&](registries::frmFornitori& f) {
+        mostrato = f.txtCodice->text();
+        f.Txtdescriz->setFocus();
+        f.Txtdescriz->setText(QStringLiteral("Cartiera Nord"));
+        QTest::keyClick(f.Txtdescriz, Qt::Key_F4);
+    });
+    dlg->expectMsgBox(QStringLiteral("Numero fattura non inserito"), dialogs::vbOK);
+    d.CMDF11->click();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(finestre().isEmpty());
+    EXPECT_EQ(mostrato, QStringLiteral("00001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE) FROM vlm_fo WHERE RAGSOC = 'Cartiera Nord'")).toString(),
+              mostrato);
+    EXPECT_GE(d.FORNitori->findText(QStringLiteral("--(00001)"), Qt::MatchEndsWith), 0);
+    EXPECT_TRUE(d.FORNitori->currentText().endsWith(QStringLiteral("--(00001)"))) << d.FORNitori->currentText().toStdString();
+
+    d.txtNfat->setText(QStringLiteral("45"));
+    d.CMDF11->click();
+    dlg->expectAllAnswered();
+    ASSERT_EQ(finestre().size(), 1);
+    EXPECT_EQ(finestre().first()->txtCODcli->text(), QStringLiteral("00001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_fo WHERE RAGSOC = 'Cartiera Nord'")).toInt(), 1);
 }
 
 TEST_F(AcquistiTest, FourPurchaseWindowsAtMostLoadsAndReturnsTogether) {

@@ -4,6 +4,7 @@
 #include "finestra_prova.h"
 #include "archivio_prova.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"
@@ -125,6 +126,9 @@ TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDate
     EXPECT_EQ(f->txtPdatafat->text(), "19/12/26");
     QTest::keyClick(f->txtDfat, Qt::Key_Return);
     EXPECT_EQ(fuoco(), f->txtNfat);
+    // Taken, the date shows two digits of its year, as the footer does.
+    EXPECT_EQ(f->txtDfat->text(), "19/12/26");
+    EXPECT_EQ(f->txtPdatafat->text(), "19/12/26");
     QTest::keyClicks(f->txtNfat, QStringLiteral("A/45"));
     EXPECT_EQ(f->txtPnumfat->text(), "A/45");
     QTest::keyClick(f->txtNfat, Qt::Key_Return);
@@ -141,6 +145,44 @@ TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDate
                           {f->TXTTESTricerca->text()})
                   .toString(),
               "A/45 2026-12-19");
+}
+
+// An operation opened shows the supplier's document dates, in the header and in the footer,
+// with two digits of the year wherever they read back as the same year; a year outside
+// 1930-2029 keeps its four digits, so that it is never read as another. No invoice date shows
+// the impossible date the F4 check refuses.
+TEST_F(CampiAcquisti, TheSupplierDocumentDatesShowTwoDigitsOfTheYearWhereTheyReadBackAlike) {
+    const struct {
+        int numero;
+        QVariant fattura, bolla;
+        const char *txtDfat, *txtDddt;
+    } casi[] = {
+        {5, QDate(2012, 3, 15), QDate(1930, 1, 10), "15/03/12", "10/01/30"},
+        {6, QDate(1925, 3, 15), QDate(2030, 1, 10), "15/03/1925", "10/01/2030"},
+        {7, QVariant(), QDate(2029, 12, 31), "00/00/00", "31/12/29"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.numero);
+        testata(c.numero, QStringLiteral("AM"), QStringLiteral("CM"));
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ?, DATAFAT = ?, BOLLA = 'B1', DATABOLLA = ? WHERE OPERAZIONE = ?"),
+                     {c.fattura.isValid() ? QVariant(QStringLiteral("F1")) : QVariant(), c.fattura, c.bolla, c.numero});
+        frmAcquisti* f = apre();
+        f->TXTTESTricerca->setText(QString::number(c.numero));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_TRUE(f->st.OPERAZIONEaperta);
+        // A masked box without a date shows only its separators.
+        const auto mostrata = [](const QLineEdit* e) { return QString(e->text()).remove(u'/').trimmed().isEmpty() ? QString() : e->text().trimmed(); };
+        EXPECT_EQ(mostrata(f->txtDfat), QLatin1String(c.txtDfat));
+        EXPECT_EQ(mostrata(f->txtDddt), QLatin1String(c.txtDddt));
+        EXPECT_EQ(mostrata(f->txtPdatafat), c.fattura.isValid() ? QLatin1String(c.txtDfat) : QLatin1String(""));
+        EXPECT_EQ(mostrata(f->txtPdataddt), QLatin1String(c.txtDddt));
+        // What is shown reads back as the stored date.
+        if (c.fattura.isValid())
+            EXPECT_EQ(caselle::data(f->txtDfat), c.fattura.toDate());
+        EXPECT_EQ(caselle::data(f->txtDddt), c.bolla.toDate());
+        f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(CampiAcquisti, EnteringTheDeliveryNoteOfAStockLoadLeavesNoNumberButtonAndNoExpenses) {

@@ -113,6 +113,52 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
 }
 
+// The two summary lines under the movements read as the supplier's card: "Tot.avere" the Dare
+// sum (the goods and VAT a load owes), "Tot.dare" the Avere sum (what was paid), and the state
+// with the difference. A return's lines stand in Avere.
+TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
+    using velmo::testing::kCarico;
+    using velmo::testing::kReso;
+    const struct Caso {
+        const velmo::purchases::TabelleAcquisto& t;
+        qint64 numero;
+        const char* pagato;
+        QStringList riepilogo;
+    } casi[] = {
+        {kCarico, 10, nullptr, {"Tot.avere 122,00   Tot.dare 0,00|", " NS CREDITO  |122,00"}},
+        {kCarico, 11, "100", {"Tot.avere 122,00   Tot.dare 100,00|", " NS CREDITO  |22,00"}},
+        {kCarico, 12, "122", {"Tot.avere 122,00   Tot.dare 122,00|", "CHIUSO |0,00"}},
+        {kCarico, 13, "150", {"Tot.avere 122,00   Tot.dare 150,00|", "NS DEBITO  |28,00"}},
+        {kReso, 14, nullptr, {"Tot.avere 0,00   Tot.dare 122,00|", "NS DEBITO  |122,00"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.numero);
+        acquisto(c.t, c.numero);
+        // Each load its own invoice: a payment names it.
+        const QString fattura = QStringLiteral("F%1").arg(c.numero);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ? WHERE OPERAZIONE = ?"), {fattura, c.numero});
+        if (c.pagato) {
+            PagamentoAcquisto p = pagamento(c.pagato);
+            p.txtPnumfat = fattura;
+            ASSERT_TRUE(REGISTRApagamento(db(), c.t, c.numero, p).registrato);
+        }
+        frmAcquisti& f = finestra(c.t, c.numero);
+        f.CARICAmovimenti();
+        const int n = f.MOVImenti->rowCount();
+        ASSERT_GE(n, 2);
+        QStringList riepilogo;
+        for (int r = n - 2; r < n; ++r)
+            riepilogo << f.MOVImenti->item(r, 3)->text() + u'|' +
+                             (f.MOVImenti->item(r, 5) ? f.MOVImenti->item(r, 5)->text() : QString());
+        EXPECT_EQ(riepilogo, c.riepilogo);
+        EXPECT_EQ(f.MOVImenti->item(n - 2, 2)->text(), QStringLiteral("Riepilogo"));
+        f_->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f_ = nullptr;
+    }
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
     db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
     acquisto(velmo::testing::kCarico, 10);

@@ -15,6 +15,7 @@
 #include "purchases/frmAcquisti.h"
 #include "sales/acquisizione.h"
 #include "sales/frmComodo.h"
+#include "support/piani_query.h"
 #include "support/temp_drives.h"
 
 #include <QApplication>
@@ -365,6 +366,68 @@ TEST_F(FinestraRigheTest, NoteLinesAreWrittenAsTextRowsOneAfterTheOther) {
     EXPECT_EQ(f->COrpo->rowCount(), 2);
 }
 
+// A load begun from the entry dialog and given up before anything went into it leaves nothing
+// behind, whichever way it is left: Esc from its rows and its summary, Esc from its header, or
+// the window closed. One with a row stays.
+TEST_F(FinestraRigheTest, ALoadGivenUpBeforeAnythingWentIntoItLeavesNothing) {
+    const auto base = posting::verifica::riferimento(db());
+    auto resta = [&](const QString& numero) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toInt() +
+               db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ?"), {numero}).toInt() +
+               db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {numero}).toInt();
+    };
+    enum class Via { RigheEPiede, Testata, Chiusura };
+    for (Via via : {Via::RigheEPiede, Via::Testata, Via::Chiusura}) {
+        frmAcquisti* f = apreFattura();
+        ASSERT_NE(f, nullptr);
+        const QString numero = f->TXTTESTricerca->text();
+        ASSERT_GT(resta(numero), 0);
+        velmo::testing::RaccoltaIstruzioni raccolta(db());
+        switch (via) {
+        case Via::RigheEPiede:
+            QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+            ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+            raccolta.accendi();
+            QTest::keyClick(f->CMD(0), Qt::Key_Escape);
+            raccolta.spegni();
+            EXPECT_FALSE(f->st.OPERAZIONEaperta);
+            break;
+        case Via::Testata:
+            f->scheda(0);
+            f->ESEGUEtasto(0);
+            EXPECT_FALSE(f->st.OPERAZIONEaperta);
+            break;
+        case Via::Chiusura:
+            f->Unload();
+            break;
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(resta(numero), 0) << int(via);
+        if (via == Via::RigheEPiede) {
+            // It finds what it removes by index on a year's archive.
+            velmo::testing::statisticheArchivioGrande(db());
+            EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(db(), raccolta.istruzioni()), QStringList{});
+            velmo::testing::senzaStatistiche(db());
+        }
+        velmo::testing::chiudeFinestreAcquisti();
+        velmo::testing::contestoFinestraAcquisti();
+    }
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    // With a row written the load is the shop's: it stays.
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    riga(f, "LIB1", "1", "10");
+    f->Unload();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ?"), {numero}).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toInt(), 1);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
@@ -400,6 +463,59 @@ TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     EXPECT_EQ(f->txtcodart->text(), QLatin1String("A0042"));
     EXPECT_EQ(f->Txtdes->text(), QLatin1String("Nuovo"));
     EXPECT_TRUE(f->st.RIGAattiva);
+}
+
+// Two barcodes nobody has, one after the other: the one article editor opens for each with a
+// card of its own (the barcode scanned, a code of its own, nothing of the article before), and
+// each row takes the article just made.
+TEST_F(FinestraRigheTest, TwoNewArticlesInARowEachGetACardOfTheirOwn) {
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    app::registerCoreCommands(util::commands());
+    const QString numero = f->TXTTESTricerca->text();
+    struct Nuovo {
+        const char* ean;
+        const char* descrizione;
+        QString codice;
+    } nuovi[] = {{"9788800000016", "Antologia", {}}, {"9788800000023", "Grammatica", {}}};
+    for (Nuovo& n : nuovi) {
+        f->txtcodart->setText(QLatin1String(n.ean));
+        dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+        dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+            QApplication::setActiveWindow(&a);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(a.ARTICOLOnuovo) << n.ean;
+            EXPECT_EQ(a.Txtbc->text(), QLatin1String(n.ean));
+            EXPECT_TRUE(a.Txtdes->text().isEmpty()) << a.Txtdes->text().toStdString();
+            n.codice = a.TXTCODICE->text();
+            a.Txtdes->setText(QLatin1String(n.descrizione));
+            a.Txtiva->setText(QStringLiteral("22"));
+            QTest::keyClick(&a, Qt::Key_F4);
+            EXPECT_FALSE(a.isLoaded());
+        });
+        EXPECT_TRUE(f->CREAarticolo());
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtcodart->text(), n.codice);
+        EXPECT_EQ(f->Txtdes->text(), QLatin1String(n.descrizione));
+        f->txtqua->setText(QStringLiteral("2"));
+        f->txtpre->setText(QStringLiteral("10"));
+        f->ESEGUEtasto(9);
+        dlg->expectAllAnswered();
+    }
+    ASSERT_NE(nuovi[0].codice, nuovi[1].codice);
+    for (const Nuovo& n : nuovi)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESCRIZ || '|' || BC FROM vlm_art WHERE CODICE = ?"), {n.codice})
+                      .toString(),
+                  QStringLiteral("%1|%2").arg(QLatin1String(n.descrizione), QLatin1String(n.ean)));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE) FROM (SELECT CODICE FROM vlm_01c WHERE OPERAZIONE = ? "
+                                         "ORDER BY NUMRIG)"),
+                          {numero})
+                  .toString(),
+              nuovi[0].codice + u',' + nuovi[1].codice);
+    f->scheda(2);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) {
@@ -708,6 +824,20 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(TEST_ACQU || OPE_ACQU) FROM vlm_01cb WHERE OPERAZIONE = 900"))
                   .toString(),
               QStringLiteral("S%1,S%1").arg(numero));
+    // Invoiced whole, the delivery note waits no longer: opened, it shows "Da fatturare" off.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 900")).toString(),
+              QStringLiteral("N"));
+    {
+        frmAcquisti* n = velmo::testing::apreFinestraAcquisti(false, true);
+        n->TXTTESTricerca->setText(QStringLiteral("900"));
+        n->CARICAoperazione();
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(n->RStesta);
+        EXPECT_EQ(n->txtPnumddt->text(), QStringLiteral("77"));
+        EXPECT_FALSE(n->txtdafatturare->isChecked());
+        n->Unload();
+        QApplication::setActiveWindow(f);
+    }
     // The goods are counted once; the entry follows the rows.
     EXPECT_EQ(giacenza("LIB1"), eur("4"));
     EXPECT_EQ(giacenza("LIB2"), eur("2"));
@@ -745,6 +875,8 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
                                          "FROM vlm_01cb WHERE OPERAZIONE = 900"))
                   .toString(),
               QLatin1String("4N00,2N00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 900")).toString(),
+              QStringLiteral("S"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }

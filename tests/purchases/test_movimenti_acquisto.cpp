@@ -15,20 +15,6 @@ using namespace velmo::testing;
 
 class MovimentiAcquistoTest : public AcquistoPosting {
 protected:
-    PagamentoAcquisto pagamento(const char* importo, const char* tipo = "B") {
-        PagamentoAcquisto p;
-        p.TIPOpagamento = QLatin1String(tipo);
-        p.LISTApaga = QStringLiteral("BONIFICO --(BB)");
-        p.TXTpIMP = QLatin1String(importo);
-        p.txtdesope = QStringLiteral("Bonifico");
-        p.txtdatapag = QStringLiteral("10/03/2024");
-        p.txtCODcli = QStringLiteral("FORN1");
-        p.txtPnumfat = QStringLiteral("F1");
-        p.txtPnumddt = QStringLiteral("D9");
-        p.TIPOdocumento = QStringLiteral("FAT");
-        p.VDATAcar = QDate(2024, 2, 28);
-        return p;
-    }
     static QStringList testi(const MovimentiAcquisto& m) {
         QStringList out;
         for (const sales::RigaMovimento& r : m.righe)
@@ -57,8 +43,8 @@ TEST_F(MovimentiAcquistoTest, OwnLedgerLinesPaymentsAndOtherRegistrationsMakeThe
                             QStringLiteral("210|0302|Carico (iva)|Dare|22,00|210"),
                             QStringLiteral("210|0401|Carico (merce)|Dare|100,00|210"),
                             QStringLiteral("121|0101|Bonifico (cassa)|Avere|100,00|121"),
-                            QStringLiteral("|Riepilogo|Tot.avere 107,00   Tot.dare 122,00|||"),
-                            QStringLiteral("||NS DEBITO  ||15,00|"),
+                            QStringLiteral("|Riepilogo|Tot.avere 122,00   Tot.dare 107,00|||"),
+                            QStringLiteral("|| NS CREDITO  ||15,00|"),
                         }));
     EXPECT_EQ(m.TOTALEdare, eur("122"));
     EXPECT_EQ(m.TOTALEavere, eur("107"));

@@ -1,5 +1,7 @@
 // Goods received into a purchase carry its entry with each row, so a workstation that ends
-// abruptly leaves the purchase whole. One left with rows and stock but not its entry (as an
+// abruptly leaves the purchase whole: the entry follows every row written, changed or taken
+// back, balanced to the cent on the figures the rows make, gaining the levy's line with the
+// first row that brings one and losing it with the last, and a busy archive refuses the row whole. One left with rows and stock but not its entry (as an
 // archive of a version that posted the entry only when the rows page was left) gets it at the
 // next sign-in from the rows, the lock released, and the archive adds up again.
 #include "test_stock_fixture.h"
@@ -7,9 +9,11 @@
 
 #include "counter/banco_ripristino.h"
 #include "platform/context.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "purchases/ripristino_acquisti.h"
+#include "support/altra_postazione.h"
 #include "support/risposte_fisse.h"
 
 #include <QHostInfo>
@@ -20,6 +24,7 @@ namespace velmo::purchases {
 namespace {
 
 using namespace velmo::testing;
+using vb::Currency;
 
 class RipristinoAcquistoTest : public ArchivioMagazzino {
 protected:
@@ -57,6 +62,43 @@ protected:
     }
 
     QString entrata() { return righeContabili(QStringLiteral("WHERE OPERAZIONE = 300")).join(u'|'); }
+
+    // A book at 4% and a box bearing the levy (2 kg), beside LIB1.
+    void articoli() {
+        articolo(QStringLiteral("LIB2"), {}, 0.5, false, QStringLiteral("4"));
+        articolo(QStringLiteral("SCAT"), {}, 2, true, QStringLiteral("22"));
+    }
+
+    // `quantita` copies of `codice` at `prezzo` less `sconto`%, VAT code `iva`, one parcel.
+    RigaAcquisto rigaDi(const char* codice, const char* quantita, const char* prezzo, const char* sconto,
+                        const char* iva) {
+        RigaAcquisto r;
+        r.TXTCODART = QLatin1String(codice);
+        r.TXTQUA = QLatin1String(quantita);
+        r.TXTQUACOLLI = QStringLiteral("1");
+        r.txtpre = QLatin1String(prezzo);
+        r.TXTSCO1 = QLatin1String(sconto);
+        r.Txtiva = QLatin1String(iva);
+        r.txtdes = QStringLiteral("Riga ") + QLatin1String(codice);
+        r.txtfor = QStringLiteral("FORN1");
+        r.txtCODcli = QStringLiteral("FORN1");
+        r.TXTPESOART = posting::testoNumero(Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {QLatin1String(codice)})));
+        r.ARTICOLOconai = QLatin1String(codice) == QLatin1String("SCAT");
+        return r;
+    }
+
+    // Debit and credit of the entry's rows, to the cent.
+    ::testing::AssertionResult bilanciata() {
+        const Currency dare = Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT TOTAL(IMPORTODOC) FROM vlm_01m WHERE OPERAZIONE = 300 AND SEZIONE = 'D'")));
+        const Currency avere = Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT TOTAL(IMPORTODOC) FROM vlm_01m WHERE OPERAZIONE = 300 AND SEZIONE = 'A'")));
+        if (dare == avere)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "dare " << posting::testoNumero(dare).toStdString() << ", avere "
+                                             << posting::testoNumero(avere).toStdString();
+    }
 
     // The lock of the purchase as a process of this machine that no longer runs left it.
     void bloccoAbbandonato(const QString& tabella, qint64 operazione, const QString& tipo) {
@@ -115,6 +157,103 @@ TEST_F(RipristinoAcquistoTest, AReceiptCutShortIsPostedFromItsRowsAndReleasedAtT
     // Nothing is left for the next sign-in.
     counter::RIPRISTINAvenditeinterrotte({RIALLINEAacquisto});
     EXPECT_EQ(dlg->messages().size(), 1);
+}
+
+TEST_F(RipristinoAcquistoTest, TheEntryFollowsEveryRowBalancedToTheCent) {
+    articoli();
+    const auto base = posting::verifica::riferimento(db()); // the fixture's stock has no rows
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), documento().tabelle, 50, true, c); // the window's opening: an entry at 0
+    TotaliAcquisto tot;
+    int numero = 0;
+    auto scrive = [&](RigaAcquisto r) {
+        ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void()> fai;
+        const char* attesa;
+    } passi[] = {
+        // 4 × (10 less 10%) = 36, VAT 22% 7,92.
+        {"a first row", [&] { scrive(rigaDi("LIB1", "4", "10", "10", "22")); },
+         "300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"},
+        // + 5 × 8 = 40 at 4%, VAT 1,60.
+        {"a row of another rate", [&] { scrive(rigaDi("LIB2", "5", "8", "0", "4")); },
+         "300/1 F FORN1 A 85,52|300/2 O 0401 D 76|300/3 O 0302 D 9,52"},
+        // The first row down to 2 copies: 18, VAT 3,96.
+        {"a row changed",
+         [&] {
+             RigaAcquisto r = rigaDi("LIB1", "2", "10", "10", "22");
+             ASSERT_TRUE(SALVAmodificarigaAcquisto(db(), documento(), 1, r, tot).scritta);
+         },
+         "300/1 F FORN1 A 63,56|300/2 O 0401 D 58|300/3 O 0302 D 5,56"},
+        // + 10 at 22%, VAT 2,20, and the levy: 2 kg at 2,5% = 0,05 on a line of its own.
+        {"a row with the levy", [&] { scrive(rigaDi("SCAT", "1", "10", "0", "22")); },
+         "300/1 F FORN1 A 75,81|300/2 O 0401 D 68|300/3 O 0302 D 7,76|300/4 O 0503 D 0,05"},
+        // - 40 and its VAT 1,60.
+        {"a row deleted",
+         [&] { ASSERT_TRUE(STORNArigaAcquisto(db(), documento(), 2, true, tot).eseguito); },
+         "300/1 F FORN1 A 34,21|300/2 O 0401 D 28|300/3 O 0302 D 6,16|300/4 O 0503 D 0,05"},
+        // The levy's row goes, and its line with it.
+        {"the levy's row deleted",
+         [&] { ASSERT_TRUE(STORNArigaAcquisto(db(), documento(), 3, true, tot).eseguito); },
+         "300/1 F FORN1 A 21,96|300/2 O 0401 D 18|300/3 O 0302 D 3,96"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        p.fai();
+        EXPECT_EQ(entrata(), QLatin1String(p.attesa));
+        EXPECT_TRUE(bilanciata());
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+    // Posted anew whole from its header and VAT summary, the entry stays as the rows left it.
+    ContabilitaAcquisto intera;
+    REGISTRAacquisto(db(), documento().tabelle, 50, intera);
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 21,96|300/2 O 0401 D 18|300/3 O 0302 D 3,96"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+TEST_F(RipristinoAcquistoTest, AnEntryThatDoesNotStandAsItsPostingWouldLeaveItIsPostedWhole) {
+    articoli();
+    const auto base = posting::verifica::riferimento(db());
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), documento().tabelle, 50, true, c);
+    // The supplier's invoice number changed on the header since the entry was posted: the row's
+    // posting carries the new number onto every line.
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F10' WHERE OPERAZIONE = 50"));
+    TotaliAcquisto tot;
+    int numero = 0;
+    RigaAcquisto r = rigaDi("LIB1", "4", "10", "10", "22");
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERAZIONE = 300 AND DOCUMENTO = 'F10'")).toInt(), 3);
+    EXPECT_TRUE(bilanciata());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+TEST_F(RipristinoAcquistoTest, ABusyArchiveRefusesTheRowWhole) {
+    articoli();
+    const auto base = posting::verifica::riferimento(db());
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), documento().tabelle, 50, true, c);
+    TotaliAcquisto tot;
+    int numero = 0;
+    RigaAcquisto prima = rigaDi("LIB1", "4", "10", "10", "22");
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), prima, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    const QString stato = istantanea();
+    db().setBusyTimeout(50);
+    db::DatabasePtr altra = altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+    dlg->expectMsgBox(QStringLiteral("riga non registrata (L'archivio è occupato"), dialogs::vbOK);
+    RigaAcquisto r = rigaDi("LIB2", "5", "8", "0", "4");
+    const TotaliAcquisto totPrima = tot;
+    EXPECT_FALSE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(istantanea(), stato);
+    EXPECT_EQ(tot.TXTTOTOPE, totPrima.TXTTOTOPE);
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(FinestraTest, PostcodesGetTheirLeadingZerosBackAndForeignPartiesLongerVat
     struct Caso {
         QVariant cap;
         const char* mostrato;
-    } casi[] = {{185, "00185"}, {1234, "01234"}, {0, "0"}, {QVariant(), ""}, {20121, "20121"}};
+    } casi[] = {{185, "00185"}, {1234, "01234"}, {0, ""}, {QVariant(), ""}, {20121, "20121"}};
     fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"), {{"ISO", "DE"}});
     fornitore(QStringLiteral("F0002"), QStringLiteral("Cartiera"));
     frmFornitori& f = apri(fornitori());

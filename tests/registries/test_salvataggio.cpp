@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "lookup/memoria.h"
 #include "posting/saldi.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -358,7 +359,45 @@ TEST_F(SalvataggioTest, ChangedPartyCarriesNameAndAddressIntoItsDocuments) {
     EXPECT_TRUE(f.RECORDcaricato);
 }
 
-// A new party created with a provisional code takes the automatic code at its save.
+// A customer saved with no postcode stores none and shows none again; an older archive's 0
+// for one is shown empty and stays as it is until the customer is saved.
+TEST_F(SalvataggioTest, ACustomerWithoutAPostcodeStoresNoneAndShowsNone) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"CAP", 20121}});
+    cliente(QStringLiteral("C0002"), QStringLiteral("Verdi"), {{"CAP", 0}});
+    frmClienti& f = apri(clienti());
+    struct Caso {
+        const char* codice;
+        const char* mostrato;
+        const char* digitato;
+        bool nullo;  // stored as none
+        const char* salvato;
+    } casi[] = {
+        {"C0001", "20121", "", true, ""},
+        {"C0001", "", "00144", false, "144"},
+        {"C0001", "00144", "Roma", true, ""},  // no digits at its start: none
+        {"C0002", "", "", true, ""},
+    };
+    for (const Caso& c : casi) {
+        carica(f, QString::fromLatin1(c.codice));
+        ASSERT_TRUE(f.RECORDcaricato) << c.codice;
+        EXPECT_EQ(f.TXTCAP->text(), QString::fromLatin1(c.mostrato)) << c.codice << " " << c.digitato;
+        digita(f, f.TXTCAP, QString::fromLatin1(c.digitato));
+        salva(f);
+        const QVariant v = campo(QStringLiteral("vlm_cl"), QString::fromLatin1(c.codice), QStringLiteral("cap"));
+        EXPECT_EQ(v.isNull(), c.nullo) << c.codice << " " << c.digitato;
+        if (!c.nullo)
+            EXPECT_EQ(v.toString(), QString::fromLatin1(c.salvato));
+    }
+    // Shown only, an older 0 is not written over.
+    cliente(QStringLiteral("C0003"), QStringLiteral("Bianchi"), {{"CAP", 0}});
+    carica(f, QStringLiteral("C0003"));
+    EXPECT_EQ(f.TXTCAP->text(), QString());
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0003"), QStringLiteral("cap")).toString(), QStringLiteral("0"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+}
+
+// With numeric coding a new party is given its number when it is created, and that is the code
+// it is shown and saved with; the company counter goes on from it.
 TEST_F(SalvataggioTest, AutomaticCodesOnAnEmptyAndAFilledRegistry) {
     ctx().CODIFICAnumerica = true;
     struct Caso {
@@ -378,15 +417,14 @@ TEST_F(SalvataggioTest, AutomaticCodesOnAnEmptyAndAFilledRegistry) {
                           dialogs::vbYes);
         tasto(f.txtCodice, Qt::Key_Return);  // Enter in the empty code box: a new party
         ASSERT_TRUE(f.RECORDcaricato);
-        EXPECT_TRUE(f.CODICEprovvisorio);
+        EXPECT_FALSE(f.CODICEprovvisorio);
         EXPECT_TRUE(f.NUOVOinserito);
-        const QString provvisorio = f.txtCodice->text();
-        EXPECT_EQ(provvisorio, c.presenti.isEmpty() ? QStringLiteral("F0001") : QStringLiteral("F001"));
+        EXPECT_EQ(f.txtCodice->text(), QString::fromLatin1(c.atteso));
+        EXPECT_EQ(arc->scalar(QStringLiteral("SELECT ULTIMOFORNITORE FROM vlm_ditt")).toString(), QString::fromLatin1(c.atteso));
         digita(f, f.Txtdescriz, QStringLiteral("Cartiera Nord"));
         salva(f);
-        EXPECT_FALSE(f.CODICEprovvisorio);
         EXPECT_EQ(fo(QString::fromLatin1(c.atteso), "ragsoc"), QStringLiteral("Cartiera Nord"));
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_fo WHERE CODICE = ?"), {provvisorio}), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_fo")), c.presenti.size() + 1);
         EXPECT_EQ(arc->scalar(QStringLiteral("SELECT ULTIMOFORNITORE FROM vlm_ditt")).toString(), QString::fromLatin1(c.atteso));
         // F11 brings back the party just inserted.
         f.CMD(11)->click();
@@ -425,12 +463,13 @@ TEST_F(SalvataggioTest, HandOffModeWritesTheSavedCodeAndCloses) {
     arc->execute(QStringLiteral("UPDATE vlm_ditt SET ULTIMOCLIENTE = '00004'"));
     frmClienti& f = clienti();
     f.DA_DOVE = QStringLiteral("NUOVOCLIENTE");
-    // The activation asks for the VAT number at once; a new one marks the code provisional.
+    // The activation asks for the VAT number at once; the new customer has its number at once.
     dlg->expectInput(QStringLiteral("12345678903"));
     dlg->onModal<frmClienti>(QStringLiteral("frmClienti"), [this](frmClienti& w) {
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(w.RECORDcaricato);
-        EXPECT_TRUE(w.CODICEprovvisorio);
+        EXPECT_FALSE(w.CODICEprovvisorio);
+        EXPECT_EQ(w.txtCodice->text(), QStringLiteral("00005"));
         EXPECT_EQ(w.Txtpiva->text(), QStringLiteral("12345678903"));
         digita(w, w.Txtdescriz, QStringLiteral("Bianchi"));
         digita(w, w.txtcodfisc, QStringLiteral("BNCLRA80A01H501X"));

@@ -208,6 +208,36 @@ TEST_F(TabelleTest, KeysInTheCodeBoxAndInTheDescription) {
     EXPECT_FALSE(f.isLoaded());
 }
 
+// F11 pressed in the code box does nothing, whether the box is empty or holds the code of a new
+// entry being typed: the last code inserted comes back only by the button, or by the key once
+// the description had the focus.
+TEST_F(TabelleTest, F11InTheCodeBoxDoesNothingItsButtonRecallsTheLastCodeInserted) {
+    alt(QStringLiteral("AB"), QStringLiteral("SC"), QStringLiteral("Scatola"));
+    QString chiave = QStringLiteral("AB"), t = QStringLiteral("INS"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(chiave, t, modo, QStringLiteral("SC"));
+    frmTabella& f = tabella("frmAspetto", "AB");
+    for (const char* digitato : {"", "NU"}) {
+        SCOPED_TRACE(digitato);
+        f.txtCodice->setFocus();
+        f.txtCodice->setText(QString::fromLatin1(digitato));
+        tasto(f.txtCodice, Qt::Key_F11);
+        EXPECT_FALSE(f.STATOmodifica);
+        EXPECT_EQ(f.txtCodice->text(), QString::fromLatin1(digitato));
+        EXPECT_TRUE(f.txtCodice->hasFocus());
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'AB'")), 1);
+    f.CMD(11)->click();
+    ASSERT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("SC"));
+    // Back to idle from the description: there the key recalls it.
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    ASSERT_FALSE(f.STATOmodifica);
+    f.Txtdescriz->setFocus();
+    tasto(f.Txtdescriz, Qt::Key_F11);
+    EXPECT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("SC"));
+}
+
 TEST_F(TabelleTest, VatCodeRateIsANumberNotBelowZeroAndTheOtherColumnsAreSaved) {
     frmTabella& f = tabella("frmCodiva", "CI");
     nuovo(f, QStringLiteral("5"));

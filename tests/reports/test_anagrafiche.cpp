@@ -3,6 +3,7 @@
 #include "archivio_report.h"
 
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "reports/anagrafiche_lista.h"
 #include "reports/frmSTAclifor.h"
 #include "reports/reports.h"
@@ -198,6 +199,34 @@ TEST_F(Anagrafiche, PrintedListing) {
     EXPECT_EQ(riepilogoFiltri(t), (QStringList{QStringLiteral("Zona , Pagam. RB"), QString(), QString(),
                                                QStringLiteral("Senza P.iva")}));
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
+}
+
+// A filter line longer than the title block (codes of five letters) prints whole at its place,
+// in a smaller type, inside the heading box; a short one keeps its size.
+TEST_F(Anagrafiche, AFilterLineLongerThanTheTitleBlockPrintsWhole) {
+    TitoloAnagrafiche t;
+    t.cosa = QStringLiteral("CLI");
+    t.zona = QStringLiteral("Emilia centrale --(EMCEN)");
+    t.pagamento = QStringLiteral("Ricevuta bancaria a tre rate --(RIBA3)");
+    t.agente = QStringLiteral("Bianchi Fontana --(AG001)");
+    t.tipo = QStringLiteral("S");
+    t.provincia = QStringLiteral("BO");
+    print::PrintRun run;
+    run.reset();
+    run.A_stavid = QStringLiteral("V");
+    {
+        print::RunScope scope{run};
+        STAMPAclfopro({}, t, QStringList(22, QStringLiteral("Libreria Norvane srl")), QStringLiteral("V"), QString(), {});
+    }
+    ASSERT_TRUE(run.PAGINEanteprima.size() >= 1 && run.PAGINEanteprima[0]);
+    const print::Page& p = *run.PAGINEanteprima[0];
+    const QString prima = QStringLiteral("Zona EMCEN, Pagam. RIBA3, Agente AG001");
+    ASSERT_TRUE(has(p, prima));
+    EXPECT_EQ(pos(p, prima), QStringLiteral("6000,450"));
+    EXPECT_LT(at(p, prima)->font.size, 12);
+    EXPECT_LE(6000 + print::textWidth(at(p, prima)->font, prima), 11230);
+    EXPECT_EQ(pos(p, QStringLiteral("Tipo S, Provincia BO")), QStringLiteral("6000,950"));
+    EXPECT_EQ(at(p, QStringLiteral("Tipo S, Provincia BO"))->font.size, 12);
 }
 
 } // namespace

@@ -442,4 +442,22 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
     EXPECT_TRUE(f.isEnabled());
 }
 
+// Booked articles and coupons are quantities: the summary writes them in the company's quantity
+// format, the amounts with two decimals whatever it is.
+TEST_F(FinestraSospesi, BookedArticlesAndCouponsInTheCompanysQuantityFormat) {
+    const struct {
+        const char *formato, *quantita;
+    } casi[] = {{"0", "3"}, {"0.00", "3,00"}, {"0.0000", "3,0000"}};
+    frmSTAsospesi& f = apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.formato);
+        ctx().FORMATOquantita = QLatin1String(c.formato);
+        elabora(f);
+        ASSERT_TRUE(f.LISTAattiva);
+        const QString q = QLatin1String(c.quantita);
+        EXPECT_EQ(riepilogo(f).mid(1, 3),
+                  (QStringList{s("Articoli prenotati ") + q, s("Cedole ") + q, s("Totale Buoni libro 40,00")}));
+    }
+}
+
 } // namespace

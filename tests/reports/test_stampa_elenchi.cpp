@@ -149,19 +149,36 @@ TEST_F(StampaElenchi, CellsAndAdoptedTotal) {
     // The total 400 below the place of the next row, the notes 400 lower.
     EXPECT_EQ(aY(pagine[0], 3550).at(100), QStringLiteral("Totale adottato € 12,50 (Esclusi i testi consigliati)"));
 
-    // Portrait, every section: titles cut with "..", the sections and flags, no total; a price
-    // wider than its column is printed whole, ending where the column ends.
+    // Portrait, every section: titles followed by "..", the sections and flags, no total; a
+    // price wider than its column is printed whole, ending where the column ends. The title and
+    // the author take the room of their columns: whole where it holds them (smaller first), a
+    // longer one cut where its column ends, the title keeping its ".." and volume.
     dati.modulo = QStringLiteral("VP");
     dati.orizzontale = false;
     dati.sezione.clear();
     dati.righe = {riga(QStringLiteral("LIB1"), QStringLiteral("Grammatica della lingua"), QStringLiteral("AB"),
-                       QStringLiteral("NNN"), QStringLiteral("1234567,5"))};
+                       QStringLiteral("NNN"), QStringLiteral("1234567,5")),
+                  riga(QStringLiteral("LIB2"), QStringLiteral("Grammatica della lingua italiana per la scuola secondaria"),
+                       QStringLiteral("AB"), QStringLiteral("NNN"), QStringLiteral("18,5"), QStringLiteral("III"))};
+    dati.righe[1][10] = QStringLiteral("Alessandro Manzoni e Collaboratori");
     pagine = stampa();
     ASSERT_EQ(pagine.size(), 1u);
     const auto r = aY(pagine[0], 2550);
     EXPECT_EQ(r.at(100), QStringLiteral("ITALIANO"));
-    EXPECT_EQ(r.at(2350), QStringLiteral("Grammatica della lin.."));
-    EXPECT_EQ(r.at(5100), QStringLiteral("Bruno Sa"));
+    EXPECT_EQ(r.at(2350), QStringLiteral("Grammatica della lingua.."));
+    EXPECT_EQ(r.at(5100), QStringLiteral("Bruno Sarti"));
+    const auto lunga = aY(pagine[0], 2750);
+    const QString titolo = lunga.at(2350), autore = lunga.at(5100);
+    // At 7 points the title's column holds 31 letters, the author's 11.
+    EXPECT_EQ(titolo, QStringLiteral("Grammatica della lingua it../II"));
+    EXPECT_EQ(autore.trimmed(), QStringLiteral("Alessandro"));
+    // Each ends a blank before the next column.
+    for (const auto& [x, fine] : {std::pair{2350, 5100}, std::pair{5100, 6200}}) {
+        const print::Item* it = at(pagine[0], lunga.at(x));
+        ASSERT_TRUE(it);
+        EXPECT_LE(it->x + print::textWidth(it->font, it->text), fine - print::textWidth(it->font, QStringLiteral(" ")) + 1)
+            << it->text.toStdString();
+    }
     EXPECT_EQ(r.at(6200), QStringLiteral("EDITRICE "));
     EXPECT_EQ(r.at(7500), QStringLiteral("AB"));
     EXPECT_TRUE(has(pagine[0], QStringLiteral("1234567,50")));

@@ -127,10 +127,11 @@ TEST_F(VenditePeriodo, SyntheticAndDetailedListingsAgree) {
                         {a.qBanco, b.qBanco}, {a.iBanco, b.iBanco}, {a.qAltreDate, b.qAltreDate},
                         {a.iAltreDate, b.iAltreDate}, {a.qTotale, b.qTotale}, {a.iTotale, b.iTotale}})
         EXPECT_EQ(x, y);
-    // One line an article and pass, with the article's totals: whole quantities without zeros.
-    EXPECT_EQ(righe(sintetico).mid(0, 3), (QStringList{"a1|Riga|10/03/2026|  |3|36,60|15,00|7",
-                                                      "a2|Riga|10/03/2026|  |1|12,20|5,00|3",
-                                                      "a2|Riga|10/03/2026|  |1|24,40|15,00|3"}));
+    // One line an article and pass, with the article's totals: its quantity with two decimals
+    // whatever the company's quantity format.
+    EXPECT_EQ(righe(sintetico).mid(0, 3), (QStringList{"a1|Riga|10/03/2026|  |3,00|36,60|15,00|7",
+                                                      "a2|Riga|10/03/2026|  |1,00|12,20|5,00|3",
+                                                      "a2|Riga|10/03/2026|  |1,00|24,40|15,00|3"}));
     EXPECT_EQ(righe(sintetico).mid(3), righe(dettagliato).mid(4));
 }
 
@@ -360,6 +361,57 @@ TEST_F(VenditePeriodo, WindowAndPrint) {
     f.keyBar()->button(5)->click();
     EXPECT_EQ(f.txtdat2->text(), QStringLiteral("01/01/2020"));
     EXPECT_FALSE(f.ELENCOattivo);
+}
+
+// Quantities and stock stand in the company's quantity format, in the lines of both listings
+// and in the analysis: A1 sold 2 and 1 copies, five copies in all, seven in stock. An article's
+// quantity in the synthetic listing keeps at least two decimals.
+TEST_F(VenditePeriodo, QuantitiesAndStockInTheCompanysQuantityFormat) {
+    struct Caso {
+        const char* formato;
+        const char *due, *uno, *totale, *giacenza, *articolo;
+    } casi[] = {
+        {"0", "2", "1", "5", "7", "3,00"},
+        {"0.00", "2,00", "1,00", "5,00", "7,00", "3,00"},
+        {"0.0000", "2,0000", "1,0000", "5,0000", "7,0000", "3,0000"},
+    };
+    frmSTArapven& f = starapven();
+    f.Show();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.formato);
+        ctx().FORMATOquantita = QLatin1String(c.formato);
+        for (bool sintetica : {false, true}) {
+            SCOPED_TRACE(sintetica ? "synthetic" : "detailed");
+            f.chkstasint->setChecked(sintetica);
+            QTest::keyClick(f.txtdat1, Qt::Key_F5);
+            ASSERT_TRUE(f.ELENCOattivo);
+            // Column 4 the quantity, column 7 the stock.
+            QStringList a1, totali;
+            for (const LineaLista& l : righeLista(*f.COrpo)) {
+                if (l.testo == QLatin1String("a1"))
+                    a1 << l.celle.value(3) + QLatin1Char('|') + l.celle.value(6);
+                else if (l.celle.value(0) == QLatin1String("Totali"))
+                    totali << l.celle.value(3);
+            }
+            const QString giacenza = QLatin1String(c.giacenza);
+            if (sintetica)
+                EXPECT_EQ(a1, QStringList{QLatin1String(c.articolo) + QLatin1Char('|') + giacenza});
+            else
+                EXPECT_EQ(a1, (QStringList{QLatin1String(c.due) + QLatin1Char('|') + giacenza,
+                                           QLatin1String(c.uno) + QLatin1Char('|') + giacenza}));
+            EXPECT_EQ(totali, QStringList{QLatin1String(c.totale)});
+            // The print holds the list's figures.
+            if (!sintetica && QLatin1String(c.formato) == QLatin1String("0.00")) {
+                jobs.clear();
+                f.keyBar()->button(9)->click();
+                ASSERT_EQ(jobs.size(), 1u);
+                pdf(jobs[0].pages, QStringLiteral("rapporto_periodico_quantita"),
+                    {QStringLiteral("2,00"), QStringLiteral("1,00"), QStringLiteral("5,00"), QStringLiteral("7,00")});
+            }
+            QTest::keyClick(f.COrpo, Qt::Key_Escape);
+            ASSERT_FALSE(f.ELENCOattivo);
+        }
+    }
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include "sales/acquisizioni.h"
 #include "sales/cambio_cliente.h"
 #include "sales/frmVendite.h"
+#include "sales/frmComodo.h"
 #include "support/archivio_vendite.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -432,6 +434,57 @@ TEST_F(Finestra, AcquisitionsHandTheCandidatesToTheDialogOrSayThereAreNone) {
     EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 122,00"), QStringLiteral("2 O 0501 A 100,00"),
                                        QStringLiteral("3 O 0301 A 22,00")}));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// A delivery voucher invoiced through the acquisition frame and its dialog: its rows go into the
+// invoice, its collection registered apart follows the invoice, and its own entry stays the
+// voucher's, linked to no other operation.
+TEST_F(Finestra, AnInvoicedVoucherKeepsItsOwnEntryAndHandsItsCollectionToTheInvoice) {
+    fattura(7);
+    ctx().CONTOcassa = QStringLiteral("0101");
+    testata(QStringLiteral("vlm_01tb"), 300, QStringLiteral("VF"), QStringLiteral("ROSSI"),
+            QStringLiteral("OPERCO, TESTFATT, FAT, BOLLA, TOTALEL, ARTICV, DATA"),
+            {140, QStringLiteral("S"), QString(), QString(), 61, 1, QDate(2024, 3, 1)});
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, CODIVA, "
+                                "CLIFOR, TCLIFOR, DATAOP, TEST_ACQU, OPE_ACQU, OPEFATDIF) "
+                                "VALUES (300, 'VF', 1, 'ART22', 'Articolo', 'VE', 1, 61, '22', 'ROSSI', 'C', '2024-03-01', 'N', 0, 0)"));
+    riga(140, 1, 300, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("D"), "61");
+    riga(140, 2, 300, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("A"), "50");
+    riga(140, 3, 300, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("A"), "11");
+    riga(141, 1, 300, QStringLiteral("VF"), QStringLiteral("O"), QStringLiteral("0101"), QStringLiteral("D"), "61");
+    riga(141, 2, 300, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "61");
+    const auto base = posting::verifica::riferimento(db());
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->RScorpo = std::make_unique<db::Recordset>(
+        db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 7 ORDER BY NUMRIG")));
+    f->scheda(1);
+    f->APREacquisizioni();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Confermi la fatturazione del/i 1 buoni selezionato/i ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti dell'operazione (data e numero) ?"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+        ASSERT_GE(g.TEstata->rowCount(), 1);
+        g.TEstata_ItemClick(0);
+        g.CMDIVIO_Click();
+    });
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(),
+              QStringLiteral("N7"));
+    db::Recordset m = db().openRecordset(QStringLiteral(
+        "SELECT OPERAZIONE, NUMRIGA, OPERMOMA, EXOPERMOMA FROM vlm_01m WHERE OPERAZIONE IN (140, 141) "
+        "ORDER BY OPERAZIONE, NUMRIGA"));
+    QStringList linee;
+    for (; !m.EOF_(); m.MoveNext())
+        linee << QStringLiteral("%1/%2 %3 %4")
+                     .arg(m[QStringLiteral("OPERAZIONE")].str(), m[QStringLiteral("NUMRIGA")].str(),
+                          m[QStringLiteral("OPERMOMA")].str(), m[QStringLiteral("EXOPERMOMA")].str());
+    EXPECT_EQ(linee, (QStringList{"140/1 300 0", "140/2 300 0", "140/3 300 0", "141/1 7 300", "141/2 7 300"}));
+    // The invoice's entry follows its rows: 100 + 22 and the voucher's 50 + 11.
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 183,00"), QStringLiteral("2 O 0501 A 150,00"),
+                                       QStringLiteral("3 O 0301 A 33,00")}));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(testing::archivioCoerente(db(), &base));
 }
 
 // --- search ------------------------------------------------------------------------------------------

@@ -398,11 +398,47 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
     // Esc back to the header, Esc out of the operation: the next one starts from nothing.
     w->ANAgrafica->setCurrentIndex(0);
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
-    for (QLineEdit* e : {w->Txttotpar, w->txtTOTqua, w->TXTTOTPARPRE, w->TXTTOTOPE})
+    for (QLineEdit* e : {w->Txttotpar, w->txtTOTqua, w->TXTTOTOPE})
         EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty());
     EXPECT_TRUE(w->TXTDATOPE->text().trimmed().isEmpty());
     EXPECT_TRUE(w->TXTSCU->text().isEmpty());
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
+// The booked total is empty while no operation is open, as the window opens, and only a booked
+// copy moves it: a delivery or a gift leaves it as it stands.
+TEST_F(FinestraSaggi, IlTotalePrenotatoSiMuoveSoloConUnaPrenotazione) {
+    EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty());
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    richiama(o);
+    EXPECT_EQ(w->TXTTOTPARPRE->text(), QStringLiteral("0,00"));
+    w->ANAgrafica->setCurrentIndex(1);
+    const struct {
+        const char* codice;
+        Qt::Key tasto;
+        const char* prenotato; // the booked total after the row
+    } righe[] = {
+        {"LIB1", Qt::Key_F9, "0"},     // delivered: the box as it stood
+        {"LIB2", Qt::Key_F4, "20,00"}, // booked at 20
+        {"LIB1", Qt::Key_F6, "20,00"}, // given
+        {"LIB1", Qt::Key_F9, "20,00"},
+    };
+    // What the row total leaves in an empty booked-total box.
+    w->TXTTOTPARPRE->setText(QStringLiteral("0"));
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.codice);
+        articolo(QLatin1String(r.codice));
+        w->txtqua->setText(QStringLiteral("1"));
+        QTest::keyClick(w->txtqua, r.tasto);
+        EXPECT_EQ(w->TXTTOTPARPRE->text(), QLatin1String(r.prenotato));
+    }
+    EXPECT_EQ(w->COrpo->rowCount(), 4);
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+    EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty());
 }
 
 // F5 on the empty header: with no booked copy it says so, a single booked copy is listed to be
