@@ -4,20 +4,22 @@
 //    states of a row (empty, an article taken, its figures typed, the row written, the next
 //    article taken): a click aimed at a box by where it stood lands in it;
 //  - every key caption, label and button text reads whole in every state the walk reaches (the
-//    search state with its working date, the rows, the foot);
-//  - a window closing over a document gives the keyboard back to the box the document left.
+//    search state with its working date, the rows, the foot), and some boxes show the longest
+//    value a shop puts into them;
+//  - a window closing over a document gives the keyboard back to the box the document left, the
+//    receipt summary beside the counter never takes it;
+//  - keys found dead act as their buttons do; a load's dates read in one form per box.
 // VELMO_ASSETTO_FOTO names a folder for a screenshot of each state, to look at.
 #include "guardiano.h"
 #include "passi.h"
 
+#include "accounting/frmInscoge.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/forms.h"
-#include "accounting/frmInscoge.h"
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
 #include "sales/frmVendite.h"
@@ -26,19 +28,16 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QMessageBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
