@@ -308,6 +308,50 @@ TEST(Assetto, Prenotazioni) {
     chiudeTutto(g);
 }
 
+namespace {
+
+// A key as the X server delivers it to the window that has the keyboard.
+void tastoX(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), QString::fromLatin1(nome)}); }
+
+// Clienti opened from the toolbar over the window at work, as a click on its button, and closed
+// with Esc as the X server delivers it: "" when the window is in front again with the keyboard in
+// `campo`, else what went wrong.
+QString clientiSopraEChiusi(Guardiano& g, Form* sotto, QWidget* campo) {
+    app::frmMain* m = app::mainWindowIfAny();
+    auto* barra = m ? m->findChild<QToolBar*>(s("BARRA1")) : nullptr;
+    QAction* clienti = nullptr;
+    for (int i = 1; barra && i <= 20; ++i)
+        if (app::frmMain::chiavePulsante(i) == QLatin1String("CLI"))
+            clienti = m->pulsante(i);
+    if (!clienti)
+        return s("nessun pulsante Clienti nella barra");
+    QTest::mouseClick(barra->widgetForAction(clienti), Qt::LeftButton);
+    calma(g);
+    Form* c = finestra(s("frmClienti"));
+    if (!c || !attendi([&] { return QApplication::focusWidget() && c->isAncestorOf(QApplication::focusWidget()); }))
+        return s("Clienti non prende la tastiera; fuoco in ") + fuoco();
+    for (int volta = 0; volta < 3 && c->isVisible(); ++volta) {
+        tastoX("Escape");
+        calma(g);
+    }
+    if (c->isVisible())
+        return s("Esc non chiude Clienti");
+    if (!attendi([&] { return campo->hasFocus(); }))
+        return s("il fuoco e' in ") + fuoco() + s(" invece che in ") + campo->objectName();
+    if (forms::activeForm() != sotto)
+        return s("la finestra attiva non e' quella di prima");
+    return {};
+}
+
+// The page of a tab control that holds `w` in front, as a click on its tab does.
+void mostraPagina(QWidget* w) {
+    for (QWidget* figlio = w, *p = w->parentWidget(); p; figlio = p, p = p->parentWidget())
+        if (auto* schede = qobject_cast<QTabWidget*>(p); schede && schede->indexOf(figlio) >= 0 && schede->currentWidget() != figlio)
+            schede->setCurrentWidget(figlio);
+}
+
+} // namespace
+
 // A window opened from the toolbar over a document and closed with Esc on the keyboard: the
 // document is in front again with the keyboard in the box it left, its keys alive.
 TEST(FuocoDopoUnaFinestraSopra, IlDocumentoRiprendeIlCampoCheAvevaLasciato) {
@@ -322,49 +366,83 @@ TEST(FuocoDopoUnaFinestraSopra, IlDocumentoRiprendeIlCampoCheAvevaLasciato) {
     calma(g);
     g.siPerDefault = false;
     ASSERT_TRUE(attendi([&] { return f->st.RIGAattiva && f->txtqua->hasFocus(); })) << fuoco().toStdString();
-    // Clienti from the toolbar, as a click on its button.
-    app::frmMain* m = app::mainWindowIfAny();
-    ASSERT_NE(m, nullptr);
-    QAction* clienti = nullptr;
-    for (int i = 1; i <= 20; ++i)
-        if (app::frmMain::chiavePulsante(i) == QLatin1String("CLI"))
-            clienti = m->pulsante(i);
-    ASSERT_NE(clienti, nullptr);
-    auto* barra = m->findChild<QToolBar*>(s("BARRA1"));
-    ASSERT_NE(barra, nullptr);
-    QTest::mouseClick(barra->widgetForAction(clienti), Qt::LeftButton);
-    calma(g);
-    Form* c = finestra(s("frmClienti"));
-    ASSERT_TRUE(c && attendi([&] { return QApplication::focusWidget() && c->isAncestorOf(QApplication::focusWidget()); }))
-        << fuoco().toStdString();
-    // Esc as the X server delivers it to the window that has the keyboard, until Clienti closes.
-    for (int volta = 0; volta < 3 && c->isVisible(); ++volta) {
-        QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
-        calma(g);
-    }
-    ASSERT_FALSE(c->isVisible()) << "Esc non chiude Clienti";
-    ASSERT_TRUE(attendi([&] { return f->txtqua->hasFocus(); })) << "il fuoco e' in " << fuoco().toStdString();
-    EXPECT_EQ(forms::activeForm(), f);
+    const QString esito = clientiSopraEChiusi(g, f, f->txtqua);
+    ASSERT_TRUE(esito.isEmpty()) << esito.toStdString();
     // Its keys act at once: Esc drops the row being entered.
-    QProcess::execute(s("xdotool"), {s("key"), s("Escape")});
+    tastoX("Escape");
     EXPECT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus(); }))
         << "Esc non agisce; fuoco in " << fuoco().toStdString();
     chiudeTutto(g);
 }
 
-namespace {
-
-// A key as the X server delivers it to the window that has the keyboard.
-void tastoX(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), QString::fromLatin1(nome)}); }
-
-// The page of a tab control that holds `w` in front, as a click on its tab does.
-void mostraPagina(QWidget* w) {
-    for (QWidget* figlio = w, *p = w->parentWidget(); p; figlio = p, p = p->parentWidget())
-        if (auto* schede = qobject_cast<QTabWidget*>(p); schede && schede->indexOf(figlio) >= 0 && schede->currentWidget() != figlio)
-            schede->setCurrentWidget(figlio);
+// The same for the other windows a shop works in all day: a load's row, a supplier's record
+// (where the registry's own rule for its activation decides the box), the journal entry's
+// search, an order's article.
+TEST(FuocoDopoUnaFinestraSopra, OgniFinestraDiLavoroRiprendeIlSuoCampo) {
+    preparaCampione();
+    Guardiano g;
+    {
+        SCOPED_TRACE("carico");
+        Form* d = dialogoIngresso("cama", s("frmAcqMaster"));
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(documentoFornitore(d, s("F0001"), true, s("16032024"), s("P-FUOCO")));
+        premi(Qt::Key_F11);
+        purchases::frmAcquisti* f = nullptr;
+        ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+            << visti().toStdString();
+        assesta();
+        scrive(s("QUAD01"));
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && f->txtqua->hasFocus(); })) << fuoco().toStdString();
+        const QString esito = clientiSopraEChiusi(g, f, f->txtqua);
+        EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
+        chiudeTutto(g);
+    }
+    {
+        SCOPED_TRACE("fornitori");
+        ASSERT_TRUE(comando("forn"));
+        calma(g);
+        auto* f = dynamic_cast<registries::frmAnagrafica*>(finestra(s("frmFornitori")));
+        ASSERT_NE(f, nullptr);
+        inCampo(f->txtCodice);
+        scrive(s("F0001"));
+        premi(Qt::Key_Return);
+        calma(g);
+        ASSERT_EQ(f->Txtdescriz->text(), s("Distribuzione Libri Nord")) << visti().toStdString();
+        inCampo(f->Txtemail);
+        calma(g);
+        ASSERT_TRUE(f->Txtemail->hasFocus()) << fuoco().toStdString();
+        // A party just loaded: the registry's own activation puts the keyboard on its code box.
+        const QString esito = clientiSopraEChiusi(g, f, f->txtCodice);
+        EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
+        chiudeTutto(g);
+    }
+    {
+        SCOPED_TRACE("movimento contabile");
+        ASSERT_TRUE(comando("moco"));
+        calma(g);
+        auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
+        ASSERT_NE(f, nullptr);
+        auto* ricerca = f->findChild<QLineEdit*>(s("TXTTESTricerca"));
+        ASSERT_TRUE(ricerca && attendi([&] { return ricerca->hasFocus(); })) << fuoco().toStdString();
+        const QString esito = clientiSopraEChiusi(g, f, ricerca);
+        EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
+        chiudeTutto(g);
+    }
+    {
+        SCOPED_TRACE("ordini");
+        ASSERT_TRUE(comando("insord"));
+        calma(g);
+        Form* f = finestra(s("frmInsordini"));
+        ASSERT_NE(f, nullptr);
+        auto* codice = f->findChild<QLineEdit*>(s("txtcodart"));
+        ASSERT_TRUE(codice && attendi([&] { return codice->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+        const QString esito = clientiSopraEChiusi(g, f, codice);
+        EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
+        chiudeTutto(g);
+    }
 }
 
-} // namespace
 
 // The keys a person found dead where their buttons act: F4 saves a supplier from the agent's
 // combo, as its button does.
