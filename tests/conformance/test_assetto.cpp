@@ -95,6 +95,7 @@ QString testo(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).
 // The longest value a shop puts into some boxes of the document windows, by box.
 const QMap<QString, QString> kValoriLunghi = {
     {s("txtbar"), s("8001234567890")},           // a barcode's 13 digits
+    {s("txtcodart"), s("9788804123458")},        // a book's barcode read into the article's box
     {s("txtPnumddt"), s("123456")},              // the delivery note's number
     {s("txtnumord"), s("ORD 2024/118")},         // the customer's or supplier's order
     {s("txtfidelity1"), s("800123456789012")},   // a fidelity card's 15 characters
