@@ -101,6 +101,10 @@ const QMap<QString, QString> kValoriLunghi = {
     {s("txtfidelity1"), s("800123456789012")},   // a fidelity card's 15 characters
     {s("txtfidelity2"), s("800123456789012")},
     {s("TXTDESCOLLI"), s("12 CARTONI")},         // what the parcels are
+    {s("txtNddt"), s("123456")},                 // a recalled document's references
+    {s("txtDddt"), s("15/03/2024")},
+    {s("txtNfat"), s("123456")},
+    {s("txtDfat"), s("15/03/2024")},
 };
 
 // What a person cannot read whole: a caption or label narrower than its text, a box narrower
