@@ -223,6 +223,30 @@ purchases::frmAcquisti* finestraAcquisti() {
     return trovata;
 }
 
+purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, const QString& dialogo, const QString& fornitore,
+                                      bool ddt, const QString& data, const QString& numero) {
+    Form* d = dialogoIngresso(voce, dialogo);
+    if (!d || !documentoFornitore(d, fornitore, ddt, data, numero))
+        return nullptr;
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    if (!attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        return nullptr;
+    assesta();
+    return f;
+}
+
+bool rigaAcquisto(Guardiano& g, purchases::frmAcquisti* f, const QString& codice, const QString& quantita) {
+    scrive(codice);
+    premi(Qt::Key_Return);
+    if (!attendi([&] { return g.libero() && f->st.RIGAattiva; }))
+        return false;
+    inCampo(f->txtqua);
+    scrive(quantita);
+    premi(Qt::Key_F9);
+    return attendi([&] { return g.libero() && !f->st.RIGAattiva; });
+}
+
 QString archivioDi(const QString& codice, int anno) { return yearend::archivioAnno(codice, anno); }
 
 void creaNegozio(const QString& codice, int anno, const QString& ragsoc) {

@@ -74,6 +74,15 @@ bool documentoFornitore(velmo::Form* dialogo, const QString& codice, bool ddt, c
 velmo::Form* dialogoIngresso(const char* voce, const QString& nome);
 // The purchase window shown, if any.
 velmo::purchases::frmAcquisti* finestraAcquisti();
+// A new document of the supplier from the entry dialog of the menu command `voce` (`dialogo` its
+// name), dated and numbered, opened with F11: the purchase window with the keyboard in its
+// article box, or null.
+velmo::purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, const QString& dialogo,
+                                            const QString& fornitore, bool ddt, const QString& data,
+                                            const QString& numero);
+// A row of the purchase window: the article's code and Enter, the quantity, F9. True when the row
+// is written.
+bool rigaAcquisto(Guardiano& g, velmo::purchases::frmAcquisti* f, const QString& codice, const QString& quantita);
 
 // A new shop as the program creates it (its archive from the program's template: the chart of
 // accounts, the interface, the VAT codes), named in the company list; its first sign-in makes

@@ -248,14 +248,8 @@ void documentoDiVendita(void (*apri)(), const QString& nome) {
 void documentoDiAcquisto(const char* voce, const char* dialogo, const char* fornitore, bool ddt, const QString& nome) {
     preparaCampione();
     Guardiano g;
-    Form* d = dialogoIngresso(voce, s(dialogo));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s(fornitore), ddt, s("16032024"), s("P-") + nome));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, voce, s(dialogo), s(fornitore), ddt, s("16032024"), s("P-") + nome);
+    ASSERT_NE(f, nullptr) << visti().toStdString();
     Cammino c{nome, f};
     statiDellaRiga(c, g);
     premi(Qt::Key_Escape);
@@ -388,14 +382,8 @@ TEST(FuocoDopoUnaFinestraSopra, OgniFinestraDiLavoroRiprendeIlSuoCampo) {
     Guardiano g;
     {
         SCOPED_TRACE("carico");
-        Form* d = dialogoIngresso("cama", s("frmAcqMaster"));
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(documentoFornitore(d, s("F0001"), true, s("16032024"), s("P-FUOCO")));
-        premi(Qt::Key_F11);
-        purchases::frmAcquisti* f = nullptr;
-        ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-            << visti().toStdString();
-        assesta();
+        purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("P-FUOCO"));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
         scrive(s("QUAD01"));
         premi(Qt::Key_Return);
         ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && f->txtqua->hasFocus(); })) << fuoco().toStdString();
@@ -610,21 +598,9 @@ TEST(RiepilogoScontrino, AccantoAlBancoSenzaPrendereLaTastiera) {
 TEST(DateDelCarico, OgniCasellaInUnaSolaForma) {
     preparaCampione();
     Guardiano g;
-    Form* d = dialogoIngresso("cama", s("frmAcqMaster"));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s("F0001"), true, s("16032024"), s("D-DATE")));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
-    scrive(s("QUAD01"));
-    premi(Qt::Key_Return);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
-    inCampo(f->txtqua);
-    scrive(s("2"));
-    premi(Qt::Key_F9);
-    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("D-DATE"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("2"))) << visti().toStdString();
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
     assesta();
@@ -651,7 +627,7 @@ TEST(DateDelCarico, OgniCasellaInUnaSolaForma) {
     calma(g);
     g.siPerDefault = false;
     // Called back: the last delivery-note load of the supplier.
-    d = dialogoIngresso("cama", s("frmAcqMaster"));
+    Form* d = dialogoIngresso("cama", s("frmAcqMaster"));
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(documentoFornitore(d, s("F0001"), true));
     premi(Qt::Key_F7);

@@ -14,7 +14,6 @@
 #include "platform/forms.h"
 #include "platform/mail.h"
 #include "platform/vb.h"
-#include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
 #include "sales/frmVendite.h"
@@ -97,14 +96,8 @@ TEST(PercorsoDdt, IlPannelloArticoloNonSiSpostaDopoLaPrimaRiga) {
 TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
     preparaCampione();
     Guardiano g;
-    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("P-1")));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("16032024"), s("P-1"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
     QStringList posti;
     for (int volta = 0; volta < 2; ++volta) {
         if (volta == 1) {
@@ -225,21 +218,9 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
             mail::impostaCartellaUscita(QString());
         }
     } via;
-    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("B-1")));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
-    scrive(s("QUAD01"));
-    premi(Qt::Key_Return);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
-    inCampo(f->txtqua);
-    scrive(s("1"));
-    premi(Qt::Key_F9);
-    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("16032024"), s("B-1"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
     assesta();
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
