@@ -288,10 +288,10 @@ void tornaAlDocumentoSotto(QMdiSubWindow* chiusa) {
     for (auto it = storia.crbegin(); it != storia.crend() && !sotto; ++it)
         if (*it != chiusa && (*it)->isVisible() && !((*it)->windowState() & Qt::WindowMinimized))
             sotto = *it;
-    if (!sotto) {
-        area->setFocus(Qt::OtherFocusReason);
+    // Nothing beneath: the frame keeps what it had, for the window opened in it again starts
+    // where its load puts the keyboard.
+    if (!sotto)
         return;
-    }
     auto* f = qobject_cast<Form*>(sotto->widget());
     if (!f || !f->isLoaded()) {
         area->setActiveSubWindow(sotto);
