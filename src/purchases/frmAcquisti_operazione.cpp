@@ -59,11 +59,6 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-QString dataBreve(const db::Recordset& r, const char* n, const QString& vuota) {
-    const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : vuota;
-}
-
 // A stored date into its box, as the box's rule shows it; `vuota` where there is none.
 void mostraData(QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
@@ -270,10 +265,10 @@ void frmAcquisti::VISUALIZZAtestata() {
     txtspeese->setText(comeMemorizzato(r, "SPESEESE"));
     txtconai->setText(comeMemorizzato(r, "TCONAI"));
     txtPsco->setText(comeMemorizzato(r, "SCONTO"));
-    TXTDATAINITRA->setText(dataBreve(r, "DATATRASPORTO", QString()));
+    mostraData(TXTDATAINITRA, r, "DATATRASPORTO", QString());
     txtoraINITRA->setText(campo(r, "ORATRASPORTO"));
     TXTTOTPIEDE->setText(txtvalv->text());
-    txtdataord->setText(dataBreve(r, "DATAORD", QString()));
+    mostraData(txtdataord, r, "DATAORD", QString());
     txtnumord->setText(campo(r, "NUMORD"));
     if (!st.NUOVAoperazione) {
         auto voce = [&](QComboBox* k, const char* f, const char* tipo) {

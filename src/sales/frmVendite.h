@@ -220,6 +220,9 @@ public:
     void SALVAdocumento(bool ricalcola);
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();
+    // F4 in a summary field of the foot: the number of the document the window makes confirmed
+    // and the document saved (a delivery note's in a delivery note, as its F4 button does).
+    void confermaNumero();
     void REGISTRApagamento();
     QString LEGGEtipopagamento();
     void CAMBIApagamento();

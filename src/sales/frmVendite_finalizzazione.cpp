@@ -399,6 +399,13 @@ void frmVendite::CONFERMAnumerofattura() {
     SALVAdocumento(false);
 }
 
+void frmVendite::confermaNumero() {
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
+        CONFERMAnumeroddt();
+    else
+        CONFERMAnumerofattura();
+}
+
 void frmVendite::CONFERMAnumeroddt() {
     if (!ASSEGNAnumeroddt(QStringLiteral("FT")))
         return;
