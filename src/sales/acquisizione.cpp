@@ -692,30 +692,12 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
             db::Recordset& corpo = *d.corpo;
             quotaIva(d, corpo, posting::REGISTRAiva::STORNA);
             const QString codice = corpo[QStringLiteral("CODICE")].str();
-            posting::RigaStorno s;
-            s.tipo = d.TIPOdocumento;
+            posting::RigaStorno s =
+                posting::stornoDellaRiga(*d.testata, corpo, d.iva, d.TIPOdocumento, d.DA_DOVE, scontoDefiscalizzato(*d.testata));
             s.tqua = v.tquaScritta;
-            s.codice = codice;
-            s.colli = corpo[QStringLiteral("COLLI")].cur();
-            s.qua = corpo[QStringLiteral("QUA")].cur();
-            posting::prezzoEScontiDi(s, corpo);
-            s.programma = d.DA_DOVE;
             s.tasto = QStringLiteral("F3");
-            s.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
-            s.codiva = corpo[QStringLiteral("CODIVA")].str();
-            s.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
-            s.numper = corpo[QStringLiteral("NUMPER")].str();
-            s.testata = d.testata;
-            s.corpo = d.corpo;
-            s.iva = d.iva;
-            s.modifica = numrig;
-            s.numrig = numrig;
-            s.descriz = corpo[QStringLiteral("DESCRIZ")].str();
-            s.fornit = corpo[QStringLiteral("FORNIT")].str();
-            s.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
             s.tipoVariante = v[C_TIPOARTICOLO].toUpper();
             s.tipof = corpo[QStringLiteral("TIPOF")].str();
-            s.maga = corpo[QStringLiteral("MAGA")].str();
             posting::STORNArecord::STORNAriga(s);
             if (suRiga(*d.corpo, numrig))
                 d.corpo->Delete();
