@@ -23,8 +23,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString codiceDi(const QString& testo) {
-    QString copia = testo.trimmed().toUpper();
-    return util::ESTRAEcodicelista(copia, false);
+    return util::codiceVoce(testo.trimmed());
 }
 
 constexpr int DOMANDA = dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2;

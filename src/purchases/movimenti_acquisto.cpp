@@ -22,11 +22,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QString codiceLista(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
-
 bool uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString ruolo(const QString& conto) {
@@ -173,7 +168,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
                                       "AND TIPO = ?")
                            .arg(testata),
-                       {codiceLista(p.LISTApaga), operazione, t.tipo});
+                       {util::codiceVoce(p.LISTApaga), operazione, t.tipo});
             tr.commit();
             e.riba = true;
             return e;
@@ -193,7 +188,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
         pag.tipo[1] = s("F");
         pag.importo[1] = importo;
         pag.sezione[1] = reso ? s("A") : s("D");
-        const QString conto = codiceLista(p.COnti);
+        const QString conto = util::codiceVoce(p.COnti);
         pag.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
         pag.tipo[2] = s("O");
         pag.importo[2] = importo;

@@ -21,11 +21,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QString codiceLista(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
-
 QString descrizioneLista(const QString& voce) {
     const int p = int(voce.indexOf(QLatin1String(" --(")));
     return p < 0 ? QString() : voce.left(p);
@@ -108,7 +103,7 @@ QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool docu
     if (LISTApaga.isEmpty() || !documentoAperto)
         return {};
     db::Recordset pa = db.openRecordset(s("SELECT DES, C4, C6 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"),
-                                        {codiceLista(LISTApaga)});
+                                        {util::codiceVoce(LISTApaga)});
     if (pa.EOF_())
         return s("C");
     const QString tipo = pa[s("C4")].str().trimmed().toUpper();
@@ -121,7 +116,7 @@ QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool docu
 
 bool pagamentoConBanca(db::Database& db, const QString& voce) {
     const QString tipo =
-        db.scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {codiceLista(voce)}).toString().trimmed().toUpper();
+        db.scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {util::codiceVoce(voce)}).toString().trimmed().toUpper();
     return tipo == QLatin1String("T") || tipo == QLatin1String("B") || tipo == QLatin1String("R");
 }
 
@@ -153,7 +148,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
                                           "AND TIPO = ?")
                                .arg(d.testata()),
-                           {codiceLista(p.LISTApaga), d.operazione, d.TI_PO});
+                           {util::codiceVoce(p.LISTApaga), d.operazione, d.TI_PO});
                 CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
                 t.commit();
                 e.riba = true;
@@ -174,7 +169,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
             inc.tipo[1] = s("C");
             inc.importo[1] = importo;
             inc.sezione[1] = rimborso ? s("D") : s("A");
-            const QString conto = codiceLista(p.Conti);
+            const QString conto = util::codiceVoce(p.Conti);
             inc.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
             inc.tipo[2] = s("O");
             inc.importo[2] = importo;
