@@ -45,21 +45,13 @@ sales::RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate&
     }
     const QString operazione = m[s("OPERAZIONE")].isNull() ? QString() : m[s("OPERAZIONE")].str();
     const QString conto = m[s("CONTO")].str();
-    QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
-    if (!m[s("ORA")].isNull())
-        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
-    QString sezione = m[s("SEZIONE")].str().toUpper();
-    if (sezione == QLatin1String("D"))
-        sezione = altra ? s("Avere") : s("Dare");
-    else if (sezione == QLatin1String("A"))
-        sezione = altra ? s("Dare") : s("Avere");
     const QString chiave = m[s("OPERAZIONE")].isNull() ? s("-1") : operazione;
     sales::RigaMovimento r;
     r.colonne = {operazione,
-                 dataOra,
+                 sales::dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (altra ? s(" (cassa)") : ruolo(conto)),
-                 sezione,
+                 sales::sezioneMovimento(m[s("SEZIONE")].str(), altra),
                  formato2(m[s("IMPORTODOC")].cur()),
                  altra ? m[s("UTENTE")].str().toLower() : m[s("UTENTE")].str(),
                  altra ? chiave.toLower() : chiave};

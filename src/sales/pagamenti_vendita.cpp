@@ -72,20 +72,11 @@ RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDo
     RigaMovimento r;
     const QString operazione = m[s("OPERAZIONE")].isNull() ? QString() : m[s("OPERAZIONE")].str();
     const QString conto = m[s("CONTO")].str();
-    QString dataOra = data.isValid() ? data.toString(s("dd/MM/yy")) : QString();
-    dataOra += s("  ");
-    if (!m[s("ORA")].isNull())
-        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
-    QString sezione = m[s("SEZIONE")].str().toUpper();
-    if (sezione == QLatin1String("D"))
-        sezione = specchio ? s("Avere") : s("Dare");
-    else if (sezione == QLatin1String("A"))
-        sezione = specchio ? s("Dare") : s("Avere");
     r.colonne = {operazione,
-                 dataOra,
+                 dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (specchio ? etichettaFissa : etichetta(conto)),
-                 sezione,
+                 sezioneMovimento(m[s("SEZIONE")].str(), specchio),
                  formato2(m[s("IMPORTODOC")].cur()),
                  m[s("UTENTE")].str().toLower(),
                  m[s("OPERAZIONE")].isNull() ? QString::number(-1) : operazione.toLower()};
@@ -98,6 +89,22 @@ RigaMovimento rigaFissa(const QString& c3, const QString& c4, const QString& c5,
 }
 
 } // namespace
+
+QString dataOraMovimento(const db::Recordset& m, const QDate& data) {
+    QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
+    if (!m[s("ORA")].isNull())
+        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
+    return dataOra;
+}
+
+QString sezioneMovimento(const QString& sezione, bool specchio) {
+    const QString lettera = sezione.toUpper();
+    if (lettera == QLatin1String("D"))
+        return specchio ? s("Avere") : s("Dare");
+    if (lettera == QLatin1String("A"))
+        return specchio ? s("Dare") : s("Avere");
+    return lettera;
+}
 
 QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool documentoAperto, QString& txtdesope) {
     if (LISTApaga.isEmpty() || !documentoAperto)
