@@ -176,15 +176,8 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             return e;
         const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
         posting::ArrayContabili pag;
-        pag.conto[1] = p.txtCODcli;
-        pag.tipo[1] = s("F");
-        pag.importo[1] = importo;
-        pag.sezione[1] = reso ? s("A") : s("D");
         const QString conto = util::codiceVoce(p.COnti);
-        pag.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
-        pag.tipo[2] = s("O");
-        pag.importo[2] = importo;
-        pag.sezione[2] = reso ? s("D") : s("A");
+        posting::righePagamento(pag, p.txtCODcli, s("F"), conto.isEmpty() ? ctx().CONTOcassa : conto, importo, reso);
         posting::Registrazione r;
         r.operMoma = QString::number(operazione);
         r.tipoMoma = t.tipo;

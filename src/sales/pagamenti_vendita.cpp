@@ -172,15 +172,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 return;
             posting::ArrayContabili inc;
             const bool rimborso = p.SEZione.trimmed().toUpper().startsWith(QLatin1Char('A')) || d.notaCredito();
-            inc.conto[1] = p.txtCODcli;
-            inc.tipo[1] = s("C");
-            inc.importo[1] = importo;
-            inc.sezione[1] = rimborso ? s("D") : s("A");
             const QString conto = util::codiceVoce(p.Conti);
-            inc.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
-            inc.tipo[2] = s("O");
-            inc.importo[2] = importo;
-            inc.sezione[2] = rimborso ? s("A") : s("D");
+            posting::righePagamento(inc, p.txtCODcli, s("C"), conto.isEmpty() ? ctx().CONTOcassa : conto, importo, !rimborso);
             posting::Registrazione r;
             r.operMoma = QString::number(d.operazione);
             r.tipoMoma = d.TI_PO;
