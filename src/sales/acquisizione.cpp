@@ -244,6 +244,22 @@ void rileggiDestinazione(Destinazione& d) {
         d.iva->Requery();
 }
 
+// Called from a catch block, on a step that did not go through: a refusal (already told) or an
+// archive error (told here), after which the destination is read again. False for any other
+// exception, which the caller passes on.
+bool passoNonRiuscito(Destinazione& d) {
+    try {
+        throw;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& e) {
+        erroreArchivio(e);
+    } catch (...) {
+        return false;
+    }
+    rileggiDestinazione(d);
+    return true;
+}
+
 } // namespace
 
 QString intestazione(int colonna, bool cons) {
@@ -599,12 +615,9 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
         legame = posting::acquisiti::registra(db, a);
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-        return esito;
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
         return esito;
     }
     if (d.iva)
@@ -642,11 +655,9 @@ void scriveRiferimento(Destinazione& d, const QString& numeroData) {
             return;
         }
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
     }
 }
 
@@ -728,12 +739,9 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
         if (v.legame)
             posting::acquisiti::dimentica(db, v.legame);
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-        return esito;
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
         return esito;
     }
     if (d.iva)
