@@ -2,6 +2,7 @@
 
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "posting/sezione_movimento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/pagamenti_vendita.h"
 
@@ -63,7 +64,7 @@ ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& d
         const Currency importo = m[s("IMPORTODOC")].cur();
         const QString operazioneContabile = m[s("OPERAZIONE")].str();
         c.righe.append({{operazioneContabile, sales::dataOraMovimento(m, data), conto,
-                         m[s("DESCRIZIONE")].str() + marcaConto(conto), sales::sezioneMovimento(sezione, false),
+                         m[s("DESCRIZIONE")].str() + marcaConto(conto), posting::sezioneMovimento(sezione, false),
                          formato2(importo), m[s("UTENTE")].str()},
                         operazioneContabile});
         const QString tipo = m[s("TIPOAUTOMATISMO")].str().toUpper();

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
+#include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
@@ -51,7 +52,7 @@ sales::RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate&
                  sales::dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (altra ? s(" (cassa)") : ruolo(conto)),
-                 sales::sezioneMovimento(m[s("SEZIONE")].str(), altra),
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), altra),
                  formato2(m[s("IMPORTODOC")].cur()),
                  altra ? m[s("UTENTE")].str().toLower() : m[s("UTENTE")].str(),
                  altra ? chiave.toLower() : chiave};

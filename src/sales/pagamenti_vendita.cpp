@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
+#include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
@@ -76,7 +77,7 @@ RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDo
                  dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (specchio ? etichettaFissa : etichetta(conto)),
-                 sezioneMovimento(m[s("SEZIONE")].str(), specchio),
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), specchio),
                  formato2(m[s("IMPORTODOC")].cur()),
                  m[s("UTENTE")].str().toLower(),
                  m[s("OPERAZIONE")].isNull() ? QString::number(-1) : operazione.toLower()};
@@ -95,15 +96,6 @@ QString dataOraMovimento(const db::Recordset& m, const QDate& data) {
     if (!m[s("ORA")].isNull())
         dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
     return dataOra;
-}
-
-QString sezioneMovimento(const QString& sezione, bool specchio) {
-    const QString lettera = sezione.toUpper();
-    if (lettera == QLatin1String("D"))
-        return specchio ? s("Avere") : s("Dare");
-    if (lettera == QLatin1String("A"))
-        return specchio ? s("Dare") : s("Avere");
-    return lettera;
 }
 
 QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool documentoAperto, QString& txtdesope) {

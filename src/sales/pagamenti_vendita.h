@@ -53,9 +53,6 @@ struct RigaMovimento {
 // The date column of a movement line, as every document's movements list shows it: the entry
 // date `data` (dd/MM/yy) and, after two spaces, the movement's stored time (hh:mm).
 QString dataOraMovimento(const db::Recordset& m, const QDate& data);
-// The side column: "Dare" and "Avere" for a stored D and A (in either case), swapped where the
-// line reads from the other side (`specchio`); any other letter as stored, upper-cased.
-QString sezioneMovimento(const QString& sezione, bool specchio);
 
 struct Movimenti {
     bool aggiornato = false;  // false: quotes, or no movement at all (the list stays as it was)
