@@ -233,11 +233,6 @@ double numeroIniziale(const QString& testo) {
     return ok ? v : 0.0;
 }
 
-QString codiceVoce(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
-
 void SCRIVEarticolo(const ArticoloDaSalvare& a) {
     auto t = [&](const char* n) { return a.testi.value(QString::fromLatin1(n)); };
     auto sp = [&](const char* n) { return a.spunte.value(QString::fromLatin1(n)); };

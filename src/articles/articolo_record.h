@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "platform/vb.h"
+#include "util/module1.h"
 
 #include <optional>
 #include <vector>
@@ -85,7 +86,7 @@ void SCRIVEarticolo(const ArticoloDaSalvare& a);
 // The first number at the start of a text, read with a point as decimal separator (2,5 -> 2).
 double numeroIniziale(const QString& testo);
 // The code inside a combo entry ("" when it has none).
-QString codiceVoce(const QString& voce);
+using util::codiceVoce;
 
 // A new article's provisional row.
 struct ArticoloProvvisorio {

@@ -45,32 +45,16 @@ Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int n
     rs.richiediRiga(numrigPrenotazione);
     db::Recordset& c = rs.corpo;
     const QString tastoPrenotazione = c[QStringLiteral("TIPOF")].str().toUpper();
-    posting::RigaStorno s;
-    s.tipo = v.TI_PO;
-    s.tqua = c[QStringLiteral("TQUA")].str().toUpper();
-    s.codice = c[QStringLiteral("CODICE")].str();
-    s.colli = c[QStringLiteral("COLLI")].cur();
+    posting::RigaStorno s = posting::stornoDellaRiga(rs.testata, c, &rs.iva, v.TI_PO, v.PRO_GRAMMAMMA, v.SCODEoperazione);
+    s.tqua = s.tqua.toUpper();
     s.qua = quantita;
-    posting::prezzoEScontiDi(s, c);
-    s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tastoPrenotazione;
-    s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
-    s.codiva = c[QStringLiteral("CODIVA")].str();
-    s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     // The copies delivered no longer wait for the supplier: as many as the booking ordered,
     // never more, and never on a line without supplier.
     const Currency ordinata = posting::quantitaOrdinata(c);
     s.quaOrdine = std::min(ordinata, quantita);
-    s.numper = c[QStringLiteral("NUMPER")].str();
-    s.testata = &rs.testata;
-    s.corpo = &rs.corpo;
-    s.iva = &rs.iva;
-    s.modifica = numrigPrenotazione;
-    s.numrig = numrigPrenotazione;
-    s.fornit = c[QStringLiteral("FORNIT")].str();
     s.parte = c[QStringLiteral("CLIFOR")].str();
     s.tipoVariante = tipoArticolo;
-    s.maga = c[QStringLiteral("MAGA")].str();
     posting::STORNArecord::STORNAriga(s);
     if (!s.quaOrdine.isZero()) {
         rs.richiediRiga(numrigPrenotazione);

@@ -2,7 +2,9 @@
 
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "posting/sezione_movimento.h"
 #include "posting/vendita_aperta.h"
+#include "sales/pagamenti_vendita.h"
 
 #include <algorithm>
 
@@ -57,20 +59,13 @@ ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& d
             db.execute(s("UPDATE vlm_01m SET DATAINS = ? WHERE rowid = ?"), {dataOperazione, m[s("riga")].value()});
             data = dataOperazione;
         }
-        QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
-        if (!m[s("ORA")].isNull())
-            dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
         const QString conto = m[s("CONTO")].str();
         const QString sezione = m[s("SEZIONE")].str();
-        QString sezioneTesto = sezione.toUpper();
-        if (sezioneTesto == QLatin1String("A"))
-            sezioneTesto = s("Avere");
-        else if (sezioneTesto == QLatin1String("D"))
-            sezioneTesto = s("Dare");
         const Currency importo = m[s("IMPORTODOC")].cur();
         const QString operazioneContabile = m[s("OPERAZIONE")].str();
-        c.righe.append({{operazioneContabile, dataOra, conto, m[s("DESCRIZIONE")].str() + marcaConto(conto),
-                         sezioneTesto, formato2(importo), m[s("UTENTE")].str()},
+        c.righe.append({{operazioneContabile, sales::dataOraMovimento(m, data), conto,
+                         m[s("DESCRIZIONE")].str() + marcaConto(conto), posting::sezioneMovimento(sezione, false),
+                         formato2(importo), m[s("UTENTE")].str()},
                         operazioneContabile});
         const QString tipo = m[s("TIPOAUTOMATISMO")].str().toUpper();
         const bool pagamento = m[s("TIPORIGA")].str().toUpper() == QLatin1String("P") && tipo != QLatin1String("CV") &&

@@ -23,8 +23,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString codiceDi(const QString& testo) {
-    QString copia = testo.trimmed().toUpper();
-    return util::ESTRAEcodicelista(copia, false);
+    return util::codiceVoce(testo.trimmed());
 }
 
 constexpr int DOMANDA = dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2;
@@ -43,14 +42,7 @@ QString contoPagamento(const QString& COnti, bool bancomat) {
 
 void riempie(posting::ArrayContabili& a, const QString& cliente, const QString& conto, Currency x, bool clienteInAvere) {
     a.azzera();
-    a.conto[1] = cliente;
-    a.tipo[1] = s("C");
-    a.importo[1] = x;
-    a.sezione[1] = clienteInAvere ? s("A") : s("D");
-    a.conto[2] = conto;
-    a.tipo[2] = s("O");
-    a.importo[2] = x;
-    a.sezione[2] = clienteInAvere ? s("D") : s("A");
+    posting::righePagamento(a, cliente, s("C"), conto, x, clienteInAvere);
 }
 
 // The collection entry of slots 1 and 2 (CREAregistrazioneincasso): a new accounting number,

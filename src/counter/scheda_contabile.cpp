@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 
 #include <algorithm>
@@ -35,15 +36,6 @@ QString dataOra(const QDate& data, const db::FieldValue& ora) {
     if (!ora.isNull() && !ora.str().isEmpty())
         t += vb::Format(ora.dateTime(), S("hh:mm"));
     return t;
-}
-
-QString lato(const QString& sezione, bool scambiato) {
-    const QString s = sezione.toUpper();
-    if (s == QLatin1String("A"))
-        return scambiato ? S("Dare") : S("Avere");
-    if (s == QLatin1String("D"))
-        return scambiato ? S("Avere") : S("Dare");
-    return s;
 }
 
 } // namespace
@@ -107,7 +99,7 @@ std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAp
             r.dataOra = dataOra(data, coge[S("ORA")]);
             r.conto = conto;
             r.descrizione = coge[S("DESCRIZIONE")].str() + etichettaConto(conto);
-            r.sezione = lato(sezione, false);
+            r.sezione = posting::sezioneMovimento(sezione, false);
             r.importo = f2(importo);
             r.utente = coge[S("UTENTE")].str();
             if (sezione.toUpper() == QLatin1String("A"))
@@ -179,7 +171,7 @@ std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAp
                 r.conto = legate[S("CONTO")].str();
                 r.descrizione = legate[S("DESCRIZIONE")].str() + S(" (cassa)");
                 const QString sezione = legate[S("SEZIONE")].str();
-                r.sezione = lato(sezione, true);
+                r.sezione = posting::sezioneMovimento(sezione, true);
                 const vb::Currency importo = legate[S("IMPORTODOC")].cur();
                 r.importo = f2(importo);
                 r.utente = legate[S("UTENTE")].str().toLower();

@@ -31,6 +31,17 @@ struct Fattura {
     QString tipo, clifor, tclifor, codiva;
 };
 
+// The receiving invoice read from its header, alike for every kind of invoicing.
+Fattura fatturaDi(const db::Recordset& testata) {
+    Fattura f;
+    f.operazione = testata[S("OPERAZIONE")].toLong();
+    f.tipo = testata[S("TIPO")].str();
+    f.clifor = testata[S("CLIFOR")].str();
+    f.tclifor = testata[S("TCLIFOR")].str();
+    f.codiva = testata[S("CODIVA")].str();
+    return f;
+}
+
 struct Tabelle {
     QString testata, righe;
 };
@@ -355,12 +366,7 @@ private:
 EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& lista, Genere genere, bool riferimenti) {
     EsitoFatturazione esito;
     db::Database& db = *ctx().DBazienda;
-    Fattura f;
-    f.operazione = testata[S("OPERAZIONE")].toLong();
-    f.tipo = testata[S("TIPO")].str();
-    f.clifor = testata[S("CLIFOR")].str();
-    f.tclifor = testata[S("TCLIFOR")].str();
-    f.codiva = testata[S("CODIVA")].str();
+    const Fattura f = fatturaDi(testata);
     try {
         db::Transaction t(db);
         Fatturazione lavoro(db, f, genere, riferimenti);
@@ -414,12 +420,7 @@ EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString&, const QLi
 
 bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& riferimento) {
     db::Database& db = *ctx().DBazienda;
-    Fattura f;
-    f.operazione = testata[S("OPERAZIONE")].toLong();
-    f.tipo = testata[S("TIPO")].str();
-    f.clifor = testata[S("CLIFOR")].str();
-    f.tclifor = testata[S("TCLIFOR")].str();
-    f.codiva = testata[S("CODIVA")].str();
+    const Fattura f = fatturaDi(testata);
     Fatturazione lavoro(db, f, Genere::Differita, true);
     DocumentoLista d;
     d.operazione = ddt;

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/calcolo.h"
 #include "posting/saldi.h"
 
@@ -145,9 +146,7 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
                         ArrayContabili& a, std::optional<qint64> operazione, bool rileggi) {
     if (rileggi && vuoto(rsCoge))
         return QString();
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    db::Database& db = *ctx().DBazienda;
+    db::Database& db = archivioAperto();
     if (rileggi)
         rsCoge.Requery();
     if (rsTesta)

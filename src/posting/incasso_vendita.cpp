@@ -133,14 +133,8 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
             posting::ArrayContabili inc;
-            inc.conto[1] = i.cliente;
-            inc.tipo[1] = QStringLiteral("C");
-            inc.importo[1] = importo;
-            inc.sezione[1] = QStringLiteral("A");
-            inc.conto[2] = i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa;
-            inc.tipo[2] = QStringLiteral("O");
-            inc.importo[2] = importo;
-            inc.sezione[2] = QStringLiteral("D");
+            posting::righePagamento(inc, i.cliente, QStringLiteral("C"), i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa,
+                                    importo, true);
             for (int k = 3; k <= 7; ++k) {
                 inc.tipo[k] = QStringLiteral("C");
                 inc.sezione[k] = QStringLiteral("A");

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/calcolo.h"
 
 #include <QHash>
@@ -16,12 +17,6 @@ using calcolo::Frazione;
 using vb::Currency;
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    return *ctx().DBazienda;
-}
 
 // A VAT code's row of vlm_alt, as far as the rates read it.
 struct RigaCodiceIva {
@@ -56,7 +51,7 @@ RigaCodiceIva rigaCodiceIva(const QString& codice) {
         if (it != righeInMemoria->constEnd())
             return it.value();
     }
-    db::Recordset rs = archivio().openRecordset(
+    db::Recordset rs = archivioAperto().openRecordset(
         QStringLiteral("SELECT C1, C2, C4, N1, N3 FROM vlm_alt WHERE COD = ? AND TIP = ?"), {codice, QStringLiteral("CI")});
     RigaCodiceIva r;
     if (!rs.EOF_()) {

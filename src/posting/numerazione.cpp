@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/scrittura_intera.h"
 #include "util/anno_chiuso.h"
 
@@ -17,12 +18,6 @@ qint64 successivo(qint64 n) {
     if (n >= std::numeric_limits<qint32>::max())
         throw JetError(vb::err::Overflow, QStringLiteral("Overflow"));
     return n + 1;
-}
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    return *ctx().DBazienda;
 }
 
 // A counter of the company record's single row (the first one, as read with no condition);
@@ -42,7 +37,7 @@ void scriviContatore(db::Database& db, const QString& campo, qint64 valore) {
 } // namespace
 
 QString NUOVAope(QString& area) {
-    return NUOVAope(archivio(), area);
+    return NUOVAope(archivioAperto(), area);
 }
 
 QString NUOVAope(db::Database& db, QString& area) {
@@ -93,7 +88,7 @@ QString NUOVAope(db::Database& db, QString& area) {
 }
 
 qint32 ASSEGNAOPERAZIONEcont() {
-    return ASSEGNAOPERAZIONEcont(archivio());
+    return ASSEGNAOPERAZIONEcont(archivioAperto());
 }
 
 qint32 ASSEGNAOPERAZIONEcont(db::Database& db) {

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
@@ -300,9 +301,7 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
     // Quotes post nothing.
     if (r.programma == QLatin1String("PREVENTIVI"))
         return false;
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    db::Database& db = *ctx().DBazienda;
+    db::Database& db = archivioAperto();
 
     // The caller's variables change only when the whole registration is in the archive.
     Registrazione w = r;

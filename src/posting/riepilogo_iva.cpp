@@ -4,6 +4,7 @@
 #include "platform/db_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
@@ -13,12 +14,6 @@ namespace velmo::posting {
 using vb::Currency;
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    return *ctx().DBazienda;
-}
 
 QString tabellaRiepilogo(const QString& nome) {
     return nome.toUpper().contains(QLatin1String("VLM_PRI")) ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
@@ -35,7 +30,7 @@ struct Slot {
 QString AGGIUNGERECiva(const QString& tabella, const QString& operazione, const QString& tipo,
                        qint32 operazioneContabile) {
     const QString t = tabellaRiepilogo(tabella);
-    db::Database& db = archivio();
+    db::Database& db = archivioAperto();
     const qint64 numero = static_cast<qint64>(vb::Val(operazione));
     db::Transaction tr(db);
     const QVariant esiste = db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t),
@@ -90,7 +85,7 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         }
     }
 
-    db::Database& db = archivio();
+    db::Database& db = archivioAperto();
     const QString tabella = tabellaRiepilogo(riepilogo.tabella);
     db::Transaction tr(db);
     // The summary's slots read and written by their own statements: a document's rows each pass

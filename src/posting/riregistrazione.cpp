@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 #include "posting/importi.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -39,9 +40,7 @@ void eliminaRiga(db::Database& db, qint64 rowid) {
 
 bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili& salvati, db::Recordset& rsCoge,
                            db::Recordset& rsIva, db::Recordset& rsTesta, db::Recordset* rsCorpo) {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, s("Nessun archivio aziendale aperto."));
-    db::Database& db = *ctx().DBazienda;
+    db::Database& db = archivioAperto();
     // The rows as the archive holds them, wherever the caller left the recordset.
     rsCoge.Requery();
     if (rsCoge.EOF_())

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 
 namespace velmo::posting {
 
@@ -59,9 +60,7 @@ void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString&
 }
 
 void STORNAregistrazione(const ArrayContabili& salvati) {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    db::Database& db = *ctx().DBazienda;
+    db::Database& db = archivioAperto();
     db::Transaction t(db);
     for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
         if (salvati.conto[i].isEmpty() || salvati.tipo[i].isEmpty() || salvati.sezione[i].isEmpty() ||

@@ -26,22 +26,6 @@ using namespace interno;
 
 namespace {
 
-struct DatiArticoloRiga {
-    QString tart;
-    Currency peso;
-};
-DatiArticoloRiga articoloDi(db::Database& db, const QString& codice) {
-    DatiArticoloRiga d;
-    if (codice.isEmpty())
-        return d;
-    db::Recordset art = db.openRecordset(QStringLiteral("SELECT TART, PESO FROM vlm_art WHERE CODICE = ?"), {codice});
-    if (!art.EOF_()) {
-        d.tart = art[QStringLiteral("TART")].str().toUpper();
-        d.peso = art[QStringLiteral("PESO")].cur();
-    }
-    return d;
-}
-
 // Takes the current row of `rs.corpo` back: its VAT share, the running totals, the header
 // progressives and the stock, exactly as writing it added them. The row stays with quantity 0.
 // Returns the amount (taxable + VAT) taken back for the stored reversal total.
@@ -59,34 +43,14 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     muoviIva(rs, v, quota, quantita, posting::REGISTRAiva::STORNA);
     muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
 
-    const DatiArticoloRiga art = articoloDi(db, codice);
+    const ArticoloStorno art = articoloDaStornare(db, codice);
     rs.richiediRiga(numrig);
-    posting::RigaStorno s;
-    s.tipo = v.TI_PO;
-    s.tqua = tqua;
-    s.codice = codice;
-    s.colli = c[QStringLiteral("COLLI")].cur();
-    s.qua = quantita;
-    prezzoEScontiDi(s, c);
-    s.programma = v.PRO_GRAMMAMMA;
-    s.tasto = tasto;
-    s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
-    s.codiva = c[QStringLiteral("CODIVA")].str();
-    s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+    RigaStorno s = stornoDellaRiga(rs.testata, rs.corpo, &rs.iva, v.TI_PO, v.PRO_GRAMMAMMA, v.SCODEoperazione);
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
     const Currency ordinata = quantitaOrdinata(c);
     s.quaOrdine = ordinata;
-    s.numper = c[QStringLiteral("NUMPER")].str();
-    s.testata = &rs.testata;
-    s.corpo = &rs.corpo;
-    s.iva = &rs.iva;
-    s.modifica = numrig;
-    s.numrig = numrig;
-    s.descriz = c[QStringLiteral("DESCRIZ")].str();
-    s.fornit = c[QStringLiteral("FORNIT")].str();
     s.parte = c[QStringLiteral("CLIFOR")].str();
     s.tipoVariante = art.tart;
-    s.maga = c[QStringLiteral("MAGA")].str();
     s.peso = art.peso;
     posting::STORNArecord::STORNAriga(s);
     // Reversed, the row orders nothing any more, whatever the line still held of it.

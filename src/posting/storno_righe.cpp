@@ -14,6 +14,49 @@
 
 #include <algorithm>
 
+namespace velmo::posting {
+
+RigaStorno stornoDellaRiga(db::Recordset& testata, db::Recordset& corpo, db::Recordset* iva, const QString& tipo,
+                           const QString& programma, bool scontoDefiscalizzato) {
+    RigaStorno r;
+    r.tipo = tipo;
+    r.tqua = corpo[QStringLiteral("TQUA")].str();
+    r.codice = corpo[QStringLiteral("CODICE")].str();
+    r.colli = corpo[QStringLiteral("COLLI")].cur();
+    r.qua = corpo[QStringLiteral("QUA")].cur();
+    prezzoEScontiDi(r, corpo);
+    r.programma = programma;
+    r.tasto = corpo[QStringLiteral("TIPOF")].str();
+    r.scontoDefiscalizzato = scontoDefiscalizzato ? -1 : 0;
+    r.codiva = corpo[QStringLiteral("CODIVA")].str();
+    r.codivaTestata = testata[QStringLiteral("CODIVA")].str();
+    r.numper = corpo[QStringLiteral("NUMPER")].str();
+    r.testata = &testata;
+    r.corpo = &corpo;
+    r.iva = iva;
+    r.modifica = corpo[QStringLiteral("NUMRIG")].toInt();
+    r.numrig = r.modifica;
+    r.descriz = corpo[QStringLiteral("DESCRIZ")].str();
+    r.fornit = corpo[QStringLiteral("FORNIT")].str();
+    r.parte = testata[QStringLiteral("CLIFOR")].str();
+    r.maga = corpo[QStringLiteral("MAGA")].str();
+    return r;
+}
+
+ArticoloStorno articoloDaStornare(db::Database& db, const QString& codice) {
+    ArticoloStorno a;
+    if (codice.isEmpty())
+        return a;
+    db::Recordset art = db.openRecordset(QStringLiteral("SELECT TART, PESO FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (!art.EOF_()) {
+        a.tart = art[QStringLiteral("TART")].str().toUpper();
+        a.peso = art[QStringLiteral("PESO")].cur();
+    }
+    return a;
+}
+
+} // namespace velmo::posting
+
 namespace velmo::posting::STORNArecord {
 
 using vb::Currency;

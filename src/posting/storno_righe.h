@@ -48,6 +48,22 @@ struct RigaStorno {
     vb::Currency peso;             // 32 unit weight
 };
 
+// The reversal of the current row of `corpo` with the values it was written with: movement,
+// code, packages, quantity, price and discounts, key, VAT codes, variant, description,
+// supplier and store, the header's party, and the row rewritten in place. The caller adds what
+// the row does not hold (the article's kind and weight, the quantity off a supplier order) and
+// what it knows better than the stored row. `iva` may be null: the reversal does not read it.
+RigaStorno stornoDellaRiga(db::Recordset& testata, db::Recordset& corpo, db::Recordset* iva, const QString& tipo,
+                           const QString& programma, bool scontoDefiscalizzato);
+
+// The article's kind (upper case) and unit weight a reversal needs; none for a text-only row
+// or an article gone from the catalogue.
+struct ArticoloStorno {
+    QString tart;
+    vb::Currency peso;
+};
+ArticoloStorno articoloDaStornare(db::Database& db, const QString& codice);
+
 namespace STORNArecord {
 
 // Takes the row back. Returns the row's net unit price formatted with FORMATOprezzo followed

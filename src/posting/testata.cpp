@@ -4,18 +4,13 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/archivio_aperto.h"
 
 #include <cmath>
 
 namespace velmo::posting {
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    return *ctx().DBazienda;
-}
 
 QVariant numeroSql(double n) {
     if (std::floor(n) == n && std::fabs(n) < 9e15)
@@ -56,7 +51,7 @@ QString numeroTrovato(db::Database& db, const QString& sql, const QVariantList& 
 QString RICERCAtestata(const QString& direzione, const QString& tipo, const QString& operazione, QString& programma,
                        const QString& tabella, const QString& menuProvenienza) {
     programma = programma.toUpper();
-    db::Database& db = archivio();
+    db::Database& db = archivioAperto();
     const QVariant numero = numeroSql(vb::Val(operazione));
 
     if (programma == QLatin1String("COGE")) {

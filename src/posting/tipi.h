@@ -27,6 +27,21 @@ struct ArrayContabili {
     bool operator==(const ArrayContabili&) const = default;
 };
 
+// A payment's two lines, of the same amount: slot 1 the party (`tipoParte` "C", "F" or "O" for
+// an account), slot 2 the account it is paid through; the party in Avere and the account in
+// Dare with `parteInAvere`, the other way round otherwise.
+inline void righePagamento(ArrayContabili& a, const QString& parte, const QString& tipoParte, const QString& conto,
+                           vb::Currency importo, bool parteInAvere) {
+    a.conto[1] = parte;
+    a.tipo[1] = tipoParte;
+    a.importo[1] = importo;
+    a.sezione[1] = parteInAvere ? QStringLiteral("A") : QStringLiteral("D");
+    a.conto[2] = conto;
+    a.tipo[2] = QStringLiteral("O");
+    a.importo[2] = importo;
+    a.sezione[2] = parteInAvere ? QStringLiteral("D") : QStringLiteral("A");
+}
+
 // A purchase entry's exempt expenses have a line of their own on the other-expenses account,
 // in this slot (the other expenses keep slot 5, the levy slot 6); the line's description tells
 // it from the other expenses' line on the same account.

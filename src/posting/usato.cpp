@@ -89,14 +89,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
     const bool avanti = importo > Currency();
     const Currency valore = avanti ? importo : Currency() - importo;
     ArrayContabili a;
-    a.conto[1] = ctx().CONTOacquisti;
-    a.tipo[1] = QStringLiteral("O");
-    a.importo[1] = valore;
-    a.sezione[1] = avanti ? QStringLiteral("D") : QStringLiteral("A");
-    a.conto[2] = ctx().CONTOcassa;
-    a.tipo[2] = QStringLiteral("O");
-    a.importo[2] = valore;
-    a.sezione[2] = avanti ? QStringLiteral("A") : QStringLiteral("D");
+    righePagamento(a, ctx().CONTOacquisti, QStringLiteral("O"), ctx().CONTOcassa, valore, !avanti);
     for (int k = 3; k <= ULTIMO_SLOT; ++k) {
         a.tipo[k] = QStringLiteral("C");
         a.sezione[k] = QStringLiteral("A");

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
+#include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
@@ -21,11 +22,6 @@ using posting::numero;
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
-
-QString codiceLista(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
 
 bool uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -50,21 +46,13 @@ sales::RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate&
     }
     const QString operazione = m[s("OPERAZIONE")].isNull() ? QString() : m[s("OPERAZIONE")].str();
     const QString conto = m[s("CONTO")].str();
-    QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
-    if (!m[s("ORA")].isNull())
-        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
-    QString sezione = m[s("SEZIONE")].str().toUpper();
-    if (sezione == QLatin1String("D"))
-        sezione = altra ? s("Avere") : s("Dare");
-    else if (sezione == QLatin1String("A"))
-        sezione = altra ? s("Dare") : s("Avere");
     const QString chiave = m[s("OPERAZIONE")].isNull() ? s("-1") : operazione;
     sales::RigaMovimento r;
     r.colonne = {operazione,
-                 dataOra,
+                 sales::dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (altra ? s(" (cassa)") : ruolo(conto)),
-                 sezione,
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), altra),
                  formato2(m[s("IMPORTODOC")].cur()),
                  altra ? m[s("UTENTE")].str().toLower() : m[s("UTENTE")].str(),
                  altra ? chiave.toLower() : chiave};
@@ -173,7 +161,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
                                       "AND TIPO = ?")
                            .arg(testata),
-                       {codiceLista(p.LISTApaga), operazione, t.tipo});
+                       {util::codiceVoce(p.LISTApaga), operazione, t.tipo});
             tr.commit();
             e.riba = true;
             return e;
@@ -189,15 +177,8 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             return e;
         const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
         posting::ArrayContabili pag;
-        pag.conto[1] = p.txtCODcli;
-        pag.tipo[1] = s("F");
-        pag.importo[1] = importo;
-        pag.sezione[1] = reso ? s("A") : s("D");
-        const QString conto = codiceLista(p.COnti);
-        pag.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
-        pag.tipo[2] = s("O");
-        pag.importo[2] = importo;
-        pag.sezione[2] = reso ? s("D") : s("A");
+        const QString conto = util::codiceVoce(p.COnti);
+        posting::righePagamento(pag, p.txtCODcli, s("F"), conto.isEmpty() ? ctx().CONTOcassa : conto, importo, reso);
         posting::Registrazione r;
         r.operMoma = QString::number(operazione);
         r.tipoMoma = t.tipo;

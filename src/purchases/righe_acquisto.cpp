@@ -249,33 +249,11 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
     e.descrizioni = esiste && !(art[s("DESCRIZ1")].str() + art[s("DESCRIZ2")].str() + art[s("DESCRIZ3")].str()).isEmpty();
     art.Close();
 
-    auto stornaRiga = [&](const QString& cod, const QString& kind) {
-        posting::RigaStorno r;
-        r.tipo = tipo;
-        r.tqua = rs.corpo[s("TQUA")].str();
-        r.codice = cod;
-        r.colli = rs.corpo[s("COLLI")].cur();
-        r.qua = rs.corpo[s("QUA")].cur();
-        r.prezzo = rs.corpo[s("PREZZO")].cur();
-        r.sco1 = rs.corpo[s("SCO1")].cur();
-        r.sco2 = rs.corpo[s("SCO2")].cur();
-        r.sco3 = rs.corpo[s("SCO3")].cur();
-        r.sco4 = rs.corpo[s("SCO4")].cur();
-        r.programma = d.tabelle.programma.trimmed().toUpper();
+    auto stornaRiga = [&](const QString& kind) {
+        posting::RigaStorno r = posting::stornoDellaRiga(rs.testata, rs.corpo, &rs.iva, tipo,
+                                                         d.tabelle.programma.trimmed().toUpper(), d.DEFISCALIZZAsconto);
         r.tasto = e.tasto;
-        r.scontoDefiscalizzato = d.DEFISCALIZZAsconto ? -1 : 0;
-        r.codiva = rs.corpo[s("CODIVA")].str();
-        r.codivaTestata = rs.testata[s("CODIVA")].str();
-        r.numper = rs.corpo[s("NUMPER")].str();
-        r.testata = &rs.testata;
-        r.corpo = &rs.corpo;
-        r.iva = &rs.iva;
-        r.modifica = rs.corpo[s("NUMRIG")].toInt();
-        r.numrig = r.modifica;
-        r.fornit = rs.corpo[s("FORNIT")].str();
-        r.parte = rs.testata[s("CLIFOR")].str();
         r.tipoVariante = kind;
-        r.maga = rs.corpo[s("MAGA")].str();
         r.peso = peso;
         posting::STORNArecord::STORNAriga(r);
     };
@@ -288,7 +266,7 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
         if (conai)
             muoviConai(db, rs, codice, quantita, -1);
         richiediRiga(rs, numrig);
-        stornaRiga(codice, tart);
+        stornaRiga(tart);
     }
     if (!elimina)
         return;
@@ -316,7 +294,7 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
             const QString tasto = rs.corpo[s("TIPOF")].str();
             const Misura m = misura(d, rs.corpo, rs.testata);
             muoviTotali(tot, tasto, m.netto, rs.corpo[s("QUA")].cur(), {}, true, -1);
-            stornaRiga(componente, s("C"));
+            stornaRiga(s("C"));
             richiediRiga(rs, n);
             e.composto = true;
         }

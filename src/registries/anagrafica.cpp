@@ -228,10 +228,7 @@ QVariant valoreDaSalvare(const Campo& c, const Scheda& s) {
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Salva::Listino: return listinoCorretto(testo);
-    case Salva::Combo: {
-        QString copia = testo;
-        return ESTRAEcodicelista(copia, false);
-    }
+    case Salva::Combo: return util::codiceVoce(testo);
     case Salva::SiNo: return s.spunta(c.box) != 0;
     case Salva::Spunta01: return s.spunta(c.box);
     case Salva::Segreto:

@@ -87,8 +87,7 @@ QString CONTROLLAcombobox(QString& tipoCampo, const QString& testo, const QStrin
     if (tipoCampo.isEmpty())
         return {};
     tipoCampo = tipoCampo.toUpper();
-    QString copia = testo;
-    QString codice = ESTRAEcodicelista(copia, false);
+    QString codice = util::codiceVoce(testo);
     if (codice.isEmpty())
         codice = testo;
     const Registro* r = registroDi(tipoCampo);

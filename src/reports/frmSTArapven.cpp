@@ -57,19 +57,8 @@ void frmSTArapven::ELABORAdati() {
     qtapp::Clessidra clessidra;
     const FiltriInventario a = campi_->filtri();
     FiltriVendite f;
+    f.articoli = filtriArticoli(a);
     FiltriScheda& k = f.articoli;
-    k.produttore = a.produttore;
-    k.fornitore = a.fornitore;
-    k.categoria = a.categoria;
-    k.gruppo = a.gruppo;
-    k.tipoArticolo = a.tipoArticolo;
-    k.agente = a.agente;
-    k.iva = a.iva;
-    k.materia = a.materia;
-    k.promozione = a.promozione;
-    k.deposito = a.deposito;
-    k.correlazione = a.correlazione;
-    k.ordinamento = a.ordinamento;
     if (dal().isValid() && al().isValid()) {
         k.dal = dal();
         k.al = al();

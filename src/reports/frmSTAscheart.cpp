@@ -70,19 +70,7 @@ void frmSTAscheart::ELABORAdati() {
     completaPeriodo();
     qtapp::Clessidra clessidra;
     const FiltriInventario a = campi_->filtri();
-    FiltriScheda f;
-    f.produttore = a.produttore;
-    f.fornitore = a.fornitore;
-    f.categoria = a.categoria;
-    f.gruppo = a.gruppo;
-    f.tipoArticolo = a.tipoArticolo;
-    f.agente = a.agente;
-    f.iva = a.iva;
-    f.materia = a.materia;
-    f.promozione = a.promozione;
-    f.deposito = a.deposito;
-    f.correlazione = a.correlazione;
-    f.ordinamento = a.ordinamento;
+    FiltriScheda f = filtriArticoli(a);
     f.fornitoreMovimenti = codiceCombo(MOVIfornitore);
     f.clienteMovimenti = codiceCombo(MOVIclienti);
     if (dal().isValid() && al().isValid()) {

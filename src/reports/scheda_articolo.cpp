@@ -125,6 +125,23 @@ QString DescrittoreMovimenti::nome(const QString& cliforMaiuscolo, const QString
     return *it;
 }
 
+FiltriScheda filtriArticoli(const FiltriInventario& a) {
+    FiltriScheda f;
+    f.produttore = a.produttore;
+    f.fornitore = a.fornitore;
+    f.categoria = a.categoria;
+    f.gruppo = a.gruppo;
+    f.tipoArticolo = a.tipoArticolo;
+    f.agente = a.agente;
+    f.iva = a.iva;
+    f.materia = a.materia;
+    f.promozione = a.promozione;
+    f.deposito = a.deposito;
+    f.correlazione = a.correlazione;
+    f.ordinamento = a.ordinamento;
+    return f;
+}
+
 QStringList tipiMovimentoScheda() {
     QStringList l;
     for (const Tipo& t : kTipi)

@@ -41,6 +41,10 @@ struct FiltriScheda {
     posting::AcquisizioniDdt acquisizioni;
 };
 
+// The article filters and the sort code of a report's filter panel, as the card takes them;
+// the rest empty.
+FiltriScheda filtriArticoli(const FiltriInventario& a);
+
 // The movement kinds of the card ("TUTTI I MOVIMENTI", "Carico di magazzino --(AM)", ...).
 QStringList tipiMovimentoScheda();
 // The sort entries of the card: those of the report filters and the movement date.

@@ -245,6 +245,22 @@ void rileggiDestinazione(Destinazione& d) {
         d.iva->Requery();
 }
 
+// Called from a catch block, on a step that did not go through: a refusal (already told) or an
+// archive error (told here), after which the destination is read again. False for any other
+// exception, which the caller passes on.
+bool passoNonRiuscito(Destinazione& d) {
+    try {
+        throw;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& e) {
+        erroreArchivio(e);
+    } catch (...) {
+        return false;
+    }
+    rileggiDestinazione(d);
+    return true;
+}
+
 } // namespace
 
 QString intestazione(int colonna, bool cons) {
@@ -603,12 +619,9 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
         legame = posting::acquisiti::registra(db, a);
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-        return esito;
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
         return esito;
     }
     if (d.iva)
@@ -646,11 +659,9 @@ void scriveRiferimento(Destinazione& d, const QString& numeroData) {
             return;
         }
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
     }
 }
 
@@ -696,30 +707,12 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
             db::Recordset& corpo = *d.corpo;
             quotaIva(d, corpo, posting::REGISTRAiva::STORNA);
             const QString codice = corpo[QStringLiteral("CODICE")].str();
-            posting::RigaStorno s;
-            s.tipo = d.TIPOdocumento;
+            posting::RigaStorno s =
+                posting::stornoDellaRiga(*d.testata, corpo, d.iva, d.TIPOdocumento, d.DA_DOVE, scontoDefiscalizzato(*d.testata));
             s.tqua = v.tquaScritta;
-            s.codice = codice;
-            s.colli = corpo[QStringLiteral("COLLI")].cur();
-            s.qua = corpo[QStringLiteral("QUA")].cur();
-            posting::prezzoEScontiDi(s, corpo);
-            s.programma = d.DA_DOVE;
             s.tasto = QStringLiteral("F3");
-            s.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
-            s.codiva = corpo[QStringLiteral("CODIVA")].str();
-            s.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
-            s.numper = corpo[QStringLiteral("NUMPER")].str();
-            s.testata = d.testata;
-            s.corpo = d.corpo;
-            s.iva = d.iva;
-            s.modifica = numrig;
-            s.numrig = numrig;
-            s.descriz = corpo[QStringLiteral("DESCRIZ")].str();
-            s.fornit = corpo[QStringLiteral("FORNIT")].str();
-            s.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
             s.tipoVariante = v[C_TIPOARTICOLO].toUpper();
             s.tipof = corpo[QStringLiteral("TIPOF")].str();
-            s.maga = corpo[QStringLiteral("MAGA")].str();
             posting::STORNArecord::STORNAriga(s);
             if (suRiga(*d.corpo, numrig))
                 d.corpo->Delete();
@@ -750,12 +743,9 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
         if (v.legame)
             posting::acquisiti::dimentica(db, v.legame);
         tr.commit();
-    } catch (const posting::PostingRefused&) {
-        rileggiDestinazione(d);
-        return esito;
-    } catch (const JetError& e) {
-        erroreArchivio(e);
-        rileggiDestinazione(d);
+    } catch (...) {
+        if (!passoNonRiuscito(d))
+            throw;
         return esito;
     }
     if (d.iva)

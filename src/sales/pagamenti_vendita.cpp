@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/partite_documento.h"
 #include "posting/registrazione.h"
+#include "posting/sezione_movimento.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 #include "util/module1.h"
@@ -20,11 +21,6 @@ using posting::numero;
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
-
-QString codiceLista(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
 
 QString descrizioneLista(const QString& voce) {
     const int p = int(voce.indexOf(QLatin1String(" --(")));
@@ -77,20 +73,11 @@ RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDo
     RigaMovimento r;
     const QString operazione = m[s("OPERAZIONE")].isNull() ? QString() : m[s("OPERAZIONE")].str();
     const QString conto = m[s("CONTO")].str();
-    QString dataOra = data.isValid() ? data.toString(s("dd/MM/yy")) : QString();
-    dataOra += s("  ");
-    if (!m[s("ORA")].isNull())
-        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
-    QString sezione = m[s("SEZIONE")].str().toUpper();
-    if (sezione == QLatin1String("D"))
-        sezione = specchio ? s("Avere") : s("Dare");
-    else if (sezione == QLatin1String("A"))
-        sezione = specchio ? s("Dare") : s("Avere");
     r.colonne = {operazione,
-                 dataOra,
+                 dataOraMovimento(m, data),
                  conto,
                  m[s("DESCRIZIONE")].str() + (specchio ? etichettaFissa : etichetta(conto)),
-                 sezione,
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), specchio),
                  formato2(m[s("IMPORTODOC")].cur()),
                  m[s("UTENTE")].str().toLower(),
                  m[s("OPERAZIONE")].isNull() ? QString::number(-1) : operazione.toLower()};
@@ -104,11 +91,18 @@ RigaMovimento rigaFissa(const QString& c3, const QString& c4, const QString& c5,
 
 } // namespace
 
+QString dataOraMovimento(const db::Recordset& m, const QDate& data) {
+    QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
+    if (!m[s("ORA")].isNull())
+        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
+    return dataOra;
+}
+
 QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool documentoAperto, QString& txtdesope) {
     if (LISTApaga.isEmpty() || !documentoAperto)
         return {};
     db::Recordset pa = db.openRecordset(s("SELECT DES, C4, C6 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"),
-                                        {codiceLista(LISTApaga)});
+                                        {util::codiceVoce(LISTApaga)});
     if (pa.EOF_())
         return s("C");
     const QString tipo = pa[s("C4")].str().trimmed().toUpper();
@@ -121,7 +115,7 @@ QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool docu
 
 bool pagamentoConBanca(db::Database& db, const QString& voce) {
     const QString tipo =
-        db.scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {codiceLista(voce)}).toString().trimmed().toUpper();
+        db.scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {util::codiceVoce(voce)}).toString().trimmed().toUpper();
     return tipo == QLatin1String("T") || tipo == QLatin1String("B") || tipo == QLatin1String("R");
 }
 
@@ -153,7 +147,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
                                           "AND TIPO = ?")
                                .arg(d.testata()),
-                           {codiceLista(p.LISTApaga), d.operazione, d.TI_PO});
+                           {util::codiceVoce(p.LISTApaga), d.operazione, d.TI_PO});
                 CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
                 t.commit();
                 e.riba = true;
@@ -170,15 +164,8 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 return;
             posting::ArrayContabili inc;
             const bool rimborso = p.SEZione.trimmed().toUpper().startsWith(QLatin1Char('A')) || d.notaCredito();
-            inc.conto[1] = p.txtCODcli;
-            inc.tipo[1] = s("C");
-            inc.importo[1] = importo;
-            inc.sezione[1] = rimborso ? s("D") : s("A");
-            const QString conto = codiceLista(p.Conti);
-            inc.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
-            inc.tipo[2] = s("O");
-            inc.importo[2] = importo;
-            inc.sezione[2] = rimborso ? s("A") : s("D");
+            const QString conto = util::codiceVoce(p.Conti);
+            posting::righePagamento(inc, p.txtCODcli, s("C"), conto.isEmpty() ? ctx().CONTOcassa : conto, importo, !rimborso);
             posting::Registrazione r;
             r.operMoma = QString::number(d.operazione);
             r.tipoMoma = d.TI_PO;

@@ -50,6 +50,10 @@ struct RigaMovimento {
     QString tag;
 };
 
+// The date column of a movement line, as every document's movements list shows it: the entry
+// date `data` (dd/MM/yy) and, after two spaces, the movement's stored time (hh:mm).
+QString dataOraMovimento(const db::Recordset& m, const QDate& data);
+
 struct Movimenti {
     bool aggiornato = false;  // false: quotes, or no movement at all (the list stays as it was)
     QList<RigaMovimento> righe;

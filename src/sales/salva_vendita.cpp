@@ -26,11 +26,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QString codiceLista(const QString& voce) {
-    QString copia = voce;
-    return util::ESTRAEcodicelista(copia, false);
-}
-
 // The sale entry's accounting number (the header's OPERCO).
 qint64 operco(db::Database& db, const Documento& d) {
     return db.scalar(QStringLiteral("SELECT OPERCO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
@@ -282,7 +277,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             if (p.txtPsco != QLatin1String("0") ||
                 (!h[s("SCONTO")].cur().isZero() && h[s("SCONTO")].cur() != numero(p.txtPsco)))
                 ricalcolo = true;
-            const QString codiceIva = codiceLista(p.IVAforzata);
+            const QString codiceIva = util::codiceVoce(p.IVAforzata);
             if (h[s("CODIVA")].str() != codiceIva && !d.preventivo())
                 ricalcolo = true;
             if (ricalcolo)
@@ -315,8 +310,8 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                          {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
                          {"CODNOTE", &p.CMBnote}};
             for (const auto& l : liste)
-                h.set(QLatin1String(l.campo), codiceLista(*l.voce));
-            h.set(s("TRASPORTO"), codiceLista(p.TRAsporto).left(1));
+                h.set(QLatin1String(l.campo), util::codiceVoce(*l.voce));
+            h.set(s("TRASPORTO"), util::codiceVoce(p.TRAsporto).left(1));
             if (vb::IsDate(p.TXTDATASCONTRINO))
                 h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
             if (vb::IsDate(p.txtdataord))
@@ -328,7 +323,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
             h.set(s("DESCOLLI"), p.TXTDESCOLLI);
             h.Update();
-            e.nascondiOggetto = d.ddt() && codiceLista(p.DESTInatario) == QLatin1String("DDD");
+            e.nascondiOggetto = d.ddt() && util::codiceVoce(p.DESTInatario) == QLatin1String("DDD");
 
             if (contabile && cambiati) {
                 h.Requery();

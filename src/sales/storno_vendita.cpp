@@ -20,22 +20,6 @@ using namespace quote;
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Articolo {
-    QString tart;
-    Currency peso;
-};
-Articolo articoloDi(db::Database& db, const QString& codice) {
-    Articolo a;
-    if (codice.isEmpty())
-        return a;
-    db::Recordset r = db.openRecordset(s("SELECT TART, PESO FROM vlm_art WHERE CODICE = ?"), {codice});
-    if (!r.eof()) {
-        a.tart = r[s("TART")].str().toUpper();
-        a.peso = r[s("PESO")].cur();
-    }
-    return a;
-}
-
 // Takes the current row back with the values it was stored with: VAT share, running figures,
 // header progressives and stock. Returns its net unit price.
 Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs, int numrig, TotaliVendita& totali,
@@ -47,38 +31,18 @@ Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs
     const QString tasto = c[s("TIPOF")].str();
     const Currency qua = c[s("QUA")].cur();
     const Currency colli = c[s("COLLI")].cur();
-    const Articolo art = articoloDi(db, codice);
+    const posting::ArticoloStorno art = posting::articoloDaStornare(db, codice);
     const Currency netto = nettoRiga(d, c);
     muoviIva(d, rs, quotaRiga(d, c, rs.testata), qua, posting::REGISTRAiva::STORNA);
     muoviTotali(totali, tasto, netto, qua, colli, art.peso, !codice.isEmpty(), componente, -1);
     if (codice.isEmpty())
         return netto;
     richiediRiga(rs, numrig);
-    posting::RigaStorno r;
-    r.tipo = d.TI_PO;
-    r.tqua = tqua;
-    r.codice = codice;
-    r.colli = colli;
-    r.qua = qua;
-    posting::prezzoEScontiDi(r, c);
-    r.programma = d.PRO_GRAMMAMMA;
-    r.tasto = tasto;
-    r.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
-    r.codiva = c[s("CODIVA")].str();
-    r.codivaTestata = rs.testata[s("CODIVA")].str();
+    posting::RigaStorno r = posting::stornoDellaRiga(rs.testata, rs.corpo, &rs.iva, d.TI_PO, d.PRO_GRAMMAMMA, d.SCODEdocumento);
     if (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
         r.quaOrdine = qua;
-    r.numper = c[s("NUMPER")].str();
-    r.testata = &rs.testata;
-    r.corpo = &rs.corpo;
-    r.iva = &rs.iva;
-    r.modifica = numrig;
-    r.numrig = numrig;
-    r.descriz = c[s("DESCRIZ")].str();
-    r.fornit = c[s("FORNIT")].str();
     r.parte = c[s("CLIFOR")].str();
     r.tipoVariante = componente ? s("C") : art.tart;
-    r.maga = c[s("MAGA")].str();
     r.peso = art.peso;
     posting::STORNArecord::STORNAriga(r);
     return netto;
@@ -127,7 +91,7 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
         e.ricaricaLista = !componenti.isEmpty() || !descrizioni.isEmpty();
         // The forms sold with a fiscal-form row go with it (quotes and delivery notes have none):
         // those stored for this row, else the article's first.
-        if (!d.senzaContabilita() && articoloDi(db, codice).tart == QLatin1String("F"))
+        if (!d.senzaContabilita() && posting::articoloDaStornare(db, codice).tart == QLatin1String("F"))
             db.execute(s("DELETE FROM vlm_01f WHERE rowid = (SELECT rowid FROM vlm_01f WHERE OPERAZIONE = ? AND TIPO = ? "
                          "AND CODICE = ? ORDER BY NUMRIG = ? DESC, NUMRIG, rowid LIMIT 1)"),
                        {d.operazione, d.TI_PO, codice, numrig});

@@ -102,31 +102,10 @@ QString testo(Currency c) { return posting::testoNumero(c); }
 // Takes the current row of `rs.corpo` back in place, with the values it was written with.
 Currency stornaCorrente(Recordsets& rs, const OperazioneSaggi& o, const QString& tipoArticolo) {
     db::Recordset& c = rs.corpo;
-    const QString codice = c[s("CODICE")].str();
-    posting::RigaStorno q;
-    q.tipo = o.TI_PO;
-    q.tqua = c[s("TQUA")].str();
-    q.codice = codice;
-    q.colli = c[s("COLLI")].cur();
-    q.qua = c[s("QUA")].cur();
-    posting::prezzoEScontiDi(q, c);
-    q.programma = o.PRO_GRAMMAMMA;
-    q.tasto = c[s("TIPOF")].str();
-    q.codiva = c[s("CODIVA")].str();
-    q.codivaTestata = rs.testata[s("CODIVA")].str();
+    posting::RigaStorno q = posting::stornoDellaRiga(rs.testata, c, &rs.iva, o.TI_PO, o.PRO_GRAMMAMMA, false);
     q.quaOrdine = quantitaOrdinataSaggio(c);
-    q.numper = c[s("NUMPER")].str();
-    q.testata = &rs.testata;
-    q.corpo = &c;
-    q.iva = &rs.iva;
-    q.modifica = c[s("NUMRIG")].toInt();
-    q.numrig = q.modifica;
-    q.descriz = c[s("DESCRIZ")].str();
-    q.fornit = c[s("FORNIT")].str();
-    q.parte = rs.testata[s("CLIFOR")].str();
     q.tipoVariante = tipoArticolo;
     q.tipof = q.tasto;
-    q.maga = c[s("MAGA")].str();
     const int numrig = q.modifica;
     const QString risposta = posting::STORNArecord::STORNAriga(q);
     // What the booking ordered went back: the row orders nothing any more.

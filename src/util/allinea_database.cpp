@@ -191,22 +191,26 @@ void creaTabelleElenco(db::Database& d, const QStringList& tabelle, Esito& esito
     }
 }
 
-QSet<QString> nomiMinuscoli(const QStringList& nomi) {
-    QSet<QString> s;
-    for (const QString& n : nomi)
-        s.insert(n.toLower());
-    return s;
+// The names of the tables `d` holds, in lower case; none, the error recorded, when it cannot
+// say them.
+std::optional<QSet<QString>> tabellePresenti(db::Database& d, Esito& esito) {
+    try {
+        QSet<QString> s;
+        for (const QString& n : d.tableNames())
+            s.insert(n.toLower());
+        return s;
+    } catch (const JetError& e) {
+        esito.registra(e);
+        return std::nullopt;
+    }
 }
 
 // Adds to `d` the registry's fields of `kind` that its existing tables lack.
 void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
-    QSet<QString> tabelle;
-    try {
-        tabelle = nomiMinuscoli(d.tableNames());
-    } catch (const JetError& e) {
-        esito.registra(e);
+    const std::optional<QSet<QString>> presenti = tabellePresenti(d, esito);
+    if (!presenti)
         return;
-    }
+    const QSet<QString>& tabelle = *presenti;
     for (const schema::Table* t : schema::registry().tables(kind)) {
         if (!tabelle.contains(t->name.toLower()))
             continue;
@@ -242,13 +246,10 @@ void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
 
 // Builds every table of `kind` that `d` lacks.
 void creaTabelleRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
-    QSet<QString> tabelle;
-    try {
-        tabelle = nomiMinuscoli(d.tableNames());
-    } catch (const JetError& e) {
-        esito.registra(e);
+    const std::optional<QSet<QString>> presenti = tabellePresenti(d, esito);
+    if (!presenti)
         return;
-    }
+    const QSet<QString>& tabelle = *presenti;
     for (const schema::Table* t : schema::registry().tables(kind)) {
         if (tabelle.contains(t->name.toLower()))
             continue;

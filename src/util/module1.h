@@ -39,6 +39,8 @@ constexpr int TWIPS_PER_PIXEL = 15;
 // `descrizione` the text before " --(". The caller's entry is upper-cased in place; an entry
 // without the marker is emptied and gives "".
 QString ESTRAEcodicelista(QString& voce, bool descrizione);
+// The code of a combo entry, the caller's entry left as it is ("" when it has none).
+QString codiceVoce(const QString& voce);
 
 // Key filter of numeric boxes, on the Windows key code of the key pressed (48..57 digits,
 // 96..105 keypad digits, 112..123 F1..F12 ...). False: the key is accepted. Digits, the

@@ -29,6 +29,11 @@ QString ESTRAEcodicelista(QString& voce, bool descrizione) {
     return codice.trimmed();
 }
 
+QString codiceVoce(const QString& voce) {
+    QString copia = voce;
+    return ESTRAEcodicelista(copia, false);
+}
+
 bool CONTROLLAtastonumerico(int k) {
     const bool cifra = (k >= 48 && k <= 57) || (k >= 96 && k <= 105);
     const bool decimaleSegno = k == 188 || k == 190 || k == 110 || k == 189 || k == 109;

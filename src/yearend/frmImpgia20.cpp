@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velmo::yearend {
 
@@ -23,17 +22,8 @@ const QString kPosizione = QStringLiteral("IMPORTAgia2.0n");
 
 frmImpgia20::frmImpgia20(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmImpgia20) {
     ui->setupUi(this);
-    FunctionKeyBar* barra = keyBar();
-    for (int k = 1; k <= 11; ++k)
-        barra->setCaption(k, QString());
-    for (const auto& [k, testo] : {std::pair<int, const char*>{5, "F&5 Elabora"}, {0, "&Esc uscita"}}) {
-        barra->setCaption(k, QStringLiteral(" "));
-        barra->button(k)->setText(QString::fromUtf8(testo));
-    }
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, barra);
-    connect(barra->button(5), &QPushButton::clicked, this, [this] { CMDF5_Click(); });
-    connect(barra->button(0), &QPushButton::clicked, this, [this] { CMDESC_Click(); });
-    connect(ui->CMDSFOGLIA, &QPushButton::clicked, this, [this] { CMDSFOGLIA_Click(); });
+    barraImportazione(*this, ui->CMDSFOGLIA, [this] { CMDF5_Click(); }, [this] { CMDESC_Click(); },
+                      [this] { CMDSFOGLIA_Click(); });
 }
 
 frmImpgia20::~frmImpgia20() { delete ui; }

@@ -2,6 +2,7 @@
 // the fixed colours, and the run itself in its order.
 #include "yearend/importa20.h"
 
+#include "company/colori.h"
 #include "platform/context.h"
 #include "platform/log.h"
 #include "registries/servizi.h"
@@ -91,21 +92,8 @@ void spostaBolle(db::Database& archivio, bool soloFatturabili) {
 }
 
 void impostaColori(db::Database& archivio) {
-    Context& c = ctx();
-    c.COLOREinput = 0xE1C0FA;
-    c.COLOREvoci = 0x80FFFF;
-    c.COLOREvocifisse = 0xC0FFC0;
-    c.COLOREstampabordo = 0;
-    c.COLOREstampasfondo = 0xFFFFFF;
-    c.COLOREstampavoci = 0;
-    c.COLOREstampadati = 0;
-    c.COLOREvenbanco = 0xF4D2BF;
-    c.COLOREvendite = 0xC08080;
-    c.COLOREddt = 0xC08000;
-    c.COLOREvenprenot = 0xFF8080;
-    c.COLOREresocliente = 0xFFFF80;
-    c.COLOREcarico = 0x408000;
-    c.COLOREresofornitore = 0x8199EB;
+    company::ASSEGNAcoloristandard();
+    const Context& c = ctx();
     archivio.execute(QStringLiteral("UPDATE vlm_ditt SET COLOVO = ?, COLOIN = ?, COLOFI = ?, COLOSV = ?, COLOSD = ?, COLOvb = ?, "
                                     "COLOvp = ?, COLOdd = ?, COLOVF = ?, COLOrc = ?, COLOcm = ?, COLOrf = ?"),
                      {c.COLOREvoci, c.COLOREinput, c.COLOREvocifisse, c.COLOREstampavoci, c.COLOREstampadati, c.COLOREvenbanco,

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "util/installation_settings.h"
@@ -12,8 +13,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace velmo::yearend {
+
+void barraImportazione(Form& finestra, QPushButton* sfoglia, const std::function<void()>& elabora,
+                       const std::function<void()>& esci, const std::function<void()>& scegli) {
+    FunctionKeyBar* barra = finestra.keyBar();
+    for (int k = 1; k <= 11; ++k)
+        barra->setCaption(k, QString());
+    for (const auto& [k, testo] : {std::pair<int, const char*>{5, "F&5 Elabora"}, {0, "&Esc uscita"}}) {
+        barra->setCaption(k, QStringLiteral(" "));
+        barra->button(k)->setText(QString::fromUtf8(testo));
+    }
+    static_cast<QVBoxLayout*>(finestra.layout())->insertWidget(0, barra);
+    QObject::connect(barra->button(5), &QPushButton::clicked, &finestra, elabora);
+    QObject::connect(barra->button(0), &QPushButton::clicked, &finestra, esci);
+    QObject::connect(sfoglia, &QPushButton::clicked, &finestra, scegli);
+}
 
 std::unique_ptr<Archivio20> scegliArchivio20() {
     dialogs::FileDialogRequest r;
