@@ -1032,7 +1032,10 @@ void Campi::coloraTutti() const {
             coloraBase(c.campo, ctx().COLOREvoci);
 }
 
-bool Campi::dichiarato(const QWidget* w) const { return campi_.count(w) > 0; }
+bool Campi::dichiarato(const QWidget* w) const {
+    const auto it = campi_.find(w);
+    return it != campi_.end() && !it->second.soloTasti;
+}
 
 void Campi::entraAllApertura() {
     if (!apertura_)
@@ -1063,7 +1066,7 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
     // The declared field the key was pressed in: the target or the compound control it is part of.
     const Campo* campo = nullptr;
     for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
-        if (const auto it = campi_.find(w); it != campi_.end())
+        if (const auto it = campi_.find(w); it != campi_.end() && !it->second.soloTasti)
             campo = &it->second;
     if (campo && campo->tastiPropri)
         return false;

@@ -420,7 +420,8 @@ struct Campo {
     // The field's own keys, asked in this order after its gate (declared again: added after).
     std::vector<TastoCampo> alTasto = {};
     // The declaration adds keys only: a field declared only so takes neither the table's colours
-    // nor its common reaction (declared otherwise as well, it takes them as that says).
+    // nor its common reaction, and is no field of the table for the window's keys (dichiarato,
+    // primaLaFinestra); declared otherwise as well, it is one as that says.
     bool soloTasti = false;
 };
 
