@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys,
                                            KeyCase{"F10", Qt::Key_F10, 10}, KeyCase{"F11", Qt::Key_F11, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The context's colours a test changes, given back when it ends.
+struct ColoriDelContesto {
+    qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+    ~ColoriDelContesto() {
+        ctx().COLOREinput = input;
+        ctx().COLOREvoci = voci;
+    }
+};
+
 // Keys declared as data: enabled and caption per state, a rule beside the state, one action at
 // a time, from the keyboard and from the button alike.
 TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
@@ -239,13 +248,7 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     campi.segui(f.txtDescrizione);
     campi.segui(f.txtPrezzo);
     campi.coloraInFuoco([&](const QWidget* w) { return w == f.txtPrezzo; });
-    struct Colori {
-        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
-        ~Colori() {
-            ctx().COLOREinput = input;
-            ctx().COLOREvoci = voci;
-        }
-    } restano;
+    const ColoriDelContesto restano;
     ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
     ctx().COLOREvoci = 0xFFFFFF;
     f.Show();
@@ -397,13 +400,7 @@ TEST_F(FormsTest, AFieldDeclaredForItsKeysOnlyKeepsItsColourAndTheCommonReaction
     campi.dichiara({.campo = f.txtDescrizione,
                     .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [&] { ++invii; })},
                     .soloTasti = true});
-    struct Colori {
-        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
-        ~Colori() {
-            ctx().COLOREinput = input;
-            ctx().COLOREvoci = voci;
-        }
-    } restano;
+    const ColoriDelContesto restano;
     ctx().COLOREinput = 0x00FFFF;
     f.Show();
     QApplication::setActiveWindow(&f);
@@ -721,13 +718,7 @@ TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEntering
             return !passaOltre;
         return entra || !chiusa;
     });
-    struct Colori {
-        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
-        ~Colori() {
-            ctx().COLOREinput = input;
-            ctx().COLOREvoci = voci;
-        }
-    } restano;
+    const ColoriDelContesto restano;
     ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
     ctx().COLOREvoci = 0xFFFFFF;
     const QColor giallo(255, 255, 0), bianco(255, 255, 255);
