@@ -895,7 +895,6 @@ void Campi::dichiara(const Campo& c) {
         it->second.tastiPropri = true;
     if (c.reazioneTasto)
         it->second.reazioneTasto = c.reazioneTasto;
-    it->second.alTasto.insert(it->second.alTasto.end(), c.alTasto.begin(), c.alTasto.end());
     if (nuovo)
         it->second.soloTasti = c.soloTasti;
     else if (!c.soloTasti)
@@ -911,8 +910,10 @@ void Campi::dichiara(const Campo& c) {
         if (!finestra_.keyHandler(c.campo).target<DelCampo>()) {
             prima_[c.campo] = finestra_.keyHandler(c.campo);
             strati_[c.campo].clear();
+            it->second.alTasto.clear();
             finestra_.onKeyDown(c.campo, DelCampo{this, c.campo});
         }
+        it->second.alTasto.insert(it->second.alTasto.end(), c.alTasto.begin(), c.alTasto.end());
         if (strato)
             strati_[c.campo].insert(strati_[c.campo].begin(),
                                     Strato{c.invio, primi_ ? std::function<bool(int)>() : c.reazioneTasto,

@@ -389,6 +389,30 @@ TEST_F(FormsTest, ABoxsOwnKeyIsOneDeclarationThatSaysWhetherTheKeyGoesOnToTheWin
     }
 }
 
+// A handler the window sets on a control after its field's keys replaces them, as a handler
+// replaces the one before: a key declared later is the field's only one again.
+TEST_F(FormsTest, AHandlerSetAfterAFieldsKeysReplacesThem) {
+    frmProva f;
+    QStringList visti;
+    forms::Campi campi(f);
+    using T = forms::TastoCampo;
+    campi.dichiara({.campo = f.txtCodice, .alTasto = {T::ferma(Qt::Key_Space, [&] { visti << QStringLiteral("spazio"); })}});
+    f.onKeyDown(f.txtCodice, [&](QKeyEvent* e) {
+        visti << QStringLiteral("finestra");
+        return e->key() == Qt::Key_Space;
+    });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Space);
+    EXPECT_EQ(visti, QStringList{QStringLiteral("finestra")});
+    campi.dichiara({.campo = f.txtCodice, .alTasto = {T::ferma(Qt::Key_X, [&] { visti << QStringLiteral("x"); })}});
+    visti.clear();
+    QTest::keyClick(f.txtCodice, Qt::Key_Space);
+    QTest::keyClick(f.txtCodice, Qt::Key_X);
+    EXPECT_EQ(visti, (QStringList{QStringLiteral("finestra"), QStringLiteral("x")}));
+}
+
 // A field declared for its keys only takes neither the table's colour nor its common reaction.
 TEST_F(FormsTest, AFieldDeclaredForItsKeysOnlyKeepsItsColourAndTheCommonReaction) {
     frmProva f;
