@@ -114,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys,
                                            KeyCase{"F10", Qt::Key_F10, 10}, KeyCase{"F11", Qt::Key_F11, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A key table whose keys write down that they acted ("tabella F2", "tabella Esc").
+std::vector<forms::Tasto> tabellaCheAnnota(QStringList& visti, std::initializer_list<int> tasti) {
+    std::vector<forms::Tasto> t;
+    for (int k : tasti)
+        t.push_back(forms::Tasto::proprio(k, [&visti, k] {
+            visti << (k == 0 ? QStringLiteral("tabella Esc") : QStringLiteral("tabella F%1").arg(k));
+        }));
+    return t;
+}
+
 // The context's colours a test changes, given back when it ends.
 struct ColoriDelContesto {
     qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
@@ -278,10 +288,7 @@ TEST_F(FormsTest, AFieldsOwnFunctionKeyReactionComesAheadOfItsGateAndTheWindowsK
         SCOPED_TRACE(primaLaFinestra);
         frmProva f;
         QStringList visti;
-        forms::Tasti tasti(f, nullptr,
-                           {forms::Tasto::proprio(2, [&] { visti << QStringLiteral("tabella F2"); }),
-                            forms::Tasto::proprio(5, [&] { visti << QStringLiteral("tabella F5"); }),
-                            forms::Tasto::proprio(0, [&] { visti << QStringLiteral("tabella Esc"); })});
+        forms::Tasti tasti(f, nullptr, tabellaCheAnnota(visti, {2, 5, 0}));
         f.setTastiera(&tasti);
         forms::Campi campi(f);
         if (primaLaFinestra)
@@ -325,11 +332,7 @@ TEST_F(FormsTest, ABoxsOwnKeyIsOneDeclarationThatSaysWhetherTheKeyGoesOnToTheWin
         SCOPED_TRACE(primaLaFinestra);
         frmProva f;
         QStringList visti;
-        forms::Tasti tasti(f, nullptr,
-                           {forms::Tasto::proprio(2, [&] { visti << QStringLiteral("tabella F2"); }),
-                            forms::Tasto::proprio(3, [&] { visti << QStringLiteral("tabella F3"); }),
-                            forms::Tasto::proprio(5, [&] { visti << QStringLiteral("tabella F5"); }),
-                            forms::Tasto::proprio(0, [&] { visti << QStringLiteral("tabella Esc"); })});
+        forms::Tasti tasti(f, nullptr, tabellaCheAnnota(visti, {2, 3, 5, 0}));
         f.setTastiera(&tasti);
         forms::Campi campi(f);
         if (primaLaFinestra)
