@@ -496,6 +496,7 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
         esc.emplace();
     if (caselle::tasto(target, e, this))
         return true;
+    const caselle::Battitura battitura(target, e);
     if (Form_KeyDown(e, target))
         return true;
     if (!guard)

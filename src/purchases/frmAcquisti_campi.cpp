@@ -47,8 +47,10 @@ void frmAcquisti::collegaCampiDocumento() {
                       caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida."))});
     for (QLineEdit* c : {txtdataord, TXTDATAINITRA, txtdatapag, txtdataass})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
-    for (QLineEdit* c : {txtPdatafat, txtPdataddt, TXTDATArichi})
-        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto()});
+    campi_->dichiara({TXTDATArichi, {}, {}, caselle::Regola::data().conAnnoCorto()});
+    // The supplier's document's own dates on the foot: a year other than the working one is asked about.
+    for (QLineEdit* c : {txtPdatafat, txtPdataddt})
+        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto().delDocumento()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
     for (QLineEdit* c : {txtdatapro, txtdatasca})
         campi_->dichiara({c, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});

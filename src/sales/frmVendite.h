@@ -215,6 +215,8 @@ public:
     void azioneNonDisponibile(const QString& funzione);
     // Called by the field events; built by the later groups.
     void ABILITAsalva();
+    bool numerazioneInCorso() const;
+    bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
     void SALVAdocumento(bool ricalcola);
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();

@@ -68,11 +68,12 @@ void frmVendite::collegaCampi() {
         });
     }
     // The dates: the foot's numbers' dates shown with two digits of the year as they are
-    // printed, a four-digit year typed taken too; a lot's expiry any year.
+    // printed, a four-digit year typed taken too, a year other than the working one asked
+    // about; a lot's expiry any year.
     for (QLineEdit* c : {TXTDATACONS, txtdataord, TXTDATAINITRA, txtdatapag, txtdataass, TXTDATASCONTRINO})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
     for (QLineEdit* c : {txtPdatafat, txtPdataddt})
-        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto()});
+        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto().delDocumento()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO}) {
         onKeyDown(k, [this, k](QKeyEvent* e) {
