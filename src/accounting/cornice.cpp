@@ -71,12 +71,11 @@ void EditorContabile::tasto(int k, bool abilitato, const QString& caption) {
 void EditorContabile::esegui(const std::function<void()>& comando) { articles::finestre::esegui(comando); }
 
 void EditorContabile::suInvio(QLineEdit* box, std::function<void()> azione) {
-    onKeyDown(box, [this, azione = std::move(azione)](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return false;
-        esegui(azione);
-        return true;
-    });
+    tastiPropri(box, {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this, azione = std::move(azione)] { esegui(azione); })});
+}
+
+void EditorContabile::tastiPropri(QWidget* controllo, std::vector<forms::TastoCampo> tasti) {
+    campi_->dichiara({.campo = controllo, .alTasto = std::move(tasti), .soloTasti = true});
 }
 
 db::Database& EditorContabile::archivio() { return *ctx().DBazienda; }

@@ -63,6 +63,8 @@ protected:
     void esegui(const std::function<void()>& comando);
     // Enter in a box runs `azione` instead of moving on.
     void suInvio(QLineEdit* box, std::function<void()> azione);
+    // A control's own keys, in the window's field table (after collegaTasti).
+    void tastiPropri(QWidget* controllo, std::vector<forms::TastoCampo> tasti);
     // The box's whole text is selected when it receives the focus.
     void selezionaEntrando(QLineEdit* box) { selezionati_.append(box); }
 
@@ -97,7 +99,7 @@ private:
     QString idPosizione_;
     QList<QLineEdit*> selezionati_;
     std::unique_ptr<forms::Tasti> tasti_;
-    std::unique_ptr<forms::Campi> campi_; // the input colour of the boxes entered
+    std::unique_ptr<forms::Campi> campi_; // the input colour of the boxes entered, the controls' own keys
 };
 
 } // namespace velmo::accounting

@@ -57,17 +57,16 @@ frmCausaliCont::frmCausaliCont(QWidget* parent)
         else
             MOSTRAcausale();
     });
-    onKeyDown(CONTO, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            esegui([this] { CONTROLLAconto(); });
-        return false;  // Enter then moves on as everywhere
-    });
-    onKeyDown(COnti, [this](QKeyEvent* e) {
-        if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter && e->key() != Qt::Key_Space) || !COnti->currentItem())
+    using T = forms::TastoCampo;
+    // Enter then moves on as everywhere.
+    tastiPropri(CONTO, {T::poi(T::Invio, [this] { esegui([this] { CONTROLLAconto(); }); })});
+    const auto riga = [this] {
+        if (!COnti->currentItem())
             return false;
         esegui([this] { COnti_Click(COnti->currentItem()); });
         return true;
-    });
+    };
+    tastiPropri(COnti, {T::se(T::Invio, riga), T::se(Qt::Key_Space, riga)});
     connect(COnti, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* r) { esegui([this, r] { COnti_Click(r); }); });
     COnti->viewport()->installEventFilter(this);
     connect(Txtdescriz, &QLineEdit::textEdited, this, [this] {

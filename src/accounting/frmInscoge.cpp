@@ -530,11 +530,11 @@ void frmInscoge::preparaTasti() {
         return k == 0;
     });
 
-    auto campo = [this](QWidget* w, std::function<bool(int)> ammessi, std::function<void()> invio) {
-        forms::Campo c{w, {}, {}};
-        c.tasti = std::move(ammessi);
-        c.invio = std::move(invio);
-        campiTasti_->dichiara(c);
+    using T = forms::TastoCampo;
+    auto campo = [this](QWidget* w, std::function<bool(int)> ammessi, std::function<void()> invio,
+                        std::vector<T> alTasto = {}) {
+        campiTasti_->dichiara({.campo = w, .entra = {}, .lascia = {}, .tasti = std::move(ammessi),
+                               .invio = std::move(invio), .alTasto = std::move(alTasto)});
     };
     auto tra = [](std::initializer_list<int> ammessi) {
         return [v = std::vector<int>(ammessi)](int k) { return std::find(v.begin(), v.end(), k) != v.end(); };
@@ -567,30 +567,22 @@ void frmInscoge::preparaTasti() {
                 avanti(txtconto);
         });
     };
-    onKeyDown(txtconto, [cercaConto](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F2)
-            return false;
-        cercaConto(Qt::Key_F2);
-        return true;
-    });
     campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || (k == 5 && MODIFICAattiva); },
-          [cercaConto] { cercaConto(Qt::Key_Return); });
+          [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, salvaRiga, [this, w] { avanti(w); });
     campo(Txtrifdoc, tra({0, 4, 5, 7, 8}), [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
-    onKeyDown(TXTIMP, [this](QKeyEvent* e) {
-        const QString t = e->text();
-        if (t.isEmpty() || !t.at(0).isPrint())
-            return false;
-        if (TXTIMP->cursorPosition() == 0 && !TXTIMP->hasSelectedText())
-            TXTIMP->clear();
-        if (t != QLatin1String("."))
-            return false;
-        TXTIMP->insert(s(","));
-        return true;
-    });
-    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); });
+    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); },
+          {T::evento(T::Ogni,
+                     [this](QKeyEvent* e) {
+                         const QString t = e->text();
+                         if (!t.isEmpty() && t.at(0).isPrint() && TXTIMP->cursorPosition() == 0 &&
+                             !TXTIMP->hasSelectedText())
+                             TXTIMP->clear();
+                         return false;
+                     }),
+           T::virgola(TXTIMP)});
     campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
     campo(Txtsbi, salvaRiga, {});
     for (int k : {4, 5})
@@ -601,19 +593,24 @@ void frmInscoge::preparaTasti() {
     campiTasti_->coloraInFuoco([this](const QWidget* w) {
         return w == Txtsbi || w == txttotdar || w == txttotave || qobject_cast<const QPushButton*>(w);
     });
-    onKeyDown(COrpo, [this](QKeyEvent* e) {
-        const int k = e->key();
-        if (k == Qt::Key_Escape)
-            return false;
-        ULTIMOtasto = k;
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && MODIFICAattiva) {
-            tasto(5, true);
-            TEstata->setEnabled(true);
-            CAUsale->setFocus();
-            return true;
-        }
-        return forms::Tasti::daEvento(e) > 0;
-    });
+    campiTasti_->dichiara({.campo = COrpo,
+                           .alTasto = {T::evento(T::Ogni,
+                                                 [this](QKeyEvent* e) {
+                                                     if (e->key() != Qt::Key_Escape)
+                                                         ULTIMOtasto = e->key();
+                                                     return false;
+                                                 }),
+                                       T::se(T::Invio,
+                                             [this] {
+                                                 if (!MODIFICAattiva)
+                                                     return false;
+                                                 tasto(5, true);
+                                                 TEstata->setEnabled(true);
+                                                 CAUsale->setFocus();
+                                                 return true;
+                                             }),
+                                       T::nulla(T::Funzione)},
+                           .soloTasti = true});
 }
 
 void frmInscoge::fuocoEntrando(QWidget* w) {

@@ -208,15 +208,6 @@ StampaProgressivi frmSTAprogre::perStampa() const {
 // Enter shows a list row's details, checks a zone or an agent, and moves on from the other
 // filters even while a combo's own keys are on; the list remembers the last key pressed in it.
 void frmSTAprogre::preparaCampi() {
-    onKeyDown(COrpo, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            return false;
-        ULTIMOtasto = e->key();
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return false;
-        mostraTag(COrpo->currentIndex().row());
-        return true;
-    });
     const auto controlla = [this](QComboBox* c) {
         return [this, c] {
             articles::finestre::esegui([this, c] {
@@ -234,6 +225,16 @@ void frmSTAprogre::preparaCampi() {
                                          {TIPOconto, {}, {}, {}, {}, avanti},
                                          {ORDIna, {}, {}, {}, {}, avanti},
                                          {TXTPROV, {}, {}, {}, {}, avanti}});
+    using T = forms::TastoCampo;
+    campi_->dichiara({.campo = COrpo,
+                      .alTasto = {T::evento(T::Ogni,
+                                            [this](QKeyEvent* e) {
+                                                if (e->key() != Qt::Key_Escape)
+                                                    ULTIMOtasto = e->key();
+                                                return false;
+                                            }),
+                                  T::ferma(T::Invio, [this] { mostraTag(COrpo->currentIndex().row()); })},
+                      .soloTasti = true});
     campi_->coloraInFuoco();
 }
 

@@ -150,10 +150,6 @@ void frmElenchi::preparaTasti() {
         if (!TASTIform)
             ARTICOLOdalista = MODOarticolo = false;
     };
-    onKeyDown(TXTCODICE, [azzera](QKeyEvent*) {
-        azzera();
-        return false;
-    });
     const auto classe = [this, invio](QWidget* campo) {
         return invio([this, campo] {
             if (txtclasse->text().isEmpty()) {
@@ -202,6 +198,7 @@ void frmElenchi::preparaTasti() {
                      esegui([this] { ordini_ItemClick(ordini->currentRow() + 1, true); });
              })},
         });
+    campi_->dichiara({.campo = TXTCODICE, .alTasto = {forms::TastoCampo::poi(forms::TastoCampo::Ogni, azzera)}});
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, TXTCODICE, txtprio, ADOzioni, ordini})
         conTasti_.insert(w);
     // The input colour on the text fields and the school, where entering a field does not send

@@ -33,11 +33,13 @@ void FinestraListaArticoli::prepara(QLineEdit* codice, QTableView* lista, std::f
     lista->setWordWrap(false);
     lista->setVisible(false);
     lista->installEventFilter(this);
-    onKeyDown(lista, std::move(tastoLista));
     // Esc acts once per key press, ahead of every field's own keys, whatever its button shows.
     tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::vector<forms::Tasto>{forms::Tasto::soloPremuto(0, [this] { tastoEsc(); })});
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->primaLaFinestra(*tasti_, {});
+    campi_->dichiara({.campo = lista,
+                      .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tastoLista))},
+                      .soloTasti = true});
     // The entry fields' colours: not while the window fills them, nor left once it is closing.
     campi_->sospendi([this] { return riempimento_; });
     campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
@@ -47,6 +49,10 @@ void FinestraListaArticoli::prepara(QLineEdit* codice, QTableView* lista, std::f
     for (QLineEdit* e : findChildren<QLineEdit*>())
         campi_->segui(e);
     campi_->entraAllApertura(); // the field the window opens on takes it too
+}
+
+void FinestraListaArticoli::tastiPropri(QWidget* campo, std::vector<forms::TastoCampo> tasti) {
+    campi_->dichiara({.campo = campo, .alTasto = std::move(tasti), .soloTasti = true});
 }
 
 // --- opening and closing -------------------------------------------------------------------------

@@ -79,6 +79,9 @@ protected:
     // Esc.
     virtual void tastoEsc() = 0;
 
+    // A field's own keys, in the window's field table (after prepara).
+    void tastiPropri(QWidget* campo, std::vector<forms::TastoCampo> tasti);
+
     // A key's action: a database error ends it with its message, the window stays open.
     void esegui(const std::function<void()>& azione);
     // A row written for the article in hand (`aggiornaRiga` shows it in its list row): back to

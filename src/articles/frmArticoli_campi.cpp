@@ -240,17 +240,6 @@ void frmArticoli::collegaCampi() {
         campi << c;
     for (auto* k : spunte_)
         campi << k;
-    for (QWidget* w : campi)
-        if (w != TXTCODICE)
-            onKeyDown(w, [this, w](QKeyEvent* e) {
-                // F4 drops a list down while Enter does not move on by the window's rule.
-                if (auto* c = qobject_cast<QComboBox*>(w); c && e->key() == Qt::Key_F4 && !TASTIfinestra &&
-                                                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-                    c->showPopup();
-                    return true;
-                }
-                return campoTasto(w, e);
-            });
     // Fields are entered and left by the program's focus rule: a message box over the card is no
     // field left and none entered again.
     fuoco_ = new FiltroFuoco(this, [this](QWidget* prima, QWidget* ora) { campoFocus(prima, ora); });
@@ -264,6 +253,38 @@ void frmArticoli::collegaCampi() {
             campi_->segui(w);
     campi_->coloraInFuoco();
     campi_->entraAllApertura(); // the field the window opens on takes it too
+    // The fields' own keys. The code field: Enter resolves the code, F-keys run their action.
+    using T = forms::TastoCampo;
+    campi_->dichiara({.campo = TXTCODICE,
+                      .alTasto = {T::ferma(T::Invio, [this] { TXTCODICE_Invio(); }), T::funzione([this](int k) {
+                                      ESEGUEtasto(k);
+                                      return true;
+                                  })},
+                      .soloTasti = true});
+    // The variant panel's "?" box opens the list of the article's variants (Enter by the window's
+    // rule moves on to the next field).
+    campi_->dichiara({.campo = TXTlista,
+                      .alTasto = {T::se(T::Invio,
+                                        [this] {
+                                            if (TASTIfinestra)
+                                                return false;
+                                            TXTlista_Click();
+                                            return true;
+                                        }),
+                                  T::ferma(Qt::Key_Space, [this] { TXTlista_Click(); })},
+                      .soloTasti = true});
+    // F4 drops a list down while Enter does not move on by the window's rule.
+    for (QWidget* w : campi)
+        if (w != TXTCODICE)
+            campi_->dichiara({.campo = w, .alTasto = {T::evento(T::Ogni, [this, w](QKeyEvent* e) {
+                                  if (auto* c = qobject_cast<QComboBox*>(w); c && e->key() == Qt::Key_F4 && !TASTIfinestra &&
+                                                                             !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                                      c->showPopup();
+                                      return true;
+                                  }
+                                  return campoTasto(w, e);
+                              })},
+                              .soloTasti = true});
     connect(Txtbc, &QLineEdit::textChanged, this, [this] { Txtbc_Change(); });
     // A click on the stock asks for a variation of it.
     txtgia->installEventFilter(new FiltroClick(txtgia, [this] {

@@ -106,16 +106,6 @@ void frmArticoli::creaControlli() {
     CMDSCHEDA = bottone(u.CMDSCHEDA, [this] { CMDSCHEDA_Click(); });
     // The variant panel's "?" box opens the list of the article's variants.
     TXTlista = u.TXTlista;
-    onKeyDown(TXTlista, [this](QKeyEvent* e) {
-        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (invio && TASTIfinestra)
-            return false; // the window's Enter: on to the next field
-        if (invio || e->key() == Qt::Key_Space) {
-            TXTlista_Click();
-            return true;
-        }
-        return false;
-    });
     TXTCODICE = testo(QStringLiteral("TXTCODICE"));
     Txtbc = testo(QStringLiteral("Txtbc"));
     Txtdes = testo(QStringLiteral("Txtdes"));
@@ -158,18 +148,6 @@ void frmArticoli::creaControlli() {
     keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
     connect(ANAGRAFICA, &QTabWidget::currentChanged, this, [this] { ANAGRAFICA_Click(); });
 
-    // The code field: Enter resolves the code, F-keys run their action.
-    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            TXTCODICE_Invio();
-            return true;
-        }
-        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-            ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-            return true;
-        }
-        return false;
-    });
     collegaCampi();
 }
 

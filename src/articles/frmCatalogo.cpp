@@ -64,12 +64,10 @@ frmCatalogo::frmCatalogo() : Form(kNome) {
     for (QLineEdit* e : SCHEDA->findChildren<QLineEdit*>())
         e->setFocusPolicy(Qt::ClickFocus);
     // Enter on a typed text looks it up as a title, the search a shop makes most.
-    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return false;
-        pressKey(2);
-        return true;
-    });
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->dichiara({.campo = TXTCODICE,
+                      .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { pressKey(2); })},
+                      .soloTasti = true});
 }
 
 void frmCatalogo::Form_Activate() {

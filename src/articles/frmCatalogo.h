@@ -7,6 +7,8 @@
 #include "platform/forms.h"
 #include "ui_frmCatalogo.h"
 
+#include <memory>
+
 namespace velmo::articles {
 
 class frmCatalogo : public Form, public Ui::frmCatalogo {
@@ -44,6 +46,7 @@ private:
     QString codiceScheda_;
     bool attivato_ = false;
     bool esportato_ = false;
+    std::unique_ptr<forms::Campi> campi_; // the boxes' own keys
 };
 
 } // namespace velmo::articles

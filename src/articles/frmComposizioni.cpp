@@ -93,8 +93,6 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
     composizione->installEventFilter(this);
-    for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
-        onKeyDown(e, [this, e](QKeyEvent* k) { return campoNumerico(e, k); });
     finestre::virgolaDecimale(TXTconai);
     preparaCampi();
 }
@@ -132,6 +130,12 @@ void frmComposizioni::preparaCampi() {
         };
         campi_->dichiara(c);
     }
+    // The component's figures take only what a figure is made of.
+    for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
+        campi_->dichiara({.campo = e,
+                          .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni,
+                                                                [this, e](QKeyEvent* k) { return campoNumerico(e, k); })},
+                          .soloTasti = true});
     // The text boxes take the input colour while they have the focus.
     campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
 }

@@ -66,8 +66,11 @@ frmVarList::frmVarList() : Form(kNome) {
     }
     for (int n = 1; n <= 5; ++n) {
         QLineEdit* p = percentuale(n);
-        campi_->dichiara({p, [p] { QTimer::singleShot(0, p, [p] { p->setCursorPosition(0); }); }, {}});
-        onKeyDown(p, [p](QKeyEvent* e) { return tastoPercentuale(p, e); });
+        campi_->dichiara({.campo = p,
+                          .entra = [p] { QTimer::singleShot(0, p, [p] { p->setCursorPosition(0); }); },
+                          .lascia = {},
+                          .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni,
+                                                                [p](QKeyEvent* e) { return tastoPercentuale(p, e); })}});
     }
     // The percentage boxes take the input colour while entered.
     campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });

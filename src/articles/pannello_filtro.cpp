@@ -24,11 +24,6 @@ namespace velmo::articles {
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-int tastoF(const QKeyEvent* e) {
-    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 ? e->key() - Qt::Key_F1 + 1 : 0;
-}
-
 // The lists filled from the registries and the tables.
 const char* const kListeCodici[] = {"Produttore", "Fornitore", "Gruppo",     "deposito", "Correlazioni", "AGENTE",
                                     "Categorie",  "MATERIA",   "iva",        "promozioni", "CMBTIPOarticolo", "SCUOLA"};
@@ -92,54 +87,52 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
         // Checked against its table on Enter; a list left empty keeps the focus.
         if (!listaVerificata(c->objectName()))
             continue;
-        f_.onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (!invio(e))
-                return false;
-            controlla(c);
-            if (!c->currentText().isEmpty())
-                avanti(f_, c);
-            return true;
-        });
+        campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this, c] {
+                              controlla(c);
+                              if (!c->currentText().isEmpty())
+                                  avanti(f_, c);
+                          })}});
     }
     for (const char* n : kAvanti)
         if (QLineEdit* e = testo(n))
-            f_.onKeyDown(e, [this, e](QKeyEvent* k) {
-                if (k->key() == Qt::Key_F5 && a_.f5.contains(e->objectName())) {
-                    a_.tasto(5);
-                    return true;
-                }
-                if (!invio(k))
-                    return false;
-                for (const auto& c : kCoppie)
-                    if (e->objectName() == QLatin1String(c.da))
-                        if (QLineEdit* dopo = testo(c.a)) {
-                            dopo->setFocus();
-                            return true;
-                        }
-                avanti(f_, e);
-                return true;
-            });
+            campi_->dichiara({.campo = e,
+                              .alTasto = {forms::TastoCampo::se(5,
+                                                                [this, e] {
+                                                                    if (!a_.f5.contains(e->objectName()))
+                                                                        return false;
+                                                                    a_.tasto(5);
+                                                                    return true;
+                                                                }),
+                                          forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this, e] {
+                                              for (const auto& c : kCoppie)
+                                                  if (e->objectName() == QLatin1String(c.da))
+                                                      if (QLineEdit* dopo = testo(c.a)) {
+                                                          dopo->setFocus();
+                                                          return;
+                                                      }
+                                              avanti(f_, e);
+                                          })}});
     campi_->coloraInFuoco();
     campi_->entraAllApertura();
     if (!codice_)
         return;
-    f_.onKeyDown(codice_, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            // No code is no restriction: Enter moves on to the other filters.
-            if (codice_->text().isEmpty())
-                avanti(f_, codice_);
-            else
-                finestre::esegui([this] { leggiCodice(); });
-            return true;
-        }
-        // F1 searches by producer from here only; every other key does what its button does.
-        const int k = tastoF(e);
-        if (k == 1)
-            cerca(1);
-        else if (k != 0)
-            a_.tasto(k);
-        return k != 0;
-    });
+    // No code is no restriction: Enter moves on to the other filters. F1 searches by producer
+    // from here only; every other function key does what its button does.
+    campi_->dichiara({.campo = codice_,
+                      .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+                                                           [this] {
+                                                               if (codice_->text().isEmpty())
+                                                                   avanti(f_, codice_);
+                                                               else
+                                                                   finestre::esegui([this] { leggiCodice(); });
+                                                           }),
+                                  forms::TastoCampo::funzione([this](int k) {
+                                      if (k == 1)
+                                          cerca(1);
+                                      else
+                                          a_.tasto(k);
+                                      return true;
+                                  })}});
     if (descrizione_)
         connect(codice_, &QLineEdit::textChanged, descrizione_, &QLineEdit::clear);
 }

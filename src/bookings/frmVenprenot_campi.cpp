@@ -79,7 +79,7 @@ void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::
     }
     if (tasti) {
         tastiPropri_.insert(c);
-        onKeyDown(c, std::move(tasti));
+        campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti))}});
     }
 }
 
@@ -279,39 +279,27 @@ void frmVenprenot::collegaCampiRiga() {
         COrpo->sortItems(colonna, st.ORDINEcolonne == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
     tastiPropri_.insert(COrpo);
-    onKeyDown(COrpo, [this](QKeyEvent* e) {
-        switch (e->key()) {
-        case Qt::Key_Escape: ESEGUEtasto(0); return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const QTableWidgetItem* tipo = COrpo->currentRow() >= 0 ? COrpo->item(COrpo->currentRow(), 23) : nullptr;
-            if (tipo && tipo->text().toUpper() == QLatin1String("VP"))
-                txtqua->setFocus();
-            return true;
-        }
-        default:
-            // The selected row's keys work from the list as from their buttons.
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return false;
-        }
+    using T = forms::TastoCampo;
+    // The selected row's keys work from the list as from their buttons.
+    const T funzioni = T::funzione([this](int k) {
+        ESEGUEtasto(k);
+        return true;
     });
+    campi_->dichiara({.campo = COrpo,
+                      .alTasto = {T::ferma(0, [this] { ESEGUEtasto(0); }),
+                                  T::ferma(T::Invio,
+                                           [this] {
+                                               const QTableWidgetItem* tipo =
+                                                   COrpo->currentRow() >= 0 ? COrpo->item(COrpo->currentRow(), 23) : nullptr;
+                                               if (tipo && tipo->text().toUpper() == QLatin1String("VP"))
+                                                   txtqua->setFocus();
+                                           }),
+                                  funzioni},
+                      .soloTasti = true});
     // The operation's note: Enter is a new line; Esc and the F-keys are the window's.
     FRMnote->hide();
     tastiPropri_.insert(txtnote);
-    onKeyDown(txtnote, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ESEGUEtasto(0);
-            return true;
-        }
-        if (tastoF(e)) {
-            ESEGUEtasto(forms::Tasti::daEvento(e));
-            return true;
-        }
-        return false;
-    });
+    campi_->dichiara({.campo = txtnote, .alTasto = {T::ferma(0, [this] { ESEGUEtasto(0); }), funzioni}, .soloTasti = true});
 }
 
 // --- the variant panel ----------------------------------------------------------------------------
@@ -415,28 +403,21 @@ void frmVenprenot::collegaPannelloVarianti() {
                           POSIZIONApannelloarticolo(false);
                       }});
     tastiPropri_.insert(txtgen2);
-    onKeyDown(txtgen2, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ESEGUEtasto(0);
-            return true;
-        }
-        if (invio(e)) {
-            if (!txtgen2->text().isEmpty())
-                VISUALIZZAgiacenzavariante();
-            st.CAMPOricerca.clear();
-            focusNextField(txtgen2);
-            return true;
-        }
-        switch (e->key()) {
-        case Qt::Key_F4: ESEGUEtasto(4); return true;
-        case Qt::Key_F5: ESEGUEtasto(5); return true;
-        case Qt::Key_F6: ESEGUEtasto(6); return true;
-        case Qt::Key_F9: ESEGUEtasto(9); return true;
-        case Qt::Key_F10: ESEGUEtasto(10); return true;
-        case Qt::Key_F11: ESEGUEtasto(11); return true;
-        default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
-        }
-    });
+    // F1, F2, F3, F7, F8 do nothing here.
+    campi_->dichiara({.campo = txtgen2,
+                      .alTasto = {forms::TastoCampo::ferma(0, [this] { ESEGUEtasto(0); }),
+                                  forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+                                                           [this] {
+                                                               if (!txtgen2->text().isEmpty())
+                                                                   VISUALIZZAgiacenzavariante();
+                                                               st.CAMPOricerca.clear();
+                                                               focusNextField(txtgen2);
+                                                           }),
+                                  forms::TastoCampo::funzione([this](int k) {
+                                      if (k == 4 || k == 5 || k == 6 || k == 9 || k == 10 || k == 11)
+                                          ESEGUEtasto(k);
+                                      return true;
+                                  })}});
     connect(txtgen2, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!ANAart->isEnabled() || t.size() != 5 || txtgen1->text() == QLatin1String("     "))
             return;
@@ -668,10 +649,10 @@ void frmVenprenot::collegaCampiTestata() {
                           st.TASTIdafinestra = true;
                       },
                       [this] { colore(txtsezione, ctx().COLOREvoci); }});
-    onKeyDown(txtsezione, [this, sovrascrive](QKeyEvent* e) {
-        sovrascrive(txtsezione, e);
-        return false;
-    });
+    campi_->dichiara({.campo = txtsezione, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [sovrascrive, this](QKeyEvent* e) {
+                          sovrascrive(txtsezione, e);
+                          return false;
+                      })}});
 
     campi_->dichiara({TXTIMPBUO, {}, {}, caselle::Regola::importo()});
     campoProprio(TXTIMPBUO, {}, [this] {

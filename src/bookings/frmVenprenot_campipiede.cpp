@@ -135,6 +135,7 @@ void frmVenprenot::TXTpIMP_GotFocus() {
 }
 
 void frmVenprenot::collegaCampiPiede() {
+    using T = forms::TastoCampo;
     // Marked numeric before the field table follows them: a box left runs its reaction first, then
     // ends its run of digits.
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
@@ -157,11 +158,11 @@ void frmVenprenot::collegaCampiPiede() {
                           if (codice(LISTApag->currentText()) != QLatin1String("LI") && st.OPERAZIONEcaricata)
                               PREPARApagamento();
                       }});
-    onKeyDown(txtdesope, [this](QKeyEvent* e) {
-        if (carattere(e) && txtdesope->cursorPosition() == 0 && txtdesope->text().toUpper() == kPrompt)
-            txtdesope->clear();
-        return false;
-    });
+    // The prompt goes at the first character typed over it.
+    campi_->dichiara({.campo = txtdesope, .alTasto = {T::poi(T::Carattere, [this] {
+                          if (txtdesope->cursorPosition() == 0 && txtdesope->text().toUpper() == kPrompt)
+                              txtdesope->clear();
+                      })}});
 
     // The amount: F4 only for a number.
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -175,22 +176,19 @@ void frmVenprenot::collegaCampiPiede() {
     };
     TXTpIMP->installEventFilter(this);
     tastiPropri_.insert(TXTpIMP);
-    onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
-        switch (e->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Control:
-        case Qt::Key_ScrollLock: return true;
-        case Qt::Key_C:
-            chkchiudi->setChecked(true);
-            chkchiudi_Click();
-            return true;
-        case Qt::Key_F4: ESEGUEtasto(4); return true;
-        default: break;
-        }
-        if (invio(e) || tastoF(e))
-            return true;
-        return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
-    });
+    // The amount: C closes the payment, F4 saves it, Enter and the other keys of the window do
+    // nothing; it takes figures only.
+    campi_->dichiara({.campo = TXTpIMP,
+                      .alTasto = {T::nulla(0), T::nulla(Qt::Key_Control), T::nulla(Qt::Key_ScrollLock),
+                                  T::ferma(Qt::Key_C,
+                                           [this] {
+                                               chkchiudi->setChecked(true);
+                                               chkchiudi_Click();
+                                           }),
+                                  T::ferma(4, [this] { ESEGUEtasto(4); }), T::nulla(T::Invio), T::nulla(T::Funzione),
+                                  T::evento(T::Ogni, [this](QKeyEvent* e) {
+                                      return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
+                                  })}});
     connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
 
     for (QLineEdit* c : {txtass, txtdatapag, txtdataass}) {

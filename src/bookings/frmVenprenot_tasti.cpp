@@ -38,11 +38,9 @@ void frmVenprenot::dichiaraTasti() {
                               }});
     }
     for (QTableWidget* lista : {ADOzioni, Usato})
-        onKeyDown(lista, [this, prima = keyHandler(lista)](QKeyEvent* e) {
-            if (e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9)
-                return tastoLista(e);
-            return prima && prima(e);
-        });
+        campi_->dichiara({.campo = lista, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this](QKeyEvent* e) {
+                              return e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9 && tastoLista(e);
+                          })}});
 }
 
 bool frmVenprenot::invioFinestra(QWidget* campo) {

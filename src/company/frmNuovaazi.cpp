@@ -176,20 +176,6 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
             mostraPortaRegistratore();
     });
 
-    // The postcode box: a key typed at the first position replaces the whole postcode.
-    onKeyDown(txtcap, [this](QKeyEvent* e) {
-        if (txtcap->cursorPosition() == 0 && !e->text().isEmpty() && e->text().at(0).isPrint())
-            txtcap->clear();
-        return false;
-    });
-    // Decimal point typed as a comma in amount boxes.
-    for (QLineEdit* t : {txtcapitale, txtimpoabbu, TXTconai})
-        onKeyDown(t, [t](QKeyEvent* e) {
-            if (e->text() != QLatin1String("."))
-                return false;
-            t->insert(QStringLiteral(","));
-            return true;
-        });
     preparaTasti();
 }
 
@@ -208,19 +194,29 @@ void frmNuovaazi::preparaTasti() {
                                           }),
         });
     setTastiera(tasti_.get());
+    using T = forms::TastoCampo;
     std::vector<forms::Campo> campi;
     for (const auto& [w, nome] : campi_) {
         QWidget* campo = w;
         // Alt+4 is the save's access key, typed nowhere while the save is off.
-        auto prima = keyHandler(campo);
-        onKeyDown(campo, [this, prima](QKeyEvent* e) {
-            if (e->key() == Qt::Key_4 && (e->modifiers() & Qt::AltModifier)) {
-                if (cmdF4->isEnabled())
-                    cmdF4->click();
-                return true;
-            }
-            return prima && prima(e);
-        });
+        std::vector<T> alTasto{T::evento(Qt::Key_4, [this](QKeyEvent* e) {
+            if (!(e->modifiers() & Qt::AltModifier))
+                return false;
+            if (cmdF4->isEnabled())
+                cmdF4->click();
+            return true;
+        })};
+        // The postcode box: a key typed at the first position replaces the whole postcode.
+        if (campo == txtcap)
+            alTasto.push_back(T::evento(T::Ogni, [this](QKeyEvent* e) {
+                if (txtcap->cursorPosition() == 0 && !e->text().isEmpty() && e->text().at(0).isPrint())
+                    txtcap->clear();
+                return false;
+            }));
+        // Decimal point typed as a comma in amount boxes.
+        for (QLineEdit* t : {txtcapitale, txtimpoabbu, TXTconai})
+            if (campo == t)
+                alTasto.push_back(T::virgola(t));
         std::function<void()> invio;
         if (auto* n = qobject_cast<QPlainTextEdit*>(campo))
             invio = [n] { n->insertPlainText(QStringLiteral(" ")); };
@@ -238,7 +234,7 @@ void frmNuovaazi::preparaTasti() {
                 if (TASTOinvio)
                     focusNextField(campo);
             };
-        campi.push_back({campo, {}, {}, {}, {}, invio});
+        campi.push_back({.campo = campo, .entra = {}, .lascia = {}, .invio = invio, .alTasto = alTasto});
     }
     campiTasti_ = std::make_unique<forms::Campi>(*this, std::move(campi));
     // The input colour on entering a field and the fields' colour on leaving it, but in the

@@ -158,7 +158,6 @@ public:
     void ESEGUEtastoF9();
     void ESEGUEtastoF10();
     void ESEGUEtastoF11();
-    void SMISTAtastifunzione(int codiceTasto);
     void IMPOSTAtastiarticolo();
     void IMPOSTAtastioperazione();
     void COrpo_ColumnClick(int colonna);

@@ -329,35 +329,24 @@ void frmVenbanco::offertaF10(const QString& campo, const QString& caption) {
 // --- keys and changes of the fields -----------------------------------------------------------
 
 void frmVenbanco::collegaCampi() {
-    // The search box forwards its keys; Enter opens the typed number.
-    onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            TXTTESTricerca_Invio();
-            return true;
-        }
-        if (const int f = tastoF(e)) {
-            SMISTAtastifunzione(f);
-            return true;
-        }
-        return false;
+    using T = forms::TastoCampo;
+    // A function key pressed in a field that passes them runs the window's action.
+    const T funzioni = T::funzione([this](int k) {
+        tasti_->esegui(k);
+        return true;
     });
+    // The search box passes its function keys; Enter opens the typed number.
+    campi_->dichiara({.campo = TXTTESTricerca, .alTasto = {T::ferma(T::Invio, [this] { TXTTESTricerca_Invio(); }), funzioni}});
     txtschegio->installEventFilter(this);
     Frame1->installEventFilter(this);
     TXTTOTOPE->installEventFilter(this);
 
-    onKeyDown(txtcodart, [this](QKeyEvent* e) {
-        if (const int f = tastoF(e)) {
-            SMISTAtastifunzione(f);
-            return true;
-        }
-        if (!invio(e))
-            return false;
-        if (txtcodart->text().isEmpty())
-            ESEGUEtastoF5();
-        else
-            txtcodart_Invio();
-        return true;
-    });
+    campi_->dichiara({.campo = txtcodart, .alTasto = {funzioni, T::ferma(T::Invio, [this] {
+                          if (txtcodart->text().isEmpty())
+                              ESEGUEtastoF5();
+                          else
+                              txtcodart_Invio();
+                      })}});
 
     // The dates: a booking's delivery and a payment's due date near the working year, a lot's
     // expiry any year.
@@ -368,25 +357,19 @@ void frmVenbanco::collegaCampi() {
     for (QWidget* w : std::initializer_list<QWidget*>{Txtcodcas, txtcodint, txtbar, Txtdes, TXTDATACONS, txtdatsca,
                                                       txtdasta, CHKFUO, txttimov, txtnomecli, LIStino, txtgen3,
                                                       txtdatapaG}) {
-        onKeyDown(w, [this, w](QKeyEvent* e) {
-            if (w == txtnomecli && (e->key() == Qt::Key_Control || e->key() == Qt::Key_Escape))
-                return true;
-            if (invio(e)) {
-                if (w == LIStino)
-                    txtqua->setFocus();
-                else if (w == CHKFUO && st.TIPOartcorrente.isEmpty())
-                    Txtcodcas->setFocus();
-                else
-                    prossimoCampo(w);
-                return true;
-            }
-            if (const int f = tastoF(e)) {
-                if (w != txtgen3)
-                    SMISTAtastifunzione(f);
-                return true;
-            }
-            return false;
-        });
+        std::vector<T> tasti;
+        if (w == txtnomecli)
+            tasti = {T::nulla(Qt::Key_Control), T::nulla(0)};
+        tasti.push_back(T::ferma(T::Invio, [this, w] {
+            if (w == LIStino)
+                txtqua->setFocus();
+            else if (w == CHKFUO && st.TIPOartcorrente.isEmpty())
+                Txtcodcas->setFocus();
+            else
+                prossimoCampo(w);
+        }));
+        tasti.push_back(w == txtgen3 ? T::nulla(T::Funzione) : funzioni);
+        campi_->dichiara({.campo = w, .alTasto = tasti});
     }
     connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this](int) { LIStino_Click(); });
 
@@ -406,21 +389,15 @@ void frmVenbanco::collegaCampi() {
     offerta(txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", false);
 
     // Variants.
-    onKeyDown(txtgen1, [this](QKeyEvent* e) {
-        st.CAMPOmodifica.clear();
-        if (const int f = tastoF(e)) {
-            SMISTAtastifunzione(f);
-            return true;
-        }
-        if (!invio(e))
-            return false;
-        VISUALIZZAgiacenzavariante();
-        if (txtgen2->isVisible() && txtgen2->isEnabled())
-            txtgen2->setFocus();
-        else if (st.TIPOartcorrente == QLatin1String("L"))
-            txtqua->setFocus();
-        return true;
-    });
+    campi_->dichiara({.campo = txtgen1,
+                      .alTasto = {T::poi(T::Ogni, [this] { st.CAMPOmodifica.clear(); }), funzioni,
+                                  T::ferma(T::Invio, [this] {
+                                      VISUALIZZAgiacenzavariante();
+                                      if (txtgen2->isVisible() && txtgen2->isEnabled())
+                                          txtgen2->setFocus();
+                                      else if (st.TIPOartcorrente == QLatin1String("L"))
+                                          txtqua->setFocus();
+                                  })}});
     connect(txtgen1, &QLineEdit::textChanged, this, [this] {
         if (!st.RIGAattiva || !ANAart->isEnabled() || caricamentoArticolo_)
             return;
@@ -435,21 +412,19 @@ void frmVenbanco::collegaCampi() {
                 txtpre->setFocus();
         }
     });
-    onKeyDown(txtgen2, [this](QKeyEvent* e) {
-        if (const int f = tastoF(e)) {
-            if (f == 115 || f == 116 || f == 117 || f == 120 || f == 121 || f == 122)
-                SMISTAtastifunzione(f);
-            return true;
-        }
-        if (!invio(e))
-            return false;
-        if (!txtgen2->text().isEmpty())
-            VISUALIZZAgiacenzavariante();
-        st.CAMPOmodifica.clear();
-        txtqua->setFocus();
-        QApplication::processEvents();
-        return true;
-    });
+    // The variant's second part: only F4, F5, F6, F9, F10 and F11 act from it.
+    campi_->dichiara({.campo = txtgen2, .alTasto = {T::funzione([this](int k) {
+                                                        if (k == 4 || k == 5 || k == 6 || k == 9 || k == 10 || k == 11)
+                                                            tasti_->esegui(k);
+                                                        return true;
+                                                    }),
+                                                    T::ferma(T::Invio, [this] {
+                                                        if (!txtgen2->text().isEmpty())
+                                                            VISUALIZZAgiacenzavariante();
+                                                        st.CAMPOmodifica.clear();
+                                                        txtqua->setFocus();
+                                                        QApplication::processEvents();
+                                                    })}});
     connect(txtgen2, &QLineEdit::textChanged, this, [this] {
         if (!ANAart->isEnabled() || caricamentoArticolo_)
             return;
@@ -478,7 +453,7 @@ void frmVenbanco::collegaCampi() {
                                            : n.campo == txtqua ? caselle::Regola::quantita().conSegno().senzaZero().conNome(
                                                                      QString::fromUtf8("Quantità"))
                                                                : caselle::Regola::quantita().conSegno());
-        onKeyDown(n.campo, [this, n](QKeyEvent* e) {
+        campi_->dichiara({.campo = n.campo, .alTasto = {T::evento(T::Ogni, [this, n](QKeyEvent* e) {
             QLineEdit* c = n.campo;
             if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
                 txtcodart->setFocus();
@@ -497,7 +472,7 @@ void frmVenbanco::collegaCampi() {
                 return true;
             }
             if (const int f = tastoF(e)) {
-                SMISTAtastifunzione(f);
+                tasti_->esegui(f - 111);
                 return true;
             }
             if (e->key() == Qt::Key_Control)
@@ -521,7 +496,7 @@ void frmVenbanco::collegaCampi() {
                 ch = QLatin1Char(',');
             c->insert(QString(ch));
             return true;
-        });
+        })}});
         if (n.campo != TXTQUACOLLI)
             n.campo->installEventFilter(this); // a click empties it
     }

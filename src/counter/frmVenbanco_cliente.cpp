@@ -39,22 +39,14 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 } // namespace
 
 void frmVenbanco::collegaCliente() {
-    onKeyDown(Txtdescriz, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            prossimoCampo(Txtdescriz);
-            return true;
-        }
-        if (e->key() == Qt::Key_F4) {
-            ESEGUEtastoF4();
-            return true;
-        }
-        return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12; // the other keys do nothing here
-    });
+    using T = forms::TastoCampo;
+    // The name: Enter moves on, F4 saves, the other function keys do nothing here.
+    campi_->dichiara({.campo = Txtdescriz,
+                      .alTasto = {T::ferma(T::Invio, [this] { prossimoCampo(Txtdescriz); }),
+                                  T::ferma(4, [this] { ESEGUEtastoF4(); }), T::nulla(T::Funzione),
+                                  T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
-    onKeyDown(TXTCAP, [this](QKeyEvent*) {
-        TXTCAP_cerca();
-        return false;
-    });
+    campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});
 }
 
 void frmVenbanco::TXTCAP_cerca() {

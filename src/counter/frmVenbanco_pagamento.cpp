@@ -539,16 +539,13 @@ bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
 
 void frmVenbanco::collegaPagamento() {
     caselle::dichiara(txtpagato, caselle::Regola::importo());
-    onKeyDown(txtpagato, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); });
+    using T = forms::TastoCampo;
+    campi_->dichiara({.campo = txtpagato, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); })}});
     connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
-    onKeyDown(TXTGRUSCO, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            if (!TXTGRUSCO->text().isEmpty())
-                TXTGRUSCO_Invio();
-            return true;
-        }
-        return false;
-    });
+    campi_->dichiara({.campo = TXTGRUSCO, .alTasto = {T::ferma(T::Invio, [this] {
+                          if (!TXTGRUSCO->text().isEmpty())
+                              TXTGRUSCO_Invio();
+                      })}});
 }
 
 } // namespace velmo::counter

@@ -20,9 +20,6 @@
 
 namespace velmo::counter {
 
-
-void frmVenbanco::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
-
 void frmVenbanco::prossimoCampo(QWidget* da) {
     if (da)
         focusNextField(da);

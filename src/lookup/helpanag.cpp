@@ -174,7 +174,8 @@ frmHelpanag::frmHelpanag()
     connect(LISTA->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, protetto](int c) { protetto([&] { lista_ColumnClick(c); }); });
     comandoProtetto_ = [protetto](std::function<void()> f) { protetto(f); };
-    onKeyDown(LISTA, [this](QKeyEvent* e) {
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->dichiara({.campo = LISTA, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this](QKeyEvent* e) {
         int codice = 0;
         switch (e->key()) {
         case Qt::Key_Return:
@@ -193,7 +194,7 @@ frmHelpanag::frmHelpanag()
         bool gestito = false;
         comandoProtetto_([&] { gestito = lista_KeyDown(codice); });
         return gestito;
-    });
+    })}, .soloTasti = true});
 }
 
 frmHelpanag::~frmHelpanag() = default;

@@ -132,6 +132,7 @@ private:
     bool selezioneProgramma_ = false;
     bool chiusuraPropria_ = false;
     std::function<void(std::function<void()>)> comandoProtetto_;
+    std::unique_ptr<forms::Campi> campi_; // the list's own keys
 };
 
 // The single instance of the pick list.

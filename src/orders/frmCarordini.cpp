@@ -70,7 +70,6 @@ frmCarordini::frmCarordini() : Form(kNome) {
             COrpo_ItemClick(riga);
         rigaCambiata_ = false;
     });
-    onKeyDown(COrpo, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); });
     preparaCampi();
 }
 

@@ -57,19 +57,10 @@ void frmCarordini::preparaCampi() {
         caselle::dichiara(e, caselle::Regola::sconto().conSegno().conDecimali(0));
     for (QLineEdit* e : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
         caselle::dichiara(e, caselle::Regola::percentuale().conSegno());
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
-        onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
-    }
     dichiaraCampi();
     dichiaraRiga();
-    for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
-        onKeyDown(c, [this, c](QKeyEvent* k) {
-            if (!sales::campo::invio(k))
-                return false;
-            focusNextField(c);
-            return true;
-        });
     for (QLineEdit* e : {txtpre, TXTQUA, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         connect(e, &QLineEdit::textChanged, this, [this, e] { cambiaImporto(e); });
     for (QLineEdit* e : {txtbar, Txtcodcas, txtcodint})
@@ -319,6 +310,13 @@ void frmCarordini::dichiaraCampi() {
         campi.push_back({e, entra(e, ricarico), lascia(e, prezziVendita)});
     for (const forms::Campo& c : campi)
         campi_->dichiara(c);
+    // The boxes' own keys; Enter moves on from a check box; the list's keys.
+    using T = forms::TastoCampo;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        campi_->dichiara({.campo = e, .alTasto = {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })}});
+    for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
+        campi_->dichiara({.campo = c, .alTasto = {T::ferma(T::Invio, [this, c] { focusNextField(c); })}, .soloTasti = true});
+    campi_->dichiara({.campo = COrpo, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); })}});
 }
 
 void frmCarordini::cambiaCodice(QLineEdit* box) {

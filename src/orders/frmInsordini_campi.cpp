@@ -56,21 +56,19 @@ void frmInsordini::preparaCampi() {
     caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno());
     caselle::dichiara(txtpre, caselle::Regola::prezzo());
     caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
+    using T = forms::TastoCampo;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
-        onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
+        tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })});
     }
-    onKeyDown(Fornitori, [this](QKeyEvent* e) {
-        if (sales::campo::tastoF(e))
-            return true;
-        if (!sales::campo::invio(e))
-            return false;
-        QString t = Fornitori->currentText();
-        if (!util::ESTRAEcodicelista(t, false).isEmpty())
-            fuocoQuantita();
-        return true;
-    });
-    onKeyDown(chklostesso, [](QKeyEvent* e) { return sales::campo::tastoF(e); });
+    // The supplier's list moves on to the quantity once it names a supplier; the function keys do
+    // nothing there, nor on the check box.
+    tastiPropri(Fornitori, {T::nulla(T::Funzione), T::ferma(T::Invio, [this] {
+                                QString t = Fornitori->currentText();
+                                if (!util::ESTRAEcodicelista(t, false).isEmpty())
+                                    fuocoQuantita();
+                            })});
+    tastiPropri(chklostesso, {T::nulla(T::Funzione)});
     // A quantity typed with as many decimals as the company's quantities have moves on.
     connect(txtqua, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (riempimento_ || !txtqua->hasFocus() || !numerico(t) || !numerico(txtpre->text()))

@@ -1025,6 +1025,8 @@ void Campi::dichiara(const Campo& c) {
         it->second.lascia = c.lascia;
     if (c.tasti)
         it->second.tasti = c.tasti;
+    if (c.invio)
+        it->second.invio = c.invio;
     if (c.allaFinestra)
         it->second.allaFinestra = c.allaFinestra;
     if (c.esc)
@@ -1033,31 +1035,112 @@ void Campi::dichiara(const Campo& c) {
         it->second.tastiPropri = true;
     if (c.reazioneTasto)
         it->second.reazioneTasto = c.reazioneTasto;
+    if (nuovo)
+        it->second.soloTasti = c.soloTasti;
+    else if (!c.soloTasti)
+        it->second.soloTasti = false;
     if (c.regola)
         if (auto* box = qobject_cast<QLineEdit*>(c.campo))
             caselle::dichiara(box, *c.regola);
-    // Where the window's keys come first the gate is asked there, ahead of every handler.
-    if (c.invio || ((c.tasti || c.reazioneTasto) && !primi_)) {
-        auto prima = finestra_.keyHandler(c.campo);
-        finestra_.onKeyDown(c.campo, [tasti = primi_ ? std::function<bool(int)>() : c.tasti, invio = c.invio,
-                                      reazione = primi_ ? std::function<bool(int)>() : c.reazioneTasto, prima](QKeyEvent* e) {
-            if (invio && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-                invio();
-                return true;
-            }
-            const int k = Tasti::daEvento(e);
-            if (k > 0 && reazione && reazione(k))
-                return true;
-            if (k >= 0 && tasti && !tasti(k))
-                return true;
-            return prima && prima(e);
-        });
+    // Each declaration's Enter, reaction and gate answer ahead of the earlier ones'; where the
+    // window's keys come first the gate and the reaction are asked there, ahead of every handler.
+    const bool strato = c.invio || ((c.tasti || c.reazioneTasto) && !primi_);
+    if (strato || !c.alTasto.empty()) {
+        // A handler the window set on the control after the field's declarations replaced them.
+        if (!finestra_.keyHandler(c.campo).target<DelCampo>()) {
+            prima_[c.campo] = finestra_.keyHandler(c.campo);
+            strati_[c.campo].clear();
+            it->second.alTasto.clear();
+            finestra_.onKeyDown(c.campo, DelCampo{this, c.campo});
+        }
+        it->second.alTasto.insert(it->second.alTasto.end(), c.alTasto.begin(), c.alTasto.end());
+        if (strato)
+            strati_[c.campo].insert(strati_[c.campo].begin(),
+                                    Strato{c.invio, primi_ ? std::function<bool(int)>() : c.reazioneTasto,
+                                           primi_ ? std::function<bool(int)>() : c.tasti});
     }
     if (nuovo) {
         c.campo->installEventFilter(this);
-        connect(c.campo, &QObject::destroyed, this, [this](QObject* o) { campi_.erase(o); });
+        connect(c.campo, &QObject::destroyed, this, [this](QObject* o) {
+            campi_.erase(o);
+            prima_.erase(o);
+            strati_.erase(o);
+        });
     }
+}
+
+bool Campi::tastoDelCampo(QWidget* w, QKeyEvent* e) {
+    const auto it = campi_.find(w);
+    if (it == campi_.end())
+        return false;
+    // A reaction may declare the field again, or close the window.
+    const std::vector<TastoCampo> alTasto = it->second.alTasto;
+    const std::vector<Strato> strati = strati_[w];
+    const auto prima = prima_[w];
+    const bool invio = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const int k = Tasti::daEvento(e);
+    for (const Strato& s : strati) {
+        if (invio && s.invio) {
+            s.invio();
+            return true;
+        }
+        if (k > 0 && s.reazione && s.reazione(k))
+            return true;
+        if (k >= 0 && s.tasti && !s.tasti(k))
+            return true;
+    }
+    QPointer<QWidget> vivo(w);
+    for (const TastoCampo& t : alTasto)
+        if (t.risponde(e) && t.reazione && (t.reazione(e) || !vivo))
+            return true;
+    return prima && prima(e);
+}
+
+bool TastoCampo::risponde(const QKeyEvent* e) const {
+    switch (tasto) {
+    case Invio: return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    case Funzione: return Tasti::daEvento(e) > 0;
+    case Carattere:
+        return !e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    case Ogni: return true;
+    default: return tasto <= 11 ? Tasti::daEvento(e) == tasto : e->key() == tasto;
+    }
+}
+
+TastoCampo TastoCampo::ferma(int tasto, std::function<void()> azione) {
+    return {tasto, [azione = std::move(azione)](QKeyEvent*) {
+                azione();
+                return true;
+            }};
+}
+
+TastoCampo TastoCampo::poi(int tasto, std::function<void()> azione) {
+    return {tasto, [azione = std::move(azione)](QKeyEvent*) {
+                azione();
+                return false;
+            }};
+}
+
+TastoCampo TastoCampo::se(int tasto, std::function<bool()> azione) {
+    return {tasto, [azione = std::move(azione)](QKeyEvent*) { return azione(); }};
+}
+
+TastoCampo TastoCampo::funzione(std::function<bool(int)> azione) {
+    return {Funzione, [azione = std::move(azione)](QKeyEvent* e) { return azione(Tasti::daEvento(e)); }};
+}
+
+TastoCampo TastoCampo::nulla(int tasto) {
+    return {tasto, [](QKeyEvent*) { return true; }};
+}
+
+TastoCampo TastoCampo::virgola(QLineEdit* box) {
+    return {Carattere, [box](QKeyEvent* e) {
+                if (e->text() != QLatin1String("."))
+                    return false;
+                box->insert(QStringLiteral(","));
+                return true;
+            }};
 }
 
 void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
@@ -1086,11 +1169,14 @@ void Campi::coloraInFuocoSe(std::function<bool(const QWidget*, bool)> applica) {
 
 void Campi::coloraTutti() const {
     for (const auto& [o, c] : campi_)
-        if (!colori_ || colora(c.campo, false))
+        if (!c.soloTasti && (!colori_ || colora(c.campo, false)))
             coloraBase(c.campo, ctx().COLOREvoci);
 }
 
-bool Campi::dichiarato(const QWidget* w) const { return campi_.count(w) > 0; }
+bool Campi::dichiarato(const QWidget* w) const {
+    const auto it = campi_.find(w);
+    return it != campi_.end() && !it->second.soloTasti;
+}
 
 void Campi::entraAllApertura() {
     if (!apertura_)
@@ -1121,7 +1207,7 @@ bool Campi::primaDelCampo(QWidget* target, QKeyEvent* e) {
     // The declared field the key was pressed in: the target or the compound control it is part of.
     const Campo* campo = nullptr;
     for (QWidget* w = target; w && w != &finestra_ && !campo; w = w->parentWidget())
-        if (const auto it = campi_.find(w); it != campi_.end())
+        if (const auto it = campi_.find(w); it != campi_.end() && !it->second.soloTasti)
             campo = &it->second;
     if (campo && campo->tastiPropri)
         return false;
@@ -1168,6 +1254,8 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
     if (it == campi_.end())
         return false;
     QWidget* w = it->second.campo;
+    if (it->second.soloTasti)
+        return false;
     const bool entra = e->type() == QEvent::FocusIn;
     if (!finestra_.isAncestorOf(w) || (entra && QApplication::focusWidget() != w))
         return false;

@@ -46,6 +46,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 class QTableWidget;
 
 namespace velmo {
@@ -368,6 +369,40 @@ private:
     void esegue(const std::function<void()>& azione);
 };
 
+// A key of a field's own (Campo::alTasto): what the key pressed in the field does there, and
+// whether it then goes on to the window's keys (the field's next key, the window's key table,
+// Enter's step to the next field, a box typing it).
+struct TastoCampo {
+    // The keys it answers, whatever the modifiers: Esc (0) or F1..F11 (1..11), another key by its
+    // Qt code (Qt::Key_Space), or one of these kinds.
+    enum Genere : int {
+        Invio = -1,     // Return or Enter
+        Funzione = -2,  // any of F1..F11
+        Carattere = -3, // a key that types a printable character, without Ctrl or Alt
+        Ogni = -4,      // any key
+    };
+    int tasto;
+    // True when the key is dealt with and goes no further.
+    std::function<bool(QKeyEvent*)> reazione;
+
+    bool risponde(const QKeyEvent* e) const;
+
+    // The key acts and goes no further.
+    static TastoCampo ferma(int tasto, std::function<void()> azione);
+    // The key acts, then goes on to the window's.
+    static TastoCampo poi(int tasto, std::function<void()> azione);
+    // The key acts, and goes no further where the action says true.
+    static TastoCampo se(int tasto, std::function<bool()> azione);
+    // A function key with its number (1..11): no further where the action says true.
+    static TastoCampo funzione(std::function<bool(int tasto)> azione);
+    // The reaction reads the key pressed (its character, its modifiers).
+    static TastoCampo evento(int tasto, std::function<bool(QKeyEvent*)> reazione) { return {tasto, std::move(reazione)}; }
+    // The key does nothing in the field.
+    static TastoCampo nulla(int tasto);
+    // A full stop typed into the box is its decimal comma.
+    static TastoCampo virgola(QLineEdit* box);
+};
+
 // A window's fields as data: what runs when each is entered and when it is left. One filter
 // runs them all by the Form's focus rule (traFinestre): a message box, a dialog, another program
 // or an open list taking the focus for a while neither leaves nor enters a field, and a field
@@ -376,11 +411,13 @@ private:
 // A figure or date box also carries its rule (platform/casella_numerica.h), applied before its
 // own leave reaction: a value the rule refuses leaves the box as it was, and `lascia` does not run.
 //
-// A field may also gate the window's keys: `tasti` says which of Esc (0) and F1..F11 act while it
-// has the focus (the others do nothing there), and `invio` is what Enter does in it (empty: Enter
-// goes on as the window's dispatch says, to the next field). Both are the field's own key handler
-// (Form::onKeyDown), so they run after the window's Form_KeyDown and before its default dispatch;
-// a handler the control had before runs after them, for the keys they leave.
+// A field also holds its own keys: `tasti` says which of Esc (0) and F1..F11 act while it has the
+// focus (the others do nothing there), `invio` is what Enter does in it (empty: Enter goes on as
+// the window's dispatch says, to the next field), and `alTasto` what any other key of its own does
+// and whether the key then goes on (TastoCampo). They are the field's own key handler
+// (Form::onKeyDown), run after the window's Form_KeyDown and before its default dispatch, in
+// this order: Enter's `invio`, the function key's `reazioneTasto`, the gate, the keys of
+// `alTasto` as declared; a handler the control had before runs after them, for the keys they leave.
 struct Campo {
     QWidget* campo;
     std::function<void()> entra;   // empty: nothing of its own
@@ -400,6 +437,12 @@ struct Campo {
     std::function<void()> esc = {};
     // The field takes every key itself, Esc included: the window's keys do not come first there.
     bool tastiPropri = false;
+    // The field's own keys, asked in this order after its gate (declared again: added after).
+    std::vector<TastoCampo> alTasto = {};
+    // The declaration adds keys only: a field declared only so takes neither the table's colours
+    // nor its common reaction, and is no field of the table for the window's keys (dichiarato,
+    // primaLaFinestra); declared otherwise as well, it is one as that says.
+    bool soloTasti = false;
 };
 
 // The window holds its table as a member: it goes before the window's controls, so that their
@@ -467,6 +510,19 @@ private:
     std::function<bool(QWidget*)> invioFinestra_;
     bool allaFinestra_ = false;
     bool primaDelCampo(QWidget* target, QKeyEvent* e);
+    // The field's own keys (Form::onKeyDown): true when dealt with.
+    bool tastoDelCampo(QWidget* w, QKeyEvent* e);
+    struct DelCampo {
+        Campi* campi;
+        QWidget* campo;
+        bool operator()(QKeyEvent* e) const { return campi->tastoDelCampo(campo, e); }
+    };
+    struct Strato { // one declaration's Enter, function-key reaction and gate
+        std::function<void()> invio;
+        std::function<bool(int)> reazione, tasti;
+    };
+    std::map<const QObject*, std::vector<Strato>> strati_; // the latest first
+    std::map<const QObject*, std::function<bool(QKeyEvent*)>> prima_; // handlers the controls had before
 };
 
 // A list the user picks whole rows from, one at a time, and never edits; no row numbers.

@@ -37,13 +37,9 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
                                                                       forms::Tasto::proprio(4, [this] { ESEGUEtastoF4(); })});
     setTastiera(tasti_.get());
     // A full stop typed in a rate is its decimal comma.
+    campi_ = std::make_unique<forms::Campi>(*this);
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        onKeyDown(e, [e](QKeyEvent* k) {
-            if (k->text() != QLatin1String("."))
-                return false;
-            e->insert(QStringLiteral(","));
-            return true;
-        });
+        campi_->dichiara({.campo = e, .alTasto = {forms::TastoCampo::virgola(e)}, .soloTasti = true});
 }
 
 void frmAliqu::Form_Load() {

@@ -27,6 +27,7 @@ protected:
 
 private:
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // the rates' own keys
 };
 
 } // namespace velmo::registries

@@ -60,44 +60,44 @@ void frmAnagrafica::preparaCaselle() {
         // The customer's VAT exemption and carrier keep their colour.
         const bool colori = !(cl && (c == ESENZIONE || c == vettore));
         ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori, false});
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            bool gestito = false;
-            esegui([&] { gestito = combo_KeyDown(c, e); });
-            return gestito;
-        });
     }
 
     // The boxes take the input colour from the field table, those that keep theirs aside.
-    colori_ = std::make_unique<forms::Campi>(*this);
-    colori_->coloraInFuoco([this](const QWidget* w) { return !ingressi_.value(const_cast<QWidget*>(w)).colori; });
-    colori_->entraAllApertura();
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->coloraInFuoco([this](const QWidget* w) { return !ingressi_.value(const_cast<QWidget*>(w)).colori; });
+    campi_->entraAllApertura();
     for (auto it = ingressi_.constBegin(); it != ingressi_.constEnd(); ++it) {
-        colori_->segui(it.key());
+        campi_->segui(it.key());
         it.key()->installEventFilter(this);
         if (auto* c = qobject_cast<QComboBox*>(it.key()); c && c->lineEdit())
             c->lineEdit()->installEventFilter(this);
     }
 
-    onKeyDown(txtCodice, [this](QKeyEvent* e) {
-        bool gestito = false;
-        esegui([&] { gestito = txtCodice_KeyDown(e); });
-        return gestito;
-    });
-    onKeyDown(TXTCAP, [this](QKeyEvent* e) {
-        // Esc drops what was typed: nothing is completed from it.
-        if (e->key() != Qt::Key_Escape)
-            esegui([&] { TXTCAP_KeyDown(e); });
-        return false;
-    });
+    // The boxes' own keys.
+    using T = forms::TastoCampo;
+    for (auto it = tipiCombo_.constBegin(); it != tipiCombo_.constEnd(); ++it)
+        campi_->dichiara({.campo = it.key(), .alTasto = {T::evento(T::Ogni, [this, c = it.key()](QKeyEvent* e) {
+                              bool gestito = false;
+                              esegui([&] { gestito = combo_KeyDown(c, e); });
+                              return gestito;
+                          })}});
+    campi_->dichiara({.campo = txtCodice, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) {
+                          bool gestito = false;
+                          esegui([&] { gestito = txtCodice_KeyDown(e); });
+                          return gestito;
+                      })}});
+    // Esc drops what was typed: nothing is completed from it.
+    campi_->dichiara({.campo = TXTCAP, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) {
+                          if (e->key() != Qt::Key_Escape)
+                              esegui([&] { TXTCAP_KeyDown(e); });
+                          return false;
+                      })}});
     const std::pair<QLineEdit*, bool> numerici[] = {
         {Txtpiva, false}, {txtsaldo, true}, {txtfido, true}, {Txtsconto, false}, {Txtlist, false}};
-    for (const auto& [box, importo] : numerici) {
-        if (!box)
-            continue;
-        QLineEdit* b = box;
-        const bool imp = importo;
-        onKeyDown(b, [this, b, imp](QKeyEvent* e) { return e->key() != Qt::Key_Escape && numerico_KeyDown(b, e, imp); });
-    }
+    for (const auto& [box, importo] : numerici)
+        campi_->dichiara({.campo = box, .alTasto = {T::evento(T::Ogni, [this, b = box, imp = importo](QKeyEvent* e) {
+                              return e->key() != Qt::Key_Escape && numerico_KeyDown(b, e, imp);
+                          })}});
 }
 
 bool frmAnagrafica::eventFilter(QObject* watched, QEvent* e) {

@@ -88,23 +88,29 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
         if (DA_DOVE == QLatin1String("PARTAPE"))
             TICCAclick(i.row());
     });
-    onKeyDown(LISTA, [this](QKeyEvent* e) {
-        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (DA_DOVE == QLatin1String("PARTAPE")) {
-            if (invio && rigaCorrente() >= 0)
-                TICCAinvio(rigaCorrente());
-            else if (e->key() == Qt::Key_F5)
-                FINEselezione();
-            else
-                return false;
-            return true;
-        }
-        if (invio) {
-            Unload();
-            return true;
-        }
-        return false;
-    });
+    // In the open items Enter ticks the row and F5 ends the choice; elsewhere Enter closes.
+    using T = forms::TastoCampo;
+    const auto partite = [this] { return DA_DOVE == QLatin1String("PARTAPE"); };
+    tastiLista_ = std::make_unique<forms::Campi>(*this);
+    tastiLista_->dichiara({.campo = LISTA,
+                           .alTasto = {T::se(T::Invio,
+                                             [this, partite] {
+                                                 if (!partite())
+                                                     Unload();
+                                                 else if (rigaCorrente() >= 0)
+                                                     TICCAinvio(rigaCorrente());
+                                                 else
+                                                     return false;
+                                                 return true;
+                                             }),
+                                       T::se(5,
+                                             [this, partite] {
+                                                 if (!partite())
+                                                     return false;
+                                                 FINEselezione();
+                                                 return true;
+                                             })},
+                           .soloTasti = true});
 }
 
 frmHelp::~frmHelp() = default;

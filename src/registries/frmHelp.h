@@ -128,6 +128,7 @@ private:
     };
     QHash<ChiavePrezzo, std::optional<QString>> prezzi_;
     std::unique_ptr<db::Cursor> cursore_;  // the query being read, instead of MIORS
+    std::unique_ptr<forms::Campi> tastiLista_; // the list's own keys
     // The fields of the cursor's row, each converted once however many rules read it.
     mutable std::vector<std::optional<db::FieldValue>> valori_;
     // Their texts, read straight from the row where it is stepped.

@@ -176,12 +176,7 @@ void frmRegistro::classe(QWidget* w, Classe c) {
     if (c == Classe::Numero)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            onKeyDown(e, [e](QKeyEvent* k) {
-                if (k->text() != QLatin1String("."))
-                    return false;
-                e->insert(QStringLiteral(","));
-                return true;
-            });
+            campi_->dichiara({.campo = e, .alTasto = {forms::TastoCampo::virgola(e)}});
         }
     if (c == Classe::Codice) {
         TXTCODICE = qobject_cast<QLineEdit*>(w);
@@ -214,12 +209,12 @@ void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool og
     prov_ = prov;
     capOgniTasto_ = ogniTasto;
     // The town from the postcode as it stands before the key (Esc drops what was typed).
-    onKeyDown(cap, [this](QKeyEvent* e) {
-        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (e->key() != Qt::Key_Escape && (capOgniTasto_ || invio))
-            esegui([this] { riempiCap(); });
-        return false;
-    });
+    campi_->dichiara({.campo = cap, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this](QKeyEvent* e) {
+                          const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+                          if (e->key() != Qt::Key_Escape && (capOgniTasto_ || invio))
+                              esegui([this] { riempiCap(); });
+                          return false;
+                      })}});
 }
 
 void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {

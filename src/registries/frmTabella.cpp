@@ -220,24 +220,22 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
             reazioni_->dichiara(z);
         }
         auto* box = qobject_cast<QLineEdit*>(w);
-        if (box && c.tipo == TipoCampo::Cap)
-            onKeyDown(box, [this, box](QKeyEvent* e) {
-                if (e->key() != Qt::Key_Escape)
-                    azione([this, box] { cap_KeyDown(box); });
-                return false;
-            });
+        using T = forms::TastoCampo;
         if (box && c.tastiNumerici)
-            onKeyDown(box, [this, box](QKeyEvent* e) {
-                if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-                    focusNextField(box);
-                    return true;
-                }
-                if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-                    box->clear();
-                    return true;
-                }
-                return false;
-            });
+            reazioni_->dichiara({.campo = box,
+                                 .alTasto = {T::ferma(T::Invio, [this, box] { focusNextField(box); }),
+                                             T::evento(T::Ogni, [box](QKeyEvent* e) {
+                                                 if (!util::CONTROLLAtastonumerico(util::codiceTasto(e)))
+                                                     return false;
+                                                 box->clear();
+                                                 return true;
+                                             })}});
+        else if (box && c.tipo == TipoCampo::Cap)
+            reazioni_->dichiara({.campo = box, .alTasto = {T::evento(T::Ogni, [this, box](QKeyEvent* e) {
+                                     if (e->key() != Qt::Key_Escape)
+                                         azione([this, box] { cap_KeyDown(box); });
+                                     return false;
+                                 })}});
     }
 }
 

@@ -123,36 +123,31 @@ frmComodo::frmComodo() : Form(QStringLiteral("frmComodo")) {
     });
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
 
+    // The field table: the controls' own keys here, the gates and Enter of the list and the
+    // first discount with the keys (preparaTasti).
+    campi_ = std::make_unique<forms::Campi>(*this);
+    using T = forms::TastoCampo;
     // The combos: Enter confirms the pick, Esc closes without a choice.
     auto tastiCombo = [this](QComboBox* combo, std::function<void()> conferma) {
-        onKeyDown(combo, [this, conferma](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-                conferma();
-                return true;
-            }
-            if (e->key() == Qt::Key_Escape) {
-                Unload();
-                return true;
-            }
-            return false;
-        });
+        campi_->dichiara({.campo = combo,
+                          .alTasto = {T::ferma(T::Invio, std::move(conferma)), T::ferma(0, [this] { Unload(); })},
+                          .soloTasti = true});
     };
     tastiCombo(CLIENTI, [this] { CONFERMAclifor(); });
     tastiCombo(SCUOLE, [this] { CONFERMAscuola(); });
     tastiCombo(INSEGNANTI, [this] { CONFERMAinsegnante(); });
-    onKeyDown(CMDIVIO, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            return true;
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return false;
-        if (DA_DOVE == QLatin1String("VENBANCO") || DA_DOVE == QLatin1String("VENFATDDT"))
-            CONFERMAclifor();
-        else if (DA_DOVE == QLatin1String("VENPRENOT"))
-            CONFERMAscuola();
-        else if (DA_DOVE == QLatin1String("SAGGI"))
-            CONFERMAinsegnante();
-        return true;
-    });
+    campi_->dichiara({.campo = CMDIVIO,
+                      .alTasto = {T::nulla(0), T::ferma(T::Invio,
+                                                        [this] {
+                                                            if (DA_DOVE == QLatin1String("VENBANCO") ||
+                                                                DA_DOVE == QLatin1String("VENFATDDT"))
+                                                                CONFERMAclifor();
+                                                            else if (DA_DOVE == QLatin1String("VENPRENOT"))
+                                                                CONFERMAscuola();
+                                                            else if (DA_DOVE == QLatin1String("SAGGI"))
+                                                                CONFERMAinsegnante();
+                                                        })},
+                      .soloTasti = true});
     preparaCampiRiga();
     preparaTasti();
     statoIniziale();
@@ -189,14 +184,15 @@ void frmComodo::preparaTasti() {
         });
     setTastiera(tasti_.get());
     // The list remembers the last key pressed in it (the arrows move the row shown).
-    onKeyDown(COrpo, [this](QKeyEvent* e) {
-        const int k = e->key();
-        ULTIMOtasto = k == Qt::Key_Up ? 38 : k == Qt::Key_Down ? 40 : k;
-        return false;
-    });
+    campi_->dichiara({.campo = COrpo,
+                      .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this](QKeyEvent* e) {
+                          const int k = e->key();
+                          ULTIMOtasto = k == Qt::Key_Up ? 38 : k == Qt::Key_Down ? 40 : k;
+                          return false;
+                      })},
+                      .soloTasti = true});
     const auto senzaF4 = [](int k) { return k != 4; };
-    campi_ = std::make_unique<forms::Campi>(
-        *this, std::vector<forms::Campo>{
+    for (const forms::Campo& c : std::vector<forms::Campo>{
                    {TXTSCO1, {}, {}, {}, senzaF4},
                    {COrpo, {}, {}, {},
                     [this](int k) {
@@ -212,7 +208,8 @@ void frmComodo::preparaTasti() {
                         focusCampo(ctx().TESTcolli == QLatin1String("S") ? QStringLiteral("TXTQUACOLLI")
                                                                           : QStringLiteral("TXTQUA"));
                     }},
-               });
+         })
+        campi_->dichiara(c);
 }
 
 namespace {
@@ -242,7 +239,7 @@ void frmComodo::preparaCampiRiga() {
         box->installEventFilter(this);
         if (box == TXTQUA)
             connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });
-        onKeyDown(box, [this, box, dopo, intero](QKeyEvent* e) {
+        campi_->dichiara({.campo = box, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this, box, dopo, intero](QKeyEvent* e) {
             switch (e->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -270,7 +267,8 @@ void frmComodo::preparaCampiRiga() {
                 }
                 return false;
             }
-        });
+        })},
+                          .soloTasti = true});
     }
 }
 

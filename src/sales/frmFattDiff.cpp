@@ -77,19 +77,13 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
     connect(txtsez, &QLineEdit::textChanged, this, [this] { cambioSezione(); });
 
     // Enter moves on in the order of the form; F5 runs from the selection fields.
+    using T = forms::TastoCampo;
+    campi_ = std::make_unique<forms::Campi>(*this);
     auto avanti = [this](QWidget* campo, QWidget* prossimo, bool f5) {
-        onKeyDown(campo, [this, prossimo, f5](QKeyEvent* e) {
-            const int k = e->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                prossimo->setFocus();
-                return true;
-            }
-            if (k == Qt::Key_F5 && f5) {
-                ESEGUEtasto(5);
-                return true;
-            }
-            return false;
-        });
+        std::vector<T> tasti{T::ferma(T::Invio, [prossimo] { prossimo->setFocus(); })};
+        if (f5)
+            tasti.push_back(T::ferma(5, [this] { ESEGUEtasto(5); }));
+        campi_->dichiara({.campo = campo, .alTasto = tasti, .soloTasti = true});
     };
     avanti(txtdat1, txtdat2, true);
     avanti(txtdat2, Txtdalnum, true);
@@ -99,11 +93,11 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
     avanti(txtsez, txtnumfat, false);
     avanti(txtnumfat, txtdatafatt, false);
     avanti(txtdatafatt, txtdat1, false);
-    onKeyDown(CLIente, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-        if (!CONTROLLAcliente().isEmpty()) txtdat1->setFocus();
-        return true;
-    });
+    campi_->dichiara({.campo = CLIente, .alTasto = {T::ferma(T::Invio, [this] {
+                          if (!CONTROLLAcliente().isEmpty())
+                              txtdat1->setFocus();
+                      })},
+                      .soloTasti = true});
 }
 
 frmFattDiff& fattDiff() {

@@ -49,6 +49,7 @@ private:
 
     bool inCorso_ = false;
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // the fields' own keys
     bool inSezione_ = false;
     vb::Currency conai_;
     QString ivaConai_ = QStringLiteral("0");

@@ -39,7 +39,7 @@ void frmSaggi::numerico(QLineEdit* c) {
     numerici_.insert(c);
     // The box takes digits, signs and the decimal separator; another key is refused. A shortcut
     // (Ctrl+V, Ctrl+C) is no key typed: a paste is the box's rule's to read.
-    onKeyDown(c, [c, prima = keyHandler(c)](QKeyEvent* e) {
+    const auto tasto = [c](QKeyEvent* e) {
         const bool scorciatoia = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (!scorciatoia && !e->text().isEmpty() && e->text().at(0).isPrint()) {
             const QChar ch = e->text().at(0);
@@ -56,8 +56,8 @@ void frmSaggi::numerico(QLineEdit* c) {
                 return true;
             }
         }
-        return prima && prima(e);
-    });
+        return false;
+    };
     caselle::dichiara(c, c == txtpre ? caselle::Regola::prezzo().conSegno()
                                  : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                  : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
@@ -69,10 +69,10 @@ void frmSaggi::numerico(QLineEdit* c) {
             c->clear();
     };
     c->installEventFilter(this);
+    campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, tasto)}, .soloTasti = true});
 }
 
 void frmSaggi::dichiaraCampi() {
-    campi_ = std::make_unique<forms::Campi>(*this);
     // Esc, F1..F11 and Enter act from every field ahead of its own keys: Enter as each field
     // says (invio), the function keys as the page's table, but the search keys in the second
     // variant box.
@@ -332,31 +332,36 @@ void frmSaggi::collegaCampi() {
     // The rows list by keyboard. The entry boxes send an empty row back to the code box, so Tab
     // from an empty code box goes to the list; the arrows move along it, Enter (see invio) or
     // the space bar selects the row for Modifica and Storna as a click does, Shift+Tab goes back.
-    onKeyDown(txtcodart, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Tab || (e->modifiers() & ~Qt::KeypadModifier) || !txtcodart->text().isEmpty() ||
-            COrpo->rowCount() == 0 || !COrpo->isVisibleTo(this) || !COrpo->isEnabled())
-            return false;
-        COrpo->setFocus(Qt::TabFocusReason);
-        if (COrpo->currentRow() < 0)
-            for (int c = 0; c < COrpo->columnCount(); ++c)
-                if (!COrpo->isColumnHidden(c)) {
-                    COrpo->setCurrentCell(0, c);
-                    break;
-                }
-        return true;
-    });
-    onKeyDown(COrpo, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Space) {
-            if (COrpo->currentRow() >= 0)
-                COrpo_ItemClick(COrpo->currentRow());
-            return true;
-        }
-        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier))) {
-            txtcodart->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-        return false;
-    });
+    using T = forms::TastoCampo;
+    campi_->dichiara({.campo = txtcodart,
+                      .alTasto = {T::evento(Qt::Key_Tab, [this](QKeyEvent* e) {
+                          if ((e->modifiers() & ~Qt::KeypadModifier) || !txtcodart->text().isEmpty() ||
+                              COrpo->rowCount() == 0 || !COrpo->isVisibleTo(this) || !COrpo->isEnabled())
+                              return false;
+                          COrpo->setFocus(Qt::TabFocusReason);
+                          if (COrpo->currentRow() < 0)
+                              for (int c = 0; c < COrpo->columnCount(); ++c)
+                                  if (!COrpo->isColumnHidden(c)) {
+                                      COrpo->setCurrentCell(0, c);
+                                      break;
+                                  }
+                          return true;
+                      })},
+                      .soloTasti = true});
+    const auto indietro = [this] { txtcodart->setFocus(Qt::BacktabFocusReason); };
+    campi_->dichiara({.campo = COrpo,
+                      .alTasto = {T::ferma(Qt::Key_Space,
+                                           [this] {
+                                               if (COrpo->currentRow() >= 0)
+                                                   COrpo_ItemClick(COrpo->currentRow());
+                                           }),
+                                  T::ferma(Qt::Key_Backtab, indietro), T::evento(Qt::Key_Tab, [indietro](QKeyEvent* e) {
+                                      if (!(e->modifiers() & Qt::ShiftModifier))
+                                          return false;
+                                      indietro();
+                                      return true;
+                                  })},
+                      .soloTasti = true});
     QPushButton* navigazione[] = {TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(navigazione[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });

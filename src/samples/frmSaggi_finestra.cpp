@@ -34,6 +34,8 @@ frmSaggi::frmSaggi() : Form(kNome) {
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     IMPOSTAcolonnecorpo();
+    // The field table first: the fields' keys are declared with their changes (collegaCampi).
+    campi_ = std::make_unique<forms::Campi>(*this);
     collegaCampi();
     // After the numeric boxes are marked: a box left runs its reaction before the scanner rule
     // ends its run there.

@@ -214,56 +214,44 @@ void frmINSgiacenze::fuocoArticolo() { (TIPOarticolocorrente.isEmpty() ? txtqua 
 // --- fields --------------------------------------------------------------------------------------
 
 void frmINSgiacenze::preparaCampi() {
+    using T = forms::TastoCampo;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         if (e == txtqua || e == txtpre || e == txtpreve) {
             // The quantity posts with its sign; the prices are the article's.
             caselle::dichiara(e, e == txtqua ? caselle::Regola::quantita().conSegno().conMassimo(vb::Currency::fromInt(999999999))
                                              : caselle::Regola::prezzo());
-            onKeyDown(e, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); });
+            tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); })});
             continue;
         }
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (e == txtcodart) {
-                if (sales::campo::tastoF(k)) {
-                    ESEGUEtasto(k->key() - Qt::Key_F1 + 1);
-                    return true;
-                }
-                if (sales::campo::invio(k)) {
-                    esegui([this] { CODICE_Invio(); });
-                    return true;
-                }
-                return false;
-            }
-            if (e == txtgen1 || e == txtgen2) {
-                if (sales::campo::tastoF(k)) {
-                    if (k->key() == Qt::Key_F10)
-                        esegui([this] { SCEGLIEvariante(); });
-                    return true;
-                }
-                if (sales::campo::invio(k)) {
-                    if (e == txtgen1) {
-                        esegui([this] { CARICAvariante(); });
-                        if (txtgen2->isEnabled() && txtgen2->isVisible())
-                            txtgen2->setFocus();
-                        else
-                            focusNextField(txtgen2);
-                    } else {
-                        if (!txtgen2->text().isEmpty())
-                            esegui([this] { CARICAvariante(); });
-                        focusNextField(txtgen2);
-                    }
-                    return true;
-                }
-                return false;
-            }
+        if (e == txtcodart)
+            tastiPropri(e, {T::funzione([this](int k) {
+                                ESEGUEtasto(k);
+                                return true;
+                            }),
+                            T::ferma(T::Invio, [this] { esegui([this] { CODICE_Invio(); }); })});
+        else if (e == txtgen1 || e == txtgen2)
+            tastiPropri(e, {T::funzione([this](int k) {
+                                if (k == 10)
+                                    esegui([this] { SCEGLIEvariante(); });
+                                return true;
+                            }),
+                            T::ferma(T::Invio, [this, e] {
+                                if (e == txtgen1) {
+                                    esegui([this] { CARICAvariante(); });
+                                    if (txtgen2->isEnabled() && txtgen2->isVisible())
+                                        txtgen2->setFocus();
+                                    else
+                                        focusNextField(txtgen2);
+                                } else {
+                                    if (!txtgen2->text().isEmpty())
+                                        esegui([this] { CARICAvariante(); });
+                                    focusNextField(txtgen2);
+                                }
+                            })});
+        else
             // The other fields: Enter moves on, the function keys do nothing.
-            if (sales::campo::invio(k)) {
-                focusNextField(e);
-                return true;
-            }
-            return sales::campo::tastoF(k);
-        });
+            tastiPropri(e, {T::ferma(T::Invio, [this, e] { focusNextField(e); }), T::nulla(T::Funzione)});
     }
     // A quantity typed with as many decimals as the company's quantities have moves on.
     connect(txtqua, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -114,6 +114,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys,
                                            KeyCase{"F10", Qt::Key_F10, 10}, KeyCase{"F11", Qt::Key_F11, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A key table whose keys write down that they acted ("tabella F2", "tabella Esc").
+std::vector<forms::Tasto> tabellaCheAnnota(QStringList& visti, std::initializer_list<int> tasti) {
+    std::vector<forms::Tasto> t;
+    for (int k : tasti)
+        t.push_back(forms::Tasto::proprio(k, [&visti, k] {
+            visti << (k == 0 ? QStringLiteral("tabella Esc") : QStringLiteral("tabella F%1").arg(k));
+        }));
+    return t;
+}
+
+// The context's colours a test changes, given back when it ends.
+struct ColoriDelContesto {
+    qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+    ~ColoriDelContesto() {
+        ctx().COLOREinput = input;
+        ctx().COLOREvoci = voci;
+    }
+};
+
 // Keys declared as data: enabled and caption per state, a rule beside the state, one action at
 // a time, from the keyboard and from the button alike.
 TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
@@ -239,13 +258,7 @@ TEST_F(FormsTest, AFieldTableGatesTheKeysOfAFieldAndColoursTheFieldEntered) {
     campi.segui(f.txtDescrizione);
     campi.segui(f.txtPrezzo);
     campi.coloraInFuoco([&](const QWidget* w) { return w == f.txtPrezzo; });
-    struct Colori {
-        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
-        ~Colori() {
-            ctx().COLOREinput = input;
-            ctx().COLOREvoci = voci;
-        }
-    } restano;
+    const ColoriDelContesto restano;
     ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
     ctx().COLOREvoci = 0xFFFFFF;
     f.Show();
@@ -275,10 +288,7 @@ TEST_F(FormsTest, AFieldsOwnFunctionKeyReactionComesAheadOfItsGateAndTheWindowsK
         SCOPED_TRACE(primaLaFinestra);
         frmProva f;
         QStringList visti;
-        forms::Tasti tasti(f, nullptr,
-                           {forms::Tasto::proprio(2, [&] { visti << QStringLiteral("tabella F2"); }),
-                            forms::Tasto::proprio(5, [&] { visti << QStringLiteral("tabella F5"); }),
-                            forms::Tasto::proprio(0, [&] { visti << QStringLiteral("tabella Esc"); })});
+        forms::Tasti tasti(f, nullptr, tabellaCheAnnota(visti, {2, 5, 0}));
         f.setTastiera(&tasti);
         forms::Campi campi(f);
         if (primaLaFinestra)
@@ -311,6 +321,125 @@ TEST_F(FormsTest, AFieldsOwnFunctionKeyReactionComesAheadOfItsGateAndTheWindowsK
             EXPECT_EQ(visti, c.visti) << c.campo->objectName().toStdString() << " " << QKeySequence(c.tasto).toString().toStdString();
         }
     }
+}
+
+// A box's own keys are one declaration each in its field: the key, its reaction, and whether the
+// key goes on to the window's (its key table, Enter's step) or stops there. They come after the
+// field's gate, in the order declared (a declaration made again adds after), ahead of a handler
+// the control had before; where the window's keys come first they act on what the window leaves.
+TEST_F(FormsTest, ABoxsOwnKeyIsOneDeclarationThatSaysWhetherTheKeyGoesOnToTheWindow) {
+    for (const bool primaLaFinestra : {false, true}) {
+        SCOPED_TRACE(primaLaFinestra);
+        frmProva f;
+        QStringList visti;
+        forms::Tasti tasti(f, nullptr, tabellaCheAnnota(visti, {2, 3, 5, 0}));
+        f.setTastiera(&tasti);
+        forms::Campi campi(f);
+        if (primaLaFinestra)
+            campi.primaLaFinestra(tasti, {});
+        f.onKeyDown(f.txtCodice, [&](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Space && e->key() != Qt::Key_A)
+                return false;
+            visti << QStringLiteral("controllo");
+            return true;
+        });
+        using T = forms::TastoCampo;
+        campi.dichiara({.campo = f.txtCodice,
+                        .tasti = [](int k) { return k != 3; },
+                        .alTasto = {T::ferma(Qt::Key_Space, [&] { visti << QStringLiteral("spazio"); }),
+                                    T::poi(T::Invio, [&] { visti << QStringLiteral("invio"); }),
+                                    T::funzione([&](int k) {
+                                        visti << QStringLiteral("codice F%1").arg(k);
+                                        return k == 5;
+                                    }),
+                                    T::virgola(f.txtCodice), T::nulla(Qt::Key_Z)}});
+        // Declared again: one more key, after the others.
+        campi.dichiara({.campo = f.txtCodice, .alTasto = {T::se(T::Carattere, [&] {
+                                                  visti << QStringLiteral("carattere");
+                                                  return f.txtCodice->text().size() >= 3;
+                                              })}});
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        struct Caso {
+            Qt::Key tasto;
+            QStringList visti;
+            QString testo;   // the code box afterwards
+            QWidget* fuoco;  // the focus afterwards
+        };
+        const Caso casi[] = {
+            {Qt::Key_Space, {"spazio"}, "", f.txtCodice},
+            {Qt::Key_1, {"carattere"}, "1", f.txtCodice},
+            {Qt::Key_Period, {}, "1,", f.txtCodice},
+            {Qt::Key_Z, {}, "1,", f.txtCodice},
+            {Qt::Key_A, {"carattere", "controllo"}, "1,", f.txtCodice},
+            {Qt::Key_2, {"carattere"}, "1,2", f.txtCodice},
+            {Qt::Key_4, {"carattere"}, "1,2", f.txtCodice}, // three characters at most
+            {Qt::Key_F5, {"codice F5"}, "1,2", f.txtCodice},
+            {Qt::Key_F2, {"codice F2", "tabella F2"}, "1,2", f.txtCodice},
+            {Qt::Key_F3, {}, "1,2", f.txtCodice}, // the gate stops it first
+            {Qt::Key_Escape, {"tabella Esc"}, "1,2", f.txtCodice},
+            {Qt::Key_Return, {"invio"}, "1,2", f.txtDescrizione},
+        };
+        for (const Caso& c : casi) {
+            f.txtCodice->setFocus();
+            visti.clear();
+            QTest::keyClick(f.txtCodice, c.tasto);
+            const std::string tasto = QKeySequence(c.tasto).toString().toStdString();
+            EXPECT_EQ(visti, c.visti) << tasto;
+            EXPECT_EQ(f.txtCodice->text(), c.testo) << tasto;
+            EXPECT_EQ(QApplication::focusWidget(), c.fuoco) << tasto;
+        }
+    }
+}
+
+// A handler the window sets on a control after its field's keys replaces them, as a handler
+// replaces the one before: a key declared later is the field's only one again.
+TEST_F(FormsTest, AHandlerSetAfterAFieldsKeysReplacesThem) {
+    frmProva f;
+    QStringList visti;
+    forms::Campi campi(f);
+    using T = forms::TastoCampo;
+    campi.dichiara({.campo = f.txtCodice, .alTasto = {T::ferma(Qt::Key_Space, [&] { visti << QStringLiteral("spazio"); })}});
+    f.onKeyDown(f.txtCodice, [&](QKeyEvent* e) {
+        visti << QStringLiteral("finestra");
+        return e->key() == Qt::Key_Space;
+    });
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Space);
+    EXPECT_EQ(visti, QStringList{QStringLiteral("finestra")});
+    campi.dichiara({.campo = f.txtCodice, .alTasto = {T::ferma(Qt::Key_X, [&] { visti << QStringLiteral("x"); })}});
+    visti.clear();
+    QTest::keyClick(f.txtCodice, Qt::Key_Space);
+    QTest::keyClick(f.txtCodice, Qt::Key_X);
+    EXPECT_EQ(visti, (QStringList{QStringLiteral("finestra"), QStringLiteral("x")}));
+}
+
+// A field declared for its keys only takes neither the table's colour nor its common reaction.
+TEST_F(FormsTest, AFieldDeclaredForItsKeysOnlyKeepsItsColourAndTheCommonReaction) {
+    frmProva f;
+    int comuni = 0, invii = 0;
+    forms::Campi campi(f);
+    campi.coloraInFuoco();
+    campi.comune([&](QWidget*, bool) { ++comuni; });
+    campi.segui(f.txtCodice);
+    campi.dichiara({.campo = f.txtDescrizione,
+                    .alTasto = {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [&] { ++invii; })},
+                    .soloTasti = true});
+    const ColoriDelContesto restano;
+    ctx().COLOREinput = 0x00FFFF;
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtCodice->setFocus();
+    const int primaDi = comuni;
+    const QColor colore = f.txtDescrizione->palette().color(QPalette::Base);
+    f.txtDescrizione->setFocus();
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
+    EXPECT_EQ(invii, 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtDescrizione);
+    EXPECT_EQ(f.txtDescrizione->palette().color(QPalette::Base), colore);
+    EXPECT_EQ(comuni, primaDi + 1) << "only the code box left";
 }
 
 // A key beyond the bar's declared by its code: it acts where the window's gate lets it, not with
@@ -616,13 +745,7 @@ TEST_F(FormsTest, AFieldTableColoursAFieldWhenTheWindowsRuleSaysSoAtEachEntering
             return !passaOltre;
         return entra || !chiusa;
     });
-    struct Colori {
-        qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
-        ~Colori() {
-            ctx().COLOREinput = input;
-            ctx().COLOREvoci = voci;
-        }
-    } restano;
+    const ColoriDelContesto restano;
     ctx().COLOREinput = 0x00FFFF; // yellow (&HBBGGRR)
     ctx().COLOREvoci = 0xFFFFFF;
     const QColor giallo(255, 255, 0), bianco(255, 255, 255);
