@@ -58,6 +58,7 @@ frmVendite::frmVendite() : Form(kNome) {
     collega();
     collegaCampi();
     dichiaraRiga();
+    dichiaraDocumento();
 }
 
 frmVendite::~frmVendite() = default;
