@@ -367,9 +367,12 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         while (j < v.size() && !v[j].fisso) ++j;
         const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : xInizio;
         const long b = j < v.size() ? v[j].p - bianco : xFine;
-        // Its own column: the room its layout gives it, else up to the next text's X.
+        // Its own column: the room its layout gives it, else up to the next text's X. A given
+        // room stops half a blank short of the fixed text after it (a long figure's letters).
+        const long fermo = j < v.size() ? v[j].p - bianco / 2 : b;
         auto proprio = [&](size_t k) {
-            return v[k].largo > 0 ? v[k].largo : (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p;
+            return v[k].largo > 0 ? std::min(v[k].largo, fermo - v[k].p)
+                                  : (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p;
         };
         auto eccesso = [&] {
             long somma = 0;

@@ -34,12 +34,15 @@ private:
     void testata();
     void intestazione() override;
     void righe();
+    // The rows' columns under their headings; a gift row shows no discounts and no amount.
+    Tracciato tracciato();
     void riga(db::Recordset& r);
     void totali(long passo) override;
     void piede();
 
     QString nome_, via_, citta_, tel_;
     int limiteRighe_ = 70;
+    Tracciato colonne_ = tracciato();
 };
 
 // The supplier block as the preview prepared it; the generic supplier's data typed on the
@@ -60,10 +63,7 @@ void Carico::cornice() {
     pic_.font.size = 9.75;
     pic_.font.bold = false;
     riquadri();
-    const std::pair<const char*, long> colonne[] = {{"Articolo", 100}, {"Descrizione", 2180}, {"Q.tà", 5500},
-                                                   {"Prezzo", 6400},   {"Sco", 7550},          {"Importo", 8050},
-                                                   {"Tipo", 9350},     {"Data", 10350}};
-    for (const auto& [t, x] : colonne) voce(S(t), 2150, x);
+    titoliColonne(colonne_, 2150);
     const std::pair<const char*, long> piede[] = {{"Carico", 100},  {"Omaggio", 2500},    {"C.to Vendita", 4500},
                                                  {"Colli", 6500},  {"Spese", 7600},      {"Imponibile", 8500},
                                                  {"Iva", 10700}};
@@ -107,36 +107,42 @@ void Carico::totali(long passo) {
     dato(dx(quantita(totQta_), 9), y_, 5000);
 }
 
+Tracciato Carico::tracciato() {
+    auto omaggio = [](const RigaStampa& r) { return r.tqua == QLatin1String("OC"); };
+    ColonnaRiga sconto{S("Sco"), 7550, 7550,
+                       [omaggio](const RigaStampa& r) { return omaggio(r) ? Cella() : colonne::sconti(r.riga, 25); }};
+    sconto.larghezza = 550;
+    sconto.adatta = Adatta::Stringe;
+    return {{colonne::codice(100, S("Articolo"), 100),
+             {S("Descrizione"), 2180, 2180,
+              [](const RigaStampa& r) {
+                  return Cella(util::DIVIDEdescrizione(txt(r.riga, S("DESCRIZ")), 28, QString(), S("1")));
+              }},
+             colonne::quantita(5000, S("Q.tà"), 5500),
+             colonne::prezzo(
+                 5900, [](const RigaStampa& r) -> std::optional<vb::Currency> { return r.prezzo.scorporato(false, false); },
+                 S("Prezzo"), 6400),
+             sconto,
+             colonne::importo(7500,
+                              [omaggio](const RigaStampa& r) {
+                                  return omaggio(r) ? QString() : ammontare(r.qta, r.prezzo);
+                              },
+                              S("Importo"), 8050),
+             {S("Tipo"), 9350, 9000,
+              [](const RigaStampa& r) { return Cella(posting::VEDETIPOoperazione(r.tqua, txt(r.riga, S("TIPO")))); }},
+             {S("Data"), 10350, 10200,
+              [](const RigaStampa& r) { return Cella(campi::dataCampo(r.riga, S("DATAOP"), S("dd/mm/yy"))); }}}};
+}
+
 void Carico::riga(db::Recordset& r) {
-    const Context& x = ctx();
-    const QString codice = txt(r, S("CODICE"));
-    if (codice.isEmpty()) {
+    if (txt(r, S("CODICE")).isEmpty()) {
         dato(txt(r, S("DESCRIZ")), y_, 100);
         return;
     }
-    // An article gone from the archive prints from the row itself.
-    db::Recordset art = x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
-    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
-    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(codiceStampa(codice, casa), y_, 100);
-    const QString descr = txt(r, S("DESCRIZ"));
-    dato(util::DIVIDEdescrizione(descr, 28, QString(), S("1")), y_, 2180);
-    const vb::Currency qta = cur(r, S("QUA"));
-    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 5000);
-    const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    dato(prezzo(pr), y_, 5900);
-    const QString tipo = txt(r, S("TQUA")).toUpper();
-    QString importoRiga;
-    if (tipo != QLatin1String("OC")) {
-        sconti(r, y_, 7550, 550);
-        pic_.font.size = 8.5;
-        importoRiga = ammontare(qta, pr);
-    }
-    dato(importoRiga, y_, 7500);
-    dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9000);
-    dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10200);
-    totQta_ += qta;
-    const QString seconda = util::DIVIDEdescrizione(descr, 28, QString(), S("2"));
+    const RigaStampa rs(r, testa_);
+    rigaColonne(colonne_, rs, y_);
+    totQta_ += rs.qta;
+    const QString seconda = util::DIVIDEdescrizione(txt(r, S("DESCRIZ")), 28, QString(), S("2"));
     if (!seconda.isEmpty()) {
         ++righePagina_;
         y_ += 150;

@@ -1,5 +1,6 @@
 // Receipts of sales and stock loads and the fiscal-form request, asserted on the recorded
 // pages.
+#include "controllo_stampa.h"
 #include "printing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +328,36 @@ TEST_F(Ricevute, StockLoadReceiptShowsTheSupplierRowsAndTheLoadFigures) {
     EXPECT_EQ(pos(pages[0], S("Via Dante 2")), S("6500,950"));
     EXPECT_EQ(pos(pages[0], S("20100 Milano -MI")), S("6500,1200"));
     EXPECT_EQ(pos(pages[0], S("Tel. 02 999")), S("6500,1450"));
+
+    // Amounts of four and five digits beside their discounts: each discount whole and clear of
+    // the amount, under its heading where it fits there.
+    db->execute(S("DELETE FROM vlm_01c"));
+    const struct {
+        int qta;
+        double prezzo, sco1, sco2, sco3;
+        const char* sconti;
+    } grandi[] = {{2, 10, 30, 0, 0, "30,00"},        {100, 20, 30, 0, 0, "30,00"},
+                  {900, 30, 30, 0, 0, "30,00"},      {100, 20, 12.5, 5, 2, "12,50 5 2"},
+                  {900, 30, 12.5, 5, 2, "12,50 5 2"}};
+    int n = 0;
+    for (const auto& g : grandi)
+        db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
+                      "TQUA, DATAOP) VALUES (50, 'AM', ?, 'LIB1', 'Grammatica', ?, ?, ?, ?, ?, 'AM', '2026-03-02')"),
+                    {++n, g.qta, g.prezzo, g.sco1, g.sco2, g.sco3});
+    pages = stampa(S("F01"));
+    ASSERT_FALSE(pages.empty());
+    const QStringList difetti = controllo::difettiPagina(S("RICACQ"), 1, pages[0]);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    std::vector<const print::Item*> sconti;
+    for (const auto& it : pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y >= 2450 && it.y < 2450 + 150 * 5 + 50 && it.x >= 7000 && it.x < 7600 && it.x != 7500)
+            sconti.push_back(&it);
+    ASSERT_EQ(sconti.size(), std::size(grandi));
+    for (size_t k = 0; k < sconti.size(); ++k) EXPECT_EQ(sconti[k]->text, S(grandi[k].sconti)) << k;
+    // The small amount leaves its discount where the heading is.
+    EXPECT_EQ(sconti[0]->x, 7550);
+    EXPECT_EQ(sconti[0]->font.size, 8.5);
+    pdf(pages, S("carico_importi"), {S("18900,00"), S("21996,00")});
 }
 
 class RichiestaFiscale : public Ricevute {
