@@ -139,3 +139,19 @@ TEST_F(LegameDocumento, ANewFootBoxWithItsRuleAndResetIsOneDeclaration) {
     EXPECT_EQ(l.caselle().back(), sconto);
     EXPECT_EQ(legame.caselle().size(), 3u);
 }
+
+// In a window with a field table the rules go to the table, which follows the boxes from then on.
+TEST_F(LegameDocumento, TheRulesGoToTheWindowsFieldTable) {
+    Form f(QStringLiteral("frmPiede"));
+    auto* spese2 = new QLineEdit(&f);
+    forms::Campi campi(f);
+    forms::LegameDocumento<Piede> l;
+    l.casella({.casella = spese2, .membro = &Piede::spese, .regola = caselle::Regola::importo()})
+        .casella({.casella = new QLineEdit(&f), .membro = &Piede::colli});
+    EXPECT_FALSE(campi.dichiarato(spese2));
+    l.dichiaraRegole(&campi);
+    EXPECT_TRUE(campi.dichiarato(spese2));
+    ASSERT_NE(caselle::regola(spese2), nullptr);
+    EXPECT_EQ(caselle::regola(spese2)->genere, caselle::Genere::Importo);
+    EXPECT_EQ(caselle::regola(l.caselle().back()), nullptr); // a box without a rule gets none
+}
