@@ -169,6 +169,8 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         f.AZZERAparametri();
         f.Tipoconti->setEditText(QStringLiteral("Cliente"));
         f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
+        // What going back to the filters left to draw is drawn long before a user presses F5.
+        QApplication::processEvents();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         f.ELABORAscheda();

@@ -152,7 +152,7 @@ void BM_RegistroIva(benchmark::State& state) {
         state.counters["rapporto"] = p > 0 ? e / p : 0;
     }
 }
-BENCHMARK(BM_RegistroIva)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegistroIva)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 void BM_FileTelematico(benchmark::State& state) {
     if (!registri)

@@ -121,6 +121,9 @@ void frmSTAprogre::IMPOSTAtastiparametri() {
     keyButton(3)->setText(s("F&3 Seleziona stampante"));
     keyButton(5)->setText(s("F&5 Elabora"));
     mostraFiltri();
+    // The list behind the filters is let go here: the next F5 makes its own, and does not wait
+    // for tens of thousands of lines to be freed first.
+    modello->reimposta(intestazioniProgressivi(TIpo));
 }
 
 void frmSTAprogre::IMPOSTAtastilista() {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -187,18 +188,14 @@ void frmSchecon::ELABORAscheda() {
     }
     FiltriScheda f{Tipoconti->currentText(), CODICEconto, txtdat1->displayText(), txtdat2->displayText(),
                    TXTFATINI->text(), TXTFATFIN->text(), tipoordinamento->currentIndex()};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setEnabled(false);
+    // The card is read without a turn of the event loop, so no input can reach the window
+    // meanwhile: it is not disabled and enabled again around the reading, which walks every
+    // control twice for a state no one could see.
     EsitoScheda esito;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        setEnabled(true);
-        throw;
     }
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
     txtdat2->setText(f.al);
     if (esito == EsitoScheda::DateIncoerenti) {
         MsgBox(s("Attenzione: Date incoerenti."), dialogs::vbOKOnly);
@@ -230,6 +227,8 @@ void frmSchecon::AZZERAparametri() {
     keyButton(9)->setEnabled(false);
     PARAM->setEnabled(true);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+    // The card goes with its list: the next F5 does not wait for its rows to be freed.
+    scheda = Scheda{};
     COnto->lineEdit()->selectAll();
     TXTFATINI->clear();
     TXTFATFIN->clear();

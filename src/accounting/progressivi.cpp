@@ -68,13 +68,12 @@ QString classificazione(const QString& c) {
     return {};
 }
 
-// The fields a card's movement lines read, by their position in kMovimento.
-const char* const kMovimento = "DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA, "
-                               "DAMAGAZZ, TCLIFOR, CONTO";
+// The fields a card's movement lines read, by their position in kMovimento; the open items read
+// kPartita's after them.
+const char* const kMovimento = "DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA";
+const char* const kPartita = ", DAMAGAZZ, TCLIFOR, CONTO";
 enum : int { cDescrizione, cDocumento, cDataDoc, cDataIns, cImporto, cSezione, cOperazione, cOperMoma, cDamagazz,
              cTclifor, cConto };
-
-QDate data(const db::Cursor& m, int c) { return m.isNull(c) ? QDate() : m.field(c).date(); }
 
 // The texts that repeat down an account's movements, each kept from the line before.
 struct Ripetuti {
@@ -86,9 +85,9 @@ lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio, 
     static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
     gia.descrizione = m.text(cDescrizione, gia.descrizione);
     const QString documento = m.text(cDocumento);
-    QDate giorno = data(m, cDataDoc);
+    QDate giorno = m.date(cDataDoc);
     if (!giorno.isValid())
-        giorno = data(m, cDataIns);
+        giorno = m.date(cDataIns);
     const QString quando = vb::shortDateText(giorno);
     QString descrizione;
     descrizione.reserve(gia.descrizione.size() + documento.size() + quando.size() + 5);
@@ -219,7 +218,8 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
     const QString sqlApertura = s("SELECT ") + s(kMovimento) +
                                 s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
                                   "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1");
-    const QString sqlMovimenti = s("SELECT ") + s(kMovimento) +
+    const QString campiPartita = s(kMovimento) + s(kPartita);
+    const QString sqlMovimenti = s("SELECT ") + (f.soloPartite ? campiPartita : s(kMovimento)) +
                                  s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
                                    "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE");
     for (; !conti.EOF_(); conti.MoveNext()) {
@@ -261,7 +261,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
         db::Cursor m(archivio, sqlMovimenti, {codice, tc});
         Ripetuti gia;
         while (m.next()) {
-            const bool documento = m.field(cDamagazz).toBool();
+            const bool documento = f.soloPartite && m.field(cDamagazz).toBool();
             bool mostra = !f.soloPartite;
             if (f.soloPartite && documento) {
                 // The state is worked out from the rows, not stored: showing writes nothing.
@@ -275,7 +275,7 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
             if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty())
                 continue;
             db::Cursor voci(archivio,
-                            s("SELECT ") + s(kMovimento) +
+                            s("SELECT ") + campiPartita +
                                 s(" FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? "
                                   "ORDER BY OPERAZIONE, NUMRIGA"),
                             {m.text(cDocumento), m.text(cTclifor), m.text(cConto)});

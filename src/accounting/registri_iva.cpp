@@ -193,7 +193,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             continue;
         const QString fat = rs.text(cFAT);
         const QString codice = rs.text(cCLIFOR);
-        const QDate dataReg = rs.field(cDATA).date();
+        const QDate dataReg = rs.date(cDATA);
         QString parte;
         if (!codice.isEmpty()) {
             if (!rs.isNull(cPCODICE)) {
@@ -222,7 +222,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             if (scritti == 0) {
                 sezionale = rs.text(cSEZIONALE, sezionale);
                 riga.celle << dataBreve(dataReg) << (parte.size() > 22 ? parte.left(22) : parte) << sezionale
-                           << prefisso + fat << dataBreve(rs.field(cDATAFAT).date());
+                           << prefisso + fat << dataBreve(rs.date(cDATAFAT));
             } else {
                 riga.celle << QString() << QString() << QString() << QString() << QString();
             }

@@ -314,8 +314,7 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     auto righe = std::make_shared<RigheScheda>();
     QString descrizione, tipoMoma;
     // A code of the row's text columns, compared without regard to case: the codes are ASCII.
-    auto codice = [&rs](int col, const char* atteso) {
-        const QByteArrayView b = rs.bytes(col);
+    auto codice = [](QByteArrayView b, const char* atteso) {
         const qsizetype n = qsizetype(std::strlen(atteso));
         if (b.size() != n)
             return false;
@@ -332,7 +331,8 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         const bool momaIntero = rs.storedType(cOperMoma) == SQLITE_INTEGER;
         const db::FieldValue operMomaCampo = momaIntero ? db::FieldValue() : rs.field(cOperMoma);
         const qint64 operMoma = momaIntero ? rs.integer(cOperMoma) : operMomaCampo.toLong();
-        if ((cliente || fornitore) && (codice(cTipoMov, "C") || codice(cTipoMov, "R") || codice(cTipoMov, "")) &&
+        const QByteArrayView tipoMov = rs.bytes(cTipoMov);
+        if ((cliente || fornitore) && (codice(tipoMov, "C") || codice(tipoMov, "R") || codice(tipoMov, "")) &&
             operMoma != 0 && !rs.isNull(cHOper)) {
             const db::FieldValue hClifor = rs.field(cHClifor);
             const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
@@ -365,10 +365,11 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
         m.descrizione = descrizione = rs.text(cDescrizione, descrizione);
         m.documento = rs.text(cDocumento);
         m.dataDoc.leggi(rs, cDataDoc);
-        if (codice(cSezione, "D")) {
+        const QByteArrayView sezione = rs.bytes(cSezione);
+        if (codice(sezione, "D")) {
             m.sezione = 'D';
             scheda.dare += importo;
-        } else if (codice(cSezione, "A")) {
+        } else if (codice(sezione, "A")) {
             m.sezione = 'A';
             scheda.avere += importo;
         }

@@ -87,8 +87,7 @@ void stampaElenco(const print::PrintCall& call, const StampaElenco& e) {
         y += 200;
         // No page is started for the rows when none is left.
         if (contatore > 67 && i < e.righe - 1) {
-            print::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
-            superficie().Cls();
+            print::NUOVApagina(call.A_stavid, call.A_MIAST);
             ++pagina;
             contatore = 1;
             arredo();

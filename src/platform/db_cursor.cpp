@@ -147,6 +147,17 @@ QString Cursor::text(int col, const QString& precedente) const {
     return text(col);
 }
 
+QDate Cursor::date(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (!v || sqlite3_value_type(v) == SQLITE_NULL)
+        return QDate();
+    if (kinds_[size_t(col)] == detail::ValueKind::Date && sqlite3_value_type(v) == SQLITE_TEXT &&
+        sqlite3_value_bytes(v) == 10)
+        if (const QDate d = detail::isoDate(reinterpret_cast<const char*>(sqlite3_value_text(v))); d.isValid())
+            return d;
+    return field(col).date();
+}
+
 QString Cursor::dateText(int col, bool twoDigitYear) const {
     sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
     if (v && kinds_[size_t(col)] == detail::ValueKind::Date && sqlite3_value_type(v) == SQLITE_TEXT) {

@@ -42,6 +42,8 @@ public:
     bool isNull(int col) const;
     // field(col).cur(), a stored number read without a value made of it first.
     vb::Currency currency(int col) const;
+    // field(col).date(), a stored "yyyy-MM-dd" read from its digits.
+    QDate date(int col) const;
     // The field's date as vb::dateText gives it ("dd/MM/yy" with `twoDigitYear`, as
     // vb::shortDateText), a stored "yyyy-MM-dd" written from its digits; a value that is no
     // date as its text.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace velmo::db::detail {
 
@@ -100,7 +101,21 @@ ValueKind kindOfDeclared(const char* declared)
 {
     if (!declared || !*declared)
         return ValueKind::Unknown;
-    return kindOfJetType(jetTypeOfDeclared(QString::fromUtf8(declared)));
+    // Every statement opened reads its columns' kinds, from the few types the tables declare:
+    // each type is worked out once.
+    struct Noto {
+        QByteArray tipo;
+        ValueKind kind;
+    };
+    thread_local std::vector<Noto> noti;
+    const QByteArrayView tipo(declared);
+    for (const Noto& n : noti)
+        if (n.tipo == tipo)
+            return n.kind;
+    const ValueKind k = kindOfJetType(jetTypeOfDeclared(QString::fromUtf8(declared)));
+    if (noti.size() < 64)
+        noti.push_back({tipo.toByteArray(), k});
+    return k;
 }
 
 QString isoText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }

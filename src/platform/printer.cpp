@@ -74,10 +74,11 @@ thread_local std::deque<Voce> metricheFatte;
 thread_local Voce* ultimaVoce = nullptr;
 thread_local bool congedoChiesto = false;
 
-// The size and style tell fonts apart before the name is compared.
+// The size and style tell fonts apart before the name is compared; a name shared by both copies
+// (as a run's texts share their font's) needs no comparing of its letters.
 bool stesso(const Font& a, const Font& b) {
     return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           a.name == b.name;
+           ((a.name.constData() == b.name.constData() && a.name.size() == b.name.size()) || a.name == b.name);
 }
 
 double passoFisso(const QFontMetricsF& m) {
@@ -202,13 +203,8 @@ void Printer::setOrientation(int orientation) {
 void Printer::Print(const QString& text) {
     // Taken before the page grows: the text may be one of its own.
     QString testo = text;
-    Item& it = current_.items.emplace_back();
-    it.kind = ItemKind::Text;
-    it.x = qRound(CurrentX);
-    it.y = qRound(CurrentY);
-    it.text = std::move(testo);
-    it.font = font;
-    it.color = ForeColor;
+    // Made in place with its values: a register's preview records a million texts.
+    current_.items.emplace_back(ItemKind::Text, qRound(CurrentX), qRound(CurrentY), 0, 0, std::move(testo), font, ForeColor);
     CurrentX = 0;
     CurrentY += TextHeight(text);
 }

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <exception>
@@ -26,7 +27,18 @@ PrintRun& run() {
     return *current();
 }
 
-bool printsToo(const QString& mode) { return mode == QLatin1String("S"); }
+bool printsToo(const QString& mode) { return mode.size() == 1 && mode.front() == u'S'; }
+
+// The colour of a text, converted once for the run of texts that share it.
+QColor coloreTesto(qint32 colour) {
+    thread_local qint32 ultimo = 0;
+    thread_local QColor colore = print::vbColor(0);
+    if (colour != ultimo) {
+        ultimo = colour;
+        colore = print::vbColor(colour);
+    }
+    return colore;
+}
 } // namespace
 
 void PrintRun::reset() {
@@ -119,13 +131,13 @@ void STAMPAtesto(const QString& text, long y, long x, qint32 colour, const QStri
     PrintRun& r = run();
     r.MIAimg.CurrentX = x;
     r.MIAimg.CurrentY = y;
-    r.MIAimg.ForeColor = print::vbColor(colour);
+    r.MIAimg.ForeColor = coloreTesto(colour);
     r.MIAimg.Print(text);
     if (printsToo(mode) && r.printer) {
         r.printer->CurrentX = x;
         r.printer->CurrentY = y;
         r.printer->font = r.MIAimg.font;
-        r.printer->ForeColor = print::vbColor(colour);
+        r.printer->ForeColor = coloreTesto(colour);
         r.printer->Print(text);
     }
 }
@@ -166,6 +178,11 @@ double larghezzaTesto(const print::Font& font, const QString& t) {
     if (double w; print::textWidthFixed(font, QStringView(t).left(fine), w)) return w;
     PrintRun* r = current();
     return r ? r->misure.larghezza(font, t.left(fine)) : print::textWidth(font, t.left(fine));
+}
+// larghezzaTesto of letters with no blanks after them, copied only for a face of its own widths.
+double larghezzaLettere(const print::Font& font, QStringView t) {
+    if (double w; print::textWidthFixed(font, t, w)) return w;
+    return larghezzaTesto(font, t.toString());
 }
 // The width of the first `b` characters of `t` followed by an "x".
 double larghezzaBianchi(const print::Font& font, const QString& t, int b) {
@@ -287,7 +304,11 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     const bool grassetto = font.bold;
     const long bianco = long(larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     struct Voce {
-        QString t;  // without the blanks around it
+        // Without the blanks around it: the given text's letters from `b` to `fine`, copied
+        // only when its text has to change (most rows stand as they are given).
+        QString t;
+        bool copiato = false;
+        int b = 0, fine = 0;
         long p = 0; // where its letters begin at its own X
         bool fisso = false;
         double corpo = 0;
@@ -296,15 +317,21 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         long abbassa = 0;
         long w = 0;
         long x = 0; // where it is drawn
-        QString originale;
-        long xOriginale = 0;
         double corpoOriginale = 0;
         size_t ordine = 0; // its place among the texts given
     };
-    std::vector<Voce> v;
-    v.reserve(testi.size());
+    // A row's few texts are kept on the stack: a register prints a hundred thousand rows.
+    QVarLengthArray<Voce, 16> v;
+    v.reserve(qsizetype(testi.size()));
+    auto lettere = [&testi](const Voce& e) {
+        return e.copiato ? QStringView(e.t) : QStringView(testi[e.ordine].testo).sliced(e.b, e.fine - e.b);
+    };
+    auto copia = [&testi](Voce& e) {
+        if (!e.copiato) e.t = testi[e.ordine].testo.mid(e.b, e.fine - e.b);
+        e.copiato = true;
+    };
     // A cell of blanks takes no room: it is drawn as it is, where it is.
-    std::vector<size_t> vuoti;
+    QVarLengthArray<size_t, 16> vuoti;
     for (size_t n = 0; n < testi.size(); ++n) {
         const TestoRiga& r = testi[n];
         int b = 0;
@@ -317,8 +344,12 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         }
         Voce e;
         e.ordine = n;
-        e.t = b == 0 && fine == r.testo.size() ? r.testo : r.testo.mid(b, fine - b);
-        const QString& t = e.t;
+        e.b = b;
+        e.fine = fine;
+        if (b == 0 && fine == r.testo.size()) {
+            e.t = r.testo;
+            e.copiato = true;
+        }
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
@@ -327,10 +358,8 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         font.bold = e.grassetto;
         e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.largo = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - e.p) : 0;
-        e.w = long(larghezzaTesto(font, t));
+        e.w = long(larghezzaLettere(font, lettere(e)));
         e.x = e.p;
-        e.originale = r.testo;
-        e.xOriginale = r.x;
         e.corpoOriginale = e.corpo;
         v.push_back(std::move(e));
     }
@@ -338,7 +367,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     font.bold = grassetto;
     // A row has a few texts: sorted in place, the equal ones kept in their order.
     auto inOrdine = [&](auto prima) {
-        for (size_t k = 1; k < v.size(); ++k)
+        for (size_t k = 1; k < size_t(v.size()); ++k)
             for (size_t m = k; m > 0 && prima(v[m], v[m - 1]); --m) std::swap(v[m], v[m - 1]);
     };
     inOrdine([](const Voce& a, const Voce& b) { return a.p < b.p; });
@@ -358,18 +387,18 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     };
     // The texts between two fixed ones (or the row's ends) share the room between them.
     size_t i = 0;
-    while (i < v.size()) {
+    while (i < size_t(v.size())) {
         if (v[i].fisso) {
             ++i;
             continue;
         }
         size_t j = i;
-        while (j < v.size() && !v[j].fisso) ++j;
+        while (j < size_t(v.size()) && !v[j].fisso) ++j;
         const long a = i > 0 ? v[i - 1].p + v[i - 1].w + bianco : xInizio;
-        const long b = j < v.size() ? v[j].p - bianco : xFine;
+        const long b = j < size_t(v.size()) ? v[j].p - bianco : xFine;
         // Its own column: the room its layout gives it, else up to the next text's X. A given
         // room stops half a blank short of the fixed text after it (a long figure's letters).
-        const long fermo = j < v.size() ? v[j].p - bianco / 2 : b;
+        const long fermo = j < size_t(v.size()) ? v[j].p - bianco / 2 : b;
         auto proprio = [&](size_t k) {
             return v[k].largo > 0 ? std::min(v[k].largo, fermo - v[k].p)
                                   : (k + 1 < j ? v[k + 1].p - bianco : b) - v[k].p;
@@ -383,8 +412,9 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         // the room the text before it leaves, keeping a third of it in its own column,
         // and right only within its own column, so that it stays under its heading. False
         // when the texts do not fit so.
-        std::vector<long> ultimo(j - i);
+        std::vector<long> ultimo;
         auto posa = [&] {
+            ultimo.resize(j - i);
             long limite = b;
             for (size_t k = j; k-- > i;) {
                 ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
@@ -420,6 +450,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             i = j;
             continue;
         }
+        for (size_t k = i; k < j; ++k) copia(v[k]);
         const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
         // A text a little wider than its column first goes a point smaller at its own place,
         // so that the columns stay where the layout puts them.
@@ -513,15 +544,16 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         STAMPAtesto(r.testo, y + r.abbassa, r.x, colour, mode, printer);
     };
     for (const Voce& e : v) {
-        for (; prossimo < vuoti.size() && vuoti[prossimo] < e.ordine; ++prossimo) vuoto(testi[vuoti[prossimo]]);
+        for (; prossimo < size_t(vuoti.size()) && vuoti[prossimo] < e.ordine; ++prossimo) vuoto(testi[vuoti[prossimo]]);
         tipo(e);
         // A text left at its place is drawn as it was given, its blanks in front included.
-        if (e.x == e.p && e.corpo == e.corpoOriginale && QStringView(e.originale).trimmed() == e.t)
-            STAMPAtesto(e.originale, y + e.abbassa, e.xOriginale, colour, mode, printer);
+        const TestoRiga& data = testi[e.ordine];
+        if (e.x == e.p && e.corpo == e.corpoOriginale && lettere(e) == QStringView(data.testo).sliced(e.b, e.fine - e.b))
+            STAMPAtesto(data.testo, y + e.abbassa, data.x, colour, mode, printer);
         else
-            STAMPAtesto(e.t, y + e.abbassa, e.x, colour, mode, printer);
+            STAMPAtesto(e.copiato ? e.t : lettere(e).toString(), y + e.abbassa, e.x, colour, mode, printer);
     }
-    for (; prossimo < vuoti.size(); ++prossimo) vuoto(testi[vuoti[prossimo]]);
+    for (; prossimo < size_t(vuoti.size()); ++prossimo) vuoto(testi[vuoti[prossimo]]);
     ritorna();
 }
 

@@ -1170,11 +1170,14 @@ QString Format(const QVariant& value, const QString& pattern)
 // --- dates ------------------------------------------------------------------------------------
 
 namespace {
-// Day, month and the year's last `cifreAnno` digits with slashes, for the years of four digits.
+// Day, month and the year's last `cifreAnno` digits with slashes; nothing for a year not of four
+// digits. The parts are taken once: a list writes a date on each of tens of thousands of lines.
 QString cifreData(const QDate& d, int cifreAnno)
 {
     int g = 0, m = 0, a = 0;
     d.getDate(&a, &m, &g);
+    if (a < 1000 || a > 9999)
+        return QString();
     QChar t[10];
     t[0] = QChar(u'0' + g / 10);
     t[1] = QChar(u'0' + g % 10);
@@ -1186,21 +1189,22 @@ QString cifreData(const QDate& d, int cifreAnno)
         t[i] = QChar(u'0' + a % 10);
     return QString(t, 6 + cifreAnno);
 }
-bool annoDiQuattroCifre(const QDate& d) { return d.year() >= 1000 && d.year() <= 9999; }
 } // namespace
 
 QString dateText(const QDate& d)
 {
     if (!d.isValid())
         return QString();
-    return annoDiQuattroCifre(d) ? cifreData(d, 4) : d.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString t = cifreData(d, 4);
+    return t.isNull() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
 }
 
 QString shortDateText(const QDate& d)
 {
     if (!d.isValid())
         return QString();
-    return annoDiQuattroCifre(d) ? cifreData(d, 2) : Format(d, QStringLiteral("dd/mm/yy"));
+    const QString t = cifreData(d, 2);
+    return t.isNull() ? Format(d, QStringLiteral("dd/mm/yy")) : t;
 }
 
 QDate parseDate(const QString& text)

@@ -231,6 +231,7 @@ TEST_F(DbValues, ACursorReadsEveryValueAsTheFieldReadsIt)
             EXPECT_EQ(importo([&] { return c.currency(k); }), importo([&] { return f.cur(); }));
             EXPECT_EQ(c.isNull(k), f.isNull());
             const QDate d = f.date();
+            EXPECT_EQ(c.date(k), d);
             EXPECT_EQ(c.dateText(k, false), d.isValid() ? vb::dateText(d) : f.str());
             EXPECT_EQ(c.dateText(k, true), d.isValid() ? vb::shortDateText(d) : f.str());
         }
