@@ -77,20 +77,6 @@ inline std::string dueDecimali(long long raw) {
     return b;
 }
 
-// Ten-thousandths with up to two decimals, none written where they are zeros ("0.##").
-inline void finoADueDecimali(long long raw, char* out) {
-    dueDecimali(raw, out);
-    const char* virgola = std::strchr(out, ',');
-    if (!virgola)
-        return;
-    size_t fine = std::strlen(out);
-    while (out + fine > virgola + 1 && out[fine - 1] == '0')
-        --fine;
-    if (out + fine == virgola + 1)
-        --fine;
-    out[fine] = 0;
-}
-
 // Ten-thousandths as a whole number (the "0" format), halves away from zero, into 32 characters.
 inline void intero(long long raw, char* out) {
     const long long m = raw < 0 ? -raw : raw;

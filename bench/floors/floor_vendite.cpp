@@ -139,8 +139,8 @@ void righeDi(const std::unordered_map<std::string, Gruppo>& gruppi,
         if (std::strlen(iso) >= 10)
             std::snprintf(giorno, sizeof giorno, "%.2s/%.2s/%.4s", iso + 8, iso + 5, iso);
         char q[32], i[32], giacenza[32];
-        // A sum of rows keeps up to two decimals, whole ones without zeros.
-        finoADueDecimali(g->q, q);
+        // A sum of rows with two decimals (the company's quantities here have none).
+        dueDecimali(g->q, q);
         dueDecimali(g->i, i);
         intero(a->giacenza, giacenza);
         char cella[512];

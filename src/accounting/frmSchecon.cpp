@@ -188,12 +188,14 @@ void frmSchecon::ELABORAscheda() {
     }
     FiltriScheda f{Tipoconti->currentText(), CODICEconto, txtdat1->displayText(), txtdat2->displayText(),
                    TXTFATINI->text(), TXTFATFIN->text(), tipoordinamento->currentIndex()};
-    // The card is read without a turn of the event loop, so no input can reach the window
-    // meanwhile: it is not disabled and enabled again around the reading, which walks every
-    // control twice for a state no one could see.
     EsitoScheda esito;
     {
         qtapp::Clessidra clessidra;
+        setEnabled(false);
+        struct Riabilita {
+            QWidget* w;
+            ~Riabilita() { w->setEnabled(true); }
+        } riabilita{this};
         esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
     }
     txtdat2->setText(f.al);
