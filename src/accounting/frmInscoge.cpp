@@ -39,9 +39,23 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
     setupUi(this);
     // Enter that no field moves on with stays with the control (the keys are the table's).
     setKeyDispatch(false);
+    // The keys share the bar's width equally whatever they read, each with the room of the
+    // longest captions the window gives them: a caption changing with the state moves no key.
+    int largo = 0;
+    const QString nome = CMDESC->text();
+    for (const char* t : {"F&7 Visualizza scheda contabile", "F&6 Ricerca importo documento", "F&8 Seleziona partite aperte"}) {
+        CMDESC->setText(s(t));
+        largo = std::max(largo, CMDESC->sizeHint().width());
+    }
+    CMDESC->setText(nome);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
+        if (QPushButton* b = keyButton(k)) {
             b->setFocusPolicy(Qt::ClickFocus);
+            b->setMinimumWidth(std::max(b->minimumWidth(), largo));
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+        }
+    for (int c = 0; c < gridAzioni->columnCount(); ++c)
+        gridAzioni->setColumnStretch(c, 1);
     for (int i = 0; i < 4; ++i) {
         TECMDSPORTA(i)->setFocusPolicy(Qt::StrongFocus);
         connect(TECMDSPORTA(i), &QPushButton::clicked, this, [this, i] { esegui([this, i] { NAVIGA(i); }); });
@@ -270,6 +284,9 @@ void frmInscoge::INIZIAmovimento() {
     NUOVOmovimento = true;
     MODIFICAattiva = false;
     PROSSIMAriga = 1;
+    // The searches' keys act no more: the bar shows the entry's own from the start, not only
+    // once the causal's rows are proposed.
+    IMPOSTAtastiriga();
     CAUsale->setFocus();
 }
 

@@ -150,8 +150,12 @@ void frmMain::Load() {
         if (posizionata)
             sub->move(posizione);
         forms::place(*sub, area->viewport()->rect(), posizionata);
+        // A window beside the one at work leaves it the keyboard.
+        if (f.accanto())
+            sub->setAttribute(Qt::WA_ShowWithoutActivating);
         sub->show();
-        area->setActiveSubWindow(sub);
+        if (!f.accanto())
+            area->setActiveSubWindow(sub);
     });
 }
 
@@ -252,18 +256,9 @@ void frmMain::esegui(const std::function<void()>& azione) {
 bool frmMain::Unload() {
     if (chiusa_)
         return true;
-    // The child windows close first: each may refuse, and each releases its record locks.
-    QList<QPointer<Form>> aperte;
-    for (Form* f : forms::openForms())
-        aperte.append(f);
-    for (const QPointer<Form>& f : aperte) {
-        if (!f || !f->isLoaded())
-            continue;
-        bool chiusa = false;
-        esegui([&] { chiusa = f->Unload(UnloadMode::MdiForm); });
-        if (f && f->isLoaded() && !chiusa)
-            return false;
-    }
+    // The child windows close first.
+    if (!chiudeFinestre(UnloadMode::MdiForm))
+        return false;
     chiusa_ = true;
     if (currentEdition().isFull()) {
         try {
@@ -287,6 +282,22 @@ bool frmMain::Unload() {
     chiudi(c.DBsistema);
     forms::setModelessHost({});
     QCoreApplication::exit(0);
+    return true;
+}
+
+bool frmMain::chiudeFinestre(UnloadMode modo, const Form* tranne) {
+    QList<QPointer<Form>> aperte;
+    for (Form* f : forms::openForms())
+        if (f != tranne)
+            aperte.append(f);
+    for (const QPointer<Form>& f : aperte) {
+        if (!f || !f->isLoaded())
+            continue;
+        bool chiusa = false;
+        esegui([&] { chiusa = f->Unload(modo); });
+        if (f && f->isLoaded() && !chiusa)
+            return false;
+    }
     return true;
 }
 

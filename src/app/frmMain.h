@@ -8,6 +8,8 @@
 //
 // The caption doubles as the progress line of long tasks (util/finestra_principale.h: CaptionKeeper
 // puts it back).
+#include "platform/forms.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -84,6 +86,9 @@ public:
 
     // Runs a menu or toolbar action: an error is reported and the program goes on.
     void esegui(const std::function<void()>& azione);
+    // Closes every window of the program but `tranne`, each as its own closing asks (it may
+    // refuse, and it releases its record locks). False when one stays open.
+    bool chiudeFinestre(UnloadMode modo, const Form* tranne = nullptr);
 
 private:
     void closeEvent(QCloseEvent* e) override;

@@ -2,6 +2,7 @@
 #include "app/login_credenziali.h"
 
 #include "app/frmLogin.h"
+#include "app/frmMain.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -186,6 +187,25 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
             a.rehashUtente = txtpass->text();
     }
 
+    const QString codiceAzienda = c.RSaziende[QStringLiteral("CODICE")].str();
+    const QString annoAzienda = c.RSaziende[QStringLiteral("ANNO")].str();
+    // Code and year name the archive's folder.
+    if (!files::isPlainName(codiceAzienda + QLatin1Char('_') + annoAzienda)) {
+        rifiuta(QStringLiteral("Attenzione: il codice azienda ") + codiceAzienda +
+                    QStringLiteral(" non può essere usato come nome della cartella dell'archivio."),
+                cmbditte);
+        return false;
+    }
+    // Over a program at work on another company or year, that year's windows close first, while
+    // their archive and the working context are still theirs; one that stays open keeps the
+    // program where it is.
+    if (ripresa_.attiva &&
+        (codiceAzienda.compare(ripresa_.azienda, Qt::CaseInsensitive) != 0 || vb::Val(annoAzienda) != vb::Val(ripresa_.anno))) {
+        frmMain* m = mainWindowIfAny();
+        if (m && !m->chiudeFinestre(UnloadMode::MdiForm, this))
+            return false;
+    }
+
     c.UTENTEabilitatomodifiche = diritto == QLatin1String("S");
     c.UTENTEcorrente = codice;
     c.ANNOcatalogo = c.DBsistema->scalar(QStringLiteral("SELECT ANNO_CATA FROM INFO LIMIT 1")).toString();
@@ -198,15 +218,6 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
                 break;
         }
 
-    const QString codiceAzienda = c.RSaziende[QStringLiteral("CODICE")].str();
-    const QString annoAzienda = c.RSaziende[QStringLiteral("ANNO")].str();
-    // Code and year name the archive's folder.
-    if (!files::isPlainName(codiceAzienda + QLatin1Char('_') + annoAzienda)) {
-        rifiuta(QStringLiteral("Attenzione: il codice azienda ") + codiceAzienda +
-                    QStringLiteral(" non può essere usato come nome della cartella dell'archivio."),
-                cmbditte);
-        return false;
-    }
     c.AZIENDAcorrente = codiceAzienda;
     c.ANNOcorrente = annoAzienda;
     c.NOMEazienda = c.RSaziende[QStringLiteral("RAGSOC")].str();

@@ -253,11 +253,8 @@ void frmVenprenot::collegaCampiRiga() {
     connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
         if (ricalcolo_ || st.LISTAadozioniaperta || !calcolabile())
             return;
-        CALCOLAtotaleriga();
-        if (txtqua->text().contains(QLatin1Char(',')) && regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
-            txtpre->setFocus();
-            return;
-        }
+        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
+        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
     });
     connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile] {
@@ -498,14 +495,6 @@ void frmVenprenot::collegaPannelloVarianti() {
             return tastoNumerico(txtquavar, e, regole::Virgola::Libera);
         },
         true);
-    connect(txtquavar, &QLineEdit::textChanged, this, [this] {
-        if (st.LISTAadozioniaperta || !ANAart->isEnabled() || !vb::IsNumeric(txtquavar->text()) ||
-            !vb::IsNumeric(txtpre->text()) || txtcodart->text().isEmpty())
-            return;
-        if (txtquavar->text().contains(QLatin1Char(',')) &&
-            regole::quantitaCompleta(txtquavar->text().trimmed(), ctx().FORMATOquantita))
-            txtprevar->setFocus();
-    });
     campoProprio(
         txtprevar,
         [this] {

@@ -1,12 +1,16 @@
 #include "company/frmNumeratori.h"
 
 #include "company/finestre_gestione.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/module1.h"
 #include "ui_frmNumeratori.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,9 +56,16 @@ frmNumeratori::frmNumeratori(QWidget* parent) : Form(kNome, parent), ui(new Ui::
                                                                       forms::Tasto::proprio(2, [this] { RICALCOLAnumeratori(); }),
                                                                       forms::Tasto::proprio(4, [this] { SALVAnumeratori(); })});
     setTastiera(tasti_.get());
-    for (QLineEdit* t : findChildren<QLineEdit*>())
+    for (QLineEdit* t : findChildren<QLineEdit*>()) {
         if (t->objectName() != QLatin1String("txtpri"))
             coloriFuoco(t);
+        // A counter is a whole number of the digits its box was drawn for, read exactly or
+        // refused: never "12a" stored as 12, nor a seventh digit dropped.
+        if (numeratoreNumerico(t->objectName())) {
+            const int cifre = std::clamp(t->maxLength(), 1, 9);
+            caselle::dichiara(t, caselle::Regola::numero().conMassimo(vb::Currency::fromInt(qint64(std::pow(10, cifre)) - 1)));
+        }
+    }
 }
 
 frmNumeratori::~frmNumeratori() { delete ui; }

@@ -43,6 +43,13 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
     // A birth date and an authorisation's date are of any year.
     for (QLineEdit* d : {ui->txtdatanasc, ui->txtdataaut})
         caselle::dichiara(d, caselle::Regola::data().senzaAnnoDiLavoro());
+    // The record's figures: amounts, the levy's percentage, the used books' discounts (whole
+    // percentages, as they are kept).
+    for (QLineEdit* c : {ui->txtcapitale, ui->txtcapitalever, ui->txtimpoabbu})
+        caselle::dichiara(c, caselle::Regola::importo());
+    caselle::dichiara(ui->TXTconai, caselle::Regola::percentuale());
+    for (QLineEdit* c : {ui->TXTUSACQ, ui->TXTUSVEN, ui->TXTUSVAR, ui->txtcondep})
+        caselle::dichiara(c, caselle::Regola::sconto().conDecimali(0));
     FunctionKeyBar* barra = keyBar();
     for (int k : {1, 2, 3, 5, 6, 8}) {
         barra->setCaption(k, QStringLiteral(" "));

@@ -175,6 +175,11 @@ QString campoNumeratore(const QString& casella) {
     return c ? c->campo : QString();
 }
 
+bool numeratoreNumerico(const QString& casella) {
+    const Casella* c = trova(casella);
+    return c && c->numero;
+}
+
 Numeratori LEGGEnumeratori(db::Database& db) {
     db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt LIMIT 1"));
     Numeratori n;

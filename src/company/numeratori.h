@@ -44,5 +44,7 @@ QStringList SALVAnumeratori(db::Database& db, const Numeratori& valori, const QS
 
 // The field of the company record that a box stores into ("" for an unknown box).
 QString campoNumeratore(const QString& casella);
+// True for a box of a counter or a section count (a whole number), false for a title or a mark.
+bool numeratoreNumerico(const QString& casella);
 
 } // namespace velmo::company

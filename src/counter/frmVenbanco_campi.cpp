@@ -473,8 +473,10 @@ void frmVenbanco::collegaCampi() {
         caselle::dichiara(n.campo, n.campo == txtpre ? caselle::Regola::prezzo().conSegno()
                                            : n.campo == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                            : n.virgola == 2 ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                           // A row of 0 pieces is no sale: refused, not made 1.
-                                           : n.campo == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
+                                           // A row of 0 pieces is no sale: refused, not made 1. Named
+                                           // as a quantity, whatever unit its label shows.
+                                           : n.campo == txtqua ? caselle::Regola::quantita().conSegno().senzaZero().conNome(
+                                                                     QString::fromUtf8("Quantità"))
                                                                : caselle::Regola::quantita().conSegno());
         onKeyDown(n.campo, [this, n](QKeyEvent* e) {
             QLineEdit* c = n.campo;
@@ -545,23 +547,8 @@ bool frmVenbanco::quantitaEPrezzoNumerici() const {
 void frmVenbanco::txtqua_Change() {
     if (!ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
         return;
-    CALCOLAtotaleriga();
-    const QString t = txtqua->text();
-    const int virgola = t.indexOf(QLatin1Char(','));
-    if (virgola >= 0) {
-        const int decimali = t.size() - virgola - 1;
-        const QString& f = ctx().FORMATOquantita;
-        if ((f == QLatin1String("0.00") && decimali >= 2) || (f == QLatin1String("0.0000") && decimali >= 4)) {
-            txtpre->setFocus();
-            return;
-        }
-        if (f == QLatin1String("0")) {
-            // Whole quantities: a comma has no place in them.
-            txtqua->setText(s("1"));
-            txtqua->selectAll();
-            return;
-        }
-    }
+    // The quantity keeps the focus until it is left, and keeps what was typed: a digit after its
+    // decimals, or a comma in whole quantities, is the quantity's, refused by its rule.
     CALCOLAtotaleriga();
 }
 
@@ -681,7 +668,13 @@ void frmVenbanco::txtcodart_Invio() {
         for (QChar c : bc)
             numerico = numerico && c.isDigit();
         if (numerico && (bc.size() == 8 || bc.size() == 13)) {
-            txtqua->setText(quantita);
+            // The quantity typed before the code is the person's: read by the quantity's rule
+            // ("0*" is no sale, "1000*" no more than the box takes), the scan stopped when refused.
+            if (!caselle::daDigitato(txtqua, quantita)) {
+                txtcodart->setFocus();
+                txtcodart->selectAll();
+                return;
+            }
             txtcodart->setText(resto);
             st.TROVATObarcode = true;
         }

@@ -100,6 +100,9 @@ void frmVenbanco::creaControlli() {
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r + 1); });
     ANAart = u.ANAart, Frame1 = u.Frame1, DATIarticolo = u.DATIarticolo;
+    // The article's figures keep their room while no article is in the row: the rows list, the
+    // entry and the totals stand still from one sale row to the next.
+    forms::tienePosto({DATIarticolo});
     txtcodart = u.txtcodart, Txtcodcas = u.Txtcodcas, txtcodint = u.txtcodint, txtbar = u.txtbar, Txtdes = u.Txtdes;
     TXTQUACOLLI = u.TXTQUACOLLI, txtqua = u.txtqua, txtpre = u.txtpre, TXTSCO1 = u.TXTSCO1, TXTSCO2 = u.TXTSCO2;
     TXTSCO3 = u.TXTSCO3, TXTSCO4 = u.TXTSCO4, txttimov = u.txttimov, TXTDATACONS = u.TXTDATACONS;

@@ -315,6 +315,9 @@ void frmfidelity::ESEGUEtastoF7() {
     ANAGRAFICA->setEnabled(false);
     frmpunti->setEnabled(true);
     CMD(7)->setEnabled(false);
+    // The working date proposed, to be seen and typed over; emptied, the save asks for one.
+    if (caselle::leggeData(TXTDATA->text(), caselle::Regola::data()).vuota)
+        TXTDATA->setText(dataScarico(QString(), ctx().DATAlavoro));
     TXTDATA->setFocus();
 }
 
@@ -344,6 +347,9 @@ void frmfidelity::VISUALIZZApunti() {
 }
 
 void frmfidelity::SCARICApunti() {
+    // The date the points are taken on is asked for when emptied: never the working date in its place.
+    if (!caselle::necessaria(TXTDATA))
+        return;
     TXTDATA->setText(dataScarico(TXTDATA->text(), ctx().DATAlavoro));
     const std::optional<QString> rifiuto =
         fidelity::SCARICApunti(archivio(), txtCodice->text(), {TXTDATA->text(), TXTpunti->text(), txtnote->text()});
@@ -368,7 +374,7 @@ bool frmfidelity::eventFilter(QObject* watched, QEvent* e) {
         if (w != txtnote)
             QMetaObject::invokeMethod(w, [w] { static_cast<QLineEdit*>(w)->selectAll(); }, Qt::QueuedConnection);
     } else if (e->type() == QEvent::FocusOut) {
-        if (w == TXTDATA)
+        if (w == TXTDATA && caselle::data(TXTDATA).isValid())
             TXTDATA->setText(dataScarico(TXTDATA->text(), ctx().DATAlavoro));
         else if (w == TXTpunti && !vb::IsNumeric(TXTpunti->text()))
             TXTpunti->clear();

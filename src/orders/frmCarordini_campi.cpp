@@ -343,12 +343,9 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
 void frmCarordini::cambiaImporto(QLineEdit* box) {
     if (riempimento_ || !vb::IsNumeric(TXTQUA->text()) || !vb::IsNumeric(txtpre->text()))
         return;
-    if (box == TXTQUA) {
-        if (sales::regole::quantitaCompleta(TXTQUA->text(), ctx().FORMATOquantita)) {
-            txtpre->setFocus();
-            return;
-        }
-    } else {
+    // The quantity keeps the focus until it is left: a digit typed after its decimals is the
+    // quantity's (refused by its rule), never the price's.
+    if (box != TXTQUA) {
         if (TXTCODART->text().isEmpty())
             return;
     }

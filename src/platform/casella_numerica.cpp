@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,11 +14,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace velmo::caselle {
 
 namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A box's rule and the value it held when last read: what a refusal puts back, and what needs
 // no reading again.
@@ -26,6 +31,10 @@ struct Stato {
     QString prima;
     int virgolaDaPunto = -1; // where the one comma typed as a full stop stands
     bool battuta = false;    // the change under way comes from the person's keys
+    // A masked date box drops what is no digit: the characters typed or pasted into it since it
+    // was last read, and whether one of them was refused by the mask.
+    QString tasti;
+    bool lettera = false;
 };
 
 QHash<const QObject*, Stato>& stati() {
@@ -75,9 +84,8 @@ void virgolaInPunto(QLineEdit* c, Stato& st, int p) {
 
 // A full stop typed into a figure box: the decimal comma (the keypad's point), or, typed again
 // or followed by a comma, the thousands dots of an Italian figure ("1.234,50",
-// "12.345.678"), in a box with decimals (a box of whole figures keeps the window's own rule
-// for it). A comma typed after a comma stays: the rule refuses the figure when the box is left,
-// it is never dropped in silence.
+// "12.345.678"), in every figure box. A comma typed after a comma stays: the rule refuses the
+// figure when the box is left, it is never dropped in silence.
 void puntoDigitato(QLineEdit* c, Stato& st) {
     QString senza = c->text();
     if (c->hasSelectedText())
@@ -108,6 +116,12 @@ int& sospensioni() {
     return n;
 }
 
+// The box a typing key is being handled in (Battitura).
+QPointer<QLineEdit>& inBattitura() {
+    static QPointer<QLineEdit> c;
+    return c;
+}
+
 // Puts the value before the run back as an edit, so that the window's own change handlers
 // (row totals) follow it.
 void rimette(QLineEdit* c, const QString& prima) {
@@ -119,8 +133,8 @@ void rimette(QLineEdit* c, const QString& prima) {
     c->selectAll();
 }
 
-// A code pasted whole.
-bool codiceIncollato() { return codice(QGuiApplication::clipboard()->text()); }
+// A character a masked date box takes as it stands: a digit or a separator of the date.
+bool diData(QChar ch) { return ch.isDigit() || ch == u'/' || ch == u'-' || ch == u'.' || ch == u' '; }
 
 bool soloModificatore(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||
@@ -174,8 +188,15 @@ void finisceBattuta(const QLineEdit* c) {
         azzera();
 }
 
+// The box read: what was typed into its mask is left behind.
+void letta(Stato& st) {
+    st.tasti.clear();
+    st.lettera = false;
+}
+
 void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
     finisceBattuta(c);
+    letta(st);
     QPointer<QLineEdit> casella(c);
     const QString prima = st.prima;
     inCorso() = true;
@@ -196,8 +217,39 @@ void prende(QLineEdit* c, const QString& mostrato) {
     finisceBattuta(c);
     if (mostrato != c->text())
         c->setText(mostrato);
-    if (Stato* st = stato(c))
+    if (Stato* st = stato(c)) {
         st->prima = c->text();
+        letta(*st);
+    }
+}
+
+// A text pasted into a box (Ctrl+V, the middle button, a drop), read as the same keys typed: a
+// code pasted whole is a scanner's run (the box keeps its value, the key or click that follows
+// goes no further and says why); a masked date box notes what its mask would drop; anything else
+// goes in as typed, and the rule reads it when the box is left or a key acts.
+void incolla(QLineEdit* c, const QString& testo) {
+    Stato* st = stato(c);
+    if (!st || !c->isEnabled() || c->isReadOnly())
+        return;
+    if (!st->regola.data_() && codice(testo)) {
+        // Back to the value last read, as at a scanned run's eighth digit.
+        if (c->text() != st->prima) {
+            rimette(c, st->prima);
+            if ((st = stato(c)))
+                st->prima = c->text();
+        }
+        Battuta& b = battuta();
+        b.casella = c;
+        b.prima = c->text();
+        b.cifre = CIFRE_CODICE;
+        return;
+    }
+    if (st->regola.data_() && !c->inputMask().isEmpty()) {
+        st->tasti += testo;
+        for (QChar ch : testo)
+            st->lettera = st->lettera || !diData(ch);
+    }
+    c->insert(testo);
 }
 
 // A figure typed otherwise than the rule shows it ("1.234,5", "7.9", ",5", "007"): shown in
@@ -212,6 +264,28 @@ class Guardia : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            auto* c = qobject_cast<QLineEdit*>(o);
+            if (!c || c->isReadOnly())
+                return false;
+            c->deselect();
+            incolla(c, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
+            auto* c = qobject_cast<QLineEdit*>(o);
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!c || c->isReadOnly() || !d->mimeData() || !d->mimeData()->hasText())
+                return false;
+            // Dropped where it falls, as the box itself would put it.
+            c->deselect();
+            c->setCursorPosition(c->cursorPositionAt(d->position().toPoint()));
+            incolla(c, d->mimeData()->text());
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            return true;
+        }
         if (e->type() != QEvent::FocusOut)
             return false;
         // A run ends when the box loses the focus to another field (not to a message box or
@@ -303,12 +377,13 @@ void dichiara(QLineEdit* casella, const Regola& r) {
         Stato* s = stato(casella);
         if (!s)
             return;
-        if (s->battuta) {
+        if (s->battuta || inBattitura() == casella) {
             s->battuta = false;
             return;
         }
         s->prima = casella->text();
         s->virgolaDaPunto = -1;
+        letta(*s);
     });
     QObject::connect(casella, &QObject::destroyed, [casella] { stati().remove(casella); });
 }
@@ -333,11 +408,71 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore) {
     casella->setCursorPosition(cursore);
 }
 
+bool daDigitato(QLineEdit* c, const QString& testo) {
+    Stato* st = stato(c);
+    if (!st || testo.trimmed().isEmpty()) {
+        c->setText(testo.trimmed());
+        return true;
+    }
+    const Regola r = st->regola;
+    QString motivo;
+    QString mostrato;
+    bool codice_ = false;
+    if (r.data_()) {
+        const LetturaData l = leggeData(testo, r);
+        if (l.data.isValid() && !l.lontana)
+            mostrato = testoData(l.data, r);
+        motivo = l.lontana ? s("è lontana dall'anno di lavoro") : l.motivo;
+    } else {
+        const Lettura l = leggeCifra(testo, r);
+        if (l.valore)
+            mostrato = testoCifra(*l.valore, r);
+        motivo = l.motivo;
+        codice_ = l.codice;
+    }
+    if (!mostrato.isEmpty()) {
+        finisceBattuta(c);
+        c->setText(mostrato);
+        if ((st = stato(c))) {
+            st->prima = c->text();
+            letta(*st);
+        }
+        return true;
+    }
+    inCorso() = true;
+    MsgBox(codice_ ? messaggioCodice() : messaggioRifiuto(r.messaggio, nomeCasella(c, r), testo.trimmed(), motivo),
+           dialogs::vbExclamation | dialogs::vbOKOnly);
+    inCorso() = false;
+    return false;
+}
+
+QString messaggioMancante(const QString& box, bool data) {
+    return QStringLiteral("Attenzione: la casella \"%1\" è vuota: inserire %2.").arg(box, data ? s("la data") : s("il valore"));
+}
+
+bool necessaria(QLineEdit* c) {
+    const Regola* r = regola(c);
+    const bool vuota = !r ? c->text().trimmed().isEmpty()
+                       : r->data_() ? leggeData(c->text(), *r).vuota
+                                    : leggeCifra(c->text(), *r).vuota;
+    if (!vuota)
+        return true;
+    QPointer<QLineEdit> g(c);
+    inCorso() = true;
+    MsgBox(messaggioMancante(nomeCasella(c, r ? *r : Regola()), r && r->data_()), dialogs::vbExclamation | dialogs::vbOKOnly);
+    if (g && digitabile(g)) {
+        g->setFocus(Qt::OtherFocusReason);
+        g->selectAll();
+    }
+    inCorso() = false;
+    return false;
+}
+
 std::optional<vb::Currency> valore(const QLineEdit* casella) {
     const Regola* r = regola(casella);
     if (!r || r->data_())
         return std::nullopt;
-    return leggeCifra(casella->text(), *r).valore;
+    return leggeCifra(casella->text(), *r, Fonte::Finestra).valore;
 }
 
 QDate data(const QLineEdit* casella) {
@@ -359,19 +494,24 @@ void mostra(QLineEdit* casella, const QDate& d) {
 
 bool applica(QLineEdit* c) {
     Stato* st = stato(c);
-    if (!st || inCorso() || sospensioni() > 0 || c->text() == st->prima || !daLeggere(c))
+    if (!st || inCorso() || sospensioni() > 0 || (c->text() == st->prima && !st->lettera) || !daLeggere(c))
         return true;
     const Regola r = st->regola;
     const QString testo = c->text();
     const QString nome = nomeCasella(c, r);
     if (r.data_()) {
+        // A letter the mask dropped: what was typed is no date, whatever the digits left make of it.
+        if (st->lettera) {
+            rifiuta(c, *st, messaggioRifiuto(r.messaggio, nome, st->tasti.trimmed(), QStringLiteral("non è una data: si scrivono solo cifre")) + kIndietro);
+            return false;
+        }
         const LetturaData l = leggeData(testo, r);
         if (l.vuota) {
             st->prima = testo;
             return true;
         }
         if (!l.data.isValid()) {
-            rifiuta(c, *st, r.messaggio.isEmpty() ? messaggioRifiuto(nome, testo.trimmed(), l.motivo) + kIndietro : r.messaggio);
+            rifiuta(c, *st, messaggioRifiuto(r.messaggio, nome, testo.trimmed(), l.motivo) + kIndietro);
             return false;
         }
         if (l.lontana) {
@@ -395,9 +535,7 @@ bool applica(QLineEdit* c) {
         return true;
     }
     if (!l.valore) {
-        const QString messaggio = l.codice ? messaggioCodice()
-                                  : r.messaggio.isEmpty() ? messaggioRifiuto(nome, testo.trimmed(), l.motivo) + kIndietro
-                                                          : r.messaggio;
+        const QString messaggio = l.codice ? messaggioCodice() : messaggioRifiuto(r.messaggio, nome, testo.trimmed(), l.motivo) + kIndietro;
         rifiuta(c, *st, messaggio);
         return false;
     }
@@ -409,7 +547,7 @@ bool controlla(QLineEdit* c) {
     Stato* st = stato(c);
     if (!st || inCorso())
         return true;
-    if (c->text() != st->prima)
+    if (c->text() != st->prima || st->lettera)
         return applica(c);
     const Regola r = st->regola;
     const QString testo = c->text();
@@ -420,15 +558,14 @@ bool controlla(QLineEdit* c) {
             return true;
         motivo = l.motivo;
     } else {
-        const Lettura l = leggeCifra(testo, r);
+        const Lettura l = leggeCifra(testo, r, Fonte::Finestra);
         if (l.vuota || l.valore)
             return true;
         motivo = l.motivo;
     }
     QPointer<QLineEdit> g(c);
     inCorso() = true;
-    MsgBox(r.messaggio.isEmpty() ? messaggioRifiuto(nomeCasella(c, r), testo.trimmed(), motivo) : r.messaggio,
-           dialogs::vbExclamation | dialogs::vbOKOnly);
+    MsgBox(messaggioRifiuto(r.messaggio, nomeCasella(c, r), testo.trimmed(), motivo), dialogs::vbExclamation | dialogs::vbOKOnly);
     if (g && digitabile(g)) {
         g->setFocus(Qt::OtherFocusReason);
         g->selectAll();
@@ -447,6 +584,22 @@ bool applicaTutte(QWidget* finestra) {
         if (c != fuoco && stato(c) && !applica(c))
             return false;
     return true;
+}
+
+Battitura::Battitura(QWidget* target, const QKeyEvent* e) {
+    auto* c = qobject_cast<QLineEdit*>(target);
+    const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool digita = (e->text().size() == 1 && e->text().at(0).isPrint()) || e->key() == Qt::Key_Delete ||
+                        e->key() == Qt::Key_Backspace;
+    if (!c || !stato(c) || !semplice || !digita || inBattitura())
+        return;
+    inBattitura() = c;
+    attiva_ = true;
+}
+
+Battitura::~Battitura() {
+    if (attiva_)
+        inBattitura() = nullptr;
 }
 
 Sospensione::Sospensione() { ++sospensioni(); }
@@ -511,6 +664,16 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
     const bool tastoF = k >= Qt::Key_F1 && k <= Qt::Key_F11;
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
     auto* c = qobject_cast<QLineEdit*>(target);
+    Stato* st = c ? stato(c) : nullptr;
+    const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // A paste is the rule's in every box of its own, ahead of the window's keys (which would take
+    // Ctrl+V for a "v").
+    const bool incolla_ = st && e->matches(QKeySequence::Paste);
+    if (st && st->regola.data_() && !incolla_ && semplice && !c->inputMask().isEmpty() && e->text().size() == 1 &&
+        e->text().at(0).isPrint() && !c->isReadOnly()) {
+        st->tasti += e->text();
+        st->lettera = st->lettera || !diData(e->text().at(0));
+    }
     if (c && segnata(c)) {
         Battuta& b = battuta();
         if (b.casella != c) {
@@ -523,17 +686,20 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             ++b.cifre;
             if (b.cifre < CIFRE_CODICE)
                 return false;
-            // A code, not a figure: the box never holds it, so no total is worked out with it.
+            // A code, not a figure: the box never holds it, so no total is worked out with it. It
+            // goes back to the value it held when last read, not to what the run began after (the
+            // minus of "-8001234567890").
             if (b.cifre == CIFRE_CODICE) {
-                rimette(c, b.prima);
-                if (Stato* st = stato(c))
-                    st->prima = c->text();
+                Stato* s = stato(c);
+                rimette(c, s ? s->prima : b.prima);
+                if ((s = stato(c)))
+                    s->prima = c->text();
             }
             return true;
         }
         if (soloModificatore(e->key()))
             return false;
-        const bool codice = b.cifre >= CIFRE_CODICE || (e->matches(QKeySequence::Paste) && codiceIncollato());
+        const bool codice = b.cifre >= CIFRE_CODICE;
         azzera();
         b.casella = c;
         if (codice) {
@@ -545,15 +711,30 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             }
             return true;
         }
-        const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        Stato* st = stato(c);
-        if (semplice && st && e->text() == QLatin1String(".") && !c->isReadOnly() && decimali(st->regola) > 0) {
+        st = stato(c);
+        if (incolla_) {
+            incolla(c, QGuiApplication::clipboard()->text());
+            return true;
+        }
+        // The full stop is the decimal comma in every figure box (a box of whole figures then
+        // refuses "1.000" and ".5" with a message, as it refuses "1,5"); typed again or followed by
+        // a comma it makes the thousands dots of an Italian figure.
+        if (semplice && st && e->text() == QLatin1String(".") && !c->isReadOnly()) {
             puntoDigitato(c, *st);
             return true;
         }
-        if (semplice && st && e->text() == QLatin1String(",") && !c->isReadOnly() && decimali(st->regola) > 0)
+        if (semplice && st && e->text() == QLatin1String(",") && !c->isReadOnly()) {
             if (const int p = virgolaDaPunto(c, *st); p >= 0)
                 virgolaInPunto(c, *st, p);
+            // The comma as typed, whatever the window makes of a comma in a box of whole figures.
+            if (decimali(st->regola) == 0) {
+                c->insert(QStringLiteral(","));
+                return true;
+            }
+        }
+    } else if (incolla_) {
+        incolla(c, QGuiApplication::clipboard()->text());
+        return true;
     }
     // Enter leaves the box; a function key acts on what every box of the window holds.
     if (invio && c && stato(c) && !e->modifiers().testFlag(Qt::ControlModifier) && !applica(c))

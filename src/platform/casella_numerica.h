@@ -11,15 +11,19 @@
 // or refused: a message names the box and the value, the box gets back the value it held
 // before, the focus goes back to it, and the key that was pressed goes no further. A date far
 // from the working year is asked about first. Values the window's code puts into a box are the
-// window's own and are not read again.
+// window's own and are not read again; a value it makes of what the person typed elsewhere is
+// read by the box's rule (`daDigitato`). A masked date box refuses the letters its mask drops:
+// what was typed is named in the message when the box is read.
 //
 // A scanner types the digits of a code in one run and ends it with Enter (or Tab). In a figure
 // box a run of eight digits or more with no separator is such a code, never a figure: at its
 // eighth digit the box gets back the value it held before the run and takes no more digits of
 // it; the key that ends the run (Enter, Tab, a function key, any other) goes no further and the
 // user reads why. Keys the box itself would drop because its length is full count too, so a box
-// that keeps ten characters never keeps the first ten digits of a code. A code pasted whole is
-// refused the same way.
+// that keeps ten characters never keeps the first ten digits of a code. A paste (Ctrl+V, the
+// middle button, a drop) is typing too: a code pasted whole is such a run (the box keeps its
+// value, what comes next goes no further and says why), anything else goes in as typed and is
+// read by the rule.
 //
 // The key routing of the windows (Form::routeKey) and their focus events ask this rule first,
 // before the window and the box see them: a window declares its boxes and needs nothing else.
@@ -44,6 +48,19 @@ bool segnata(const QWidget* w);
 // A key the window types into a box by its own typing rules (the text it makes of it): the
 // person's typing, read by the rule as if the box had taken the key.
 void battuta(QLineEdit* casella, const QString& testo, int cursore);
+
+// A value the window makes of what the person typed elsewhere (the quantity before a scanned
+// code, "3*8001234567890") put into a box of a rule: read by it as if typed there. True when
+// taken (shown as the rule shows it) or empty; false after a message naming the box and the
+// value, the box keeping what it held.
+bool daDigitato(QLineEdit* casella, const QString& testo);
+
+// A box a save cannot do without (the date of a document being numbered, of points taken): true
+// when it holds something; empty, the user is asked for it (the box named), the focus goes to it
+// and the save is the caller's to stop. Never a default in its place.
+bool necessaria(QLineEdit* casella);
+// What the user reads then.
+QString messaggioMancante(const QString& box, bool data);
 
 // The value of a figure box as its rule reads it: nothing when empty or refused.
 std::optional<vb::Currency> valore(const QLineEdit* casella);
@@ -76,6 +93,20 @@ bool lasciata(QWidget* w, const QFocusEvent* e);
 // A button pressed with the mouse (the key routing): true when it goes no further, as a scanned
 // code's run was pending in a box of its window (a button that takes no focus leaves no box).
 bool premuto(QWidget* bottone);
+
+// While one lives, what the window does to the box a typing key was pressed in (a character,
+// Delete, Backspace) is the person's typing: a window that empties the box before the key's
+// character leaves the value a refusal puts back as it was (the key routing makes one).
+class Battitura {
+public:
+    Battitura(QWidget* target, const QKeyEvent* e);
+    ~Battitura();
+    Battitura(const Battitura&) = delete;
+    Battitura& operator=(const Battitura&) = delete;
+
+private:
+    bool attiva_ = false;
+};
 
 // While one lives the rule reads no box left (Esc: the window drops what was typed).
 class Sospensione {

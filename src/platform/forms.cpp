@@ -14,12 +14,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -269,6 +272,41 @@ void riportaAlCampo(Form* f, bool perso) {
         scelto->setFocus(Qt::OtherFocusReason);
 }
 
+// A document frame of the main window's area closed (its window unloaded): the area would leave
+// the focus in the hidden frame, with no key reaching any window. The document it lay over comes
+// to the front and gets the keyboard back on the field it left.
+void tornaAlDocumentoSotto(QMdiSubWindow* chiusa) {
+    QMdiArea* area = chiusa->mdiArea();
+    if (!area)
+        return;
+    QWidget* fuoco = QApplication::focusWidget();
+    const bool teneva = area->activeSubWindow() == chiusa || (fuoco && (fuoco == chiusa || chiusa->isAncestorOf(fuoco)));
+    if (!teneva)
+        return;
+    QMdiSubWindow* sotto = nullptr;
+    const QList<QMdiSubWindow*> storia = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = storia.crbegin(); it != storia.crend() && !sotto; ++it)
+        if (*it != chiusa && (*it)->isVisible() && !((*it)->windowState() & Qt::WindowMinimized))
+            sotto = *it;
+    // Nothing beneath: the frame keeps what it had, for the window opened in it again starts
+    // where its load puts the keyboard.
+    if (!sotto)
+        return;
+    auto* f = qobject_cast<Form*>(sotto->widget());
+    if (!f || !f->isLoaded()) {
+        area->setActiveSubWindow(sotto);
+        return;
+    }
+    // The field given the focus brings its frame to the front; the frame activated first would
+    // give it to a control of its own choice.
+    if (QWidget* lasciato = reg().campi.value(f); campo(lasciato, f) && f->isEnabled())
+        lasciato->setFocus(Qt::OtherFocusReason);
+    if (area->activeSubWindow() != sotto)
+        area->setActiveSubWindow(sotto);
+    f->Activate();
+    riportaAlCampo(f, true);
+}
+
 void ensureKeyRouter() {
     static QPointer<KeyRouter> router;
     if (!router && qApp) {
@@ -289,21 +327,105 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
-    // The keys share the bar's width equally where it has room, so that a caption changing
-    // with the window's state moves no key (a longer one than its share still shows whole).
+    // The keys share the bar's width equally whatever they read (their captions are not asked,
+    // their minimum widths are), so that a caption changing with the window's state moves no key.
     for (int k = 1; k <= 11; ++k) {
         buttons_[k] = new QPushButton(keyName(k), this);
         buttons_[k]->setObjectName(QStringLiteral("CMDF%1").arg(k));
-        buttons_[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         lay->addWidget(buttons_[k], 1);
     }
     buttons_[0] = new QPushButton(keyName(0), this);
     buttons_[0]->setObjectName(QStringLiteral("CMDESC"));
-    buttons_[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lay->addWidget(buttons_[0], 1);
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
-    for (QPushButton* b : buttons_)
+    // A key asks for the room of its name, never for more: a longer caption fits its key instead
+    // (adatta), unless the window reserves it the room of its longest caption (a key table).
+    for (QPushButton* b : buttons_) {
         b->setFocusPolicy(Qt::ClickFocus);
+        b->setMinimumWidth(b->sizeHint().width());
+    }
+}
+
+namespace {
+// A key's width for its caption in its own type, even while the caption is drawn smaller.
+int larghezzaNaturale(const QPushButton* b) {
+    const QVariant tenuto = b->property("velmo_tipoProprio");
+    if (!tenuto.isValid())
+        return b->sizeHint().width();
+    QString testo = b->text();
+    testo.remove(QLatin1Char('&'));
+    return b->sizeHint().width() + QFontMetrics(tenuto.value<QFont>()).horizontalAdvance(testo) -
+           QFontMetrics(b->font()).horizontalAdvance(testo);
+}
+} // namespace
+
+QSize FunctionKeyBar::sizeHint() const {
+    // The room the captions would like, row by row, as a window opening at its own size asks.
+    QSize s = QWidget::sizeHint();
+    auto* griglia = qobject_cast<QGridLayout*>(layout());
+    const int perRiga = griglia ? griglia->columnCount() : 12;
+    const int spazio = layout() ? layout()->spacing() : 0;
+    int larghezza = 0;
+    for (int inizio = 0; inizio < 12; inizio += perRiga) {
+        int riga = 0, tasti = 0;
+        for (int i = inizio; i < std::min(12, inizio + perRiga); ++i)
+            if (QPushButton* b = buttons_[i < 11 ? i + 1 : 0]; !b->isHidden()) {
+                riga += std::max(larghezzaNaturale(b), b->minimumWidth());
+                ++tasti;
+            }
+        larghezza = std::max(larghezza, riga + spazio * std::max(tasti - 1, 0));
+    }
+    s.setWidth(std::max(s.width(), larghezza));
+    return s;
+}
+
+bool FunctionKeyBar::event(QEvent* e) {
+    const bool r = QWidget::event(e);
+    // A caption set on a key asks its bar to lay it out again; so does the bar's size.
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize || e->type() == QEvent::Show ||
+        e->type() == QEvent::FontChange)
+        adatta();
+    return r;
+}
+
+void FunctionKeyBar::adatta() {
+    if (adattando_ || !isVisible())
+        return;
+    adattando_ = true;
+    for (QPushButton* b : buttons_) {
+        if (b->isHidden() || b->width() <= 1)
+            continue;
+        // The key's own type (its class's, its window's), kept aside while it is drawn smaller.
+        const QVariant tenuto = b->property("velmo_tipoProprio");
+        const QFont proprio = tenuto.isValid() ? tenuto.value<QFont>() : b->font();
+        QString testo = b->text();
+        testo.remove(QLatin1Char('&'));
+        // What the key adds around its caption, in its present type.
+        const int bordo = b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(testo);
+        // Its own type, or smaller by half a point down to about three quarters of it.
+        QFont f = proprio;
+        const qreal minima = std::max<qreal>(6.0, proprio.pointSizeF() * 0.74);
+        while (proprio.pointSizeF() > 0 && QFontMetrics(f).horizontalAdvance(testo) + bordo + 2 > b->width() &&
+               f.pointSizeF() - 0.5 >= minima)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (f == proprio) {
+            if (tenuto.isValid()) {
+                b->setProperty("velmo_tipoProprio", QVariant());
+                b->setMinimumHeight(0);
+                b->setFont(QFont()); // its own type again, as it inherits it
+            }
+            continue;
+        }
+        if (!tenuto.isValid()) {
+            b->setProperty("velmo_tipoProprio", proprio);
+            b->setMinimumHeight(b->sizeHint().height()); // the height of its own type
+        }
+        if (b->font() != f)
+            b->setFont(f);
+    }
+    adattando_ = false;
 }
 
 void FunctionKeyBar::setRows(int rows) {
@@ -363,17 +485,23 @@ void Form::Show(bool modal) {
         return; // Form_Load unloaded it
     placeBeforeShowing();
     if (!modal) {
+        if (accanto_)
+            setAttribute(Qt::WA_ShowWithoutActivating);
         if (reg().modelessHost && !parentWidget()) {
             reg().modelessHost(*this);
         } else {
-            if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+            if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow) {
+                if (accanto_)
+                    frame->setAttribute(Qt::WA_ShowWithoutActivating);
                 frame->show();
+            }
             const bool wasVisible = isVisible();
             show();
-            if (wasVisible)
+            if (wasVisible && !accanto_)
                 raise(); // a window just shown is in front already
         }
-        Activate();
+        if (!accanto_)
+            Activate();
         return;
     }
     if (modal_)
@@ -448,8 +576,11 @@ bool Form::Unload(UnloadMode mode) {
     if (reg().active == this)
         reg().active = nullptr;
     hide();
-    if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+    if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow) {
         frame->hide();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+            tornaAlDocumentoSotto(sub);
+    }
     unloading_ = false;
     if (deleteOnUnload_)
         deleteLater();
@@ -496,6 +627,7 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
         esc.emplace();
     if (caselle::tasto(target, e, this))
         return true;
+    const caselle::Battitura battitura(target, e);
     if (Form_KeyDown(e, target))
         return true;
     if (!guard)
@@ -744,6 +876,14 @@ void destroyInstances() {
 }
 
 void setModelessHost(std::function<void(Form&)> host) { reg().modelessHost = std::move(host); }
+
+void tienePosto(std::initializer_list<QWidget*> controlli) {
+    for (QWidget* w : controlli) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+}
 
 int DocumentCounter::acquire() {
     if (count_ + 1 > limit_)

@@ -72,8 +72,18 @@ public:
     // long for one row on the screen.
     void setRows(int rows);
 
+    // The room the captions ask for (as the keys' widths do not: they share the bar's).
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    // Every key the same width whatever it reads, its caption whole: a caption longer than its
+    // key is drawn in a smaller type.
+    void adatta();
     std::array<QPushButton*, 12> buttons_{};
+    bool adattando_ = false;
 };
 
 // Base of every window. Subclasses override the lifecycle hooks.
@@ -100,6 +110,11 @@ public:
     void Activate();
     // Window deleted (later) when it unloads: numbered document instances.
     void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
+    // A window that opens beside the one at work (the receipt summary beside the counter):
+    // shown, it neither takes the keyboard nor becomes the active window, and it does not come
+    // over the window at work again when it is shown again; a click into it makes it active.
+    void setAccanto(bool on) { accanto_ = on; }
+    bool accanto() const { return accanto_; }
 
     // Function keys: the bar is created on demand; a key dispatches only to an enabled button.
     FunctionKeyBar* keyBar();
@@ -170,6 +185,7 @@ private:
     bool modal_ = false;
     bool unloading_ = false;
     bool deleteOnUnload_ = false;
+    bool accanto_ = false;
     bool keyDispatch_ = true;
     forms::Tasti* tastiera_ = nullptr;
     std::function<bool(int, QWidget*)> ammesso_;
@@ -202,6 +218,10 @@ void destroyInstances();
 // Where modeless windows appear: by default as top-level windows; the main window installs a
 // host that puts them into its MDI area. An empty function restores the default.
 void setModelessHost(std::function<void(Form&)> host);
+
+// Controls that come and go with a window's state and keep their room while hidden, so that
+// nothing beside or below them moves (a panel of the article's figures, a line of the lot).
+void tienePosto(std::initializer_list<QWidget*> controlli);
 
 // Placement. A window appears wholly inside the area it opens in: centred when nothing placed it
 // before (no saved position), otherwise where it was put, moved back inside (and shrunk when it is

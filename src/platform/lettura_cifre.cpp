@@ -73,8 +73,9 @@ vb::Currency massimo(const Regola& r) {
     }
 }
 
-Lettura leggeCifra(const QString& testo, const Regola& r) {
+Lettura leggeCifra(const QString& testo, const Regola& r, Fonte fonte) {
     Lettura l;
+    const bool digitata = fonte == Fonte::Digitata;
     const QString t = testo.trimmed();
     if (t.isEmpty()) {
         l.vuota = true;
@@ -97,8 +98,8 @@ Lettura leggeCifra(const QString& testo, const Regola& r) {
     } else if (ok && punti == 0) {
         intera = corpo;
         ok = cifre(intera);
-    } else if (ok && punti == 1 && !raggruppata(corpo)) {
-        // The keypad's decimal point.
+    } else if (ok && punti == 1 && (digitata || !raggruppata(corpo))) {
+        // The keypad's decimal point: typed or pasted, one dot alone is the decimal comma.
         const qsizetype p = corpo.indexOf(u'.');
         intera = corpo.left(p);
         decimale = corpo.mid(p + 1);
@@ -110,6 +111,10 @@ Lettura leggeCifra(const QString& testo, const Regola& r) {
     }
     if (!ok) {
         l.motivo = s("non è un numero");
+        return l;
+    }
+    if (digitata && intera.isEmpty()) {
+        l.motivo = s("non è un numero (manca la cifra prima della virgola)");
         return l;
     }
     if (codice(t)) {
@@ -124,11 +129,14 @@ Lettura leggeCifra(const QString& testo, const Regola& r) {
         return l;
     }
     QString dec = decimale.toString();
+    // Typed, every decimal digit is one the person meant: "1,000" is not "1" in a box of two.
+    const int digitati = int(dec.size());
     while (dec.endsWith(u'0'))
         dec.chop(1);
     const int n = decimali(r);
-    if (dec.size() > n) {
-        l.motivo = n == 0 ? s("non può avere decimali") : QStringLiteral("ha più di %1 decimali").arg(n);
+    if ((digitata ? digitati : int(dec.size())) > n) {
+        l.motivo = n == 0 ? s("non può avere decimali") : n == 1 ? s("ha più di un decimale")
+                                                                  : QStringLiteral("ha più di %1 decimali").arg(n);
         return l;
     }
     while (cifreIntere.size() > 1 && cifreIntere.startsWith(u'0'))
@@ -202,8 +210,10 @@ LetturaData leggeData(const QString& testo, const Regola& r) {
     }
     bool annoOk = false;
     const int lavoro = ctx().ANNOcorrente.toInt(&annoOk);
-    // A few years back (documents of the years before) up to the next year.
-    if (r.annoDiLavoro && annoOk && lavoro > 0 && (anno < lavoro - 5 || anno > lavoro + 1))
+    // A few years back (documents of the years before) up to the next year; a document's own date
+    // in the working year only.
+    if (r.annoDiLavoro && annoOk && lavoro > 0 &&
+        (r.soloAnnoDiLavoro ? anno != lavoro : (anno < lavoro - 5 || anno > lavoro + 1)))
         l.lontana = true;
     l.data = d;
     return l;
@@ -229,6 +239,12 @@ QString testoData(const QDate& d, const Regola& r) {
 
 QString messaggioRifiuto(const QString& box, const QString& valore, const QString& motivo) {
     return QStringLiteral("Attenzione: il valore \"%1\" di %2 %3.").arg(valore, box, motivo);
+}
+
+QString messaggioRifiuto(const QString& proprio, const QString& box, const QString& valore, const QString& motivo) {
+    if (proprio.isEmpty())
+        return messaggioRifiuto(box, valore, motivo);
+    return proprio + QStringLiteral("\nIl valore \"%1\" di %2 %3.").arg(valore, box, motivo);
 }
 
 QString domandaDataLontana(const QDate& d) {

@@ -2,9 +2,9 @@
 // How a figure or a date typed into a box is read: one rule for every box of the program.
 //
 // A box declares its rule once (platform/casella_numerica.h): its kind, decimals, range and
-// sign. The rule reads what a person types in Italian, "1.234,50" (dots grouping thousands in
-// threes, a decimal comma; one dot not followed by three digits is the keypad's decimal point)
-// and a date as "15/03/2024", "15/03/24", "15032024" or "150324" (a two-digit year in the
+// sign. The rule reads what a person types or pastes in Italian, "1.234,50" (dots grouping
+// thousands in threes before a decimal comma; one dot alone is the keypad's decimal point, so
+// "1.000" is one with three decimals) and a date as "15/03/2024", "15/03/24", "15032024" or "150324" (a two-digit year in the
 // century window 1930-2029). What it cannot read exactly is refused, with a message naming the
 // box and the value: never rounded, cut or replaced in silence.
 #include "platform/vb.h"
@@ -37,6 +37,7 @@ struct Regola {
     // Dates.
     bool annoCorto = false;    // shown with a two-digit year ("15/03/24")
     bool annoDiLavoro = true;  // a year far from the working year is asked about
+    bool soloAnnoDiLavoro = false; // any other year is asked about (a document's own date)
     int primoAnno = 1900, ultimoAnno = 2099;
 
     static Regola quantita() { return di(Genere::Quantita); }
@@ -56,6 +57,8 @@ struct Regola {
     Regola conAnnoCorto() const { Regola r = *this; r.annoCorto = true; return r; }
     // A date of any year of the calendar's range (a birth date): no question about the working year.
     Regola senzaAnnoDiLavoro() const { Regola r = *this; r.annoDiLavoro = false; return r; }
+    // The date a document is numbered on: a date of any year but the working one is asked about.
+    Regola delDocumento() const { Regola r = *this; r.annoDiLavoro = r.soloAnnoDiLavoro = true; return r; }
 
     bool data_() const { return genere == Genere::Data; }
 
@@ -76,6 +79,12 @@ constexpr int CIFRE_CODICE = 8;
 // at most, no separator. The one test of a code, for what is typed, pasted or read from a box.
 bool codice(const QString& testo);
 
+// Where a box's text comes from. What a person typed or pasted is read exactly as written: every
+// decimal digit counts ("1,000" has three), a figure begins with a digit (",5" and ".5" are no
+// figures), one dot alone is the decimal point. What the window itself put into the box (a
+// stored figure shown, "1.500" grouped, "2,5000") is read as it reads it.
+enum class Fonte { Digitata, Finestra };
+
 struct Lettura {
     std::optional<vb::Currency> valore; // nothing when refused or empty
     bool vuota = false;                 // nothing typed (blanks only)
@@ -83,7 +92,7 @@ struct Lettura {
     QString motivo;                     // why it is refused, without the box's name
 };
 // `testo` read as a figure of rule `r`.
-Lettura leggeCifra(const QString& testo, const Regola& r);
+Lettura leggeCifra(const QString& testo, const Regola& r, Fonte fonte = Fonte::Digitata);
 
 struct LetturaData {
     QDate data;           // invalid when refused or empty
@@ -103,8 +112,10 @@ QString testoCifra(vb::Currency v, const Regola& r);
 QString testoData(const QDate& d, const Regola& r);
 
 // The message of a refusal: the box and the value named ("Attenzione: il valore "12a" di Prezzo
-// non è un numero.").
+// non è un numero."). A box with words of its own for a refusal ("Attenzione: Valore errato.")
+// shows them first, and the box and value below them.
 QString messaggioRifiuto(const QString& box, const QString& valore, const QString& motivo);
+QString messaggioRifiuto(const QString& proprio, const QString& box, const QString& valore, const QString& motivo);
 // The question for a date far from the working year.
 QString domandaDataLontana(const QDate& d);
 

@@ -29,6 +29,8 @@ void sfondo(QWidget* w, const QColor& c) {
 frmVISscontr::frmVISscontr() : Form(QStringLiteral("frmVISscontr")) {
     setWindowTitle(QStringLiteral("Riepilogo scontrino"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Beside the sale: the counter keeps the keyboard and its questions stay in front.
+    setAccanto(true);
     ui_ = std::make_unique<Ui::frmVISscontr>();
     ui_->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

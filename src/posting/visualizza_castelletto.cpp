@@ -111,7 +111,7 @@ void VISUALIZZAcastelletto(QString& operazione, QString& gruppo, TotaliScontrino
         f.txtv(k)->setVisible(true);
     }
     ridisegna();
-    f.Show(false); // in front again when it was already on screen
+    f.Show(false); // beside the sale, which keeps the keyboard
     ridisegna();
 }
 

@@ -288,6 +288,9 @@ public:
     void mostraNumeri(const NumeriRiepilogo& n);
     void rileggeOperazione();
     void confermaNumero(bool ddt);
+    // The supplier's number given on the foot takes its date: true when there is none to give or
+    // its date is there; an emptied date is asked for.
+    bool dataDelNumero(bool ddt);
 
 protected:
     void Form_Load() override;

@@ -432,11 +432,8 @@ bool ricalcolabile(const frmAcquisti& f) {
 void frmAcquisti::txtqua_Change() {
     if (!ricalcolabile(*this))
         return;
-    CALCOLAtotaleriga();
-    if (sales::regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
-        txtpre->setFocus();
-        return;
-    }
+    // The quantity keeps the focus until it is left: a digit typed after its decimals is the
+    // quantity's (refused by its rule), never the price's.
     CALCOLAtotaleriga();
 }
 

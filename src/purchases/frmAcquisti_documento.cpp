@@ -2,6 +2,7 @@
 // the caption of the rows page.
 #include "purchases/frmAcquisti.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 
@@ -215,7 +216,7 @@ void frmAcquisti::CAMBIAscheda(int) {
     case 3:
         if (st.MODOpagamento == QLatin1String("PAGAMENTO")) {
             frmpagamenti->show();
-            txtdatapag->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yy")));
+            caselle::mostra(txtdatapag, ctx().DATAlavoro);
             TXTpIMP->setText(QStringLiteral("0"));
         } else {
             FRMALTRIDATIFATTDDT->show();

@@ -52,11 +52,11 @@ frmAcquisti::frmAcquisti() : Form(kNome) {
     keyBar()->setRows(2);
     // The other-data page keeps the room of its panels while they are hidden: the acquisitions
     // panel below them stands at one place however the page was reached.
-    for (QWidget* w : {static_cast<QWidget*>(FRMALTRIDATIFATTDDT), static_cast<QWidget*>(frmpagamenti)}) {
-        QSizePolicy p = w->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(p);
-    }
+    forms::tienePosto({FRMALTRIDATIFATTDDT, frmpagamenti});
+    // So do the rows page's article panels and its variant and lot line: from the empty row to
+    // the row written no box moves.
+    forms::tienePosto({daticliart, DATIarticolo, lbl_txtgen1, txtgen1, lblvariante, txtgen2, txtgen3, lbl_TXTdesvar,
+                       TXTdesvar, lbl_txtdatapro, txtdatapro, lbl_txtdatasca, txtdatasca});
     // Design captions of the key bar.
     tasto(0, true, QStringLiteral("&Esc per finire"));
     static const char* const kCaption[] = {"F&1", "F&2 ", "F&3", "F&4", "F&5", "F&6", "F&7", "F&8", "F&9", "F1&0",

@@ -2,6 +2,7 @@
 // its payments, and the supplier payment entry.
 #include "purchases/frmAcquisti.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -127,7 +128,7 @@ void frmAcquisti::PREPARApagamento() {
                                                       COnti, txtdataass, txtass})
         w->setEnabled(true);
     if (st.NUOVAoperazione && VDATAcar.isValid())
-        txtdatapag->setText(VDATAcar.toString(s("dd/MM/yy")));
+        caselle::mostra(txtdatapag, VDATAcar);
     txtAdiff->show();
     lbl_txtAdiff->show();
     FRMALTRIDATIFATTDDT->hide();

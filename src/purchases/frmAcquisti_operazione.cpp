@@ -59,18 +59,17 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-QString dataBreve(const db::Recordset& r, const char* n, const QString& vuota) {
+// A stored date as its box's rule shows it; `vuota` where there is none.
+QString testoData(const QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : vuota;
+    if (!d.isValid())
+        return vuota;
+    const caselle::Regola* regola = caselle::regola(casella);
+    return regola ? caselle::testoData(d, *regola) : vb::dateText(d);
 }
 
-// A stored date into its box, as the box's rule shows it; `vuota` where there is none.
 void mostraData(QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
-    const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    if (d.isValid())
-        caselle::mostra(casella, d);
-    else
-        casella->setText(vuota);
+    casella->setText(testoData(casella, r, n, vuota));
 }
 
 } // namespace
@@ -264,26 +263,29 @@ void frmAcquisti::dichiaraDocumento() {
         };
     };
     auto testo = [this](const char* colonna) { return [this, colonna] { return campo(*RStesta, colonna); }; };
-    auto data = [this](const char* colonna) { return [this, colonna] { return dataBreve(*RStesta, colonna, QString()); }; };
+    auto data = [this](const QLineEdit* c, const char* colonna) {
+        return [this, c, colonna] { return testoData(c, *RStesta, colonna, QString()); };
+    };
     legameDocumento_.casella({txtspetra, &P::txtspetra, Regola::importo(), {}, true, cifra("SPESETRA")})
         .casella({txtspeimp, &P::txtspeimp, Regola::importo(), {}, true, cifra("SPESEFAT")})
         .casella({txtspeese, &P::txtspeese, Regola::importo(), {}, true, cifra("SPESEESE")})
         .casella({txtconai, &P::txtconai, Regola::importo(), {}, true, cifra("TCONAI")})
         .casella({txtPsco, &P::txtPsco, Regola::sconto().conSegno(), {}, true, cifra("SCONTO")})
-        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = data("DATATRASPORTO")})
+        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = data(TXTDATAINITRA, "DATATRASPORTO")})
         .casella({.casella = txtoraINITRA, .mostra = testo("ORATRASPORTO")})
-        .casella({.casella = txtdataord, .regola = Regola::data(), .mostra = data("DATAORD")})
+        .casella({.casella = txtdataord, .regola = Regola::data(), .mostra = data(txtdataord, "DATAORD")})
         .casella({.casella = txtnumord, .mostra = testo("NUMORD")})
         .casella({.casella = TXTPESO, .membro = &P::TXTPESO, .torna = true, .mostra = cifraSeMemorizzata("PESO")})
         .casella({.casella = TXTCOLLI, .membro = &P::TXTCOLLI, .torna = true, .mostra = cifraSeMemorizzata("TOTCOLLI")})
         .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .mostra = testo("DESCOLLI")})
         // The document's numbers (confirmed apart, the save reads them as the questions left
-        // them), their dates shown with two digits of the year.
+        // them), their dates shown with two digits of the year, a year other than the working
+        // one asked about.
         .casella({.casella = txtPnumfat})
-        .casella({.casella = txtPdatafat, .membro = &P::txtPdatafat, .regola = Regola::data().conAnnoCorto()})
+        .casella({.casella = txtPdatafat, .membro = &P::txtPdatafat, .regola = Regola::data().conAnnoCorto().delDocumento()})
         .casella({.casella = txtPfatsez})
         .casella({.casella = txtPnumddt})
-        .casella({.casella = txtPdataddt, .membro = &P::txtPdataddt, .regola = Regola::data().conAnnoCorto()})
+        .casella({.casella = txtPdataddt, .membro = &P::txtPdataddt, .regola = Regola::data().conAnnoCorto().delDocumento()})
         .casella({.casella = txtPddtsez})
         // The totals shown.
         .casella({.casella = TXTTOTPIEDE})

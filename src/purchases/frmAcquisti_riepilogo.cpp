@@ -2,6 +2,7 @@
 // the summary page.
 #include "purchases/frmAcquisti.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/rettifiche_acquisto.h"
@@ -72,8 +73,14 @@ void frmAcquisti::ABILITAnumeronotacredito() {
     tasto(3, false);
 }
 
+bool frmAcquisti::dataDelNumero(bool ddt) {
+    const QString numero = (ddt ? txtPnumddt : txtPnumfat)->text().trimmed();
+    return numero.isEmpty() || numero == QLatin1String("0") || caselle::necessaria(ddt ? txtPdataddt : txtPdatafat);
+}
+
 void frmAcquisti::confermaNumero(bool ddt) {
-    if (!ctx().DBazienda || numeroOperazione() == 0)
+    // Never the load's date in place of an emptied one.
+    if (!ctx().DBazienda || numeroOperazione() == 0 || !dataDelNumero(ddt))
         return;
     NumeriRiepilogo n = numeriRiepilogo();
     const bool fatto = ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(),

@@ -3,6 +3,7 @@
 // operation opened again as saved.
 #include "purchases/frmAcquisti.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -46,15 +47,20 @@ void frmAcquisti::SALVAdocumento(bool&) {
     NumeriRiepilogo n = numeriRiepilogo();
     const QString fornitore = txtCODcli->text().trimmed();
     const bool reso = resoFornitore();
+    // A number given takes its date: asked for when emptied, never the load's date in its place.
+    const bool conFattura = tabellaTestata() == QLatin1String("VLM_01T") || (reso && st.NOTACREDITOabilitata);
+    const bool conDdt = tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty();
+    if ((conFattura && !dataDelNumero(false)) || (conDdt && !dataDelNumero(true)))
+        return;
     bool fatturaRifiutata = false, ddtRifiutato = false;
     st.NOTACREDITOregistrata = false;
-    if (tabellaTestata() == QLatin1String("VLM_01T") || (reso && st.NOTACREDITOabilitata))
+    if (conFattura)
         st.NOTACREDITOregistrata =
             ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(),
                           reso ? NumeroFornitore::NotaCredito : NumeroFornitore::Fattura, n, VDATAcar,
                           st.NUOVAoperazione, fornitore, &fatturaRifiutata) &&
             reso;
-    if (tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty())
+    if (conDdt)
         ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::Ddt, n, VDATAcar,
                       st.NUOVAoperazione, fornitore, &ddtRifiutato);
     if (fatturaRifiutata || ddtRifiutato)

@@ -78,9 +78,14 @@ void frmAnagrafica::collegaTasti() {
         tasti.push_back(forms::Tasto::sempreAttivo(k, comandi[k]));
     tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
-    // Esc acts anywhere; the function keys from the code box and where the field entered last
-    // switched them on (TASTIattivi).
-    setTastiera(tasti_.get(), [this](int k, QWidget* w) { return k == 0 || TASTIattivi || w == txtCodice; });
+    // Esc acts anywhere; the function keys from the code box, from a coded list of the record
+    // (F4 saves from the agent as its button does) and where the field entered last switched
+    // them on (TASTIattivi).
+    setTastiera(tasti_.get(), [this](int k, QWidget* w) {
+        auto* lista = qobject_cast<QComboBox*>(w) ? static_cast<QComboBox*>(w)
+                                                  : qobject_cast<QComboBox*>(w ? w->parentWidget() : nullptr);
+        return k == 0 || TASTIattivi || w == txtCodice || (lista && tipiCombo_.contains(lista));
+    });
     setInvio([this](QWidget* target) {
         if (auto* b = qobject_cast<QPushButton*>(target)) {
             if (b->isEnabled())

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/lettura_cifre.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/iva.h"
@@ -455,7 +456,10 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     const Currency q = mag::valore(c.TXTQUA);
     const Currency aperta = numero(v[C_QUA]);
     if (q < Currency() || (q.isZero() && !aperta.isZero())) {
-        messaggio(QStringLiteral("Attenzione: Valore errato."));
+        // The box and the value named, as its rule names them.
+        messaggio(caselle::messaggioRifiuto(QStringLiteral("Attenzione: Valore errato."), QString::fromUtf8("Quantità"),
+                                            c.TXTQUA.trimmed(),
+                                            q.isZero() ? QStringLiteral("non può essere zero") : QStringLiteral("non può essere negativo")));
         esito.focus = QStringLiteral("TXTQUA");
         return esito;
     }

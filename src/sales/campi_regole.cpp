@@ -27,19 +27,6 @@ Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione,
     return b;
 }
 
-bool quantitaCompleta(const QString& testo, const QString& formato) {
-    const QString t = testo.trimmed();
-    const int v = t.indexOf(QLatin1Char(','));
-    if (v < 0)
-        return false;
-    const int conVirgola = t.size() - v;
-    if (formato == QLatin1String("0.00"))
-        return conVirgola >= 3;
-    if (formato == QLatin1String("0.0000"))
-        return conVirgola >= 5;
-    return false;
-}
-
 QString ultimoNumeroFiscale(const QString& primo, const QString& fogli, const QString& quantita) {
     auto numero = [](const QString& t) { return vb::IsNumeric(t) ? vb::CDbl(t) : 0.0; };
     const double f = numero(fogli);

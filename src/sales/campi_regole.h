@@ -29,10 +29,6 @@ struct Battitura {
 Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
                          QChar carattere, Virgola virgola);
 
-// The quantity typed so far is complete for the company's quantity pattern ("0.00" two
-// decimals, "0.0000" four; "0" never): the focus may move on to the price.
-bool quantitaCompleta(const QString& testo, const QString& formatoQuantita);
-
 // The last fiscal-form number of a run: first + sheets per form x forms - 1. Empty when the
 // sheets are not a number other than 0 (nothing to fill in). A text that is not a number
 // counts 0.

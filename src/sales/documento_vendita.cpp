@@ -76,7 +76,9 @@ void rifiuta(const QString& messaggio) {
 }
 
 void erroreArchivio(const JetError& e, const QString& cosa, const QString& registrato) {
-    MsgBox(QStringLiteral("Attenzione: ") + cosa + QStringLiteral(" non ") + registrato + QStringLiteral(" (") +
+    // Spelled as every other window's ("Attenzione: Riga non registrata (…)."), whoever calls it.
+    const QString cosa_ = cosa.isEmpty() ? cosa : cosa.left(1).toUpper() + cosa.mid(1);
+    MsgBox(QStringLiteral("Attenzione: ") + cosa_ + QStringLiteral(" non ") + registrato + QStringLiteral(" (") +
            dettaglioErrore(e) + QStringLiteral(")."));
 }
 

@@ -52,7 +52,7 @@ db::Recordset righeContabili(db::Database& db, const Documento& d);
 // Shows the message and refuses the work under way (posting::PostingRefused): the caller's
 // transaction unwinds and nothing of it stays.
 [[noreturn]] void rifiuta(const QString& messaggio);
-// Reports a database error met while writing ("Attenzione: riga non registrata (…)."); nothing of
+// Reports a database error met while writing ("Attenzione: Riga non registrata (…)."); nothing of
 // the write stays. `registrato` agrees with `cosa`: "registrata" for "riga", "registrati" for
 // "movimenti".
 void erroreArchivio(const JetError& e, const QString& cosa, const QString& registrato = QStringLiteral("registrato"));

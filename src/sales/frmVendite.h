@@ -216,9 +216,14 @@ public:
     void azioneNonDisponibile(const QString& funzione);
     // Called by the field events; built by the later groups.
     void ABILITAsalva();
+    bool numerazioneInCorso() const;
+    bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
     void SALVAdocumento(bool ricalcola);
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();
+    // F4 in a summary field of the foot: the number of the document the window makes confirmed
+    // and the document saved (a delivery note's in a delivery note, as its F4 button does).
+    void confermaNumero();
     void REGISTRApagamento();
     QString LEGGEtipopagamento();
     void CAMBIApagamento();

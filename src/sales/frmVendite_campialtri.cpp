@@ -101,7 +101,7 @@ void frmVendite::collegaCampiAltri() {
                 if (salva)
                     SALVAdocumento(false);
                 else
-                    CONFERMAnumerofattura();
+                    confermaNumero();
             }
             return tastoF(e);
         });
@@ -118,6 +118,9 @@ void frmVendite::collegaCampiAltri() {
             focusNextField(txtconai);
             return true;
         }
+        // F4 saves the document from the levy too, as from the expenses beside it.
+        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
+            SALVAdocumento(false);
         if (tastoF(e))
             return true;
         return tastoNumerico(txtconai, e, regole::Virgola::Libera);

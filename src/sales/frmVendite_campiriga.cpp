@@ -168,13 +168,8 @@ void frmVendite::collegaCampiRiga() {
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
         if (!rigaCalcolabile())
             return;
-        CALCOLAtotaleriga();
-        if (!txtqua->text().contains(QLatin1Char(',')))
-            return;
-        if (regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
-            txtpre->setFocus();
-            return;
-        }
+        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
+        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
     });
     svuotaAlClic(txtqua);

@@ -57,7 +57,7 @@ void frmVendite::collegaCampiTestata() {
                 return true;
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
-                CONFERMAnumerofattura();
+                confermaNumero();
             return tastoF(e);
         });
     }

@@ -3,6 +3,7 @@
 // salva_vendita, numeri_vendita, pagamenti_vendita) and shows what they give back.
 #include "sales/frmVendite.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
@@ -252,7 +253,17 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
 
 void frmVendite::ABILITAsalva() {
     st.DOCUMENTOsalvato = false;
+    // While a number is being given F4 still gives it: a change typed into the foot never turns
+    // it into a save of the document without its number and date.
+    if (numerazioneInCorso())
+        return;
     tasto(4, QStringLiteral("F&4 Salva"), true);
+}
+
+bool frmVendite::numerazioneInCorso() const {
+    const QString c = CMD(4)->text();
+    return CMD(4)->isEnabled() && (c == QLatin1String("F&4 Salva ddt") || c == QLatin1String("F&4 Salva fattura") ||
+                                   c == QLatin1String("F&4 Salva Nota credito"));
 }
 
 void frmVendite::SALVAdocumento(bool ricalcola) {
@@ -294,7 +305,17 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
 
 // --- numbers -----------------------------------------------------------------------------------
 
+// The number and date a document is numbered with: asked for when emptied, never the working
+// date in the date's place (a number "0" gives no number, without a word).
+bool frmVendite::dataDelNumero(QLineEdit* numero, QLineEdit* data) {
+    if (numero->text().trimmed() == QLatin1String("0"))
+        return true;
+    return caselle::necessaria(numero) && caselle::necessaria(data);
+}
+
 bool frmVendite::ASSEGNAnumerofattura(const QString&) {
+    if (!dataDelNumero(txtPnumfat, txtPdatafat))
+        return false;
     NumeroDocumento n{txtPfatsez->text(), txtPnumfat->text(), txtPdatafat->text(), TXTPESO->text(), TXTCOLLI->text()};
     n.cliente = txtCODcli->text();
     n.NUOVAtestata = st.OPERAZIONEnuova;
@@ -311,6 +332,8 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
 }
 
 bool frmVendite::ASSEGNAnumeroddt(const QString&) {
+    if (!dataDelNumero(txtPnumddt, txtPdataddt))
+        return false;
     NumeroDocumento n{txtPddtsez->text(), txtPnumddt->text(), txtPdataddt->text(), TXTPESO->text(), TXTCOLLI->text(),
                       TXTDATAINITRA->text(), txtoraINITRA->text()};
     n.cliente = txtCODcli->text();
@@ -344,6 +367,13 @@ void frmVendite::CONFERMAnumerofattura() {
     tastiNumerato(*this, false);
     st.NUMEROconfermato = true;
     SALVAdocumento(false);
+}
+
+void frmVendite::confermaNumero() {
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
+        CONFERMAnumeroddt();
+    else
+        CONFERMAnumerofattura();
 }
 
 void frmVendite::CONFERMAnumeroddt() {

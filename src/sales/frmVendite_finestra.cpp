@@ -50,11 +50,9 @@ frmVendite::frmVendite() : Form(kNome) {
     MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (QTableWidget* t : {COrpo, MOVImenti})
         t->verticalHeader()->hide();
-    // The customer's figures for the article keep their room while hidden: the panels beside
-    // them do not change width from one article to the next.
-    QSizePolicy cliente = daticliart->sizePolicy();
-    cliente.setRetainSizeWhenHidden(true);
-    daticliart->setSizePolicy(cliente);
+    // The article's and the customer's figures keep their room while hidden: the totals beside
+    // them and the rows above stand still from the empty row to the row written.
+    forms::tienePosto({DATIarticolo, daticliart});
     collega();
     collegaCampi();
     dichiaraRiga();

@@ -369,14 +369,11 @@ void frmVendite::ESEGUEtastoF4() {
         return;
     }
     if (p == 2 && PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
+        // A number refused keeps the note open on its number: never saved without it.
         if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {
             IMPOSTAtastiemissione();
             SALVAdocumento(false);
             st.NUMEROconfermato = true;
-        } else if (st.DOCUMENTOsalvato) {
-            txtPnumfat->setFocus();
-        } else {
-            SALVAdocumento(false);
         }
         return;
     }
@@ -396,14 +393,12 @@ void frmVendite::ESEGUEtastoF4() {
         if (p == 2 && numera) {
             const bool ok = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? ASSEGNAnumeroddt(QStringLiteral("FT"))
                                                                           : ASSEGNAnumerofattura(QStringLiteral("FT"));
+            // A number refused (none typed, a question answered No, its date missing) keeps the
+            // document open on its number: it is never saved without its number and date.
             if (ok) {
                 IMPOSTAtastiemissione();
                 SALVAdocumento(false);
                 st.NUMEROconfermato = true;
-            } else if (st.DOCUMENTOsalvato) {
-                (PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? txtPnumddt : txtPnumfat)->setFocus();
-            } else {
-                SALVAdocumento(false);
             }
             return;
         }

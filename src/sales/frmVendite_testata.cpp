@@ -79,9 +79,10 @@ void frmVendite::dichiaraDocumento() {
                   .mostra = [this] { return numero(*RStesta, "TOTCOLLI", QString()); }})
         .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .nuovo = zero, .mostra = testoMemorizzato("DESCOLLI")})
         // The numbers of the document: their dates shown with two digits of the year as they are
-        // printed, a four-digit year typed taken too; the sections start from 1.
-        .casella({.casella = txtPdatafat, .regola = Regola::data().conAnnoCorto()})
-        .casella({.casella = txtPdataddt, .regola = Regola::data().conAnnoCorto()})
+        // printed, a four-digit year typed taken too, a year other than the working one asked
+        // about; the sections start from 1.
+        .casella({.casella = txtPdatafat, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPdataddt, .regola = Regola::data().conAnnoCorto().delDocumento()})
         .casella({.casella = txtPddtsez, .nuovo = s("1")})
         .casella({.casella = txtPfatsez, .nuovo = s("1")})
         // The totals shown.

@@ -298,10 +298,9 @@ void frmSaggi::collegaCampi() {
     connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
+        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
+        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
-        if (txtqua->text().contains(QLatin1Char(',')) &&
-            sales::regole::quantitaCompleta(txtqua->text().trimmed(), ctx().FORMATOquantita))
-            txtpre->setFocus();
     });
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         connect(c, &QLineEdit::textEdited, this, [this, calcolabile] {

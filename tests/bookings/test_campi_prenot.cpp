@@ -71,9 +71,10 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     scrive(QStringLiteral("10"));
     premi(Qt::Key_Return);
     ASSERT_EQ(focus(), w->TXTSCO2);
-    // A full stop in discounts 2 to 4 is a blank: "5 " still counts 5.
+    // A full stop in discounts 2 to 4 is the decimal comma as everywhere: "5," with no decimal
+    // after it still counts 5 (a decimal typed after it is refused when the discount is left).
     scrive(QStringLiteral("5."));
-    EXPECT_EQ(w->TXTSCO2->text(), QStringLiteral("5 "));
+    EXPECT_EQ(w->TXTSCO2->text(), QStringLiteral("5,"));
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("171"));
     premi(Qt::Key_Return);
     EXPECT_EQ(focus(), w->TXTSCO3);
@@ -125,19 +126,22 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
 }
 
-TEST_F(CampiPrenot, QuantitaCompletaPassaAlPrezzoSecondoIlFormato) {
-    struct Caso {
-        const char* formato;
-        const char* tasti;
-        bool alPrezzo;
-    } casi[] = {{"0.00", "2,5", false}, {"0.00", "2,50", true}, {"0.0000", "2,500", false},
-                {"0.0000", "2,5000", true}, {"0.00", "25", false}};
+// The quantity keeps the focus while typed, its decimals typed or not: a digit more is the
+// quantity's (its rule refuses it), never the price's.
+TEST_F(CampiPrenot, LaQuantitaTieneIlFuocoMentreSiDigita) {
+    const char* const formati[] = {"0.00", "0.0000", "0"};
     conArticolo();
-    for (const Caso& c : casi) {
-        ctx().FORMATOquantita = QString::fromLatin1(c.formato);
+    for (const char* formato : formati) {
+        ctx().FORMATOquantita = QString::fromLatin1(formato);
         w->txtqua->setFocus();
-        scrive(QString::fromLatin1(c.tasti));
-        EXPECT_EQ(focus() == w->txtpre, c.alPrezzo) << c.formato << " " << c.tasti;
+        w->txtqua->selectAll();
+        scrive(QStringLiteral("2,50005"));
+        EXPECT_EQ(focus(), w->txtqua) << formato;
+        EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,50005")) << formato;
+        dlg->expectMsgBox(QStringLiteral("\"2,50005\""), dialogs::vbOK);
+        w->txtpre->setFocus();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->txtqua) << formato;
     }
 }
 

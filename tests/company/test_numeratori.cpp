@@ -1,5 +1,6 @@
 // Proposed document numbers and the numerator window.
 #include "company/frmNumeratori.h"
+#include "platform/casella_numerica.h"
 #include "company/gestione.h"
 #include "company/numeratori.h"
 #include "platform/context.h"
@@ -134,10 +135,16 @@ TEST_F(FinestraNumeratori, OpensOnTheRecordAndStoresOnlyWhatWasChanged) {
     EXPECT_EQ(box(f, QStringLiteral("txtdes2"))->text(), QStringLiteral("/B"));
     EXPECT_EQ(box(f, QStringLiteral("txttipo2"))->text(), QStringLiteral("Ricevuta"));
     EXPECT_EQ(box(f, QStringLiteral("txttipo1"))->text(), QStringLiteral("Fattura"));
-    EXPECT_EQ(box(f, QStringLiteral("txtnum"))->maxLength(), 1);
+    // Counters take as many digits as their boxes were drawn for, by their rule (a key past a
+    // box's length would be dropped without a word); titles keep their lengths.
+    const auto massimo = [&](const char* nome) {
+        const caselle::Regola* r = caselle::regola(box(f, QLatin1String(nome)));
+        return r ? caselle::massimo(*r) : vb::Currency();
+    };
+    EXPECT_EQ(massimo("txtnum"), vb::Currency::fromInt(9));
+    EXPECT_EQ(massimo("txtven"), vb::Currency::fromInt(999999));
     EXPECT_EQ(box(f, QStringLiteral("Txtdes4"))->maxLength(), 10);
     EXPECT_EQ(box(f, QStringLiteral("txttipo9"))->maxLength(), 12);
-    EXPECT_EQ(box(f, QStringLiteral("txtven"))->maxLength(), 6);
 
     // Another workstation takes a sale number meanwhile: saving the bookings counter keeps it.
     ark->execute(QStringLiteral("UPDATE vlm_ditt SET operazione = 41"));

@@ -71,6 +71,61 @@ Form* finestra(const QString& nome) {
     return trovata;
 }
 
+void calma(Guardiano& g) {
+    attendi([&] { return g.libero(); }, 5000);
+    assesta(60);
+}
+
+void chiudeTutto(Guardiano& g) {
+    g.siPerDefault = true;
+    for (int giro = 0; giro < 3 && !forms::openForms().isEmpty(); ++giro) {
+        for (Form* f : forms::openForms())
+            f->Unload();
+        calma(g);
+    }
+    g.siPerDefault = false;
+}
+
+void preparaCampione() {
+    conformita::interfacciaDelCampione();
+    Context& x = ctx();
+    db::Database& a = *x.DBazienda;
+    x.CONTOspesetrasporto = QStringLiteral("0402");
+    x.CONTOspesevarie = QStringLiteral("0404");
+    x.CONTOacquisti = QStringLiteral("0401");
+    x.CONTOivaacquisti = QStringLiteral("0302");
+    a.execute(QStringLiteral("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+              {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    QStringList conti{x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti};
+    for (int i = 1; i <= 7; ++i)
+        conti << QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const QString& conto : conti)
+        a.execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
+                  {conto, QStringLiteral("Conto ") + conto, conto});
+    a.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
+}
+
+Form* apreVendita(Guardiano& g, void (*apri)()) {
+    apri();
+    calma(g);
+    Form* f = forms::activeForm();
+    if (!f)
+        return nullptr;
+    const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente + QStringLiteral("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+        files::writeLine(scelta, QStringLiteral("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    calma(g);
+    return f;
+}
+
 QString visti() {
     QStringList t;
     for (const Messaggio& m : messaggiMostrati())
@@ -166,6 +221,30 @@ purchases::frmAcquisti* finestraAcquisti() {
         if (auto* a = qobject_cast<purchases::frmAcquisti*>(f); a && a->isVisible())
             trovata = a;
     return trovata;
+}
+
+purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, const QString& dialogo, const QString& fornitore,
+                                      bool ddt, const QString& data, const QString& numero) {
+    Form* d = dialogoIngresso(voce, dialogo);
+    if (!d || !documentoFornitore(d, fornitore, ddt, data, numero))
+        return nullptr;
+    premi(Qt::Key_F11);
+    purchases::frmAcquisti* f = nullptr;
+    if (!attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+        return nullptr;
+    assesta();
+    return f;
+}
+
+bool rigaAcquisto(Guardiano& g, purchases::frmAcquisti* f, const QString& codice, const QString& quantita) {
+    scrive(codice);
+    premi(Qt::Key_Return);
+    if (!attendi([&] { return g.libero() && f->st.RIGAattiva; }))
+        return false;
+    inCampo(f->txtqua);
+    scrive(quantita);
+    premi(Qt::Key_F9);
+    return attendi([&] { return g.libero() && !f->st.RIGAattiva; });
 }
 
 QString archivioDi(const QString& codice, int anno) { return yearend::archivioAnno(codice, anno); }

@@ -43,6 +43,17 @@ bool comando(const char* nome);
 // The program window of that name shown (the one that has come in front for a numbered kind).
 velmo::Form* finestra(const QString& nome);
 
+// The boxes answered and the window system settled after a step.
+void calma(Guardiano& g);
+// Every window of the program closed, its questions answered Yes.
+void chiudeTutto(Guardiano& g);
+// The sample company posts sales and purchases: the accounts of its interface, in the archive and
+// in memory, and a VAT code on every article.
+void preparaCampione();
+// The sales document `apri` opens (an invoice, a delivery note) for customer C0001, chosen from
+// its selector as a person does with F11; the window, or null.
+velmo::Form* apreVendita(Guardiano& g, void (*apri)());
+
 // The messages the run's boxes showed since the last call, one text.
 QString visti();
 
@@ -63,6 +74,15 @@ bool documentoFornitore(velmo::Form* dialogo, const QString& codice, bool ddt, c
 velmo::Form* dialogoIngresso(const char* voce, const QString& nome);
 // The purchase window shown, if any.
 velmo::purchases::frmAcquisti* finestraAcquisti();
+// A new document of the supplier from the entry dialog of the menu command `voce` (`dialogo` its
+// name), dated and numbered, opened with F11: the purchase window with the keyboard in its
+// article box, or null.
+velmo::purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, const QString& dialogo,
+                                            const QString& fornitore, bool ddt, const QString& data,
+                                            const QString& numero);
+// A row of the purchase window: the article's code and Enter, the quantity, F9. True when the row
+// is written.
+bool rigaAcquisto(Guardiano& g, velmo::purchases::frmAcquisti* f, const QString& codice, const QString& quantita);
 
 // A new shop as the program creates it (its archive from the program's template: the chart of
 // accounts, the interface, the VAT codes), named in the company list; its first sign-in makes

@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "posting/frmVISscontr.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
@@ -273,6 +274,39 @@ void aperturaSecondoIlPiano(db::Database& prec, db::Database& corr) {
 // note loaded in December and to be invoiced, the year change with its carry-overs, the
 // supplier's January invoice completing that note in its own year, the balances carried again,
 // and the new year's opening balances as the chart classifies its accounts.
+// Signing into the next year with last year's windows open: a load of a supplier's delivery note
+// and the receipt summary close before the new year's archive opens, none of them stands in it.
+TEST(AccessoAdAltroAnno, LeFinestreDellAnnoApertoSiChiudono) {
+    Guardiano g;
+    const QString codice = QStringLiteral("ALT");
+    creaNegozio(codice, 2024, QStringLiteral("Libreria Altro Anno"));
+    creaNegozio(codice, 2025, QStringLiteral("Libreria Altro Anno"));
+    orologio(QDate(2024, 12, 30));
+    ASSERT_TRUE(cambiaAnno(g, "gaap", codice, 2024, QDate(2024, 12, 30))) << visti().toStdString();
+    ctx().DBazienda->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC, CITTA) VALUES ('F001', 'Distribuzione Libri Nord', 'Milano')"));
+    Form* d = dialogoIngresso("cama", QStringLiteral("frmAcqMaster"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F001"), true, QStringLiteral("30122024"), QStringLiteral("B-30")));
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && finestraAcquisti(); }, 5000)) << visti().toStdString();
+    Form* riepilogo = &posting::VISscontr();
+    riepilogo->Show();
+    ASSERT_TRUE(attendi([&] { return riepilogo->isVisible(); }));
+    assesta();
+    orologio(QDate(2025, 1, 2));
+    g.siPerDefault = true; // a window that asks whether to leave is left
+    ASSERT_TRUE(cambiaAnno(g, "pas", codice, 2025, QDate(2025, 1, 2))) << visti().toStdString();
+    g.siPerDefault = false;
+    QStringList aperte;
+    for (Form* f : forms::openForms())
+        if (f->isVisible())
+            aperte << f->formName() + QLatin1Char(' ') + f->windowTitle();
+    EXPECT_TRUE(aperte.isEmpty()) << "finestre dell'anno 2024 aperte nel 2025: " << aperte.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(riepilogo->isLoaded());
+    EXPECT_EQ(finestraAcquisti(), nullptr);
+    tornaAlCampione(g);
+}
+
 TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     Guardiano g;
     const QString codice = QStringLiteral("NEG");

@@ -9,6 +9,7 @@
 #include "guardiano.h"
 
 #include "app/openers.h"
+#include "company/numeratori.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -60,32 +61,59 @@ void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(dove, Qt::Key(tasto), m);
 }
 
+// The events a key or a message box sent, handled: the X server's round trips (focus, a window
+// mapped) come back well within the settle; its length is most of the run's time.
 void calma(Guardiano& g) {
     attendi([&] { return g.libero(); }, 5000);
-    assesta(40);
+    assesta(15);
 }
 
-// A value as a person types it (key by key) or pastes it.
+// A value as a person types it (key by key), a scanner sends it (its digits and Enter) or a person
+// pastes it (Ctrl+V, or the middle button with the text selected elsewhere).
+enum class Modo { Digita, Scansione, Incolla, Mezzo, Svuota };
+
 struct Ostile {
     const char* testo;
-    bool incolla = false;
+    Modo modo = Modo::Digita;
     bool conferma = false; // a date far from the working year: the question answered Sì
 };
 
+constexpr Modo incolla = Modo::Incolla;
+
 const Ostile kCifre[] = {
-    {"1234567"},        {"12345678"},      {"8001234567890"},  {"800 1234 5", true}, {"12\n", true},
-    {"7,5 \n", true},   {"1.234,50"},      {"12.345.678,90"},  {"1,2,3"},            {"12a"},
-    {"abc"},            {"-5"},            {"-0"},             {"+5"},               {"12345678901234"},
-    {"12.345.678.901.234", true},          {"\uff11\uff10\uff10", true},           {"1e5"},
-    {"1/2"},            {","},             {"-"},              {"7.9"},              {"12,345"},
+    {"1234567"},        {"12345678"},      {"8001234567890"},  {"800 1234 5", incolla}, {"12\n", incolla},
+    {"7,5 \n", incolla}, {"1.234,50"},      {"12.345.678,90"},  {"1,2,3"},               {"12a"},
+    {"abc"},            {"-5"},            {"-0"},             {"+5"},                  {"12345678901234"},
+    {"12.345.678.901.234", incolla},       {"\uff11\uff10\uff10", incolla},              {"1e5"},
+    {"1/2"},            {","},             {"-"},              {"7.9"},                 {"12,345"},
     {"2"},
+    // Decimals beyond the box, the dot key as the decimal comma before three digits, exponents,
+    // leading separators, codes pasted whole or scanned after a minus.
+    {"0,005"},          {"9999999,9999"},  {"1.000"},          {"1.000", incolla},      {"2,50"},
+    {"1,5e2"},          {".5"},            {",5"},             {"80012345", incolla},   {"-12345678"},
+    {"1234567890123456789012345678901234567890", incolla},     {"8001234567890", Modo::Mezzo},
+    {"3", Modo::Mezzo},         {"8001234567890", Modo::Scansione}, {"-8001234567890", Modo::Scansione},
 };
 
 const Ostile kDate[] = {
     {"31/02/2024"}, {"00/00/00"},   {"29/02/2023"}, {"15/03/0024"}, {"15/03/2424"}, {"31/12/9999"},
-    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/2030", false, true},
+    {"15/03/99999"}, {"01/01/1899"}, {"29022025"},  {"15/03/2030"}, {"15/03/2030", Modo::Digita, true},
     {"15/03/2018"}, {"15/03/202"},  {"150324"},     {"15032024"},   {"16/03/24"},
+    // Letters a date's mask would drop, typed and pasted.
+    {"aa/bb/cccc"}, {"3l/12/2024"}, {"3l/12/2024", incolla}, {"1x032024", Modo::Mezzo},
+    // The year before: a document's own date asks about it, the others take it.
+    {"15/03/2023"}, {"15/03/2023", Modo::Digita, true},
 };
+
+// The short form of a window's trials (the one CI runs): every value on the window's first box of
+// each list, the others each with a share of the values in turn (a third, less in a window of many
+// boxes of one kind); VELMO_DIGITAZIONE_COMPLETA tries every value on every box.
+bool completa() { return qEnvironmentVariableIntValue("VELMO_DIGITAZIONE_COMPLETA") > 0; }
+bool daProvare(int casella, int valore, int caselle) {
+    if (completa() || casella == 0)
+        return true;
+    return (casella + valore) % std::max(3, caselle / 2) == 0;
+}
 
 // What a window is tried in: how it opens on an entry, which boxes are typed into, the key that
 // writes, and what it wrote for a box.
@@ -94,6 +122,7 @@ struct Finestra {
     std::function<Form*(Guardiano&)> apre;       // opened, on its entry; nullptr: not opened (failure)
     std::function<bool(Form*&, Guardiano&)> pronta; // back on its entry after an attempt (it may change the window)
     QStringList cifre, date;                     // the boxes, by name
+    QStringList necessarie;                      // the boxes the write cannot do without: emptied, asked for
     int tasto = 9;                               // the write key
     bool clic = false;                           // its button clicked instead (the key is the field's own there)
     QStringList tabelle;                         // what a refusal must leave as it was
@@ -124,8 +153,11 @@ QByteArray impronta(const QStringList& tabelle) {
 
 // A message the rule gives: its refusal, its code, its question, or the box's own words.
 bool delRegola(const QString& t, const caselle::Regola* r) {
+    // A box's own words come first, the box and value below them.
     return t.startsWith(s("Attenzione: il valore \"")) || t == caselle::messaggioCodice() ||
-           t.contains(s("è lontana dall'anno di lavoro")) || (r && !r->messaggio.isEmpty() && t == r->messaggio);
+           t.startsWith(s("Attenzione: la casella \"")) ||
+           t.contains(s("è lontana dall'anno di lavoro")) ||
+           (r && !r->messaggio.isEmpty() && t.startsWith(r->messaggio + s("\nIl valore \"")));
 }
 
 struct Esito {
@@ -191,27 +223,50 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     }
     ++e.prove;
     QPointer<QLineEdit> c(box);
+    conformita::messaggiMostrati();
+    box->setFocus();
+    attendi([&] { return c && c->hasFocus(); }, 2000);
+    if (!c)
+        return false;
+    // What the box holds once entered: a window may fill it as the box before is left.
     const QString prima = box->text();
+    QString svuotata = prima;
     const QByteArray prima_ = impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray());
     if (w.ricorda)
         w.ricorda(f);
     conformita::messaggiMostrati();
-    box->setFocus();
-    attendi([&] { return c && c->hasFocus(); }, 2000);
     box->selectAll();
-    if (v.incolla) {
+    if (v.modo == Modo::Incolla) {
         QGuiApplication::clipboard()->setText(s(v.testo));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (v.modo == Modo::Svuota) {
+        box->selectAll();
+        box->del();
+    } else if (v.modo == Modo::Mezzo) {
+        // Over the whole text, as a person empties the box and pastes what is selected elsewhere
+        // (emptied as an edit of the box, whatever a window's own Delete puts in).
+        box->selectAll();
+        box->del();
+        // The box emptied by the person: what the window leaves in it (a discount's 0) may be the
+        // value a refused paste goes back to.
+        svuotata = box->text();
+        QGuiApplication::clipboard()->setText(s(v.testo), QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() / 2, box->height() / 2));
     } else {
         QTest::keyClicks(box, s(v.testo));
+        // The scanner's Enter: a code's goes no further, and says why.
+        if (v.modo == Modo::Scansione && c)
+            QTest::keyClick(c, Qt::Key_Return);
     }
     calma(g);
     if (!c)
         return false;
     // A key the box's own filter refused as it was typed is told at once ("Inserire valore
     // numerico") and the box goes on from there; emptied, nothing of the value is left to write.
-    const bool filtrato = !conformita::messaggiMostrati().empty();
+    const std::vector<conformita::Messaggio> battuti = conformita::messaggiMostrati();
+    const bool filtrato = !battuti.empty() && v.modo != Modo::Scansione;
     const QString digitato = c->text();
+
     if (filtrato && digitato.trimmed().isEmpty()) {
         ++e.rifiutate;
         if (w.pronta(f, g))
@@ -222,7 +277,11 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     // A scanner's run of digits is a code, never a figure: the box keeps what it held.
     const bool codice = !regola->data_() && caselle::leggeCifra(s(v.testo), *regola).codice;
     const bool lontana = regola->data_() && caselle::leggeData(s(v.testo), *regola).lontana;
-    const std::optional<QString> attesa = codice ? std::nullopt : lettura(digitato, *regola, v.conferma);
+    // A letter typed into a date is no date, whatever a mask kept of the digits.
+    bool lettere = false;
+    for (QChar ch : s(v.testo))
+        lettere = lettere || (regola->data_() && !ch.isDigit() && ch != u'/' && ch != u'-' && ch != u'.');
+    const std::optional<QString> attesa = codice || lettere ? std::nullopt : lettura(digitato, *regola, v.conferma);
     bool domanda = false;
     if (lontana)
         g.accoda([&domanda, si = v.conferma](QWidget* m) {
@@ -235,9 +294,11 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     // What a person typed is what the box holds, but where the box itself turns keys into
     // others (a date's mask, the whole discounts' blank for a comma).
     const bool tastiPropri = !c->inputMask().isEmpty() || (!regola->data_() && caselle::decimali(*regola) == 0);
-    if (!v.incolla && !tastiPropri && !filtrato && !codice && lettura(s(v.testo), *regola, v.conferma) != attesa)
+    if ((v.modo == Modo::Digita || v.modo == Modo::Scansione) && !tastiPropri && !filtrato && !codice && lettura(s(v.testo), *regola, v.conferma) != attesa)
         e.problemi << dove + QStringLiteral(": la casella mostra \"%1\", che non è il valore digitato").arg(digitato);
-    if (w.clic) {
+    // A scan is ended by its own Enter, the key that would write; otherwise the window's write key.
+    if (v.modo == Modo::Scansione) {
+    } else if (w.clic) {
         if (QPushButton* b = f->keyButton(w.tasto))
             QTest::mouseClick(b, Qt::LeftButton);
     } else {
@@ -249,7 +310,17 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         e.problemi << dove + s(": nessuna domanda sull'anno lontano");
     bool rifiuto = false;
     QStringList visti;
-    for (const conformita::Messaggio& m : conformita::messaggiMostrati()) {
+    std::vector<conformita::Messaggio> mostrati = battuti;
+    const std::vector<conformita::Messaggio> dalTasto = conformita::messaggiMostrati();
+    mostrati.insert(mostrati.end(), dalTasto.begin(), dalTasto.end());
+    // One key, one message: the same words twice for the write key tell the person nothing more.
+    QStringList letti;
+    for (const conformita::Messaggio& m : dalTasto) {
+        if (letti.contains(m.testo))
+            e.problemi << dove + QStringLiteral(": lo stesso messaggio due volte (%1)").arg(m.testo.left(80));
+        letti << m.testo;
+    }
+    for (const conformita::Messaggio& m : mostrati) {
         visti << m.testo.left(80);
         rifiuto = rifiuto || (delRegola(m.testo, regola) && !(v.conferma && m.testo.contains(s("è lontana dall'anno di lavoro"))));
     }
@@ -260,8 +331,10 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
             e.problemi << dove + QStringLiteral(": scritto nell'archivio (%1)").arg(w.scritto ? w.scritto(box->objectName()).value_or(s("?")) : s("?"));
         if ((digitato != prima || codice) && !rifiuto && visti.isEmpty())
             e.problemi << dove + s(": rifiutato senza messaggio");
-        if (c && c->text() == digitato && digitato != prima && !digitato.trimmed().isEmpty())
-            e.problemi << dove + QStringLiteral(": la casella tiene \"%1\"").arg(digitato);
+        else if ((digitato != prima || codice || lettere) && !rifiuto)
+            e.problemi << dove + QStringLiteral(": rifiutato con parole che non nominano casella e valore (%1)").arg(visti.join(s(" | ")));
+        if (c && c->text() == digitato && digitato != prima && digitato != svuotata && v.modo != Modo::Svuota && !digitato.trimmed().isEmpty())
+            e.problemi << dove + QStringLiteral(": la casella tiene \"%1\" (prima \"%2\")").arg(digitato, prima);
     } else {
         ++e.prese;
         if (rifiuto)
@@ -295,28 +368,28 @@ void provaFinestra(Finestra& w) {
                           << "; messaggi: " << visti.join(s(" | ")).toStdString() << ")";
     Esito e;
     auto casella = [&](const QString& n) { return f ? f->findChild<QLineEdit*>(n) : nullptr; };
-    for (const QString& n : w.cifre)
-        for (const Ostile& v : kCifre) {
-            if (!f)
-                break;
-            if (QLineEdit* b = casella(n)) {
-                if (!prova(w, f, b, v, g, e))
-                    f = nullptr;
-            } else {
-                e.problemi << w.nome + s(": nessuna casella ") + n;
+    auto prove = [&](const QStringList& nomi, const auto& valori) {
+        const int n = int(std::size(valori));
+        for (int i = 0; i < nomi.size(); ++i)
+            for (int j = 0; j < n; ++j) {
+                if (!f)
+                    return;
+                if (!daProvare(i, j, int(nomi.size())))
+                    continue;
+                if (QLineEdit* b = casella(nomi[i])) {
+                    if (!prova(w, f, b, valori[j], g, e))
+                        f = nullptr;
+                } else {
+                    e.problemi << w.nome + s(": nessuna casella ") + nomi[i];
+                    break;
+                }
             }
-        }
-    for (const QString& n : w.date)
-        for (const Ostile& v : kDate) {
-            if (!f)
-                break;
-            if (QLineEdit* b = casella(n)) {
-                if (!prova(w, f, b, v, g, e))
-                    f = nullptr;
-            } else {
-                e.problemi << w.nome + s(": nessuna casella ") + n;
-            }
-        }
+    };
+    prove(w.cifre, kCifre);
+    prove(w.date, kDate);
+    // Emptied where the write needs it: asked for, nothing written, no default in its place.
+    const Ostile vuota[] = {{"", Modo::Svuota}};
+    prove(w.necessarie, vuota);
     std::printf("digitazione: %s, %d prove (%d rifiutate, %d prese)\n", qPrintable(w.nome), e.prove, e.rifiutate, e.prese);
     for (const QString& p : e.problemi)
         ADD_FAILURE() << p.toStdString();
@@ -493,18 +566,21 @@ TEST(Digitazione, EmissioneDdtRighe) {
     archivioQuadra(base);
 }
 
-TEST(Digitazione, EmissioneDdtDataDelPiede) {
+namespace {
+
+// The number's date on the foot of a delivery note or an invoice: a row written, the foot's page
+// with its number's boxes open (F5), F4 numbering the document with the date typed.
+void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, const char* testata, const char* campo) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
-    w.nome = s("frmVendite (DDT, piede)");
-    // A row written, then the foot's page with its number's boxes open.
-    w.pronta = [](Form* f, Guardiano& g) {
+    w.nome = s(nome);
+    w.pronta = [casella](Form* f, Guardiano& g) {
         calma(g);
-        auto* d = f->findChild<QLineEdit*>(s("txtPdataddt"));
+        auto* d = f->findChild<QLineEdit*>(s(casella));
         return d && d->isEnabled() && d->isVisible();
     };
-    w.apre = [&w](Guardiano& g) -> Form* {
-        Form* f = apreDdt(g);
+    w.apre = [&w, apri](Guardiano& g) -> Form* {
+        Form* f = apreDdt(g, apri);
         if (!f || !rigaConArticolo<Form>(f, g, "txtcodart", [f] {
                 return f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
                        !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
@@ -518,12 +594,23 @@ TEST(Digitazione, EmissioneDdtDataDelPiede) {
         calma(g);
         return w.pronta(f, g) ? f : nullptr;
     };
-    w.date = {s("txtPdataddt")};
+    w.date = {s(casella)};
+    w.necessarie = {s(casella)};
     w.tasto = 4;
-    w.tabelle = {s("vlm_01tb")};
-    w.scritto = [](const QString&) { return ultimo(s("vlm_01tb"), s("DATABOLLA")); };
+    w.tabelle = {s(testata)};
+    w.scritto = [testata, campo](const QString&) { return ultimo(s(testata), s(campo)); };
     provaFinestra(w);
     archivioQuadra(base);
+}
+
+} // namespace
+
+TEST(Digitazione, EmissioneDdtDataDelPiede) {
+    provaDataDelPiede("frmVendite (DDT, piede)", app::APREddt, "txtPdataddt", "vlm_01tb", "DATABOLLA");
+}
+
+TEST(Digitazione, FatturazioneDataDelPiede) {
+    provaDataDelPiede("frmVendite (fattura, piede)", app::APREfatturazione, "txtPdatafat", "vlm_01t", "DATAFAT");
 }
 
 // The number's date box of the delivery note and of the invoice, on the foot's page: the date
@@ -775,20 +862,33 @@ Form* dialogoCarico(Guardiano& g) {
     return d;
 }
 
-// A load on its rows page: the dialog's invoice typed and F11.
-Form* carico(Guardiano& g, const char* numero) {
+// A load on its rows page: the dialog's invoice (or delivery note) typed and F11.
+Form* carico(Guardiano& g, const char* numero, bool ddt = false) {
     if (Form* f = finestraAperta("frmAcquisti"))
         return f;
     Form* d = dialogoCarico(g);
     if (!d)
         return nullptr;
-    if (auto* fattura = d->findChild<QRadioButton*>(s("OPTfat")); fattura && !fattura->isChecked())
-        QTest::mouseClick(fattura, Qt::LeftButton);
-    d->findChild<QLineEdit*>(s("txtDfat"))->setText(s("12/03/2024"));
-    d->findChild<QLineEdit*>(s("txtNfat"))->setText(s(numero));
+    if (auto* tipo = d->findChild<QRadioButton*>(s(ddt ? "OPTddt" : "OPTfat")); tipo && !tipo->isChecked())
+        QTest::mouseClick(tipo, Qt::LeftButton);
+    d->findChild<QLineEdit*>(s(ddt ? "txtDddt" : "txtDfat"))->setText(s("12/03/2024"));
+    d->findChild<QLineEdit*>(s(ddt ? "txtNddt" : "txtNfat"))->setText(s(numero));
     d->findChild<QPushButton*>(s("CMDF11"))->click();
     calma(g);
     return finestraAperta("frmAcquisti");
+}
+
+// A load back on its summary's page (its tab clicked), the foot's date box `data` open.
+std::function<bool(Form*&, Guardiano&)> sulPiede(const char* data) {
+    return [data](Form*& f, Guardiano& g) {
+        calma(g);
+        if (auto* t = f->findChild<QTabWidget*>(s("ANAgrafica")); t && t->currentIndex() != 2) {
+            t->setCurrentIndex(2);
+            calma(g);
+        }
+        auto* d = f->findChild<QLineEdit*>(s(data));
+        return d && d->isEnabled() && d->isVisible();
+    };
 }
 
 } // namespace
@@ -832,21 +932,13 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (piede)");
-    auto tab = [](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica")); };
-    w.pronta = [tab](Form* f, Guardiano& g) {
-        calma(g);
-        if (QTabWidget* t = tab(f); t && t->currentIndex() != 2) {
-            t->setCurrentIndex(2); // the summary's tab, clicked
-            calma(g);
-        }
-        auto* d = f->findChild<QLineEdit*>(s("txtPdatafat"));
-        return d && d->isEnabled() && d->isVisible();
-    };
+    w.pronta = sulPiede("txtPdatafat");
     w.apre = [&w](Guardiano& g) -> Form* {
         Form* f = carico(g, "47");
         return f && w.pronta(f, g) ? f : nullptr;
     };
     w.date = {s("txtPdatafat")};
+    w.necessarie = {s("txtPdatafat")};
     w.cifre = {s("txtspetra"), s("txtPsco")};
     w.tasto = 4;
     w.tabelle = {s("vlm_01t")};
@@ -855,6 +947,29 @@ TEST(Digitazione, CaricoDaFatturaPiede) {
             return ultimo(s("vlm_01t"), s("DATAFAT"));
         if (c == QLatin1String("txtspetra"))
             return ultimo(s("vlm_01t"), s("SPESETRA"));
+        return std::nullopt;
+    };
+    provaFinestra(w);
+    archivioQuadra(base);
+}
+
+// The foot of a load from the supplier's delivery note: its date is the document's own.
+TEST(Digitazione, CaricoDaDdtPiede) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    Finestra w;
+    w.nome = s("frmAcquisti (piede del ddt)");
+    w.pronta = sulPiede("txtPdataddt");
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = carico(g, "D48", true);
+        return f && w.pronta(f, g) ? f : nullptr;
+    };
+    w.date = {s("txtPdataddt")};
+    w.necessarie = {s("txtPdataddt")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_01t"), s("vlm_01tb")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        if (c == QLatin1String("txtPdataddt"))
+            return ultimo(s("vlm_01tb"), s("DATABOLLA"));
         return std::nullopt;
     };
     provaFinestra(w);
@@ -928,7 +1043,7 @@ TEST(Digitazione, CaricoDaOrdini) {
             Form* f = dialogo;
             return w.pronta(f, g) ? f : nullptr;
         };
-        w.cifre = {s("TXTQUACOLLI"), s("TXTQUA"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTSCO3"), s("TXTSCO4"),
+        w.cifre = {s("TXTQUA"), s("TXTQUACOLLI"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2"), s("TXTSCO3"), s("TXTSCO4"),
                    s("txtmag")};
         for (int i = 1; i <= 5; ++i)
             w.cifre << QStringLiteral("TXTRIC%1").arg(i) << QStringLiteral("txtlis%1").arg(i);
@@ -1244,6 +1359,7 @@ TEST(Digitazione, SchedaFidelity) {
     };
     w.cifre = {s("TXTpunti")};
     w.date = {s("TXTDATA")};
+    w.necessarie = {s("TXTDATA")};
     w.tasto = 4;
     w.clic = true;
     w.tabelle = {s("vlm_punti")};
@@ -1251,4 +1367,294 @@ TEST(Digitazione, SchedaFidelity) {
         return ultimo(s("vlm_punti"), c == QLatin1String("TXTpunti") ? s("PUNTI") : s("DATA"));
     };
     provaFinestra(w);
+}
+
+namespace {
+
+// The header of the delivery note the window shows: its number and date as stored.
+struct Bolla {
+    QString numero;
+    QDate data;
+};
+Bolla bolla(qint64 operazione) {
+    db::Recordset r = archivio().openRecordset(s("SELECT BOLLA, DATABOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {operazione});
+    if (r.EOF_())
+        return {};
+    return {r.field(0).str(), r.field(1).isNull() ? QDate() : r.field(1).date()};
+}
+
+QStringList testi(const std::vector<conformita::Messaggio>& m) {
+    QStringList t;
+    for (const conformita::Messaggio& x : m)
+        t << x.testo;
+    return t;
+}
+
+} // namespace
+
+// A delivery note with its rows is stored with its number and date or not at all: a date typed
+// over the one proposed leaves F4 numbering it (the button or the key), another year's date is
+// asked about and No keeps it open on its foot, an emptied date is asked for.
+TEST(Digitazione, DdtSalvatoConNumeroEData) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    // The customer's credit as the sample has it, whatever the registry's trials typed into it.
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+    Guardiano g;
+    conformita::messaggiMostrati();
+    QPointer<Form> f = apreDdt(g);
+    ASSERT_NE(f, nullptr);
+    const auto riga = [f] {
+        return f && f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    };
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", riga));
+        // Written whatever the stock the trials before left (the questions answered Sì).
+        g.siPerDefault = true;
+        premi(Qt::Key_F9);
+        calma(g);
+        g.siPerDefault = false;
+    }
+    const qint64 operazione = archivio().scalar(s("SELECT OPERAZIONE FROM vlm_01tb ORDER BY rowid DESC LIMIT 1")).toLongLong();
+    ASSERT_GT(operazione, 0);
+    premi(Qt::Key_Escape);
+    calma(g);
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f) << "la bolla si è chiusa (chiuse: " << g.chiuse.join(s(",")).toStdString()
+                   << "; messaggi: " << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString() << ")";
+    auto* data = f->findChild<QLineEdit*>(s("txtPdataddt"));
+    auto* numero = f->findChild<QLineEdit*>(s("txtPnumddt"));
+    ASSERT_TRUE(data && data->isEnabled() && data->isVisible()) << "fuoco in " << nomeFuoco().toStdString();
+    const QString proposto = numero->text().trimmed();
+    ASSERT_FALSE(proposto.isEmpty());
+    const auto digita = [&](const QString& testo) {
+        data->setFocus();
+        attendi([&] { return data->hasFocus(); }, 2000);
+        data->selectAll();
+        if (testo.isEmpty())
+            data->del();
+        else
+            QTest::keyClicks(data, testo);
+    };
+    const auto salva = [&](bool bottone) {
+        // F5 first, as a person tries it: it does nothing while the number is being given.
+        premi(Qt::Key_F5);
+        calma(g);
+        if (bottone)
+            QTest::mouseClick(f->keyButton(4), Qt::LeftButton);
+        else
+            premi(Qt::Key_F4);
+        calma(g);
+    };
+    struct Caso {
+        const char* data;
+        bool bottone;
+        int risposta;            // to the far-year question; 0: none asked
+        const char* messaggio;   // nullptr: numbered
+    } casi[] = {
+        {"", true, 0, "\"Data Ddt\" è vuota"},
+        {"", false, 0, "\"Data Ddt\" è vuota"},
+        {"15/03/2023", true, QMessageBox::No, nullptr},
+        {"15032023", false, QMessageBox::No, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.data) + (c.bottone ? " (bottone)" : " (tasto)"));
+        conformita::messaggiMostrati();
+        bool domanda = false;
+        if (c.risposta)
+            g.accoda([&domanda, c](QWidget* m) {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                if (!box || !box->text().contains(s("è lontana dall'anno di lavoro")))
+                    return false;
+                domanda = true;
+                return Guardiano::premi(c.risposta)(m);
+            });
+        digita(s(c.data));
+        salva(c.bottone);
+        g.svuota();
+        const QStringList visti = testi(conformita::messaggiMostrati());
+        EXPECT_EQ(domanda, c.risposta != 0) << visti.join(s(" | ")).toStdString();
+        if (c.messaggio)
+            EXPECT_TRUE(visti.join(s("|")).contains(s(c.messaggio))) << visti.join(s(" | ")).toStdString();
+        const Bolla b = bolla(operazione);
+        EXPECT_TRUE(b.numero.isEmpty()) << b.numero.toStdString();
+        EXPECT_FALSE(b.data.isValid()) << b.data.toString().toStdString();
+        // Still on its foot, F4 still giving the number.
+        EXPECT_TRUE(f->isVisible() && data->isEnabled());
+        EXPECT_EQ(f->keyButton(4)->text(), s("F&4 Salva ddt"));
+    }
+    // The date typed over the proposed one, the button "F4" after it: numbered with that date.
+    conformita::messaggiMostrati();
+    digita(s("14032024"));
+    g.siPerDefault = true; // a gap in the numbers is the sample's, not this trial's
+    salva(true);
+    g.siPerDefault = false;
+    const Bolla b = bolla(operazione);
+    EXPECT_EQ(b.numero, proposto) << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString();
+    EXPECT_EQ(b.data, QDate(2024, 3, 14));
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
+    archivioQuadra(base);
+}
+
+// The counter's quantity typed before a scanned code ("3*8001234567890") is read by the
+// quantity's rule: refused with a message naming the value, the code not sold; taken, the row is
+// of that quantity.
+TEST(Digitazione, QuantitaDavantiAlCodiceAlBanco) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    Guardiano g;
+    app::APREvenditebanco();
+    calma(g);
+    Form* f = forms::activeForm();
+    ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenbanco"));
+    premi(Qt::Key_F11);
+    calma(g);
+    auto* codice = f->findChild<QLineEdit*>(s("txtcodart"));
+    auto* quantita = f->findChild<QLineEdit*>(s("txtqua"));
+    ASSERT_TRUE(codice && quantita);
+    const auto righe = [] { return archivio().scalar(s("SELECT COUNT(*) FROM vlm_01c")).toInt(); };
+    struct Caso {
+        const char* prima;
+        const char* motivo; // nullptr: taken
+    } casi[] = {
+        {"0", "non può essere zero"},
+        {"1000000", "supera il massimo"},
+        {"0,005", "decimali"},
+        {"1,5e2", "non è un numero"},
+        {"3", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.prima);
+        const int prima = righe();
+        conformita::messaggiMostrati();
+        codice->setFocus();
+        attendi([&] { return codice->hasFocus(); }, 2000);
+        codice->selectAll();
+        QTest::keyClicks(codice, s(c.prima) + s("*8001234567890"));
+        g.siPerDefault = !c.motivo;
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        const QStringList visti = testi(conformita::messaggiMostrati());
+        if (c.motivo) {
+            EXPECT_TRUE(visti.join(s("|")).contains(s("\"") + s(c.prima) + s("\" di ")) &&
+                        visti.join(s("|")).contains(s(c.motivo)))
+                << visti.join(s(" | ")).toStdString();
+            EXPECT_EQ(righe(), prima);
+            EXPECT_TRUE(codice->hasFocus()) << nomeFuoco().toStdString();
+        } else {
+            for (const QString& m : visti)
+                EXPECT_FALSE(m.startsWith(s("Attenzione: il valore"))) << m.toStdString();
+            // The row written at once, or the article on the row with its quantity.
+            if (righe() > prima)
+                EXPECT_EQ(comeLettura(ultimo(s("vlm_01c"), s("QUA")).value_or(QString()), caselle::Regola::quantita()), s("3"));
+            else
+                EXPECT_EQ(quantita->text(), s("3"));
+        }
+    }
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
+    archivioQuadra(base);
+}
+
+// The company record: its amounts, levy percentage and used books' discounts, its dates, typed
+// and saved with F4.
+TEST(Digitazione, DatiAzienda) {
+    preparaCampione();
+    // What a save of the record needs besides the boxes tried.
+    archivio().execute(s("UPDATE vlm_ditt SET citta = 'FIRENZE', cap = '50100', piva = '01234567897'"));
+    Guardiano esterno;
+    bool provata = false;
+    esterno.accoda([&provata](QWidget* m) {
+        auto* dialogo = qobject_cast<Form*>(m);
+        if (!dialogo || dialogo->formName() != QLatin1String("frmNuovaazi"))
+            return false;
+        provata = true;
+        Finestra w;
+        w.nome = s("frmNuovaazi");
+        w.modale = dialogo;
+        w.pronta = [](Form* f, Guardiano& g) {
+            calma(g);
+            return f->isVisible() && f->keyButton(4)->isEnabled();
+        };
+        w.apre = [&w, dialogo](Guardiano& g) -> Form* {
+            Form* f = dialogo;
+            return w.pronta(f, g) ? f : nullptr;
+        };
+        w.cifre = {s("txtcapitale"), s("txtcapitalever"), s("txtimpoabbu"), s("TXTconai"),
+                   s("TXTUSACQ"),    s("TXTUSVEN"),       s("TXTUSVAR"),    s("txtcondep")};
+        w.date = {s("txtdatanasc"), s("txtdataaut")};
+        w.tasto = 4;
+        w.tabelle = {s("vlm_ditt"), s("vlm_dittpara")};
+        w.scritto = [](const QString& c) -> std::optional<QString> {
+            static const QHash<QString, QString> campi{
+                {s("txtcapitale"), s("capitalesoc")}, {s("txtcapitalever"), s("capitalesocver")},
+                {s("txtimpoabbu"), s("impochiusu")},  {s("TXTconai"), s("conai")},
+                {s("TXTUSACQ"), s("usacq")},          {s("TXTUSVEN"), s("usven")},
+                {s("TXTUSVAR"), s("usvar")},          {s("txtdatanasc"), s("DATANASC")},
+                {s("txtdataaut"), s("dataautor")}};
+            const bool para = c == QLatin1String("txtcondep");
+            const QString campo = para ? s("\"USCON-E\"") : campi.value(c);
+            if (campo.isEmpty())
+                return std::nullopt;
+            db::Recordset r = archivio().openRecordset(s("SELECT ") + campo + (para ? s(" FROM vlm_dittpara") : s(" FROM vlm_ditt")));
+            return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+        };
+        provaFinestra(w);
+        return true;
+    });
+    util::Richiesta q;
+    q.membri = {{s("DA_DOVE"), s("TABELLA")}};
+    q.modale = true;
+    util::commands().run(s("frmNuovaazi"), q);
+    calma(esterno);
+    EXPECT_TRUE(provata) << "la finestra dei dati dell'azienda non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
+    esterno.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(esterno);
+    esterno.siPerDefault = false;
+}
+
+// The numerators: counters and section counts are whole numbers, typed and saved with F4. The
+// counters tried are given back as they were, for the windows tried after.
+TEST(Digitazione, Numeratori) {
+    preparaCampione();
+    const QStringList campi{s("nocre"), s("operRIP"), s("ft1"), s("numbolla1"), s("sezio")};
+    QVariantList prima;
+    for (const QString& c : campi)
+        prima << archivio().scalar(s("SELECT ") + c + s(" FROM vlm_ditt"));
+    Finestra w;
+    w.nome = s("frmNumeratori");
+    w.pronta = [](Form*& f, Guardiano& g) {
+        calma(g);
+        if (!f || !f->isVisible()) {
+            util::commands().run(s("frmNumeratori"));
+            calma(g);
+            f = forms::existing(s("frmNumeratori"));
+        }
+        auto* n = f ? f->findChild<QLineEdit*>(s("txtnc1")) : nullptr;
+        return n && n->isEnabled() && n->isVisible();
+    };
+    w.apre = [&w](Guardiano& g) -> Form* {
+        Form* f = nullptr;
+        return w.pronta(f, g) ? f : nullptr;
+    };
+    w.cifre = {s("txtnc1"), s("txtrip"), s("txtsez1"), s("txtddt1"), s("txtnum")};
+    w.tasto = 4;
+    w.tabelle = {s("vlm_ditt")};
+    w.scritto = [](const QString& c) -> std::optional<QString> {
+        const QString campo = company::campoNumeratore(c);
+        db::Recordset r = archivio().openRecordset(s("SELECT \"") + campo + s("\" FROM vlm_ditt"));
+        return r.EOF_() || r.field(0).isNull() ? std::nullopt : std::optional<QString>(r.field(0).str());
+    };
+    provaFinestra(w);
+    for (int i = 0; i < campi.size(); ++i)
+        archivio().execute(s("UPDATE vlm_ditt SET ") + campi[i] + s(" = ?"), {prima[i]});
 }

@@ -14,7 +14,6 @@
 #include "platform/forms.h"
 #include "platform/mail.h"
 #include "platform/vb.h"
-#include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
 #include "sales/frmVendite.h"
@@ -48,21 +47,6 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 db::Database& archivio() { return *ctx().DBazienda; }
 
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(60);
-}
-
-void chiudeTutto(Guardiano& g) {
-    g.siPerDefault = true;
-    for (int giro = 0; giro < 3 && !forms::openForms().isEmpty(); ++giro) {
-        for (Form* f : forms::openForms())
-            f->Unload();
-        calma(g);
-    }
-    g.siPerDefault = false;
-}
-
 // Where a control stands on the screen.
 QRect sulloSchermo(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
@@ -70,47 +54,9 @@ std::string testo(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-void preparaCampione() {
-    conformita::interfacciaDelCampione();
-    // The purchase accounts of the interface, in the archive and in memory.
-    Context& x = ctx();
-    x.CONTOspesetrasporto = s("0402");
-    x.CONTOspesevarie = s("0404");
-    x.CONTOacquisti = s("0401");
-    x.CONTOivaacquisti = s("0302");
-    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
-                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
-        archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
-                             "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                           {conto, s("Conto ") + conto, conto});
-    archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
-    for (int i = 1; i <= 7; ++i) {
-        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
-            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
-    }
-}
-
 // The delivery note (or the document `apri` opens) of the first customer, chosen from the selector as a person does.
 sales::frmVendite* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
-    apri();
-    calma(g);
-    auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
-    if (!f)
-        return nullptr;
-    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
-    g.accoda([scelta](QWidget* w) {
-        auto* p = qobject_cast<Form*>(w);
-        if (!p || p->formName() != QLatin1String("frmComodo"))
-            return false;
-        p->Unload();
-        files::writeLine(scelta, s("C0001"));
-        return true;
-    });
-    premi(Qt::Key_F11);
-    calma(g);
-    return f;
+    return dynamic_cast<sales::frmVendite*>(apreVendita(g, apri));
 }
 
 // An article typed into the row's code and taken: the row's figures open.
@@ -150,14 +96,8 @@ TEST(PercorsoDdt, IlPannelloArticoloNonSiSpostaDopoLaPrimaRiga) {
 TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
     preparaCampione();
     Guardiano g;
-    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("P-1")));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("16032024"), s("P-1"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
     QStringList posti;
     for (int volta = 0; volta < 2; ++volta) {
         if (volta == 1) {
@@ -278,21 +218,9 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
             mail::impostaCartellaUscita(QString());
         }
     } via;
-    auto* d = dynamic_cast<purchases::frmAcqMaster*>(dialogoIngresso("cama", s("frmAcqMaster")));
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(documentoFornitore(d, s("F0001"), false, s("16032024"), s("B-1")));
-    premi(Qt::Key_F11);
-    purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
-        << visti().toStdString();
-    assesta();
-    scrive(s("QUAD01"));
-    premi(Qt::Key_Return);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
-    inCampo(f->txtqua);
-    scrive(s("1"));
-    premi(Qt::Key_F9);
-    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("16032024"), s("B-1"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
     assesta();
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();

@@ -471,7 +471,7 @@ TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
         QLineEdit* campo;
         const char* tasti;
         const char* atteso;
-    } casi[] = {{w->txtpre, "12.5", "12,5"}, {w->TXTSCO1, "2.5", "2,5"}, {w->TXTSCO2, "1.", "1 "}, {w->txtqua, "2", "2"}};
+    } casi[] = {{w->txtpre, "12.5", "12,5"}, {w->TXTSCO1, "2.5", "2,5"}, {w->TXTSCO2, "1.", "1,"}, {w->txtqua, "2", "2"}};
     for (const Caso& c : casi) {
         c.campo->setFocus();
         c.campo->clear();
@@ -527,11 +527,28 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
     nuovaVendita();
     scansiona(QStringLiteral("LIB1"));
     ASSERT_EQ(focus(), w->txtqua);
-    scrive(QStringLiteral("1,5"));
-    EXPECT_EQ(focus(), w->txtqua); // one decimal of two: still typing
-    scrive(QStringLiteral("0"));
-    EXPECT_EQ(focus(), w->txtpre);
+    // The quantity keeps the focus while typed, its decimals typed or not: "1,505" is never 1,50
+    // and a price of 5.
+    scrive(QStringLiteral("1,50"));
+    EXPECT_EQ(focus(), w->txtqua);
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("15"));
+    scrive(QStringLiteral("5"));
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1,505"));
+    dlg->expectMsgBox(QStringLiteral("\"1,505\""), dialogs::vbOK);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(focus(), w->txtqua);
+    // Whole quantities: a comma typed stays and is refused, never a quantity of 1 in its place.
+    ctx().FORMATOquantita = QStringLiteral("0");
+    w->txtqua->selectAll();
+    scrive(QStringLiteral("2,5"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,5"));
+    dlg->expectMsgBox(QStringLiteral("\"2,5\" di Quantità non può avere decimali"), dialogs::vbOK);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(focus(), w->txtqua);
+    ctx().FORMATOquantita = QStringLiteral("0.00");
     // Parcels of an article counted in pieces give the quantity; negative parcels are refused.
     w->TXTQUACOLLI->setFocus();
     scrive(QStringLiteral("3"));

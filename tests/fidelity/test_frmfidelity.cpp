@@ -165,9 +165,9 @@ TEST_F(FinestraFidelity, TheUnloadingPanelWritesUnloadingsAndTheViewShowsThem) {
     EXPECT_TRUE(f.frmpunti->isEnabled());
     EXPECT_FALSE(f.ANAGRAFICA->isEnabled());
     EXPECT_TRUE(f.TXTDATA->hasFocus());
-    // Leaving the empty date gives the working date; F4 typed in the panel does nothing.
-    tasto(f.TXTDATA, Qt::Key_Return);
+    // The panel proposes the working date; F4 typed in the panel does nothing.
     EXPECT_EQ(f.TXTDATA->text(), QStringLiteral("12/09/24"));
+    tasto(f.TXTDATA, Qt::Key_Return);
     EXPECT_TRUE(f.TXTpunti->hasFocus());
     scrive(f.TXTpunti, QStringLiteral("0"));
     tasto(f.TXTpunti, Qt::Key_F4);
@@ -176,6 +176,14 @@ TEST_F(FinestraFidelity, TheUnloadingPanelWritesUnloadingsAndTheViewShowsThem) {
     f.CMD(4)->click();
     f.TXTpunti->setText(QStringLiteral("5"));
     f.txtnote->setText(QStringLiteral("Omaggio"));
+    // An emptied date is asked for, never the working date in its place.
+    f.TXTDATA->clear();
+    dlg->expectMsgBox(QStringLiteral("\"Data\" è vuota: inserire la data."), dialogs::vbOK);
+    f.CMD(4)->click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_punti WHERE TIPO = 'SC'")), 0);
+    EXPECT_TRUE(f.TXTDATA->hasFocus());
+    f.TXTDATA->setText(QStringLiteral("12/09/24"));
     f.CMD(4)->click();
     EXPECT_TRUE(f.TXTpunti->text().isEmpty());
     EXPECT_TRUE(f.txtnote->text().isEmpty());

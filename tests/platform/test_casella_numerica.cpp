@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -164,19 +165,96 @@ TEST_F(CasellaNumerica, FiguresAndCodeBoxesAreLeftAlone) {
     EXPECT_TRUE(dlg->calls().empty());
 }
 
-TEST_F(CasellaNumerica, ACodePastedIntoAPriceIsRefused) {
-    f->txtpre->setText(QStringLiteral("12,50"));
+// A paste is typing: a code pasted whole, by Ctrl+V, the middle button or a drop, is a scanner's
+// run (the box keeps its value, what comes next goes no further and says why); a figure pasted goes
+// in and is read when a key acts.
+TEST_F(CasellaNumerica, APasteIsReadAsTyping) {
+    ctx().FORMATOprezzo = QStringLiteral("0.00");
+    const struct {
+        const char* nome;
+        std::function<void(const QString&)> incolla;
+    } modi[] = {
+        {"Ctrl+V", [this](const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a drop", [this](const QString& t) {
+             f->txtpre->selectAll();
+             f->txtpre->del(); // dropped over the whole text, as a person empties the box first
+             auto* dati = new QMimeData;
+             dati->setText(t);
+             // The drag comes in first, as the window system sends it.
+             QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, dati, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(f->txtpre, &entra);
+             QDropEvent d(QPointF(2, 2), Qt::CopyAction, dati, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(f->txtpre, &d);
+             delete dati;
+         }},
+    };
+    for (const auto& m : modi) {
+        SCOPED_TRACE(m.nome);
+        for (const QString& codice : {kEan13, QStringLiteral("80012345"), QString(40, u'7'), QStringLiteral("-12345678")}) {
+            SCOPED_TRACE(codice.toStdString());
+            f->confermate = 0;
+            f->txtpre->setText(QStringLiteral("12,50"));
+            f->txtpre->setFocus();
+            f->txtpre->selectAll();
+            m.incolla(codice);
+            EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50")); // and no message yet (none expected)
+            // The write key after it goes no further: the person reads why, and sees the price kept.
+            dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+            QTest::keyClick(f->txtpre, Qt::Key_F9);
+            dlg->expectAllAnswered();
+            EXPECT_EQ(f->confermate, 0);
+            EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
+            EXPECT_TRUE(f->txtpre->hasFocus());
+        }
+        f->confermate = 0;
+        f->txtpre->selectAll();
+        m.incolla(QStringLiteral("7,90"));
+        EXPECT_EQ(f->txtpre->text(), QStringLiteral("7,90"));
+        QTest::keyClick(f->txtpre, Qt::Key_F9);
+        EXPECT_EQ(f->confermate, 1);
+        f->txtpre->selectAll();
+        m.incolla(QStringLiteral("1.000"));
+        dlg->expectMsgBox(QStringLiteral("\"1.000\" di"), dialogs::vbOK); // a price of two decimals
+        QTest::keyClick(f->txtpre, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtpre->text(), QStringLiteral("7,90"));
+        EXPECT_EQ(f->confermate, 1);
+    }
+}
+
+// A window whose boxes type by their own rules (a character over the whole text) never sees
+// Ctrl+V as a "v": the paste is the rule's.
+TEST_F(CasellaNumerica, CtrlVPastesInABoxThatTypesByItsOwnRules) {
+    f->onKeyDown(f->txtpre, [this](QKeyEvent* e) {
+        if (e->text().isEmpty() || !e->text().at(0).isPrint())
+            return false;
+        f->txtpre->insert(e->text());
+        return true;
+    });
     f->txtpre->setFocus();
     f->txtpre->selectAll();
-    QGuiApplication::clipboard()->setText(kEan13);
+    QGuiApplication::clipboard()->setText(QStringLiteral("3,40"));
+    QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("3,40"));
+}
+
+// A scanner sending a code with a minus before it leaves the value the box held, not the minus.
+TEST_F(CasellaNumerica, AScanWithAMinusLeavesTheValueBefore) {
+    caselle::dichiara(f->txtqua, caselle::Regola::quantita().conSegno().conDecimali(2));
+    f->txtqua->setText(QStringLiteral("2"));
+    f->txtqua->setFocus();
+    f->txtqua->selectAll();
     dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
-    QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(f->txtqua, QStringLiteral("-") + kEan13);
+    QTest::keyClick(f->txtqua, Qt::Key_Return);
     dlg->expectAllAnswered();
-    EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("7,90"));
-    f->txtpre->selectAll();
-    QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f->txtpre->text(), QStringLiteral("7,90"));
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(f->confermate, 1);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2"));
 }
 
 namespace {
@@ -187,10 +265,12 @@ class frmRegola : public Form {
 public:
     frmRegola() : Form(QStringLiteral("frmRegola")), campi(*this) {
         auto* lay = new QVBoxLayout(this);
-        for (auto** f : {&txtcodart, &txtqua, &txtpre, &txtdata}) {
+        for (auto** f : {&txtcodart, &txtqua, &txtpre, &txtdata, &txtconsegna}) {
             *f = new QLineEdit(this);
             lay->addWidget(*f);
         }
+        txtconsegna->setInputMask(QStringLiteral("99/99/9999; "));
+        txtconsegna->setAccessibleName(QStringLiteral("Data consegna"));
         auto* etichetta = new QLabel(QStringLiteral("&Prezzo"), this);
         etichetta->setBuddy(txtpre);
         lay->addWidget(etichetta);
@@ -199,16 +279,22 @@ public:
         lay->addWidget(keyBar());
         keyBar()->setCaption(9, QStringLiteral("Conferma riga"));
         connect(keyBar()->button(9), &QPushButton::clicked, this,
-                [this] { scritte << txtqua->text() + QLatin1Char('|') + txtpre->text() + QLatin1Char('|') + txtdata->text(); });
+                [this] {
+                    scritte << txtqua->text() + QLatin1Char('|') + txtpre->text() + QLatin1Char('|') + txtdata->text() +
+                                   (consegne ? QLatin1Char('|') + txtconsegna->text() : QString());
+                });
         campi.dichiara({txtqua, {}, [this] { ++lasciate; }, caselle::Regola::quantita().conMessaggio(QStringLiteral("Attenzione: Valore errato."))});
         campi.dichiara({txtpre, {}, [this] { ++lasciate; }, caselle::Regola::prezzo()});
         caselle::dichiara(txtdata, caselle::Regola::data());
+        caselle::dichiara(txtconsegna, caselle::Regola::data());
     }
     forms::Campi campi;
     QLineEdit* txtcodart;
     QLineEdit* txtqua;
     QLineEdit* txtpre;
     QLineEdit* txtdata;
+    QLineEdit* txtconsegna; // masked
+    bool consegne = false;  // F9 writes it too
     int lasciate = 0;
     QStringList scritte;
 };
@@ -250,12 +336,14 @@ TEST_F(RegolaCasella, AValueRefusedWhenTheBoxIsLeftKeepsThePreviousOneAndRunsNoL
     EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
     EXPECT_TRUE(f->txtpre->hasFocus());
     EXPECT_EQ(f->lasciate, 0);
-    // The box's own message where it words one, as it stands.
+    // The box's own message where it words one, first, and the box and value below it.
+    f->txtqua->setAccessibleName(QStringLiteral("Quantità"));
     digita(f->txtqua, QStringLiteral("2,5"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
     f->txtcodart->setFocus();
     dlg->expectAllAnswered();
-    EXPECT_EQ(dlg->lastCall()->text, QStringLiteral("Attenzione: Valore errato."));
+    EXPECT_EQ(dlg->lastCall()->text, QStringLiteral("Attenzione: Valore errato.\nIl valore \"2,5\" di Quantità non può avere "
+                                                    "decimali.\nLa casella torna al valore di prima."));
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
     // A figure read is shown plain, and the leave reaction runs.
     digita(f->txtpre, QStringLiteral("1.234,5"));
@@ -350,4 +438,81 @@ TEST_F(RegolaCasella, DatesImpossibleRefusedAndFarFromTheWorkingYearAskedAbout) 
     digita(f->txtdata, QStringLiteral("02/01/27"));
     QTest::keyClick(f->txtdata, Qt::Key_F9);
     EXPECT_EQ(f->scritte, QStringList{QStringLiteral("1|12,50|02/01/2027")});
+}
+
+// A masked date box drops what is no digit: typed or pasted, a letter is refused with the value as
+// the person wrote it, never read as the digits the mask kept ("3l/12/2026" is not 03/12/2026,
+// "aa/bb/cccc" no empty date).
+TEST_F(RegolaCasella, AMaskedDateRefusesTheLettersItsMaskDrops) {
+    f->consegne = true;
+    struct Caso {
+        const char* testo;
+        bool incolla;
+        const char* scritto; // nullptr: refused
+    } casi[] = {
+        {"aa/bb/cccc", false, nullptr}, {"3l/12/2026", false, nullptr}, {"3l/12/2026", true, nullptr},
+        {"15/O3/2026", false, nullptr}, {"31122026", false, "1|12,50|28/12/2026|31/12/2026"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        f->scritte.clear();
+        f->txtconsegna->setText(QStringLiteral("28/12/2026"));
+        f->txtconsegna->setFocus();
+        f->txtconsegna->selectAll();
+        if (c.incolla) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.testo));
+            QTest::keyClick(f->txtconsegna, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f->txtconsegna, QString::fromUtf8(c.testo));
+        }
+        if (!c.scritto)
+            dlg->expectMsgBox(QStringLiteral("\"") + QString::fromUtf8(c.testo) + QStringLiteral("\" di Data consegna non è una data"),
+                              dialogs::vbOK);
+        QTest::keyClick(f->txtconsegna, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        if (c.scritto) {
+            EXPECT_EQ(f->scritte, QStringList{QString::fromUtf8(c.scritto)});
+        } else {
+            EXPECT_TRUE(f->scritte.isEmpty());
+            EXPECT_EQ(f->txtconsegna->text(), QStringLiteral("28/12/2026"));
+            EXPECT_TRUE(f->txtconsegna->hasFocus());
+        }
+    }
+    // Left for another box, the same.
+    f->txtconsegna->setFocus();
+    f->txtconsegna->selectAll();
+    QTest::keyClicks(f->txtconsegna, QStringLiteral("1x/01/2027"));
+    dlg->expectMsgBox(QStringLiteral("\"1x/01/2027\""), dialogs::vbOK);
+    f->txtcodart->setFocus();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f->txtconsegna->hasFocus());
+}
+
+// What the window makes of what the person typed elsewhere (the quantity before a scanned code)
+// is read by the box's rule: taken as the rule shows it, or refused with a message naming the box
+// and the value, the box keeping what it held.
+TEST_F(RegolaCasella, AValueTheWindowMakesOfTypingIsReadByTheBoxsRule) {
+    caselle::dichiara(f->txtqua, caselle::Regola::quantita().senzaZero().conMassimo(vb::Currency::fromInt(999)).conNome(
+                                     QStringLiteral("Quantità")));
+    struct Caso {
+        const char* testo;
+        const char* messaggio; // nullptr: taken
+        const char* mostrato;
+    } casi[] = {
+        {"3", nullptr, "3"},
+        {"0", "\"0\" di Quantità non può essere zero", "3"},
+        {"1000", "\"1000\" di Quantità supera il massimo", "3"},
+        {"2,5", "\"2,5\" di Quantità non può avere decimali", "3"},
+        {"12345678", "codice a barre", "3"},
+        {"-1", "negativo", "3"},
+        {"007", nullptr, "7"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        if (c.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        EXPECT_EQ(caselle::daDigitato(f->txtqua, QString::fromUtf8(c.testo)), c.messaggio == nullptr);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtqua->text(), QString::fromUtf8(c.mostrato));
+    }
 }

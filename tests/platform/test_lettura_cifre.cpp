@@ -38,11 +38,12 @@ TEST_F(LetturaCifre, FiguresTakenExactly) {
         {" 12 ", Regola::quantita(), "12"},
         {"7.9", Regola::prezzo(), "7,9"},           // the keypad's point
         {"7.90", Regola::prezzo(), "7,9"},
-        {"1.500", Regola::quantita(), "1500"},      // one dot and three digits group thousands
+        {"1.500", Regola::prezzo().conDecimali(4), "1,5"}, // one dot alone is the decimal point
+        {"1.500.000", Regola::importo(), "1500000"},       // two group thousands
         {"12.345.678,90", Regola::importo(), "12345678,9"},
-        {",5", Regola::prezzo(), "0,5"},
+        {"0,5", Regola::prezzo(), "0,5"},
         {"12,", Regola::prezzo(), "12"},
-        {"12,500", Regola::prezzo(), "12,5"},       // zeros after the decimals change nothing
+        {"12,50", Regola::prezzo(), "12,5"},
         {"-5", Regola::quantita().conSegno(), "-5"},
         {"-0", Regola::quantita().conSegno(), "0"},
         {"1234567", Regola::importo(), "1234567"},  // seven digits are a figure
@@ -96,6 +97,22 @@ TEST_F(LetturaCifre, FiguresRefusedWithTheirReason) {
         {"123.456.789.012.345.678", Regola::importo(), "massimo"},
         {"101", Regola::sconto(), "massimo"},
         {"0", Regola::quantita().senzaZero(), "zero"},
+        // Every decimal digit typed counts, zeros too: a thousand exercise books typed with the
+        // keypad's point are not one.
+        {"1.000", Regola::quantita().conDecimali(2), "più di 2 decimali"},
+        {"1,000", Regola::quantita().conDecimali(2), "più di 2 decimali"},
+        {"0,005", Regola::quantita().conDecimali(2), "più di 2 decimali"},
+        {"9999999,9999", Regola::quantita().conDecimali(2), "più di 2 decimali"},
+        {"1.500", Regola::quantita(), "non può avere decimali"},
+        {"2,0", Regola::numero(), "non può avere decimali"},
+        {"12,500", Regola::prezzo(), "più di 2 decimali"},
+        {"1,55", Regola::percentuale().conDecimali(1), "più di un decimale"},
+        {"1,5e2", Regola::prezzo(), "non è un numero"},
+        {"1E5", Regola::quantita(), "non è un numero"},
+        // A figure begins with a digit.
+        {",5", Regola::prezzo(), "manca la cifra prima della virgola"},
+        {".5", Regola::sconto().conDecimali(0), "manca la cifra prima della virgola"},
+        {"-,5", Regola::prezzo().conSegno(), "manca la cifra prima della virgola"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -104,6 +121,29 @@ TEST_F(LetturaCifre, FiguresRefusedWithTheirReason) {
         EXPECT_FALSE(l.vuota);
         EXPECT_TRUE(l.motivo.contains(s(c.motivo))) << l.motivo.toStdString();
     }
+}
+
+// What the window put into a box (a stored figure shown grouped or with all its decimals) is
+// read as the window wrote it, not as keys typed.
+TEST_F(LetturaCifre, WhatTheWindowShowsIsReadAsShown) {
+    struct Caso {
+        const char* testo;
+        Regola regola;
+        const char* valore;
+    } casi[] = {
+        {"1.500", Regola::quantita(), "1500"},
+        {"12,5000", Regola::prezzo(), "12,5"},
+        {",5", Regola::prezzo(), "0,5"},
+        {"1.234,50", Regola::importo(), "1234,5"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const Lettura l = leggeCifra(s(c.testo), c.regola, Fonte::Finestra);
+        ASSERT_TRUE(l.valore) << l.motivo.toStdString();
+        EXPECT_EQ(*l.valore, Currency::parse(s(c.valore)));
+    }
+    // Too many decimals that are not zeros are refused either way.
+    EXPECT_FALSE(leggeCifra(s("12,3457"), Regola::prezzo(), Fonte::Finestra).valore);
 }
 
 // One test says what a scanned code is, for a run typed, a paste and a box read alike: every

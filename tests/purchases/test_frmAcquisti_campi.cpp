@@ -540,7 +540,7 @@ TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueSho
         const char *prima, *digitato, *dopo, *svuotato;
     };
     const Caso casi[] = {
-        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1 ", "0"},     {f->txtpre, "3", "1,2,3", "1,2,3", ""},
+        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1,", "0"},     {f->txtpre, "3", "1,2,3", "1,2,3", ""},
         {f->txtmag, "4", "1.", "1,", ""},      {f->txtlis2, "9,00", "7.5", "7,5", ""},    {f->TXTRIC3, "30", "2", "2", ""},
     };
     for (const Caso& c : casi) {
@@ -638,13 +638,16 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     f->txtqua->clear();
     entra(f->txtpre);
     EXPECT_EQ(f->txtqua->text(), "0");
-    // The quantity's decimals complete: on to the price.
+    // The quantity's decimals typed, it keeps the focus: a digit more is the quantity's, never
+    // the price's.
     entra(f->txtqua);
     f->txtqua->clear();
-    digita(f->txtqua, QStringLiteral("2,5"));
+    digita(f->txtqua, QStringLiteral("2,50"));
     EXPECT_EQ(fuoco(), f->txtqua);
-    digita(f->txtqua, QStringLiteral("0"));
-    EXPECT_EQ(fuoco(), f->txtpre);
+    digita(f->txtqua, QStringLiteral("5"));
+    EXPECT_EQ(fuoco(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,505"));
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("2"));
     // A scanned EAN-8 is no figure, in the quantity nor in the price: refused, the figure stays.
     f->txtqua->setText(QStringLiteral("1"));
     f->txtpre->setText(QStringLiteral("12"));
@@ -657,6 +660,18 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
         dlg->expectAllAnswered();
         EXPECT_EQ(c->text(), prima) << c->objectName().toStdString();
         EXPECT_EQ(fuoco(), c);
+    }
+    // Nor in a discount, one code after another typed over the figure selected: the figure stays.
+    f->TXTSCO1->setText(QStringLiteral("2"));
+    for (const char* codice : {"12345678", "8001234567890"}) {
+        entra(f->TXTSCO1);
+        f->TXTSCO1->selectAll();
+        digita(f->TXTSCO1, QLatin1String(codice));
+        EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        QTest::keyClick(f->TXTSCO1, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
     }
     // Not a number: said, and the cursor goes back.
     entra(f->txtqua);

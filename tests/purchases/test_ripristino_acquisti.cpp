@@ -244,7 +244,7 @@ TEST_F(RipristinoAcquistoTest, ABusyArchiveRefusesTheRowWhole) {
     const QString stato = istantanea();
     db().setBusyTimeout(50);
     db::DatabasePtr altra = altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
-    dlg->expectMsgBox(QStringLiteral("riga non registrata (L'archivio è occupato"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Riga non registrata (L'archivio è occupato"), dialogs::vbOK);
     RigaAcquisto r = rigaDi("LIB2", "5", "8", "0", "4");
     const TotaliAcquisto totPrima = tot;
     EXPECT_FALSE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);

@@ -297,8 +297,8 @@ TEST_F(ArchivioAcquisizioni, RefusedAcquisitionsWriteNothing) {
         const char* focus;
     } casi[] = {
         {"6", "10", "Attenzione: Quantità superiore a quella da acquisire (5).", 0, "TXTQUA"},
-        {"-1", "10", "Attenzione: Valore errato.", 0, "TXTQUA"},
-        {"0", "10", "Attenzione: Valore errato.", 0, "TXTQUA"},
+        {"-1", "10", "Attenzione: Valore errato.\nIl valore \"-1\" di Quantità non può essere negativo.", 0, "TXTQUA"},
+        {"0", "10", "Attenzione: Valore errato.\nIl valore \"0\" di Quantità non può essere zero.", 0, "TXTQUA"},
         {"due", "10", "", 0, "TXTQUA"},
         {"2", "x", "", 0, "txtpre"},
         {"2", "0", "Attenzione: Procedere con il carico di magazzino a prezzo 0 ? ", dialogs::vbNo, "txtpre"},

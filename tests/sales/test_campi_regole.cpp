@@ -65,20 +65,6 @@ TEST(CampiRegole, TheTypedRowTotalNeverOverflows) {
     }
 }
 
-TEST(CampiRegole, AQuantityIsCompleteAtTheDecimalsOfTheCompanysPattern) {
-    struct Caso {
-        const char* testo;
-        const char* formato;
-        bool completa;
-    } casi[] = {
-        {"2,5", "0.00", false}, {"2,50", "0.00", true}, {" 2,50 ", "0.00", true}, {"2", "0.00", false},
-        {"2,500", "0.0000", false}, {"2,5000", "0.0000", true}, {"2,50", "0", false}, {"2,5000", "0", false},
-    };
-    for (const Caso& k : casi)
-        EXPECT_EQ(quantitaCompleta(QString::fromLatin1(k.testo), QString::fromLatin1(k.formato)), k.completa)
-            << k.testo << " " << k.formato;
-}
-
 TEST(CampiRegole, LastFiscalNumberAmountTakenOverColourAndPaddedVariant) {
     EXPECT_EQ(ultimoNumeroFiscale(QStringLiteral("501"), QStringLiteral("3"), QStringLiteral("10")), QStringLiteral("530"));
     EXPECT_EQ(ultimoNumeroFiscale(QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("10")), QStringLiteral("109"));

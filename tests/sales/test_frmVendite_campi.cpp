@@ -350,16 +350,23 @@ protected:
     }
 };
 
-TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) {
+TEST_F(CampiRiga, TheQuantityKeepsTheFocusWhileTypedAndNeverTakesABarcode) {
     frmVendite* f = riga();
+    // Its decimals typed, the quantity keeps the focus: a digit more is the quantity's ("0,005" is
+    // refused, its 5 never the price).
     f->txtqua->clear();
     entra(f->txtqua);
-    digita(f->txtqua, QStringLiteral("2,5"));
+    digita(f->txtqua, QStringLiteral("0,00"));
     EXPECT_TRUE(f->txtqua->hasFocus());
-    QTest::keyClick(f->txtqua, Qt::Key_0);
-    EXPECT_TRUE(f->txtpre->hasFocus());
+    QTest::keyClick(f->txtqua, Qt::Key_5);
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("0,005"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato.\nIl valore \"0,005\" di"), dialogs::vbOK);
+    entra(f->txtpre);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f->txtqua->hasFocus());
     // A second comma is no longer dropped in silence ("1,2,3" was taken as 1,23): "2,5," is
-    // complete and moves on, and the quantity is refused with the window's words.
+    // refused with the window's words.
     f->txtqua->clear();
     entra(f->txtqua);
     digita(f->txtqua, QStringLiteral("2,5"));
@@ -414,24 +421,31 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     EXPECT_EQ(tasto(f, 10), QStringLiteral("F1&0 Aggiorna prezzo"));
     QTest::keyClick(f->txtpre, Qt::Key_Return);
     EXPECT_TRUE(f->TXTSCO1->hasFocus());
-    // Discounts: the first takes a comma, the others a blank.
+    // Discounts: the first takes decimals, the others whole figures only.
     f->TXTSCO1->clear();
     digita(f->TXTSCO1, QStringLiteral("5.5"));
     EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("5,5"));
     QTest::keyClick(f->TXTSCO1, Qt::Key_Return);
     EXPECT_TRUE(f->TXTSCO2->hasFocus());
-    f->TXTSCO2->clear();
-    digita(f->TXTSCO2, QStringLiteral("5,5"));
-    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5 5"));
-    // "5 5" is no figure: refused when the discount is left, which keeps what it held.
-    dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"5 5\""), dialogs::vbOK);
-    entra(f->TXTSCO3);
-    dlg->expectAllAnswered();
-    EXPECT_NE(f->TXTSCO2->text(), QStringLiteral("5 5"));
+    // A comma or a full stop in a whole discount is shown as typed and refused when the discount
+    // is left, which keeps what it held: "5,5" is never 55, nor ".5" 5.
+    for (const char* t : {"5,5", "5.5", ".5"}) {
+        SCOPED_TRACE(t);
+        f->TXTSCO2->setText(QStringLiteral("3"));
+        f->TXTSCO2->setFocus();
+        f->TXTSCO2->selectAll();
+        digita(f->TXTSCO2, QString::fromLatin1(t));
+        EXPECT_EQ(f->TXTSCO2->text(), QString::fromLatin1(t).replace(QLatin1Char('.'), QLatin1Char(',')));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"") + f->TXTSCO2->text() + QStringLiteral("\" di Sconto 2"),
+                          dialogs::vbOK);
+        entra(f->TXTSCO3);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("3"));
+    }
     f->TXTSCO2->clear();
     digita(f->TXTSCO2, QStringLiteral("5."));
     entra(f->TXTSCO3);
-    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // the blank of the whole discounts: 5
+    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // a comma with no decimals after it: 5
     // Parcels of pieces are the quantity too, whatever the case of the unit.
     struct Caso {
         const char* um;

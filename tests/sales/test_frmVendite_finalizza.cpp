@@ -242,10 +242,13 @@ protected:
 
 TEST_F(NotaCredito, EmptyOrNonDigitNumbersWriteNothing) {
     frmVendite* f = apre();
-    for (const char* n : {"", "0"}) {
-        f->txtPnumfat->setText(QLatin1String(n));
-        EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
-    }
+    // An emptied number is asked for; "0" gives none without a word.
+    f->txtPnumfat->setText(QString());
+    dlg->expectMsgBox(QStringLiteral("è vuota: inserire il valore"), dialogs::vbOK);
+    EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    dlg->expectAllAnswered();
+    f->txtPnumfat->setText(QStringLiteral("0"));
+    EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
     f->txtPnumfat->setText(QStringLiteral("5b"));
     dlg->expectMsgBox(QStringLiteral("solo cifre"), dialogs::vbOK);
     EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));

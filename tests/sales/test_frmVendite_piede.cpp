@@ -230,9 +230,17 @@ TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(), QDate(2024, 3, 20));
     f.ESEGUEtastoF5();
     EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
-    // A date emptied before F4 is the window's date too.
+    // A date emptied before F4 is asked for: the invoice is neither numbered nor saved without it.
     f.txtPdatafat->clear();
     f.txtPnumfat->setText(QStringLiteral("1"));
+    dlg->expectMsgBox(QStringLiteral("\"Data fattura\" è vuota: inserire la data."), dialogs::vbOK);
+    f.ESEGUEtastoF4();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString().isEmpty());
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).isNull());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+    // Given again, it numbers the invoice.
+    f.txtPdatafat->setText(QStringLiteral("20/03/24"));
     f.ESEGUEtastoF4();
     EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(),

@@ -514,7 +514,7 @@ TEST_F(ContabilitaVenditaTest, ARowRefusedByABusyArchiveIsToldAndWritesNothing) 
     r.Txtiva = QStringLiteral("4");
     r.txtCODcli = QStringLiteral("ROSSI");
     StatoRighe s;
-    dlg->expectMsgBox(QStringLiteral("Attenzione: riga non registrata (L'archivio è occupato da un'altra postazione: "
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Riga non registrata (L'archivio è occupato da un'altra postazione: "
                                      "riprovare fra qualche istante.)."),
                       dialogs::vbOK);
     EXPECT_FALSE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
@@ -544,7 +544,7 @@ TEST_F(ContabilitaVenditaTest, ACollectionWaitsOutAShortHoldAndRefusesALastingOn
     const int righe = movimenti(d.operazione).size();
 
     db::DatabasePtr altra = altraPostazione();
-    dlg->expectMsgBox(QStringLiteral("Attenzione: pagamento non registrato (L'archivio è occupato da un'altra "
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Pagamento non registrato (L'archivio è occupato da un'altra "
                                      "postazione: riprovare fra qualche istante.)."),
                       dialogs::vbOK);
     EXPECT_FALSE(REGISTRApagamento(db(), d, p).registrato);

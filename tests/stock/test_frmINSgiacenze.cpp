@@ -313,7 +313,8 @@ TEST_F(FinestraGiacenze, F9RefusesAQuantityThatIsNoNumberOrHasMoreDecimalsThanKe
         const char* digitato;   // by the keys, a full stop becoming the comma
         const char* messaggio;
     } casi[] = {
-        {"0", "1.000.000", "Attenzione: il valore \"1,000,000\" di Variazione +- non è un numero."},
+        // The full stop is the decimal comma: a thousand typed "1.000" are not taken for one.
+        {"0", "1.000", "Attenzione: il valore \"1,000\" di Variazione +- non può avere decimali."},
         {"0", "2.5", "Attenzione: il valore \"2,5\" di Variazione +- non può avere decimali."},
         {"0.00", "", "Attenzione: Valore errato."},
         {"0.00", "-", "Attenzione: il valore \"-\" di Variazione +- non è un numero."},
