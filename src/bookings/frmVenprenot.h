@@ -25,6 +25,7 @@
 // What needs no window lives in the bookings modules (prenot_*.h), in the sale postings it shares
 // with the counter window (posting/vendita_aperta.h, riga_vendita.h ...) and in the posting core.
 #include "bookings/frmVenprenot_stato.h"
+#include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_vociliste.h"
 #include "platform/forms.h"
@@ -243,6 +244,10 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_; // what entering and leaving each field does
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The header boxes: what the header save reads from each, its rule, what a new operation
+    // shows in it.
+    void dichiaraTestata();
+    forms::LegameDocumento<DatiTestata> legameTestata_;
     // The key bars of the table, in its order (frmVenprenot_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraOperazione, kBarraSalva, kBarraInput, kBarraPagamenti, kBarraUsato, kBarraAdozioni };
     int barra_ = kBarraRicerca;

@@ -654,7 +654,7 @@ void frmVenprenot::collegaCampiTestata() {
                           return false;
                       })}});
 
-    campi_->dichiara({TXTIMPBUO, {}, {}, caselle::Regola::importo()});
+    dichiaraTestata(); // the voucher's amount is a figure
     campoProprio(TXTIMPBUO, {}, [this] {
                      if (TXTIMPBUO->text().isEmpty())
                          TXTIMPBUO->setText(s("0"));

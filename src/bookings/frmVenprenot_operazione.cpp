@@ -176,8 +176,6 @@ void frmVenprenot::CHIUDEoperazione() {
     AZZERAimportiold();
     st.OPERAZIONEimportata = false;
     st.TOTALEparziale = Currency();
-    Txtemail->clear();
-    txtdescedole->clear();
     txtvalce->setText(s("0"));
     TXTpIMP->clear();
     chkchiudi->setChecked(false);
@@ -197,17 +195,15 @@ void frmVenprenot::CHIUDEoperazione() {
     st.OPERAZIONEnuova = false;
     st.ULTIMAriga = 0;
     st.RIGAcontabile = 0;
-    txtnumbuo->clear();
-    txtdatconsbuo->setText(s("  /  /    "));
     for (QLineEdit* e : {txtartp, txtartv, txtuspre, txtusven, txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalven,
                          txtusvalcondep, txtusvalacq, TXTTOTCRE, TXTTOTDEB})
         e->clear();
     txtusvalpre->setText(s("0"));
     for (QLineEdit* e : {TXTDIF, TXTTOTOPE, txttotrig, Txttotpar, txtPdiff})
         e->setText(s("0"));
-    for (QLineEdit* e : {TXTTESTricerca, Txtdescriz, TXTind, TXTSCU, txtsezione, txtcla, txtpariva, txtbuocon, txtcedcon,
-                         txtnumced, TXTIMPBUO, TXTCAP, txtcitta, TXTPROV, TXTTELefono, txtcodfisc, TXTOPECON, txtCODcli,
-                         txtfidelity1, txtfidelity2, TXTDATOPE, TXTTOTPARPRE})
+    TXTTESTricerca->clear();
+    legameTestata_.nuovoDocumento();
+    for (QLineEdit* e : {txtcodfisc, TXTOPECON, txtCODcli, TXTDATOPE, TXTTOTPARPRE})
         e->clear();
     txtnote->clear();
     COrpo->setRowCount(0);
@@ -432,31 +428,43 @@ void frmVenprenot::AGGIORNAsaldo() {
                              {diff > Currency() ? s("A") : s("C"), numeroMostrato()});
 }
 
+// Each header box once: the member of the header save it fills and its rule; a new operation
+// shows them empty (in this order: a class emptied starts voucher and coupons afresh before they
+// are emptied too), the voucher's date as an empty date.
+void frmVenprenot::dichiaraTestata() {
+    using D = DatiTestata;
+    legameTestata_.casella({.casella = Txtdescriz, .membro = &D::nome})
+        .casella({.casella = TXTind, .membro = &D::via})
+        .casella({.casella = TXTSCU})
+        .casella({.casella = txtsezione, .membro = &D::sezione})
+        .casella({.casella = txtcla, .membro = &D::classe})
+        .casella({.casella = txtpariva, .membro = &D::documento})
+        .casella({.casella = txtbuocon, .membro = &D::buonoConsegnato})
+        .casella({.casella = txtcedcon, .membro = &D::cedoleConsegnate})
+        .casella({.casella = txtnumced, .membro = &D::cedole})
+        .casella({.casella = TXTIMPBUO, .membro = &D::importoBuono, .regola = caselle::Regola::importo()})
+        .casella({.casella = TXTCAP, .membro = &D::cap})
+        .casella({.casella = txtcitta, .membro = &D::citta})
+        .casella({.casella = TXTPROV, .membro = &D::prov})
+        .casella({.casella = TXTTELefono, .membro = &D::telefono})
+        .casella({.casella = txtfidelity1, .membro = &D::fidelity1})
+        .casella({.casella = txtfidelity2, .membro = &D::fidelity2})
+        .casella({.casella = Txtemail, .membro = &D::email})
+        .casella({.casella = txtdescedole, .membro = &D::descrizioneCedole})
+        .casella({.casella = txtnumbuo, .membro = &D::numeroBuono})
+        .casella({.casella = txtdatconsbuo, .membro = &D::dataBuono, .nuovo = s("  /  /    ")})
+        // The school as its code, whether picked from the list or typed.
+        .valore<QString>(&D::scuola, [this] {
+            QString scuola = TXTSCU->text();
+            return scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
+        });
+    legameTestata_.dichiaraRegole(campi_.get());
+}
+
 void frmVenprenot::SALVAtestata() {
     if (!testataAperta_)
         return;
-    DatiTestata d;
-    d.nome = Txtdescriz->text();
-    d.via = TXTind->text();
-    d.citta = txtcitta->text();
-    d.cap = TXTCAP->text();
-    d.prov = TXTPROV->text();
-    d.documento = txtpariva->text();
-    d.telefono = TXTTELefono->text();
-    d.email = Txtemail->text();
-    QString scuola = TXTSCU->text();
-    d.scuola = scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
-    d.classe = txtcla->text();
-    d.sezione = txtsezione->text();
-    d.importoBuono = TXTIMPBUO->text();
-    d.numeroBuono = txtnumbuo->text();
-    d.dataBuono = txtdatconsbuo->text();
-    d.buonoConsegnato = txtbuocon->text();
-    d.cedole = txtnumced->text();
-    d.cedoleConsegnate = txtcedcon->text();
-    d.descrizioneCedole = txtdescedole->text();
-    d.fidelity1 = txtfidelity1->text();
-    d.fidelity2 = txtfidelity2->text();
+    const DatiTestata d = legameTestata_.leggi();
     try {
         bookings::SALVAtestata(*ctx().DBazienda, numeroMostrato(), d, ctx().DATAlavoro);
     } catch (const JetError& e) {

@@ -328,6 +328,10 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The customer boxes of the header: what the occasional customer's save reads from each and
+    // what a new sale shows in it.
+    void dichiaraCliente();
+    forms::LegameDocumento<DatiCliente> legameCliente_;
     Barra barra_ = Barra::Ricerca;
     int tabCorrente_ = 0;
     bool caricamentoArticolo_ = false;

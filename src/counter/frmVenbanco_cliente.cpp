@@ -71,17 +71,22 @@ QList<int> frmVenbanco::righeLista() const {
     return righe;
 }
 
-DatiCliente frmVenbanco::datiCliente() const {
-    DatiCliente d;
-    d.Txtdescriz = Txtdescriz->text();
-    d.TXTVIA = txtvia->text();
-    d.Txtcitta = txtcitta->text();
-    d.TXTCAP = TXTCAP->text();
-    d.Txtpiva = Txtpiva->text();
-    d.TXTTELefono = TXTTELefono->text();
-    d.txtemail = Txtemail->text();
-    return d;
+// In the order a new sale empties them; the province and the tax code are emptied with them but
+// not saved here. The e-mail box keeps the last customer's address for the next sale.
+void frmVenbanco::dichiaraCliente() {
+    using D = DatiCliente;
+    legameCliente_.casella({.casella = Txtdescriz, .membro = &D::Txtdescriz})
+        .casella({.casella = txtvia, .membro = &D::TXTVIA})
+        .casella({.casella = TXTCAP, .membro = &D::TXTCAP})
+        .casella({.casella = txtcitta, .membro = &D::Txtcitta})
+        .casella({.casella = TXTPROV})
+        .casella({.casella = txtcodfisc})
+        .casella({.casella = Txtpiva, .membro = &D::Txtpiva})
+        .casella({.casella = TXTTELefono, .membro = &D::TXTTELefono})
+        .valore<QString>(&D::txtemail, [this] { return Txtemail->text(); });
 }
+
+DatiCliente frmVenbanco::datiCliente() const { return legameCliente_.leggi(); }
 
 bool frmVenbanco::mostraSceltaCliente() {
     // The shared customer picker, when this program has it; it leaves its answer in the

@@ -174,6 +174,7 @@ void frmVenbanco::creaControlli() {
         w->installEventFilter(this);
     dichiaraCampi();
     dichiaraRiga();
+    dichiaraCliente();
 }
 
 bool frmVenbanco::focusNextPrevChild(bool next) {

@@ -397,9 +397,10 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     // The e-mail field keeps the last customer's address.
     for (QLineEdit* e : {txtvepa, txtpagato, txtresto, TXTGRUSCO, TXTTOTPARPRE, txtartp, txtartv, txtuspre, txtusven,
                          txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalpre, txtusvalven, txtusvalcondep,
-                         txtusvalacq, TXTTOTDEB, TXTTOTCRE, txtCODcli, Txtdescriz, txtvia, TXTCAP, txtcitta, TXTPROV,
-                         txtcodfisc, Txtpiva, TXTTELefono, TXTfax, txtNfat, txtDfat, TXTTESTricerca, TXTNUMOPE,
-                         TXTDATOPE, TXTOPECON})
+                         txtusvalacq, TXTTOTDEB, TXTTOTCRE, txtCODcli})
+        e->clear();
+    legameCliente_.nuovoDocumento();
+    for (QLineEdit* e : {TXTfax, txtNfat, txtDfat, TXTTESTricerca, TXTNUMOPE, TXTDATOPE, TXTOPECON})
         e->clear();
     for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI, TXTDIF, TXTTOTOPE, txttotrig})
         e->setText(s("0"));

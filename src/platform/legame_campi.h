@@ -11,7 +11,12 @@
 // A figure member is read from its box once, here, by the reader the window gives (the
 // engine's, posting::cifraCampo), and goes back by the writer it gives, only into a box that is
 // empty or holds another figure.
+//
+// A document's header and foot boxes are bound the same way to the data its save reads
+// (`LegameDocumento`), each box declared once with its figure or date rule, what a new document
+// shows in it and what it shows of the stored document.
 #include "platform/casella_numerica.h"
+#include "platform/forms.h"
 #include "platform/vb.h"
 
 #include <QCheckBox>
@@ -23,6 +28,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -145,6 +151,108 @@ private:
     bool seleziona_ = false;
     vb::Currency (*leggiCifra_)(const QString&) = nullptr;
     QString (*mostraCifra_)(vb::Currency) = nullptr;
+};
+
+// The header and foot boxes of a document window and the data its save reads (sales::DatiPiede,
+// purchases::RiepilogoAcquisto): one declaration per box, after which the window reads the
+// document's data, puts back what the save made of it, shows the stored document and makes the
+// boxes ready for a new document each by one call. A box declared without a member is one the
+// window only shows and resets (a total); a member the window fills from its state is a `valore`.
+template <class D>
+class LegameDocumento {
+public:
+    struct Casella {
+        QLineEdit* casella;
+        QString D::* membro = nullptr;          // what the save reads from it; none: shown only
+        std::optional<caselle::Regola> regola = {};
+        QString nuovo = {};                     // what a new document shows in it
+        bool torna = false;                     // the save's text for it goes back into it
+        std::function<QString()> mostra = {};   // what it shows of the stored document
+    };
+
+    LegameDocumento& casella(Casella c) {
+        Q_ASSERT(c.casella);
+        caselle_.push_back(std::move(c));
+        return *this;
+    }
+    // A check box to a yes/no member, and whether a new document has it ticked.
+    LegameDocumento& spunta(QCheckBox* c, bool D::* m, bool nuovo = false) {
+        spunte_.push_back({c, m, nuovo});
+        return *this;
+    }
+    // A list to a text member: the entry shown.
+    LegameDocumento& voce(QComboBox* c, QString D::* m) {
+        altri_.push_back([c, m](D& d) { d.*m = c->currentText(); });
+        return *this;
+    }
+    // A member the window fills from a box of another kind or from its state.
+    template <class T>
+    LegameDocumento& valore(T D::* m, std::function<T()> leggi) {
+        altri_.push_back([m, leggi = std::move(leggi)](D& d) { d.*m = leggi(); });
+        return *this;
+    }
+
+    // The boxes' rules, into the window's field table (nullptr: onto the boxes, for a window
+    // without one). Once, where the window declares its fields.
+    void dichiaraRegole(Campi* campi) const {
+        for (const Casella& c : caselle_) {
+            if (!c.regola)
+                continue;
+            if (campi)
+                campi->dichiara({c.casella, {}, {}, *c.regola});
+            else
+                caselle::dichiara(c.casella, *c.regola);
+        }
+    }
+    // The data the boxes hold now.
+    D leggi() const {
+        D d;
+        for (const Casella& c : caselle_)
+            if (c.membro)
+                d.*(c.membro) = c.casella->text();
+        for (const Spunta& s : spunte_)
+            d.*(s.membro) = s.spunta->isChecked();
+        for (const auto& a : altri_)
+            a(d);
+        return d;
+    }
+    // What the save made of the `torna` members (a text that is no figure saved as 0), back
+    // into their boxes.
+    void rimetti(const D& d) const {
+        for (const Casella& c : caselle_)
+            if (c.torna && c.membro)
+                c.casella->setText(d.*(c.membro));
+    }
+    // The stored document in the boxes that show it, in the order declared.
+    void mostra() const {
+        for (const Casella& c : caselle_)
+            if (c.mostra)
+                c.casella->setText(c.mostra());
+    }
+    // Every box and check box as a new document has it.
+    void nuovoDocumento() const {
+        for (const Casella& c : caselle_)
+            c.casella->setText(c.nuovo);
+        for (const Spunta& s : spunte_)
+            s.spunta->setChecked(s.nuovo);
+    }
+    // The boxes declared, in the order declared.
+    std::vector<QLineEdit*> caselle() const {
+        std::vector<QLineEdit*> v;
+        for (const Casella& c : caselle_)
+            v.push_back(c.casella);
+        return v;
+    }
+
+private:
+    struct Spunta {
+        QCheckBox* spunta;
+        bool D::* membro;
+        bool nuovo;
+    };
+    std::vector<Casella> caselle_;
+    std::vector<Spunta> spunte_;
+    std::vector<std::function<void(D&)>> altri_;
 };
 
 // The texts a typing rule completed back into their boxes, where they differ (selected, so the

@@ -34,6 +34,7 @@
 #include "purchases/frmAcquisti_stato.h"
 #include "purchases/operazione_acquisto.h"
 #include "purchases/numeri_acquisto.h"
+#include "purchases/riepilogo_acquisto.h"
 #include "ui_frmAcquisti.h"
 
 #include <QDate>
@@ -200,6 +201,10 @@ public:
     RigaAcquisto rigaDalPannello() const;
     void dichiaraRiga(); // the row binding: which field fills which member of the row
     forms::LegameRiga<RigaAcquisto> legameRiga_;
+    // The header and foot boxes: what the summary save reads from each, its rule, what a new
+    // operation and the stored one show in it.
+    void dichiaraDocumento();
+    forms::LegameDocumento<RiepilogoAcquisto> legameDocumento_;
     void mostraTotali();
     // The running figures of the rows page taken from the header as stored, and shown.
     void totaliDallaTestata();

@@ -45,12 +45,11 @@ void frmAcquisti::collegaCampiDocumento() {
                       caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data fattura non valida."))});
     campi_->dichiara({txtDddt, {}, {},
                       caselle::Regola::data().conAnnoCorto().conMessaggio(QStringLiteral("Attenzione: Data ddt non valida."))});
-    for (QLineEdit* c : {txtdataord, TXTDATAINITRA, txtdatapag, txtdataass})
+    // The foot's figures and dates are declared with the boxes of the document.
+    dichiaraDocumento();
+    for (QLineEdit* c : {txtdatapag, txtdataass})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
     campi_->dichiara({TXTDATArichi, {}, {}, caselle::Regola::data().conAnnoCorto()});
-    // The supplier's document's own dates on the foot: a year other than the working one is asked about.
-    for (QLineEdit* c : {txtPdatafat, txtPdataddt})
-        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto().delDocumento()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().conAnnoCorto().senzaAnnoDiLavoro()});
     for (QLineEdit* c : {txtdatapro, txtdatasca})
         campi_->dichiara({c, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
@@ -138,7 +137,6 @@ void frmAcquisti::collegaCampiDocumento() {
     }
     // The CONAI amount: figures only. A change is stored like the other figures of the
     // footer (unsaved until F4), or it would be lost on leaving the page.
-    campi_->dichiara({txtconai, {}, {}, caselle::Regola::importo()});
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);
@@ -193,7 +191,6 @@ void frmAcquisti::collegaCampiDocumento() {
     // Footer discount and expenses: figures only; F4 saves the footer, recomputing the
     // totals when it comes from the discount.
     for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese}) {
-        campi_->dichiara({c, {}, {}, c == txtPsco ? caselle::Regola::sconto().conSegno() : caselle::Regola::importo()});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);

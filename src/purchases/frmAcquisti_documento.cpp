@@ -20,13 +20,11 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
                                         TI_PO);
     for (QLineEdit* e : {txtNfat, txtDfat, txtNddt, txtDddt, txtCODcli, txtnome, txtvia, txtcitta, txtcap, txtpiva, txtcf, txttel,
                          txtemail, TXTDIF, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,
-                         txtartoval, txtPnumfat, txtPdatafat, txtPfatsez, txtPnumddt, txtPdataddt, txtPddtsez, TXTPESO,
-                         TXTCOLLI, TXTDESCOLLI, txtPsco, txtconai, TXTTOTPIEDE, txtspetra, txtspeese, txtspeimp, txtnumord,
-                         txtdataord, txtPdiff, TXTDATAINITRA, txtoraINITRA, TXTpIMP, txtdesope, txtdatapag,
-                         txtAdiff, TXTTOTOPE, TXTTOTPARPRE, TXTTOTQUA, TXTTESTricerca})
+                         txtartoval, TXTpIMP, txtdesope, txtdatapag, txtAdiff, TXTTOTOPE, TXTTOTPARPRE, TXTTOTQUA,
+                         TXTTESTricerca})
         e->clear();
+    legameDocumento_.nuovoDocumento();
     txtoggetto->clear();
-    txtdafatturare->setChecked(false);
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     RStesta.reset();

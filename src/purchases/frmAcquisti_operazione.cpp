@@ -59,13 +59,17 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-// A stored date into its box, as the box's rule shows it; `vuota` where there is none.
-void mostraData(QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
+// A stored date as its box's rule shows it; `vuota` where there is none.
+QString testoData(const QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    if (d.isValid())
-        caselle::mostra(casella, d);
-    else
-        casella->setText(vuota);
+    if (!d.isValid())
+        return vuota;
+    const caselle::Regola* regola = caselle::regola(casella);
+    return regola ? caselle::testoData(d, *regola) : vb::dateText(d);
+}
+
+void mostraData(QLineEdit* casella, const db::Recordset& r, const char* n, const QString& vuota) {
+    casella->setText(testoData(casella, r, n, vuota));
 }
 
 } // namespace
@@ -245,6 +249,63 @@ void frmAcquisti::totaliDallaTestata() {
 
 // --- header ---------------------------------------------------------------------------------------
 
+// Each box once: the member of the summary save it fills (the figures it stores as 0 when they
+// are no figure going back), its figure or date rule and what it shows of the stored header;
+// a new operation shows them all empty.
+void frmAcquisti::dichiaraDocumento() {
+    using P = RiepilogoAcquisto;
+    using caselle::Regola;
+    auto cifra = [this](const char* colonna) { return [this, colonna] { return comeMemorizzato(*RStesta, colonna); }; };
+    // Weight and parcels empty where none is stored.
+    auto cifraSeMemorizzata = [this](const char* colonna) {
+        return [this, colonna] {
+            return (*RStesta)[s(colonna)].isNull() ? QString() : comeMemorizzato(*RStesta, colonna);
+        };
+    };
+    auto testo = [this](const char* colonna) { return [this, colonna] { return campo(*RStesta, colonna); }; };
+    auto data = [this](const QLineEdit* c, const char* colonna) {
+        return [this, c, colonna] { return testoData(c, *RStesta, colonna, QString()); };
+    };
+    legameDocumento_.casella({txtspetra, &P::txtspetra, Regola::importo(), {}, true, cifra("SPESETRA")})
+        .casella({txtspeimp, &P::txtspeimp, Regola::importo(), {}, true, cifra("SPESEFAT")})
+        .casella({txtspeese, &P::txtspeese, Regola::importo(), {}, true, cifra("SPESEESE")})
+        .casella({txtconai, &P::txtconai, Regola::importo(), {}, true, cifra("TCONAI")})
+        .casella({txtPsco, &P::txtPsco, Regola::sconto().conSegno(), {}, true, cifra("SCONTO")})
+        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = data(TXTDATAINITRA, "DATATRASPORTO")})
+        .casella({.casella = txtoraINITRA, .mostra = testo("ORATRASPORTO")})
+        .casella({.casella = txtdataord, .regola = Regola::data(), .mostra = data(txtdataord, "DATAORD")})
+        .casella({.casella = txtnumord, .mostra = testo("NUMORD")})
+        .casella({.casella = TXTPESO, .membro = &P::TXTPESO, .torna = true, .mostra = cifraSeMemorizzata("PESO")})
+        .casella({.casella = TXTCOLLI, .membro = &P::TXTCOLLI, .torna = true, .mostra = cifraSeMemorizzata("TOTCOLLI")})
+        .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .mostra = testo("DESCOLLI")})
+        // The document's numbers (confirmed apart, the save reads them as the questions left
+        // them), their dates shown with two digits of the year, a year other than the working
+        // one asked about.
+        .casella({.casella = txtPnumfat})
+        .casella({.casella = txtPdatafat, .membro = &P::txtPdatafat, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPfatsez})
+        .casella({.casella = txtPnumddt})
+        .casella({.casella = txtPdataddt, .membro = &P::txtPdataddt, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPddtsez})
+        // The totals shown.
+        .casella({.casella = TXTTOTPIEDE})
+        .casella({.casella = txtPdiff})
+        .valore<QString>(&P::txtPfatsez, [this] { return txtPfatsez->text().trimmed(); })
+        .spunta(txtdafatturare, &P::txtdafatturare)
+        .voce(DESTInatario, &P::DESTInatario)
+        .voce(PAGAmento, &P::PAGAmento)
+        .voce(Banca, &P::Banca)
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
+        .voce(CAUsale, &P::CAUsale)
+        .voce(VETtore, &P::VETtore)
+        .voce(IVAforzata, &P::IVAforzata)
+        .voce(INSTallatore, &P::INSTallatore)
+        .voce(ASPetto, &P::ASPetto)
+        .voce(TRAsporto, &P::TRAsporto)
+        .valore<QString>(&P::txtoggetto, [this] { return txtoggetto->toPlainText(); });
+    legameDocumento_.dichiaraRegole(campi_.get());
+}
+
 void frmAcquisti::VISUALIZZAtestata() {
     if (!RStesta || RStesta->EOF_())
         return;
@@ -260,16 +321,8 @@ void frmAcquisti::VISUALIZZAtestata() {
     txtvalp->setText(dueDecimali(r, "TOTALEP"));
     txtvalv->setText(dueDecimali(r, "TOTALEL"));
     txtartoval->setText(dueDecimali(r, "TOTALEVU"));
-    txtspetra->setText(comeMemorizzato(r, "SPESETRA"));
-    txtspeimp->setText(comeMemorizzato(r, "SPESEFAT"));
-    txtspeese->setText(comeMemorizzato(r, "SPESEESE"));
-    txtconai->setText(comeMemorizzato(r, "TCONAI"));
-    txtPsco->setText(comeMemorizzato(r, "SCONTO"));
-    mostraData(TXTDATAINITRA, r, "DATATRASPORTO", QString());
-    txtoraINITRA->setText(campo(r, "ORATRASPORTO"));
+    legameDocumento_.mostra();
     TXTTOTPIEDE->setText(txtvalv->text());
-    mostraData(txtdataord, r, "DATAORD", QString());
-    txtnumord->setText(campo(r, "NUMORD"));
     if (!st.NUOVAoperazione) {
         auto voce = [&](QComboBox* k, const char* f, const char* tipo) {
             k->setCurrentText(lookup::CARICAdescrALT(campo(r, f), QLatin1String(tipo), false, false, false));
@@ -292,9 +345,6 @@ void frmAcquisti::VISUALIZZAtestata() {
     }
     const QString fatt = campo(r, "TESTFATT").toUpper();
     txtdafatturare->setChecked(!fatt.isEmpty() && fatt != QLatin1String("N"));
-    TXTPESO->setText(r[s("PESO")].isNull() ? QString() : comeMemorizzato(r, "PESO"));
-    TXTCOLLI->setText(r[s("TOTCOLLI")].isNull() ? QString() : comeMemorizzato(r, "TOTCOLLI"));
-    TXTDESCOLLI->setText(campo(r, "DESCOLLI"));
     if (txtCODcli->text().trimmed().isEmpty())
         txtCODcli->setText(s("GEN"));
     txtoggetto->setPlainText(campo(r, "DESTLIBERA"));

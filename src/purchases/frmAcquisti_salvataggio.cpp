@@ -74,32 +74,9 @@ void frmAcquisti::SALVAdocumento(bool&) {
         txtPnumddt->setText(n.txtPnumddt);
     }
     mostraNumeri(n);
-    RiepilogoAcquisto r;
-    r.txtspetra = txtspetra->text();
-    r.txtspeimp = txtspeimp->text();
-    r.txtspeese = txtspeese->text();
-    r.txtconai = txtconai->text();
-    r.txtPsco = txtPsco->text();
-    r.TXTCOLLI = TXTCOLLI->text();
-    r.TXTPESO = TXTPESO->text();
-    r.TXTDESCOLLI = TXTDESCOLLI->text();
-    r.DESTInatario = DESTInatario->currentText();
-    r.PAGAmento = PAGAmento->currentText();
-    r.Banca = Banca->currentText();
-    r.TIPOTRAsporto = TIPOTRAsporto->currentText();
-    r.CAUsale = CAUsale->currentText();
-    r.VETtore = VETtore->currentText();
-    r.IVAforzata = IVAforzata->currentText();
-    r.INSTallatore = INSTallatore->currentText();
-    r.ASPetto = ASPetto->currentText();
-    r.TRAsporto = TRAsporto->currentText();
-    r.txtdafatturare = txtdafatturare->isChecked();
+    RiepilogoAcquisto r = legameDocumento_.leggi();
     r.txtPnumddt = n.txtPnumddt.trimmed();
-    r.txtPdataddt = txtPdataddt->text();
     r.txtPnumfat = n.txtPnumfat.trimmed();
-    r.txtPfatsez = txtPfatsez->text().trimmed();
-    r.txtPdatafat = txtPdatafat->text();
-    r.txtoggetto = txtoggetto->toPlainText();
     const QString numero = TXTTESTricerca->text().trimmed();
     const QString registrazione = registrazioneOperazione(*ctx().DBazienda, numero.toLongLong(), TI_PO);
     bool salvato = false;
@@ -110,10 +87,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Attenzione: piede non salvato (") + dettaglioErrore(e) + QStringLiteral(")."));
     }
-    txtconai->setText(r.txtconai);
-    for (auto [e, testo] : {std::pair{txtspetra, r.txtspetra}, {txtspeimp, r.txtspeimp}, {txtspeese, r.txtspeese},
-                            {txtPsco, r.txtPsco}, {TXTCOLLI, r.TXTCOLLI}, {TXTPESO, r.TXTPESO}})
-        e->setText(testo);
+    legameDocumento_.rimetti(r);
     if (!salvato)
         return;
     st.RIEPILOGOsalvato = true;

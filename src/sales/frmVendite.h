@@ -34,6 +34,7 @@
 #include "sales/documento_vendita.h"
 #include "sales/frmVendite_stato.h"
 #include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
 #include "ui_frmVendite.h"
 
 #include <QString>
@@ -340,6 +341,10 @@ private:
     std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does
     void dichiaraRiga();                   // the row binding: which field fills which member of the row
     forms::LegameRiga<RigaVendita> legameRiga_;
+    // The header and foot boxes: what the save reads from each, its rule, what a new document
+    // and the stored one show in it.
+    void dichiaraDocumento();
+    forms::LegameDocumento<DatiPiede> legameDocumento_;
     std::unique_ptr<forms::Tasti> tasti_;  // Esc and F1..F11 (frmVendite_tasti.cpp)
 };
 

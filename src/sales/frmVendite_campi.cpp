@@ -67,13 +67,10 @@ void frmVendite::collegaCampi() {
             return false;
         });
     }
-    // The dates: the foot's numbers' dates shown with two digits of the year as they are
-    // printed, a four-digit year typed taken too, a year other than the working one asked
-    // about; a lot's expiry any year.
-    for (QLineEdit* c : {TXTDATACONS, txtdataord, TXTDATAINITRA, txtdatapag, txtdataass, TXTDATASCONTRINO})
+    // The dates of the row and the payment (the document's own with its boxes, dichiaraDocumento);
+    // a lot's expiry any year.
+    for (QLineEdit* c : {TXTDATACONS, txtdatapag, txtdataass})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
-    for (QLineEdit* c : {txtPdatafat, txtPdataddt})
-        campi_->dichiara({c, {}, {}, caselle::Regola::data().conAnnoCorto().delDocumento()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO}) {
         onKeyDown(k, [this, k](QKeyEvent* e) {

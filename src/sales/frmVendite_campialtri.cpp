@@ -112,8 +112,7 @@ void frmVendite::collegaCampiAltri() {
         campo_GotFocus(TXTDATASCONTRINO);
     }});
 
-    // Packaging levy: a number, read when the document is saved.
-    campi_->dichiara({txtconai, {}, {}, caselle::Regola::importo()});
+    // Packaging levy: a number (dichiaraDocumento), read when the document is saved.
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);

@@ -115,8 +115,7 @@ void frmVendite::collegaCampiPiede() {
         const vb::Currency differenza = vb::Currency::fromDouble(vb::IsNumeric(txtAdiff->text()) ? vb::CDbl(txtAdiff->text()) : 0);
         txtPdiff->setText(vb::Format(differenza - posting::SCONTOpiede(venduto, percentuale), QStringLiteral("0.00")));
     });
-    // The figures of the foot: the discount and the payment's amount.
-    campi_->dichiara({txtPsco, {}, {}, caselle::Regola::sconto().conSegno()});
+    // The payment's amount is a figure (the discount's rule is the document's, dichiaraDocumento).
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
     onKeyDown(txtPsco, [this](QKeyEvent* e) {
         if (invio(e)) {

@@ -61,9 +61,8 @@ void frmVendite::collegaCampiTestata() {
             return tastoF(e);
         });
     }
-    // Expenses: amounts; F4 saves.
+    // Expenses: amounts (dichiaraDocumento); F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese}) {
-        campi_->dichiara({c, {}, {}, caselle::Regola::importo()});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);

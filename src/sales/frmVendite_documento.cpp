@@ -47,11 +47,7 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     txtdasta->setChecked(true);
     txtnote->clear();
     // The foot's figures start from 0 and the sections from 1, as a new document shows them.
-    for (QLineEdit* e : {TXTCOLLI, TXTDESCOLLI, TXTPESO, txtPtotale, txtspeese, txtspetra, txtspeimp, txtconai, txtPsco,
-                         TXTDIF, TXTTOTOPE, txttotrig})
-        e->setText(QStringLiteral("0"));
-    txtPddtsez->setText(QStringLiteral("1"));
-    txtPfatsez->setText(QStringLiteral("1"));
+    legameDocumento_.nuovoDocumento();
     // The numbering boxes as a closed document leaves them: the invoice section shut, the
     // others open (F5 on the foot opens the group of the window's program).
     for (QLineEdit* e : {txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt}) {

@@ -269,40 +269,10 @@ bool frmVendite::numerazioneInCorso() const {
 void frmVendite::SALVAdocumento(bool ricalcola) {
     if (!RStesta || RStesta->eof())
         return;
-    DatiPiede p;
-    p.txtspetra = txtspetra->text();
-    p.txtspeimp = txtspeimp->text();
-    p.txtspeese = txtspeese->text();
-    p.txtconai = txtconai->text();
-    p.txtPsco = txtPsco->text();
-    p.TXTCOLLI = TXTCOLLI->text();
-    p.TXTPESO = TXTPESO->text();
-    p.txtnumrichi = txtnumrichi->text();
-    p.txtoggetto = txtoggetto->text();
-    p.chkIVADIFFERITA = chkIVADIFFERITA->isChecked();
-    p.DESTInatario = DESTInatario->currentText();
-    p.PAGAmento = PAGAmento->currentText();
-    p.Banca = Banca->currentText();
-    p.TIPOTRAsporto = TIPOTRAsporto->currentText();
-    p.CAUSale = CAUsale->currentText();
-    p.VETtore = VETtore->currentText();
-    p.IVAforzata = IVAforzata->currentText();
-    p.INSTallatore = INSTallatore->currentText();
-    p.ASPetto = ASPetto->currentText();
-    p.CMBnote = CMBnote->currentText();
-    p.TRAsporto = TRAsporto->currentText();
-    p.TXTDATASCONTRINO = TXTDATASCONTRINO->text();
-    p.txtdataord = txtdataord->text();
-    p.txtnumord = txtnumord->text();
-    p.txtnumscontrino = txtnumscontrino->text();
-    p.TXTDESCOLLI = TXTDESCOLLI->text();
-    p.txtdafatturare = txtdafatturare->isChecked();
+    DatiPiede p = legameDocumento_.leggi();
     ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
     const EsitoSalva e = sales::SALVAdocumento(archivio(), documento(), p, ricalcola, st.RIGHEmodificabili, c);
-    for (auto [campo, testo] : {std::pair{txtspetra, p.txtspetra}, {txtspeimp, p.txtspeimp}, {txtspeese, p.txtspeese},
-                                {txtconai, p.txtconai}, {txtPsco, p.txtPsco}, {TXTCOLLI, p.TXTCOLLI}, {TXTPESO, p.TXTPESO},
-                                {txtnumrichi, p.txtnumrichi}})
-        campo->setText(testo);
+    legameDocumento_.rimetti(p);
     if (!e.salvato)
         return;
     st.DOCUMENTOsalvato = true;

@@ -56,6 +56,7 @@ frmVendite::frmVendite() : Form(kNome) {
     collega();
     collegaCampi();
     dichiaraRiga();
+    dichiaraDocumento();
 }
 
 frmVendite::~frmVendite() = default;

@@ -1,9 +1,10 @@
 // The header of the shown document on screen: summary counters, expenses, transport and order
 // data, the coded choices, the receipt, the invoicing mark, weight and parcels, notes and cards.
-// Reads only.
+// Reads only; beside it the one declaration of the header and foot boxes the save reads.
 #include "sales/frmVendite.h"
 
 #include "lookup/codici.h"
+#include "platform/casella_numerica.h"
 #include "posting/calcolo.h"
 #include "sales/apertura_documento.h"
 #include "util/module1.h"
@@ -29,6 +30,82 @@ QString testoData(const db::Recordset& r, const char* nome) {
 }
 } // namespace
 
+// Each box once: the member of the save's data it fills (the texts it stores as 0 when they are
+// no figure going back), its figure or date rule, what a new document shows in it (the figures
+// 0, the sections 1) and what it shows of the stored header.
+void frmVendite::dichiaraDocumento() {
+    using P = DatiPiede;
+    using caselle::Regola;
+    const QString zero = s("0");
+    auto cifraMemorizzata = [this, zero](const char* colonna) {
+        return [this, zero, colonna] { return numero(*RStesta, colonna, zero); };
+    };
+    auto testoMemorizzato = [this](const char* colonna) { return [this, colonna] { return testo(*RStesta, colonna); }; };
+    auto dataMemorizzata = [this](const char* colonna) { return [this, colonna] { return testoData(*RStesta, colonna); }; };
+    legameDocumento_
+        // A delivery note shows its free destination where the others show their object text.
+        .casella({.casella = txtoggetto,
+                  .membro = &P::txtoggetto,
+                  .mostra = [this] {
+                      return testo(*RStesta, PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? "DESTLIBERA" : "NOTEBUONOI");
+                  }})
+        .casella({txtspetra, &P::txtspetra, Regola::importo(), zero, true, cifraMemorizzata("SPESETRA")})
+        .casella({txtspeimp, &P::txtspeimp, Regola::importo(), zero, true, cifraMemorizzata("SPESEFAT")})
+        .casella({txtspeese, &P::txtspeese, Regola::importo(), zero, true, cifraMemorizzata("SPESEESE")})
+        .casella({txtconai, &P::txtconai, Regola::importo(), zero, true, cifraMemorizzata("TCONAI")})
+        .casella({txtPsco, &P::txtPsco, Regola::sconto().conSegno(), zero, true, cifraMemorizzata("SCONTO")})
+        .casella({.casella = txtnumrichi, .membro = &P::txtnumrichi, .torna = true, .mostra = testoMemorizzato("NUMRICSF")})
+        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = dataMemorizzata("DATAtrasporto")})
+        .casella({.casella = txtoraINITRA,
+                  .mostra = [this] {
+                      return campoDi(*RStesta, s("ORAtrasporto")).isNull() ? s("  :  ") : testo(*RStesta, "ORAtrasporto");
+                  }})
+        .casella({.casella = txtdataord, .membro = &P::txtdataord, .regola = Regola::data(), .mostra = dataMemorizzata("DATAORD")})
+        .casella({.casella = txtnumord, .membro = &P::txtnumord, .mostra = testoMemorizzato("NUMORD")})
+        .casella({.casella = TXTDATASCONTRINO,
+                  .membro = &P::TXTDATASCONTRINO,
+                  .regola = Regola::data(),
+                  .mostra = dataMemorizzata("DATASCONTRINO")})
+        .casella({.casella = txtnumscontrino, .membro = &P::txtnumscontrino, .mostra = testoMemorizzato("SCONTRINO")})
+        .casella({.casella = TXTPESO,
+                  .membro = &P::TXTPESO,
+                  .nuovo = zero,
+                  .torna = true,
+                  .mostra = [this] { return numero(*RStesta, "PESO", QString()); }})
+        .casella({.casella = TXTCOLLI,
+                  .membro = &P::TXTCOLLI,
+                  .nuovo = zero,
+                  .torna = true,
+                  .mostra = [this] { return numero(*RStesta, "TOTCOLLI", QString()); }})
+        .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .nuovo = zero, .mostra = testoMemorizzato("DESCOLLI")})
+        // The numbers of the document: their dates shown with two digits of the year as they are
+        // printed, a four-digit year typed taken too, a year other than the working one asked
+        // about; the sections start from 1.
+        .casella({.casella = txtPdatafat, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPdataddt, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPddtsez, .nuovo = s("1")})
+        .casella({.casella = txtPfatsez, .nuovo = s("1")})
+        // The totals shown.
+        .casella({.casella = txtPtotale, .nuovo = zero})
+        .casella({.casella = TXTDIF, .nuovo = zero})
+        .casella({.casella = TXTTOTOPE, .nuovo = zero})
+        .casella({.casella = txttotrig, .nuovo = zero})
+        .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA)
+        .spunta(txtdafatturare, &P::txtdafatturare)
+        .voce(DESTInatario, &P::DESTInatario)
+        .voce(PAGAmento, &P::PAGAmento)
+        .voce(Banca, &P::Banca)
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
+        .voce(CAUsale, &P::CAUSale)
+        .voce(VETtore, &P::VETtore)
+        .voce(IVAforzata, &P::IVAforzata)
+        .voce(INSTallatore, &P::INSTallatore)
+        .voce(ASPetto, &P::ASPetto)
+        .voce(CMBnote, &P::CMBnote)
+        .voce(TRAsporto, &P::TRAsporto);
+    legameDocumento_.dichiaraRegole(campi_.get());
+}
+
 void frmVendite::VISUALIZZAtestata() {
     if (!RStesta || RStesta->eof())
         return;
@@ -49,18 +126,7 @@ void frmVendite::VISUALIZZAtestata() {
     txtusvalven->setText(importo(t, "TOTALEVU", QString()));
     txtusvalcondep->setText(importo(t, "TOTALEDU", QString()));
     txtusvalacq->setText(importo(t, "TOTALEAU", QString()));
-    // A delivery note shows its free destination where the others show their object text.
-    txtoggetto->setText(PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? testo(t, "DESTLIBERA") : testo(t, "NOTEBUONOI"));
-    txtspetra->setText(numero(t, "SPESETRA", s("0")));
-    txtspeimp->setText(numero(t, "SPESEFAT", s("0")));
-    txtspeese->setText(numero(t, "SPESEESE", s("0")));
-    txtconai->setText(numero(t, "TCONAI", s("0")));
-    txtPsco->setText(numero(t, "SCONTO", s("0")));
-    txtnumrichi->setText(testo(t, "NUMRICSF"));
-    TXTDATAINITRA->setText(testoData(t, "DATAtrasporto"));
-    txtoraINITRA->setText(campoDi(t, s("ORAtrasporto")).isNull() ? s("  :  ") : testo(t, "ORAtrasporto"));
-    txtdataord->setText(testoData(t, "DATAORD"));
-    txtnumord->setText(testo(t, "NUMORD"));
+    legameDocumento_.mostra();
 
     if (!st.OPERAZIONEnuova) {
         auto codificata = [](QComboBox* k, const QString& codice, const char* tipo) {
@@ -90,8 +156,6 @@ void frmVendite::VISUALIZZAtestata() {
         }
         codificata(CMBnote, testo(t, "CODNOTE"), "NC");
     }
-    TXTDATASCONTRINO->setText(testoData(t, "DATASCONTRINO"));
-    txtnumscontrino->setText(testo(t, "SCONTRINO"));
 
     const QString fatt = testo(t, "TESTFATT").toUpper();
     const bool daFatturare = !(fatt == QLatin1String("N") || fatt.isEmpty());
@@ -101,9 +165,6 @@ void frmVendite::VISUALIZZAtestata() {
     if (txtNfat->text().isEmpty() && txtNddt->text().isEmpty())
         LBLDAFATT->show();
 
-    TXTPESO->setText(numero(t, "PESO", QString()));
-    TXTCOLLI->setText(numero(t, "TOTCOLLI", QString()));
-    TXTDESCOLLI->setText(testo(t, "DESCOLLI"));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
     txtnote->setPlainText(testo(t, "NOTE"));
