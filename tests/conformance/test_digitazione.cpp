@@ -68,6 +68,15 @@ void calma(Guardiano& g) {
     assesta(15);
 }
 
+// Every window closed, its questions answered yes.
+void chiudeTutte(Guardiano& g) {
+    g.siPerDefault = true;
+    for (Form* o : forms::openForms())
+        o->Unload();
+    calma(g);
+    g.siPerDefault = false;
+}
+
 // A value as a person types it (key by key), a scanner sends it (its digits and Enter) or a person
 // pastes it (Ctrl+V, or the middle button with the text selected elsewhere).
 enum class Modo { Digita, Scansione, Incolla, Mezzo, Svuota };
@@ -661,11 +670,7 @@ TEST(Digitazione, DataDelNumeroIntera) {
         calma(g);
         EXPECT_EQ(caselle::data(d), QDate(2024, 12, 28)) << d->text().toStdString();
         EXPECT_EQ(d->displayText().trimmed(), s("28/12/24"));
-        g.siPerDefault = true;
-        for (Form* o : forms::openForms())
-            o->Unload();
-        calma(g);
-        g.siPerDefault = false;
+        chiudeTutte(g);
     }
 }
 
@@ -1074,11 +1079,7 @@ TEST(Digitazione, CaricoDaOrdini) {
     premi(Qt::Key_F8);
     calma(esterno);
     EXPECT_TRUE(provata) << "il carico da ordini non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
-    esterno.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
-    calma(esterno);
-    esterno.siPerDefault = false;
+    chiudeTutte(esterno);
     archivioQuadra(base);
 }
 
@@ -1227,11 +1228,7 @@ TEST(Digitazione, CodiceCassaDellaScheda) {
         else
             EXPECT_TRUE(visti.isEmpty()) << visti.join(s(" | ")).toStdString();
     }
-    g.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
-    calma(g);
-    g.siPerDefault = false;
+    chiudeTutte(g);
 }
 
 TEST(Digitazione, AlunniDelleSezioni) {
@@ -1492,11 +1489,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const Bolla b = bolla(operazione);
     EXPECT_EQ(b.numero, proposto) << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString();
     EXPECT_EQ(b.data, QDate(2024, 3, 14));
-    g.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
-    calma(g);
-    g.siPerDefault = false;
+    chiudeTutte(g);
     archivioQuadra(base);
 }
 
@@ -1555,11 +1548,7 @@ TEST(Digitazione, QuantitaDavantiAlCodiceAlBanco) {
                 EXPECT_EQ(quantita->text(), s("3"));
         }
     }
-    g.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
-    calma(g);
-    g.siPerDefault = false;
+    chiudeTutte(g);
     archivioQuadra(base);
 }
 
@@ -1615,11 +1604,7 @@ TEST(Digitazione, DatiAzienda) {
     util::commands().run(s("frmNuovaazi"), q);
     calma(esterno);
     EXPECT_TRUE(provata) << "la finestra dei dati dell'azienda non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
-    esterno.siPerDefault = true;
-    for (Form* o : forms::openForms())
-        o->Unload();
-    calma(esterno);
-    esterno.siPerDefault = false;
+    chiudeTutte(esterno);
 }
 
 // The numerators: counters and section counts are whole numbers, typed and saved with F4. The
