@@ -3,6 +3,7 @@
 // number), and the header's school, class, voucher and coupon boxes (the voucher and coupons
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
+#include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -138,13 +139,13 @@ void frmVenprenot::collegaCampiRiga() {
 
     struct Campo {
         QLineEdit* c;
-        regole::Virgola virgola;
+        util::Virgola virgola;
         QWidget* dopo; // Enter moves here (nullptr: the packs' own rule)
     };
-    const Campo campi[] = {{TXTQUACOLLI, regole::Virgola::Libera, nullptr}, {txtqua, regole::Virgola::Una, txtpre},
-                           {txtpre, regole::Virgola::Una, TXTSCO1},          {TXTSCO1, regole::Virgola::Libera, TXTSCO2},
-                           {TXTSCO2, regole::Virgola::Spazio, TXTSCO3},      {TXTSCO3, regole::Virgola::Spazio, TXTSCO4},
-                           {TXTSCO4, regole::Virgola::Spazio, LIStino}};
+    const Campo campi[] = {{TXTQUACOLLI, util::Virgola::Libera, nullptr}, {txtqua, util::Virgola::Libera, txtpre},
+                           {txtpre, util::Virgola::Libera, TXTSCO1},          {TXTSCO1, util::Virgola::Libera, TXTSCO2},
+                           {TXTSCO2, util::Virgola::Spazio, TXTSCO3},      {TXTSCO3, util::Virgola::Spazio, TXTSCO4},
+                           {TXTSCO4, util::Virgola::Spazio, LIStino}};
     for (const Campo& k : campi) {
         QLineEdit* c = k.c;
         campi_->dichiara({c, {}, {}, c == txtpre ? caselle::Regola::prezzo().conSegno()
@@ -181,7 +182,7 @@ void frmVenprenot::collegaCampiRiga() {
                     ESEGUEtasto(0);
                 return true;
             }
-            return tastoNumerico(c, e, k.virgola);
+            return util::tastoCifra(c, e, k.virgola);
         };
         std::function<void()> entra, esce;
         if (c == txtqua) {
@@ -473,7 +474,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
-            return tastoNumerico(txtquavar, e, regole::Virgola::Libera);
+            return util::tastoCifra(txtquavar, e, util::Virgola::Libera);
         },
         true);
     campoProprio(
@@ -506,7 +507,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
-            return tastoNumerico(txtprevar, e, regole::Virgola::Libera);
+            return util::tastoCifra(txtprevar, e, util::Virgola::Libera);
         },
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {
@@ -628,7 +629,7 @@ void frmVenprenot::collegaCampiTestata() {
                          txtsezione->selectAll();
                          return true;
                      }
-                     if (f4(e) || filtroNumerico(txtcla, e))
+                     if (f4(e) || util::filtraCifra(txtcla, e))
                          return true;
                      sovrascrive(txtcla, e);
                      return false;
@@ -664,9 +665,9 @@ void frmVenprenot::collegaCampiTestata() {
                          focusNextField(TXTIMPBUO);
                          return true;
                      }
-                     if (f4(e) || filtroNumerico(TXTIMPBUO, e))
+                     if (f4(e) || util::filtraCifra(TXTIMPBUO, e))
                          return true;
-                     return digitaNumerico(TXTIMPBUO, e, regole::Virgola::Libera);
+                     return util::digitaCifra(TXTIMPBUO, e, util::Virgola::Libera);
                  },
                  true);
 
@@ -685,7 +686,7 @@ void frmVenprenot::collegaCampiTestata() {
                          }
                          if (f4(e))
                              return true;
-                         return numerico && filtroNumerico(c, e);
+                         return numerico && util::filtraCifra(c, e);
                      },
                      c == txtcedcon);
     }

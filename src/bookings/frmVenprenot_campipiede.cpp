@@ -3,6 +3,7 @@
 // delivered book coupons, saved into the header with F5. A balance in the customer's favour is
 // never proposed as money to collect.
 #include "bookings/frmVenprenot.h"
+#include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -187,7 +188,7 @@ void frmVenprenot::collegaCampiPiede() {
                                            }),
                                   T::ferma(4, [this] { ESEGUEtasto(4); }), T::nulla(T::Invio), T::nulla(T::Funzione),
                                   T::evento(T::Ogni, [this](QKeyEvent* e) {
-                                      return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
+                                      return util::tastoCifra(TXTpIMP, e, util::Virgola::Libera);
                                   })}});
     connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
 
@@ -228,7 +229,7 @@ void frmVenprenot::collegaCampiPiede() {
                      }
                      if (tastoF(e))
                          return true;
-                     if (filtroNumerico(txtPnumced, e))
+                     if (util::filtraCifra(txtPnumced, e))
                          return true;
                      return false;
                  });
@@ -247,7 +248,7 @@ void frmVenprenot::collegaCampiPiede() {
             txtPvalced->setText(s("0"));
             return true;
         }
-        return digitaNumerico(txtPvalced, e, regole::Virgola::Libera);
+        return util::digitaCifra(txtPvalced, e, util::Virgola::Libera);
     });
 }
 

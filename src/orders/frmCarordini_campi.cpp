@@ -1,6 +1,7 @@
 // The receipt dialog's row editor: the keys, entering, changing and leaving of its boxes, and
 // the article entry (a code typed or searched, the variant lookup, the editor cleared).
 #include "orders/frmCarordini.h"
+#include "util/battitura_cifre.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
@@ -158,11 +159,11 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         box->clear();
         return true;
     }
-    using sales::regole::Virgola;
+    using util::Virgola;
     const Virgola v = tra(box, {TXTSCO2, TXTSCO3, TXTSCO4}) ? Virgola::Spazio
-                      : tra(box, {TXTQUA, txtpre})           ? Virgola::Una
+                      : tra(box, {TXTQUA, txtpre})           ? Virgola::Libera
                                                              : Virgola::Libera;
-    return sales::campo::digitaNumerico(box, e, v);
+    return util::digitaCifra(box, e, v);
 }
 
 bool frmCarordini::eventFilter(QObject* o, QEvent* e) {

@@ -2,6 +2,7 @@
 // list row, its counters, the order line written by F9, the changes of minimum stock and stock,
 // the variants, the list fill and the search in the list.
 #include "orders/frmInsordini.h"
+#include "util/battitura_cifre.h"
 
 #include "articles/articolo_record.h"
 #include "articles/codice_articolo.h"
@@ -120,9 +121,9 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     if ((numero || tra(box, {TXTcodspec, txtnote})) && (k == Qt::Key_Up || k == Qt::Key_Down))
         return true;
     if (numero)
-        return sales::campo::tastoNumerico(box, e, sales::regole::Virgola::Una);
+        return util::tastoCifra(box, e, util::Virgola::Libera);
     if (box == TXTcodspec)
-        return sales::campo::digitaNumerico(box, e, sales::regole::Virgola::Libera);
+        return util::digitaCifra(box, e, util::Virgola::Libera);
     return false;
 }
 

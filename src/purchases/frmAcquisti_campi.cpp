@@ -3,6 +3,7 @@
 // footer's numbers, dates, figures and expenses, the coded lists of the other data, the
 // payment entry and the free destination.
 #include "purchases/frmAcquisti.h"
+#include "util/battitura_cifre.h"
 
 #include "company/numeratori.h"
 #include "platform/casella_numerica.h"
@@ -33,7 +34,7 @@ bool tastoF4(const QKeyEvent* e) { return e->key() == Qt::Key_F4; }
 // A character typed into a field of figures: a full stop is the comma, the first character
 // after entering replaces the value.
 bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
-    return digitaNumerico(c, e, sales::regole::Virgola::Libera);
+    return util::digitaCifra(c, e, util::Virgola::Libera);
 }
 } // namespace
 
@@ -276,7 +277,7 @@ void frmAcquisti::collegaCampiDocumento() {
         }
         if (tastoF(e))
             return true;
-        return filtroNumerico(TXTpIMP, e) || battituraNumerica(TXTpIMP, e);
+        return util::filtraCifra(TXTpIMP, e) || battituraNumerica(TXTpIMP, e);
     });
     connect(moduloricevuta, qOverload<int>(&QComboBox::activated), this, [this](int) {
         moduloricevuta->hide();

@@ -3,6 +3,7 @@
 // quantity, price and discounts with their numeric keys, the lot and recall dates, and the
 // surcharge, mark-ups and sale prices.
 #include "purchases/frmAcquisti.h"
+#include "util/battitura_cifre.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
@@ -28,7 +29,7 @@
 namespace velmo::purchases {
 
 using namespace sales::campo;
-using sales::regole::Virgola;
+using util::Virgola;
 
 QString frmAcquisti::didascaliaVariante() const {
     const QString& k = st.TIPOVARIANTEart;
@@ -156,7 +157,7 @@ void frmAcquisti::collegaCampiRiga() {
                 ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
-            return filtroNumerico(c, e) || digitaNumerico(c, e, v);
+            return util::filtraCifra(c, e) || util::digitaCifra(c, e, v);
         });
         c->setProperty("svuotaAlClic", true);
     };
@@ -174,7 +175,7 @@ void frmAcquisti::collegaCampiRiga() {
         campi_->dichiara({c, {}, {}, caselle::Regola::prezzo()});
     numerico(TXTQUACOLLI, Virgola::Libera, nullptr, true, false);
     numerico(txtqua, Virgola::Libera, nullptr, true, true);
-    numerico(txtpre, Virgola::Una, TXTSCO1, true, false);
+    numerico(txtpre, Virgola::Libera, TXTSCO1, true, false);
     numerico(TXTSCO1, Virgola::Libera, TXTSCO2, false, false);
     numerico(TXTSCO2, Virgola::Spazio, TXTSCO3, false, false);
     numerico(TXTSCO3, Virgola::Spazio, TXTSCO4, false, false);

@@ -4,29 +4,6 @@
 
 namespace velmo::sales::regole {
 
-Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
-                         QChar c, Virgola virgola) {
-    Battitura b{testo, cursore, false};
-    if (!modificabile)
-        return b;
-    QString t = testo;
-    int pos = cursore;
-    if (selezione > 0) {
-        t.remove(inizioSelezione, selezione);
-        pos = inizioSelezione;
-    }
-    // Typing at the start replaces the value: a new amount, not a digit in front of the old one.
-    if (pos == 0)
-        t.clear();
-    if (c == QLatin1Char('.') || (virgola == Virgola::Spazio && c == QLatin1Char(',')))
-        c = virgola == Virgola::Spazio ? QLatin1Char(' ') : QLatin1Char(',');
-    t.insert(pos, c);
-    b.testo = t;
-    b.cursore = pos + 1;
-    b.cambiato = true;
-    return b;
-}
-
 QString ultimoNumeroFiscale(const QString& primo, const QString& fogli, const QString& quantita) {
     auto numero = [](const QString& t) { return vb::IsNumeric(t) ? vb::CDbl(t) : 0.0; };
     const double f = numero(fogli);

@@ -4,6 +4,7 @@
 // the packaging levy, the fiscal-article panel's year and destination, and the print-model
 // chooser of the fiscal-form request.
 #include "sales/frmVendite.h"
+#include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -123,7 +124,7 @@ void frmVendite::collegaCampiAltri() {
             SALVAdocumento(false);
         if (tastoF(e))
             return true;
-        return tastoNumerico(txtconai, e, regole::Virgola::Libera);
+        return util::tastoCifra(txtconai, e, util::Virgola::Libera);
     });
 
     // Fiscal-article panel.
@@ -146,7 +147,7 @@ void frmVendite::collegaCampiAltri() {
         }
         if (tastoF(e))
             return true;
-        return filtroNumerico(txtanno, e);
+        return util::filtraCifra(txtanno, e);
     });
     campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {

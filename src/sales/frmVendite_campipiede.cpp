@@ -2,6 +2,7 @@
 // delivery note (proposed from the company's counters, confirmed by F4), the footer discount
 // and the difference it leaves, the payment amount, and the numbers of the fiscal forms.
 #include "sales/frmVendite.h"
+#include "util/battitura_cifre.h"
 
 #include "company/numeratori.h"
 #include "platform/casella_numerica.h"
@@ -126,13 +127,13 @@ void frmVendite::collegaCampiPiede() {
             return false;
         if (tastoDellaBarra(e))
             return true;
-        const bool fermato = filtroNumerico(txtPsco, e);
+        const bool fermato = util::filtraCifra(txtPsco, e);
         ABILITAsalva();
         if (e->key() == Qt::Key_F4)
             SALVAdocumento(true);
         if (fermato || tastoF(e))
             return true;
-        return digitaNumerico(txtPsco, e, regole::Virgola::Libera);
+        return util::digitaCifra(txtPsco, e, util::Virgola::Libera);
     });
     connect(txtPdiff, &QLineEdit::textChanged, this,
             [this](const QString& t) { colore(txtPdiff, regole::coloreDifferenza(t)); });
@@ -167,7 +168,7 @@ void frmVendite::collegaCampiPiede() {
         }
         if (tastoF(e))
             return true;
-        return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
+        return util::tastoCifra(TXTpIMP, e, util::Virgola::Libera);
     });
 
     // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.
@@ -206,7 +207,7 @@ void frmVendite::collegaCampiPiede() {
             ESEGUEtastoF4();
         if (tastoF(e))
             return true;
-        return digitaNumerico(txtprecod, e, regole::Virgola::Libera);
+        return util::digitaCifra(txtprecod, e, util::Virgola::Libera);
     });
     for (QLineEdit* c : {txtnumini, txtnumfin}) {
         onKeyDown(c, [this, c](QKeyEvent* e) {
@@ -218,7 +219,7 @@ void frmVendite::collegaCampiPiede() {
                 ESEGUEtastoF4();
             if (tastoF(e) || e->key() == Qt::Key_Control)
                 return true;
-            return tastoNumerico(c, e, regole::Virgola::Libera);
+            return util::tastoCifra(c, e, util::Virgola::Libera);
         });
     }
 }

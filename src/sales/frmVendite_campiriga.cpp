@@ -4,6 +4,7 @@
 // complete variant codes, never take a scanned barcode for a quantity or a price, and have the
 // row amount recomputed as the user types.
 #include "sales/frmVendite.h"
+#include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -59,7 +60,7 @@ void frmVendite::collegaCampiRiga() {
     };
     // The keys of a numeric row field: Enter as given, F1..F11 to the window's actions, any
     // other key through the numeric filter, characters by the field's comma rule.
-    auto tastiNumerici = [this](QLineEdit* c, regole::Virgola virgola, std::function<bool()> prima,
+    auto tastiNumerici = [this](QLineEdit* c, util::Virgola virgola, std::function<bool()> prima,
                                 std::function<void()> suInvio) {
         onKeyDown(c, [this, c, virgola, prima, suInvio](QKeyEvent* e) {
             if (prima && prima())
@@ -72,7 +73,7 @@ void frmVendite::collegaCampiRiga() {
                 SMISTAtastifunzione(codiceF(e));
                 return true;
             }
-            return tastoNumerico(c, e, virgola);
+            return util::tastoCifra(c, e, virgola);
         });
     };
 
@@ -182,7 +183,7 @@ void frmVendite::collegaCampiRiga() {
     }});
     const QString errato = QStringLiteral("Attenzione: Valore errato.");
     campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
-    tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
+    tastiNumerici(txtqua, util::Virgola::Libera, [senzaArticolo] { return senzaArticolo(false); },
                   [this] { focusNextField(txtqua); });
     campi_->dichiara({txtqua, {}, [this] {
         if (txtqua->text().isEmpty())
@@ -218,7 +219,7 @@ void frmVendite::collegaCampiRiga() {
         POSIZIONApannelloarticolo(true);
     }});
     campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo().conSegno()});
-    tastiNumerici(txtpre, regole::Virgola::Una, [senzaArticolo] { senzaArticolo(false); return false; },
+    tastiNumerici(txtpre, util::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] { TXTSCO1->setFocus(); });
     campi_->dichiara({txtpre, {}, [this, captionF10] {
         if (txtqua->text().isEmpty())
@@ -249,7 +250,7 @@ void frmVendite::collegaCampiRiga() {
         QLineEdit* dopo = i < 3 ? sconti[i + 1] : nullptr;
         // The second to fourth discounts are whole percentages.
         campi_->dichiara({c, {}, {}, i == 0 ? caselle::Regola::sconto().conSegno() : caselle::Regola::sconto().conSegno().conDecimali(0)});
-        tastiNumerici(c, i == 0 ? regole::Virgola::Libera : regole::Virgola::Spazio, nullptr, [this, c, dopo] {
+        tastiNumerici(c, i == 0 ? util::Virgola::Libera : util::Virgola::Spazio, nullptr, [this, c, dopo] {
             if (dopo)
                 dopo->setFocus();
             else
@@ -270,7 +271,7 @@ void frmVendite::collegaCampiRiga() {
         POSIZIONApannelloarticolo(true);
     }});
     campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita().conMessaggio(errato)});
-    tastiNumerici(TXTQUACOLLI, regole::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
+    tastiNumerici(TXTQUACOLLI, util::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] {
                       // Parcels of pieces are the quantity too.
                       const QString um = TXTUM->text().trimmed().toUpper();

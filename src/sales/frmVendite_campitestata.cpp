@@ -2,6 +2,7 @@
 // the header-side fields: order and receipt numbers, transport start, weight, expenses, the
 // quote's object, the request number of fiscal forms and the VAT number.
 #include "sales/frmVendite.h"
+#include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -72,13 +73,13 @@ void frmVendite::collegaCampiTestata() {
                 return false;
             if (tastoDellaBarra(e))
                 return true;
-            const bool fermato = filtroNumerico(c, e);
+            const bool fermato = util::filtraCifra(c, e);
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
                 SALVAdocumento(false);
             if (fermato || tastoF(e))
                 return true;
-            return digitaNumerico(c, e, regole::Virgola::Libera);
+            return util::digitaCifra(c, e, util::Virgola::Libera);
         });
     }
     onKeyDown(txtnumrichi, [this](QKeyEvent* e) {

@@ -27,45 +27,6 @@ inline bool carattere(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-// Types the event's character into a numeric field by the rules of regole::digitaNumerico.
-// False for keys that type nothing (left to the field).
-inline bool digitaNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) {
-    if (!carattere(e))
-        return false;
-    const auto b = regole::digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(),
-                                          c->selectedText().size(), c->isEnabled() && !c->isReadOnly(),
-                                          e->text().at(0), v);
-    if (b.cambiato)
-        caselle::battuta(c, b.testo, b.cursore);
-    return true;
-}
-
-// The numeric key filter of a field: Ctrl passes, Esc is swallowed, Delete empties, a key
-// refused by the filter (after its message) empties the field. True when the key was dealt
-// with here and goes no further.
-inline bool filtroNumerico(QLineEdit* c, const QKeyEvent* e) {
-    const int k = util::codiceTasto(e);
-    if (k == 17)
-        return false;
-    if (k == 27)
-        return true;
-    if (k == 46) {
-        c->clear();
-        return true;
-    }
-    if (util::CONTROLLAtastonumerico(k)) {
-        c->clear();
-        c->setFocus();
-        return true;
-    }
-    return false;
-}
-
-// A numeric field's key: the filter first, then the typing rules; true when it was dealt with.
-inline bool tastoNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) {
-    return filtroNumerico(c, e) || digitaNumerico(c, e, v);
-}
-
 // The figure texts of a row being typed, in the row its window's binding read.
 struct CifreDigitate {
     QString& qua;

@@ -1,6 +1,7 @@
 // The stock variation window: opening and closing, the two key bars, the key actions, Esc, the
 // entry fields' events and the clearing of the fields.
 #include "stock/frmINSgiacenze.h"
+#include "util/battitura_cifre.h"
 
 #include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
@@ -281,7 +282,7 @@ bool frmINSgiacenze::tastoNumerico(QLineEdit* box, QKeyEvent* e) {
     }
     if (k == Qt::Key_Up || k == Qt::Key_Down)
         return true;
-    return sales::campo::tastoNumerico(box, e, sales::regole::Virgola::Una);
+    return util::tastoCifra(box, e, util::Virgola::Libera);
 }
 
 bool frmINSgiacenze::tastoLista(QKeyEvent* e) {

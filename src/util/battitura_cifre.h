@@ -1,0 +1,51 @@
+#pragma once
+// How a figure box takes the keys typed into it, ahead of its figure rule
+// (platform/casella_numerica.h, which reads the value when the box is left): the one place for
+// it, declared on a box in its window's field table as one of its own keys (Campo::alTasto).
+#include "platform/forms.h"
+
+#include <QChar>
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace velmo::util {
+
+// What a comma or a full stop does in a figure box. A box with a rule of figures reads a full
+// stop itself before this (the decimal comma, or the dots of "1.234,50"); a second comma is
+// kept, and the rule refuses the figure when the box is left rather than take "1,2,3" as 1,23.
+enum class Virgola {
+    Libera, // a full stop becomes a comma
+    Spazio, // a full stop or a comma becomes a blank (discounts 2 to 4)
+};
+
+// The text of a figure box after a printable character was typed at `cursore`: with the caret
+// at the start of a box that can be changed the character replaces the whole text (`selezione`
+// is the selected length, replaced as usual). `cambiato` false when the character was dropped.
+struct Battitura {
+    QString testo;
+    int cursore = 0;
+    bool cambiato = false;
+};
+Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
+                         QChar carattere, Virgola virgola);
+
+// Types the key's character into the box by digitaNumerico. False for keys that type nothing
+// (left to the box).
+bool digitaCifra(QLineEdit* box, const QKeyEvent* e, Virgola v);
+// The figure key filter: Ctrl passes, Esc is swallowed, Delete empties, a key that is no figure
+// (after its message) empties the box. True when the key was dealt with and goes no further.
+bool filtraCifra(QLineEdit* box, const QKeyEvent* e);
+// The filter, then the typing: true when the key was dealt with.
+bool tastoCifra(QLineEdit* box, const QKeyEvent* e, Virgola v = Virgola::Libera);
+
+// The same as keys of the box's own, for its field table.
+// The filter, then the typing.
+forms::TastoCampo tastoCifre(QLineEdit* box, Virgola v = Virgola::Libera);
+// The filter alone: what passes is typed as the box types it.
+forms::TastoCampo filtroCifre(QLineEdit* box);
+// The typing alone.
+forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v = Virgola::Libera);
+
+} // namespace velmo::util
