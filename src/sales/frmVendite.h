@@ -203,7 +203,8 @@ public:
     void AGGIORNAsaldo();
     void IMPOSTAtastiriga();
     void VISUALIZZAdatiarticolo();
-    void SMISTAtastiacquisizioni(int codiceTasto);
+    // F1..F11 (1..11) on the acquisitions' Esc button.
+    void tastoAcquisizioni(int tasto);
     void ACQUISISCEddt();
     void ACQUISISCEbuoni();
     void ACQUISISCEpreventivi();

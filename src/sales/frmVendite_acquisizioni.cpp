@@ -28,11 +28,11 @@ void frmVendite::IMPOSTAtastiacquisizioni() {
     CMD(0)->setFocus();
 }
 
-void frmVendite::SMISTAtastiacquisizioni(int codice) {
-    switch (codice) {
-    case 112: ACQUISISCEddt(); break;
-    case 115: ACQUISISCEbuoni(); break;
-    case 116: ACQUISISCEpreventivi(); break;
+void frmVendite::tastoAcquisizioni(int tasto) {
+    switch (tasto) {
+    case 1: ACQUISISCEddt(); break;
+    case 4: ACQUISISCEbuoni(); break;
+    case 5: ACQUISISCEpreventivi(); break;
     default: break; // F7 (from a file) and the other keys do nothing here
     }
 }

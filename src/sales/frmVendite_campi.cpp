@@ -31,7 +31,7 @@ void frmVendite::collegaCampi() {
     campi_->dichiara({.campo = CMD(0), .tasti = [this](int k) {
                           if (k < 1 || st.STATOfinestra != QLatin1String("ACQUISIZIONI"))
                               return true;
-                          SMISTAtastiacquisizioni(111 + k);
+                          tastoAcquisizioni(k);
                           return false;
                       }});
     campi_->comune([this](QWidget* w, bool entra) {
