@@ -53,7 +53,8 @@ void frmVendite::ACQUISISCEddt() {
         nessunDato();
         return;
     }
-    acquisisce(interi ? QStringLiteral("DDT") : QStringLiteral("DDTVEN"), &candidati, nullptr, QStringLiteral("VLM_01TB"));
+    acquisisce(interi ? QStringLiteral("DDT") : QStringLiteral("DDTVEN"), &candidati, nullptr,
+               QStringLiteral("VLM_01TB"));
 }
 
 void frmVendite::ACQUISISCEbuoni() {
@@ -81,7 +82,8 @@ void frmVendite::ACQUISISCEpreventivi() {
     acquisisce(QStringLiteral("PREVE"), &candidati);
 }
 
-void frmVendite::acquisisce(const QString& cosa, db::Recordset* candidati, db::Recordset* altri, const QString& archivio) {
+void frmVendite::acquisisce(const QString& cosa, db::Recordset* candidati, db::Recordset* altri,
+                            const QString& archivio) {
     RichiestaAcquisizione r;
     r.A_opecon = static_cast<qint64>(vb::Val(TXTOPECON->text()));
     r.A_opemag = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));

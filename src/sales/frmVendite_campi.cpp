@@ -15,6 +15,10 @@
 
 namespace velmo::sales {
 
+namespace {
+using T = forms::TastoCampo;
+} // namespace
+
 void frmVendite::collegaCampi() {
     // The field table: a field with reactions of its own (declared with its keys below) follows
     // them; every other text field the common convention, the focus colours and the whole text
@@ -57,7 +61,7 @@ void frmVendite::collegaCampi() {
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO})
-        tastiDelCampo(k, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+        tastiDelCampo(k, {T::ferma(T::Invio,
                                                    [this, k] {
                                                        if (k == CHKFUO && txtcodart->text().isEmpty())
                                                            Txtcodcas->setFocus();
@@ -65,15 +69,15 @@ void frmVendite::collegaCampi() {
                                                            focusNextField(k);
                                                    }),
                           fAllaBarra()});
-    tastiDelCampo(txtcodart, {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { txtcodart_Invio(); }), fAllaBarra()});
+    tastiDelCampo(txtcodart, {T::ferma(T::Invio, [this] { txtcodart_Invio(); }), fAllaBarra()});
     // F2 lists the customers; the other function keys do nothing here.
-    tastiDelCampo(txtCODcli, {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { txtCODcli_Invio(); }),
-                              forms::TastoCampo::ferma(2, [this] { txtCODcli_F2(); }),
-                              forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+    tastiDelCampo(txtCODcli, {T::ferma(T::Invio, [this] { txtCODcli_Invio(); }),
+                              T::ferma(2, [this] { txtCODcli_F2(); }),
+                              T::nulla(T::Funzione)});
     connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this] { LIStino_Click(); });
     LIStino->installEventFilter(this);
     campi_->segui(LIStino);
-    tastiDelCampo(LIStino, {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { txtqua->setFocus(); }), fAllaBarra()});
+    tastiDelCampo(LIStino, {T::ferma(T::Invio, [this] { txtqua->setFocus(); }), fAllaBarra()});
     const QList<QPair<QLineEdit*, QString>> riscrivibili{{txtbar, QStringLiteral("BARCODE")},
                                                          {Txtcodcas, QStringLiteral("CODCASA")},
                                                          {txtcodint, QStringLiteral("ALTROCOD")},
@@ -131,11 +135,11 @@ void frmVendite::tastiDelCampo(QWidget* campo, std::vector<forms::TastoCampo> ta
 }
 
 forms::TastoCampo frmVendite::invioAvanti(QWidget* campo) {
-    return forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this, campo] { focusNextField(campo); });
+    return T::ferma(T::Invio, [this, campo] { focusNextField(campo); });
 }
 
 forms::TastoCampo frmVendite::fAllaBarra(int tranne) {
-    return forms::TastoCampo::funzione([this, tranne](int k) {
+    return T::funzione([this, tranne](int k) {
         if (k == tranne)
             return false;
         tasti_->esegui(k);
@@ -144,14 +148,14 @@ forms::TastoCampo frmVendite::fAllaBarra(int tranne) {
 }
 
 forms::TastoCampo frmVendite::f4Se(std::function<void()> azione) {
-    return forms::TastoCampo::ferma(4, [this, azione = std::move(azione)] {
+    return T::ferma(4, [this, azione = std::move(azione)] {
         if (CMD(4)->isEnabled())
             azione();
     });
 }
 
 forms::TastoCampo frmVendite::segnaVariato() {
-    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this](QKeyEvent* e) {
+    return T::evento(T::Ogni, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
             ABILITAsalva();
         return false;
@@ -160,7 +164,7 @@ forms::TastoCampo frmVendite::segnaVariato() {
 
 std::vector<forms::TastoCampo> frmVendite::tastiSpesa(QLineEdit* c, bool ricalcola) {
     return {invioAvanti(c), fAllaBarra(4),
-            forms::TastoCampo::evento(forms::TastoCampo::Ogni,
+            T::evento(T::Ogni,
                                       [this, c, ricalcola](QKeyEvent* e) {
                                           if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                                               return false;

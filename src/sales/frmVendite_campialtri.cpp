@@ -16,6 +16,10 @@
 
 namespace velmo::sales {
 
+namespace {
+using T = forms::TastoCampo;
+} // namespace
+
 void frmVendite::collegaCampiAltri() {
     // Coded header choices: a choice that differs from the header's code offers F4.
     const QList<std::tuple<QComboBox*, QString, QString>> codificate{
@@ -44,19 +48,19 @@ void frmVendite::collegaCampiAltri() {
             st.TIPOpagamento = LEGGEtipopagamento();
             LISTApaga->setEditText(PAGAmento->currentText());
         });
-    const auto registra = forms::TastoCampo::ferma(4, [this] { REGISTRApagamento(); });
-    tastiDelCampo(LISTApaga, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+    const auto registra = T::ferma(4, [this] { REGISTRApagamento(); });
+    tastiDelCampo(LISTApaga, {T::ferma(T::Invio,
                                                        [this] {
                                                            st.TIPOpagamento = LEGGEtipopagamento();
                                                            focusNextField(LISTApaga);
                                                        }),
-                              registra, forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+                              registra, T::nulla(T::Funzione)});
 
     // Payment entry: Enter moves on, F4 records the payment.
     for (QWidget* c : std::initializer_list<QWidget*>{txtdatapag, txtass, txtdesope, SEZione})
-        tastiDelCampo(c, {invioAvanti(c), registra, forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
-    tastiDelCampo(txtdataass, {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { LISTApaga->setFocus(); }),
-                               registra, forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+        tastiDelCampo(c, {invioAvanti(c), registra, T::nulla(T::Funzione)});
+    tastiDelCampo(txtdataass, {T::ferma(T::Invio, [this] { LISTApaga->setFocus(); }),
+                               registra, T::nulla(T::Funzione)});
     campi_->dichiara({txtdesope, [] {}}); // entered as it stands: nothing selected, no step
 
     // The difference: red while the customer owes, green once paid.
@@ -75,7 +79,7 @@ void frmVendite::collegaCampiAltri() {
                               else
                                   confermaNumero();
                           }),
-                          forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+                          T::nulla(T::Funzione)});
     }
     campi_->dichiara({TXTDATASCONTRINO, [this] {
         if (!vb::IsDate(TXTDATASCONTRINO->text()))
@@ -85,7 +89,8 @@ void frmVendite::collegaCampiAltri() {
 
     // Packaging levy: a number (dichiaraDocumento), read when the document is saved.
     // F4 saves the document from the levy too, as from the expenses beside it.
-    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Se([this] { SALVAdocumento(false); }), forms::TastoCampo::nulla(forms::TastoCampo::Funzione), util::tastoCifre(txtconai)});
+    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Se([this] { SALVAdocumento(false); }), T::nulla(T::Funzione),
+                             util::tastoCifre(txtconai)});
 
     // Fiscal-article panel.
     connect(txtanno, &QLineEdit::textChanged, this, [this] {
@@ -94,7 +99,7 @@ void frmVendite::collegaCampiAltri() {
         CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
     });
     const auto f4 = [this] { ESEGUEtastoF4(); };
-    tastiDelCampo(txtanno, {invioAvanti(txtanno), forms::TastoCampo::nulla(Qt::Key_Control), f4Se(f4), forms::TastoCampo::nulla(forms::TastoCampo::Funzione),
+    tastiDelCampo(txtanno, {invioAvanti(txtanno), T::nulla(Qt::Key_Control), f4Se(f4), T::nulla(T::Funzione),
                             util::filtroCifre(txtanno)});
     campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
@@ -102,7 +107,7 @@ void frmVendite::collegaCampiAltri() {
         chkvisese_Click();
     };
     // The destination is a location number or a free text of its own; keys change this field only.
-    tastiDelCampo(txtdestfis, {invioAvanti(txtdestfis), f4Se(f4), forms::TastoCampo::nulla(forms::TastoCampo::Funzione), forms::TastoCampo::nulla(Qt::Key_Control)});
+    tastiDelCampo(txtdestfis, {invioAvanti(txtdestfis), f4Se(f4), T::nulla(T::Funzione), T::nulla(Qt::Key_Control)});
 
     connect(MODULOricevuta, qOverload<int>(&QComboBox::activated), this, [this] { MODULOricevuta_Click(); });
 }

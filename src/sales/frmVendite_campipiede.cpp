@@ -18,6 +18,10 @@
 namespace velmo::sales {
 
 namespace {
+using T = forms::TastoCampo;
+} // namespace
+
+namespace {
 // A section as the step by one reads it: a text that is not a number counts 0.
 QString sezioneSuccessiva(const QString& sezione) {
     const double n = vb::IsNumeric(sezione) ? vb::CDbl(sezione) : 0;
@@ -38,13 +42,13 @@ void frmVendite::collegaCampiPiede() {
 
     // Number, section and date: every key but Enter marks the document changed; F4 confirms.
     auto numerazione = [this](QLineEdit* c, bool fattura) {
-        tastiDelCampo(c, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+        tastiDelCampo(c, {T::ferma(T::Invio,
                                                    [this, c] {
                                                        if (c == txtPfatsez)
                                                            proponeNumeroFattura(false);
                                                        focusNextField(c);
                                                    }),
-                          fAllaBarra(4), segnaVariato(), forms::TastoCampo::ferma(4, [this, fattura] {
+                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
                               if (!fattura)
                                   CONFERMAnumeroddt();
                               else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
@@ -127,19 +131,19 @@ void frmVendite::collegaCampiPiede() {
         Bancomat->setEnabled(true);
     }});
     // Enter moves on; only F4 records.
-    tastiDelCampo(TXTpIMP, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+    tastiDelCampo(TXTpIMP, {T::ferma(T::Invio,
                                                      [this] {
                                                          if (txtass->isEnabled())
                                                              txtass->setFocus();
                                                          else
                                                              txtdesope->setFocus();
                                                      }),
-                            forms::TastoCampo::ferma(4,
+                            T::ferma(4,
                                                      [this] {
                                                          if (vb::IsNumeric(TXTpIMP->text()))
                                                              REGISTRApagamento();
                                                      }),
-                            forms::TastoCampo::nulla(forms::TastoCampo::Funzione), util::tastoCifre(TXTpIMP)});
+                            T::nulla(T::Funzione), util::tastoCifre(TXTpIMP)});
 
     // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.
     auto statoF4fiscale = [this] {
@@ -169,11 +173,11 @@ void frmVendite::collegaCampiPiede() {
         cursoreInizio(txtnumfin);
     }});
     const auto f4 = [this] { ESEGUEtastoF4(); };
-    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), forms::TastoCampo::nulla(forms::TastoCampo::Funzione),
+    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), T::nulla(T::Funzione),
                               util::battituraCifre(txtprecod)});
     for (QLineEdit* c : {txtnumini, txtnumfin})
-        tastiDelCampo(c, {invioAvanti(c), f4Se(f4), forms::TastoCampo::nulla(forms::TastoCampo::Funzione),
-                          forms::TastoCampo::nulla(Qt::Key_Control), util::tastoCifre(c)});
+        tastiDelCampo(c, {invioAvanti(c), f4Se(f4), T::nulla(T::Funzione),
+                          T::nulla(Qt::Key_Control), util::tastoCifre(c)});
 }
 
 QString frmVendite::valoreTestata(const QString& campo) const {

@@ -19,6 +19,10 @@
 namespace velmo::sales {
 
 namespace {
+using T = forms::TastoCampo;
+} // namespace
+
+namespace {
 void seleziona(QLineEdit* c) {
     QTimer::singleShot(0, c, [c] { c->selectAll(); });
 }
@@ -62,8 +66,8 @@ void frmVendite::collegaCampiRiga() {
                                 std::function<void()> suInvio) {
         std::vector<forms::TastoCampo> tasti;
         if (prima)
-            tasti.push_back(forms::TastoCampo::se(forms::TastoCampo::Ogni, std::move(prima)));
-        tasti.insert(tasti.end(), {forms::TastoCampo::ferma(forms::TastoCampo::Invio, std::move(suInvio)), fAllaBarra(),
+            tasti.push_back(T::se(T::Ogni, std::move(prima)));
+        tasti.insert(tasti.end(), {T::ferma(T::Invio, std::move(suInvio)), fAllaBarra(),
                                    util::tastoCifre(c, virgola)});
         tastiDelCampo(c, std::move(tasti));
     };
@@ -93,7 +97,7 @@ void frmVendite::collegaCampiRiga() {
         captionF10();
         POSIZIONApannelloarticolo(true);
     }});
-    tastiDelCampo(txtgen1, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+    tastiDelCampo(txtgen1, {T::ferma(T::Invio,
                                                      [this] {
                                                          VISUALIZZAgiacenzavariante();
                                                          if (txtgen2->isEnabled() && !txtgen2->isHidden()) {
@@ -128,20 +132,20 @@ void frmVendite::collegaCampiRiga() {
         POSIZIONApannelloarticolo(true);
     }});
     // Its function keys act whatever their buttons show; F1, F2, F3, F7, F8 do nothing here.
-    tastiDelCampo(txtgen2, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+    tastiDelCampo(txtgen2, {T::ferma(T::Invio,
                                                      [this] {
                                                          if (!txtgen2->text().isEmpty())
                                                              VISUALIZZAgiacenzavariante();
                                                          st.CAMPOaggiorna.clear();
                                                          txtpre->setFocus();
                                                      }),
-                            forms::TastoCampo::ferma(4, [this] { ESEGUEtastoF4(); }),
-                            forms::TastoCampo::ferma(5, [this] { ESEGUEtastoF5(); }),
-                            forms::TastoCampo::ferma(6, [this] { ESEGUEtastoF6(); }),
-                            forms::TastoCampo::ferma(9, [this] { ESEGUEtastoF9(); }),
-                            forms::TastoCampo::ferma(10, [this] { ESEGUEtastoF10(); }),
-                            forms::TastoCampo::ferma(11, [this] { ESEGUEtastoF11(); }),
-                            forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+                            T::ferma(4, [this] { ESEGUEtastoF4(); }),
+                            T::ferma(5, [this] { ESEGUEtastoF5(); }),
+                            T::ferma(6, [this] { ESEGUEtastoF6(); }),
+                            T::ferma(9, [this] { ESEGUEtastoF9(); }),
+                            T::ferma(10, [this] { ESEGUEtastoF10(); }),
+                            T::ferma(11, [this] { ESEGUEtastoF11(); }),
+                            T::nulla(T::Funzione)});
     campi_->dichiara({txtgen2, {}, [this] {
         POSIZIONApannelloarticolo(false);
     }});

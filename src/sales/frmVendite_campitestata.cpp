@@ -17,6 +17,10 @@
 
 namespace velmo::sales {
 
+namespace {
+using T = forms::TastoCampo;
+} // namespace
+
 void frmVendite::collegaCampiTestata() {
     auto seleziona = [](QLineEdit* t) { QTimer::singleShot(0, t, [t] { t->selectAll(); }); };
 
@@ -28,22 +32,22 @@ void frmVendite::collegaCampiTestata() {
                           },
                       .allaFinestra = false});
     tastiDelCampo(TXTTESTricerca,
-                  {forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this] { TXTTESTricerca_Invio(); }), fAllaBarra()});
+                  {T::ferma(T::Invio, [this] { TXTTESTricerca_Invio(); }), fAllaBarra()});
 
     // Typing in these marks the header changed; F4 confirms the document's number.
     for (QLineEdit* c : {txtnumord, txtnumscontrino, txtoraINITRA, TXTPESO})
-        tastiDelCampo(c, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+        tastiDelCampo(c, {T::ferma(T::Invio,
                                                    [this, c] {
                                                        if (c == TXTPESO)
                                                            txtspetra->setFocus();
                                                        else
                                                            focusNextField(c);
                                                    }),
-                          fAllaBarra(4), segnaVariato(), forms::TastoCampo::ferma(4, [this] { confermaNumero(); })});
+                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this] { confermaNumero(); })});
     // Expenses: amounts (dichiaraDocumento); F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
         tastiDelCampo(c, tastiSpesa(c, false));
-    tastiDelCampo(txtnumrichi, {invioAvanti(txtnumrichi), f4Se([this] { ESEGUEtastoF4(); }), forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+    tastiDelCampo(txtnumrichi, {invioAvanti(txtnumrichi), f4Se([this] { ESEGUEtastoF4(); }), T::nulla(T::Funzione)});
     connect(txtnumrichi, &QLineEdit::textChanged, this, [this] {
         if (vb::IsNumeric(txtnumini->text()) && vb::IsNumeric(txtnumfin->text()))
             CMD(4)->setEnabled(true);
@@ -52,7 +56,7 @@ void frmVendite::collegaCampiTestata() {
     });
     campi_->dichiara({.campo = txtoggetto, .entra = [] {}, .allaFinestra = false}); // entered as it stands
     // The object is written on one line and not left by Enter.
-    tastiDelCampo(txtoggetto, {forms::TastoCampo::nulla(forms::TastoCampo::Invio), f4Se([this] { SALVAdatidocumento(); }), forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+    tastiDelCampo(txtoggetto, {T::nulla(T::Invio), f4Se([this] { SALVAdatidocumento(); }), T::nulla(T::Funzione)});
     connect(txtoggetto, &QLineEdit::textEdited, this, [this] { CMD(4)->setEnabled(true); });
     // The VAT number leaves Enter and the keys to the window.
     campi_->dichiara({.campo = Txtpiva, .entra = [] {}, .allaFinestra = true}); // entered as it stands

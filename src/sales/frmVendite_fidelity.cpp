@@ -13,19 +13,23 @@
 
 namespace velmo::sales {
 
+namespace {
+using T = forms::TastoCampo;
+} // namespace
+
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
         campi_->dichiara({.campo = c, .entra = [] {}, .allaFinestra = false}); // entered as it stands
         campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
         // The function keys do nothing here.
-        tastiDelCampo(c, {forms::TastoCampo::ferma(forms::TastoCampo::Invio,
+        tastiDelCampo(c, {T::ferma(T::Invio,
                                                    [this, c] {
                                                        if (c == txtfidelity1)
                                                            txtfidelity2->setFocus();
                                                        else
                                                            Txtdescriz->setFocus();
                                                    }),
-                          forms::TastoCampo::nulla(forms::TastoCampo::Funzione)});
+                          T::nulla(T::Funzione)});
     }
 }
 

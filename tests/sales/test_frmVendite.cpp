@@ -295,7 +295,8 @@ TEST_F(VenditeTest, AFunctionKeyReachesTheBarOnlyFromTheBoxesThatHandItOn) {
             dlg->expectInput(QStringLiteral("31-12-2013"));
         f->st.DATAlavorofinestra = QDate(2024, 3, 15);
         QTest::keyClick(c.campo, Qt::Key_F8, c.modificatori);
-        EXPECT_EQ(f->st.DATAlavorofinestra, c.allaBarra ? QDate(2013, 12, 31) : QDate(2024, 3, 15)) << nome.toStdString();
+        EXPECT_EQ(f->st.DATAlavorofinestra, c.allaBarra ? QDate(2013, 12, 31) : QDate(2024, 3, 15))
+            << nome.toStdString();
         EXPECT_EQ(dlg->calls().size(), c.allaBarra ? 1u : 0u) << nome.toStdString();
         dlg->expectAllAnswered();
     }
