@@ -35,12 +35,6 @@ frmRegIva::frmRegIva()
     modello.impostaColonne(colonneRegistro());
     modello.preparaVista(*lista);
     lista->setFont(QFont(S("Courier New"), 8));
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setAlternatingRowColors(true);
-    lista->verticalHeader()->setVisible(false);
-    lista->verticalHeader()->setDefaultSectionSize(18);
     lista->horizontalHeader()->setSectionsClickable(true);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });

@@ -21,11 +21,6 @@ namespace velmo::accounting {
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kPosizione = QStringLiteral("FRMSTAPROGRE");
-
-QString codice(const QComboBox* c) {
-    QString t = c->currentText();
-    return util::ESTRAEcodicelista(t, false);
-}
 } // namespace
 
 frmSTApartite::frmSTApartite()
@@ -39,12 +34,6 @@ frmSTApartite::frmSTApartite()
             b->setFocusPolicy(Qt::ClickFocus);
     modello.impostaColonne(colonnePartite());
     modello.preparaVista(*COrpo);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->setAlternatingRowColors(true);
-    COrpo->verticalHeader()->setVisible(false);
-    COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
     // F10 shows three captions: its key takes the room of the longest from the start.
@@ -192,10 +181,10 @@ void frmSTApartite::cambiaDettagli() {
 
 ParametriPartite frmSTApartite::parametri() {
     ParametriPartite p;
-    p.agente = codice(AGENTE);
-    p.zona = codice(ZONA);
-    p.ordinamento = codice(ORDIna);
-    p.tipo = codice(TIPOconto).toUpper();
+    p.agente = util::codiceVoce(AGENTE->currentText());
+    p.zona = util::codiceVoce(ZONA->currentText());
+    p.ordinamento = util::codiceVoce(ORDIna->currentText());
+    p.tipo = util::codiceVoce(TIPOconto->currentText()).toUpper();
     if (p.agente.isEmpty())
         AGENTE->setEditText(QString());
     if (p.zona.isEmpty())

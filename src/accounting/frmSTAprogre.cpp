@@ -151,17 +151,13 @@ void frmSTAprogre::ESEGUEtastoF10() {
 }
 
 void frmSTAprogre::SELEZIONAconti() {
-    auto codice = [](QComboBox* c) {
-        QString v = c->currentText();
-        return util::ESTRAEcodicelista(v, false);
-    };
-    const QString agente = codice(AGENTE), zona = codice(ZONA);
+    const QString agente = util::codiceVoce(AGENTE->currentText()), zona = util::codiceVoce(ZONA->currentText());
     if (agente.isEmpty())
         AGENTE->setEditText(QString());
     if (zona.isEmpty())
         ZONA->setEditText(QString());
-    CODICEordine = codice(ORDIna);
-    TIpo = codice(TIPOconto).toUpper();
+    CODICEordine = util::codiceVoce(ORDIna->currentText());
+    TIpo = util::codiceVoce(TIPOconto->currentText()).toUpper();
     if (TIpo.isEmpty()) {
         MsgBox(s("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOKOnly);
         return;

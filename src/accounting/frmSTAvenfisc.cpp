@@ -37,12 +37,6 @@ frmSTAvenfisc::frmSTAvenfisc()
             b->setFocusPolicy(Qt::ClickFocus);
     modello.impostaColonne(colonneVendite());
     modello.preparaVista(*COrpo);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->setAlternatingRowColors(true);
-    COrpo->verticalHeader()->setVisible(false);
-    COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
