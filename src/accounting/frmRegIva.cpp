@@ -29,9 +29,7 @@ frmRegIva::frmRegIva()
     preparaCornice(nullptr, lista);
     // Enter moves on from the list as well, and on a key's button presses it.
     setInvio({});
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello.impostaColonne(colonneRegistro());
     modello.preparaVista(*lista);
     lista->setFont(QFont(S("Courier New"), 8));

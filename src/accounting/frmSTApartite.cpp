@@ -29,9 +29,7 @@ frmSTApartite::frmSTApartite()
     setupUi(this);
     setObjectName(S("frmSTApartite"));
     preparaCornice(PARAMetri, COrpo);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello.impostaColonne(colonnePartite());
     modello.preparaVista(*COrpo);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });

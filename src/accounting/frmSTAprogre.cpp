@@ -42,9 +42,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent)
     preparaCornice(PARAMetri, COrpo);
     forms::riservaDidascalie(keyButton(10), {kSenzaDettagli, kConDettagli});
     preparaCampi();
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     COrpo->setModel(modello);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);

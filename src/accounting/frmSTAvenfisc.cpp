@@ -32,9 +32,7 @@ frmSTAvenfisc::frmSTAvenfisc()
         caselle::dichiara(d, caselle::Regola::data());
     setObjectName(S("frmSTAvenfisc"));
     preparaCornice(parametri, COrpo);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello.impostaColonne(colonneVendite());
     modello.preparaVista(*COrpo);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });

@@ -48,9 +48,7 @@ frmSchecon::frmSchecon(QWidget* parent)
         (*lista)->setObjectName(QString::fromLatin1(nome));
         (*lista)->hide();
     }
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
