@@ -30,9 +30,9 @@ frmRegIva::frmRegIva()
     // Enter moves on from the list as well, and on a key's button presses it.
     setInvio({});
     tastiSenzaFuoco();
+    lista->setFont(QFont(S("Courier New"), 8));
     modello.impostaColonne(colonneRegistro());
     modello.preparaVista(*lista);
-    lista->setFont(QFont(S("Courier New"), 8));
     lista->horizontalHeader()->setSectionsClickable(true);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });
