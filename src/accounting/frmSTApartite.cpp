@@ -94,8 +94,7 @@ void frmSTApartite::Form_Unload() {
 bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
     if (o == COrpo && e->type() == QEvent::KeyPress)
         ULTIMOtasto = util::codiceTasto(static_cast<QKeyEvent*>(e));
-    QWidget* w = qobject_cast<QWidget*>(o);
-    QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+    QWidget* campo = articles::finestre::campoDi(o);
     if (campo && (campo == ZONA || campo == AGENTE) && e->type() == QEvent::FocusOut && o == campo)
         controllaCombo(static_cast<QComboBox*>(campo), false);
     return Form::eventFilter(o, e);

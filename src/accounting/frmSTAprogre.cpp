@@ -234,10 +234,7 @@ void frmSTAprogre::preparaCampi() {
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
+        QWidget* campo = articles::finestre::campoDi(watched);
         const bool entra = e->type() == QEvent::FocusIn;
         if (entra && campo == TIPOconto)
             TASTIattivi = true;
