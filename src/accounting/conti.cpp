@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/jeterror.h"
+#include "registries/archivio.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -12,11 +13,7 @@ namespace velmo::accounting {
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
+using registries::archivioDitta;
 
 QString nomeCampo(int tipo) { return tipo == 3 ? QStringLiteral("DESCRIZION") : QStringLiteral("RAGSOC"); }
 
@@ -79,7 +76,7 @@ std::optional<QString> nomeConto(int tipo, const QString& codice) {
     const QString tabella = tabellaTipo(tipo);
     if (tabella.isEmpty() || codice.isEmpty())
         return std::nullopt;
-    db::Recordset rs = archivio().openRecordset(
+    db::Recordset rs = archivioDitta().openRecordset(
         QStringLiteral("SELECT %1 FROM %2 WHERE CODICE = ?").arg(nomeCampo(tipo), tabella), {codice});
     if (rs.EOF_())
         return std::nullopt;
@@ -88,7 +85,7 @@ std::optional<QString> nomeConto(int tipo, const QString& codice) {
 
 std::optional<std::vector<RigaCausale>> LEGGEcausale(const QString& codice, const QString& tip) {
     db::Recordset rs =
-        archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"), {codice, tip});
+        archivioDitta().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"), {codice, tip});
     if (rs.EOF_())
         return std::nullopt;
     std::vector<RigaCausale> righe;
@@ -117,11 +114,11 @@ std::optional<std::vector<RigaCausale>> LEGGEcausale(const QString& codice, cons
 }
 
 bool MASTROconSottoconti(const QString& mastro) {
-    return archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE MASTRO = ? LIMIT 1"), {mastro}).isValid();
+    return archivioDitta().scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE MASTRO = ? LIMIT 1"), {mastro}).isValid();
 }
 
 bool SOTTOCONTOmovimentato(const QString& codice) {
-    return archivio()
+    return archivioDitta()
         .scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'O' LIMIT 1"), {codice})
         .isValid();
 }
@@ -134,7 +131,7 @@ void CARICAclienti(QWidget& finestra, const QString& nome) {
         QComboBox* c = lista(finestra, QStringLiteral("clienti"));
         if (!c)
             return;
-        db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT CODICE, RAGSOC, PIVA FROM vlm_cl ORDER BY RAGSOC"));
+        db::Recordset rs = archivioDitta().openRecordset(QStringLiteral("SELECT CODICE, RAGSOC, PIVA FROM vlm_cl ORDER BY RAGSOC"));
         for (; !rs.EOF_(); rs.MoveNext())
             c->addItem(rs[QStringLiteral("RAGSOC")].str().left(33).leftJustified(33) + QStringLiteral("  ") +
                        rs[QStringLiteral("PIVA")].str().left(16).leftJustified(16) + QStringLiteral("  ") +
@@ -146,7 +143,7 @@ void CARICAclienti(QWidget& finestra, const QString& nome) {
     QComboBox* c = lista(finestra, QStringLiteral("CLIenti"));
     if (!c)
         return;
-    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT CODICE, RAGSOC FROM vlm_cl ORDER BY RAGSOC"));
+    db::Recordset rs = archivioDitta().openRecordset(QStringLiteral("SELECT CODICE, RAGSOC FROM vlm_cl ORDER BY RAGSOC"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString codice = rs[QStringLiteral("CODICE")].str();
         const QString ragsoc = rs[QStringLiteral("RAGSOC")].str();

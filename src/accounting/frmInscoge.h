@@ -82,6 +82,11 @@ public:
     void AGGIORNAtotali();
     void SALVAriganuova();
     void SALVArigamodifica();
+    // A row saved, new or changed, takes what the boxes show: its account with its kind and
+    // name, side, amount, document and cheque;
+    void rigaDaiCampi(RigaLista& r);
+    // then its date, the account's balance, the reason, and the account and amount confirmed.
+    void rigaSalvata(RigaLista& r);
     void ELIMINAriga();
     void APPLICAcausale();
     void CARICArigacausale(int linea, const QString& tipo, const QString& conto, const QString& sezione);

@@ -122,6 +122,30 @@ void frmInscoge::AGGIORNAtotali() {
         tasto(4, true, s("F&4 Salva movimento"));
 }
 
+void frmInscoge::rigaDaiCampi(RigaLista& r) {
+    const QString l = lblconto->text().toUpper();
+    r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
+                ? lblconto->text()
+                : QString();
+    r[COL_CONTO] = codiceConto();
+    r[COL_DESCRIZIONE] = r.tag.isEmpty() ? QString() : lookup::CARICAdescrizione(r[COL_CONTO], tabellaLabel(), QString());
+    r[COL_SEZIONE] = SEZIONE->currentText().left(1);
+    r[COL_IMPORTO] = importoRiga(importo(TXTIMP->text()));
+    r[COL_DOCUMENTO] = Txtrifdoc->text();
+    r[COL_ASSEGNO] = txtnumass->text();
+    r[COL_DATAASS] = txtdatass->text();
+}
+
+void frmInscoge::rigaSalvata(RigaLista& r) {
+    r[COL_DATAINS] = txtdat->text();
+    r[COL_SALDO] = saldoConto(tabellaLabel(), r[COL_CONTO]);
+    r[COL_CAUSALE] = CAUsale->currentText();
+    r[COL_SALVATA] = s("SI");
+    r[COL_CONTOCONF] = r[COL_CONTO];
+    r[COL_IMPORTOCONF] = r[COL_IMPORTO];
+    r[COL_DATADOC] = txtdatdoc->text();
+}
+
 void frmInscoge::SALVAriganuova() {
     if (!importoAccettato(TXTIMP))
         return;
@@ -134,12 +158,6 @@ void frmInscoge::SALVAriganuova() {
         ++ULTIMAriga;
         r[COL_NUMRIGA] = QString::number(ULTIMAriga);
     }
-    const QString l = lblconto->text().toUpper();
-    r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
-                ? lblconto->text()
-                : QString();
-    r[COL_CONTO] = codiceConto();
-    const QString descrizione = r.tag.isEmpty() ? QString() : lookup::CARICAdescrizione(r[COL_CONTO], tabellaLabel(), QString());
     // The operation date: missing, invalid or before 2001 gives the working date; a date typed
     // that gives way to it is told.
     if (txtdat->text().trimmed().size() <= 5)
@@ -151,23 +169,12 @@ void frmInscoge::SALVAriganuova() {
                    dialogs::vbOKOnly);
         txtdat->setText(vb::dateText(ctx().DATAlavoro));
     }
-    r[COL_DESCRIZIONE] = descrizione;
-    r[COL_SEZIONE] = SEZIONE->currentText().left(1);
-    r[COL_IMPORTO] = importoRiga(importo(TXTIMP->text()));
-    r[COL_DOCUMENTO] = Txtrifdoc->text();
-    r[COL_ASSEGNO] = txtnumass->text();
-    r[COL_DATAASS] = txtdatass->text();
-    r[COL_DATAINS] = txtdat->text();
+    rigaDaiCampi(r);
     const QString dataTenuta = txtdat->text();
     const QString assegno = txtnumass->text();
     const QString riba = TXTriba->text();
     const QDate dataAssegno = vb::IsDate(txtdatass->text()) ? vb::parseDate(txtdatass->text()) : QDate();
-    r[COL_SALDO] = saldoConto(tabellaLabel(), r[COL_CONTO]);
-    r[COL_CAUSALE] = CAUsale->currentText();
-    r[COL_SALVATA] = s("SI");
-    r[COL_CONTOCONF] = r[COL_CONTO];
-    r[COL_IMPORTOCONF] = r[COL_IMPORTO];
-    r[COL_DATADOC] = txtdatdoc->text();
+    rigaSalvata(r);
     // The document found by its reference is the open item this row settles.
     // An item taken from the open-items card stays the row's while its reference is kept.
     if (!DOCUMENTOtipo.isEmpty() && DOCUMENTOoperazione != 0) {
@@ -219,18 +226,7 @@ void frmInscoge::SALVArigamodifica() {
             lblconto->setText(parolaTipo(letteraTipo(r[COL_TIPOCONTO])));
             txtconto->setText(lookup::CARICAdescrizione(r[COL_CONTOCONF], tabellaLabel(), QString()));
         }
-        const QString l = lblconto->text().toUpper();
-        r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
-                    ? lblconto->text()
-                    : QString();
-        r[COL_CONTO] = codiceConto();
-        r[COL_DESCRIZIONE] =
-            r.tag.isEmpty() ? QString() : lookup::CARICAdescrizione(r[COL_CONTO], tabellaLabel(), QString());
-        r[COL_SEZIONE] = SEZIONE->currentText().left(1);
-        r[COL_IMPORTO] = importoRiga(importo(TXTIMP->text()));
-        r[COL_DOCUMENTO] = Txtrifdoc->text();
-        r[COL_ASSEGNO] = txtnumass->text();
-        r[COL_DATAASS] = txtdatass->text();
+        rigaDaiCampi(r);
         if (RIGAinserita) {
             // A new row of a stored entry takes the number after the highest in use and the
             // entry's link to its stock operation.
@@ -240,13 +236,7 @@ void frmInscoge::SALVArigamodifica() {
                 r[COL_TIPOMOMA] = RSmovimento->righe.front()[COL_TIPOMOMA];
             }
         }
-        r[COL_DATAINS] = txtdat->text();
-        r[COL_SALDO] = saldoConto(tabellaLabel(), r[COL_CONTO]);
-        r[COL_CAUSALE] = CAUsale->currentText();
-        r[COL_SALVATA] = s("SI");
-        r[COL_CONTOCONF] = r[COL_CONTO];
-        r[COL_IMPORTOCONF] = r[COL_IMPORTO];
-        r[COL_DATADOC] = txtdatdoc->text();
+        rigaSalvata(r);
         int prossima = RIGAselezionata;
         if (RIGAselezionata < numeroRighe()) {
             RIGAselezionata = 0;

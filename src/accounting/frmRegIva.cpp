@@ -29,18 +29,10 @@ frmRegIva::frmRegIva()
     preparaCornice(nullptr, lista);
     // Enter moves on from the list as well, and on a key's button presses it.
     setInvio({});
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
+    lista->setFont(QFont(S("Courier New"), 8));
     modello.impostaColonne(colonneRegistro());
     modello.preparaVista(*lista);
-    lista->setFont(QFont(S("Courier New"), 8));
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setAlternatingRowColors(true);
-    lista->verticalHeader()->setVisible(false);
-    lista->verticalHeader()->setDefaultSectionSize(18);
     lista->horizontalHeader()->setSectionsClickable(true);
     connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
     connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });

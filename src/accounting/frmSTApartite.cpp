@@ -21,11 +21,6 @@ namespace velmo::accounting {
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kPosizione = QStringLiteral("FRMSTAPROGRE");
-
-QString codice(const QComboBox* c) {
-    QString t = c->currentText();
-    return util::ESTRAEcodicelista(t, false);
-}
 } // namespace
 
 frmSTApartite::frmSTApartite()
@@ -34,17 +29,9 @@ frmSTApartite::frmSTApartite()
     setupUi(this);
     setObjectName(S("frmSTApartite"));
     preparaCornice(PARAMetri, COrpo);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello.impostaColonne(colonnePartite());
     modello.preparaVista(*COrpo);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->setAlternatingRowColors(true);
-    COrpo->verticalHeader()->setVisible(false);
-    COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
     // F10 shows three captions: its key takes the room of the longest from the start.
@@ -107,8 +94,7 @@ void frmSTApartite::Form_Unload() {
 bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
     if (o == COrpo && e->type() == QEvent::KeyPress)
         ULTIMOtasto = util::codiceTasto(static_cast<QKeyEvent*>(e));
-    QWidget* w = qobject_cast<QWidget*>(o);
-    QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+    QWidget* campo = articles::finestre::campoDi(o);
     if (campo && (campo == ZONA || campo == AGENTE) && e->type() == QEvent::FocusOut && o == campo)
         controllaCombo(static_cast<QComboBox*>(campo), false);
     return Form::eventFilter(o, e);
@@ -192,10 +178,10 @@ void frmSTApartite::cambiaDettagli() {
 
 ParametriPartite frmSTApartite::parametri() {
     ParametriPartite p;
-    p.agente = codice(AGENTE);
-    p.zona = codice(ZONA);
-    p.ordinamento = codice(ORDIna);
-    p.tipo = codice(TIPOconto).toUpper();
+    p.agente = util::codiceVoce(AGENTE->currentText());
+    p.zona = util::codiceVoce(ZONA->currentText());
+    p.ordinamento = util::codiceVoce(ORDIna->currentText());
+    p.tipo = util::codiceVoce(TIPOconto->currentText()).toUpper();
     if (p.agente.isEmpty())
         AGENTE->setEditText(QString());
     if (p.zona.isEmpty())

@@ -42,9 +42,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent)
     preparaCornice(PARAMetri, COrpo);
     forms::riservaDidascalie(keyButton(10), {kSenzaDettagli, kConDettagli});
     preparaCampi();
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     COrpo->setModel(modello);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,17 +149,13 @@ void frmSTAprogre::ESEGUEtastoF10() {
 }
 
 void frmSTAprogre::SELEZIONAconti() {
-    auto codice = [](QComboBox* c) {
-        QString v = c->currentText();
-        return util::ESTRAEcodicelista(v, false);
-    };
-    const QString agente = codice(AGENTE), zona = codice(ZONA);
+    const QString agente = util::codiceVoce(AGENTE->currentText()), zona = util::codiceVoce(ZONA->currentText());
     if (agente.isEmpty())
         AGENTE->setEditText(QString());
     if (zona.isEmpty())
         ZONA->setEditText(QString());
-    CODICEordine = codice(ORDIna);
-    TIpo = codice(TIPOconto).toUpper();
+    CODICEordine = util::codiceVoce(ORDIna->currentText());
+    TIpo = util::codiceVoce(TIPOconto->currentText()).toUpper();
     if (TIpo.isEmpty()) {
         MsgBox(s("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOKOnly);
         return;
@@ -240,10 +234,7 @@ void frmSTAprogre::preparaCampi() {
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
+        QWidget* campo = articles::finestre::campoDi(watched);
         const bool entra = e->type() == QEvent::FocusIn;
         if (entra && campo == TIPOconto)
             TASTIattivi = true;

@@ -32,17 +32,9 @@ frmSTAvenfisc::frmSTAvenfisc()
         caselle::dichiara(d, caselle::Regola::data());
     setObjectName(S("frmSTAvenfisc"));
     preparaCornice(parametri, COrpo);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello.impostaColonne(colonneVendite());
     modello.preparaVista(*COrpo);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->setAlternatingRowColors(true);
-    COrpo->verticalHeader()->setVisible(false);
-    COrpo->verticalHeader()->setDefaultSectionSize(18);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())

@@ -48,9 +48,7 @@ frmSchecon::frmSchecon(QWidget* parent)
         (*lista)->setObjectName(QString::fromLatin1(nome));
         (*lista)->hide();
     }
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            b->setFocusPolicy(Qt::ClickFocus);
+    tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -261,10 +259,7 @@ void frmSchecon::contoConfermato(bool elabora) {
 
 bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
+        QWidget* campo = articles::finestre::campoDi(watched);
         const bool entra = e->type() == QEvent::FocusIn;
         articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
         if (campo == COnto) {

@@ -69,6 +69,12 @@ void ModelloReport::preparaVista(QTableView& vista) const {
         if (w > 0)
             vista.setColumnWidth(c, w);
     }
+    vista.setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista.setSelectionMode(QAbstractItemView::SingleSelection);
+    vista.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista.setAlternatingRowColors(true);
+    vista.verticalHeader()->setVisible(false);
+    vista.verticalHeader()->setDefaultSectionSize(18);
 }
 
 int ModelloReport::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : conta(); }

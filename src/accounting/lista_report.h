@@ -52,7 +52,8 @@ public:
     // (the hidden keys stand on a document's last row). Groups marked as last keep their place.
     void ordina(int cella, bool discendente);
 
-    // Applies widths and alignment to a view showing the model.
+    // Shows the model in a view with its widths, as a report list: whole rows picked one at a
+    // time, read-only, alternating colours, no row heads, rows 18 pixels high.
     void preparaVista(QTableView& vista) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -141,6 +141,16 @@ int senzaMaiuscole(const QString& a, const QString& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+// Lines equal on the keys before: by operation and row, Nulls first, then in the order they were
+// written, as the account's index reads them.
+bool primaPerOperazione(const Movimento& a, const Movimento& b) {
+    if (int c = confrontaNumeri(a.operazioneNulla, a.numeroOperazione, b.operazioneNulla, b.numeroOperazione))
+        return c < 0;
+    if (int c = confrontaNumeri(a.rigaNulla, a.numeroRiga, b.rigaNulla, b.numeroRiga))
+        return c < 0;
+    return a.rowid < b.rowid;
+}
+
 // The list's order: by document (customers by its number first, CAST(DOCUMENTO AS REAL)),
 // operation, row, Nulls first, the document's text as the archive compares it; equal keys in the
 // order the lines were written, as the account's index reads them.
@@ -159,11 +169,7 @@ struct OrdineLista {
         if (!a->documentoNullo)
             if (int c = senzaMaiuscole(a->documento, b->documento))
                 return c < 0;
-        if (int c = confrontaNumeri(a->operazioneNulla, a->numeroOperazione, b->operazioneNulla, b->numeroOperazione))
-            return c < 0;
-        if (int c = confrontaNumeri(a->rigaNulla, a->numeroRiga, b->rigaNulla, b->numeroRiga))
-            return c < 0;
-        return a->rowid < b->rowid;
+        return primaPerOperazione(*a, *b);
     }
 };
 
@@ -194,11 +200,7 @@ bool primaApertura(const Movimento& a, const Movimento& b) {
 bool primaSaldo(const Movimento* a, const Movimento* b) {
     if (int c = a->dataIns.confronta(b->dataIns))
         return c < 0;
-    if (int c = confrontaNumeri(a->operazioneNulla, a->numeroOperazione, b->operazioneNulla, b->numeroOperazione))
-        return c < 0;
-    if (int c = confrontaNumeri(a->rigaNulla, a->numeroRiga, b->rigaNulla, b->numeroRiga))
-        return c < 0;
-    return a->rowid < b->rowid;
+    return primaPerOperazione(*a, *b);
 }
 
 // " 12/03/24" after `t` from the document date (`prima` before it), or the date of entry.

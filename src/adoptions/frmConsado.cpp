@@ -25,11 +25,6 @@ namespace {
 const QString kNome = QStringLiteral("frmConsado");
 const QString kPosizione = QStringLiteral("CONSADOZIONI");
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QString codice(QComboBox* c) {
-    QString v = c->currentText();
-    return util::ESTRAEcodicelista(v, false);
-}
 } // namespace
 
 bool frmConsado::ORDINEdiscendente = false;
@@ -133,17 +128,17 @@ void frmConsado::txtcla_Click() {
 void frmConsado::ELABORAconsultazione() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FiltriConsultazione f;
-    f.modo = codice(modalita);
-    f.zona = codice(zona);
-    f.produttore = codice(Produttore);
-    f.fornitore = codice(Fornitore);
-    f.tipoScuola = codice(TIPOSCUOLA);
+    f.modo = util::codiceVoce(modalita->currentText());
+    f.zona = util::codiceVoce(zona->currentText());
+    f.produttore = util::codiceVoce(Produttore->currentText());
+    f.fornitore = util::codiceVoce(Fornitore->currentText());
+    f.tipoScuola = util::codiceVoce(TIPOSCUOLA->currentText());
     if (f.tipoScuola == QLatin1String("T"))
         f.tipoScuola.clear();
-    f.scuola = codice(SCUOLA);
-    f.materia = codice(MATERIA);
-    f.esclusione = codice(Escludi).toUpper();
-    f.ordinamento = codice(ORDine).toUpper();
+    f.scuola = util::codiceVoce(SCUOLA->currentText());
+    f.materia = util::codiceVoce(MATERIA->currentText());
+    f.esclusione = util::codiceVoce(Escludi->currentText()).toUpper();
+    f.ordinamento = util::codiceVoce(ORDine->currentText()).toUpper();
     f.classe = txtcla->text().trimmed();
     f.saltaProduttore = ChKSALTAPRO->isChecked();
     f.codiceCasa = ctx().TIPOcodicestampa == QLatin1String("C");

@@ -11,6 +11,7 @@
 #include "lookup/helpanag.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_motore.h"
 #include "lookup/sezioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -283,8 +284,7 @@ QString frmElenchi::RICERCAarticolo(const QString& criterioDato) {
     h.UNIFICA_codice = false;
     h.ARIPETE_ricerca = RICERCAripetuta && !RICERCAdamemorizzare;
     h.AAGGIORNARIPETE_ricerca = true;
-    h.setWindowTitle(s("Archivio ") + s("Archivio articoli") + s(" (") + QString::number(n) +
-                     (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")"));
+    h.setWindowTitle(lookup::didascaliaArchivio(s("Archivio articoli"), n));
     QApplication::processEvents();
     h.Show(true);
     QString risposta = h.CAMPORITORNO;

@@ -23,10 +23,6 @@ namespace {
 const QString kNome = QStringLiteral("frmSTAins");
 const QString kPosizione = QStringLiteral("STAINS");
 QString s(const char* t) { return QString::fromUtf8(t); }
-QString codice(QComboBox* c) {
-    QString v = c->currentText();
-    return util::ESTRAEcodicelista(v, false).toUpper();
-}
 
 // One column of the list, on screen (its width in twips; none: hidden) and on paper (its X and
 // characters; no X: on screen only). The label mark stands only when labels are asked for.
@@ -123,10 +119,10 @@ void frmSTAins::filtriMostrati() {
 
 void frmSTAins::ELABORAconsultazione() {
     FiltriInsegnanti f;
-    f.materia = codice(CMBmateria);
-    f.scuola = codice(CMBscuola);
-    f.zona = codice(CMBzona);
-    f.ordine = codice(ORDINAmento);
+    f.materia = util::codiceVoce(CMBmateria->currentText());
+    f.scuola = util::codiceVoce(CMBscuola->currentText());
+    f.zona = util::codiceVoce(CMBzona->currentText());
+    f.ordine = util::codiceVoce(ORDINAmento->currentText());
     txtsezione->setText(txtsezione->text().toUpper());
     txtclasse->setText(txtclasse->text().toUpper());
     if (!txtclasse->text().isEmpty() && !vb::IsNumeric(txtclasse->text())) {

@@ -334,18 +334,7 @@ QString FRMcompatibilita::RICERCAarticolo(int tasto) {
         db::Recordset rs = db.openRecordset(sql, {valore});
         return rs[QStringLiteral("CODICE")].str();
     }
-    RichiestaLista r;
-    r.NOMEFORM = QStringLiteral("HELP-ART");
-    r.intestazioni = intestazioniArticoli();
-    r.larghezze = larghezzeArticoli();
-    r.campi = campi;
-    r.campoRitorno = QStringLiteral("CODICE");
-    r.tipiCampi = tipiArticoli();
-    r.titolo = QStringLiteral("Archivio articoli");
-    r.sql = sql;
-    r.parametri = {valore};
-    r.righe = righe;
-    return mostraLista(std::move(r));
+    return listaArticoli(campi, larghezzeArticoli(), sql, {valore}, righe);
 }
 
 void FRMcompatibilita::tastoRicerca(int tasto) {

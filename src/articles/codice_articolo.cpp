@@ -69,6 +69,22 @@ QString AGGIUNGEzeribarcode(const QString& testo) {
     }
 }
 
+QString listaArticoli(const QString& campi, const QList<int>& larghezze, const QString& sql,
+                      const QVariantList& parametri, int righe) {
+    RichiestaLista r;
+    r.NOMEFORM = QStringLiteral("HELP-ART");
+    r.intestazioni = intestazioniArticoli();
+    r.larghezze = larghezze;
+    r.campi = campi;
+    r.campoRitorno = QStringLiteral("CODICE");
+    r.tipiCampi = tipiArticoli();
+    r.titolo = QStringLiteral("Archivio articoli");
+    r.sql = sql;
+    r.parametri = parametri;
+    r.righe = righe;
+    return mostraLista(std::move(r));
+}
+
 QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int listino) {
     const QString k = tipo.toUpper();
     db::Database& db = archivio();
@@ -90,17 +106,7 @@ QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int list
             const db::FieldValue c = primi[QStringLiteral("CODICE")];
             return c.isNull() ? CAMPONULLO : c.str();
         }
-        RichiestaLista r;
-        r.NOMEFORM = QStringLiteral("HELP-ART");
-        r.intestazioni = intestazioniArticoli();
-        r.larghezze = larghezze;
-        r.campi = campi;
-        r.campoRitorno = QStringLiteral("CODICE");
-        r.tipiCampi = tipiArticoli();
-        r.titolo = QStringLiteral("Archivio articoli");
-        r.sql = sql;
-        r.parametri = {testo};
-        return mostraLista(std::move(r));
+        return listaArticoli(campi, larghezze, sql, {testo});
     }
     if (k == QLatin1String("CODSPEC")) {
         if (testo.isEmpty())

@@ -9,7 +9,10 @@
 //   code "(-_)" typed text     an other code asked for with two trailing blanks
 //   code "(-SPEC_)" ", Variante " key   the other code of a size/colour variant
 // "CAMPONULLO" stands for the code of the one article a list query found without a code.
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace velmo::articles {
 
@@ -40,5 +43,11 @@ QString VEDElistino(int listino);
 QString intestazioniArticoli();
 QList<int> larghezzeArticoli();
 QStringList tipiArticoli();
+
+// The article pick list ("HELP-ART", "Archivio articoli", the standard headings and kinds) of
+// query `sql` with its fields and widths; `righe` as the caller counted them (-1: counted by the
+// list). The answer of the list.
+QString listaArticoli(const QString& campi, const QList<int>& larghezze, const QString& sql,
+                      const QVariantList& parametri, int righe = -1);
 
 } // namespace velmo::articles

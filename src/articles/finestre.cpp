@@ -6,6 +6,7 @@
 #include "posting/calcolo.h"
 #include "util/colori.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -26,6 +27,11 @@ QString testoEditore(QWidget* editore, const QString& nome) {
         if (e->objectName().compare(nome, Qt::CaseInsensitive) == 0)
             return e->text();
     return {};
+}
+
+QWidget* campoDi(QObject* o) {
+    QWidget* w = qobject_cast<QWidget*>(o);
+    return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
 }
 
 void colora(QWidget* w, qint32 colore) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace velmo::articles::finestre {
@@ -18,6 +19,9 @@ QWidget* editore(QWidget* esplicito);
 QString testoEditore(QWidget* editore, const QString& nome);
 
 void colora(QWidget* w, qint32 colore);
+
+// The field an event of `o` is about: a list's inner box counts as its list.
+QWidget* campoDi(QObject* o);
 
 // A number field: a typed "." becomes "," (the decimal comma).
 void virgolaDecimale(QLineEdit* campo);

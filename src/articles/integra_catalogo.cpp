@@ -2,6 +2,7 @@
 
 #include "articles/catalogo.h"
 #include "articles/passo.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -13,12 +14,6 @@ namespace velmo::articles {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QString likeContiene(const QString& v) {
-    QString e = v;
-    e.replace(u'\\', s("\\\\")).replace(u'%', s("\\%")).replace(u'_', s("\\_"));
-    return u'%' + e + u'%';
-}
 
 struct Colonne {
     const char *tabella, *bc, *casa, *autore, *volume, *prezzo, *editore, *numero;
@@ -54,7 +49,7 @@ QString codiceEditore(db::Database& archivio, const QString& editore, const QStr
     if (codice.isEmpty() && !barcode.isEmpty())
         codice = archivio
                      .scalar(s("SELECT IFNULL(CODICEPRO, '') FROM vlm_art WHERE BC LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1"),
-                             {likeContiene(barcode.left(10).toUpper())})
+                             {lookup::modelloContiene(barcode.left(10).toUpper())})
                      .toString()
                      .toUpper();
     return codice;

@@ -78,15 +78,4 @@ QString mostraLista(RichiestaLista r) {
     return risposta == ANNULLATO ? QString() : risposta;
 }
 
-QString modelloContiene(const QString& testo) {
-    QString e;
-    e.reserve(testo.size() + 2);
-    for (const QChar c : testo) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            e += QLatin1Char('\\');
-        e += c;
-    }
-    return QLatin1Char('%') + e + QLatin1Char('%');
-}
-
 } // namespace velmo::articles

@@ -53,7 +53,4 @@ QString mostraLista(RichiestaLista r);
 // The number of rows of a query ("SELECT COUNT(*) FROM (sql)").
 int contaRighe(db::Database& db, const QString& sql, const QVariantList& parametri);
 
-// A text for LIKE that finds `testo` anywhere: its wildcards escaped with "\".
-QString modelloContiene(const QString& testo);
-
 } // namespace velmo::articles

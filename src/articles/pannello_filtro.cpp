@@ -52,11 +52,6 @@ struct Avanti : Form {
 };
 void avanti(Form& f, QWidget* da) { (f.*&Avanti::focusNextField)(da); }
 
-// A field's own widget: a list's inner box counts as its list.
-QWidget* campoDi(QObject* o) {
-    QWidget* w = qobject_cast<QWidget*>(o);
-    return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-}
 } // namespace
 
 PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
@@ -75,7 +70,7 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
     campi_->tastiAllaFinestra(a_.accesiAllApertura);
     auto proprio = [this](const QWidget* w) { return !a_.ignorati.contains(w->objectName()); };
     for (QLineEdit* e : f_.findChildren<QLineEdit*>())
-        if (QWidget* campo = campoDi(e); campo && proprio(campo)) {
+        if (QWidget* campo = finestre::campoDi(e); campo && proprio(campo)) {
             e->installEventFilter(this);
             campi_->segui(campo);
         }
@@ -259,7 +254,7 @@ bool PannelloFiltro::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
         return QObject::eventFilter(o, e);
     const bool entra = e->type() == QEvent::FocusIn;
-    QWidget* campo = campoDi(o);
+    QWidget* campo = finestre::campoDi(o);
     if (!campo)
         return QObject::eventFilter(o, e);
     auto* c = qobject_cast<QComboBox*>(campo);

@@ -5,6 +5,7 @@
 #include "articles/ultima_ricerca.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/edition.h"
@@ -52,7 +53,7 @@ QString fornitore(const QString& testo, bool composizione) {
 QString condizione(const Criterio& c, const QString& testo, QVariantList& parametri, bool intero) {
     switch (c.op) {
     case Operatore::Contiene:
-        parametri << modelloContiene(testo);
+        parametri << lookup::modelloContiene(testo);
         return QStringLiteral(" where ") + c.campo + QStringLiteral(" LIKE ? ESCAPE '\\'");
     case Operatore::Esatto:
         parametri << testo;

@@ -2,6 +2,7 @@
 
 #include "articles/catalogo.h"
 #include "lookup/helpanag.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/qtapp.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,6 @@ namespace velmo::articles {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QString likeContiene(const QString& v) {
-    QString e = v;
-    e.replace(u'\\', s("\\\\")).replace(u'%', s("\\%")).replace(u'_', s("\\_"));
-    return u'%' + e + u'%';
-}
 
 const char* const kCampiVaria = "editore|titolo|volume|autore|CODICECASA|prezzo|codice_fornitore";
 const char* const kCampiScuola = "editore|titolo|volume|autore|BC|prezzo|codice_fornitore|anno_agg";
@@ -49,7 +44,7 @@ QueryCatalogo queryCatalogo(const QString& tastoDato, const QString& testo, bool
     QVariantList p;
     if (k->contiene) {
         condizione = colonna + s(" LIKE ? ESCAPE '\\'");
-        p << likeContiene(valore);
+        p << lookup::modelloContiene(valore);
     } else {
         // Begins with: as many characters as the text has without its blanks at the ends, the
         // text itself compared whole; the range lets the index find them.

@@ -106,11 +106,6 @@ QHash<QString, QVariant> leggeRiga(db::Database* d, const QString& tabella) {
     return r;
 }
 
-QString codiceDi(const QComboBox* c) {
-    QString t = c->currentText();
-    return util::ESTRAEcodicelista(t, false);
-}
-
 // A number of a box as the save writes it: the number when the text is one, 0 otherwise.
 double numeroOZero(const QString& t) { return vb::IsNumeric(t) ? vb::CDbl(t) : 0.0; }
 
@@ -399,15 +394,15 @@ frmNuovaazi::Valori frmNuovaazi::valori() {
         d.insert(QStringLiteral("capitalesocver"), QVariant::fromValue(*leggeImporto(txtcapitalever->text())));
 
     // Document defaults.
-    d.insert(QStringLiteral("tiposogg"), codiceDi(cmbsoggetto));
+    d.insert(QStringLiteral("tiposogg"), util::codiceVoce(cmbsoggetto->currentText()));
     QString cassa = regcassa->currentText();
     d.insert(QStringLiteral("TIPOREGCASSA"), salvaRegcassa(cassa));
     regcassa->setEditText(cassa);
     for (const Codice& k : kCodici)
-        d.insert(QString::fromLatin1(k.campo), codiceDi(this->*k.box));
+        d.insert(QString::fromLatin1(k.campo), util::codiceVoce((this->*k.box)->currentText()));
     if (cmbtipoart->currentText().isEmpty())
         cmbtipoart->setEditText(QStringLiteral("STANDARD --(D)"));
-    d.insert(QStringLiteral("tipoarticolo"), codiceDi(cmbtipoart));
+    d.insert(QStringLiteral("tipoarticolo"), util::codiceVoce(cmbtipoart->currentText()));
     if (txtum->text().isEmpty())
         txtum->setText(QStringLiteral("Nr"));
     d.insert(QStringLiteral("unitastd"), txtum->text());

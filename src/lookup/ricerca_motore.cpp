@@ -28,14 +28,6 @@ QString sinistra(const QString& campo, qsizetype n) {
     return QStringLiteral("substr(%1, 1, %2) COLLATE JETNOCASE").arg(campo).arg(n);
 }
 
-// A containment pattern: the value between any-sequence wildcards, its own wildcards escaped.
-QString contiene(const QString& v) {
-    QString e = v;
-    e.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    e.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    e.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + e + QLatin1Char('%');
-}
 const QString kEscape = QStringLiteral(" ESCAPE '\\'");
 
 // Conditions with their parameters.
@@ -123,7 +115,7 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
         const QString codice = valore.left(trattino).trimmed();                    // D
         valore = valore.mid(trattino + 1).trimmed();
         c.add(QStringLiteral("(CODICEPRO = ? AND DESCRIZ LIKE ?") + kEscape + QLatin1Char(')'),
-              {codice, contiene(valore)});
+              {codice, modelloContiene(valore)});
     } else if (uguale && campo == QLatin1String("CLIFOR") && (is(tipo, "H-ACQ") || is(tipo, "H-RES"))) {
         // E: the operations of one supplier, by its code.
         QString t = QStringLiteral("(CLIFOR = ? AND TCLIFOR = 'F'");
@@ -164,7 +156,7 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
         const qsizetype l = valore.size();                                          // K
         const QString colonna = l >= 26 ? campo : sinistra(campo, l);
         if (campo == QLatin1String("BC") && q.catalogo)
-            c.add(QStringLiteral("BC LIKE ?") + kEscape, {contiene(valore)});
+            c.add(QStringLiteral("BC LIKE ?") + kEscape, {modelloContiene(valore)});
         else if (campo == QLatin1String("NOME") && kOperazioni.contains(tipo))
             c.add(colonna + QStringLiteral(" = ?"), {valore});
         else if (l >= 26)
@@ -175,17 +167,17 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
         c.add(QStringLiteral("CODICECASA = ?"), {valore});                          // L
     } else if (traccia && (campo == QLatin1String("ARGOME") || campo == QLatin1String("NOME") ||
                            (campo == QLatin1String("RAGSOC") && !is(tipo, "H-CLI")))) {
-        c.add(campo + QStringLiteral(" LIKE ?") + kEscape, {contiene(valore)});     // M, N, P
+        c.add(campo + QStringLiteral(" LIKE ?") + kEscape, {modelloContiene(valore)}); // M, N, P
     } else if (traccia && campo == QLatin1String("RAGSOC")) {
         c.add(QStringLiteral("(RAGSOC LIKE ?%1 OR RAGSOCAGG LIKE ?%1)").arg(kEscape),  // O
-              {contiene(valore), contiene(valore)});
+              {modelloContiene(valore), modelloContiene(valore)});
     } else if (traccia) {
         if (q.catalogo) {                                                           // Q
             // The catalogue keeps its titles scrambled: the typed text is scrambled alike.
             c.add(QStringLiteral("TITOLO LIKE ?") + kEscape,
-                  {contiene(util::PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
+                  {modelloContiene(util::PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
         } else {
-            c.add(QStringLiteral("DESCRIZ LIKE ?") + kEscape, {contiene(valore)});
+            c.add(QStringLiteral("DESCRIZ LIKE ?") + kEscape, {modelloContiene(valore)});
         }
     } else {
         modo.clear();                                                               // R
@@ -250,6 +242,20 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
     return q;
 }
 
+QString modelloContiene(const QString& testo) {
+    QString e = testo;
+    e.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    e.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    e.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + e + QLatin1Char('%');
+}
+
+QString didascaliaArchivio(const QString& titolo, qint64 righe) {
+    return QStringLiteral("Archivio ") + titolo + QStringLiteral(" (") + QString::number(righe) +
+           (righe == 1 ? QStringLiteral(" record selezionato") : QStringLiteral(" record selezionati")) +
+           QLatin1Char(')');
+}
+
 QString captionRicerca(const QString& tipo, const QString& titolo, qint64 righe) {
     if (annoPrecedenteAperto()) {
         if (is(tipo, "H-PREN"))
@@ -259,9 +265,7 @@ QString captionRicerca(const QString& tipo, const QString& titolo, qint64 righe)
         if (is(tipo, "H-PREN-AP"))
             return QString(80, QLatin1Char(' ')) + QStringLiteral("Archivio operazioni di vendita anno precedente ");
     }
-    QString caption = QStringLiteral("Archivio ") + titolo + QStringLiteral(" (") + QString::number(righe) +
-                      (righe == 1 ? QStringLiteral(" record selezionato") : QStringLiteral(" record selezionati")) +
-                      QLatin1Char(')');
+    QString caption = didascaliaArchivio(titolo, righe);
     if (is(tipo, "H-VEN"))
         caption += QString(8, QLatin1Char(' ')) +
                    QStringLiteral("Click sulla riga e poi tasto destro del mouse per dettaglio vendita");

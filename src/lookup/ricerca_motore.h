@@ -39,6 +39,11 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a);
 
 // The caption of the pick list for a kind, title and row count.
 QString captionRicerca(const QString& tipo, const QString& titolo, qint64 righe);
+// A text for LIKE ... ESCAPE '\' that finds `testo` anywhere: its own wildcards escaped with "\".
+QString modelloContiene(const QString& testo);
+// The caption of a list of `righe` records of an archive: "Archivio <titolo> (N record
+// selezionati)", "selezionato" for one.
+QString didascaliaArchivio(const QString& titolo, qint64 righe);
 
 // The engine: the chosen value; "" when the list was left without a choice; NESSUNA_RIGA when
 // nothing was found; CAMPO_NULLO for a single row without value; an invalid QVariant after an

@@ -133,6 +133,12 @@ void FinestraElenco::abilitaTasti(const std::vector<int>& tasti) {
             b->setEnabled(std::find(tasti.begin(), tasti.end(), k) != tasti.end());
 }
 
+void FinestraElenco::tastiSenzaFuoco() {
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            b->setFocusPolicy(Qt::ClickFocus);
+}
+
 void FinestraElenco::mostraLista() {
     LISTAattiva = true;
     abilitaTasti(assetto_.tastiLista);

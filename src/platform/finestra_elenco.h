@@ -91,6 +91,8 @@ protected:
     void mostraFiltri();
     // Of F1..F11 only these enabled.
     void abilitaTasti(const std::vector<int>& tasti);
+    // The key buttons are pressed, never tabbed into: the focus stays in the fields and the list.
+    void tastiSenzaFuoco();
 
     // The main window's icon, the starting printer, the filter page; then the window's own.
     void Form_Load() override;

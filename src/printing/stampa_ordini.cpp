@@ -57,14 +57,7 @@ public:
             return;
         limite_ = barcode_ ? 18 : 43;
         extra_ = barcode_ ? 500 : 0;
-        cornici();
-        numero_ = 1;
-        grassetto(true, 12);
-        testaDitta();
-        grassetto(false, 12);
-        bloccoFornitore();
-        titolo();
-        intestazioni();
+        primaPagina();
         // A supplier refused halfway leaves the run undone: the caller takes back what it wrote.
         if (!righe())
             return;
@@ -291,6 +284,19 @@ private:
             testo(f_.CHKFORLIBR->isChecked() ? s("Note") : s("Autore"), y, 7300);
             testo(s("Prezzo"), y, 10000);
         }
+    }
+
+    // A supplier's first page: the frames, the company in bold, the supplier, the title and the
+    // column headings.
+    void primaPagina() {
+        cornici();
+        numero_ = 1;
+        grassetto(true, 12);
+        testaDitta();
+        grassetto(false, 12);
+        bloccoFornitore();
+        titolo();
+        intestazioni();
     }
 
     void nuovaPagina() {
@@ -520,14 +526,7 @@ private:
                     fornitore_ = nuovo;
                     if (!datiFornitore())
                         return false;
-                    cornici();
-                    numero_ = 1;
-                    grassetto(true, 12);
-                    testaDitta();
-                    grassetto(false, 12);
-                    bloccoFornitore();
-                    titolo();
-                    intestazioni();
+                    primaPagina();
                     y_ = logo_ ? 4000 : 3100;
                     sullaPagina_ = 0;
                     primaDelSegmento = true;

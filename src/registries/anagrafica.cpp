@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vb.h"
+#include "registries/archivio.h"
 #include "registries/codici_numerici.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
@@ -20,12 +21,6 @@
 namespace velmo::registries {
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
 
 TipoAnagrafica creaClienti() {
     TipoAnagrafica t;
@@ -190,7 +185,7 @@ std::vector<Campo> creaCampi(Parte parte, bool completa) {
     return c;
 }
 
-bool esisteRiga(const QString& sql, const QVariantList& par) { return archivio().scalar(sql, par).isValid(); }
+bool esisteRiga(const QString& sql, const QVariantList& par) { return archivioDitta().scalar(sql, par).isValid(); }
 
 // The value a box writes into its field; an invalid QVariant leaves the field as it is.
 QVariant valoreDaSalvare(const Campo& c, const Scheda& s) {
@@ -364,7 +359,7 @@ Salvataggio salvaAnagrafica(const TipoAnagrafica& t, Scheda& scheda, bool nuovoI
         }
     }
 
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     Scheda s = scheda;
     const QString codiceLetto = s.testo(QStringLiteral("txtCodice"));
     db::Transaction tr(db);
@@ -436,7 +431,7 @@ bool inserisceInstallatore(const Scheda& s) {
     const QString cf = s.testo(QStringLiteral("txtcodfisc"));
     if (cf.size() != 16 || s.spunta(QStringLiteral("chkduplica")) != 1)
         return false;
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     db::Transaction tr(db);
     if (esisteRiga(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = 'CO' AND C12 = ? LIMIT 1"), {cf}))
         return false;
@@ -481,7 +476,7 @@ Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, b
     auto aggiunge = [&](const QString& duplicato) {
         bool preso = false;
         {
-            db::Transaction tr(archivio());
+            db::Transaction tr(archivioDitta());
             proposta();
             preso = esisteAnagrafica(t, r.codice);
             if (!preso) {
@@ -498,7 +493,7 @@ Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, b
                     valori << r.pivaDigitata.toUpper();
                 }
                 try {
-                    archivio().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.tabella, campi, segni),
+                    archivioDitta().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.tabella, campi, segni),
                                        valori);
                     tr.commit();
                 } catch (const JetError& e) {
@@ -567,7 +562,7 @@ QString rifiutoEliminazione(const TipoAnagrafica& t, const QString& codice) {
 }
 
 Eliminazione eliminaAnagrafica(const TipoAnagrafica& t, const QString& codice) {
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     db::Transaction tr(db);
     Eliminazione e;
     // The checks again, with the archive held: a movement written meanwhile keeps the party.
@@ -583,7 +578,7 @@ Eliminazione eliminaAnagrafica(const TipoAnagrafica& t, const QString& codice) {
 }
 
 bool salvaNote(const TipoAnagrafica& t, const QString& codice, const QString& testo) {
-    return archivio().execute(QStringLiteral("UPDATE %1 SET APPUNTI = ? WHERE CODICE = ?").arg(t.tabella), {testo, codice}) > 0;
+    return archivioDitta().execute(QStringLiteral("UPDATE %1 SET APPUNTI = ? WHERE CODICE = ?").arg(t.tabella), {testo, codice}) > 0;
 }
 
 QString percorsoConsegna(const TipoAnagrafica& t) {

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "registries/archivio.h"
 #include "util/module1.h"
 
 #include "ui_frmAliqu.h"
@@ -14,16 +15,6 @@
 #include <QPushButton>
 
 namespace velmo::registries {
-
-namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-
-} // namespace
 
 frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
     Ui::frmAliqu ui;
@@ -45,7 +36,7 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
 void frmAliqu::Form_Load() {
     util::CARICAposizioneform(*this, QStringLiteral("aliquote"));
     db::Recordset rs =
-        archivio().openRecordset(QStringLiteral("SELECT iva1, iva2, iva3, iva4, iva5 FROM vlm_ditt ORDER BY rowid LIMIT 1"));
+        archivioDitta().openRecordset(QStringLiteral("SELECT iva1, iva2, iva3, iva4, iva5 FROM vlm_ditt ORDER BY rowid LIMIT 1"));
     for (int k = 0; k < 5; ++k) {
         const double v = rs.EOF_() ? 0 : rs[QStringLiteral("iva%1").arg(k + 1)].toDouble();
         txtiva[size_t(k)]->setText(QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
@@ -70,7 +61,7 @@ bool frmAliqu::ESEGUEtastoF4() {
         }
         valori << v;
     }
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     db::Transaction tr(db);
     if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_ditt LIMIT 1")).isValid()) {
         MsgBox(QStringLiteral("Attenzione: anagrafica della ditta non trovata."), dialogs::vbOKOnly);

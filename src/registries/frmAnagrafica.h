@@ -165,8 +165,9 @@ private:
     void esegui(const std::function<void()>& passo);
 
     // Commands shared by several keys.
-    void ricercaDaTasto(const QString& tasto);
-    void ricercaECarica(const QString& tasto);
+    // The party found by the key's search is loaded; in the hand-off mode it goes back to the
+    // caller instead, unless `consegnaTrovata` is false (F10 loads it all the same).
+    void ricercaDaTasto(const QString& tasto, bool consegnaTrovata = true);
     void richiamaUltimo(bool inserito);
     void inserisceNuovo();
     void entraNote();

@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "registries/archivio.h"
 #include "registries/servizi.h"
 
 #include <QApplication>
@@ -16,14 +17,6 @@
 #include <QPushButton>
 
 namespace velmo::registries {
-
-namespace {
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-} // namespace
 
 // --- lookup -------------------------------------------------------------------------------------
 
@@ -82,7 +75,7 @@ QString frmAnagrafica::CERCAanagrafica(const QString& tasto) {
     return risposta;
 }
 
-void frmAnagrafica::ricercaDaTasto(const QString& tasto) {
+void frmAnagrafica::ricercaDaTasto(const QString& tasto, bool consegnaTrovata) {
     txtCodice->setText(CERCAanagrafica(tasto));
     if (txtCodice->text().isEmpty()) {
         txtCodice->setEnabled(true);
@@ -92,24 +85,12 @@ void frmAnagrafica::ricercaDaTasto(const QString& tasto) {
             ESEGUEtastoF5();
         return;
     }
-    if (T.consegna(DA_DOVE)) {
+    if (consegnaTrovata && T.consegna(DA_DOVE)) {
         if (!scriveConsegna(T, txtCodice->text()))
             MsgBox(QStringLiteral("Attenzione: impossibile scrivere il file %1 per la finestra chiamante.")
                        .arg(percorsoConsegna(T)),
                    dialogs::vbExclamation);
         Unload();
-        return;
-    }
-    CARICAanagrafica();
-}
-
-void frmAnagrafica::ricercaECarica(const QString& tasto) {
-    txtCodice->setText(CERCAanagrafica(tasto));
-    if (txtCodice->text().isEmpty()) {
-        txtCodice->setEnabled(true);
-        fuoco(txtCodice);
-        if (T.consegna(DA_DOVE))
-            ESEGUEtastoF5();
         return;
     }
     CARICAanagrafica();
@@ -222,7 +203,7 @@ void frmAnagrafica::ESEGUEtastoF9() {
 void frmAnagrafica::ESEGUEtastoF10() {
     if (!abilitato(10) || RECORDcaricato)
         return;
-    ricercaECarica(QStringLiteral("F10"));
+    ricercaDaTasto(QStringLiteral("F10"), false);
 }
 
 void frmAnagrafica::ESEGUEtastoF11() {
@@ -321,7 +302,7 @@ void frmAnagrafica::ricalcola() {
 // --- prints ------------------------------------------------------------------------------------------------------
 
 bool frmAnagrafica::apreRecord() {
-    RSanagrafica = archivio().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(T.tabella),
+    RSanagrafica = archivioDitta().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(T.tabella),
                                             {txtCodice->text()});
     if (!RSanagrafica.EOF_())
         return true;

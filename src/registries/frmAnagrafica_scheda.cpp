@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "registries/archivio.h"
 #include "registries/servizi.h"
 
 #include <QApplication>
@@ -17,17 +18,9 @@
 
 namespace velmo::registries {
 
-namespace {
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-} // namespace
-
 void frmAnagrafica::CARICAanagrafica() {
     const QString codice = txtCodice->text();
-    RSanagrafica = archivio().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(T.tabella), {codice});
+    RSanagrafica = archivioDitta().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(T.tabella), {codice});
     if (RSanagrafica.EOF_()) {
         RSanagrafica.Close();
         AZZERAmaschera();

@@ -1,5 +1,6 @@
 #include "registries/frmHelp.h"
 
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -472,8 +473,7 @@ bool schedaVariazioni(const RichiestaScheda& r) {
         return false;
     const int n = rs.RecordCount();
     frmHelp& h = help();
-    h.INTESTA = s("Archivio Lista variazioni di giacenza  (") + QString::number(n) +
-                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.INTESTA = lookup::didascaliaArchivio(s("Lista variazioni di giacenza "), n);
     h.Intestazionetabella = s("Codice|Descrizione|Data|Q.tà|Variante");
     h.NOMcampi = s("codice|descriz|dataOP|Qua|NUMPER|tipo");
     h.LUNcampo = {10, 35, 10, 8, 12, 0};
@@ -507,8 +507,7 @@ bool schedaConto(const RichiestaScheda& r) {
     frmHelp& h = help();
     h.CODICEscheda = r.codice1;
     const QString titolo = partite ? s("partite aperte ") : s("scheda contabile ");
-    h.INTESTA = s("Archivio ") + titolo + s(" (") + QString::number(n) +
-                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.INTESTA = lookup::didascaliaArchivio(titolo, n);
     if (partite) {
         h.Intestazionetabella = s("Ope.Coge|Data|Documento|Sez.|Importo|Incasso|Tipo|Selezione|Residuo|clifor|conto|oper");
         h.LUNcampo = {8, 10, 10, 6, 10, 8, 4, 9, 9, 0, 0, 0};
@@ -563,8 +562,7 @@ bool PREPARAscheda(RichiestaScheda& r) {
     }
     const int n = rs->RecordCount();
     frmHelp& h = help();
-    h.INTESTA = s("Archivio ") + QString::fromUtf8(p->intestazione) + s(" (") + QString::number(n) +
-                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.INTESTA = lookup::didascaliaArchivio(QString::fromUtf8(p->intestazione), n);
     h.RITcampo = 0;
     for (int i = 0; i < rs->fieldNames().size(); ++i)
         if (rs->fieldNames()[i].compare(QLatin1String(p->ritorno), Qt::CaseInsensitive) == 0)

@@ -2,6 +2,7 @@
 // rules of their lines, the closing lines and the article card's filters and print.
 #include "registries/frmHelp.h"
 
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -50,11 +51,6 @@ QString campiParte(const char* c, const char* t) {
 QString righeConTestate(const char* c, const char* t, bool anche) {
     return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE ")
         .arg(QLatin1String(c), QLatin1String(t), anche ? s("LEFT") : s("INNER"));
-}
-
-QString didascalia(const QString& testo, int n) {
-    return s("Archivio ") + testo + s(" (") + QString::number(n) + (n == 1 ? s(" record selezionato") : s(" record selezionati")) +
-           s(")");
 }
 
 // A query of the card, or none after telling why: the card then has no rows.
@@ -248,7 +244,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
         }
         h.A_RIEPILOGO = false;
         if (fatto)
-            h.INTESTA = didascalia(testo, righe);
+            h.INTESTA = lookup::didascaliaArchivio(testo, righe);
         return fatto;
     }
 
@@ -266,7 +262,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
                  {r.codice1.trimmed().toLongLong()});
         if (!rs)
             return false;
-        h.INTESTA = didascalia(s("movimenti dell'operazione ") + r.codice1, rs->RecordCount());
+        h.INTESTA = lookup::didascaliaArchivio(s("movimenti dell'operazione ") + r.codice1, rs->RecordCount());
         imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*rs), false);
         return true;
     }
@@ -280,7 +276,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
         {r.codice1});
     if (!rs)
         return false;
-    h.INTESTA = didascalia(s("produttori distribuiti dal fornitore ") + r.codice1, rs->RecordCount());
+    h.INTESTA = lookup::didascaliaArchivio(s("produttori distribuiti dal fornitore ") + r.codice1, rs->RecordCount());
     imposta(h, tipo, s("Codice|Ragione sociale"), {10, 95, 0}, "RAGSOC", std::move(*rs), false);
     return true;
 }
@@ -428,7 +424,7 @@ void frmHelp::leggeRighe() {
         const int& lette;
         ~Didascalia() {
             if (articolo && (mostrate > 0 || lette > 0)) {
-                h->INTESTA = didascalia(s("movimenti di magazzino"), mostrate > 0 ? mostrate : lette);
+                h->INTESTA = lookup::didascaliaArchivio(s("movimenti di magazzino"), mostrate > 0 ? mostrate : lette);
                 h->setWindowTitle(h->INTESTA);
             }
         }

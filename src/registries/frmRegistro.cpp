@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -46,16 +47,9 @@ frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QW
     });
 }
 
-db::Database& frmRegistro::archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& frmRegistro::archivio() { return archivioDitta(); }
 
-QString frmRegistro::codiceDi(const QComboBox* c) {
-    QString t = c->currentText();
-    return util::ESTRAEcodicelista(t, false);
-}
+QString frmRegistro::codiceDi(const QComboBox* c) { return util::codiceVoce(c->currentText()); }
 
 bool frmRegistro::soloCifre(const QString& t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
@@ -229,15 +223,7 @@ void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
 
 void frmRegistro::coloraTutti() { campi_->coloraTutti(); }
 
-void frmRegistro::esegui(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (errore ") + QString::number(e.number()) +
-                   QStringLiteral(" - ") + e.description() + QStringLiteral(")."),
-               dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-}
+void frmRegistro::esegui(const std::function<void()>& f) { eseguiSegnalando(f); }
 
 void frmRegistro::attesa(const std::function<void()>& f) {
     QWidget* azioni = findChild<QWidget*>(QStringLiteral("AZIONI"));

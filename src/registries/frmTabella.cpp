@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
 #include "util/edition.h"
 #include "util/module1.h"
@@ -28,12 +29,6 @@
 namespace velmo::registries {
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
 
 const QString kInesistente = QStringLiteral("Attenzione: Codice inesistente.");
 const QString kNessunaZona = QStringLiteral("NESSUNA ZONA");
@@ -252,18 +247,10 @@ QString frmTabella::tip() const {
     return COSA_RICHIAMO.isEmpty() ? QString::fromLatin1(M.tip) : COSA_RICHIAMO;
 }
 
-void frmTabella::azione(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (errore ") + QString::number(e.number()) +
-                   QStringLiteral(" - ") + e.description() + QStringLiteral(")."),
-               dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-}
+void frmTabella::azione(const std::function<void()>& f) { eseguiSegnalando(f); }
 
 bool frmTabella::esiste(const QString& codice) const {
-    return archivio()
+    return archivioDitta()
         .scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE COD = ? AND TIP = ? LIMIT 1"), {codice, tip()})
         .isValid();
 }
@@ -299,7 +286,7 @@ void frmTabella::Form_Unload() { util::SALVAposizioneform(*this, QString::fromLa
 
 void frmTabella::caricaZone(QComboBox* c) {
     // The zones as the registry windows list them, after "NESSUNA ZONA".
-    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT DES, COD FROM vlm_alt WHERE TIP = 'CZ' ORDER BY DES"));
+    db::Recordset rs = archivioDitta().openRecordset(QStringLiteral("SELECT DES, COD FROM vlm_alt WHERE TIP = 'CZ' ORDER BY DES"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString cod = rs[QStringLiteral("COD")].str();
         if (cod.isEmpty())
@@ -388,7 +375,7 @@ void frmTabella::ESEGUEtastoF1() {
 void frmTabella::ESEGUEtastoF7() {
     const QString fc = QStringLiteral("F-C");
     if (!esiste(fc))
-        archivio().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
+        archivioDitta().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
                            {tip(), fc, QStringLiteral("Generico per punti fidelity card")});
     if (STATOmodifica)
         AZZERAmaschera();
@@ -413,7 +400,7 @@ void frmTabella::CARICAcodice() {
         txtCodice->setFocus();
         return;
     }
-    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"),
+    db::Recordset rs = archivioDitta().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"),
                                                 {txtCodice->text(), tip()});
     if (rs.EOF_()) {
         MsgBox(kInesistente, dialogs::vbOKOnly);
@@ -552,7 +539,7 @@ bool frmTabella::SALVAcodice() {
         }
     }
 
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     db::Transaction tr(db);
     if (!esiste(txtCodice->text())) {
         MsgBox(kInesistente, dialogs::vbOKOnly);
@@ -614,7 +601,7 @@ void frmTabella::NUOVOcodice() {
         }
     }
     txtCodice->setText(nuovo);
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     db::Transaction tr(db);
     if (!esiste(nuovo))
         db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
@@ -649,7 +636,7 @@ void frmTabella::ELIMINAcodice() {
     // Checked again inside the write: another workstation may have used the code meanwhile.
     QString usi;
     {
-        db::Database& db = archivio();
+        db::Database& db = archivioDitta();
         db::Transaction tr(db);
         usi = USIcodice(tip(), txtCodice->text());
         if (usi.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/db.h"
+#include "registries/archivio.h"
 #include "registries/servizi.h"
 
 #include <QComboBox>
@@ -12,12 +13,6 @@
 namespace velmo::registries {
 
 namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
 
 struct Registro {
     const char* tabella;
@@ -72,7 +67,7 @@ QString TROVAcodice(const Registro& r, const QString& codice, const QString& tip
         sql += QStringLiteral(" AND TIP = ?");
         par << tipLista;
     }
-    db::Recordset rs = archivio().openRecordset(sql + QStringLiteral(" LIMIT 1"), par);
+    db::Recordset rs = archivioDitta().openRecordset(sql + QStringLiteral(" LIMIT 1"), par);
     if (rs.EOF_())
         return {};
     const QString cod = rs[QStringLiteral("cod")].str();
@@ -105,7 +100,7 @@ void CARICAvettore(QWidget& finestra, const QString& nome) {
         for (QComboBox* c : finestra.findChildren<QComboBox*>())
             if (c->objectName().compare(QLatin1String("vettore"), Qt::CaseInsensitive) == 0)
                 box = c;
-    db::Recordset rs = archivio().openRecordset(
+    db::Recordset rs = archivioDitta().openRecordset(
         QStringLiteral("SELECT DES, COD FROM vlm_alt WHERE TIP = 'CV' ORDER BY DES"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString cod = rs[QStringLiteral("COD")].str();
@@ -118,7 +113,7 @@ void CARICAvettore(QWidget& finestra, const QString& nome) {
 }
 
 QString ASSEGNAAUTOcodiceALT(const QString& tip) {
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? LIMIT 1"), {tip}).isValid())
         return QStringLiteral("001");
     // Codes compare as text: "5" or "05" typed by hand do not take "005". A code has at most
@@ -175,7 +170,7 @@ QString USIcodice(const QString& tip, const QString& cod) {
         {"CI", "vlm_ditt", "IVASPTRASP", "anagrafica azienda"},
         {"CI", "vlm_ditt", "IVACONAI", "anagrafica azienda"},
     };
-    db::Database& db = archivio();
+    db::Database& db = archivioDitta();
     const QString t = tip.trimmed().toUpper();
     const QString c = cod.trimmed();
     QStringList ordine;

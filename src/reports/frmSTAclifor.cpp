@@ -225,10 +225,7 @@ void frmSTAclifor::invio(QWidget* campo) {
 
 bool frmSTAclifor::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        QWidget* campo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
-            campo = c;
+        QWidget* campo = articles::finestre::campoDi(watched);
         const bool dentro = e->type() == QEvent::FocusIn;
         if (!dentro)
             if (auto* c = qobject_cast<QComboBox*>(campo); c && (c == AGENTE || c == ZONA || c == PAGAMENTO || c == iva))

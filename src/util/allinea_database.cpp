@@ -33,6 +33,17 @@ QString versioneSistemaIntermedia(const QString& attesa) {
     return v.isEmpty() ? attesa : v;
 }
 
+// The record's field, none where an archive of an older version has no such field yet.
+std::optional<db::FieldValue> campoPresente(db::Recordset& rs, const QString& campo) {
+    try {
+        return rs[campo];
+    } catch (const JetError& e) {
+        if (e.number() != jet::ItemNotFound)
+            throw;
+    }
+    return std::nullopt;
+}
+
 // The field a type name of a field list makes; none for an unknown type name.
 std::optional<schema::Field> campoDaTipo(const QString& campo, const QString& tipo, int dimensione) {
     const QString t = tipo.toUpper();
@@ -308,13 +319,8 @@ void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetE
     QString memorizzata;
     try {
         db::Recordset rs = azienda.openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
-        try {
-            const db::FieldValue v = rs[QStringLiteral("versione")];
-            memorizzata = v.isNull() ? kNonDefinita : v.str();
-        } catch (const JetError& e) {
-            if (e.number() != jet::ItemNotFound)
-                throw;
-        }
+        if (const auto v = campoPresente(rs, QStringLiteral("versione")))
+            memorizzata = v->isNull() ? kNonDefinita : v->str();
         rs.Close();
     } catch (const JetError& e) {
         if (e.number() != jet::TableNotFound)
@@ -372,19 +378,10 @@ QString passoSistema(bool forzato) {
     QString memorizzata;
     try {
         db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
-        try {
-            const db::FieldValue v = rs[QStringLiteral("VERSIONE")];
-            memorizzata = v.isNull() ? kNonDefinita : v.str();
-        } catch (const JetError& e) {
-            if (e.number() != jet::ItemNotFound)
-                throw;
-        }
-        try {
-            marcatore = rs[QStringLiteral("ANNO_CATA")].str();
-        } catch (const JetError& e) {
-            if (e.number() != jet::ItemNotFound)
-                throw;
-        }
+        if (const auto v = campoPresente(rs, QStringLiteral("VERSIONE")))
+            memorizzata = v->isNull() ? kNonDefinita : v->str();
+        if (const auto v = campoPresente(rs, QStringLiteral("ANNO_CATA")))
+            marcatore = v->str();
         rs.Close();
     } catch (const JetError& e) {
         if (e.number() != jet::TableNotFound)

@@ -71,13 +71,8 @@ void frmImp20::CARICAalbero(db::Database& archivio, QTreeWidget& albero) {
 }
 
 void frmImp20::CMDSFOGLIA_Click() {
-    std::unique_ptr<Archivio20> scelto = scegliArchivio20();
-    if (!scelto) {
-        ui->CMDSFOGLIA->setFocus();
+    if (!sfogliaArchivio20(ARCHIVIOorigine, ui->CMDSFOGLIA, ui->lblarchivio))
         return;
-    }
-    ARCHIVIOorigine = std::move(scelto);
-    ui->lblarchivio->setText(QFileInfo(ARCHIVIOorigine->percorso()).fileName());
     CARICAalbero(*ARCHIVIOorigine, *ui->TreeView1);
     keyButton(5)->setEnabled(true);
     keyButton(5)->setFocus();

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace velmo::yearend {
@@ -40,13 +39,8 @@ void frmImpgia20::Form_Activate() { keyButton(0)->setFocus(); }
 void frmImpgia20::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmImpgia20::CMDSFOGLIA_Click() {
-    std::unique_ptr<Archivio20> scelto = scegliArchivio20();
-    if (!scelto) {
-        ui->CMDSFOGLIA->setFocus();
+    if (!sfogliaArchivio20(ARCHIVIOorigine, ui->CMDSFOGLIA, ui->lblarchivio))
         return;
-    }
-    ARCHIVIOorigine = std::move(scelto);
-    ui->lblarchivio->setText(QFileInfo(ARCHIVIOorigine->percorso()).fileName());
     keyButton(5)->setEnabled(true);
     keyButton(5)->setFocus();
 }

@@ -11,6 +11,7 @@
 #include "posting/iva.h"
 #include "posting/prog_ope.h"
 #include "posting/riga_magazzino.h"
+#include "yearend/riporto_registrazione.h"
 
 #include <QHash>
 #include <QSet>
@@ -225,19 +226,8 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
         s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY NUMRIGA"), {nuova});
     db::Recordset rsTesta = cur.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(testata), {nuova});
     db::Recordset rsIva = cur.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {nuova});
-    posting::ArrayContabili a, salvati;
-    a.conto[1] = cliente, a.tipo[1] = s("C"), a.sezione[1] = s("D");
-    a.conto[2] = c.CONTOvendite, a.tipo[2] = s("O"), a.sezione[2] = s("A");
-    a.conto[3] = c.CONTOivavendite, a.tipo[3] = s("O"), a.sezione[3] = s("A");
-    posting::Registrazione r;
-    r.operMoma = QString::number(nuova);
-    r.tipoMoma = s("VF");
-    r.tipoContabile = s("FTV");
-    r.operazione = contabile;
-    r.nuoveRighe = true;
-    r.programma = s("VENDITE");
-    r.dataIns = data;
-    r.dataDoc = data;
+    posting::ArrayContabili a = vociRiporto(cliente), salvati;
+    posting::Registrazione r = registrazioneRiporto(nuova, contabile, data, true);
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
 
     db::Recordset vecchie = prec.openRecordset(

@@ -31,15 +31,7 @@ void registra(db::Database& db, qint64 operazione, qint32 operco, ArrayContabili
     if (ctx().DBazienda.get() != &db)
         throw JetError(jet::Generic, s("Il riporto scrive solo nell'archivio aperto."));
     Recordsets rs(db, operazione, operco);
-    posting::Registrazione r;
-    r.operMoma = QString::number(operazione);
-    r.tipoMoma = s("VF");
-    r.tipoContabile = s("FTV");
-    r.operazione = operco;
-    r.nuoveRighe = nuoveRighe;
-    r.programma = s("VENDITE");
-    r.dataIns = c.DATAlavoro;
-    r.dataDoc = c.DATAlavoro;
+    posting::Registrazione r = registrazioneRiporto(operazione, operco, c.DATAlavoro, nuoveRighe);
     ArrayContabili salvati;
     posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testa);
 }
@@ -55,10 +47,10 @@ QString o(const QVariant& v, const QString& predefinito) { return v.isNull() ? p
 
 } // namespace
 
-ArrayContabili vociRiporto() {
+ArrayContabili vociRiporto(const QString& cliente) {
     const Context& c = ctx();
     ArrayContabili a;
-    a.conto[1] = GENERICO;
+    a.conto[1] = cliente;
     a.tipo[1] = s("C");
     a.sezione[1] = s("D");
     a.conto[2] = c.CONTOvendite;
@@ -68,6 +60,19 @@ ArrayContabili vociRiporto() {
     a.tipo[3] = s("O");
     a.sezione[3] = s("A");
     return a;
+}
+
+posting::Registrazione registrazioneRiporto(qint64 operazione, qint32 operco, const QDate& data, bool nuoveRighe) {
+    posting::Registrazione r;
+    r.operMoma = QString::number(operazione);
+    r.tipoMoma = s("VF");
+    r.tipoContabile = s("FTV");
+    r.operazione = operco;
+    r.nuoveRighe = nuoveRighe;
+    r.programma = s("VENDITE");
+    r.dataIns = data;
+    r.dataDoc = data;
+    return r;
 }
 
 void REGISTRAriporto(db::Database& db, qint64 operazione, qint32 operco) {

@@ -4,14 +4,20 @@
 // the figures of the header and VAT summary as they stand once the carried rows are counted.
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/registrazione.h"
 #include "posting/tipi.h"
 
 #include <QString>
 
 namespace velmo::yearend {
 
-// The three slots of the zero entry: "CL-GE" "C" "D", CONTOvendite "O" "A", CONTOivavendite "O" "A".
-posting::ArrayContabili vociRiporto();
+// The three slots of the zero entry: the customer (the generic one, "CL-GE", unless given) "C"
+// "D", CONTOvendite "O" "A", CONTOivavendite "O" "A".
+posting::ArrayContabili vociRiporto(const QString& cliente = QStringLiteral("CL-GE"));
+
+// The sale entry of carried operation `operazione` ("VF", "FTV", program "VENDITE") under
+// accounting number `operco`, entered and dated `data`.
+posting::Registrazione registrazioneRiporto(qint64 operazione, qint32 operco, const QDate& data, bool nuoveRighe);
 
 // Posts the zero entry of operation `operazione` (kind "VF") under accounting number `operco`,
 // rows 1 to 3. The caller holds the transaction.

@@ -60,6 +60,17 @@ std::unique_ptr<Archivio20> scegliArchivio20() {
     }
 }
 
+bool sfogliaArchivio20(std::unique_ptr<Archivio20>& archivio, QPushButton* sfoglia, QLabel* etichetta) {
+    std::unique_ptr<Archivio20> scelto = scegliArchivio20();
+    if (!scelto) {
+        sfoglia->setFocus();
+        return false;
+    }
+    archivio = std::move(scelto);
+    etichetta->setText(QFileInfo(archivio->percorso()).fileName());
+    return true;
+}
+
 AvanzamentoImport avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore) {
     AvanzamentoImport a;
     a.titolo = [contatore](const QString& t) {

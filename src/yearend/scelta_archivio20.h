@@ -28,6 +28,10 @@ void barraImportazione(Form& finestra, QPushButton* sfoglia, const std::function
 // message, unless the dialog was cancelled) when the file is the open company archive itself or
 // cannot be read as an archive.
 std::unique_ptr<Archivio20> scegliArchivio20();
+// The browse button of an import window: the archive chosen replaces `archivio` and its file
+// name shows in `etichetta`; with none chosen all stays as it was and the focus goes back to
+// `sfoglia`. True when an archive was chosen.
+bool sfogliaArchivio20(std::unique_ptr<Archivio20>& archivio, QPushButton* sfoglia, QLabel* etichetta);
 
 // The progress of a run in the window's controls; pending window events are handled at each
 // step, so the window repaints while it works.
