@@ -13,7 +13,6 @@
 #include "platform/vb.h"
 #include "posting/testata.h"
 #include "purchases/campi_acquisto.h"
-#include "sales/frmVendite_campo.h"
 #include "util/colori.h"
 #include "util/module1.h"
 
@@ -26,7 +25,6 @@
 
 namespace velmo::purchases {
 
-using namespace sales::campo;
 
 void frmAcquisti::collegaCampiDocumento() {
     using T = forms::TastoCampo;
