@@ -34,50 +34,39 @@ MembriAcquisti membriApertura(Programma p, Apertura a, bool ddt, int n, bool agg
     m.ARK_CVEN = ddt ? QStringLiteral(" VLM_01CB ") : QStringLiteral(" VLM_01C ");
     m.ARK_IVEN = QStringLiteral(" VLM_01I ");
     const bool contabilePerTipo = !ddt || aggiorna;
+    // What each opening sets is the same for loads and returns; the words are each program's.
+    struct {
+        QString nuovo;    // the title of a new operation or a search
+        QString finestra; // its caption
+        QString scelta, numerato; // the title while the operation is chosen, and once it is
+        QString ultima, ultimaFinestra;
+        bool ultimaContabile;
+    } w;
     if (p == Programma::Carico) {
         m.PRO_GRAMMAMMA = QStringLiteral("ACQUISTI");
         m.TI_PO = QStringLiteral("AM");
-        const QString nuovo = ddt ? QStringLiteral("Carico da DDT") : QStringLiteral("Carico da fattura");
-        const QString numerato = (ddt ? QStringLiteral("Carico da ddt ") : QStringLiteral("Carico da fattura ")) + num(n);
-        const QString finestra = QStringLiteral("Carico magazzino ") + num(n);
-        switch (a) {
-        case Apertura::Nuova:
-            m.INTESTA_form = nuovo;
-            m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-N");
-            m.caption = finestra;
-            m.contabile = contabilePerTipo;
-            m.documentoFornitore = true;
-            break;
-        case Apertura::Scelta:
-            m.INTESTA_form = nuovo;
-            m.intestaDopo = numerato;
-            m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-R");
-            m.numeroOperazione = true;
-            break;
-        case Apertura::Ultima:
-            m.INTESTA_form = numerato;
-            m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-R");
-            m.caption = numerato;
-            m.contabile = true;
-            m.numeroOperazione = true;
-            break;
-        case Apertura::Ricerca:
-            m.INTESTA_form = nuovo;
-            m.caption = finestra;
-            m.contabile = contabilePerTipo;
-            break;
-        }
-        return m;
+        w.nuovo = ddt ? QStringLiteral("Carico da DDT") : QStringLiteral("Carico da fattura");
+        w.finestra = QStringLiteral("Carico magazzino ") + num(n);
+        w.scelta = w.nuovo;
+        w.numerato = (ddt ? QStringLiteral("Carico da ddt ") : QStringLiteral("Carico da fattura ")) + num(n);
+        w.ultima = w.ultimaFinestra = w.numerato;
+        w.ultimaContabile = true;
+    } else {
+        m.PRO_GRAMMAMMA = QStringLiteral("FO_NOTE");
+        m.TI_PO = QStringLiteral("BF");
+        w.nuovo = ddt ? QStringLiteral("Reso fornitore") : QStringLiteral("Nota credito forn.");
+        w.finestra = QStringLiteral("Reso fornitore ") + num(n);
+        w.scelta = ddt ? QStringLiteral("Reso da DDT") : QStringLiteral("Nota cred. fornitore");
+        w.numerato = (ddt ? QStringLiteral("Reso da ddt ") : QStringLiteral("Nota cred. fornitore ")) + num(n);
+        w.ultima = ddt ? QStringLiteral("Reso fornitore") + num(n) : QStringLiteral("Nota credito forn. ") + num(n);
+        w.ultimaFinestra = ddt ? w.finestra : QStringLiteral("Nota credito forn. ") + num(n);
+        w.ultimaContabile = contabilePerTipo;
     }
-    m.PRO_GRAMMAMMA = QStringLiteral("FO_NOTE");
-    m.TI_PO = QStringLiteral("BF");
-    const QString base = ddt ? QStringLiteral("Reso fornitore") : QStringLiteral("Nota credito forn.");
-    const QString finestra = QStringLiteral("Reso fornitore ") + num(n);
     switch (a) {
     case Apertura::Nuova:
     case Apertura::Ricerca:
-        m.INTESTA_form = base;
-        m.caption = finestra;
+        m.INTESTA_form = w.nuovo;
+        m.caption = w.finestra;
         m.contabile = contabilePerTipo;
         if (a == Apertura::Nuova) {
             m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-N");
@@ -85,16 +74,16 @@ MembriAcquisti membriApertura(Programma p, Apertura a, bool ddt, int n, bool agg
         }
         break;
     case Apertura::Scelta:
-        m.INTESTA_form = ddt ? QStringLiteral("Reso da DDT") : QStringLiteral("Nota cred. fornitore");
-        m.intestaDopo = (ddt ? QStringLiteral("Reso da ddt ") : QStringLiteral("Nota cred. fornitore ")) + num(n);
+        m.INTESTA_form = w.scelta;
+        m.intestaDopo = w.numerato;
         m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-R");
         m.numeroOperazione = true;
         break;
     case Apertura::Ultima:
-        m.INTESTA_form = ddt ? QStringLiteral("Reso fornitore") + num(n) : QStringLiteral("Nota credito forn. ") + num(n);
+        m.INTESTA_form = w.ultima;
         m.RIPRESA_OPERAZIONE = QStringLiteral("ACQMASTER-R");
-        m.caption = ddt ? finestra : QStringLiteral("Nota credito forn. ") + num(n);
-        m.contabile = contabilePerTipo;
+        m.caption = w.ultimaFinestra;
+        m.contabile = w.ultimaContabile;
         m.numeroOperazione = true;
         break;
     }

@@ -309,6 +309,8 @@ private:
     void dichiaraCampiRiga();
     void filtroClic(QObject* o, QEvent* e); // the fields' clicks
     void filtroClicRiga(QObject* o, QEvent* e);
+    // F1..F11 pressed in a field run the window's key.
+    forms::TastoCampo tastiDellaBarra();
     std::unique_ptr<forms::Campi> campi_;
     // A field whose reaction in course sent the focus back to it or on: this focus event of it
     // sets no colour nor selection.

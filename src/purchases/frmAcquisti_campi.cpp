@@ -13,7 +13,6 @@
 #include "platform/vb.h"
 #include "posting/testata.h"
 #include "purchases/campi_acquisto.h"
-#include "sales/frmVendite_campo.h"
 #include "util/colori.h"
 #include "util/module1.h"
 
@@ -26,19 +25,11 @@
 
 namespace velmo::purchases {
 
-using namespace sales::campo;
-
-namespace {
-bool tastoF4(const QKeyEvent* e) { return e->key() == Qt::Key_F4; }
-
-// A character typed into a field of figures: a full stop is the comma, the first character
-// after entering replaces the value.
-bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
-    return util::digitaCifra(c, e, util::Virgola::Libera);
-}
-} // namespace
 
 void frmAcquisti::collegaCampiDocumento() {
+    using T = forms::TastoCampo;
+    // The other function keys do nothing in the box.
+    const T soloQuesti = T::nulla(T::Funzione);
     // The dates: the supplier's documents with the entry dialog's words; they, the foot's and the
     // row's shown with two digits of the year where these read back as the same year (four typed
     // are taken too); a lot's production and expiry any year.
@@ -55,15 +46,10 @@ void frmAcquisti::collegaCampiDocumento() {
     for (QLineEdit* c : {txtdatapro, txtdatasca})
         campi_->dichiara({c, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
     // --- header page ---
-    onKeyDown(txtCODcli, [this](QKeyEvent* e) {
-        if (invio(e))
-            txtCODcli_Invio();
-        else if (e->key() == Qt::Key_F2)
-            txtCODcli_F2();
-        else if (e->key() == Qt::Key_F4)
-            ESEGUEtasto(4); // "Salva" of the header edit
-        return invio(e) || tastoF(e);
-    });
+    campi_->dichiara({.campo = txtCODcli,
+                      .alTasto = {T::ferma(T::Invio, [this] { txtCODcli_Invio(); }), T::ferma(2, [this] { txtCODcli_F2(); }),
+                                  T::ferma(4, [this] { ESEGUEtasto(4); }), // "Salva" of the header edit
+                                  soloQuesti}});
     const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(naviga[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
@@ -87,131 +73,84 @@ void frmAcquisti::collegaCampiDocumento() {
     for (const Coppia& c : {Coppia{txtDfat, txtNfat}, Coppia{txtDddt, txtNddt}, Coppia{txtNfat, txtDfat},
                             Coppia{txtNddt, txtDddt}}) {
         QLineEdit* poi = c.poi;
-        onKeyDown(c.campo, [this, poi](QKeyEvent* e) {
-            if (invio(e))
-                poi->setFocus();
-            else if (tastoF4(e))
-                CONTROLLAdocumentofornitore();
-            return invio(e) || tastoF(e);
-        });
+        campi_->dichiara({.campo = c.campo,
+                          .alTasto = {T::ferma(T::Invio, [poi] { poi->setFocus(); }),
+                                      T::ferma(4, [this] { CONTROLLAdocumentofornitore(); }), soloQuesti}});
     }
-    onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            TXTTESTricerca_Invio();
-            return true;
-        }
-        if (tastoF(e)) {
-            ESEGUEtasto(forms::Tasti::daEvento(e));
-            return true;
-        }
-        return false;
-    });
+    campi_->dichiara({.campo = TXTTESTricerca, .alTasto = {T::ferma(T::Invio, [this] { TXTTESTricerca_Invio(); })}});
 
     // --- footer page ---
-    // Parcels and their description: any key leaves the footer unsaved, F4 saves it.
-    for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            ABILITAsalva();
-            if (tastoF4(e) && CMD(4)->isEnabled()) {
-                bool sconto = false;
-                SALVAdocumento(sconto);
-            }
-            return tastoF(e);
+    // A key other than Enter leaves the footer unsaved; F4, while it saves, runs `salva`.
+    auto nonSalvato = [this] { return T::poi(T::Ogni, [this] { ABILITAsalva(); }); };
+    auto f4 = [this](std::function<void()> salva) {
+        return T::ferma(4, [this, salva = std::move(salva)] {
+            if (CMD(4)->isEnabled())
+                salva();
         });
-    }
+    };
+    auto salvaPiede = [this](bool sconto) {
+        return [this, sconto] {
+            bool ricalcola = sconto;
+            SALVAdocumento(ricalcola);
+        };
+    };
+    auto avanti = [this](QWidget* c) { return T::ferma(T::Invio, [this, c] { focusNextField(c); }); };
+    // Parcels and their description: F4 saves the footer.
+    for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI})
+        campi_->dichiara({.campo = c, .alTasto = {avanti(c), nonSalvato(), f4(salvaPiede(false)), soloQuesti}});
     // Transport start and order date: F4 stores the invoice number (and saves the footer).
-    for (QLineEdit* c : {TXTDATAINITRA, txtdataord}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            ABILITAsalva();
-            if (tastoF4(e) && CMD(4)->isEnabled())
-                CONFERMAnumerofattura();
-            return tastoF(e);
+    for (QLineEdit* c : {TXTDATAINITRA, txtdataord})
+        campi_->dichiara(
+            {.campo = c, .alTasto = {avanti(c), nonSalvato(), f4([this] { CONFERMAnumerofattura(); }), soloQuesti}});
+    // A key that types no figure empties the box (but a read-only one) and goes no further;
+    // `nonSalvato`: the footer is left unsaved then too.
+    auto rifiuta = [](QLineEdit* c, std::function<void()> nonSalvato) {
+        return T::evento(T::Ogni, [c, nonSalvato = std::move(nonSalvato)](QKeyEvent* e) {
+            if (!util::CONTROLLAtastonumerico(util::codiceTasto(e)))
+                return false;
+            if (!c->isReadOnly())
+                c->clear();
+            c->setFocus();
+            if (nonSalvato)
+                nonSalvato();
+            return true;
         });
-    }
+    };
     // The CONAI amount: figures only. A change is stored like the other figures of the
     // footer (unsaved until F4), or it would be lost on leaving the page.
-    onKeyDown(txtconai, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtconai);
-            return true;
-        }
-        // A locked amount (the delivery-note tables) is neither typed nor emptied.
-        if (txtconai->isReadOnly())
-            return tastoF(e);
-        if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-            txtconai->clear();
-            txtconai->setFocus();
-            return true;
-        }
-        ABILITAsalva();
-        if (tastoF4(e) && CMD(4)->isEnabled()) {
-            bool sconto = false;
-            SALVAdocumento(sconto);
-        }
-        return tastoF(e) || battituraNumerica(txtconai, e);
-    });
+    // A locked amount (the delivery-note tables) is neither typed nor emptied: its keys go to
+    // the box as they are, and the function keys no further.
+    auto scrivibile = [this](T t) {
+        return T::evento(t.tasto, [this, r = std::move(t.reazione)](QKeyEvent* e) { return !txtconai->isReadOnly() && r(e); });
+    };
+    campi_->dichiara({.campo = txtconai,
+                      .alTasto = {avanti(txtconai), T::se(T::Funzione, [this] { return txtconai->isReadOnly(); }),
+                                  scrivibile(rifiuta(txtconai, {})), scrivibile(nonSalvato()), f4(salvaPiede(false)),
+                                  soloQuesti, scrivibile(util::battituraCifre(txtconai))}});
     connect(txtdafatturare, &QCheckBox::clicked, this, [this] { ABILITAsalva(); });
-    onKeyDown(txtdafatturare, [this](QKeyEvent* e) {
-        if (!invio(e))
-            return tastoF(e);
-        focusNextField(txtdafatturare);
-        return true;
-    });
+    campi_->dichiara({.campo = txtdafatturare, .alTasto = {avanti(txtdafatturare), soloQuesti}, .soloTasti = true});
     // The document numbers, dates and sections, transport time, order number and weight: any
     // key leaves the footer unsaved; F4 stores the number of its column.
     const QList<QLineEdit*> campiDdt{txtPdataddt, txtPddtsez, txtPnumddt};
     for (QLineEdit* c : {txtPdataddt, txtPddtsez, txtPnumddt, txtPdatafat, txtPfatsez, txtPnumfat, txtoraINITRA, txtnumord,
                          TXTPESO}) {
         const bool ddt = campiDdt.contains(c);
-        onKeyDown(c, [this, c, ddt](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == TXTPESO)
-                    txtspetra->setFocus();
-                else
-                    focusNextField(c);
-                return true;
-            }
-            ABILITAsalva();
-            if (tastoF4(e) && CMD(4)->isEnabled()) {
-                if (ddt)
-                    CONFERMAnumeroddt();
-                else
-                    CONFERMAnumerofattura();
-            }
-            return tastoF(e);
-        });
+        campi_->dichiara({.campo = c,
+                          .alTasto = {c == TXTPESO ? T::ferma(T::Invio, [this] { txtspetra->setFocus(); }) : avanti(c),
+                                      nonSalvato(), f4([this, ddt] {
+                                          if (ddt)
+                                              CONFERMAnumeroddt();
+                                          else
+                                              CONFERMAnumerofattura();
+                                      }),
+                                      soloQuesti}});
     }
     // Footer discount and expenses: figures only; F4 saves the footer, recomputing the
     // totals when it comes from the discount.
-    for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-                if (!c->isReadOnly())
-                    c->clear();
-                c->setFocus();
-                ABILITAsalva();
-                return true;
-            }
-            ABILITAsalva();
-            if (tastoF4(e) && CMD(4)->isEnabled()) {
-                bool sconto = c == txtPsco;
-                SALVAdocumento(sconto);
-            }
-            return tastoF(e) || battituraNumerica(c, e);
-        });
-    }
+    for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese})
+        campi_->dichiara({.campo = c,
+                          .alTasto = {avanti(c), rifiuta(c, [this] { ABILITAsalva(); }), nonSalvato(),
+                                      f4(salvaPiede(c == txtPsco)), soloQuesti, util::battituraCifre(c)}});
     connect(txtPsco, &QLineEdit::textChanged, this, [this] { txtPsco_Change(); });
 
     // --- other-data page ---
@@ -234,21 +173,19 @@ void frmAcquisti::collegaCampiDocumento() {
     connect(PAGAmento, &QComboBox::currentTextChanged, this, [this] { CAMBIApagamento(); });
 
     // --- payment entry ---
-    auto pagamento = [this](QWidget* c, QWidget* dopoInvio) {
-        onKeyDown(c, [this, c, dopoInvio](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == LISTApaga)
-                    st.TIPOpagamento = LEGGEtipopagamento();
-                if (dopoInvio)
-                    dopoInvio->setFocus();
-                else
-                    focusNextField(c);
-                return true;
-            }
-            if (tastoF4(e) && CMD(4)->isEnabled())
-                REGISTRApagamento();
-            return tastoF(e);
-        });
+    auto pagamento = [this, f4, soloQuesti](QWidget* c, QWidget* dopoInvio) {
+        campi_->dichiara({.campo = c,
+                          .alTasto = {T::ferma(T::Invio,
+                                               [this, c, dopoInvio] {
+                                                   if (c == LISTApaga)
+                                                       st.TIPOpagamento = LEGGEtipopagamento();
+                                                   if (dopoInvio)
+                                                       dopoInvio->setFocus();
+                                                   else
+                                                       focusNextField(c);
+                                               }),
+                                      f4([this] { REGISTRApagamento(); }), soloQuesti},
+                          .soloTasti = true});
     };
     pagamento(LISTApaga, nullptr);
     pagamento(SEZIONE, nullptr);
@@ -263,22 +200,15 @@ void frmAcquisti::collegaCampiDocumento() {
         c->setProperty("senzaSelezione", true);
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this] { TXTpIMP_Change(); });
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
-    onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            if (txtass->isEnabled())
-                txtass->setFocus();
-            else
-                txtdesope->setFocus();
-            return true;
-        }
-        if (tastoF4(e)) {
-            REGISTRApagamento();
-            return true;
-        }
-        if (tastoF(e))
-            return true;
-        return util::filtraCifra(TXTpIMP, e) || battituraNumerica(TXTpIMP, e);
-    });
+    campi_->dichiara({.campo = TXTpIMP,
+                      .alTasto = {T::ferma(T::Invio,
+                                           [this] {
+                                               if (txtass->isEnabled())
+                                                   txtass->setFocus();
+                                               else
+                                                   txtdesope->setFocus();
+                                           }),
+                                  T::ferma(4, [this] { REGISTRApagamento(); }), soloQuesti, util::tastoCifre(TXTpIMP)}});
     connect(moduloricevuta, qOverload<int>(&QComboBox::activated), this, [this](int) {
         moduloricevuta->hide();
         lblmoduli->hide();
@@ -287,12 +217,9 @@ void frmAcquisti::collegaCampiDocumento() {
     txtAdiff->installEventFilter(this);
 
     // --- free destination ---
+    // Enter writes no new line; F4 saves while it can.
     txtoggetto->installEventFilter(this);
-    onKeyDown(txtoggetto, [this](QKeyEvent* e) {
-        if (tastoF4(e) && CMD(4)->isEnabled())
-            ESEGUEtasto(4);
-        return invio(e) || tastoF(e);
-    });
+    campi_->dichiara({.campo = txtoggetto, .alTasto = {f4([this] { ESEGUEtasto(4); }), soloQuesti, T::nulla(T::Invio)}});
 }
 
 // Entering and leaving the document fields (after them the window's colours and selection,

@@ -45,18 +45,9 @@ QString frmAcquisti::didascaliaVariante() const {
 }
 
 void frmAcquisti::collegaCampiRiga() {
+    using T = forms::TastoCampo;
     // --- article search and the article's codes ---
-    onKeyDown(txtcodart, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            txtcodart_Invio();
-            return true;
-        }
-        if (tastoF(e)) {
-            ESEGUEtasto(forms::Tasti::daEvento(e));
-            return true;
-        }
-        return false;
-    });
+    campi_->dichiara({.campo = txtcodart, .alTasto = {T::ferma(T::Invio, [this] { txtcodart_Invio(); })}});
     connect(txtbar, &QLineEdit::textChanged, this,
             [this] { armaF10(QStringLiteral("BARCODE"), QStringLiteral("F1&0 Aggiorna barcode")); });
     connect(Txtcodcas, &QLineEdit::textChanged, this,
@@ -72,93 +63,69 @@ void frmAcquisti::collegaCampiRiga() {
     };
     for (const Catena& c : {Catena{txtdatapro, txtdatasca}, Catena{txtdatasca, TXTdesvar}, Catena{TXTdesvar, Txtcodcas}}) {
         QLineEdit *campo = c.campo, *poi = c.poi;
-        onKeyDown(campo, [this, campo, poi](QKeyEvent* e) {
-            if (invio(e)) {
-                poi->setFocus();
-                return true;
-            }
-            if (!tastoF(e))
-                return false;
-            if (campo != TXTdesvar)
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-            return true;
-        });
+        // The function keys do nothing in the lot's description.
+        campi_->dichiara({.campo = campo,
+                          .alTasto = {T::ferma(T::Invio, [poi] { poi->setFocus(); }),
+                                      campo == TXTdesvar ? T::nulla(T::Funzione) : tastiDellaBarra()}});
     }
     TXTDATArichi->setProperty("cursoreInizio", true);
     for (QLineEdit* c : {txtbar, Txtcodcas, txtcodint, Txtdes, TXTdesvar, txtgen2})
         c->setProperty("senzaSelezione", true);
 
     // --- variant and lot code ---
-    onKeyDown(txtgen1, [this](QKeyEvent* e) {
-        st.CAMPOdaaggiornare.clear();
-        if (invio(e)) {
-            txtgen1_Invio();
-            return true;
-        }
-        if (tastoF(e)) {
-            ESEGUEtasto(forms::Tasti::daEvento(e));
-            return true;
-        }
-        // "+" steps to the next numbered variant.
-        if (e->text() == QLatin1String("+") && vb::IsNumeric(txtgen1->text())) {
-            txtgen1->setText(varianteSuccessiva(txtgen1->text()));
-            return true;
-        }
-        return false;
-    });
+    campi_->dichiara({.campo = txtgen1,
+                      .alTasto = {T::poi(T::Ogni, [this] { st.CAMPOdaaggiornare.clear(); }),
+                                  T::ferma(T::Invio, [this] { txtgen1_Invio(); }), tastiDellaBarra(),
+                                  // "+" steps to the next numbered variant.
+                                  T::evento(T::Ogni, [this](QKeyEvent* e) {
+                                      if (e->text() != QLatin1String("+") || !vb::IsNumeric(txtgen1->text()))
+                                          return false;
+                                      txtgen1->setText(varianteSuccessiva(txtgen1->text()));
+                                      return true;
+                                  })}});
     connect(txtgen1, &QLineEdit::textChanged, this, [this] { txtgen1_Change(); });
-    onKeyDown(txtgen2, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            if (!txtgen2->text().isEmpty())
-                VISUALIZZAgiacenzavariante();
-            st.CAMPOdaaggiornare.clear();
-            txtqua->setFocus();
-            return true;
-        }
-        if (!tastoF(e))
-            return false;
-        // Only the keys that act on the row pass from here.
-        switch (e->key()) {
-        case Qt::Key_F4: ESEGUEtasto(4); break;
-        case Qt::Key_F5: ESEGUEtasto(5); break;
-        case Qt::Key_F6: ESEGUEtasto(6); break;
-        case Qt::Key_F9: ESEGUEtasto(9); break;
-        case Qt::Key_F10: ESEGUEtasto(10); break;
-        case Qt::Key_F11: ESEGUEtasto(11); break;
-        default: break;
-        }
-        return true;
-    });
+    campi_->dichiara({.campo = txtgen2,
+                      .alTasto = {T::ferma(T::Invio,
+                                           [this] {
+                                               if (!txtgen2->text().isEmpty())
+                                                   VISUALIZZAgiacenzavariante();
+                                               st.CAMPOdaaggiornare.clear();
+                                               txtqua->setFocus();
+                                           }),
+                                  // Only the keys that act on the row pass from here.
+                                  T::funzione([this](int k) {
+                                      if (k == 4 || k == 5 || k == 6 || k >= 9)
+                                          ESEGUEtasto(k);
+                                      return true;
+                                  })}});
     connect(txtgen2, &QLineEdit::textChanged, this, [this] { txtgen2_Change(); });
 
     // --- figures of the row, surcharge, mark-ups and sale prices: the numeric keys ---
     // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
     // goes no further).
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
-        onKeyDown(c, [this, c, v, poi, mancante, ferma](QKeyEvent* e) {
-            if (mancante && txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
+        std::vector<T> tasti;
+        if (mancante)
+            tasti.push_back(T::se(T::Ogni, [this, ferma] {
+                if (!txtcodart->text().isEmpty() || !txtcodart->isEnabled())
+                    return false;
                 txtcodart->setFocus();
-                if (ferma)
-                    return true;
+                return ferma;
+            }));
+        tasti.push_back(T::ferma(T::Invio, [this, c, poi] {
+            if (c == TXTQUACOLLI) {
+                const QString um = Txtum->text().toUpper();
+                if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+                    txtqua->setText(TXTQUACOLLI->text());
             }
-            if (invio(e)) {
-                if (c == TXTQUACOLLI) {
-                    const QString um = Txtum->text().toUpper();
-                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-                        txtqua->setText(TXTQUACOLLI->text());
-                }
-                if (poi)
-                    poi->setFocus();
-                else
-                    focusNextField(c);
-                return true;
-            }
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return util::filtraCifra(c, e) || util::digitaCifra(c, e, v);
-        });
+            if (poi)
+                poi->setFocus();
+            else
+                focusNextField(c);
+        }));
+        tasti.push_back(tastiDellaBarra());
+        tasti.push_back(util::tastoCifre(c, v));
+        campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
         c->setProperty("svuotaAlClic", true);
     };
     // What each figure of the row takes: the quantity refused as the window has always worded it.

@@ -36,6 +36,19 @@ void testoNero(QWidget* w) {
     w->setPalette(p);
 }
 
+// The list read again from the archive (`sql` gives the code, then the description), keeping
+// what the box shows.
+void ricaricaLista(QComboBox* lista, const QString& sql) {
+    const QString testo = lista->currentText();
+    lista->clear();
+    if (ctx().DBazienda)
+        for (db::Recordset rs = ctx().DBazienda->openRecordset(sql); !rs.eof(); rs.MoveNext())
+            lista->addItem(rs.field(1).str() + lookup::CODICExlista(rs.field(0).str()));
+    lista->setCurrentIndex(-1);
+    if (lista->isEditable())
+        lista->setEditText(testo);
+}
+
 QString campo(db::Recordset& rs, const QString& nome, const QString& predefinito = QString()) {
     if (rs.eof() || !rs.hasField(nome) || rs[nome].isNull())
         return predefinito;
@@ -241,30 +254,11 @@ void frmAcquisti::Form_Unload() {
 }
 
 void frmAcquisti::CARICA_conti() {
-    const QString testo = COnti->currentText();
-    COnti->clear();
-    if (ctx().DBazienda) {
-        db::Recordset rs = ctx().DBazienda->openRecordset(
-            QStringLiteral("SELECT codice, descrizION FROM vlm_con ORDER BY descrizION"));
-        for (; !rs.eof(); rs.MoveNext())
-            COnti->addItem(rs[QStringLiteral("descrizION")].str() + lookup::CODICExlista(rs[QStringLiteral("codice")].str()));
-    }
-    COnti->setCurrentIndex(-1);
-    COnti->setEditText(testo);
+    ricaricaLista(COnti, QStringLiteral("SELECT codice, descrizION FROM vlm_con ORDER BY descrizION"));
 }
 
 void frmAcquisti::CARICA_LISTApaga() {
-    const QString testo = LISTApaga->currentText();
-    LISTApaga->clear();
-    if (ctx().DBazienda) {
-        db::Recordset rs = ctx().DBazienda->openRecordset(
-            QStringLiteral("SELECT COD, DES FROM vlm_alt WHERE TIP = 'PA' ORDER BY DES"));
-        for (; !rs.eof(); rs.MoveNext())
-            LISTApaga->addItem(rs[QStringLiteral("DES")].str() + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
-    }
-    LISTApaga->setCurrentIndex(-1);
-    if (LISTApaga->isEditable())
-        LISTApaga->setEditText(testo);
+    ricaricaLista(LISTApaga, QStringLiteral("SELECT COD, DES FROM vlm_alt WHERE TIP = 'PA' ORDER BY DES"));
 }
 
 void frmAcquisti::CARICApredefiniti() {

@@ -23,9 +23,6 @@
 namespace velmo::purchases {
 
 namespace {
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-bool tastoFunzione(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
-
 QString codiceVoce(const QString& testo) {
     QString t = testo;
     return util::ESTRAEcodicelista(t, false);
@@ -66,68 +63,22 @@ void frmAcquisti::collegaControlli() {
     connect(acqfine, &QPushButton::clicked, this, [this] { acqfine_Click(); });
 }
 
+forms::TastoCampo frmAcquisti::tastiDellaBarra() {
+    return forms::TastoCampo::funzione([this](int k) {
+        ESEGUEtasto(k);
+        return true;
+    });
+}
+
 void frmAcquisti::collegaCampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (qobject_cast<QComboBox*>(e->parentWidget()))
-            continue;
+    using T = forms::TastoCampo;
+    QList<QLineEdit*> caselle;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
+            caselle.append(e);
+    for (QLineEdit* e : caselle)
         e->installEventFilter(this);
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (invio(k)) {
-                focusNextField(e);
-                return true;
-            }
-            if (tastoFunzione(k)) {
-                ESEGUEtasto(forms::Tasti::daEvento(k));
-                return true;
-            }
-            return false;
-        });
-    }
-    for (QCheckBox* k : {chkscorpora, chkdefiscalizza, chkricevuta}) {
-        onKeyDown(k, [this, k](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(k);
-                return true;
-            }
-            return false;
-        });
-    }
-    onKeyDown(CMBdeposito, [this](QKeyEvent* e) {
-        if (!invio(e))
-            return false;
-        if (ctx().TESTcolli == QLatin1String("S"))
-            TXTQUACOLLI->setFocus();
-        else
-            txtqua->setFocus();
-        return true;
-    });
     CMBdeposito->installEventFilter(this);
-    onKeyDown(COnti, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F4) {
-            if (CMD(4)->isEnabled())
-                REGISTRApagamento();
-            return true;
-        }
-        if (invio(e)) {
-            COnti_Invio();
-            return true;
-        }
-        return false;
-    });
-    // The button bar's F1 passes every function key.
-    onKeyDown(CMD(1), [this](QKeyEvent* e) {
-        if (!tastoFunzione(e))
-            return false;
-        ESEGUEtasto(forms::Tasti::daEvento(e));
-        return true;
-    });
-    // The Esc button F1 and F5 (the acquisition phase's keys are the window's).
-    onKeyDown(CMD(0), [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F1 && e->key() != Qt::Key_F5)
-            return false;
-        ESEGUEtasto(forms::Tasti::daEvento(e));
-        return true;
-    });
     // The field table watches the fields after the window's own filter: a field's reaction runs
     // before its selection (eventFilter).
     campi_ = std::make_unique<forms::Campi>(*this);
@@ -135,20 +86,43 @@ void frmAcquisti::collegaCampi() {
     // through the fields.
     campi_->primaLaFinestra(*tasti_, {});
     campi_->faseConTasti([this] { return faseAcquisizioni() ? tastiAcquisizioni_.get() : nullptr; });
-    campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
+    campi_->dichiara({.campo = CMBdeposito,
+                      .lascia = [this] { CMBdeposito_LostFocus(); },
+                      .alTasto = {T::ferma(T::Invio, [this] {
+                          if (ctx().TESTcolli == QLatin1String("S"))
+                              TXTQUACOLLI->setFocus();
+                          else
+                              txtqua->setFocus();
+                      })}});
     dichiaraCampiDocumento();
     dichiaraCampiRiga();
     dichiaraRiga();
     collegaCampiDocumento();
     collegaCampiRiga();
+    for (QCheckBox* k : {chkscorpora, chkdefiscalizza, chkricevuta})
+        campi_->dichiara({.campo = k, .alTasto = {T::ferma(T::Invio, [this, k] { focusNextField(k); })}, .soloTasti = true});
+    campi_->dichiara({.campo = COnti,
+                      .alTasto = {T::ferma(4,
+                                           [this] {
+                                               if (CMD(4)->isEnabled())
+                                                   REGISTRApagamento();
+                                           }),
+                                  T::ferma(T::Invio, [this] { COnti_Invio(); })},
+                      .soloTasti = true});
+    // The button bar's F1 passes every function key; the Esc button F1 and F5 (the acquisition
+    // phase's keys are the window's).
+    campi_->dichiara({.campo = CMD(1), .alTasto = {tastiDellaBarra()}, .soloTasti = true});
+    campi_->dichiara({.campo = CMD(0),
+                      .alTasto = {T::ferma(1, [this] { ESEGUEtasto(1); }), T::ferma(5, [this] { ESEGUEtasto(5); })},
+                      .soloTasti = true});
+    // The boxes' common keys, asked after a box's own: Enter to the next field, the function
+    // keys to the window.
+    for (QLineEdit* e : caselle)
+        campi_->dichiara({.campo = e, .alTasto = {T::ferma(T::Invio, [this, e] { focusNextField(e); }), tastiDellaBarra()}});
     // The input colour on the field entered, the fields' colour on the field left; not on a
     // read-only box, nor where the field's step sends the cursor elsewhere: the section
     // proposes its number first, the supplier's totals pass the focus on, the variant's second
     // part waits for its first, a number of parcels refused takes the cursor back.
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(e->parentWidget()))
-            campi_->segui(e);
-    campi_->segui(txtoggetto);
     campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
         if (auto* t = qobject_cast<const QLineEdit*>(w); t ? t->isReadOnly() : w != CMBdeposito && w != txtoggetto)
             return false;

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -27,7 +26,6 @@
 namespace velmo::purchases {
 
 namespace {
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 const QString kNessuno = QStringLiteral("1234567890");
 const QString kNuovo = QStringLiteral("NUOVO FORNITOR");
 

@@ -75,6 +75,31 @@ protected:
 
 } // namespace
 
+// F9 writes the row from the boxes that pass the function keys on, and from no box that keeps
+// them: the lot's description, and the second variant code but for the row's own keys.
+TEST_F(DigitazioneAcquisti, F9WritesTheRowOnlyFromTheBoxesThatPassItOn) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        QLineEdit* box;
+        Qt::Key tasto;
+        bool scrive;
+    };
+    const Caso casi[] = {
+        {f->TXTdesvar, Qt::Key_F9, false}, {f->txtdatapro, Qt::Key_F9, true}, {f->txtgen2, Qt::Key_F9, true},
+        {f->txtgen1, Qt::Key_F9, true},    {f->txtcodart, Qt::Key_F9, true},  {f->txtlis1, Qt::Key_F9, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        articolo(f);
+        ASSERT_TRUE(f->txtqua->isEnabled());
+        const int prima = righe();
+        QTest::keyClick(c.box, c.tasto);
+        EXPECT_EQ(righe(), prima + (c.scrive ? 1 : 0));
+        f->AZZERAinputriga();
+    }
+}
+
 TEST_F(DigitazioneAcquisti, RowFiguresAreWrittenExactlyOrRefusedNamingTheBox) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);

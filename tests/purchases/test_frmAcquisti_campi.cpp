@@ -808,6 +808,43 @@ TEST_F(CampiAcquisti, VariantCodesStepCompleteAndComeFirst) {
     EXPECT_EQ(f->txtgen1->text(), "LOTTO2026");
 }
 
+// The boxes whose Enter is their own, not the common step to the next field in the tab order.
+TEST_F(CampiAcquisti, EnterInTheRowsOwnBoxesGoesWhereTheRowIsTypedNext) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f, QStringLiteral("L"));
+    f->txtgen1->show();
+    f->txtgen2->show();
+    f->txtgen1->setText(QStringLiteral("LOTTO1"));
+    for (QWidget* w : {static_cast<QWidget*>(f->txtdatapro), static_cast<QWidget*>(f->txtdatasca),
+                       static_cast<QWidget*>(f->TXTdesvar)})
+        w->setEnabled(true);
+    struct Passo {
+        QWidget* da;
+        QWidget* a;
+    };
+    // The lot's fields in their order, then the house code; the store and the second variant
+    // code to the quantity (to the parcels where they are typed first).
+    const Passo passi[] = {{f->txtdatapro, f->txtdatasca}, {f->txtdatasca, f->TXTdesvar}, {f->TXTdesvar, f->Txtcodcas},
+                           {f->CMBdeposito, f->txtqua},    {f->txtgen2, f->txtqua}};
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.da->objectName().toStdString());
+        entra(p.da);
+        ASSERT_EQ(fuoco(), p.da);
+        QTest::keyClick(p.da, Qt::Key_Return);
+        EXPECT_EQ(fuoco(), p.a);
+    }
+    ctx().TESTcolli = QStringLiteral("S");
+    entra(f->CMBdeposito);
+    QTest::keyClick(f->CMBdeposito, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->TXTQUACOLLI);
+    ctx().TESTcolli.clear();
+    // A check box of the row steps on as a box does.
+    entra(f->chkscorpora);
+    QTest::keyClick(f->chkscorpora, Qt::Key_Return);
+    EXPECT_NE(fuoco(), f->chkscorpora);
+    EXPECT_FALSE(f->chkscorpora->isChecked());
+}
+
 TEST_F(CampiAcquisti, ChangingAnArticleCodeOrDescriptionArmsF10ForThatField) {
     frmAcquisti* f = apre();
     rigaAttiva(f);
