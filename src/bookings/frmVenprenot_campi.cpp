@@ -58,16 +58,22 @@ bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
 
 void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                                 std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic) {
+    std::vector<forms::TastoCampo> propri;
+    if (tasti)
+        propri.push_back(forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)));
+    campoProprio(c, std::move(entra), std::move(esce), std::move(propri), svuotaAlClic);
+}
+
+void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
+                                std::vector<forms::TastoCampo> tasti, bool svuotaAlClic) {
     campi_->dichiara({c,
                       [this, c, entra] {
-                          colore(c, ctx().COLOREinput);
                           st.TASTIdafinestra = false;
                           c->selectAll();
                           if (entra)
                               entra();
                       },
-                      [this, c, esce] {
-                          colore(c, ctx().COLOREvoci);
+                      [esce] {
                           if (esce)
                               esce();
                       }});
@@ -78,9 +84,9 @@ void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::
         };
         c->installEventFilter(this);
     }
-    if (tasti) {
+    if (!tasti.empty()) {
         tastiPropri_.insert(c);
-        campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti))}});
+        campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
     }
 }
 
@@ -182,7 +188,7 @@ void frmVenprenot::collegaCampiRiga() {
                     ESEGUEtasto(0);
                 return true;
             }
-            return util::tastoCifra(c, e, k.virgola);
+            return false;
         };
         std::function<void()> entra, esce;
         if (c == txtqua) {
@@ -248,7 +254,8 @@ void frmVenprenot::collegaCampiRiga() {
                 POSIZIONApannelloarticolo(false);
             };
         }
-        campoProprio(c, entra, esce, tasti, true);
+        campoProprio(c, entra, esce, {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)), util::tastoCifre(c, k.virgola)},
+                     true);
     }
 
     connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
@@ -315,6 +322,7 @@ void frmVenprenot::captionF10variante() {
 }
 
 void frmVenprenot::collegaPannelloVarianti() {
+    using T = forms::TastoCampo;
     txtgen1->setMaxLength(5);
     txtgen2->setMaxLength(5);
     txtnomecli->setMaxLength(15);
@@ -395,14 +403,10 @@ void frmVenprenot::collegaPannelloVarianti() {
                               QTimer::singleShot(0, txtgen1, [t = txtgen1] { t->setFocus(); });
                               return;
                           }
-                          colore(txtgen2, ctx().COLOREinput);
                           txtgen2->setText(txtgen2->text().trimmed());
                           POSIZIONApannelloarticolo(true);
                       },
-                      [this] {
-                          colore(txtgen2, ctx().COLOREvoci);
-                          POSIZIONApannelloarticolo(false);
-                      }});
+                      [this] { POSIZIONApannelloarticolo(false); }});
     tastiPropri_.insert(txtgen2);
     // F1, F2, F3, F7, F8 do nothing here.
     campi_->dichiara({.campo = txtgen2,
@@ -459,23 +463,25 @@ void frmVenprenot::collegaPannelloVarianti() {
                 txtquavar->setText(s("1"));
             txtqua->setText(txtquavar->text());
         },
-        [this, senzaCodice](QKeyEvent* e) {
-            if (senzaCodice())
-                return true;
-            if (e->key() == Qt::Key_Escape) {
-                ESEGUEtasto(0);
-                return true;
-            }
-            if (invio(e)) {
-                focusNextField(txtquavar);
-                return true;
-            }
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return util::tastoCifra(txtquavar, e, util::Virgola::Libera);
-        },
+        {T::evento(T::Ogni,
+                   [this, senzaCodice](QKeyEvent* e) {
+                       if (senzaCodice())
+                           return true;
+                       if (e->key() == Qt::Key_Escape) {
+                           ESEGUEtasto(0);
+                           return true;
+                       }
+                       if (invio(e)) {
+                           focusNextField(txtquavar);
+                           return true;
+                       }
+                       if (tastoF(e)) {
+                           ESEGUEtasto(forms::Tasti::daEvento(e));
+                           return true;
+                       }
+                       return false;
+                   }),
+         util::tastoCifre(txtquavar)},
         true);
     campoProprio(
         txtprevar,
@@ -497,18 +503,20 @@ void frmVenprenot::collegaPannelloVarianti() {
             captionF10variante();
             POSIZIONApannelloarticolo(false);
         },
-        [this, senzaCodice](QKeyEvent* e) {
-            senzaCodice();
-            if (invio(e)) {
-                focusNextField(txtprevar);
-                return true;
-            }
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return util::tastoCifra(txtprevar, e, util::Virgola::Libera);
-        },
+        {T::evento(T::Ogni,
+                   [this, senzaCodice](QKeyEvent* e) {
+                       senzaCodice();
+                       if (invio(e)) {
+                           focusNextField(txtprevar);
+                           return true;
+                       }
+                       if (tastoF(e)) {
+                           ESEGUEtasto(forms::Tasti::daEvento(e));
+                           return true;
+                       }
+                       return false;
+                   }),
+         util::tastoCifre(txtprevar)},
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {
         if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !ANAart->isEnabled() ||
@@ -569,6 +577,7 @@ void frmVenprenot::DERIVAbuonocedole() {
 }
 
 void frmVenprenot::collegaCampiTestata() {
+    using T = forms::TastoCampo;
     TXTSCU->setMaxLength(50);
     txtcla->setMaxLength(1);
     txtsezione->setMaxLength(1);
@@ -623,17 +632,19 @@ void frmVenprenot::collegaCampiTestata() {
                  });
 
     campoProprio(txtcla, [serveScuola] { serveScuola(); }, [this] { DERIVAbuonocedole(); },
-                 [this, f4, sovrascrive](QKeyEvent* e) {
-                     if (invio(e)) {
-                         txtsezione->setFocus();
-                         txtsezione->selectAll();
-                         return true;
-                     }
-                     if (f4(e) || util::filtraCifra(txtcla, e))
-                         return true;
-                     sovrascrive(txtcla, e);
-                     return false;
-                 },
+                 {T::evento(T::Ogni,
+                            [this, f4](QKeyEvent* e) {
+                                if (invio(e)) {
+                                    txtsezione->setFocus();
+                                    txtsezione->selectAll();
+                                    return true;
+                                }
+                                return f4(e);
+                            }),
+                  util::filtroCifre(txtcla), T::evento(T::Ogni, [this, sovrascrive](QKeyEvent* e) {
+                      sovrascrive(txtcla, e);
+                      return false;
+                  })},
                  true);
     // Any change of the class, by hand or by the window, starts voucher and coupons afresh.
     connect(txtcla, &QLineEdit::textChanged, this, [this] {
@@ -646,10 +657,8 @@ void frmVenprenot::collegaCampiTestata() {
                       [this, serveScuola] {
                           if (serveScuola())
                               return;
-                          colore(txtsezione, ctx().COLOREinput);
                           st.TASTIdafinestra = true;
-                      },
-                      [this] { colore(txtsezione, ctx().COLOREvoci); }});
+                      }});
     campi_->dichiara({.campo = txtsezione, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [sovrascrive, this](QKeyEvent* e) {
                           sovrascrive(txtsezione, e);
                           return false;
@@ -660,44 +669,39 @@ void frmVenprenot::collegaCampiTestata() {
                      if (TXTIMPBUO->text().isEmpty())
                          TXTIMPBUO->setText(s("0"));
                  },
-                 [this, f4](QKeyEvent* e) {
-                     if (invio(e)) {
-                         focusNextField(TXTIMPBUO);
-                         return true;
-                     }
-                     if (f4(e) || util::filtraCifra(TXTIMPBUO, e))
-                         return true;
-                     return util::digitaCifra(TXTIMPBUO, e, util::Virgola::Libera);
-                 },
+                 {T::evento(T::Ogni,
+                            [this, f4](QKeyEvent* e) {
+                                if (invio(e)) {
+                                    focusNextField(TXTIMPBUO);
+                                    return true;
+                                }
+                                return f4(e);
+                            }),
+                  util::filtroCifre(TXTIMPBUO), util::battituraCifre(TXTIMPBUO)},
                  true);
 
     for (QLineEdit* c : {txtnumbuo, txtdatconsbuo, txtnumced, txtcedcon, txtdescedole}) {
         const bool numerico = c == txtnumced || c == txtcedcon;
-        campoProprio(c, {}, {},
-                     [this, c, f4, numerico](QKeyEvent* e) {
-                         if (invio(e)) {
-                             if (c == txtcedcon)
-                                 txtdescedole->setFocus();
-                             else if (c == txtdescedole)
-                                 txtfidelity1->setFocus();
-                             else
-                                 focusNextField(c);
-                             return true;
-                         }
-                         if (f4(e))
-                             return true;
-                         return numerico && util::filtraCifra(c, e);
-                     },
-                     c == txtcedcon);
+        std::vector<T> tasti{T::evento(T::Ogni, [this, c, f4](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == txtcedcon)
+                    txtdescedole->setFocus();
+                else if (c == txtdescedole)
+                    txtfidelity1->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            return f4(e);
+        })};
+        if (numerico)
+            tasti.push_back(util::filtroCifre(c));
+        campoProprio(c, {}, {}, std::move(tasti), c == txtcedcon);
     }
 
     // The voucher's handed-in flag and its date.
     campi_->dichiara({txtbuocon,
-                      [this] {
-                          colore(txtbuocon, ctx().COLOREinput);
-                          st.TASTIdafinestra = true;
-                      },
-                      [this] { colore(txtbuocon, ctx().COLOREvoci); }});
+                      [this] { st.TASTIdafinestra = true; }});
     connect(txtbuocon, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             txtbuocon->setText(t.toUpper());

@@ -646,8 +646,6 @@ void frmVenprenot::collegaCampi() {
 }
 
 void frmVenprenot::campoLasciato(QWidget* prima) {
-    if (qobject_cast<QLineEdit*>(prima))
-        colore(prima, ctx().COLOREvoci);
     if (prima == TXTCAP)
         TXTCAP_cerca();
     if (prima == txtfidelity1 || prima == txtfidelity2) {
@@ -662,15 +660,13 @@ void frmVenprenot::campoLasciato(QWidget* prima) {
 
 void frmVenprenot::campoEntrato(QWidget* ora) {
     if (ora == TXTTESTricerca) {
-        IMPOSTAcolori();
+        IMPOSTAcolori(TXTTESTricerca);
         st.TASTIdafinestra = false;
     } else if (ora != LIStino && ora != CHKFUO) {
         st.TASTIdafinestra = !campoConTasti(ora);
     }
-    if (auto* e = qobject_cast<QLineEdit*>(ora)) {
-        colore(e, ctx().COLOREinput);
+    if (auto* e = qobject_cast<QLineEdit*>(ora))
         e->selectAll();
-    }
     if (ora == txtcodart)
         st.MODOfinestra = s("INPUTLIBERO");
 }

@@ -213,8 +213,6 @@ void frmVenbanco::colore(QWidget* w, qint32 c) {
     w->setProperty("BackColor", c);
 }
 
-void frmVenbanco::sfondoVoce(QWidget* w) { colore(w, ctx().COLOREvoci); }
-void frmVenbanco::sfondoInput(QWidget* w) { colore(w, ctx().COLOREinput); }
 
 void frmVenbanco::tasto(int n, const QString& caption, bool abilitato) {
     QPushButton* b = keyBar()->button(n);
@@ -300,10 +298,11 @@ void frmVenbanco::Form_Load() {
     setWindowTitle(caption);
 }
 
-void frmVenbanco::IMPOSTAcolori() {
+void frmVenbanco::IMPOSTAcolori(const QWidget* salvo) {
     const Context& c = ctx();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        colore(e, c.COLOREvoci);
+        if (e != salvo)
+            colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
         colore(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())
