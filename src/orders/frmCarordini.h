@@ -123,6 +123,8 @@ private:
     void rendeCorrente(QTableWidgetItem* voce);
     void preparaCampi();
     bool tastoCampo(QLineEdit* box, QKeyEvent* e);
+    // A box that takes figures (markup, price lists, quantities, price, discounts).
+    bool cifre(const QLineEdit* box) const;
     void dichiaraCampi();
     void cambiaCodice(QLineEdit* box);
     void cambiaImporto(QLineEdit* box);

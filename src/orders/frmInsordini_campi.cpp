@@ -60,7 +60,13 @@ void frmInsordini::preparaCampi() {
     using T = forms::TastoCampo;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
-        tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })});
+        std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
+        // The figures typed as figures; the special code takes any character as one.
+        if (tra(e, {txtqua, txtpre, TXTSCO1}))
+            tasti.push_back(util::tastoCifre(e));
+        else if (e == TXTcodspec)
+            tasti.push_back(util::battituraCifre(e));
+        tastiPropri(e, std::move(tasti));
     }
     // The supplier's list moves on to the quantity once it names a supplier; the function keys do
     // nothing there, nor on the check box.
@@ -117,14 +123,7 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         }
         return true;
     }
-    const bool numero = tra(box, {txtqua, txtpre, TXTSCO1});
-    if ((numero || tra(box, {TXTcodspec, txtnote})) && (k == Qt::Key_Up || k == Qt::Key_Down))
-        return true;
-    if (numero)
-        return util::tastoCifra(box, e, util::Virgola::Libera);
-    if (box == TXTcodspec)
-        return util::digitaCifra(box, e, util::Virgola::Libera);
-    return false;
+    return tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) && (k == Qt::Key_Up || k == Qt::Key_Down);
 }
 
 bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {

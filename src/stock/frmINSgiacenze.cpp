@@ -222,7 +222,16 @@ void frmINSgiacenze::preparaCampi() {
             // The quantity posts with its sign; the prices are the article's.
             caselle::dichiara(e, e == txtqua ? caselle::Regola::quantita().conSegno().conMassimo(vb::Currency::fromInt(999999999))
                                              : caselle::Regola::prezzo());
-            tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); })});
+            // The article's keys (the figure kept), Enter to the next figure, the arrows
+            // nothing, then the figure typing.
+            tastiPropri(e, {T::funzione([this, e](int n) {
+                                esegui([this, n] { ESEGUEtastoarticolo(n); });
+                                if (!chiusa_ && isVisible() && e->isEnabled() && STATOarticolo)
+                                    e->setFocus();
+                                return true;
+                            }),
+                            T::ferma(T::Invio, [this, e] { (e == txtqua ? txtpre : e == txtpre ? txtpreve : txtqua)->setFocus(); }),
+                            T::nulla(Qt::Key_Up), T::nulla(Qt::Key_Down), util::tastoCifre(e)});
             continue;
         }
         if (e == txtcodart)
@@ -265,24 +274,6 @@ void frmINSgiacenze::preparaCampi() {
         if (decimali > 0 && virgola >= 0 && t.size() - virgola - 1 == decimali)
             txtpre->setFocus();
     });
-}
-
-bool frmINSgiacenze::tastoNumerico(QLineEdit* box, QKeyEvent* e) {
-    const int k = e->key();
-    if (sales::campo::tastoF(e)) {
-        const int n = k - Qt::Key_F1 + 1;
-        esegui([this, n] { ESEGUEtastoarticolo(n); });
-        if (!chiusa_ && isVisible() && box->isEnabled() && STATOarticolo)
-            box->setFocus();
-        return true;
-    }
-    if (sales::campo::invio(e)) {
-        (box == txtqua ? txtpre : box == txtpre ? txtpreve : txtqua)->setFocus();
-        return true;
-    }
-    if (k == Qt::Key_Up || k == Qt::Key_Down)
-        return true;
-    return util::tastoCifra(box, e, util::Virgola::Libera);
 }
 
 bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
