@@ -41,6 +41,7 @@ frmSaggi::frmSaggi() : Form(kNome) {
     // ends its run there.
     dichiaraCampi();
     dichiaraRiga();
+    dichiaraTestata();
     resize(1180, 700);
 }
 
