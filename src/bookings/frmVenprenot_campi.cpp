@@ -3,6 +3,7 @@
 // number), and the header's school, class, voucher and coupon boxes (the voucher and coupons
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 #include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
@@ -43,16 +44,8 @@ const QString kDataVuota = QStringLiteral("  /  /    ");
 bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
     // A click into a field that empties it (or takes a difference over): entering and leaving are
     // the field table's (campi_), the click's own reaction runs after the field is entered.
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (const auto it = alClic_.find(o); it != alClic_.end()) {
-            const std::function<void()> h = it->second;
-            auto* w = static_cast<QWidget*>(o);
-            if (!w->hasFocus())
-                w->setFocus(Qt::MouseFocusReason);
-            h();
-            return true;
-        }
-    }
+    if (counter::clicProprio(alClic_, o, e))
+        return true;
     return Form::eventFilter(o, e);
 }
 
@@ -93,28 +86,9 @@ void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::
 // --- the row total ------------------------------------------------------------------------------
 
 void frmVenprenot::CALCOLAtotaleriga() {
-    if (ricalcolo_)
-        return;
-    ricalcolo_ = true;
-    struct Fine {
-        bool& f;
-        ~Fine() { f = false; }
-    } fine{ricalcolo_};
-    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
-        if (e->text().isEmpty())
-            e->setText(s("0"));
-    // The total follows the typing: the boxes' texts are read as they stand, before their figures
-    // are whole, and the empty ones get what they were completed with.
-    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
-                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
-    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
-                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
-    if (!totale)
-        return;
-    // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.
-    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
+    counter::totaleRigaDigitato({txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, txttotrig,
+                                 {Txttotpar, TXTTOTPARPRE}},
+                                ricalcolo_);
 }
 
 void frmVenprenot::POSIZIONApannelloarticolo(bool) {

@@ -1,6 +1,7 @@
 // The sales-and-bookings window's shell: controls, load, colours, fixed lists, the search key
 // bar, activation and unload.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "bookings/prenot_ditta.h"
 #include "bookings/prenot_movimenti.h"
@@ -80,10 +81,7 @@ int frmVenprenot::numeroListino() const {
 }
 
 void frmVenprenot::tasto(int n, const QString& caption, bool abilitato) {
-    QPushButton* b = keyBar()->button(n);
-    b->setText(caption);
-    b->show();
-    b->setEnabled(abilitato);
+    counter::mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
 bool frmVenprenot::tastoAttivo(int n) const {
@@ -92,17 +90,11 @@ bool frmVenprenot::tastoAttivo(int n) const {
 }
 
 void frmVenprenot::scheda(int indice) {
-    if (indice != ANAgrafica->currentIndex())
-        ANAgrafica->setCurrentIndex(indice);
+    counter::mostraScheda(ANAgrafica, indice);
 }
 
 void frmVenprenot::colore(QWidget* w, qint32 c) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-    w->setProperty("BackColor", c);
+    counter::coloraSfondo(w, c);
 }
 
 void frmVenprenot::IMPOSTAcolori(const QWidget* salvo) {

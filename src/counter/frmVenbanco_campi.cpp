@@ -2,6 +2,7 @@
 // (article code, codes, description, quantity, price, discounts, price list, variants, dates),
 // the clearing of the row and the row total.
 #include "counter/frmVenbanco.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/codice_articolo.h"
 #include "platform/casella_numerica.h"
@@ -534,27 +535,9 @@ void frmVenbanco::txtqua_Change() {
 }
 
 void frmVenbanco::CALCOLAtotaleriga() {
-    if (ricalcolo_)
-        return;
-    ricalcolo_ = true;
-    struct Fine {
-        bool& f;
-        ~Fine() { f = false; }
-    } fine{ricalcolo_};
-    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
-        if (e->text().isEmpty())
-            e->setText(s("0"));
-    // The total follows the typing: the boxes' texts are read as they stand, before their figures
-    // are whole, and the empty ones get what they were completed with.
-    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
-                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
-    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
-                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
-    if (!totale)
-        return;
-    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
+    totaleRigaDigitato({txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, txttotrig,
+                         {Txttotpar, TXTTOTPARPRE}},
+                        ricalcolo_);
 }
 
 void frmVenbanco::rinnovaTestata() {

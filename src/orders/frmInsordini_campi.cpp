@@ -2,6 +2,7 @@
 // list row, its counters, the order line written by F9, the changes of minimum stock and stock,
 // the variants, the list fill and the search in the list.
 #include "orders/frmInsordini.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/articolo_record.h"
@@ -134,17 +135,9 @@ bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
 }
 
 void frmInsordini::entraCampo(QLineEdit* box) {
-    if (box == txtcodart) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (box == txtgen1) {
-        articles::tastoVariante(keyBar()->button(10), lblvarianti, VARIANTEarticolo);
-        txtgen1->setText(txtgen1->text().trimmed());
-    } else if (box == txtgen2) {
-        if (txtgen1->text().isEmpty() && txtgen1->isVisible())
-            txtgen1->setFocus();
-        else
-            txtgen2->setText(txtgen2->text().trimmed());
-    } else if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
+    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvarianti}, box, VARIANTEarticolo))
+        return;
+    if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
         if (FASEordine) {
             IMPOSTAtastiordine();
             QTimer::singleShot(0, box, &QLineEdit::selectAll);

@@ -1,6 +1,7 @@
 // The stock variation window: opening and closing, the two key bars, the key actions, Esc, the
 // entry fields' events and the clearing of the fields.
 #include "stock/frmINSgiacenze.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/finestra_articolo.h"
@@ -291,17 +292,10 @@ bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
 }
 
 void frmINSgiacenze::entraCampo(QLineEdit* box) {
-    if (box == txtcodart) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (box == txtgen1) {
-        articles::tastoVariante(keyBar()->button(10), lblvariante, TIPOarticolocorrente);
-        txtgen1->setText(txtgen1->text().trimmed());
-    } else if (box == txtgen2) {
-        if (txtgen1->text().isEmpty() && txtgen1->isVisible())
-            txtgen1->setFocus();
-        else
-            txtgen2->setText(txtgen2->text().trimmed());
-    } else if (box == txtqua || box == txtpre || box == txtpreve) {
+    if (orders::entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvariante}, box,
+                                   TIPOarticolocorrente))
+        return;
+    if (box == txtqua || box == txtpre || box == txtpreve) {
         if (STATOarticolo) {
             IMPOSTAtastiarticolo();
             QTimer::singleShot(0, box, &QLineEdit::selectAll);

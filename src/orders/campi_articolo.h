@@ -1,0 +1,38 @@
+#pragma once
+// The article's code and its two variant parts in a window that takes an article's figures
+// (an order's rows, the stock count).
+#include "articles/finestra_articolo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace velmo::orders {
+
+struct CampiArticolo {
+    QLineEdit *codice, *parte1, *parte2;
+    QPushButton* f10;      // offers the variant's list
+    QLabel* etichetta;     // what the variant is called
+};
+
+// What entering one of them does: the code selected to be typed over, the first part with F10
+// as its variant says, the second waiting for the first. False for any other box.
+inline bool entraCampoArticolo(const CampiArticolo& c, QLineEdit* box, const QString& tipoVariante) {
+    if (box == c.codice) {
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    } else if (box == c.parte1) {
+        articles::tastoVariante(c.f10, c.etichetta, tipoVariante);
+        c.parte1->setText(c.parte1->text().trimmed());
+    } else if (box == c.parte2) {
+        if (c.parte1->text().isEmpty() && c.parte1->isVisible())
+            c.parte1->setFocus();
+        else
+            c.parte2->setText(c.parte2->text().trimmed());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmo::orders
