@@ -298,6 +298,8 @@ private:
     bool invioFinestra(QWidget* campo);
     void colore(QWidget* w, qint32 coloreVb);
     qint64 numeroMostrato() const;
+    // The open sale as the row writers take it, with the operation's discount and receipt group.
+    posting::VenditaAperta venditaCorrente() const;
     void apreDaNumero(const QString& numero);
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();

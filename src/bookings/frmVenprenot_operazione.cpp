@@ -38,6 +38,13 @@ db::Recordset testata(qint64 n) {
 
 qint64 frmVenprenot::numeroMostrato() const { return numeroIniziale(TXTNUMOPE->text()); }
 
+posting::VenditaAperta frmVenprenot::venditaCorrente() const {
+    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
+    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    return v;
+}
+
 bool frmVenprenot::CARICAoperazione() {
     db::Database& db = *ctx().DBazienda;
     const qint64 n = numeroIniziale(TXTTESTricerca->text());

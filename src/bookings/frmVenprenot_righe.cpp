@@ -421,9 +421,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
         r.inBusta = quantita <= posting::numero(txtDisp->text()) &&
                     posting::numero(giacenza) - posting::numero(prenotato) >= Currency::fromInt(1);
     }
-    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    posting::VenditaAperta v = venditaCorrente();
     const posting::TotaliBanco prima = totaliMostrati();
     posting::TotaliBanco totali = prima;
     posting::EsitoRiga e;

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace velmo::counter {
 
@@ -46,6 +47,11 @@ bool clicProprio(const std::map<QObject*, std::function<void()>>& alClic, QObjec
         w->setFocus(Qt::MouseFocusReason);
     h();
     return true;
+}
+
+QString cella(const QTableWidget* t, int riga, int colonna) {
+    const QTableWidgetItem* it = riga >= 0 ? t->item(riga, colonna) : nullptr;
+    return it ? it->text() : QString();
 }
 
 qint64 numeroIniziale(const QString& t) {

@@ -12,6 +12,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace velmo::counter {
@@ -25,6 +26,8 @@ void coloraSfondo(QWidget* w, qint32 coloreVb);
 // A mouse press on a box with an action of its own: the box takes the focus (entered first),
 // then the action runs. True when the press was the box's.
 bool clicProprio(const std::map<QObject*, std::function<void()>>& alClic, QObject* o, QEvent* e);
+// The text of a list's cell, empty where there is none (no row: -1).
+QString cella(const QTableWidget* t, int riga, int colonna);
 // The leading digits of a text as a number (0 when there are none).
 qint64 numeroIniziale(const QString& t);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The article's code and its two variant parts in a window that takes an article's figures
-// (an order's rows, the stock count).
+// The boxes of a window that takes an article's figures (an order's rows, the stock count): the
+// article's code and its two variant parts, and the search keys with no article loaded.
 #include "articles/finestra_articolo.h"
 
 #include <QLabel>
@@ -8,7 +8,26 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace velmo::orders {
+
+// Whether `e` is one of `l`.
+inline bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
+    for (const QLineEdit* x : l)
+        if (x == e)
+            return true;
+    return false;
+}
+
+// The article search a function key (1..11) runs with no article loaded: "F1", "F2", "F3", "F6",
+// "F7", "F8", "F10"; empty for the others.
+inline QString chiaveRicerca(int k) {
+    switch (k) {
+    case 1: case 2: case 3: case 6: case 7: case 8: case 10: return QStringLiteral("F%1").arg(k);
+    default: return {};
+    }
+}
 
 struct CampiArticolo {
     QLineEdit *codice, *parte1, *parte2;

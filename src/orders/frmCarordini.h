@@ -105,6 +105,8 @@ public:
     int rigaDi(const QTableWidgetItem* voce) const;
     // The quantity entry field: parcels when the company asks for them.
     QLineEdit* campoQuantita() const;
+    // After a search: a line found goes into row mode, reached by search; else the code again.
+    void segueRicerca();
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,7 @@
 // The receipt dialog's row editor: the keys, entering, changing and leaving of its boxes, and
 // the article entry (a code typed or searched, the variant lookup, the editor cleared).
 #include "orders/frmCarordini.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/codice_articolo.h"
@@ -86,14 +87,16 @@ void frmCarordini::preparaCampi() {
     });
 }
 
-namespace {
-bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
-    for (const QLineEdit* x : l)
-        if (x == e)
-            return true;
-    return false;
+
+void frmCarordini::segueRicerca() {
+    if (RIGAineditor) {
+        INPUTarticolo = false;
+        RIGAdaricerca = true;
+        campoQuantita()->setFocus();
+    } else {
+        TXTCODART->setFocus();
+    }
 }
-} // namespace
 
 bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     const int k = util::codiceTasto(e);
@@ -589,13 +592,7 @@ void frmCarordini::TXTCODART_Invio() {
         const qsizetype i = secondo.indexOf(articles::MARCAbarcode);
         TXTCODART->setText(i >= 0 ? secondo.left(i) : secondo);
         CARICAarticolo();
-        if (RIGAineditor) {
-            INPUTarticolo = false;
-            RIGAdaricerca = true;
-            campoQuantita()->setFocus();
-        } else {
-            TXTCODART->setFocus();
-        }
+        segueRicerca();
         QCoreApplication::processEvents();
         return;
     }

@@ -40,12 +40,6 @@ bool numerico(const QString& t) { return posting::magazzino::numerico(t); }
 Currency valore(const QString& t) { return posting::magazzino::valore(t); }
 QString testo(Currency c) { return articles::finestre::testo(c); }
 
-bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
-    for (const QLineEdit* x : l)
-        if (x == e)
-            return true;
-    return false;
-}
 } // namespace
 
 void frmInsordini::preparaCampi() {

@@ -157,14 +157,12 @@ void frmINSgiacenze::ESEGUEtasto(int k) {
             }
             return;
         }
-        static const char* const kRicerca[] = {nullptr, "F1", "F2", "F3", nullptr, nullptr, "F6", "F7", "F8",
-                                               nullptr, "F10", nullptr};
         if (k == 4) {
             FILTRAarticoli();
         } else if (k == 11) {
             ESEGUEtastoarticolo(11);
-        } else if (kRicerca[k]) {
-            RICERCAarticolo(QString::fromLatin1(kRicerca[k]));
+        } else if (const QString chiave = orders::chiaveRicerca(k); !chiave.isEmpty()) {
+            RICERCAarticolo(chiave);
             if (k != 6)
                 dopoRicerca();
         }
