@@ -317,6 +317,12 @@ void frmVenprenot::collegaPannelloVarianti() {
             return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Control;
         };
     };
+    // The panel's figures: Enter moves on, the function keys are the window's.
+    const auto invioAvanti = [this](QLineEdit* c) { return T::ferma(T::Invio, [this, c] { focusNextField(c); }); };
+    const T funzioni = T::funzione([this](int k) {
+        ESEGUEtasto(k);
+        return true;
+    });
 
     // First part of the variant: complete it, look the variant up, move on.
     campoProprio(
@@ -437,24 +443,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 txtquavar->setText(s("1"));
             txtqua->setText(txtquavar->text());
         },
-        {T::evento(T::Ogni,
-                   [this, senzaCodice](QKeyEvent* e) {
-                       if (senzaCodice())
-                           return true;
-                       if (e->key() == Qt::Key_Escape) {
-                           ESEGUEtasto(0);
-                           return true;
-                       }
-                       if (invio(e)) {
-                           focusNextField(txtquavar);
-                           return true;
-                       }
-                       if (tastoF(e)) {
-                           ESEGUEtasto(forms::Tasti::daEvento(e));
-                           return true;
-                       }
-                       return false;
-                   }),
+        {T::se(T::Ogni, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }), invioAvanti(txtquavar), funzioni,
          util::tastoCifre(txtquavar)},
         true);
     campoProprio(
@@ -477,20 +466,7 @@ void frmVenprenot::collegaPannelloVarianti() {
             captionF10variante();
             POSIZIONApannelloarticolo(false);
         },
-        {T::evento(T::Ogni,
-                   [this, senzaCodice](QKeyEvent* e) {
-                       senzaCodice();
-                       if (invio(e)) {
-                           focusNextField(txtprevar);
-                           return true;
-                       }
-                       if (tastoF(e)) {
-                           ESEGUEtasto(forms::Tasti::daEvento(e));
-                           return true;
-                       }
-                       return false;
-                   }),
-         util::tastoCifre(txtprevar)},
+        {T::poi(T::Ogni, [senzaCodice] { senzaCodice(); }), invioAvanti(txtprevar), funzioni, util::tastoCifre(txtprevar)},
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {
         if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !ANAart->isEnabled() ||
