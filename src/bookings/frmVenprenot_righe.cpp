@@ -2,6 +2,7 @@
 // by its key, the clearing of the row entry, the entry fields' focus rules and the page change
 // (which posts the operation again).
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/liste_articolo.h"
@@ -465,12 +466,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
 }
 
 posting::TotaliBanco frmVenprenot::totaliMostrati() const {
-    posting::TotaliBanco t;
-    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
-    t.Txttotpar = posting::numero(Txttotpar->text());
-    t.txtTOTqua = posting::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
-    return t;
+    return counter::totaliMostrati(TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE);
 }
 
 void frmVenprenot::mostraTotali(const posting::TotaliBanco& prima, const posting::TotaliBanco& dopo) {

@@ -62,6 +62,16 @@ qint64 numeroIniziale(const QString& t) {
     return x.left(n).toLongLong();
 }
 
+posting::TotaliBanco totaliMostrati(const QLineEdit* operazione, const QLineEdit* parziale, const QLineEdit* quantita,
+                                    const QLineEdit* prenotato) {
+    posting::TotaliBanco t;
+    t.TXTTOTOPE = posting::numero(operazione->text());
+    t.Txttotpar = posting::numero(parziale->text());
+    t.txtTOTqua = posting::numero(quantita->text());
+    t.TXTTOTPARPRE = posting::numero(prenotato->text());
+    return t;
+}
+
 void totaleRigaDigitato(const CaselleTotaleRiga& c, bool& inCorso) {
     if (inCorso)
         return;

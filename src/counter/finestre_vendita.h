@@ -1,6 +1,8 @@
 #pragma once
 // Pieces the counter, bookings and sample-copy windows share: their key buttons, pages and
 // colours, a click's own action on a box, and the row total that follows the typing.
+#include "posting/vendita_aperta.h"
+
 #include <QString>
 
 #include <array>
@@ -30,6 +32,10 @@ bool clicProprio(const std::map<QObject*, std::function<void()>>& alClic, QObjec
 QString cella(const QTableWidget* t, int riga, int colonna);
 // The leading digits of a text as a number (0 when there are none).
 qint64 numeroIniziale(const QString& t);
+
+// The operation's totals as its boxes show them.
+posting::TotaliBanco totaliMostrati(const QLineEdit* operazione, const QLineEdit* parziale, const QLineEdit* quantita,
+                                    const QLineEdit* prenotato);
 
 // The entry row's boxes whose typing makes the row total.
 struct CaselleTotaleRiga {

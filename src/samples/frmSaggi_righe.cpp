@@ -132,12 +132,7 @@ std::optional<posting::RigaBanco> frmSaggi::rigaDaScrivere() const {
 }
 
 posting::TotaliBanco frmSaggi::totaliMostrati() const {
-    posting::TotaliBanco t;
-    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
-    t.Txttotpar = posting::numero(Txttotpar->text());
-    t.txtTOTqua = posting::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
-    return t;
+    return counter::totaliMostrati(TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE);
 }
 
 void frmSaggi::mostraTotali(const posting::TotaliBanco& t) {
