@@ -43,10 +43,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 class QComboBox;
 
 namespace velmo::sales {
+
+struct NumeroDocumento;
 
 class frmVendite : public Form, public Ui::frmVendite {
     Q_OBJECT
@@ -95,10 +99,6 @@ public:
     // Enter and F1..F11 act ahead of the focused field's own keys (the field entered last, or
     // the step shown, gave them to the window).
     bool tastiAllaFinestra() const { return campi_->tastiAllaFinestra(); }
-    void SMISTAtastifunzione(int codiceTasto);
-    // A function key other than F4 in a box that confirms with F4 (the foot's numbers and
-    // discount, the header's numbers and expenses): the key bar's action, and no change typed.
-    bool tastoDellaBarra(const QKeyEvent* e);
     void ESEGUEtastoESC();
     void ESEGUEtastoF1();
     void ESEGUEtastoF2();
@@ -203,7 +203,8 @@ public:
     void AGGIORNAsaldo();
     void IMPOSTAtastiriga();
     void VISUALIZZAdatiarticolo();
-    void SMISTAtastiacquisizioni(int codiceTasto);
+    // F1..F11 (1..11) on the acquisitions' Esc button.
+    void tastoAcquisizioni(int tasto);
     void ACQUISISCEddt();
     void ACQUISISCEbuoni();
     void ACQUISISCEpreventivi();
@@ -234,6 +235,10 @@ public:
 
     // --- field events (frmVendite_campi*.cpp, frmVendite_fidelity.cpp) ------------------------
     void TXTTESTricerca_Invio();
+    // Shows the document of the search field's number, found by a search: false when it was
+    // declined or is held elsewhere (nothing of it stays on screen, the search field has the
+    // cursor).
+    bool MOSTRAoperazione(const QString& numero);
     void txtPfatsez_Click();
     void txtAdiff_DblClick();
     void txtdafatturare_Click();
@@ -251,6 +256,10 @@ public:
     void APPLICAscontodocumento();
     void IMPOSTAtastiacquisizioni();
     void CONCLUDEacquisizione();
+    // The acquisition dialog on the customer's `candidati` (and `altri`), then the document
+    // brought up to date.
+    void acquisisce(const QString& cosa, db::Recordset* candidati, db::Recordset* altri = nullptr,
+                    const QString& archivio = {});
     void RICALCOLAiva();
     void VERIFICAcontabilita();
     QString PREPARAriepilogo();
@@ -271,6 +280,9 @@ public:
     // --- new document, saving, numbers, payments (frmVendite_finalizzazione.cpp) --------------
     bool ASSEGNAnumerofattura(const QString& tipo);
     bool ASSEGNAnumeroddt(const QString& tipo);
+    // The number given (`dato`) or refused: the date it took is shown, a refused number has the
+    // cursor back.
+    bool numeroDato(bool dato, const NumeroDocumento& n, QLineEdit* numero, QLineEdit* data);
 
     // --- key bars of the foot and other-data pages, fiscal forms (frmVendite_emissione.cpp,
     //     frmVendite_fiscale.cpp) ---------------------------------------------------------------
@@ -315,6 +327,20 @@ private:
     void collegaCampiAltri();
     void collegaCampiTestata();
     void collegaFidelity();
+    // A box's own keys in place of the common convention (Enter to the next field, F1..F11 to
+    // the key table), declared in the field table; what the boxes' own keys share below.
+    void tastiDelCampo(QWidget* campo, std::vector<forms::TastoCampo> tasti);
+    std::set<const QWidget*> tastiPropri_;
+    forms::TastoCampo invioAvanti(QWidget* campo);
+    // F1..F11 run the key table's key (not `tranne`, left to the keys declared after).
+    forms::TastoCampo fAllaBarra(int tranne = -1);
+    // F4 runs `azione` while its button is enabled, and goes no further.
+    forms::TastoCampo f4Se(std::function<void()> azione);
+    // Any key but Tab marks the document changed, and goes on.
+    forms::TastoCampo segnaVariato();
+    // The keys of an amount that marks the document changed and saves it with F4 (the expenses,
+    // the footer discount).
+    std::vector<forms::TastoCampo> tastiSpesa(QLineEdit* c, bool ricalcola);
     // Shows the section and next number of the invoice or credit note, the section first
     // stepped on by one when `avanza`.
     void proponeNumeroFattura(bool avanza);

@@ -28,11 +28,11 @@ void frmVendite::IMPOSTAtastiacquisizioni() {
     CMD(0)->setFocus();
 }
 
-void frmVendite::SMISTAtastiacquisizioni(int codice) {
-    switch (codice) {
-    case 112: ACQUISISCEddt(); break;
-    case 115: ACQUISISCEbuoni(); break;
-    case 116: ACQUISISCEpreventivi(); break;
+void frmVendite::tastoAcquisizioni(int tasto) {
+    switch (tasto) {
+    case 1: ACQUISISCEddt(); break;
+    case 4: ACQUISISCEbuoni(); break;
+    case 5: ACQUISISCEpreventivi(); break;
     default: break; // F7 (from a file) and the other keys do nothing here
     }
 }
@@ -53,23 +53,8 @@ void frmVendite::ACQUISISCEddt() {
         nessunDato();
         return;
     }
-    RichiestaAcquisizione r;
-    r.A_opecon = static_cast<qint64>(vb::Val(TXTOPECON->text()));
-    r.A_opemag = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
-    r.ACQclifor = txtCODcli->text();
-    r.ACQrstesta = RStesta.get();
-    r.ACQcosa = interi ? QStringLiteral("DDT") : QStringLiteral("DDTVEN");
-    r.ACQark = QStringLiteral("VLM_01TB");
-    r.ACQno_me = Txtdescriz->text() + QStringLiteral(" (") + txtCODcli->text() + QLatin1Char(')');
-    r.ACQrs = &candidati;
-    r.ACQrscorpo = RScorpo.get();
-    if (!mostraDialogoAcquisizione(r)) {
-        azioneNonDisponibile(QStringLiteral("Acquisizione documenti"));
-        return;
-    }
-    QCoreApplication::processEvents();
-    CONCLUDEacquisizione();
-    txtcodart->setFocus();
+    acquisisce(interi ? QStringLiteral("DDT") : QStringLiteral("DDTVEN"), &candidati, nullptr,
+               QStringLiteral("VLM_01TB"));
 }
 
 void frmVendite::ACQUISISCEbuoni() {
@@ -83,23 +68,7 @@ void frmVendite::ACQUISISCEbuoni() {
         nessunDato();
         return;
     }
-    RichiestaAcquisizione r;
-    r.A_opecon = static_cast<qint64>(vb::Val(TXTOPECON->text()));
-    r.A_opemag = operazione;
-    r.ACQclifor = txtCODcli->text();
-    r.ACQrstesta = RStesta.get();
-    r.ACQcosa = QStringLiteral("BUONI");
-    r.ACQno_me = Txtdescriz->text() + QStringLiteral(" (") + txtCODcli->text() + QLatin1Char(')');
-    r.ACQrs = &consegna;
-    r.ACQrs2 = &operazioni;
-    r.ACQrscorpo = RScorpo.get();
-    if (!mostraDialogoAcquisizione(r)) {
-        azioneNonDisponibile(QStringLiteral("Acquisizione documenti"));
-        return;
-    }
-    QCoreApplication::processEvents();
-    CONCLUDEacquisizione();
-    txtcodart->setFocus();
+    acquisisce(QStringLiteral("BUONI"), &consegna, &operazioni);
 }
 
 void frmVendite::ACQUISISCEpreventivi() {
@@ -110,14 +79,21 @@ void frmVendite::ACQUISISCEpreventivi() {
         nessunDato();
         return;
     }
+    acquisisce(QStringLiteral("PREVE"), &candidati);
+}
+
+void frmVendite::acquisisce(const QString& cosa, db::Recordset* candidati, db::Recordset* altri,
+                            const QString& archivio) {
     RichiestaAcquisizione r;
     r.A_opecon = static_cast<qint64>(vb::Val(TXTOPECON->text()));
     r.A_opemag = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
     r.ACQclifor = txtCODcli->text();
     r.ACQrstesta = RStesta.get();
-    r.ACQcosa = QStringLiteral("PREVE");
+    r.ACQcosa = cosa;
+    r.ACQark = archivio;
     r.ACQno_me = Txtdescriz->text() + QStringLiteral(" (") + txtCODcli->text() + QLatin1Char(')');
-    r.ACQrs = &candidati;
+    r.ACQrs = candidati;
+    r.ACQrs2 = altri;
     r.ACQrscorpo = RScorpo.get();
     if (!mostraDialogoAcquisizione(r)) {
         azioneNonDisponibile(QStringLiteral("Acquisizione documenti"));

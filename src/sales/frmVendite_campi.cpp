@@ -6,6 +6,7 @@
 #include "articles/codice_articolo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/battitura_cifre.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -15,9 +16,7 @@
 namespace velmo::sales {
 
 namespace {
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-bool tastoFunzione(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
-int codice(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
+using T = forms::TastoCampo;
 } // namespace
 
 void frmVendite::collegaCampi() {
@@ -36,7 +35,7 @@ void frmVendite::collegaCampi() {
     campi_->dichiara({.campo = CMD(0), .tasti = [this](int k) {
                           if (k < 1 || st.STATOfinestra != QLatin1String("ACQUISIZIONI"))
                               return true;
-                          SMISTAtastiacquisizioni(111 + k);
+                          tastoAcquisizioni(k);
                           return false;
                       }});
     campi_->comune([this](QWidget* w, bool entra) {
@@ -47,81 +46,38 @@ void frmVendite::collegaCampi() {
             LIStino->setEditText(QStringLiteral("Listino 1"));
         }
     });
-    // Every text field: its own keys (Enter to the next field, F1..F11 to the window's actions).
+    // Every text field, with the common keys unless it declares its own (below).
+    std::vector<QLineEdit*> caselle;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(e->parentWidget()))
             continue;
         e->installEventFilter(this);
         campi_->segui(e);
-        if (e == txtcodart || e == txtCODcli)
-            continue;
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (invio(k)) {
-                focusNextField(e);
-                return true;
-            }
-            if (tastoFunzione(k)) {
-                SMISTAtastifunzione(codice(k));
-                return true;
-            }
-            return false;
-        });
+        caselle.push_back(e);
     }
     // The dates of the row and the payment (the document's own with its boxes, dichiaraDocumento);
     // a lot's expiry any year.
     for (QLineEdit* c : {TXTDATACONS, txtdatapag, txtdataass})
         campi_->dichiara({c, {}, {}, caselle::Regola::data()});
     campi_->dichiara({txtdatsca, {}, {}, caselle::Regola::data().senzaAnnoDiLavoro()});
-    for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO}) {
-        onKeyDown(k, [this, k](QKeyEvent* e) {
-            if (invio(e)) {
-                if (k == CHKFUO && txtcodart->text().isEmpty())
-                    Txtcodcas->setFocus();
-                else
-                    focusNextField(k);
-                return true;
-            }
-            if (tastoFunzione(e)) {
-                SMISTAtastifunzione(codice(e));
-                return true;
-            }
-            return false;
-        });
-    }
-    onKeyDown(txtcodart, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            txtcodart_Invio();
-            return true;
-        }
-        if (tastoFunzione(e)) {
-            SMISTAtastifunzione(codice(e));
-            return true;
-        }
-        return false;
-    });
-    onKeyDown(txtCODcli, [this](QKeyEvent* e) {
-        if (invio(e))
-            txtCODcli_Invio();
-        else if (e->key() == Qt::Key_F2)
-            txtCODcli_F2();
-        else if (!tastoFunzione(e))
-            return false; // typing
-        return true;
-    });
-    onKeyDown(LIStino, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            txtqua->setFocus();
-            return true;
-        }
-        if (tastoFunzione(e)) {
-            SMISTAtastifunzione(codice(e));
-            return true;
-        }
-        return false;
-    });
+    for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO})
+        tastiDelCampo(k, {T::ferma(T::Invio,
+                                                   [this, k] {
+                                                       if (k == CHKFUO && txtcodart->text().isEmpty())
+                                                           Txtcodcas->setFocus();
+                                                       else
+                                                           focusNextField(k);
+                                                   }),
+                          fAllaBarra()});
+    tastiDelCampo(txtcodart, {T::ferma(T::Invio, [this] { txtcodart_Invio(); }), fAllaBarra()});
+    // F2 lists the customers; the other function keys do nothing here.
+    tastiDelCampo(txtCODcli, {T::ferma(T::Invio, [this] { txtCODcli_Invio(); }),
+                              T::ferma(2, [this] { txtCODcli_F2(); }),
+                              T::nulla(T::Funzione)});
     connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this] { LIStino_Click(); });
     LIStino->installEventFilter(this);
     campi_->segui(LIStino);
+    tastiDelCampo(LIStino, {T::ferma(T::Invio, [this] { txtqua->setFocus(); }), fAllaBarra()});
     const QList<QPair<QLineEdit*, QString>> riscrivibili{{txtbar, QStringLiteral("BARCODE")},
                                                          {Txtcodcas, QStringLiteral("CODCASA")},
                                                          {txtcodint, QStringLiteral("ALTROCOD")},
@@ -133,6 +89,10 @@ void frmVendite::collegaCampi() {
     collegaCampiAltri();
     collegaCampiTestata();
     collegaFidelity();
+    // The common keys: Enter to the next field, F1..F11 to the key table.
+    for (QLineEdit* e : caselle)
+        if (!tastiPropri_.count(e))
+            campi_->dichiara({.campo = e, .alTasto = {invioAvanti(e), fAllaBarra()}});
     // The input colour on the text field entered (a read-only one too), the fields' colour on
     // the one left; not where the field's step sends the cursor elsewhere at once: the delivery
     // note's section and the sold total pass it on, the variant's second part waits for its
@@ -167,6 +127,55 @@ bool frmVendite::eventFilter(QObject* o, QEvent* e) {
     }
     // Entering and leaving are the field table's (campi_).
     return Form::eventFilter(o, e);
+}
+
+void frmVendite::tastiDelCampo(QWidget* campo, std::vector<forms::TastoCampo> tasti) {
+    tastiPropri_.insert(campo);
+    campi_->dichiara({.campo = campo, .alTasto = std::move(tasti), .soloTasti = true});
+}
+
+forms::TastoCampo frmVendite::invioAvanti(QWidget* campo) {
+    return T::ferma(T::Invio, [this, campo] { focusNextField(campo); });
+}
+
+forms::TastoCampo frmVendite::fAllaBarra(int tranne) {
+    return T::funzione([this, tranne](int k) {
+        if (k == tranne)
+            return false;
+        tasti_->esegui(k);
+        return true;
+    });
+}
+
+forms::TastoCampo frmVendite::f4Se(std::function<void()> azione) {
+    return T::ferma(4, [this, azione = std::move(azione)] {
+        if (CMD(4)->isEnabled())
+            azione();
+    });
+}
+
+forms::TastoCampo frmVendite::segnaVariato() {
+    return T::evento(T::Ogni, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
+            ABILITAsalva();
+        return false;
+    });
+}
+
+std::vector<forms::TastoCampo> frmVendite::tastiSpesa(QLineEdit* c, bool ricalcola) {
+    return {invioAvanti(c), fAllaBarra(4),
+            T::evento(T::Ogni,
+                                      [this, c, ricalcola](QKeyEvent* e) {
+                                          if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                                              return false;
+                                          // A key the filter refuses marks the document changed too.
+                                          const bool fermato = util::filtraCifra(c, e);
+                                          ABILITAsalva();
+                                          if (e->key() == Qt::Key_F4)
+                                              SALVAdocumento(ricalcola);
+                                          return fermato || e->key() == Qt::Key_F4;
+                                      }),
+            util::battituraCifre(c)};
 }
 
 void frmVendite::campo_GotFocus(QLineEdit* t) {

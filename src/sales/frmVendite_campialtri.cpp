@@ -9,14 +9,16 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/vb.h"
-#include "sales/frmVendite_campo.h"
+#include "sales/campi_regole.h"
 
 #include <QApplication>
 #include <QTimer>
 
 namespace velmo::sales {
 
-using namespace campo;
+namespace {
+using T = forms::TastoCampo;
+} // namespace
 
 void frmVendite::collegaCampiAltri() {
     // Coded header choices: a choice that differs from the header's code offers F4.
@@ -46,32 +48,19 @@ void frmVendite::collegaCampiAltri() {
             st.TIPOpagamento = LEGGEtipopagamento();
             LISTApaga->setEditText(PAGAmento->currentText());
         });
-    onKeyDown(LISTApaga, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            st.TIPOpagamento = LEGGEtipopagamento();
-            focusNextField(LISTApaga);
-            return true;
-        }
-        if (e->key() == Qt::Key_F4)
-            REGISTRApagamento();
-        return tastoF(e);
-    });
+    const auto registra = T::ferma(4, [this] { REGISTRApagamento(); });
+    tastiDelCampo(LISTApaga, {T::ferma(T::Invio,
+                                                       [this] {
+                                                           st.TIPOpagamento = LEGGEtipopagamento();
+                                                           focusNextField(LISTApaga);
+                                                       }),
+                              registra, T::nulla(T::Funzione)});
 
     // Payment entry: Enter moves on, F4 records the payment.
-    for (QWidget* c : std::initializer_list<QWidget*>{txtdatapag, txtdataass, txtass, txtdesope, SEZione}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == txtdataass)
-                    LISTApaga->setFocus();
-                else
-                    focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_F4)
-                REGISTRApagamento();
-            return tastoF(e);
-        });
-    }
+    for (QWidget* c : std::initializer_list<QWidget*>{txtdatapag, txtass, txtdesope, SEZione})
+        tastiDelCampo(c, {invioAvanti(c), registra, T::nulla(T::Funzione)});
+    tastiDelCampo(txtdataass, {T::ferma(T::Invio, [this] { LISTApaga->setFocus(); }),
+                               registra, T::nulla(T::Funzione)});
     campi_->dichiara({txtdesope, [] {}}); // entered as it stands: nothing selected, no step
 
     // The difference: red while the customer owes, green once paid.
@@ -79,33 +68,18 @@ void frmVendite::collegaCampiAltri() {
             [this](const QString& t) { colore(TXTDIF, regole::coloreDifferenza(t)); });
     alDoppioClic_[txtAdiff] = [this] { txtAdiff_DblClick(); };
     connect(txtdafatturare, &QCheckBox::toggled, this, [this] { txtdafatturare_Click(); });
-    onKeyDown(txtdafatturare, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtdafatturare);
-            return true;
-        }
-        return false;
-    });
+    tastiDelCampo(txtdafatturare, {invioAvanti(txtdafatturare)});
 
     // Summary fields of the foot: any key but Enter marks the document changed.
     for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, TXTDATASCONTRINO}) {
         const bool salva = c == TXTCOLLI || c == TXTDESCOLLI;
-        onKeyDown(c, [this, c, salva](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                return false;
-            ABILITAsalva();
-            if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled()) {
-                if (salva)
-                    SALVAdocumento(false);
-                else
-                    confermaNumero();
-            }
-            return tastoF(e);
-        });
+        tastiDelCampo(c, {invioAvanti(c), segnaVariato(), f4Se([this, salva] {
+                              if (salva)
+                                  SALVAdocumento(false);
+                              else
+                                  confermaNumero();
+                          }),
+                          T::nulla(T::Funzione)});
     }
     campi_->dichiara({TXTDATASCONTRINO, [this] {
         if (!vb::IsDate(TXTDATASCONTRINO->text()))
@@ -114,18 +88,9 @@ void frmVendite::collegaCampiAltri() {
     }});
 
     // Packaging levy: a number (dichiaraDocumento), read when the document is saved.
-    onKeyDown(txtconai, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtconai);
-            return true;
-        }
-        // F4 saves the document from the levy too, as from the expenses beside it.
-        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-            SALVAdocumento(false);
-        if (tastoF(e))
-            return true;
-        return util::tastoCifra(txtconai, e, util::Virgola::Libera);
-    });
+    // F4 saves the document from the levy too, as from the expenses beside it.
+    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Se([this] { SALVAdocumento(false); }), T::nulla(T::Funzione),
+                             util::tastoCifre(txtconai)});
 
     // Fiscal-article panel.
     connect(txtanno, &QLineEdit::textChanged, this, [this] {
@@ -133,38 +98,16 @@ void frmVendite::collegaCampiAltri() {
             return; // the article's data fill it too, outside the panel
         CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
     });
-    onKeyDown(txtanno, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtanno);
-            return true;
-        }
-        if (e->key() == Qt::Key_Control)
-            return true;
-        if (e->key() == Qt::Key_F4) {
-            if (CMD(4)->isEnabled())
-                ESEGUEtastoF4();
-            return true;
-        }
-        if (tastoF(e))
-            return true;
-        return util::filtraCifra(txtanno, e);
-    });
+    const auto f4 = [this] { ESEGUEtastoF4(); };
+    tastiDelCampo(txtanno, {invioAvanti(txtanno), T::nulla(Qt::Key_Control), f4Se(f4), T::nulla(T::Funzione),
+                            util::filtroCifre(txtanno)});
     campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
         chkvisese->setChecked(true);
         chkvisese_Click();
     };
-    onKeyDown(txtdestfis, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtdestfis);
-            return true;
-        }
-        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-            ESEGUEtastoF4();
-        // The destination is a location number or a free text of its own; keys change this
-        // field only.
-        return tastoF(e) || e->key() == Qt::Key_Control;
-    });
+    // The destination is a location number or a free text of its own; keys change this field only.
+    tastiDelCampo(txtdestfis, {invioAvanti(txtdestfis), f4Se(f4), T::nulla(T::Funzione), T::nulla(Qt::Key_Control)});
 
     connect(MODULOricevuta, qOverload<int>(&QComboBox::activated), this, [this] { MODULOricevuta_Click(); });
 }

@@ -11,13 +11,15 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/sconto_piede.h"
-#include "sales/frmVendite_campo.h"
+#include "sales/campi_regole.h"
 
 #include <QTimer>
 
 namespace velmo::sales {
 
-using namespace campo;
+namespace {
+using T = forms::TastoCampo;
+} // namespace
 
 namespace {
 // A section as the step by one reads it: a text that is not a number counts 0.
@@ -40,28 +42,20 @@ void frmVendite::collegaCampiPiede() {
 
     // Number, section and date: every key but Enter marks the document changed; F4 confirms.
     auto numerazione = [this](QLineEdit* c, bool fattura) {
-        onKeyDown(c, [this, c, fattura](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == txtPfatsez)
-                    proponeNumeroFattura(false);
-                focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                return false;
-            if (tastoDellaBarra(e))
-                return true;
-            ABILITAsalva();
-            if (e->key() == Qt::Key_F4) {
-                if (!fattura)
-                    CONFERMAnumeroddt();
-                else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
-                    ESEGUEtastoF4(); // a credit note takes its number from the credit-note series
-                else
-                    CONFERMAnumerofattura();
-            }
-            return tastoF(e);
-        });
+        tastiDelCampo(c, {T::ferma(T::Invio,
+                                                   [this, c] {
+                                                       if (c == txtPfatsez)
+                                                           proponeNumeroFattura(false);
+                                                       focusNextField(c);
+                                                   }),
+                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
+                              if (!fattura)
+                                  CONFERMAnumeroddt();
+                              else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
+                                  ESEGUEtastoF4(); // a credit note takes its number from the credit-note series
+                              else
+                                  CONFERMAnumerofattura();
+                          })});
     };
     for (QLineEdit* c : {txtPfatsez, txtPnumfat, txtPdatafat})
         numerazione(c, true);
@@ -118,23 +112,7 @@ void frmVendite::collegaCampiPiede() {
     });
     // The payment's amount is a figure (the discount's rule is the document's, dichiaraDocumento).
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
-    onKeyDown(txtPsco, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtPsco);
-            return true;
-        }
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-            return false;
-        if (tastoDellaBarra(e))
-            return true;
-        const bool fermato = util::filtraCifra(txtPsco, e);
-        ABILITAsalva();
-        if (e->key() == Qt::Key_F4)
-            SALVAdocumento(true);
-        if (fermato || tastoF(e))
-            return true;
-        return util::digitaCifra(txtPsco, e, util::Virgola::Libera);
-    });
+    tastiDelCampo(txtPsco, tastiSpesa(txtPsco, true));
     connect(txtPdiff, &QLineEdit::textChanged, this,
             [this](const QString& t) { colore(txtPdiff, regole::coloreDifferenza(t)); });
 
@@ -152,24 +130,20 @@ void frmVendite::collegaCampiPiede() {
         statoF4pagamento();
         Bancomat->setEnabled(true);
     }});
-    onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            // Enter moves on; only F4 records.
-            if (txtass->isEnabled())
-                txtass->setFocus();
-            else
-                txtdesope->setFocus();
-            return true;
-        }
-        if (e->key() == Qt::Key_F4) {
-            if (vb::IsNumeric(TXTpIMP->text()))
-                REGISTRApagamento();
-            return true;
-        }
-        if (tastoF(e))
-            return true;
-        return util::tastoCifra(TXTpIMP, e, util::Virgola::Libera);
-    });
+    // Enter moves on; only F4 records.
+    tastiDelCampo(TXTpIMP, {T::ferma(T::Invio,
+                                                     [this] {
+                                                         if (txtass->isEnabled())
+                                                             txtass->setFocus();
+                                                         else
+                                                             txtdesope->setFocus();
+                                                     }),
+                            T::ferma(4,
+                                                     [this] {
+                                                         if (vb::IsNumeric(TXTpIMP->text()))
+                                                             REGISTRApagamento();
+                                                     }),
+                            T::nulla(T::Funzione), util::tastoCifre(TXTpIMP)});
 
     // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.
     auto statoF4fiscale = [this] {
@@ -198,30 +172,12 @@ void frmVendite::collegaCampiPiede() {
         statoF4fiscale();
         cursoreInizio(txtnumfin);
     }});
-    onKeyDown(txtprecod, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtprecod);
-            return true;
-        }
-        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-            ESEGUEtastoF4();
-        if (tastoF(e))
-            return true;
-        return util::digitaCifra(txtprecod, e, util::Virgola::Libera);
-    });
-    for (QLineEdit* c : {txtnumini, txtnumfin}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-                ESEGUEtastoF4();
-            if (tastoF(e) || e->key() == Qt::Key_Control)
-                return true;
-            return util::tastoCifra(c, e, util::Virgola::Libera);
-        });
-    }
+    const auto f4 = [this] { ESEGUEtastoF4(); };
+    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), T::nulla(T::Funzione),
+                              util::battituraCifre(txtprecod)});
+    for (QLineEdit* c : {txtnumini, txtnumfin})
+        tastiDelCampo(c, {invioAvanti(c), f4Se(f4), T::nulla(T::Funzione),
+                          T::nulla(Qt::Key_Control), util::tastoCifre(c)});
 }
 
 QString frmVendite::valoreTestata(const QString& campo) const {

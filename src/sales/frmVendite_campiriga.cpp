@@ -10,7 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
-#include "sales/frmVendite_campo.h"
+#include "sales/campi_regole.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -18,7 +18,9 @@
 
 namespace velmo::sales {
 
-using namespace campo;
+namespace {
+using T = forms::TastoCampo;
+} // namespace
 
 namespace {
 void seleziona(QLineEdit* c) {
@@ -62,19 +64,12 @@ void frmVendite::collegaCampiRiga() {
     // other key through the numeric filter, characters by the field's comma rule.
     auto tastiNumerici = [this](QLineEdit* c, util::Virgola virgola, std::function<bool()> prima,
                                 std::function<void()> suInvio) {
-        onKeyDown(c, [this, c, virgola, prima, suInvio](QKeyEvent* e) {
-            if (prima && prima())
-                return true;
-            if (invio(e)) {
-                suInvio();
-                return true;
-            }
-            if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
-                return true;
-            }
-            return util::tastoCifra(c, e, virgola);
-        });
+        std::vector<forms::TastoCampo> tasti;
+        if (prima)
+            tasti.push_back(T::se(T::Ogni, std::move(prima)));
+        tasti.insert(tasti.end(), {T::ferma(T::Invio, std::move(suInvio)), fAllaBarra(),
+                                   util::tastoCifre(c, virgola)});
+        tastiDelCampo(c, std::move(tasti));
     };
 
     // --- variant codes ---------------------------------------------------------------------------
@@ -102,24 +97,18 @@ void frmVendite::collegaCampiRiga() {
         captionF10();
         POSIZIONApannelloarticolo(true);
     }});
-    onKeyDown(txtgen1, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            VISUALIZZAgiacenzavariante();
-            if (txtgen2->isEnabled() && !txtgen2->isHidden()) {
-                txtgen2->setFocus();
-            } else {
-                st.CAMPOaggiorna.clear();
-                if (st.TIPOarticolo == QLatin1String("L"))
-                    txtqua->setFocus();
-            }
-            return true;
-        }
-        if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
-            return true;
-        }
-        return false;
-    });
+    tastiDelCampo(txtgen1, {T::ferma(T::Invio,
+                                                     [this] {
+                                                         VISUALIZZAgiacenzavariante();
+                                                         if (txtgen2->isEnabled() && !txtgen2->isHidden()) {
+                                                             txtgen2->setFocus();
+                                                         } else {
+                                                             st.CAMPOaggiorna.clear();
+                                                             if (st.TIPOarticolo == QLatin1String("L"))
+                                                                 txtqua->setFocus();
+                                                         }
+                                                     }),
+                            fAllaBarra()});
     campi_->dichiara({txtgen1, {}, [this] {
         txtgen1->setText(regole::varianteRiempita(txtgen1->text()));
         POSIZIONApannelloarticolo(false);
@@ -142,24 +131,21 @@ void frmVendite::collegaCampiRiga() {
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
     }});
-    onKeyDown(txtgen2, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            if (!txtgen2->text().isEmpty())
-                VISUALIZZAgiacenzavariante();
-            st.CAMPOaggiorna.clear();
-            txtpre->setFocus();
-            return true;
-        }
-        switch (e->key()) {
-        case Qt::Key_F4: ESEGUEtastoF4(); return true;
-        case Qt::Key_F5: ESEGUEtastoF5(); return true;
-        case Qt::Key_F6: ESEGUEtastoF6(); return true;
-        case Qt::Key_F9: ESEGUEtastoF9(); return true;
-        case Qt::Key_F10: ESEGUEtastoF10(); return true;
-        case Qt::Key_F11: ESEGUEtastoF11(); return true;
-        default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
-        }
-    });
+    // Its function keys act whatever their buttons show; F1, F2, F3, F7, F8 do nothing here.
+    tastiDelCampo(txtgen2, {T::ferma(T::Invio,
+                                                     [this] {
+                                                         if (!txtgen2->text().isEmpty())
+                                                             VISUALIZZAgiacenzavariante();
+                                                         st.CAMPOaggiorna.clear();
+                                                         txtpre->setFocus();
+                                                     }),
+                            T::ferma(4, [this] { ESEGUEtastoF4(); }),
+                            T::ferma(5, [this] { ESEGUEtastoF5(); }),
+                            T::ferma(6, [this] { ESEGUEtastoF6(); }),
+                            T::ferma(9, [this] { ESEGUEtastoF9(); }),
+                            T::ferma(10, [this] { ESEGUEtastoF10(); }),
+                            T::ferma(11, [this] { ESEGUEtastoF11(); }),
+                            T::nulla(T::Funzione)});
     campi_->dichiara({txtgen2, {}, [this] {
         POSIZIONApannelloarticolo(false);
     }});

@@ -10,7 +10,6 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/testata.h"
-#include "sales/frmVendite_campo.h"
 #include "util/documenti_aperti.h"
 
 #include <QApplication>
@@ -18,7 +17,9 @@
 
 namespace velmo::sales {
 
-using namespace campo;
+namespace {
+using T = forms::TastoCampo;
+} // namespace
 
 void frmVendite::collegaCampiTestata() {
     auto seleziona = [](QLineEdit* t) { QTimer::singleShot(0, t, [t] { t->selectAll(); }); };
@@ -30,67 +31,23 @@ void frmVendite::collegaCampiTestata() {
                               seleziona(TXTTESTricerca);
                           },
                       .allaFinestra = false});
-    onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            TXTTESTricerca_Invio();
-            return true;
-        }
-        if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
-            return true;
-        }
-        return false;
-    });
+    tastiDelCampo(TXTTESTricerca,
+                  {T::ferma(T::Invio, [this] { TXTTESTricerca_Invio(); }), fAllaBarra()});
 
     // Typing in these marks the header changed; F4 confirms the document's number.
-    for (QLineEdit* c : {txtnumord, txtnumscontrino, txtoraINITRA, TXTPESO}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == TXTPESO)
-                    txtspetra->setFocus();
-                else
-                    focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                return false;
-            if (tastoDellaBarra(e))
-                return true;
-            ABILITAsalva();
-            if (e->key() == Qt::Key_F4)
-                confermaNumero();
-            return tastoF(e);
-        });
-    }
+    for (QLineEdit* c : {txtnumord, txtnumscontrino, txtoraINITRA, TXTPESO})
+        tastiDelCampo(c, {T::ferma(T::Invio,
+                                                   [this, c] {
+                                                       if (c == TXTPESO)
+                                                           txtspetra->setFocus();
+                                                       else
+                                                           focusNextField(c);
+                                                   }),
+                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this] { confermaNumero(); })});
     // Expenses: amounts (dichiaraDocumento); F4 saves.
-    for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese}) {
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                focusNextField(c);
-                return true;
-            }
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                return false;
-            if (tastoDellaBarra(e))
-                return true;
-            const bool fermato = util::filtraCifra(c, e);
-            ABILITAsalva();
-            if (e->key() == Qt::Key_F4)
-                SALVAdocumento(false);
-            if (fermato || tastoF(e))
-                return true;
-            return util::digitaCifra(c, e, util::Virgola::Libera);
-        });
-    }
-    onKeyDown(txtnumrichi, [this](QKeyEvent* e) {
-        if (invio(e)) {
-            focusNextField(txtnumrichi);
-            return true;
-        }
-        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-            ESEGUEtastoF4();
-        return tastoF(e);
-    });
+    for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
+        tastiDelCampo(c, tastiSpesa(c, false));
+    tastiDelCampo(txtnumrichi, {invioAvanti(txtnumrichi), f4Se([this] { ESEGUEtastoF4(); }), T::nulla(T::Funzione)});
     connect(txtnumrichi, &QLineEdit::textChanged, this, [this] {
         if (vb::IsNumeric(txtnumini->text()) && vb::IsNumeric(txtnumfin->text()))
             CMD(4)->setEnabled(true);
@@ -98,17 +55,12 @@ void frmVendite::collegaCampiTestata() {
             CMD(4)->setEnabled(!st.RIGAattiva);
     });
     campi_->dichiara({.campo = txtoggetto, .entra = [] {}, .allaFinestra = false}); // entered as it stands
-    onKeyDown(txtoggetto, [this](QKeyEvent* e) {
-        if (invio(e))
-            return true; // the object is written on one line and not left by Enter
-        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
-            SALVAdatidocumento();
-        return tastoF(e);
-    });
+    // The object is written on one line and not left by Enter.
+    tastiDelCampo(txtoggetto, {T::nulla(T::Invio), f4Se([this] { SALVAdatidocumento(); }), T::nulla(T::Funzione)});
     connect(txtoggetto, &QLineEdit::textEdited, this, [this] { CMD(4)->setEnabled(true); });
     // The VAT number leaves Enter and the keys to the window.
     campi_->dichiara({.campo = Txtpiva, .entra = [] {}, .allaFinestra = true}); // entered as it stands
-    onKeyDown(Txtpiva, nullptr);
+    tastiDelCampo(Txtpiva, {});
 }
 
 void frmVendite::TXTTESTricerca_Invio() {
@@ -133,19 +85,23 @@ void frmVendite::TXTTESTricerca_Invio() {
         TXTTESTricerca->setFocus();
         return;
     }
-    TXTTESTricerca->setText(trovato);
+    MOSTRAoperazione(trovato);
+}
+
+bool frmVendite::MOSTRAoperazione(const QString& numero) {
+    TXTTESTricerca->setText(numero);
     CARICAoperazione();
     if (!RStesta) {
-        // Declined, or held elsewhere: nothing of it stays on screen.
         QApplication::restoreOverrideCursor();
         setEnabled(true);
         TXTTESTricerca->setFocus();
-        return;
+        return false;
     }
     SALVAtestata();
     PREPARAlistarighe();
     CARICAlistarighe();
     st.DOCUMENTOaperto = true;
+    return true;
 }
 
 } // namespace velmo::sales

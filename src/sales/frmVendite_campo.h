@@ -17,10 +17,10 @@
 
 namespace velmo::sales::campo {
 
+// The key tests of a box's key handler set by hand; the sales window declares its boxes' keys
+// in its field table (forms::TastoCampo kinds), the windows that still set handlers use these.
 inline bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 inline bool tastoF(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
-// 112 for F1 ... 122 for F11.
-inline int codiceF(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
 // A key that types a character (what reaches the field's KeyPress).
 inline bool carattere(const QKeyEvent* e) {
     return !e->text().isEmpty() && e->text().at(0).isPrint() &&

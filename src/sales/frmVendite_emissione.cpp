@@ -53,46 +53,27 @@ void frmVendite::IMPOSTAtastiemissione() {
         QApplication::restoreOverrideCursor();
         return;
     }
-    if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
-        const bool numero = assegnato(txtPnumfat->text());
-        tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
-        CMD(2)->setEnabled(false);
-        tasto(3, QStringLiteral("F&3"), false);
-        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
-        // A numbered credit note keeps F5's caption, disabled as in the other programs.
-        if (numero)
-            CMD(5)->setEnabled(false);
-        else
-            tasto(5, QStringLiteral("F&5 Emette Nota credito"), true);
-        tasto(6, QStringLiteral("F&6"), false);
-        tasto(7, QStringLiteral("F&7"), false);
-        if (numero) {
-            tasto(8, QStringLiteral("F&8 Anteprima Nota Credito"), true);
-            tasto(9, QStringLiteral("F&9 Stampa Nota Credito"), true);
-        } else {
-            CMD(8)->setEnabled(false);
-            CMD(9)->setEnabled(false);
-        }
-        tasto(10, QStringLiteral("F1&0"), false);
-        tasto(11, QStringLiteral("&F11"), false);
-        CMD(0)->setFocus();
-        return;
-    }
-    // Delivery notes.
-    const bool numero = assegnato(txtPnumddt->text());
+    // Credit notes and delivery notes: F5 emits the document until it has a number (a numbered
+    // one keeps F5's caption, disabled as in the other programs), F8 and F9 preview and print it
+    // once it has one.
+    const bool nota = PRO_GRAMMAMMA == QLatin1String("CL_NOTE");
+    const bool numero = assegnato(nota ? txtPnumfat->text() : txtPnumddt->text());
     tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
-    tasto(2, QStringLiteral("F&2 Esporta DDT su file"), true);
+    if (nota)
+        CMD(2)->setEnabled(false);
+    else
+        tasto(2, QStringLiteral("F&2 Esporta DDT su file"), true);
     tasto(3, QStringLiteral("F&3"), false);
     tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
     if (numero)
         CMD(5)->setEnabled(false);
     else
-        tasto(5, QStringLiteral("F&5 Emette ddt"), true);
-    tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
-    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+        tasto(5, nota ? QStringLiteral("F&5 Emette Nota credito") : QStringLiteral("F&5 Emette ddt"), true);
+    tasto(6, nota ? QStringLiteral("F&6") : QStringLiteral("F&6 Anteprima ricevuta"), !nota);
+    tasto(7, nota ? QStringLiteral("F&7") : QStringLiteral("F&7 Stampa ricevuta"), !nota);
     if (numero) {
-        tasto(8, QStringLiteral("F&8 Anteprima ddt"), true);
-        tasto(9, QStringLiteral("F&9 Stampa ddt"), true);
+        tasto(8, nota ? QStringLiteral("F&8 Anteprima Nota Credito") : QStringLiteral("F&8 Anteprima ddt"), true);
+        tasto(9, nota ? QStringLiteral("F&9 Stampa Nota Credito") : QStringLiteral("F&9 Stampa ddt"), true);
     } else {
         CMD(8)->setEnabled(false);
         CMD(9)->setEnabled(false);

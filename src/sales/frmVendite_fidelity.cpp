@@ -8,28 +8,28 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/punti_fidelity.h"
-#include "sales/frmVendite_campo.h"
 
 #include <QTimer>
 
 namespace velmo::sales {
 
-using namespace campo;
+namespace {
+using T = forms::TastoCampo;
+} // namespace
 
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
         campi_->dichiara({.campo = c, .entra = [] {}, .allaFinestra = false}); // entered as it stands
         campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (invio(e)) {
-                if (c == txtfidelity1)
-                    txtfidelity2->setFocus();
-                else
-                    Txtdescriz->setFocus();
-                return true;
-            }
-            return tastoF(e); // the function keys do nothing here
-        });
+        // The function keys do nothing here.
+        tastiDelCampo(c, {T::ferma(T::Invio,
+                                                   [this, c] {
+                                                       if (c == txtfidelity1)
+                                                           txtfidelity2->setFocus();
+                                                       else
+                                                           Txtdescriz->setFocus();
+                                                   }),
+                          T::nulla(T::Funzione)});
     }
 }
 

@@ -320,15 +320,7 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
     n.cliente = txtCODcli->text();
     n.NUOVAtestata = st.OPERAZIONEnuova;
     n.dataLavoro = st.DATAlavorofinestra;
-    const bool ok = sales::ASSEGNAnumerofattura(archivio(), documento(), n);
-    txtPdatafat->setText(n.data);
-    if (!ok) {
-        txtPnumfat->setFocus();
-        return false;
-    }
-    st.DOCUMENTOsalvato = true;
-    requery(RStesta);
-    return true;
+    return numeroDato(sales::ASSEGNAnumerofattura(archivio(), documento(), n), n, txtPnumfat, txtPdatafat);
 }
 
 bool frmVendite::ASSEGNAnumeroddt(const QString&) {
@@ -338,10 +330,13 @@ bool frmVendite::ASSEGNAnumeroddt(const QString&) {
                       TXTDATAINITRA->text(), txtoraINITRA->text()};
     n.cliente = txtCODcli->text();
     n.NUOVAtestata = st.OPERAZIONEnuova;
-    const bool ok = sales::ASSEGNAnumeroddt(archivio(), documento(), n);
-    txtPdataddt->setText(n.data);
-    if (!ok) {
-        txtPnumddt->setFocus();
+    return numeroDato(sales::ASSEGNAnumeroddt(archivio(), documento(), n), n, txtPnumddt, txtPdataddt);
+}
+
+bool frmVendite::numeroDato(bool dato, const NumeroDocumento& n, QLineEdit* numero, QLineEdit* data) {
+    data->setText(n.data);
+    if (!dato) {
+        numero->setFocus();
         return false;
     }
     st.DOCUMENTOsalvato = true;

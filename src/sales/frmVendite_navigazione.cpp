@@ -9,7 +9,6 @@
 #include "platform/vb.h"
 #include "posting/testata.h"
 
-#include <QApplication>
 #include <QTableWidget>
 
 namespace velmo::sales {
@@ -38,19 +37,8 @@ void frmVendite::TECMDSPORTA_Click(int indice) {
         TXTTESTricerca->setFocus();
         return;
     }
-    TXTTESTricerca->setText(numero);
-    CARICAoperazione();
-    if (!RStesta) {
-        QApplication::restoreOverrideCursor();
-        setEnabled(true);
+    if (MOSTRAoperazione(numero))
         TXTTESTricerca->setFocus();
-        return;
-    }
-    SALVAtestata();
-    PREPARAlistarighe();
-    CARICAlistarighe();
-    st.DOCUMENTOaperto = true;
-    TXTTESTricerca->setFocus();
 }
 
 } // namespace velmo::sales

@@ -64,15 +64,6 @@ void frmVendite::barra(Barra b) {
     tasti_->aggiorna();
 }
 
-void frmVendite::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
-
-bool frmVendite::tastoDellaBarra(const QKeyEvent* e) {
-    if (e->key() < Qt::Key_F1 || e->key() > Qt::Key_F11 || e->key() == Qt::Key_F4)
-        return false;
-    SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
-    return true;
-}
-
 void frmVendite::IMPOSTAtastiricerca() {
     if (!INTESTA_form.isEmpty())
         setWindowTitle(INTESTA_form);

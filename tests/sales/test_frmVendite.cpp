@@ -253,6 +253,55 @@ TEST_F(VenditeTest, F8ChangesTheWindowsWorkDateOnly) {
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F9);
 }
 
+// Each box's own keys: a function key pressed in a box that hands the keys on runs the key
+// bar's (F8 asks the work date here), with Shift too; a box whose keys are its own keeps them.
+TEST_F(VenditeTest, AFunctionKeyReachesTheBarOnlyFromTheBoxesThatHandItOn) {
+    app::APREddt();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        QWidget* campo;
+        Qt::KeyboardModifiers modificatori;
+        bool allaBarra;
+    } casi[] = {
+        {f->TXTDATACONS, Qt::NoModifier, true},     // the common convention
+        {f->TXTDATACONS, Qt::ShiftModifier, true},
+        {f->txtcodart, Qt::NoModifier, true},
+        {f->LIStino, Qt::NoModifier, true},
+        {f->CHKFUO, Qt::NoModifier, true},
+        {f->txtgen1, Qt::NoModifier, true},
+        {f->txtPnumddt, Qt::NoModifier, true},      // a number confirmed by F4: the others to the bar
+        {f->txtnumord, Qt::NoModifier, true},
+        {f->txtspetra, Qt::NoModifier, true},
+        {f->txtPsco, Qt::NoModifier, true},
+        {f->TXTSCO2, Qt::NoModifier, true},
+        {f->txtCODcli, Qt::NoModifier, false},      // F2 lists the customers, no other key
+        {f->txtgen2, Qt::NoModifier, false},
+        {f->TXTCOLLI, Qt::NoModifier, false},       // F4 saves, no other key
+        {f->txtconai, Qt::NoModifier, false},
+        {f->TXTpIMP, Qt::NoModifier, false},
+        {f->txtdatapag, Qt::NoModifier, false},     // the payment: F4 records
+        {f->LISTApaga, Qt::NoModifier, false},
+        {f->txtanno, Qt::NoModifier, false},
+        {f->txtdestfis, Qt::NoModifier, false},
+        {f->txtnumini, Qt::NoModifier, false},
+        {f->txtoggetto, Qt::NoModifier, false},
+        {f->txtfidelity1, Qt::NoModifier, false},
+    };
+    for (const Caso& c : casi) {
+        const QString nome = c.campo->objectName() + (c.modificatori ? QStringLiteral(" Shift") : QString());
+        dlg->clearCalls();
+        if (c.allaBarra)
+            dlg->expectInput(QStringLiteral("31-12-2013"));
+        f->st.DATAlavorofinestra = QDate(2024, 3, 15);
+        QTest::keyClick(c.campo, Qt::Key_F8, c.modificatori);
+        EXPECT_EQ(f->st.DATAlavorofinestra, c.allaBarra ? QDate(2013, 12, 31) : QDate(2024, 3, 15))
+            << nome.toStdString();
+        EXPECT_EQ(dlg->calls().size(), c.allaBarra ? 1u : 0u) << nome.toStdString();
+        dlg->expectAllAnswered();
+    }
+}
+
 TEST_F(VenditeTest, WithoutADocumentThePageStaysTheHeader) {
     app::APREfatturazione();
     frmVendite* f = ultima();
