@@ -68,7 +68,8 @@ public:
     QPushButton* CMD(int tasto) const { return keyButton(tasto); } // 0 CMDESC, 1..11 CMDF1..CMDF11
 
     // --- window (frmVenprenot_finestra.cpp) ----------------------------------------------------
-    void IMPOSTAcolori();
+    // The colours of a window opening; `salvo` (the field being entered) keeps its own.
+    void IMPOSTAcolori(const QWidget* salvo = nullptr);
     void IMPOSTAtastiricerca();
     void CARICA_conti();
     void CARICAtabella(const QString& tipo);
@@ -280,6 +281,10 @@ private:
     void collegaPannelloVarianti();
     void collegaCampiPiede();
     void captionF10variante();
+    // A text box of its own: the input colour and its whole text selected when entered, its keys
+    // (`tasti`, in this order) before the window's, emptied by a click where `svuotaAlClic`.
+    void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
+                      std::vector<forms::TastoCampo> tasti, bool svuotaAlClic = false);
     void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                       std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic = false);
     std::map<QObject*, std::function<void()>> alClic_;
@@ -293,6 +298,8 @@ private:
     bool invioFinestra(QWidget* campo);
     void colore(QWidget* w, qint32 coloreVb);
     qint64 numeroMostrato() const;
+    // The open sale as the row writers take it, with the operation's discount and receipt group.
+    posting::VenditaAperta venditaCorrente() const;
     void apreDaNumero(const QString& numero);
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();

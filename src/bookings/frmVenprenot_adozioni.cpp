@@ -2,6 +2,7 @@
 // place of the rows list: opening, entries into the row fields, moves, the actions on an
 // adoption entry and the closing.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_lista.h"
@@ -21,14 +22,11 @@
 
 namespace velmo::bookings {
 
+using counter::cella;
 using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
-QString cella(const QTableWidget* t, int r, int c) {
-    const QTableWidgetItem* it = r >= 0 ? t->item(r, c) : nullptr;
-    return it ? it->text() : QString();
-}
 void metti(QTableWidget* t, int r, int c, const QString& v) {
     if (QTableWidgetItem* it = t->item(r, c))
         it->setText(v);
@@ -480,9 +478,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
             return;
         posting::RigaBanco riga = *letta;
         riga.sconto2 = riga.sconto3 = riga.sconto4 = Currency();
-        posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-        v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-        v.GRUPPOscontrino = st.GRUPPOscontrino;
+        posting::VenditaAperta v = venditaCorrente();
         const posting::TotaliBanco prima = totaliMostrati();
         posting::TotaliBanco totali = prima;
         const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
@@ -584,9 +580,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         if (!letta)
             return;
         posting::RigaBanco riga = *letta;
-        posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-        v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-        v.GRUPPOscontrino = st.GRUPPOscontrino;
+        posting::VenditaAperta v = venditaCorrente();
         const posting::TotaliBanco prima = totaliMostrati();
         posting::TotaliBanco totali = prima;
         const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });

@@ -3,6 +3,7 @@
 // number), and the header's school, class, voucher and coupon boxes (the voucher and coupons
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 #include "util/battitura_cifre.h"
 
 #include "platform/casella_numerica.h"
@@ -43,31 +44,29 @@ const QString kDataVuota = QStringLiteral("  /  /    ");
 bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
     // A click into a field that empties it (or takes a difference over): entering and leaving are
     // the field table's (campi_), the click's own reaction runs after the field is entered.
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (const auto it = alClic_.find(o); it != alClic_.end()) {
-            const std::function<void()> h = it->second;
-            auto* w = static_cast<QWidget*>(o);
-            if (!w->hasFocus())
-                w->setFocus(Qt::MouseFocusReason);
-            h();
-            return true;
-        }
-    }
+    if (counter::clicProprio(alClic_, o, e))
+        return true;
     return Form::eventFilter(o, e);
 }
 
 void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                                 std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic) {
+    std::vector<forms::TastoCampo> propri;
+    if (tasti)
+        propri.push_back(forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)));
+    campoProprio(c, std::move(entra), std::move(esce), std::move(propri), svuotaAlClic);
+}
+
+void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
+                                std::vector<forms::TastoCampo> tasti, bool svuotaAlClic) {
     campi_->dichiara({c,
                       [this, c, entra] {
-                          colore(c, ctx().COLOREinput);
                           st.TASTIdafinestra = false;
                           c->selectAll();
                           if (entra)
                               entra();
                       },
-                      [this, c, esce] {
-                          colore(c, ctx().COLOREvoci);
+                      [esce] {
                           if (esce)
                               esce();
                       }});
@@ -78,37 +77,18 @@ void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::
         };
         c->installEventFilter(this);
     }
-    if (tasti) {
+    if (!tasti.empty()) {
         tastiPropri_.insert(c);
-        campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti))}});
+        campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
     }
 }
 
 // --- the row total ------------------------------------------------------------------------------
 
 void frmVenprenot::CALCOLAtotaleriga() {
-    if (ricalcolo_)
-        return;
-    ricalcolo_ = true;
-    struct Fine {
-        bool& f;
-        ~Fine() { f = false; }
-    } fine{ricalcolo_};
-    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
-        if (e->text().isEmpty())
-            e->setText(s("0"));
-    // The total follows the typing: the boxes' texts are read as they stand, before their figures
-    // are whole, and the empty ones get what they were completed with.
-    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
-                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
-    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
-                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
-    if (!totale)
-        return;
-    // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.
-    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
+    counter::totaleRigaDigitato({txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, txttotrig,
+                                 {Txttotpar, TXTTOTPARPRE}},
+                                ricalcolo_);
 }
 
 void frmVenprenot::POSIZIONApannelloarticolo(bool) {
@@ -182,7 +162,7 @@ void frmVenprenot::collegaCampiRiga() {
                     ESEGUEtasto(0);
                 return true;
             }
-            return util::tastoCifra(c, e, k.virgola);
+            return false;
         };
         std::function<void()> entra, esce;
         if (c == txtqua) {
@@ -248,7 +228,8 @@ void frmVenprenot::collegaCampiRiga() {
                 POSIZIONApannelloarticolo(false);
             };
         }
-        campoProprio(c, entra, esce, tasti, true);
+        campoProprio(c, entra, esce, {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)), util::tastoCifre(c, k.virgola)},
+                     true);
     }
 
     connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
@@ -315,6 +296,7 @@ void frmVenprenot::captionF10variante() {
 }
 
 void frmVenprenot::collegaPannelloVarianti() {
+    using T = forms::TastoCampo;
     txtgen1->setMaxLength(5);
     txtgen2->setMaxLength(5);
     txtnomecli->setMaxLength(15);
@@ -335,6 +317,12 @@ void frmVenprenot::collegaPannelloVarianti() {
             return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Control;
         };
     };
+    // The panel's figures: Enter moves on, the function keys are the window's.
+    const auto invioAvanti = [this](QLineEdit* c) { return T::ferma(T::Invio, [this, c] { focusNextField(c); }); };
+    const T funzioni = T::funzione([this](int k) {
+        ESEGUEtasto(k);
+        return true;
+    });
 
     // First part of the variant: complete it, look the variant up, move on.
     campoProprio(
@@ -395,14 +383,10 @@ void frmVenprenot::collegaPannelloVarianti() {
                               QTimer::singleShot(0, txtgen1, [t = txtgen1] { t->setFocus(); });
                               return;
                           }
-                          colore(txtgen2, ctx().COLOREinput);
                           txtgen2->setText(txtgen2->text().trimmed());
                           POSIZIONApannelloarticolo(true);
                       },
-                      [this] {
-                          colore(txtgen2, ctx().COLOREvoci);
-                          POSIZIONApannelloarticolo(false);
-                      }});
+                      [this] { POSIZIONApannelloarticolo(false); }});
     tastiPropri_.insert(txtgen2);
     // F1, F2, F3, F7, F8 do nothing here.
     campi_->dichiara({.campo = txtgen2,
@@ -459,23 +443,8 @@ void frmVenprenot::collegaPannelloVarianti() {
                 txtquavar->setText(s("1"));
             txtqua->setText(txtquavar->text());
         },
-        [this, senzaCodice](QKeyEvent* e) {
-            if (senzaCodice())
-                return true;
-            if (e->key() == Qt::Key_Escape) {
-                ESEGUEtasto(0);
-                return true;
-            }
-            if (invio(e)) {
-                focusNextField(txtquavar);
-                return true;
-            }
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return util::tastoCifra(txtquavar, e, util::Virgola::Libera);
-        },
+        {T::se(T::Ogni, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }), invioAvanti(txtquavar), funzioni,
+         util::tastoCifre(txtquavar)},
         true);
     campoProprio(
         txtprevar,
@@ -497,18 +466,7 @@ void frmVenprenot::collegaPannelloVarianti() {
             captionF10variante();
             POSIZIONApannelloarticolo(false);
         },
-        [this, senzaCodice](QKeyEvent* e) {
-            senzaCodice();
-            if (invio(e)) {
-                focusNextField(txtprevar);
-                return true;
-            }
-            if (tastoF(e)) {
-                ESEGUEtasto(forms::Tasti::daEvento(e));
-                return true;
-            }
-            return util::tastoCifra(txtprevar, e, util::Virgola::Libera);
-        },
+        {T::poi(T::Ogni, [senzaCodice] { senzaCodice(); }), invioAvanti(txtprevar), funzioni, util::tastoCifre(txtprevar)},
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {
         if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !ANAart->isEnabled() ||
@@ -569,6 +527,7 @@ void frmVenprenot::DERIVAbuonocedole() {
 }
 
 void frmVenprenot::collegaCampiTestata() {
+    using T = forms::TastoCampo;
     TXTSCU->setMaxLength(50);
     txtcla->setMaxLength(1);
     txtsezione->setMaxLength(1);
@@ -623,17 +582,19 @@ void frmVenprenot::collegaCampiTestata() {
                  });
 
     campoProprio(txtcla, [serveScuola] { serveScuola(); }, [this] { DERIVAbuonocedole(); },
-                 [this, f4, sovrascrive](QKeyEvent* e) {
-                     if (invio(e)) {
-                         txtsezione->setFocus();
-                         txtsezione->selectAll();
-                         return true;
-                     }
-                     if (f4(e) || util::filtraCifra(txtcla, e))
-                         return true;
-                     sovrascrive(txtcla, e);
-                     return false;
-                 },
+                 {T::evento(T::Ogni,
+                            [this, f4](QKeyEvent* e) {
+                                if (invio(e)) {
+                                    txtsezione->setFocus();
+                                    txtsezione->selectAll();
+                                    return true;
+                                }
+                                return f4(e);
+                            }),
+                  util::filtroCifre(txtcla), T::evento(T::Ogni, [this, sovrascrive](QKeyEvent* e) {
+                      sovrascrive(txtcla, e);
+                      return false;
+                  })},
                  true);
     // Any change of the class, by hand or by the window, starts voucher and coupons afresh.
     connect(txtcla, &QLineEdit::textChanged, this, [this] {
@@ -646,10 +607,8 @@ void frmVenprenot::collegaCampiTestata() {
                       [this, serveScuola] {
                           if (serveScuola())
                               return;
-                          colore(txtsezione, ctx().COLOREinput);
                           st.TASTIdafinestra = true;
-                      },
-                      [this] { colore(txtsezione, ctx().COLOREvoci); }});
+                      }});
     campi_->dichiara({.campo = txtsezione, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [sovrascrive, this](QKeyEvent* e) {
                           sovrascrive(txtsezione, e);
                           return false;
@@ -660,44 +619,39 @@ void frmVenprenot::collegaCampiTestata() {
                      if (TXTIMPBUO->text().isEmpty())
                          TXTIMPBUO->setText(s("0"));
                  },
-                 [this, f4](QKeyEvent* e) {
-                     if (invio(e)) {
-                         focusNextField(TXTIMPBUO);
-                         return true;
-                     }
-                     if (f4(e) || util::filtraCifra(TXTIMPBUO, e))
-                         return true;
-                     return util::digitaCifra(TXTIMPBUO, e, util::Virgola::Libera);
-                 },
+                 {T::evento(T::Ogni,
+                            [this, f4](QKeyEvent* e) {
+                                if (invio(e)) {
+                                    focusNextField(TXTIMPBUO);
+                                    return true;
+                                }
+                                return f4(e);
+                            }),
+                  util::filtroCifre(TXTIMPBUO), util::battituraCifre(TXTIMPBUO)},
                  true);
 
     for (QLineEdit* c : {txtnumbuo, txtdatconsbuo, txtnumced, txtcedcon, txtdescedole}) {
         const bool numerico = c == txtnumced || c == txtcedcon;
-        campoProprio(c, {}, {},
-                     [this, c, f4, numerico](QKeyEvent* e) {
-                         if (invio(e)) {
-                             if (c == txtcedcon)
-                                 txtdescedole->setFocus();
-                             else if (c == txtdescedole)
-                                 txtfidelity1->setFocus();
-                             else
-                                 focusNextField(c);
-                             return true;
-                         }
-                         if (f4(e))
-                             return true;
-                         return numerico && util::filtraCifra(c, e);
-                     },
-                     c == txtcedcon);
+        std::vector<T> tasti{T::evento(T::Ogni, [this, c, f4](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == txtcedcon)
+                    txtdescedole->setFocus();
+                else if (c == txtdescedole)
+                    txtfidelity1->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            return f4(e);
+        })};
+        if (numerico)
+            tasti.push_back(util::filtroCifre(c));
+        campoProprio(c, {}, {}, std::move(tasti), c == txtcedcon);
     }
 
     // The voucher's handed-in flag and its date.
     campi_->dichiara({txtbuocon,
-                      [this] {
-                          colore(txtbuocon, ctx().COLOREinput);
-                          st.TASTIdafinestra = true;
-                      },
-                      [this] { colore(txtbuocon, ctx().COLOREvoci); }});
+                      [this] { st.TASTIdafinestra = true; }});
     connect(txtbuocon, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             txtbuocon->setText(t.toUpper());

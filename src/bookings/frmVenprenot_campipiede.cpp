@@ -69,7 +69,6 @@ void frmVenprenot::chkchiudi_Click() {
 
 void frmVenprenot::TXTpIMP_GotFocus() {
     st.TASTIdafinestra = false;
-    colore(TXTpIMP, ctx().COLOREinput);
     QString cod = codice(txtdesope->text());
     const QString codLista = codice(LISTApag->currentText());
     if (cod.isEmpty()) {
@@ -149,12 +148,8 @@ void frmVenprenot::collegaCampiPiede() {
     });
 
     campi_->dichiara({txtdesope,
+                      [this] { st.TASTIdafinestra = true; },
                       [this] {
-                          colore(txtdesope, ctx().COLOREinput);
-                          st.TASTIdafinestra = true;
-                      },
-                      [this] {
-                          colore(txtdesope, ctx().COLOREvoci);
                           // Every kind but a free entry is prepared anew from its description.
                           if (codice(LISTApag->currentText()) != QLatin1String("LI") && st.OPERAZIONEcaricata)
                               PREPARApagamento();
@@ -169,7 +164,7 @@ void frmVenprenot::collegaCampiPiede() {
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this](const QString& t) {
         tasto(4, s("F&4 Salva operazione"), vb::IsNumeric(t));
     });
-    campi_->dichiara({TXTpIMP, [this] { TXTpIMP_GotFocus(); }, [this] { colore(TXTpIMP, ctx().COLOREvoci); }});
+    campi_->dichiara({TXTpIMP, [this] { TXTpIMP_GotFocus(); }});
     alClic_[TXTpIMP] = [this] {
         TXTpIMP->clear();
         chkchiudi->setChecked(false);
@@ -187,21 +182,17 @@ void frmVenprenot::collegaCampiPiede() {
                                                chkchiudi_Click();
                                            }),
                                   T::ferma(4, [this] { ESEGUEtasto(4); }), T::nulla(T::Invio), T::nulla(T::Funzione),
-                                  T::evento(T::Ogni, [this](QKeyEvent* e) {
-                                      return util::tastoCifra(TXTpIMP, e, util::Virgola::Libera);
-                                  })}});
+                                  util::tastoCifre(TXTpIMP)}});
     connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
 
     for (QLineEdit* c : {txtass, txtdatapag, txtdataass}) {
         campi_->dichiara({c,
                           [this, c] {
-                              colore(c, ctx().COLOREinput);
                               if (c != txtdataass)
                                   st.TASTIdafinestra = true;
                               if (c != txtass)
                                   c->selectAll();
-                          },
-                          [this, c] { colore(c, ctx().COLOREvoci); }});
+                          }});
     }
 
     // The differences: red while something is owed; a click takes the difference over.
@@ -217,7 +208,7 @@ void frmVenprenot::collegaCampiPiede() {
     for (QLineEdit* c : {txtPnumced, txtPvalced})
         connect(c, &QLineEdit::textEdited, this, [this] { tasto(5, s("F&5 Salva dati cedole"), true); });
     campoProprio(txtPnumced, {}, [this] { AGGIORNAcedole(); },
-                 [this](QKeyEvent* e) {
+                 {T::evento(T::Ogni, [this](QKeyEvent* e) {
                      if (invio(e)) {
                          if (!numero(txtPnumced->text()).isZero())
                              txtPvalced->setFocus();
@@ -227,13 +218,10 @@ void frmVenprenot::collegaCampiPiede() {
                          ESEGUEtasto(5);
                          return true;
                      }
-                     if (tastoF(e))
-                         return true;
-                     if (util::filtraCifra(txtPnumced, e))
-                         return true;
-                     return false;
-                 });
-    campoProprio(txtPvalced, {}, {}, [this](QKeyEvent* e) {
+                     return tastoF(e);
+                 }),
+                  util::filtroCifre(txtPnumced)});
+    campoProprio(txtPvalced, {}, {}, {T::evento(T::Ogni, [this](QKeyEvent* e) {
         if (invio(e)) {
             txtPnumced->setFocus();
             return true;
@@ -248,8 +236,9 @@ void frmVenprenot::collegaCampiPiede() {
             txtPvalced->setText(s("0"));
             return true;
         }
-        return util::digitaCifra(txtPvalced, e, util::Virgola::Libera);
-    });
+        return false;
+    }),
+                                      util::battituraCifre(txtPvalced)});
 }
 
 void frmVenprenot::AGGIORNAcedole() {

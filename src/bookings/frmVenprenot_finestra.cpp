@@ -1,6 +1,7 @@
 // The sales-and-bookings window's shell: controls, load, colours, fixed lists, the search key
 // bar, activation and unload.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "bookings/prenot_ditta.h"
 #include "bookings/prenot_movimenti.h"
@@ -46,6 +47,18 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->primaLaFinestra(*tasti_, [this](QWidget* campo) { return invioFinestra(campo); });
     campi_->comune([this](QWidget* w, bool entra) { entra ? campoEntrato(w) : campoLasciato(w); });
+    // The input colour on the text box entered, the fields' colour on the one left; not where the
+    // field sends the cursor elsewhere at once (the variant's second part before its first, the
+    // section before the school).
+    campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) {
+        if (!qobject_cast<const QLineEdit*>(w))
+            return false;
+        if (!entra)
+            return true;
+        if (w == txtgen2)
+            return !txtgen1->text().isEmpty() || txtgen1->isHidden();
+        return w != txtsezione || !TXTSCU->text().isEmpty();
+    });
     collegaCampi();
     collegaCliente();
     collegaRighe();
@@ -68,10 +81,7 @@ int frmVenprenot::numeroListino() const {
 }
 
 void frmVenprenot::tasto(int n, const QString& caption, bool abilitato) {
-    QPushButton* b = keyBar()->button(n);
-    b->setText(caption);
-    b->show();
-    b->setEnabled(abilitato);
+    counter::mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
 bool frmVenprenot::tastoAttivo(int n) const {
@@ -80,23 +90,19 @@ bool frmVenprenot::tastoAttivo(int n) const {
 }
 
 void frmVenprenot::scheda(int indice) {
-    if (indice != ANAgrafica->currentIndex())
-        ANAgrafica->setCurrentIndex(indice);
+    counter::mostraScheda(ANAgrafica, indice);
 }
 
 void frmVenprenot::colore(QWidget* w, qint32 c) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-    w->setProperty("BackColor", c);
+    counter::coloraSfondo(w, c);
 }
 
-void frmVenprenot::IMPOSTAcolori() {
+void frmVenprenot::IMPOSTAcolori(const QWidget* salvo) {
     const Context& c = ctx();
     for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        if (w == salvo)
+            continue;
+        else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
             colore(w, c.COLOREvoci);
         else if (qobject_cast<QPushButton*>(w))
             colore(w, c.COLOREvenprenot);

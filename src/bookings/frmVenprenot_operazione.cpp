@@ -1,6 +1,7 @@
 // The shown operation: loading with its lock and its sale entry, the header and customer on
 // screen, the new operation (F11), the header save, the key bars of a shown operation, closing.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "bookings/prenot_operazione.h"
 #include "lookup/codici.h"
@@ -20,18 +21,12 @@
 
 namespace velmo::bookings {
 
+using counter::numeroIniziale;
 using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-qint64 numeroIniziale(const QString& t) {
-    const QString x = t.trimmed();
-    int n = 0;
-    while (n < x.size() && x.at(n).isDigit())
-        ++n;
-    return x.left(n).toLongLong();
-}
 
 QString formato2(const db::FieldValue& v) { return vb::Format(v.isNull() ? Currency() : v.cur(), s("0.00")); }
 
@@ -42,6 +37,13 @@ db::Recordset testata(qint64 n) {
 } // namespace
 
 qint64 frmVenprenot::numeroMostrato() const { return numeroIniziale(TXTNUMOPE->text()); }
+
+posting::VenditaAperta frmVenprenot::venditaCorrente() const {
+    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
+    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    return v;
+}
 
 bool frmVenprenot::CARICAoperazione() {
     db::Database& db = *ctx().DBazienda;

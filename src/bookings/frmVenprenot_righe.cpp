@@ -2,6 +2,7 @@
 // by its key, the clearing of the row entry, the entry fields' focus rules and the page change
 // (which posts the operation again).
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/liste_articolo.h"
@@ -421,9 +422,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
         r.inBusta = quantita <= posting::numero(txtDisp->text()) &&
                     posting::numero(giacenza) - posting::numero(prenotato) >= Currency::fromInt(1);
     }
-    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    posting::VenditaAperta v = venditaCorrente();
     const posting::TotaliBanco prima = totaliMostrati();
     posting::TotaliBanco totali = prima;
     posting::EsitoRiga e;
@@ -467,12 +466,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
 }
 
 posting::TotaliBanco frmVenprenot::totaliMostrati() const {
-    posting::TotaliBanco t;
-    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
-    t.Txttotpar = posting::numero(Txttotpar->text());
-    t.txtTOTqua = posting::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
-    return t;
+    return counter::totaliMostrati(TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE);
 }
 
 void frmVenprenot::mostraTotali(const posting::TotaliBanco& prima, const posting::TotaliBanco& dopo) {
@@ -646,8 +640,6 @@ void frmVenprenot::collegaCampi() {
 }
 
 void frmVenprenot::campoLasciato(QWidget* prima) {
-    if (qobject_cast<QLineEdit*>(prima))
-        colore(prima, ctx().COLOREvoci);
     if (prima == TXTCAP)
         TXTCAP_cerca();
     if (prima == txtfidelity1 || prima == txtfidelity2) {
@@ -662,15 +654,13 @@ void frmVenprenot::campoLasciato(QWidget* prima) {
 
 void frmVenprenot::campoEntrato(QWidget* ora) {
     if (ora == TXTTESTricerca) {
-        IMPOSTAcolori();
+        IMPOSTAcolori(TXTTESTricerca);
         st.TASTIdafinestra = false;
     } else if (ora != LIStino && ora != CHKFUO) {
         st.TASTIdafinestra = !campoConTasti(ora);
     }
-    if (auto* e = qobject_cast<QLineEdit*>(ora)) {
-        colore(e, ctx().COLOREinput);
+    if (auto* e = qobject_cast<QLineEdit*>(ora))
         e->selectAll();
-    }
     if (ora == txtcodart)
         st.MODOfinestra = s("INPUTLIBERO");
 }

@@ -2,6 +2,7 @@
 // of a booking, the envelope, a used copy's history), free input and used-book entry, and the
 // stock of the variant typed in the entry fields.
 #include "bookings/frmVenprenot.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/liste_articolo.h"
 #include "bookings/prenot_consegna.h"
@@ -26,14 +27,11 @@
 
 namespace velmo::bookings {
 
+using counter::cella;
 using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
-QString cella(const QTableWidget* t, int r, int c) {
-    const QTableWidgetItem* it = r >= 0 ? t->item(r, c) : nullptr;
-    return it ? it->text() : QString();
-}
 void errore(const JetError& e) {
     MsgBox(erroreDatabase(e), dialogs::vbCritical);
 }
@@ -346,9 +344,7 @@ bool frmVenprenot::sceltaUsato() {
 bool frmVenprenot::ESEGUEtastoArticolo(int k) {
     const QString modo = st.MODOfinestra.toUpper();
     db::Database& db = *ctx().DBazienda;
-    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    posting::VenditaAperta v = venditaCorrente();
     // The running totals follow whatever the writers below add or take back.
     const posting::TotaliBanco totaliPrima = totaliMostrati();
     posting::TotaliBanco totali = totaliPrima;
@@ -786,9 +782,7 @@ void frmVenprenot::ESEGUEtastoRigaSelezionata(int k) { ESEGUEtastoArticolo(k); }
 // entry fields) or from the used-book list (its current entry).
 void frmVenprenot::AZIONEusato(int k) {
     db::Database& db = *ctx().DBazienda;
-    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
-    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
-    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    posting::VenditaAperta v = venditaCorrente();
     // The running totals follow whatever the writers below add or take back.
     const posting::TotaliBanco totaliPrima = totaliMostrati();
     posting::TotaliBanco totali = totaliPrima;

@@ -131,7 +131,8 @@ public:
     posting::VenditaAperta venditaAperta() const;
 
     // --- window (frmVenbanco_finestra.cpp) ---------------------------------------------------
-    void IMPOSTAcolori();
+    // The colours of a window opening; `salvo` (the field being entered) keeps its own.
+    void IMPOSTAcolori(const QWidget* salvo = nullptr);
     void IMPOSTAtastiricerca();
     void ANAGRAFICA_Click(int tabPrecedente);
     void CAMBIAscheda(int tabPrecedente);
@@ -275,8 +276,10 @@ private:
     bool tastoAttivo(int n) const;
     void ricercaArticolo(int tasto); // the article search of F1..F10 on tab 1
     void colore(QWidget* w, qint32 coloreVb);
-    void sfondoVoce(QWidget* w);
-    void sfondoInput(QWidget* w);
+    // The article's code is still to be typed: the fields after it send the cursor there.
+    bool codiceAtteso() const;
+    // Nothing to pay for yet.
+    bool parzialeNullo() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
     bool campoRiga(QWidget* w) const;
@@ -327,6 +330,7 @@ private:
     std::unique_ptr<Ui::frmVenbanco> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
+    QWidget* rimandato_ = nullptr; // the field sending the cursor on while it is entered
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
     // The customer boxes of the header: what the occasional customer's save reads from each and
     // what a new sale shows in it.

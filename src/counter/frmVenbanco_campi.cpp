@@ -2,6 +2,7 @@
 // (article code, codes, description, quantity, price, discounts, price list, variants, dates),
 // the clearing of the row and the row total.
 #include "counter/frmVenbanco.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/codice_articolo.h"
 #include "platform/casella_numerica.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <set>
 
 namespace velmo::counter {
 
@@ -105,17 +108,9 @@ void frmVenbanco::dichiaraCampi() {
     });
     // The page switch's own focus moves and the window's silent ones are no field's.
     campi_->sospendi([this] { return cambioPagina_ || silenzioFocus_; });
-    // A text box left goes back to the colour of the entries; a customer field entered takes the
-    // input colour and lets the keys act (but the name, which is typed freely).
+    // A customer field entered lets the keys act (but the name, which is typed freely).
     campi_->comune([this](QWidget* w, bool entra) {
-        auto* e = qobject_cast<QLineEdit*>(w);
-        if (!entra) {
-            if (e)
-                sfondoVoce(w);
-            return;
-        }
-        if (e && ANAGRAFICI->isAncestorOf(w)) {
-            sfondoInput(w);
+        if (entra && qobject_cast<QLineEdit*>(w) && ANAGRAFICI->isAncestorOf(w)) {
             campi_->tastiAllaFinestra(w != Txtdescriz);
             if (w == TXTCAP)
                 TXTCAP->selectAll();
@@ -128,30 +123,30 @@ void frmVenbanco::dichiaraCampi() {
             campi_->tastiAllaFinestra(false);
             if (seleziona)
                 e->selectAll();
-            sfondoInput(e);
         };
     };
-    // The article's other identifiers wait for its code.
+    // The article's other identifiers wait for its code (and keep the input colour they took).
     const auto identificativo = [this](QLineEdit* e) {
         return [this, e] {
-            if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly())
+            if (codiceAtteso()) {
+                rimandato_ = e;
                 txtcodart->setFocus();
+                rimandato_ = nullptr;
+            }
             CMD(10)->setText(s("F1&0"));
             st.CAMPOmodifica.clear();
             campi_->tastiAllaFinestra(false);
-            sfondoInput(e);
         };
     };
     // Parcels, quantity, price and discounts: a number typed over the whole text, the article
     // panel shown; the price waits for the article's code.
     const auto numerico = [this](QLineEdit* e) {
         return [this, e] {
-            if (e == txtpre && txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+            if (e == txtpre && codiceAtteso()) {
                 txtcodart->setFocus();
                 return;
             }
             campi_->tastiAllaFinestra(false);
-            sfondoInput(e);
             e->selectAll();
             POSIZIONApannelloarticolo(true);
             if (e == txtqua) {
@@ -172,17 +167,14 @@ void frmVenbanco::dichiaraCampi() {
         {.campo = TXTTESTricerca,
          .entra =
              [this] {
-             sfondoInput(TXTTESTricerca);
-             IMPOSTAcolori();
+             IMPOSTAcolori(TXTTESTricerca);
              if (!st.OPERAZIONEaperta)
                  IMPOSTAtastiricerca();
-             sfondoInput(TXTTESTricerca);
          },
          .allaFinestra = false},
         {.campo = txtcodart,
          .entra =
              [this] {
-             sfondoInput(txtcodart);
              st.STATOfinestra = s("INPUTLIBERO");
              txtcodart->selectAll();
              QApplication::restoreOverrideCursor();
@@ -203,7 +195,6 @@ void frmVenbanco::dichiaraCampi() {
         {.campo = txtnomecli,
          .entra =
              [this] {
-             sfondoInput(txtnomecli);
              txtnomecli->setText(txtnomecli->text().trimmed());
          },
          .allaFinestra = false},
@@ -213,14 +204,12 @@ void frmVenbanco::dichiaraCampi() {
                  txtqua->setText(s("1"));
              st.CAMPOmodifica.clear();
              campi_->tastiAllaFinestra(false);
-             sfondoInput(txtgen1);
              txtgen1->setText(txtgen1->text().trimmed());
              captionF10variante();
              CMD(10)->setEnabled(true);
              POSIZIONApannelloarticolo(true);
          },
          [this, fuoriPannello] {
-             sfondoVoce(txtgen1);
              if (txtgen1->text().size() < 5)
                  txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
              fuoriPannello();
@@ -233,17 +222,12 @@ void frmVenbanco::dichiaraCampi() {
                  return;
              }
              campi_->tastiAllaFinestra(false);
-             sfondoInput(txtgen2);
              txtgen2->setText(txtgen2->text().trimmed());
              POSIZIONApannelloarticolo(true);
          },
-         [this, fuoriPannello] {
-             sfondoVoce(txtgen2);
-             fuoriPannello();
-         }},
+         fuoriPannello},
         {txtqua, numerico(txtqua),
          [this, fuoriPannello] {
-             sfondoVoce(txtqua);
              if (!vb::IsNumeric(txtqua->text()))
                  txtqua->setText(s("1"));
              CALCOLAtotaleriga();
@@ -251,7 +235,6 @@ void frmVenbanco::dichiaraCampi() {
          }},
         {txtpre, numerico(txtpre),
          [this, fuoriPannello] {
-             sfondoVoce(txtpre);
              if (txtqua->text().isEmpty())
                  txtqua->setText(s("1"));
              if (txtpre->text().isEmpty())
@@ -262,7 +245,6 @@ void frmVenbanco::dichiaraCampi() {
          }},
         {TXTQUACOLLI, numerico(TXTQUACOLLI),
          [this, fuoriPannello] {
-             sfondoVoce(TXTQUACOLLI);
              if (TXTQUACOLLI->text().isEmpty())
                  txtqua->setText(s("0"));
              if (txtpre->text().isEmpty())
@@ -280,7 +262,6 @@ void frmVenbanco::dichiaraCampi() {
          .entra = [this] { txtpagato_GotFocus(); },
          .lascia =
              [this] {
-                 sfondoVoce(txtpagato);
                  bool ok = false;
                  const Currency c = Currency::parse(txtpagato->text(), &ok);
                  if (ok && vb::IsNumeric(txtpagato->text()))
@@ -288,20 +269,46 @@ void frmVenbanco::dichiaraCampi() {
              },
          .esc = [this] { txtpagato_Esc(); }},
         {TXTGRUSCO, digitato(TXTGRUSCO, false), [this] { colore(TXTGRUSCO, ctx().COLOREvocifisse); }},
-        {TXTCAP, {},
-         [this] {
-             sfondoVoce(TXTCAP);
-             TXTCAP_cerca();
-         }},
+        {TXTCAP, {}, [this] { TXTCAP_cerca(); }},
     };
     for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        campi.push_back({e, numerico(e), [this, e, fuoriPannello] {
-                             sfondoVoce(e);
+        campi.push_back({e, numerico(e), [this, fuoriPannello] {
                              CALCOLAtotaleriga();
                              fuoriPannello();
                          }});
     for (const forms::Campo& c : campi)
         campi_->dichiara(c);
+    // The input colour on the row's entries, the dates, the payment and the customer's fields
+    // entered, the entries' colour on every text box left; not where the field's step sends the
+    // cursor elsewhere at once (the price and the payment with nothing to pay for yet, the
+    // variant's second part before its first). An identifier that sends the cursor to the code
+    // keeps the colour it took, and the group number its fixed one.
+    const std::set<const QWidget*> entrate{TXTTESTricerca, txtcodart, Txtcodcas, txtcodint, txtbar, Txtdes,
+                                           TXTDATACONS, txtdatsca, txtdatapaG, txttimov, TXTGRUSCO, txtnomecli,
+                                           txtgen1, txtgen2, txtqua, txtpre, TXTQUACOLLI, TXTSCO1, TXTSCO2,
+                                           TXTSCO3, TXTSCO4, txtpagato};
+    campi_->coloraInFuocoSe([this, entrate](const QWidget* w, bool entra) {
+        if (!qobject_cast<const QLineEdit*>(w))
+            return false;
+        if (!entra)
+            return w != TXTGRUSCO && w != rimandato_;
+        if (w == txtpre)
+            return !codiceAtteso();
+        if (w == txtgen2)
+            return !txtgen1->isVisible() || !txtgen1->text().isEmpty();
+        if (w == txtpagato)
+            return st.INCASSOpreparato || !parzialeNullo();
+        return entrate.count(w) > 0 || ANAGRAFICI->isAncestorOf(w);
+    });
+}
+
+bool frmVenbanco::codiceAtteso() const {
+    return txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly();
+}
+
+bool frmVenbanco::parzialeNullo() const {
+    const QString parziale = Txttotpar->text();
+    return parziale == QLatin1String("0") || parziale.isEmpty();
 }
 
 void frmVenbanco::captionF10variante() {
@@ -528,27 +535,9 @@ void frmVenbanco::txtqua_Change() {
 }
 
 void frmVenbanco::CALCOLAtotaleriga() {
-    if (ricalcolo_)
-        return;
-    ricalcolo_ = true;
-    struct Fine {
-        bool& f;
-        ~Fine() { f = false; }
-    } fine{ricalcolo_};
-    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
-        if (e->text().isEmpty())
-            e->setText(s("0"));
-    // The total follows the typing: the boxes' texts are read as they stand, before their figures
-    // are whole, and the empty ones get what they were completed with.
-    posting::TestiDigitati t{txtqua->text(), TXTQUACOLLI->text(), txtpre->text(),
-                             {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()}};
-    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(t);
-    forms::rimettiDigitati({{TXTSCO1, t.sconti[0]}, {TXTSCO2, t.sconti[1]}, {TXTSCO3, t.sconti[2]},
-                            {TXTSCO4, t.sconti[3]}, {txtqua, t.quantita}, {TXTQUACOLLI, t.colli}, {txtpre, t.prezzo}});
-    if (!totale)
-        return;
-    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
+    totaleRigaDigitato({txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, txttotrig,
+                         {Txttotpar, TXTTOTPARPRE}},
+                        ricalcolo_);
 }
 
 void frmVenbanco::rinnovaTestata() {

@@ -1,5 +1,6 @@
 // The counter-sale window: its controls, load, colours, activation, tab changes and unload.
 #include "counter/frmVenbanco.h"
+#include "counter/finestre_vendita.h"
 
 #include "counter/registratore.h"
 #include "lookup/codici.h"
@@ -200,27 +201,19 @@ void frmVenbanco::iniziaCambioPagina() {
 }
 
 void frmVenbanco::colore(QWidget* w, qint32 c) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    const QColor q = util::vbColor(c);
-    const bool pulsante = qobject_cast<QPushButton*>(w);
-    p.setColor(pulsante ? QPalette::Button : QPalette::Base, q);
-    if (pulsante)
+    coloraSfondo(w, c);
+    // A button's caption stays readable on the colour a company chose.
+    if (qobject_cast<QPushButton*>(w)) {
+        QPalette p = w->palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::ButtonText, util::testoSu(q));
-    w->setPalette(p);
-    w->setProperty("BackColor", c);
+            p.setColor(g, QPalette::ButtonText, util::testoSu(util::vbColor(c)));
+        w->setPalette(p);
+    }
 }
 
-void frmVenbanco::sfondoVoce(QWidget* w) { colore(w, ctx().COLOREvoci); }
-void frmVenbanco::sfondoInput(QWidget* w) { colore(w, ctx().COLOREinput); }
 
 void frmVenbanco::tasto(int n, const QString& caption, bool abilitato) {
-    QPushButton* b = keyBar()->button(n);
-    b->setText(caption);
-    b->show();
-    b->setEnabled(abilitato);
+    mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
 bool frmVenbanco::tastoAttivo(int n) const {
@@ -300,10 +293,11 @@ void frmVenbanco::Form_Load() {
     setWindowTitle(caption);
 }
 
-void frmVenbanco::IMPOSTAcolori() {
+void frmVenbanco::IMPOSTAcolori(const QWidget* salvo) {
     const Context& c = ctx();
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        colore(e, c.COLOREvoci);
+        if (e != salvo)
+            colore(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
         colore(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())

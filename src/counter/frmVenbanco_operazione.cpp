@@ -1,6 +1,7 @@
 // The counter-sale window's operation: opening (lock, repairs, totals, accounting entry, screen),
 // new sale, closing, browsing (navigation buttons, search box, daily sheet) and the rows list.
 #include "counter/frmVenbanco.h"
+#include "counter/finestre_vendita.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -40,14 +41,6 @@ using vb::Currency;
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-// The leading digits of a text as a number (0 when there are none).
-qint64 numeroIniziale(const QString& t) {
-    const QString x = t.trimmed();
-    int n = 0;
-    while (n < x.size() && x.at(n).isDigit())
-        ++n;
-    return x.left(n).toLongLong();
-}
 
 QString testoData(const db::FieldValue& v) { return v.isNull() ? QString() : vb::dateText(v.date()); }
 

@@ -126,13 +126,11 @@ void frmVenbanco::txtpagato_GotFocus() {
     if (txtdatapaG->text().trimmed().remove(QLatin1Char('/')).trimmed().size() <= 4 &&
         txtdatapaG->text().trimmed().size() <= 4)
         txtdatapaG->setText(vb::dateText(ctx().DATAlavoro));
-    const QString parziale = Txttotpar->text();
-    if (!st.INCASSOpreparato && (parziale == QLatin1String("0") || parziale.isEmpty())) {
+    if (!st.INCASSOpreparato && parzialeNullo()) {
         scheda(1);
         txtcodart->setFocus();
         return;
     }
-    sfondoInput(txtpagato);
     txtpagato->selectAll();
     PAGAMENTO->setVisible(true);
     campi_->tastiAllaFinestra(false);

@@ -4,6 +4,7 @@
 // (posting/articolo_vendita.h, riga_vendita.h, tasti_riga_vendita.h, storno_riga_vendita.h,
 // usato.h) and banco_prezzi.h; this file moves their results to and from the controls.
 #include "counter/frmVenbanco.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/compatibili.h"
 #include "articles/liste_articolo.h"
@@ -84,12 +85,7 @@ void applicaBarra(frmVenbanco& w, const BarraTasti& b) {
 }
 
 TotaliBanco totaliDi(const frmVenbanco& w) {
-    TotaliBanco t;
-    t.TXTTOTOPE = numero(w.TXTTOTOPE->text());
-    t.Txttotpar = numero(w.Txttotpar->text());
-    t.txtTOTqua = numero(w.txtTOTqua->text());
-    t.TXTTOTPARPRE = numero(w.TXTTOTPARPRE->text());
-    return t;
+    return totaliMostrati(w.TXTTOTOPE, w.Txttotpar, w.txtTOTqua, w.TXTTOTPARPRE);
 }
 
 void mostraTotali(frmVenbanco& w, const TotaliBanco& t) {

@@ -201,15 +201,8 @@ void frmCarordini::preparaTasti() {
     const auto segue = [this](const char* chiave) {
         return [this, chiave] {
             RICERCAarticolo(s(chiave));
-            if (chiusa_)
-                return;
-            if (RIGAineditor) {
-                INPUTarticolo = false;
-                RIGAdaricerca = true;
-                campoQuantita()->setFocus();
-            } else {
-                TXTCODART->setFocus();
-            }
+            if (!chiusa_)
+                segueRicerca();
         };
     };
     const auto resta = [this](const char* chiave) {

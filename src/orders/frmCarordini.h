@@ -105,6 +105,8 @@ public:
     int rigaDi(const QTableWidgetItem* voce) const;
     // The quantity entry field: parcels when the company asks for them.
     QLineEdit* campoQuantita() const;
+    // After a search: a line found goes into row mode, reached by search; else the code again.
+    void segueRicerca();
 
 protected:
     void Form_Load() override;
@@ -123,6 +125,8 @@ private:
     void rendeCorrente(QTableWidgetItem* voce);
     void preparaCampi();
     bool tastoCampo(QLineEdit* box, QKeyEvent* e);
+    // A box that takes figures (markup, price lists, quantities, price, discounts).
+    bool cifre(const QLineEdit* box) const;
     void dichiaraCampi();
     void cambiaCodice(QLineEdit* box);
     void cambiaImporto(QLineEdit* box);

@@ -1,6 +1,7 @@
 // The receipt dialog's row editor: the keys, entering, changing and leaving of its boxes, and
 // the article entry (a code typed or searched, the variant lookup, the editor cleared).
 #include "orders/frmCarordini.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/codice_articolo.h"
@@ -86,14 +87,16 @@ void frmCarordini::preparaCampi() {
     });
 }
 
-namespace {
-bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
-    for (const QLineEdit* x : l)
-        if (x == e)
-            return true;
-    return false;
+
+void frmCarordini::segueRicerca() {
+    if (RIGAineditor) {
+        INPUTarticolo = false;
+        RIGAdaricerca = true;
+        campoQuantita()->setFocus();
+    } else {
+        TXTCODART->setFocus();
+    }
 }
-} // namespace
 
 bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     const int k = util::codiceTasto(e);
@@ -138,11 +141,10 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         TXTGEN1->setText(vb::Format(numero(TXTGEN1->text()).toDouble() + 1, s("00000")));
         return true;
     }
-    const bool listini = tra(box, {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5, txtlis1, txtlis2, txtlis3,
-                                   txtlis4, txtlis5});
-    const bool importi = tra(box, {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
-    if (!listini && !importi)
+    if (!cifre(box))
         return false;
+    const bool importi = tra(box, {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
+    const bool listini = !importi;
     if (listini && TXTCODART->isEnabled() && TXTCODART->text().isEmpty())
         TXTCODART->setFocus();
     if (k == 17)
@@ -159,11 +161,12 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         box->clear();
         return true;
     }
-    using util::Virgola;
-    const Virgola v = tra(box, {TXTSCO2, TXTSCO3, TXTSCO4}) ? Virgola::Spazio
-                      : tra(box, {TXTQUA, txtpre})           ? Virgola::Libera
-                                                             : Virgola::Libera;
-    return util::digitaCifra(box, e, v);
+    return false;
+}
+
+bool frmCarordini::cifre(const QLineEdit* box) const {
+    return tra(box, {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5,
+                     TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
 }
 
 bool frmCarordini::eventFilter(QObject* o, QEvent* e) {
@@ -313,8 +316,15 @@ void frmCarordini::dichiaraCampi() {
         campi_->dichiara(c);
     // The boxes' own keys; Enter moves on from a check box; the list's keys.
     using T = forms::TastoCampo;
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        campi_->dichiara({.campo = e, .alTasto = {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })}});
+    // A figure box: its filter (tastoCampo), then the figure typing (a full stop is a blank in
+    // discounts 2 to 4).
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
+        if (cifre(e))
+            tasti.push_back(util::battituraCifre(
+                e, tra(e, {TXTSCO2, TXTSCO3, TXTSCO4}) ? util::Virgola::Spazio : util::Virgola::Libera));
+        campi_->dichiara({.campo = e, .alTasto = std::move(tasti)});
+    }
     for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
         campi_->dichiara({.campo = c, .alTasto = {T::ferma(T::Invio, [this, c] { focusNextField(c); })}, .soloTasti = true});
     campi_->dichiara({.campo = COrpo, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); })}});
@@ -582,13 +592,7 @@ void frmCarordini::TXTCODART_Invio() {
         const qsizetype i = secondo.indexOf(articles::MARCAbarcode);
         TXTCODART->setText(i >= 0 ? secondo.left(i) : secondo);
         CARICAarticolo();
-        if (RIGAineditor) {
-            INPUTarticolo = false;
-            RIGAdaricerca = true;
-            campoQuantita()->setFocus();
-        } else {
-            TXTCODART->setFocus();
-        }
+        segueRicerca();
         QCoreApplication::processEvents();
         return;
     }

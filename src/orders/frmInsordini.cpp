@@ -1,6 +1,7 @@
 // The order-entry window: opening and closing, the two key bars, the key actions, Esc, the list's
 // events, the views of the article in hand and the re-filter.
 #include "orders/frmInsordini.h"
+#include "orders/campi_articolo.h"
 
 #include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
@@ -200,14 +201,12 @@ void frmInsordini::ESEGUEtasto(int k) {
             }
             return;
         }
-        static const char* const kRicerca[] = {nullptr, "F1", "F2", "F3", nullptr, nullptr, "F6", "F7", "F8",
-                                               nullptr, "F10", nullptr};
         if (k == 4) {
             FILTRAarticoli();
         } else if (k == 11) {
             ESEGUEtastoordine(11);
-        } else if (kRicerca[k]) {
-            RICERCAarticolo(QString::fromLatin1(kRicerca[k]));
+        } else if (const QString chiave = chiaveRicerca(k); !chiave.isEmpty()) {
+            RICERCAarticolo(chiave);
             if (!chiusa_)
                 (FASEordine ? txtqua : txtcodart)->setFocus();
         }

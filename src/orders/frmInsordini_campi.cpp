@@ -2,6 +2,7 @@
 // list row, its counters, the order line written by F9, the changes of minimum stock and stock,
 // the variants, the list fill and the search in the list.
 #include "orders/frmInsordini.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/articolo_record.h"
@@ -39,12 +40,6 @@ bool numerico(const QString& t) { return posting::magazzino::numerico(t); }
 Currency valore(const QString& t) { return posting::magazzino::valore(t); }
 QString testo(Currency c) { return articles::finestre::testo(c); }
 
-bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
-    for (const QLineEdit* x : l)
-        if (x == e)
-            return true;
-    return false;
-}
 } // namespace
 
 void frmInsordini::preparaCampi() {
@@ -60,7 +55,13 @@ void frmInsordini::preparaCampi() {
     using T = forms::TastoCampo;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
-        tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })});
+        std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
+        // The figures typed as figures; the special code takes any character as one.
+        if (tra(e, {txtqua, txtpre, TXTSCO1}))
+            tasti.push_back(util::tastoCifre(e));
+        else if (e == TXTcodspec)
+            tasti.push_back(util::battituraCifre(e));
+        tastiPropri(e, std::move(tasti));
     }
     // The supplier's list moves on to the quantity once it names a supplier; the function keys do
     // nothing there, nor on the check box.
@@ -117,14 +118,7 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         }
         return true;
     }
-    const bool numero = tra(box, {txtqua, txtpre, TXTSCO1});
-    if ((numero || tra(box, {TXTcodspec, txtnote})) && (k == Qt::Key_Up || k == Qt::Key_Down))
-        return true;
-    if (numero)
-        return util::tastoCifra(box, e, util::Virgola::Libera);
-    if (box == TXTcodspec)
-        return util::digitaCifra(box, e, util::Virgola::Libera);
-    return false;
+    return tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote}) && (k == Qt::Key_Up || k == Qt::Key_Down);
 }
 
 bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
@@ -135,17 +129,9 @@ bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
 }
 
 void frmInsordini::entraCampo(QLineEdit* box) {
-    if (box == txtcodart) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (box == txtgen1) {
-        articles::tastoVariante(keyBar()->button(10), lblvarianti, VARIANTEarticolo);
-        txtgen1->setText(txtgen1->text().trimmed());
-    } else if (box == txtgen2) {
-        if (txtgen1->text().isEmpty() && txtgen1->isVisible())
-            txtgen1->setFocus();
-        else
-            txtgen2->setText(txtgen2->text().trimmed());
-    } else if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
+    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvarianti}, box, VARIANTEarticolo))
+        return;
+    if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
         if (FASEordine) {
             IMPOSTAtastiordine();
             QTimer::singleShot(0, box, &QLineEdit::selectAll);

@@ -35,6 +35,11 @@
 
 namespace velmo::samples {
 
+// The header as the window shows it: the print reads the information note's tick.
+struct TestataSaggi {
+    bool informativa = false;
+};
+
 class frmSaggi : public Form, public Ui::frmSaggi {
     Q_OBJECT
     Q_PROPERTY(QString AV_VIO MEMBER AV_VIO)
@@ -147,6 +152,10 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The header's boxes (and its totals, shown again on the summary page): what a new operation
+    // shows in each and what each shows of the stored header (RStesta).
+    forms::LegameDocumento<TestataSaggi> legameTestata_, legameTotali_;
+    void dichiaraTestata();
     // The key bars of the table, in its order (frmSaggi_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
     int barra_ = kBarraRicerca;

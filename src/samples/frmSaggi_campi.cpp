@@ -3,6 +3,7 @@
 // value, a point is a comma), the row total, F10 offered for an edited article field, the
 // teacher's conditions copied with a click, and the connections of lists and buttons.
 #include "samples/frmSaggi.h"
+#include "counter/finestre_vendita.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
@@ -22,16 +23,8 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 // Entering and leaving are the field table's (campi_); the window's own filter is for clicks.
 bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (const auto it = alClic_.find(o); it != alClic_.end()) {
-            const std::function<void()> h = it->second;
-            auto* w = static_cast<QWidget*>(o);
-            if (!w->hasFocus())
-                w->setFocus(Qt::MouseFocusReason);
-            h();
-            return true;
-        }
-    }
+    if (counter::clicProprio(alClic_, o, e))
+        return true;
     return Form::eventFilter(o, e);
 }
 

@@ -1,5 +1,6 @@
 // The sample-copy window's shell: controls, load, colours, the key bars, activation and unload.
 #include "samples/frmSaggi.h"
+#include "counter/finestre_vendita.h"
 
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -41,16 +42,14 @@ frmSaggi::frmSaggi() : Form(kNome) {
     // ends its run there.
     dichiaraCampi();
     dichiaraRiga();
+    dichiaraTestata();
     resize(1180, 700);
 }
 
 frmSaggi::~frmSaggi() = default;
 
 void frmSaggi::tasto(int n, const QString& caption, bool abilitato) {
-    QPushButton* b = keyBar()->button(n);
-    b->setText(caption);
-    b->show();
-    b->setEnabled(abilitato);
+    counter::mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
 bool frmSaggi::tastoAttivo(int n) const {
@@ -59,17 +58,11 @@ bool frmSaggi::tastoAttivo(int n) const {
 }
 
 void frmSaggi::scheda(int indice) {
-    if (indice != ANAgrafica->currentIndex())
-        ANAgrafica->setCurrentIndex(indice);
+    counter::mostraScheda(ANAgrafica, indice);
 }
 
 void frmSaggi::colore(QWidget* w, qint32 c) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-    w->setProperty("BackColor", c);
+    counter::coloraSfondo(w, c);
 }
 
 void frmSaggi::IMPOSTAcolori() {

@@ -2,6 +2,7 @@
 // of the rows tab (deliver, give, book, take back, change), the note rows, the footer's
 // recalculation and the list of booked copies.
 #include "samples/frmSaggi.h"
+#include "counter/finestre_vendita.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/frmArticoli.h"
@@ -24,6 +25,7 @@
 
 namespace velmo::samples {
 
+using counter::cella;
 using vb::Currency;
 
 namespace {
@@ -62,7 +64,6 @@ void aggiungeLinea(QTableWidget* t, const LineaSaggio& l) {
     }
     t->item(r, 0)->setData(Qt::UserRole, l.tag);
 }
-QString cella(QTableWidget* t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
 } // namespace
 
 void frmSaggi::CARICAcorpo() {
@@ -131,12 +132,7 @@ std::optional<posting::RigaBanco> frmSaggi::rigaDaScrivere() const {
 }
 
 posting::TotaliBanco frmSaggi::totaliMostrati() const {
-    posting::TotaliBanco t;
-    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
-    t.Txttotpar = posting::numero(Txttotpar->text());
-    t.txtTOTqua = posting::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
-    return t;
+    return counter::totaliMostrati(TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE);
 }
 
 void frmSaggi::mostraTotali(const posting::TotaliBanco& t) {

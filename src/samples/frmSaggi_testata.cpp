@@ -59,21 +59,7 @@ void frmSaggi::MOSTRAtestata() {
     testataAperta_ = true;
     if (RStesta.EOF_())
         return;
-    txtCODcli->setText(RStesta[s("CLIFOR")].str());
-    TXTNUMOPE->setText(RStesta[s("OPERAZIONE")].str());
-    TXTDATOPE->setText(RStesta[s("DATA")].isNull() ? QString() : vb::dateText(RStesta[s("DATA")].date()));
-    TXTOPECON->setText(RStesta[s("OPERCO")].str());
-    TXTTOTOPE->setText(importo(RStesta[s("TOTALEL")], false));
-    TXTTOTPARPRE->setText(importo(RStesta[s("TOTALEP")], true));
-    txtCLA->setText(RStesta[s("CLASSE")].str());
-    txtsezione->setText(RStesta[s("SEZIONE")].str());
-    const QString scuola = RStesta[s("SCUOLA")].str();
-    TXTSCU->setText(scuola);
-    if (!scuola.isEmpty()) {
-        const db::Recordset sc = db.openRecordset(s("SELECT ISTITUTO FROM vlm_sc WHERE CODICEISTI = ?"), {scuola});
-        // A school gone from the registry still shows its code.
-        TXTSCU->setText((sc.EOF_() ? QString() : sc[s("ISTITUTO")].str()) + lookup::CODICExlista(scuola));
-    }
+    legameTestata_.mostra();
     chkinformativa->setChecked(st.STAMPAinformativa);
     MOSTRAtotali();
     MOSTRAinsegnante();
@@ -87,10 +73,62 @@ void frmSaggi::MOSTRAtestata() {
 void frmSaggi::MOSTRAtotali() {
     if (!testataAperta_ || RStesta.EOF_())
         return;
-    txtartp->setText(RStesta[s("ARTICP")].isNull() ? QString() : RStesta[s("ARTICP")].str());
-    txtartv->setText(RStesta[s("ARTICV")].isNull() ? QString() : RStesta[s("ARTICV")].str());
-    txtvalp->setText(importo(RStesta[s("TOTALEP")], true));
-    txtvalv->setText(importo(RStesta[s("TOTALEL")], false));
+    legameTotali_.mostra();
+}
+
+void frmSaggi::dichiaraTestata() {
+    using C = forms::LegameDocumento<TestataSaggi>::Casella;
+    // What a box shows of the stored header: a field's text, an amount (empty where none is
+    // stored, or 0,00).
+    const auto campo = [this](const char* nome) { return [this, nome] { return RStesta[s(nome)].str(); }; };
+    const auto cifra = [this](const char* nome, bool vuotoSeNull) {
+        return [this, nome, vuotoSeNull] { return importo(RStesta[s(nome)], vuotoSeNull); };
+    };
+    const QString zero = s("0");
+    legameTestata_.casella(C{.casella = TXTTESTricerca})
+        .casella(C{.casella = txtCODcli, .mostra = campo("CLIFOR")})
+        .casella(C{.casella = TXTNUMOPE, .mostra = campo("OPERAZIONE")})
+        .casella(C{.casella = TXTDATOPE,
+                   .mostra =
+                       [this] {
+                           const db::FieldValue d = RStesta[s("DATA")];
+                           return d.isNull() ? QString() : vb::dateText(d.date());
+                       }})
+        .casella(C{.casella = TXTOPECON, .mostra = campo("OPERCO")})
+        .casella(C{.casella = TXTTOTOPE, .nuovo = zero, .mostra = cifra("TOTALEL", false)})
+        .casella(C{.casella = TXTTOTPARPRE, .mostra = cifra("TOTALEP", true)})
+        .casella(C{.casella = txtCLA, .mostra = campo("CLASSE")})
+        .casella(C{.casella = txtsezione, .mostra = campo("SEZIONE")})
+        // The school by its name and code; one gone from the registry still shows its code.
+        .casella(C{.casella = TXTSCU,
+                   .mostra =
+                       [this] {
+                           const QString scuola = RStesta[s("SCUOLA")].str();
+                           if (scuola.isEmpty())
+                               return scuola;
+                           const db::Recordset sc = ctx().DBazienda->openRecordset(
+                               s("SELECT ISTITUTO FROM vlm_sc WHERE CODICEISTI = ?"), {scuola});
+                           return (sc.EOF_() ? QString() : sc[s("ISTITUTO")].str()) + lookup::CODICExlista(scuola);
+                       }})
+        // The teacher's data come from the registry (MOSTRAinsegnante).
+        .casella(C{.casella = Txtdescriz})
+        .casella(C{.casella = TXTVIA})
+        .casella(C{.casella = TXTCAP})
+        .casella(C{.casella = Txtcitta})
+        .casella(C{.casella = Txtprov})
+        .casella(C{.casella = TXTTELefono})
+        .casella(C{.casella = TXTfax})
+        .casella(C{.casella = txtcodfisc})
+        .casella(C{.casella = txtemail})
+        // The running totals of the rows.
+        .casella(C{.casella = txttotrig, .nuovo = zero})
+        .casella(C{.casella = Txttotpar, .nuovo = zero})
+        .casella(C{.casella = txtTOTqua, .nuovo = zero})
+        .spunta(chkinformativa, &TestataSaggi::informativa);
+    legameTotali_.casella(C{.casella = txtartp, .mostra = campo("ARTICP")})
+        .casella(C{.casella = txtartv, .mostra = campo("ARTICV")})
+        .casella(C{.casella = txtvalp, .mostra = cifra("TOTALEP", true)})
+        .casella(C{.casella = txtvalv, .mostra = cifra("TOTALEL", false)});
 }
 
 void frmSaggi::MOSTRAinsegnante() {
@@ -124,23 +162,17 @@ void frmSaggi::AZZERAtestata() {
                        static_cast<QWidget*>(lbllistascuole), static_cast<QWidget*>(lbllistainsegn),
                        static_cast<QWidget*>(CMDIVIO)})
         w->hide();
-    TXTNUMOPE->clear();
     ANAGRAFICI->setEnabled(false);
     dnfat->setEnabled(false);
-    chkinformativa->setChecked(false);
     chkinformativa->show();
     st.OPERAZIONEaperta = false;
     st.STAMPAinformativa = false;
     st.NUMEROriga = 0;
-    for (QLineEdit* c : {txtartp, txtartv, txtvalp, txtvalv})
-        c->clear();
-    // Nothing of the operation left stays for the next one: totals, date and school included.
-    // The booked total goes back to empty, as the window opens.
-    for (QLineEdit* c : {TXTTOTOPE, txttotrig, Txttotpar, txtTOTqua})
-        c->setText(s("0"));
-    for (QLineEdit* c : {TXTTESTricerca, Txtdescriz, TXTVIA, TXTCAP, Txtcitta, Txtprov, TXTTELefono, TXTfax, txtcodfisc,
-                         TXTOPECON, txtCODcli, TXTDATOPE, TXTSCU, TXTTOTPARPRE})
-        c->clear();
+    // Nothing of the operation left stays for the next one: totals, date, school, class and
+    // section, the teacher's e-mail included. The booked total goes back to empty, as the window
+    // opens.
+    legameTestata_.nuovoDocumento();
+    legameTotali_.nuovoDocumento();
     IMPOSTAtastiricerca();
     st.MODOcorpo = s("INPUTLIBERO");
     TXTTESTricerca->setFocus();

@@ -1,6 +1,7 @@
 // The stock variation window: opening and closing, the two key bars, the key actions, Esc, the
 // entry fields' events and the clearing of the fields.
 #include "stock/frmINSgiacenze.h"
+#include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
 
 #include "articles/finestra_articolo.h"
@@ -156,14 +157,12 @@ void frmINSgiacenze::ESEGUEtasto(int k) {
             }
             return;
         }
-        static const char* const kRicerca[] = {nullptr, "F1", "F2", "F3", nullptr, nullptr, "F6", "F7", "F8",
-                                               nullptr, "F10", nullptr};
         if (k == 4) {
             FILTRAarticoli();
         } else if (k == 11) {
             ESEGUEtastoarticolo(11);
-        } else if (kRicerca[k]) {
-            RICERCAarticolo(QString::fromLatin1(kRicerca[k]));
+        } else if (const QString chiave = orders::chiaveRicerca(k); !chiave.isEmpty()) {
+            RICERCAarticolo(chiave);
             if (k != 6)
                 dopoRicerca();
         }
@@ -222,7 +221,16 @@ void frmINSgiacenze::preparaCampi() {
             // The quantity posts with its sign; the prices are the article's.
             caselle::dichiara(e, e == txtqua ? caselle::Regola::quantita().conSegno().conMassimo(vb::Currency::fromInt(999999999))
                                              : caselle::Regola::prezzo());
-            tastiPropri(e, {T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); })});
+            // The article's keys (the figure kept), Enter to the next figure, the arrows
+            // nothing, then the figure typing.
+            tastiPropri(e, {T::funzione([this, e](int n) {
+                                esegui([this, n] { ESEGUEtastoarticolo(n); });
+                                if (!chiusa_ && isVisible() && e->isEnabled() && STATOarticolo)
+                                    e->setFocus();
+                                return true;
+                            }),
+                            T::ferma(T::Invio, [this, e] { (e == txtqua ? txtpre : e == txtpre ? txtpreve : txtqua)->setFocus(); }),
+                            T::nulla(Qt::Key_Up), T::nulla(Qt::Key_Down), util::tastoCifre(e)});
             continue;
         }
         if (e == txtcodart)
@@ -267,24 +275,6 @@ void frmINSgiacenze::preparaCampi() {
     });
 }
 
-bool frmINSgiacenze::tastoNumerico(QLineEdit* box, QKeyEvent* e) {
-    const int k = e->key();
-    if (sales::campo::tastoF(e)) {
-        const int n = k - Qt::Key_F1 + 1;
-        esegui([this, n] { ESEGUEtastoarticolo(n); });
-        if (!chiusa_ && isVisible() && box->isEnabled() && STATOarticolo)
-            box->setFocus();
-        return true;
-    }
-    if (sales::campo::invio(e)) {
-        (box == txtqua ? txtpre : box == txtpre ? txtpreve : txtqua)->setFocus();
-        return true;
-    }
-    if (k == Qt::Key_Up || k == Qt::Key_Down)
-        return true;
-    return util::tastoCifra(box, e, util::Virgola::Libera);
-}
-
 bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
     const int k = e->key();
     if (sales::campo::invio(e)) {
@@ -300,17 +290,10 @@ bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
 }
 
 void frmINSgiacenze::entraCampo(QLineEdit* box) {
-    if (box == txtcodart) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (box == txtgen1) {
-        articles::tastoVariante(keyBar()->button(10), lblvariante, TIPOarticolocorrente);
-        txtgen1->setText(txtgen1->text().trimmed());
-    } else if (box == txtgen2) {
-        if (txtgen1->text().isEmpty() && txtgen1->isVisible())
-            txtgen1->setFocus();
-        else
-            txtgen2->setText(txtgen2->text().trimmed());
-    } else if (box == txtqua || box == txtpre || box == txtpreve) {
+    if (orders::entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvariante}, box,
+                                   TIPOarticolocorrente))
+        return;
+    if (box == txtqua || box == txtpre || box == txtpreve) {
         if (STATOarticolo) {
             IMPOSTAtastiarticolo();
             QTimer::singleShot(0, box, &QLineEdit::selectAll);

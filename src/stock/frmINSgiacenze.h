@@ -86,7 +86,6 @@ protected:
 
 private:
     void preparaCampi();
-    bool tastoNumerico(QLineEdit* box, QKeyEvent* e);
     bool tastoLista(QKeyEvent* e);
     void dopoRicerca();
     void fuocoArticolo();

@@ -236,6 +236,65 @@ TEST_F(CampiPrenot, CampiEntratiELasciatiConLeReazioniProprieOComuni) {
     }
 }
 
+// The input colour goes with the cursor, not onto a field that sends it elsewhere at once: the
+// section before a school, the variant's second part before its first.
+TEST_F(CampiPrenot, IlColoreDiInputVaDoveVaIlCursore) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, CODIVA, GIACENZA, UM, TART) "
+                                "VALUES ('MAGL', 'Maglia', 20, '22', 8, 'PZ', 'A')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('MAGL', 'DP', 8)"));
+    const qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci;
+    ASSERT_NE(input, voci);
+    const auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
+    struct Passo {
+        const char* passo;
+        std::function<void()> azione;
+        QWidget* fuoco;
+        std::vector<std::pair<QWidget*, qint32>> colori;
+    };
+    const Passo passi[] = {
+        {"the search box, the window's colours set anew", [&] { w->TXTTESTricerca->setFocus(); }, w->TXTTESTricerca,
+         {{w->TXTTESTricerca, input}}},
+        {"the section without a school sends the cursor to the school", [&] { w->txtsezione->setFocus(); }, w->TXTSCU,
+         {{w->TXTSCU, input}, {w->txtsezione, voci}, {w->TXTTESTricerca, voci}}},
+        {"the section with a school",
+         [&] {
+             w->TXTSCU->setText(QStringLiteral("EL01"));
+             w->txtsezione->setFocus();
+         },
+         w->txtsezione, {{w->txtsezione, input}, {w->TXTSCU, voci}}},
+        {"an article with variants waits for the first part",
+         [&] {
+             w->Txtdescriz->setFocus();
+             scrive(QStringLiteral("Gialli Eva"));
+             premi(Qt::Key_F4);
+             scrive(QStringLiteral("MAGL"));
+             premi(Qt::Key_Return);
+         },
+         w->txtgen1, {{w->txtgen1, input}}},
+        {"the second part before the first sends the cursor back",
+         [&] {
+             w->txtquavar->setFocus(); // the first part left is filled with blanks
+             w->txtgen1->clear();
+             w->txtgen2->setFocus();
+         },
+         w->txtgen1, {{w->txtgen1, input}, {w->txtgen2, voci}}},
+        {"the second part after the first",
+         [&] {
+             w->txtgen1->setText(QStringLiteral("00042"));
+             w->txtgen2->setFocus();
+         },
+         w->txtgen2, {{w->txtgen2, input}, {w->txtgen1, voci}}},
+    };
+    for (const Passo& p : passi) {
+        p.azione();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(focus(), p.fuoco) << p.passo;
+        for (const auto& [campo, atteso] : p.colori)
+            EXPECT_EQ(colore(campo), atteso) << p.passo << ": " << campo->objectName().toStdString();
+    }
+}
+
 TEST_F(CampiPrenot, ConsegnaDelBuonoConLaSuaData) {
     w->txtbuocon->setFocus();
     w->txtbuocon->clear();

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace velmo;
 using namespace velmo::counter;
@@ -299,6 +300,64 @@ TEST_F(FinestraBancoTest, EmptyAccountSettingsLeaveTheSaleEntryAsIs) {
     EXPECT_EQ(righe[1], QStringLiteral("O 0501 A 9,62"));
     EXPECT_EQ(righe[2], QStringLiteral("O 0301 A 0,38"));
     EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
+}
+
+// The input colour goes with the cursor through a row's states: a field that sends the cursor
+// on at once, a refused value taking it back, the payment and the group number's fixed colour.
+TEST_F(FinestraBancoTest, TheInputColourGoesWithTheCursorThroughARow) {
+    const qint32 input = ctx().COLOREinput, voci = ctx().COLOREvoci, fisse = ctx().COLOREvocifisse;
+    ASSERT_NE(input, voci);
+    const auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
+    EXPECT_EQ(colore(w->TXTTESTricerca), input);
+    struct Passo {
+        const char* passo;
+        std::function<void()> azione;
+        QWidget* fuoco;
+        std::vector<std::pair<QWidget*, qint32>> colori;
+    };
+    const Passo passi[] = {
+        {"a new sale waits for a code", [&] { nuovaVendita(); }, w->txtcodart,
+         {{w->txtcodart, input}, {w->TXTTESTricerca, voci}}},
+        {"the price before a code sends the cursor back", [&] { w->txtpre->setFocus(); }, w->txtcodart,
+         {{w->txtcodart, input}, {w->txtpre, voci}}},
+        // As the counter always did: the identifier keeps the colour it took on its way.
+        {"an identifier before a code sends it back", [&] { w->Txtcodcas->setFocus(); }, w->txtcodart,
+         {{w->txtcodart, input}, {w->Txtcodcas, input}}},
+        {"a typed code stops at the quantity", [&] { scansiona(QStringLiteral("CAN1")); }, w->txtqua,
+         {{w->txtqua, input}, {w->txtcodart, voci}}},
+        {"the price", [&] { w->txtpre->setFocus(); }, w->txtpre, {{w->txtpre, input}, {w->txtqua, voci}}},
+        {"a discount", [&] { w->TXTSCO1->setFocus(); }, w->TXTSCO1, {{w->TXTSCO1, input}, {w->txtpre, voci}}},
+        {"the parcels", [&] { w->TXTQUACOLLI->setFocus(); }, w->TXTQUACOLLI,
+         {{w->TXTQUACOLLI, input}, {w->TXTSCO1, voci}}},
+        {"negative parcels are refused and take the cursor back",
+         [&] {
+             w->TXTQUACOLLI->setText(QStringLiteral("-2"));
+             dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+             w->txtpre->setFocus();
+             dlg->expectAllAnswered();
+         },
+         w->TXTQUACOLLI, {{w->TXTQUACOLLI, input}, {w->txtpre, voci}}},
+        {"the quantity again",
+         [&] {
+             w->TXTQUACOLLI->setText(QStringLiteral("1"));
+             w->txtqua->setFocus();
+         },
+         w->txtqua, {{w->txtqua, input}, {w->TXTQUACOLLI, voci}}},
+        {"the row confirmed, the code again", [&] { premi(Qt::Key_F9); }, w->txtcodart,
+         {{w->txtcodart, input}, {w->txtqua, voci}}},
+        {"the collection", [&] { premi(Qt::Key_F11); }, w->txtpagato, {{w->txtpagato, input}}},
+        {"the group number", [&] { w->TXTGRUSCO->setFocus(); }, w->TXTGRUSCO,
+         {{w->TXTGRUSCO, input}, {w->txtpagato, voci}}},
+        {"the group number left keeps its fixed colour", [&] { w->txtpagato->setFocus(); }, w->txtpagato,
+         {{w->txtpagato, input}, {w->TXTGRUSCO, fisse}}},
+    };
+    for (const Passo& p : passi) {
+        p.azione();
+        QApplication::processEvents();
+        ASSERT_EQ(focus(), p.fuoco) << p.passo;
+        for (const auto& [campo, atteso] : p.colori)
+            EXPECT_EQ(colore(campo), atteso) << p.passo << ": " << campo->objectName().toStdString();
+    }
 }
 
 TEST_F(FinestraBancoTest, TheSaleEntryBalancesAndDebitsTheCustomerWhatTheSaleTotals) {

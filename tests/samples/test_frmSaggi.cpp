@@ -406,6 +406,35 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 }
 
+// The header shows the stored operation, and leaving it empties every box of it for the next
+// one: class, section and the teacher's e-mail as well as the totals, the school and the date.
+TEST_F(FinestraSaggi, LaTestataMostraLOperazioneESiSvuotaTuttaPerLaProssima) {
+    const OperazioneSaggi o = nuova();
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET CLASSE = '3', SEZIONE = 'B' WHERE OPERAZIONE = ?"), {o.operazione});
+    QApplication::setActiveWindow(w.get());
+    for (int volta = 0; volta < 2; ++volta) {
+        richiama(o);
+        EXPECT_EQ(w->TXTNUMOPE->text(), QString::number(o.operazione));
+        EXPECT_EQ(w->txtCLA->text(), QStringLiteral("3"));
+        EXPECT_EQ(w->txtsezione->text(), QStringLiteral("B"));
+        EXPECT_EQ(w->TXTSCU->text(), QStringLiteral("Liceo Galilei --(SC1)"));
+        EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Verdi Anna"));
+        EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
+        w->txtemail->setText(QStringLiteral("anna@example.org"));
+        w->chkinformativa->setChecked(true);
+        w->ANAgrafica->setCurrentIndex(0);
+        QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        for (QLineEdit* e : {w->TXTTESTricerca, w->TXTNUMOPE, w->txtCODcli, w->TXTOPECON, w->txtCLA, w->txtsezione,
+                             w->TXTSCU, w->Txtdescriz, w->TXTVIA, w->TXTCAP, w->Txtcitta, w->TXTTELefono, w->txtemail,
+                             w->TXTTOTPARPRE, w->txtartp, w->txtartv, w->txtvalp, w->txtvalv})
+            EXPECT_TRUE(e->text().trimmed().isEmpty()) << e->objectName().toStdString() << " " << volta;
+        for (QLineEdit* e : {w->TXTTOTOPE, w->txttotrig, w->Txttotpar, w->txtTOTqua})
+            EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+        EXPECT_FALSE(w->chkinformativa->isChecked());
+    }
+}
+
 // The booked total is empty while no operation is open, as the window opens, and only a booked
 // copy moves it: a delivery or a gift leaves it as it stands.
 TEST_F(FinestraSaggi, IlTotalePrenotatoSiMuoveSoloConUnaPrenotazione) {
