@@ -168,6 +168,7 @@ public:
         QString nuovo = {};                     // what a new document shows in it
         bool torna = false;                     // the save's text for it goes back into it
         std::function<QString()> mostra = {};   // what it shows of the stored document
+        bool resta = false;                     // a new document leaves it as it stands
     };
 
     LegameDocumento& casella(Casella c) {
@@ -232,7 +233,8 @@ public:
     // Every box and check box as a new document has it.
     void nuovoDocumento() const {
         for (const Casella& c : caselle_)
-            c.casella->setText(c.nuovo);
+            if (!c.resta)
+                c.casella->setText(c.nuovo);
         for (const Spunta& s : spunte_)
             s.spunta->setChecked(s.nuovo);
     }

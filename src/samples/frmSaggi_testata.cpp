@@ -97,8 +97,9 @@ void frmSaggi::dichiaraTestata() {
         .casella(C{.casella = TXTOPECON, .mostra = campo("OPERCO")})
         .casella(C{.casella = TXTTOTOPE, .nuovo = zero, .mostra = cifra("TOTALEL", false)})
         .casella(C{.casella = TXTTOTPARPRE, .mostra = cifra("TOTALEP", true)})
-        .casella(C{.casella = txtCLA, .mostra = campo("CLASSE")})
-        .casella(C{.casella = txtsezione, .mostra = campo("SEZIONE")})
+        // Class and section stay for the next operation, as the teacher's e-mail does.
+        .casella(C{.casella = txtCLA, .mostra = campo("CLASSE"), .resta = true})
+        .casella(C{.casella = txtsezione, .mostra = campo("SEZIONE"), .resta = true})
         // The school by its name and code; one gone from the registry still shows its code.
         .casella(C{.casella = TXTSCU,
                    .mostra =
@@ -119,7 +120,7 @@ void frmSaggi::dichiaraTestata() {
         .casella(C{.casella = TXTTELefono})
         .casella(C{.casella = TXTfax})
         .casella(C{.casella = txtcodfisc})
-        .casella(C{.casella = txtemail})
+        .casella(C{.casella = txtemail, .resta = true})
         // The running totals of the rows.
         .casella(C{.casella = txttotrig, .nuovo = zero})
         .casella(C{.casella = Txttotpar, .nuovo = zero})

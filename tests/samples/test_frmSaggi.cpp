@@ -408,7 +408,9 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
 
 // The header shows the stored operation, and leaving it empties every box of it for the next
 // one: class, section and the teacher's e-mail as well as the totals, the school and the date.
-TEST_F(FinestraSaggi, LaTestataMostraLOperazioneESiSvuotaTuttaPerLaProssima) {
+// Closing the operation empties its header for the next one but for class, section and the
+// teacher's e-mail, which stay as they stood.
+TEST_F(FinestraSaggi, LaTestataMostraLOperazioneESiSvuotaPerLaProssima) {
     const OperazioneSaggi o = nuova();
     arc->execute(QStringLiteral("UPDATE vlm_01t SET CLASSE = '3', SEZIONE = 'B' WHERE OPERAZIONE = ?"), {o.operazione});
     QApplication::setActiveWindow(w.get());
@@ -425,10 +427,13 @@ TEST_F(FinestraSaggi, LaTestataMostraLOperazioneESiSvuotaTuttaPerLaProssima) {
         w->ANAgrafica->setCurrentIndex(0);
         QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
         ASSERT_FALSE(w->st.OPERAZIONEaperta);
-        for (QLineEdit* e : {w->TXTTESTricerca, w->TXTNUMOPE, w->txtCODcli, w->TXTOPECON, w->txtCLA, w->txtsezione,
-                             w->TXTSCU, w->Txtdescriz, w->TXTVIA, w->TXTCAP, w->Txtcitta, w->TXTTELefono, w->txtemail,
-                             w->TXTTOTPARPRE, w->txtartp, w->txtartv, w->txtvalp, w->txtvalv})
+        for (QLineEdit* e : {w->TXTTESTricerca, w->TXTNUMOPE, w->txtCODcli, w->TXTOPECON, w->TXTSCU, w->Txtdescriz,
+                             w->TXTVIA, w->TXTCAP, w->Txtcitta, w->TXTTELefono, w->TXTTOTPARPRE, w->txtartp, w->txtartv,
+                             w->txtvalp, w->txtvalv})
             EXPECT_TRUE(e->text().trimmed().isEmpty()) << e->objectName().toStdString() << " " << volta;
+        EXPECT_EQ(w->txtCLA->text(), QStringLiteral("3"));
+        EXPECT_EQ(w->txtsezione->text(), QStringLiteral("B"));
+        EXPECT_EQ(w->txtemail->text(), QStringLiteral("anna@example.org"));
         for (QLineEdit* e : {w->TXTTOTOPE, w->txttotrig, w->Txttotpar, w->txtTOTqua})
             EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
         EXPECT_FALSE(w->chkinformativa->isChecked());
