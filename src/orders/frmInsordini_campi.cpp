@@ -71,16 +71,6 @@ void frmInsordini::preparaCampi() {
                                     fuocoQuantita();
                             })});
     tastiPropri(chklostesso, {T::nulla(T::Funzione)});
-    // A quantity typed with as many decimals as the company's quantities have moves on.
-    connect(txtqua, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (riempimento_ || !txtqua->hasFocus() || !numerico(t) || !numerico(txtpre->text()))
-            return;
-        const QString formato = ctx().FORMATOquantita;
-        const int decimali = formato.contains(QLatin1Char('.')) ? int(formato.size() - formato.indexOf(QLatin1Char('.')) - 1) : 0;
-        const int virgola = int(t.indexOf(QLatin1Char(',')));
-        if (decimali > 0 && virgola >= 0 && t.size() - virgola - 1 == decimali)
-            txtpre->setFocus();
-    });
 }
 
 bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {

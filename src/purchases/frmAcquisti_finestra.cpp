@@ -1,5 +1,6 @@
 // The purchase window: load, colours, the combos of coded lists, activation and unload.
 #include "purchases/frmAcquisti.h"
+#include "counter/finestre_vendita.h"
 
 #include "lookup/codici.h"
 #include "lookup/combo.h"
@@ -19,16 +20,6 @@ namespace velmo::purchases {
 namespace {
 
 const QString kNome = QStringLiteral("frmAcquisti");
-
-
-void colore(QWidget* w, qint32 c) {
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
-    w->setPalette(p);
-    w->setProperty("BackColor", c);
-}
 
 void testoNero(QWidget* w) {
     QPalette p = w->palette();
@@ -165,18 +156,18 @@ void frmAcquisti::IMPOSTAcoloricontrolli() {
     const QWidget* entrato = QApplication::focusWidget();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e != entrato)
-            colore(e, c.COLOREvoci);
+            counter::coloraSfondo(e, c.COLOREvoci);
     for (QComboBox* k : findChildren<QComboBox*>())
         if (k != entrato)
-            colore(k, c.COLOREvoci);
+            counter::coloraSfondo(k, c.COLOREvoci);
     for (QPushButton* b : findChildren<QPushButton*>())
-        colore(b, resoFornitore() ? c.COLOREresocliente : c.COLOREvendite);
+        counter::coloraSfondo(b, resoFornitore() ? c.COLOREresocliente : c.COLOREvendite);
     for (QWidget* w : std::initializer_list<QWidget*>{txtbcspec, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv,
                                                      txtarto, txtartoval, TXTTOTQUA, txtultpre, txtultdata, txtultqua, txttotacq,
                                                      txttotres, TXTTOTPIEDE, txtconai})
-        colore(w, c.COLOREvocifisse);
+        counter::coloraSfondo(w, c.COLOREvocifisse);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTTOTOPE, TXTTOTPARPRE, txttotrig}) {
-        colore(w, 0xFF8080);
+        counter::coloraSfondo(w, 0xFF8080);
         testoNero(w);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,

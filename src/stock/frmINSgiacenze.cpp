@@ -262,17 +262,6 @@ void frmINSgiacenze::preparaCampi() {
             // The other fields: Enter moves on, the function keys do nothing.
             tastiPropri(e, {T::ferma(T::Invio, [this, e] { focusNextField(e); }), T::nulla(T::Funzione)});
     }
-    // A quantity typed with as many decimals as the company's quantities have moves on.
-    connect(txtqua, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (riempimento_ || !txtqua->hasFocus() || !posting::magazzino::numerico(t) ||
-            !posting::magazzino::numerico(txtpre->text()))
-            return;
-        const QString formato = ctx().FORMATOquantita;
-        const int decimali = formato == QLatin1String("0.00") ? 2 : formato == QLatin1String("0.0000") ? 4 : 0;
-        const int virgola = int(t.indexOf(QLatin1Char(',')));
-        if (decimali > 0 && virgola >= 0 && t.size() - virgola - 1 == decimali)
-            txtpre->setFocus();
-    });
 }
 
 bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
