@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "posting/annulla_operazione.h"
+#include "posting/partite_documento.h"
 #include "posting/tipi.h"
 #include "registries/frmHelp.h"
 #include "util/module1.h"
@@ -27,6 +28,19 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString filePartita(int n) { return registries::filePartita(n); }
+
+// The side that settles an open item: the other one from where its balance stands on the
+// party's account (an invoice to a customer stands in Dare, its credit note in Avere). A
+// document the account does not hold, or whose movements balance, takes the side box's.
+std::optional<QString> latoChiusura(db::Database& db, const QString& documento, const QString& tipo, const QString& parte,
+                                    const QString& conto) {
+    if (documento.isEmpty() || (parte != QLatin1String("C") && parte != QLatin1String("F")))
+        return std::nullopt;
+    const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(db, documento, parte, conto, tipo);
+    if (!saldo.righe || saldo.dare == saldo.avere)
+        return std::nullopt;
+    return saldo.dare > saldo.avere ? s("A") : s("D");
+}
 
 } // namespace
 
@@ -415,7 +429,8 @@ void frmInscoge::SELEZIONApartite() {
         r[COL_DESCRIZIONE] = descrizione;
         if (vb::IsNumeric(l.mid(30, 10).trimmed()) && !l.mid(40, 10).trimmed().isEmpty())
             TXTIMP->setText(l.mid(30, 10).trimmed());
-        r[COL_SEZIONE] = SEZIONE->currentText().left(1);
+        r[COL_SEZIONE] = latoChiusura(*ctx().DBazienda, Txtrifdoc->text(), r[COL_TIPOMOMA], lettera, codice)
+                             .value_or(SEZIONE->currentText().left(1));
         r[COL_IMPORTO] = vb::IsNumeric(TXTIMP->text()) ? importoRiga(vb::Currency::parse(TXTIMP->text())) : s("0");
         r[COL_DOCUMENTO] = Txtrifdoc->text();
         r[COL_ASSEGNO] = txtnumass->text();

@@ -157,6 +157,12 @@ vb::Currency numero(const QString& t, bool* ok = nullptr) {
         *ok = buono;
     return c;
 }
+// A credit note (to a customer or from a supplier) closes on the other side from an invoice:
+// it counts against the invoices in the total, however it is ticked.
+vb::Currency segnoPartita(const QString& tipo, vb::Currency importo) {
+    const QString t = tipo.trimmed().toUpper();
+    return t == QLatin1String("NC") || t == QLatin1String("BF") ? -importo : importo;
+}
 QString testoImporto(vb::Currency c) {
     QString t = vb::Format(c, s("0.0000"));
     while (t.endsWith(QLatin1Char('0')))
@@ -197,7 +203,7 @@ void frmHelp::TICCAclick(int r) {
         modello_->impostaCella(r, 7, QString());
         modello_->impostaCella(r, 8, testoImporto(residuo));
         modello_->impostaCella(r, 5, s("0"));
-        A_giace -= cella(r, 6) == QLatin1String("NC") ? -incasso : incasso;
+        A_giace -= segnoPartita(cella(r, 6), incasso);
     } else if (cella(r, 7).isEmpty()) {
         if (limitePartite())
             return;
@@ -217,7 +223,7 @@ void frmHelp::TICCAclick(int r) {
             MsgBox(s("Attenzione: Valore immesso errato, utilizzare la virgola per i decimali."), dialogs::vbOKOnly);
             importo = vb::Currency();
         }
-        A_giace += cella(r, 6) == QLatin1String("NC") ? -importo : importo;
+        A_giace += segnoPartita(cella(r, 6), importo);
         modello_->impostaCella(r, 8, testoImporto(numero(cella(r, 8)) - importo));
         modello_->impostaCella(r, 5, testoImporto(numero(cella(r, 5)) + importo));
         if (!importo.isZero())
@@ -240,7 +246,7 @@ void frmHelp::TICCAinvio(int r) {
         modello_->impostaCella(r, 7, QString());
         modello_->impostaCella(r, 8, testoImporto(numero(cella(r, 8)) + incasso));
         modello_->impostaCella(r, 5, s("0"));
-        A_giace -= incasso;
+        A_giace -= segnoPartita(cella(r, 6), incasso);
     } else if (cella(r, 7).isEmpty()) {
         if (limitePartite())
             return;
@@ -251,7 +257,7 @@ void frmHelp::TICCAinvio(int r) {
         modello_->impostaCella(r, 7, s("Ok"));
         modello_->impostaCella(r, 5, testoImporto(numero(cella(r, 5)) + importo));
         modello_->impostaCella(r, 8, testoImporto(conResiduo ? residuo - importo : vb::Currency()));
-        A_giace += importo;
+        A_giace += segnoPartita(cella(r, 6), importo);
     }
     PARTITEticcate = partiteTiccate();
     LISTA->setFocus();

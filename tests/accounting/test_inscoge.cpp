@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -635,6 +637,113 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     EXPECT_EQ(carta(), "FT10 100,00");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
+
+// An invoice of 457,32 and its credit note of 40,32 settled together, the two ticked on the
+// card with Enter or with the mouse: the card's total is what is paid, 417,00; the invoice and
+// the credit note close on opposite sides (a customer's invoice in Avere, its credit note in
+// Dare; a supplier's the other way round), so that the cash row of 417,00 balances the entry,
+// and both documents are closed.
+struct ComeSiChiude {
+    bool conInvio;
+    const char *parte, *conto, *tabella, *fattura, *nota, *causale;
+    const char *dare, *avere; // the sides of the invoice's posting on the party and on S1
+    const char* righe;        // the entry's rows as posted
+};
+
+class InscogeNota : public Inscoge, public ::testing::WithParamInterface<ComeSiChiude> {};
+
+TEST_P(InscogeNota, AnInvoiceAndItsCreditNoteCloseOnOppositeSidesForWhatIsPaid) {
+    const ComeSiChiude& c = GetParam();
+    const QString parte = QLatin1String(c.parte), codice = QLatin1String(c.conto);
+    const QString fattura = QLatin1String(c.fattura), nota = QLatin1String(c.nota);
+    const QString lato = QLatin1String(c.dare), altro = QLatin1String(c.avere);
+    // Supplier payments: the supplier in Dare, the cash account in Avere.
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                                "('CC', 'PG', 'Pagamento fornitore', 2, '', 'D', 3, 'S4', 'A')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
+                                "VALUES (500, ?, ?, ?, 'FT10', 'A', 457.32, 0), (501, ?, ?, ?, 'NC3', 'A', 40.32, 0)"),
+                 {fattura, parte, codice, nota, parte, codice});
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, ?, ?, ?, ?, 457.32, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, ?, 'O', 'S1', ?, 457.32, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(301, 1, 501, ?, ?, ?, ?, 40.32, 'NC3', '2024-05-10', 1, 'A'), "
+                                "(301, 2, 501, ?, 'O', 'S1', ?, 40.32, 'NC3', '2024-05-10', 1, 'A')"),
+                 {fattura, parte, codice, lato, fattura, altro, nota, parte, codice, altro, nota, lato});
+    const bool cliente = parte == QLatin1String("C");
+    arc->execute(QStringLiteral("UPDATE %1 SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = ?")
+                     .arg(QLatin1String(c.tabella)),
+                 {cliente ? 457.32 : 40.32, cliente ? 40.32 : 457.32, cliente ? 417 : -417, codice});
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = 'S1'"),
+                 {cliente ? 40.32 : 457.32, cliente ? 457.32 : 40.32, cliente ? -417 : 417});
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 301"));
+    const auto base = posting::verifica::riferimento(*arc);
+
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QLatin1String(c.causale));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, codice);
+    f.Txtrifdoc->setFocus();
+    QString totale;
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&](registries::frmHelp& h) {
+        ASSERT_EQ(h.modello().righe(), 2);
+        ASSERT_EQ(h.modello().riga(1).colonne.value(6), nota);
+        h.LISTA->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex voce = h.modello().index(i, 0);
+            h.LISTA->setCurrentIndex(voce);
+            if (c.conInvio) {
+                QTest::keyClick(h.LISTA, Qt::Key_Return);
+            } else {
+                // The amount proposed, the residual, accepted. A double click as the window
+                // system delivers it: press, release, press, double click, release.
+                dlg->expectInput(h.modello().riga(i).colonne.value(8));
+                QWidget* v = h.LISTA->viewport();
+                const QPoint punto = h.LISTA->visualRect(voce).center();
+                QTest::mouseClick(v, Qt::LeftButton, {}, punto);
+                QTest::mousePress(v, Qt::LeftButton, {}, punto);
+                QTest::mouseDClick(v, Qt::LeftButton, {}, punto);
+                QTest::mouseRelease(v, Qt::LeftButton, {}, punto);
+            }
+        }
+        totale = h.TXTpartite->text();
+        QTest::keyClick(h.LISTA, Qt::Key_F5);
+    });
+    f.pressKey(8);
+    EXPECT_EQ(totale, "Totale Partite Selezionate € 417,00");
+    // The invoice in the party's row, the credit note in the row appended for it.
+    EXPECT_EQ(f.riga(1)[COL_DOCUMENTO] + ' ' + f.riga(1)[COL_SEZIONE] + ' ' + f.riga(1)[COL_IMPORTO],
+              QStringLiteral("FT10 %1 457,32").arg(altro));
+    EXPECT_EQ(f.riga(3)[COL_DOCUMENTO] + ' ' + f.riga(3)[COL_SEZIONE] + ' ' + f.riga(3)[COL_IMPORTO],
+              QStringLiteral("NC3 %1 40,32").arg(lato));
+    f.COrpo_Click(2);
+    scrivi(f.TXTIMP, QStringLiteral("417"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    dlg->expectMsgBox("Registazione n° 302", dialogs::vbOK);
+    f.pressKey(4);
+    EXPECT_EQ(righeDi(302).join(QStringLiteral(", ")), QLatin1String(c.righe));
+    EXPECT_EQ(saldi(QLatin1String(c.tabella), codice).section(u'/', 2), "0,00");
+    EXPECT_EQ(valore("SELECT GROUP_CONCAT(TIPO || ' ' || CAST(DIFFERENZA AS TEXT) || ' ' || TESTPARTITA, ', ') FROM "
+                     "(SELECT * FROM vlm_01t ORDER BY OPERAZIONE)")
+                  .toString(),
+              fattura + QStringLiteral(" 0.0 C, ") + nota + QStringLiteral(" 0.0 C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+constexpr const char* kCliente = "1 C C1 A 457,32, 2 O S4 D 417,00, 3 C C1 D 40,32";
+constexpr const char* kFornitore = "1 F F1 D 457,32, 2 O S4 A 417,00, 3 F F1 A 40,32";
+INSTANTIATE_TEST_SUITE_P(
+    ComeSiSpunta, InscogeNota,
+    ::testing::Values(
+        ComeSiChiude{true, "C", "C1", "vlm_cl", "VF", "NC", "Pagamento fattura --(PF)", "D", "A", kCliente},
+        ComeSiChiude{false, "C", "C1", "vlm_cl", "VF", "NC", "Pagamento fattura --(PF)", "D", "A", kCliente},
+        ComeSiChiude{true, "F", "F1", "vlm_fo", "AM", "BF", "Pagamento fornitore --(PG)", "A", "D", kFornitore},
+        ComeSiChiude{false, "F", "F1", "vlm_fo", "AM", "BF", "Pagamento fornitore --(PG)", "A", "D", kFornitore}),
+    [](const ::testing::TestParamInfo<ComeSiChiude>& i) {
+        return std::string(i.param.parte[0] == 'C' ? "Cliente" : "Fornitore") + (i.param.conInvio ? "ConInvio" : "ConDoppioClic");
+    });
 
 // A collection of 30 that names the document without the card: the card then proposes the 70
 // still open, not the whole invoice.

@@ -332,6 +332,52 @@ TEST_F(PartiteTest, TheKeyboardTicksTheLineItStandsOnAndF5HandsItOver) {
     EXPECT_EQ(partita(2), QStringLiteral("-"));
 }
 
+// A credit note counts against the invoice in the total, to a customer ("NC") as from a
+// supplier ("BF"), ticked with Enter or by a click; unticked, it gives its amount back.
+TEST_F(PartiteTest, ACreditNoteCountsAgainstTheInvoiceHoweverItIsTicked) {
+    struct Caso {
+        const char *parte, *conto, *fattura, *nota, *sezioneFattura, *sezioneNota;
+    } casi[] = {{"C", "C2", "VF", "NC", "D", "A"}, {"F", "F1", "AM", "BF", "A", "D"}};
+    for (const Caso& c : casi) {
+        for (const bool conInvio : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.nota), conInvio ? "Invio" : "clic").toStdString());
+            arc->execute(QStringLiteral("DELETE FROM vlm_01m WHERE CONTO = ?"), {QLatin1String(c.conto)});
+            arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                        "IMPORTODOC, DATAINS, DOCUMENTO, DAMAGAZZ) VALUES "
+                                        "(60, 1, 600, ?, ?, ?, ?, 457.32, '2024-03-05', 'D1', 1), "
+                                        "(61, 1, 601, ?, ?, ?, ?, 40.32, '2024-03-06', 'D2', 1)"),
+                         {QLatin1String(c.fattura), QLatin1String(c.parte), QLatin1String(c.conto),
+                          QLatin1String(c.sezioneFattura), QLatin1String(c.nota), QLatin1String(c.parte),
+                          QLatin1String(c.conto), QLatin1String(c.sezioneNota)});
+            RichiestaScheda r;
+            r.tipoScheda = QStringLiteral("PARTAPE");
+            r.codice1 = QLatin1String(c.conto);
+            r.codice2 = QLatin1String(c.parte);
+            QStringList totali;
+            dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) {
+                ASSERT_EQ(h.modello().righe(), 2);
+                auto spunta = [&](int i) {
+                    if (conInvio) {
+                        h.TICCAinvio(i);
+                    } else {
+                        if (h.modello().riga(i).colonne.value(7).isEmpty())
+                            dlg->expectInput(h.modello().riga(i).colonne.value(8));
+                        h.TICCAclick(i);
+                    }
+                    totali << h.TXTpartite->text().section(u' ', -1);
+                };
+                spunta(0);
+                spunta(1);
+                spunta(1);
+                spunta(1);
+                h.ESEGUEtastoESC();
+            });
+            EXPECT_TRUE(registries::mostraScheda(r));
+            EXPECT_EQ(totali, (QStringList{"457,32", "417,00", "457,32", "417,00"}));
+        }
+    }
+}
+
 TEST_F(PartiteTest, EscHandsNothingOver) {
     apri([&](frmHelp& h) {
         h.TICCAinvio(0);
