@@ -213,24 +213,30 @@ public:
         v.imponibile = np->second;
         v.valore = posting::calcolo::prodotto(qua, v.netto);
         v.utile = posting::calcolo::prodotto(qua, v.imponibile) - posting::calcolo::prodotto(qua, acquisto);
-        // Each row once in the total, and in one way of documenting it.
-        const qint64 documento = p.intero(mDocumento);
-        if (documento == qint64(posting::DocumentoVendita::Fattura)) {
-            a_.qFattura = a_.qFattura + qua;
-            a_.iFattura = a_.iFattura + v.valore;
-        } else if (documento == qint64(posting::DocumentoVendita::Ddt)) {
-            a_.qDdt = a_.qDdt + qua;
-            a_.iDdt = a_.iDdt + v.valore;
-        } else {
-            a_.qBanco = a_.qBanco + qua;
-            a_.iBanco = a_.iBanco + v.valore;
+        // Each row once in the total, and in one way of documenting it. A customer's return
+        // ("NC") is no sale: it stands in its own lines by movement type.
+        const QByteArrayView tipoRiga = p.grezzo(mTipo);
+        const bool reso = tipoRiga.size() == 2 && (tipoRiga[0] == 'N' || tipoRiga[0] == 'n') &&
+                          (tipoRiga[1] == 'C' || tipoRiga[1] == 'c');
+        if (!reso) {
+            const qint64 documento = p.intero(mDocumento);
+            if (documento == qint64(posting::DocumentoVendita::Fattura)) {
+                a_.qFattura = a_.qFattura + qua;
+                a_.iFattura = a_.iFattura + v.valore;
+            } else if (documento == qint64(posting::DocumentoVendita::Ddt)) {
+                a_.qDdt = a_.qDdt + qua;
+                a_.iDdt = a_.iDdt + v.valore;
+            } else {
+                a_.qBanco = a_.qBanco + qua;
+                a_.iBanco = a_.iBanco + v.valore;
+            }
+            if (v.altraData) {
+                a_.qAltreDate = a_.qAltreDate + qua;
+                a_.iAltreDate = a_.iAltreDate + v.valore;
+            }
+            a_.qTotale = a_.qTotale + qua;
+            a_.iTotale = a_.iTotale + v.valore;
         }
-        if (v.altraData) {
-            a_.qAltreDate = a_.qAltreDate + qua;
-            a_.iAltreDate = a_.iAltreDate + v.valore;
-        }
-        a_.qTotale = a_.qTotale + qua;
-        a_.iTotale = a_.iTotale + v.valore;
         // Summed by movement type and document kind, then added in one go: the same products.
         const QByteArrayView tqua = p.grezzo(mTqua), tipo = p.grezzo(mTipo);
         if (!perTipoUltimo_ || tqua != QByteArrayView(tquaUltima_) || tipo != QByteArrayView(tipoUltimo_)) {

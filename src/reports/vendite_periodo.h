@@ -35,9 +35,9 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese = true, bool 
 // The columns of the report's list.
 std::vector<ColonnaTwip> colonneVendite(const FiltriVendite& f);
 
-// The accumulators of the analysis. Each row is counted once in `totale`, and in exactly one of
-// invoice, delivery note or counter; the rows recorded in operations of other dates are shown
-// apart.
+// The accumulators of the analysis. Each sale row is counted once in `totale`, and in exactly one
+// of invoice, delivery note or counter; the rows recorded in operations of other dates are shown
+// apart. A customer's return is no sale and is in none of them.
 struct AnalisiVendite {
     vb::Currency qFattura, iFattura, qDdt, iDdt, qBanco, iBanco, qAltreDate, iAltreDate, qTotale, iTotale;
     bool vuota() const;

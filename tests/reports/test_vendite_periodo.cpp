@@ -169,6 +169,43 @@ TEST_F(VenditePeriodo, ANoteRowTakenInPartCountsItsGoodsOnce) {
     EXPECT_TRUE(r.contains(QStringLiteral("*|Totali|||6|97,60")));
 }
 
+// 55 copies invoiced for 457,32 and 2 of them returned with a credit note for 40,32: the
+// analysis of the sales counts the 55 sold, the return stands in its own lines, in both listings.
+TEST_F(VenditePeriodo, AReturnWithACreditNoteIsNoSale) {
+    const QDate giorno(2026, 3, 12);
+    struct Riga {
+        qint64 operazione;
+        const char *tipo, *fat, *codice;
+        double qua, prezzo;
+    };
+    for (const Riga& r : {Riga{50, "VF", "40", "A1", 51, 8}, Riga{50, "VF", "40", "A2", 4, 12.33},
+                          Riga{51, "NC", "3", "A1", 2, 20.16}}) {
+        db->execute(QStringLiteral("INSERT OR IGNORE INTO vlm_01t (OPERAZIONE, TIPO, DATA, FAT, BOLLA) VALUES (?, ?, ?, ?, '')"),
+                    {r.operazione, QLatin1String(r.tipo), giorno, QLatin1String(r.fat)});
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                                   "MAGA) VALUES (?, ?, (SELECT COUNT(*) + 1 FROM vlm_01c WHERE OPERAZIONE = ?), ?, 'Riga', "
+                                   "'VE', ?, ?, ?, 'DP')"),
+                    {r.operazione, QLatin1String(r.tipo), r.operazione, QLatin1String(r.codice), r.qua, r.prezzo, giorno});
+    }
+    for (const bool sintetica : {false, true}) {
+        SCOPED_TRACE(sintetica ? "sintetica" : "dettagliata");
+        FiltriVendite f = filtri(sintetica);
+        f.articoli.dal = f.articoli.al = giorno;
+        const RapportoVendite r = rapportoVendite(*db, f);
+        QStringList l = righe(r);
+        while (!l.isEmpty() && !l.first().startsWith(QLatin1Char('*')))
+            l.removeFirst();
+        l = l.mid(0, l.indexOf(QStringLiteral("*|per cassa||||0,00")));
+        // Taxable amounts at 22%: 408 / 1,22 + 49,32 / 1,22 = 374,85; 40,32 / 1,22 = 33,05.
+        EXPECT_EQ(l, (QStringList{"*|Imponibile vendite| | | |374,85", "*|Imponibile resi| | | |33,05",
+                                  "*|Venduto cli.(ivato)| | | |457,32", "*|Reso da cliente| | | |40,32", "*",
+                                  "*|Analisi delle vendite", "*|Vendite con fattura|||55|457,32",
+                                  "*||||-----------|-----------", "*|Totali|||55|457,32"}))
+            << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.analisi.qTotale, vb::Currency::fromInt(55));
+    }
+}
+
 // A supplier paid from the till takes money out of the cash account, but it is no collection:
 // the report's cash collections stay what customers paid.
 TEST_F(VenditePeriodo, ASupplierPaidFromTheTillIsNoCollection) {
