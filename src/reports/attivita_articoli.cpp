@@ -21,15 +21,18 @@ const char* const kMovimenti =
     "(%1.ACQUISTO + %1.RECLI + %1.OMAFOR + %1.VENDUTO + %1.RESOA + %1.PRENOTATO + %1.VICLI + %1.VIFOR + %1.SAGGI%2) <> 0";
 
 // The figures of a line: net purchased and sold, their values, the margin, the stock and its value.
+// The margin is the sales less what the goods gone cost: the opening stock carried over from last
+// year and the purchases, less the stock left, all at the cost price (no opening stock: the
+// sales plus the stock less the purchases).
 QStringList cifre(Currency vendita, Currency costo, Currency giacenza, Currency acquisto, Currency resoa, Currency venduto,
-                  Currency recli) {
+                  Currency recli, Currency iniziale) {
     using posting::calcolo::prodotto;
     const QString& fq = ctx().FORMATOquantita;
     const Currency acquistato = acquisto - resoa, ceduto = venduto - recli;
     const Currency valoreAcquisto = prodotto(acquistato, costo), valoreVendita = prodotto(ceduto, vendita);
-    const Currency valoreGiacenza = prodotto(giacenza, costo);
+    const Currency valoreGiacenza = prodotto(giacenza, costo), valoreIniziale = prodotto(iniziale, costo);
     return {vb::listNumberText(acquistato, fq), importo(valoreAcquisto), vb::listNumberText(ceduto, fq),
-            importo(valoreVendita), importo(valoreVendita + valoreGiacenza - valoreAcquisto),
+            importo(valoreVendita), importo(valoreVendita + valoreGiacenza - valoreAcquisto - valoreIniziale),
             vb::listNumberText(giacenza, fq), importo(valoreGiacenza)};
 }
 
@@ -78,12 +81,12 @@ std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f
                                                   : s("SUM(") + posting::GIACENZAdepositoSql(s("vlm_01s")) + s(")");
     const QString sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, "
                           "vlm_art.PREZZO, vlm_art.PREZZOA, ") + giacenza + s(", SUM(vlm_01s.ACQUISTO), SUM(vlm_01s.RESOA), "
-                          "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI) FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
+                          "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI), SUM(vlm_01s.GIAINI) FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
                           "vlm_art.CODICE WHERE (") +
                         c.join(s(" AND ")) + s(") GROUP BY vlm_art.CODICE ORDER BY ") + ordine;
     const QString sqlVarianti =
         s("SELECT NUMPER, MAX(LISTINO), MAX(ULTIMOPREZZO), SUM(GIACENZA), SUM(ACQUISTO), SUM(RESOA), SUM(VENDUTO), "
-          "SUM(RECLI) FROM vlm_01e WHERE CODICE = ?%1 AND ")
+          "SUM(RECLI), SUM(GIAINI) FROM vlm_01e WHERE CODICE = ?%1 AND ")
             .arg(f.deposito.isEmpty() ? QString() : s(" AND MAGA = ?")) +
         s(kMovimenti).arg(s("vlm_01e"), s(" + vlm_01e.GIACENZA")) + s(" GROUP BY NUMPER ORDER BY NUMPER");
     std::vector<LineaLista> righe;
@@ -103,7 +106,7 @@ std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f
         LineaLista r{codice.toLower(), codice, {p.testo(2), descrizione}};
         if (tart != QLatin1String("A") && tart != QLatin1String("E")) {
             r.celle << cifre(p.importo(5, visti), p.importo(6, visti), p.importo(7, visti), p.importo(8, visti),
-                             p.importo(9, visti), p.importo(10, visti), p.importo(11, visti));
+                             p.importo(9, visti), p.importo(10, visti), p.importo(11, visti), p.importo(12, visti));
             righe.push_back(std::move(r));
             continue;
         }
@@ -117,7 +120,7 @@ std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f
             righe.push_back({codice.toLower(), codice,
                              QStringList{var.testo(0), QString()} +
                                  cifre(var.importo(1), var.importo(2), var.importo(3), var.importo(4), var.importo(5),
-                                       var.importo(6), var.importo(7))});
+                                       var.importo(6), var.importo(7), var.importo(8))});
     }
     return righe;
 }

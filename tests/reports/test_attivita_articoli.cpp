@@ -79,6 +79,50 @@ TEST_F(AttivitaArticoli, EachArticleOnceAndItsVariants) {
     EXPECT_TRUE(rapportoArticoli(*db, f).empty()); // no store row of MAG in M2
 }
 
+// In a year carried over the opening stock stands in the stock, bought last year: it is no
+// profit. The margin is what was sold less what the sold copies cost (opening stock and
+// purchases less what is left, at the cost price): nothing sold, nothing earned.
+TEST_F(AttivitaArticoli, TheOpeningStockOfAYearCarriedOverIsNoProfit) {
+    struct Caso {
+        const char* codice;
+        double iniziale, acquisto, venduto, giacenza;
+        const char* riga;
+    } casi[] = {
+        {"RIP1", 10, 0, 0, 10, "rip1[RIP1] C-RIP1|Riporto|0|0,00|0|0,00|0,00|10|70,00"},
+        {"RIP2", 48, 0, 0, 48, "rip2[RIP2] C-RIP2|Riporto|0|0,00|0|0,00|0,00|48|336,00"},
+        // 10 carried over, 5 bought, 8 sold at 12,00: 8 x (12 - 7).
+        {"RIP3", 10, 5, 8, 7, "rip3[RIP3] C-RIP3|Riporto|5|35,00|8|96,00|40,00|7|49,00"},
+    };
+    int n = 0;
+    for (const Caso& c : casi) {
+        articolo({c.codice, "Riporto", c.giacenza, 7, "D", false, "", "", 12});
+        contatori("vlm_01s", c.codice, "DP", "", 0, c.acquisto, 0, c.venduto, 0);
+        db->execute(QStringLiteral("UPDATE vlm_01s SET GIAINI = ? WHERE CODICE = ?"), {c.iniziale, QLatin1String(c.codice)});
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, TQUA, NUMRIG, CODICE, MAGA, QUA, PREZZO, OPE_AP) "
+                                   "VALUES (-9999, 'GI', 'GI', ?, ?, 'DP', ?, 7, 0)"),
+                    {++n, QLatin1String(c.codice), c.iniziale});
+    }
+    // A variant carried over: 4 at 15,00, nothing moved.
+    articolo({"MAGR", "Maglia", 4, 0, "A"});
+    contatori("vlm_01s", "MAGR", "DP", "", 0, 0, 0, 0, 0);
+    contatori("vlm_01e", "MAGR", "DP", "VERDE", 4, 0, 0, 0, 0, 30, 15);
+    db->execute(QStringLiteral("UPDATE vlm_01s SET GIAINI = 4 WHERE CODICE = 'MAGR'"));
+    db->execute(QStringLiteral("UPDATE vlm_01e SET GIAINI = 4 WHERE CODICE = 'MAGR'"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        for (const char* deposito : {"", "DP"}) {
+            FiltriScheda f;
+            f.codice = QLatin1String(c.codice);
+            f.deposito = QLatin1String(deposito);
+            EXPECT_EQ(testo(rapportoArticoli(*db, f)), QStringList{QLatin1String(c.riga)}) << deposito;
+        }
+    }
+    FiltriScheda f;
+    f.codice = QStringLiteral("MAGR");
+    EXPECT_EQ(testo(rapportoArticoli(*db, f)),
+              (QStringList{"magr[MAGR] C-MAGR|Maglia", "magr[MAGR] VERDE||0|0,00|0|0,00|0,00|4|60,00"}));
+}
+
 TEST_F(AttivitaArticoli, AStoreChosenInTheWindowShowsThatStoresStock) {
     db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Negozio')"));
     frmSTArapporto& f = starapporto();
