@@ -559,8 +559,11 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         return;
     const QString tipo = testo(campi_.TIPO);
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
+    // The opening stock's rows hold the cost price carried over, without VAT whatever the
+    // company's sale prices hold: nothing to take off.
+    const bool costo = tipo.toUpper() == QLatin1String("GI");
     const vb::Currency prezzo = importo(campi_.PREZZO);
-    if (ivato || prezzo.isZero())
+    if (ivato || costo || prezzo.isZero())
         return;
     vb::Currency s1 = importo(campi_.SCO1), s2 = importo(campi_.SCO2), s3 = importo(campi_.SCO3), s4 = importo(campi_.SCO4);
     const QString codiva = CODIVAscheda.value_or(QString());

@@ -557,6 +557,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             const QString &tquaU = rTqua.maiuscolo(), &tipoU = rTipo.maiuscolo();
             const bool ivato = (tquaU == QLatin1String("VE") || tquaU == QLatin1String("NC")) &&
                                (tipoU == QLatin1String("VF") || tipoU == QLatin1String("NC"));
+            // The opening stock's rows hold the cost price carried over, without VAT whatever
+            // the company's sale prices hold: nothing to take off.
+            const bool costo = tipoU == QLatin1String("GI");
             const Currency prezzoRiga = p.importo(mPrezzo, *visti), variaz = p.importo(mVariaz, *visti);
             // The same price, discounts, VAT code and kind give the same net price: worked out once.
             const Chiave chiave{{prezzoRiga.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw(), variaz.raw()},
@@ -567,7 +570,7 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             auto np = netti.find(chiave);
             if (np == netti.end()) {
                 const Currency netto = posting::SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, scode, codiva, {},
-                                                               tipo, false, !ivato);
+                                                               tipo, false, !ivato && !costo);
                 const QString testo = vb::Format(netto, x.FORMATOprezzo);
                 np = netti.emplace(chiave, Netto{&testi.emplace_back(testo), Currency::parse(testo)}).first;
             }

@@ -132,6 +132,31 @@ TEST_F(SchedeTest, TheArticleCardListsItsMovementsWithTheirRulesAndClosesWithThe
     EXPECT_TRUE(chiusura.contains(QStringLiteral("|Giacenza finale||||7"))) << chiusura.toStdString();
 }
 
+// The opening stock carried over from last year is stored at the last purchase price, without
+// VAT: the card shows it as stored, 1,00, whether the company's prices include VAT or not (taken
+// off 22% it would read 0,82).
+TEST_F(SchedeTest, TheOpeningStockShowsItsCostPriceAsStored) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', 'Iva 22', 22)"));
+    Art a;
+    a.codice = QStringLiteral("LIB2");
+    a.descriz = QStringLiteral("Il quaderno");
+    a.giacenza = 10;
+    articolo(a);
+    arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22', PREZZOA = 1 WHERE CODICE = 'LIB2'"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, DATAOP, "
+                                "OPE_ACQU) VALUES (-9999, 'GI', 1, 'LIB2', 'GI', 10, 1, 'DP', '2024-01-01', 0)"));
+    for (const char* ivaCompresa : {"S", "N"}) {
+        SCOPED_TRACE(ivaCompresa);
+        ctx().PREZZIivacompresa = QLatin1String(ivaCompresa);
+        RichiestaScheda r;
+        r.tipoScheda = QStringLiteral("SCHEART");
+        r.codice1 = QStringLiteral("LIB2");
+        const Vista v = mostra(r);
+        ASSERT_FALSE(v.righe.isEmpty());
+        EXPECT_EQ(v.righe[0], QStringLiteral("|Giacenza iniziale|01/01/24|0|Giacenza iniziale|10|1"));
+    }
+}
+
 // A credit note's kind stands for the row's movement type only as the kind is stored ("NC"); an
 // article with rows on delivery documents alone is counted by those.
 TEST_F(SchedeTest, TheMovementLabelTakesTheKindAsStoredAndTheCaptionCountsTheDeliveryDocumentsAlone) {

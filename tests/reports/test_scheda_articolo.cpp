@@ -118,6 +118,20 @@ TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+// The opening stock carried over from last year is stored at the last purchase price, without
+// VAT: the card shows it as stored, 1,00, whether the company's prices include VAT or not (taken
+// off 22% it would read 0,82).
+TEST_F(SchedaArticolo, TheOpeningStockShowsItsCostPriceAsStored) {
+    mov({"vlm_01c", -9999, "GI", "GI", 10, 1, "2026-01-01"});
+    for (const char* ivaCompresa : {"S", "N"}) {
+        SCOPED_TRACE(ivaCompresa);
+        ctx().PREZZIivacompresa = QLatin1String(ivaCompresa);
+        const auto righe = schedaArticoli(*db, {});
+        ASSERT_FALSE(righe.empty());
+        EXPECT_EQ(testo(righe).first(), QStringLiteral("LIB|Riga|01/01/2026||Giacenza iniziale||10|1,00 [Cod.casa C-LIB]"));
+    }
+}
+
 TEST_F(SchedaArticolo, TotalsAsTheShopReadsThem) {
     // 2 at 10,00 sold, prices with VAT or without: "Venduto cli.(ivato)" is 20,00 either way; a
     // used book given to a customer (at 4,00, net of its 22% like every gift: 3,28 when prices
