@@ -120,14 +120,15 @@ void schedaMovimenti(sqlite3* db, const char* codice, SchedaMovimenti& out) {
             }
             m.qua = decimillesimiReale(s, 7);
             // The price after its discounts and variation, VAT taken out of a VAT-inclusive
-            // price of a sales kind that is not counted as the customer paid it.
+            // price of a sales kind that is not counted as the customer paid it; the opening
+            // stock's cost price holds none.
             long long p = decimillesimiReale(s, 8);
             if (p != 0) {
                 for (int k = 9; k <= 12; ++k)
                     p -= dividiPari(__int128(p) * decimillesimiReale(s, k), 1000000);
                 p += decimillesimiReale(s, 13);
                 const bool ivato = (tqua == "VE" || tqua == "NC") && (tipo == "VF" || tipo == "NC");
-                if (!ivato && tipo != "AM" && tipo != "BF" && aliquota != 0)
+                if (!ivato && tipo != "AM" && tipo != "BF" && tipo != "GI" && aliquota != 0)
                     p = dividiPari(__int128(p) * 10000, 10000 + aliquota / 100);
             }
             m.prezzo = centesimi(p) * 100; // as the list shows it, and as the totals take it

@@ -74,7 +74,7 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, bool scritte
     std::snprintf(sql, sizeof sql,
                   "SELECT %1$s.CODICE, %1$s.DESCRIZ, %1$s.DATAOP, %1$s.QUA, %1$s.PREZZO, %1$s.SCO1, %1$s.SCO2, "
                   "%1$s.SCO3, %1$s.SCO4, %3$s, IFNULL(substr(%2$s.DATA, 1, 10), '') <> substr(%1$s.DATAOP, 1, 10), "
-                  "%1$s.rowid "
+                  "%1$s.rowid, UPPER(IFNULL(%1$s.TIPO, '')) = 'NC' "
                   "FROM %1$s LEFT JOIN %2$s ON %2$s.OPERAZIONE = %1$s.OPERAZIONE AND %2$s.TIPO = %1$s.TIPO "
                   "WHERE %4$s%5$s AND %1$s.TQUA <> 'RE') AND %1$s.TQUA = 'VE' AND %1$s.DATAOP >= ? AND %1$s.DATAOP < ?",
                   c, t, documento, condizione, bolle || !scritte ? "" : kScrittaDaDdt);
@@ -101,6 +101,9 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, bool scritte
         const long long valore = dividiPari(q * (centesimi(p) * 100), 10000);
         g->second.q += q;
         g->second.i += valore;
+        // A customer's return is no sale: out of the analysis.
+        if (sqlite3_column_int(s, 12))
+            continue;
         const int d = sqlite3_column_int(s, 9);
         const int k = d == 1 ? 0 : d == 2 ? 1 : 2;
         a.q[k] += q;
