@@ -1073,22 +1073,28 @@ void Giocatore::fineAnno() {
         throw std::runtime_error(s("vendite periodiche: %1 copie in tutto, ma fattura %2, ddt %3, banco %4")
                                      .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco))
                                      .toStdString());
-    // Every sale row of the period once (customers' returns on credit notes are listed with them),
-    // the rows of a delivery note or voucher only while no invoice took them.
+    // Every sale row of the period once (customers' returns on credit notes are listed with them,
+    // and left out of the analysis: no sale), the rows of a delivery note or voucher only while no
+    // invoice took them.
     std::map<QString, Currency> elencati, venduti;
+    Currency resi;
     for (const auto& r : rv.righe)
         if (r.testo != QLatin1String("*") && r.celle.size() >= 8)
             elencati[r.celle[7].toUpper()] += Currency::parse(r.celle[3]);
     const QVariantList periodo{imp_.dal.toString(s("yyyy-MM-dd")), imp_.al.toString(s("yyyy-MM-dd"))};
     for (db::Recordset rs = db_.openRecordset(
-             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01c C JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
+             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01c C "
+               "JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
                "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1 UNION ALL "
-               "SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+               "SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01cb C "
+               "JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
                "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
                "AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1"),
              periodo + periodo);
-         !rs.EOF_(); rs.MoveNext())
+         !rs.EOF_(); rs.MoveNext()) {
         venduti[rs.field(0).str()] += rs.field(1).cur();
+        resi += rs.field(2).cur();
+    }
     QStringList diversi;
     Currency righe;
     for (const auto& [codice, q] : venduti) {
@@ -1097,9 +1103,9 @@ void Giocatore::fineAnno() {
         if ((e == elencati.end() ? Currency() : e->second) != q)
             diversi << s("%1 %2 venduti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
     }
-    if (!diversi.isEmpty() || righe != a.qTotale)
+    if (!diversi.isEmpty() || righe - resi != a.qTotale)
         throw std::runtime_error(s("vendite periodiche: %1 copie nel rapporto, %2 nelle righe di vendita; %3")
-                                     .arg(importo(a.qTotale), importo(righe), diversi.mid(0, 5).join(s("; ")))
+                                     .arg(importo(a.qTotale), importo(righe - resi), diversi.mid(0, 5).join(s("; ")))
                                      .toStdString());
 }
 
