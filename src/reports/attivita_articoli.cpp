@@ -81,8 +81,8 @@ std::vector<LineaLista> rapportoArticoli(db::Database& db, const FiltriScheda& f
                                                   : s("SUM(") + posting::GIACENZAdepositoSql(s("vlm_01s")) + s(")");
     const QString sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, "
                           "vlm_art.PREZZO, vlm_art.PREZZOA, ") + giacenza + s(", SUM(vlm_01s.ACQUISTO), SUM(vlm_01s.RESOA), "
-                          "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI), SUM(vlm_01s.GIAINI) FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
-                          "vlm_art.CODICE WHERE (") +
+                          "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI), SUM(vlm_01s.GIAINI) FROM vlm_01s INNER JOIN vlm_art "
+                          "ON vlm_01s.CODICE = vlm_art.CODICE WHERE (") +
                         c.join(s(" AND ")) + s(") GROUP BY vlm_art.CODICE ORDER BY ") + ordine;
     const QString sqlVarianti =
         s("SELECT NUMPER, MAX(LISTINO), MAX(ULTIMOPREZZO), SUM(GIACENZA), SUM(ACQUISTO), SUM(RESOA), SUM(VENDUTO), "
