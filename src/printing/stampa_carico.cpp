@@ -113,6 +113,7 @@ Tracciato Carico::tracciato() {
                        [omaggio](const RigaStampa& r) { return omaggio(r) ? Cella() : colonne::sconti(r.riga, 25); }};
     sconto.larghezza = 550;
     sconto.adatta = Adatta::Stringe;
+    sconto.corpoMinimo = 5;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 2180, 2180,
               [](const RigaStampa& r) {

@@ -303,6 +303,7 @@ Tracciato Ricevuta::tracciato() {
                        }};
     sconti.larghezza = 550;
     sconti.adatta = Adatta::Stringe;
+    sconti.corpoMinimo = 5;
     ColonnaRiga importo{S("Importo"), 8050, 7500, [dopo](const RigaStampa& r) {
                             if (omaggio(r)) return Cella();
                             return dopo(r, vb::Format((r.qta * nettoRicevuta(r, true)).round(2), S("0.00")));

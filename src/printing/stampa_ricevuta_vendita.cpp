@@ -122,6 +122,7 @@ Tracciato RicevutaVendita::tracciato() {
                        }};
     sconto.larghezza = 1000;
     sconto.adatta = Adatta::Stringe;
+    sconto.corpoMinimo = 5;
     // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, a blank
     // clear of the date.
     ColonnaRiga tipo{S("Tipo"), 9500, 9500, [saggi = saggi()](const RigaStampa& r) {
@@ -132,6 +133,7 @@ Tracciato RicevutaVendita::tracciato() {
                      }};
     tipo.larghezza = 10350 - 9500 - 60;
     tipo.adatta = Adatta::Stringe;
+    tipo.corpoMinimo = 5;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 1600, 1600,
               [](const RigaStampa& r) {
