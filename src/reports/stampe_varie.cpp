@@ -9,6 +9,8 @@
 #include "platform/vb.h"
 #include "util/module1.h"
 
+#include <QRegularExpression>
+
 namespace velmo::reports {
 
 namespace {
@@ -153,7 +155,8 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
         STAMPAtesto(s("Data di stampa ") + vb::dateText(x.DATAlavoro), 450, 6000, col, modo, st);
         long y = 700;
         if (!classe.scuola.isEmpty()) {
-            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st);
+            // The school's name whole where a smaller type holds it.
+            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st, 8);
             y += 250;
         }
         QString riga;
@@ -175,7 +178,18 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
             arredo();
             y = 2100;
         }
-        STAMPAtestoColonna(r, y, 100, 11230 - 200, col, modo, st);
+        // A row is a title and its stock: a title too long for the row gives way to the figure.
+        const double largo = 11230 - 200;
+        const qsizetype b = r.lastIndexOf(u' ');
+        const QString cifra = b > 0 ? r.mid(b + 1) : QString();
+        static const QRegularExpression numero(s("^-?[0-9.,]+$"));
+        if (!numero.match(cifra).hasMatch() || pic.TextWidth(r) <= largo) {
+            STAMPAtestoColonna(r, y, 100, largo, col, modo, st);
+        } else {
+            const double w = pic.TextWidth(cifra);
+            STAMPAtestoColonna(r.left(b).trimmed(), y, 100, largo - w - pic.TextWidth(s("  ")), col, modo, st);
+            STAMPAtesto(cifra, y, long(100 + largo - w), col, modo, st);
+        }
         y += 250;
     }
     CAMBIApagina(modo, st, false);
