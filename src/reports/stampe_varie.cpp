@@ -178,7 +178,8 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
             arredo();
             y = 2100;
         }
-        // A row is a title and its stock: a title too long for the row gives way to the figure.
+        // A row is a title and its stock: a title too long for the row is cut before the
+        // "Giacenza" heading and its figure stands under it.
         const double largo = 11230 - 200;
         const qsizetype b = r.lastIndexOf(u' ');
         const QString cifra = b > 0 ? r.mid(b + 1) : QString();
@@ -186,9 +187,9 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
         if (!numero.match(cifra).hasMatch() || pic.TextWidth(r) <= largo) {
             STAMPAtestoColonna(r, y, 100, largo, col, modo, st);
         } else {
-            const double w = pic.TextWidth(cifra);
-            STAMPAtestoColonna(r.left(b).trimmed(), y, 100, largo - w - pic.TextWidth(s("  ")), col, modo, st);
-            STAMPAtesto(cifra, y, long(100 + largo - w), col, modo, st);
+            const long xGiacenza = 100 + long(pic.TextWidth(s("Titolo") + QString(34, QLatin1Char(' '))));
+            STAMPAtestoColonna(r.left(b).trimmed(), y, 100, xGiacenza - 100 - pic.TextWidth(s("  ")), col, modo, st);
+            STAMPAtesto(cifra, y, xGiacenza, col, modo, st);
         }
         y += 250;
     }
