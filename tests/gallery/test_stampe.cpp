@@ -834,6 +834,42 @@ TEST_F(ControlloStampe, TheSupplierOrderPrintsTheSuppliersNameAndTheShopsAddress
     }
 }
 
+// Texts that stood cut on the documents: the quote's object, a supplier's name on a delivery note
+// to the supplier, a customer's town on a receipt, each whole now (smaller where it is long); the
+// load receipt's three discounts in their own 7 points, a blank clear of price and amount.
+TEST_F(ControlloStampe, ObjectNamesAddressesAndDiscountsPrintWholeInTheirType) {
+    struct Caso {
+        const char* nome;
+        std::function<std::vector<print::Page>()> stampa;
+        QString intero;
+    };
+    const Caso casi[] = {
+        {"Preventivo", [] { righe(101, S("VF"), S("VE"), 3); return stampa(S("PREVENT"), S("SN"), S("VENFAT"), 101); },
+         S("Fornitura libri di testo per l'anno scolastico 2024/25, consegna presso la segreteria")},
+        {"DDT a fornitore", [] { righe(201, S("AM"), S("AM"), 3); return stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201); },
+         S("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche S.p.A.")},
+        {"Ricevuta", [] { righe(101, S("VF"), S("VE"), 3); return stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00")); },
+         S("40017 San Giovanni in Persiceto -BO")},
+    };
+    for (const Caso& c : casi) {
+        const std::vector<print::Page> p = c.stampa();
+        ASSERT_FALSE(p.empty()) << c.nome;
+        EXPECT_TRUE(printing::campi::intero(p.front(), c.intero)) << c.nome;
+        for (const QString& d : difettiStampa(S(c.nome), p)) ADD_FAILURE() << d.toStdString();
+    }
+    righe(201, S("AM"), S("AM"), 3);
+    const std::vector<print::Page> carico = stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(3));
+    ASSERT_FALSE(carico.empty());
+    int sconti = 0;
+    for (const print::Item& it : carico.front().items)
+        if (it.kind == print::ItemKind::Text && it.text == S("10,00 5 2")) {
+            ++sconti;
+            EXPECT_EQ(it.font.size, 7) << it.y;
+        }
+    EXPECT_EQ(sconti, 3);
+    for (const QString& d : printing::controllo::difetti(S("Ricevuta di carico"), carico)) ADD_FAILURE() << d.toStdString();
+}
+
 // The report lists on their shared frame, with rows as their windows list them.
 TEST_F(ControlloStampe, Rapporti) {
     using reports::LineaLista;
