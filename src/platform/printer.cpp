@@ -209,6 +209,14 @@ void Printer::Print(const QString& text) {
     CurrentY += TextHeight(text);
 }
 
+void Printer::markFitted(double layoutSize, double minimumSize, const QString& wholeText) {
+    if (current_.items.empty() || current_.items.back().kind != ItemKind::Text) return;
+    Item& it = current_.items.back();
+    it.layoutSize = layoutSize;
+    it.minimumSize = minimumSize > 0 ? minimumSize : layoutSize;
+    it.wholeText = wholeText;
+}
+
 void Printer::Line(int x1, int y1, int x2, int y2, const QColor& color) {
     Item it;
     it.kind = ItemKind::Line;

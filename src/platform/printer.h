@@ -51,6 +51,12 @@ struct Item {
     QColor color;       // text, stroke
     QColor fill;        // filled box
     QImage picture;     // picture only
+    // Text only, where a print fitted the text to its room (printer_run.h): the type its layout
+    // gives it and the smallest it lets it go (0: not fitted), and the whole text where it was
+    // cut short. The print check reads them; nothing is drawn of them.
+    double layoutSize = 0;
+    double minimumSize = 0;
+    QString wholeText;
 };
 
 struct Page {
@@ -114,6 +120,9 @@ public:
     // Text at (CurrentX, CurrentY), top-left corner, in the current font and ForeColor; then
     // the position moves to the start of the next line, as the language's Print does.
     void Print(const QString& text);
+    // The last text printed was fitted to its room: its layout's type, the smallest it may go
+    // (0: its layout's) and, when it was cut short, the whole text.
+    void markFitted(double layoutSize, double minimumSize, const QString& wholeText = QString());
     // Straight line between two points.
     void Line(int x1, int y1, int x2, int y2, const QColor& color);
     // Outline of the rectangle with corners (x1, y1) and (x2, y2).

@@ -259,6 +259,18 @@ std::optional<QStringList> aCapo(const print::Font& font, const QStringList& par
 }
 } // namespace
 
+namespace {
+// True when the text drawn lacks letters of the whole one (blanks at the ends aside).
+bool taglio(QStringView disegnato, QStringView intero) { return disegnato.trimmed() != intero.trimmed(); }
+// The letters of a text broken over lines: a line break takes its blank, or a separating dash.
+QString lettereRighe(const QString& t) {
+    QString out;
+    for (QChar c : t)
+        if (!c.isSpace() && c != u'-') out += c;
+    return out;
+}
+} // namespace
+
 RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo) {
     print::Font f = font;
     const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size;
@@ -281,8 +293,12 @@ long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int
     const double corpo = font.size;
     const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo);
     font.size = r.corpo;
-    for (int i = 0; i < r.righe.size(); ++i)
+    const bool tagliato = lettereRighe(r.righe.join(QString())) != lettereRighe(text);
+    const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo;
+    for (int i = 0; i < r.righe.size(); ++i) {
         STAMPAtesto(r.righe[i], i == 0 ? y : y += passo, x, colour, mode, printer);
+        run().MIAimg.markFitted(corpo, minimo, tagliato && i + 1 == r.righe.size() ? text : QString());
+    }
     font.size = corpo;
     return y;
 }
@@ -293,7 +309,9 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
     const double corpo = font.size;
     while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
         font.size -= 0.25;
-    STAMPAtesto(TAGLIAcolonna(font, text, larghezza), y, x, colour, mode, printer);
+    const QString t = TAGLIAcolonna(font, text, larghezza);
+    STAMPAtesto(t, y, x, colour, mode, printer);
+    run().MIAimg.markFitted(corpo, corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, taglio(t, text) ? text : QString());
     font.size = corpo;
 }
 
@@ -318,6 +336,8 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         long w = 0;
         long x = 0; // where it is drawn
         double corpoOriginale = 0;
+        double minimo = 0;   // the smallest it may go
+        double tracciato = 0; // its layout's type, which its mark gives
         size_t ordine = 0; // its place among the texts given
     };
     // A row's few texts are kept on the stack: a register prints a hundred thousand rows.
@@ -358,6 +378,15 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         font.bold = e.grassetto;
         e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.largo = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - e.p) : 0;
+        e.tracciato = e.corpo;
+        e.minimo = r.corpoMinimo > 0 ? std::min(r.corpoMinimo, e.corpo) : corpoMinimo;
+        if (r.aPosto && r.larghezza > 0) {
+            // Smaller at its place, then cut to its room: the row finds it fitted.
+            copia(e);
+            while (font.size - 0.25 >= e.minimo && larghezzaTesto(font, e.t) > r.larghezza) font.size -= 0.25;
+            e.t = TAGLIAcolonna(font, e.t, double(r.larghezza)).trimmed();
+            e.corpo = font.size;
+        }
         e.w = long(larghezzaLettere(font, lettere(e)));
         e.x = e.p;
         e.corpoOriginale = e.corpo;
@@ -434,7 +463,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             while (!posa()) {
                 bool ridotto = false;
                 for (size_t k = i; k < j; ++k)
-                    if (v[k].w > proprio(k) && v[k].corpo - 0.25 >= corpoMinimo) {
+                    if (v[k].w > proprio(k) && v[k].corpo - 0.25 >= v[k].minimo) {
                         v[k].corpo -= 0.25;
                         misura(v[k]);
                         ridotto = true;
@@ -456,7 +485,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         // so that the columns stay where the layout puts them.
         bool fermi = true;
         for (size_t k = i; k < j && fermi; ++k) {
-            while (v[k].w > proprio(k) && v[k].corpo - 0.25 >= std::max(corpoMinimo, v[k].corpoOriginale - 1)) {
+            while (v[k].w > proprio(k) && v[k].corpo - 0.25 >= std::max(v[k].minimo, v[k].corpoOriginale - 1)) {
                 v[k].corpo -= 0.25;
                 misura(v[k]);
             }
@@ -482,7 +511,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                         lungo = k;
                 if (lungo == j) break;
                 tagliato[lungo - i] = true;
-                v[lungo].corpo = std::max(corpoMinimo, 1.0);
+                v[lungo].corpo = std::max(v[lungo].minimo, 1.0);
                 misura(v[lungo]);
                 const long e = eccesso();
                 tipo(v[lungo]);
@@ -548,10 +577,12 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         tipo(e);
         // A text left at its place is drawn as it was given, its blanks in front included.
         const TestoRiga& data = testi[e.ordine];
-        if (e.x == e.p && e.corpo == e.corpoOriginale && lettere(e) == QStringView(data.testo).sliced(e.b, e.fine - e.b))
+        const QStringView intero = QStringView(data.testo).sliced(e.b, e.fine - e.b);
+        if (e.x == e.p && e.corpo == e.corpoOriginale && lettere(e) == intero)
             STAMPAtesto(data.testo, y + e.abbassa, data.x, colour, mode, printer);
         else
             STAMPAtesto(e.copiato ? e.t : lettere(e).toString(), y + e.abbassa, e.x, colour, mode, printer);
+        run().MIAimg.markFitted(e.tracciato, e.minimo, lettere(e) != intero ? intero.toString() : QString());
     }
     for (; prossimo < size_t(vuoti.size()); ++prossimo) vuoto(testi[vuoti[prossimo]]);
     ritorna();
@@ -579,6 +610,9 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
     const double posto = larghezza - (larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     for (const QString& t : righe) {
         STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, 7);
+        // The block's own type is the layout's; it closes up and goes smaller as a whole first.
+        const print::Item& it = run().MIAimg.currentPage().items.back();
+        run().MIAimg.markFitted(corpo, std::min({7.0, font.size, corpo}), it.wholeText);
         y += step;
     }
     font.size = corpo;

@@ -135,6 +135,10 @@ long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int
 // ones above it) is drawn as it is, in `corpo` points when given; the others may move. Its
 // column runs `larghezza` twips from its X when given, else up to the next text; a text in a
 // smaller type may stand `abbassa` twips lower, and one may be bold.
+// `corpoMinimo` is how small it may go (0: as the row says; its own type: never smaller); one
+// fitted `aPosto` goes smaller at its X down to that and is then cut to its room, before the row
+// lays out the others. Each text drawn is marked with its type, its smallest and, when cut, its
+// whole text (print::Item), for the print check.
 struct TestoRiga {
     QString testo;
     long x = 0;
@@ -143,11 +147,13 @@ struct TestoRiga {
     long larghezza = 0;
     long abbassa = 0;
     bool grassetto = false;
+    double corpoMinimo = 0;
+    bool aPosto = false;
 };
 // The texts of one row at Y in the surface's current font, between `xInizio` and `xFine`, each a
 // blank clear of the next. A text stands at its X when it fits its column; one wider than its
 // column takes the room its neighbours leave (they move aside, never past a fixed text), then goes
-// smaller (down to `corpoMinimo` points), and only then is cut, at that size, where its room
+// smaller (down to its own smallest, else `corpoMinimo` points), and only then is cut, at that size, where its room
 // ends: the longest text first, as far as the texts after it need to stand whole (keeping at
 // least half its own column), before the next one is cut. The font is left as it was.
 void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,

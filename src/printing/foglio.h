@@ -46,6 +46,11 @@ protected:
     void datoStretto(const QString& t, long y, long x, double larghezza) {
         print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 5);
     }
+    // A party's name or address line, read whole: down to 8 points where it is long, cut only
+    // past that.
+    void datoIntero(const QString& t, long y, long x, double larghezza) {
+        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 8);
+    }
     // The company lines from (x, y), each cut to `larghezza`, `passo` twips apart; a heading of
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.

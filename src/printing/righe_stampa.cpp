@@ -52,15 +52,9 @@ void stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& 
         e.abbassa = k.corpo > 0 ? k.abbassa : c.abbassa;
         e.grassetto = k.grassetto;
         e.larghezza = c.larghezza;
-        if (c.adatta == Adatta::Stringe && c.larghezza > 0) {
-            // Smaller at its place, then cut to its room: the row finds it fitted.
-            print::Font f = pic.font;
-            f.size = e.corpo > 0 ? e.corpo : pic.font.size;
-            f.bold = f.bold || e.grassetto;
-            while (f.size - 0.25 >= 5 && print::textWidth(f, e.testo) > c.larghezza) f.size -= 0.25;
-            e.testo = TAGLIAcolonna(f, e.testo, double(c.larghezza));
-            e.corpo = f.size;
-        }
+        const double corpo = e.corpo > 0 ? e.corpo : pic.font.size;
+        e.corpoMinimo = c.corpoMinimo > 0 ? std::min(c.corpoMinimo, corpo) : corpo;
+        e.aPosto = c.adatta == Adatta::Stringe && c.larghezza > 0;
         testi.push_back(std::move(e));
     }
     const long fine = t.xFine > 0 ? t.xFine : long(pic.Width) - 520 - 15;

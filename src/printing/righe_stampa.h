@@ -58,10 +58,11 @@ enum class Allinea {
             // up with the figures above it: never moved
 };
 
-// How a cell wider than its room is fitted.
+// How a cell wider than its room is fitted. It goes no smaller than its column's `corpoMinimo`
+// (a description or a name keeps its type); past that it is cut, which the print check reports.
 enum class Adatta {
     Riga,    // as the row lays out its texts: its neighbours make way, then it goes smaller, then is cut
-    Stringe, // smaller at its place, down to 5 points, then cut to its room
+    Stringe, // smaller at its place, then cut to its room
 };
 
 struct ColonnaRiga {
@@ -75,6 +76,7 @@ struct ColonnaRiga {
     Adatta adatta = Adatta::Riga;
     double corpo = 0;   // its type size; 0: the row's
     long abbassa = 0;   // a smaller type stands this much lower
+    double corpoMinimo = 0; // the smallest its text may go; 0: its type, never smaller
 };
 
 struct Tracciato {

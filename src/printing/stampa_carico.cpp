@@ -111,8 +111,9 @@ Tracciato Carico::tracciato() {
     auto omaggio = [](const RigaStampa& r) { return r.tqua == QLatin1String("OC"); };
     ColonnaRiga sconto{S("Sco"), 7550, 7550,
                        [omaggio](const RigaStampa& r) { return omaggio(r) ? Cella() : colonne::sconti(r.riga, 25); }};
-    sconto.larghezza = 550;
-    sconto.adatta = Adatta::Stringe;
+    // The discounts take the room between the price and the amount, in their own type where it
+    // holds them.
+    sconto.corpoMinimo = 5;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 2180, 2180,
               [](const RigaStampa& r) {

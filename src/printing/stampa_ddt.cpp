@@ -166,8 +166,8 @@ void Ddt::destinatario() {
     const long x = 6000;
     long y = 1650;
     dato(S("Spettabile"), y, x);
-    // A name longer than the registry's is cut at the block's edge.
-    for (const QString& l : campi::righeNome(nome_, nomeAgg_)) datoColonna(l, y += 250, x, pic_.Width - 520 - x - 60);
+    // A long name's lines go smaller to stay whole; one longer even so is cut at the block's edge.
+    for (const QString& l : campi::righeNome(nome_, nomeAgg_)) datoIntero(l, y += 250, x, pic_.Width - 520 - x - 60);
     dato(via_, y += 250, x);
     dato(cap_ + citta_, y += 250, x);
 }

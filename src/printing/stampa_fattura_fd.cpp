@@ -202,7 +202,9 @@ Tracciato FatturaFD::tracciato() {
                         [ivato](const RigaStampa& r) -> std::optional<vb::Currency> {
                             return ivato ? r.prezzo.scorporato(false, true) : r.prezzo.prezzo();
                         }),
-        {QString(), 0, 8100,
+        // The booking's mark a blank after the price's eleven places, where a booking has no
+        // discount and no amount: at the form's X 8100 it would stand over the price.
+        {QString(), 0, 7600 + long(print::textWidth(print::Font{S("Courier New"), 8.5}, S("12345678901 "))),
          [](const RigaStampa& r) { return Cella(r.tqua == QLatin1String("VP") ? S("Prenotazione") : QString()); }},
         // The form has room for one discount: the first, else the second.
         {QString(), 0, 9000,

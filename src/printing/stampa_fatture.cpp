@@ -472,7 +472,9 @@ void Fattura::pagamento() {
     pic_.font.size = 12;
     if (preventivo()) {
         const QString oggetto = txt(testa_, S("NOTEbuonoi"));
-        if (!oggetto.isEmpty()) datoColonna(oggetto, 4390, 100, destra_ - 200);
+        // Read whole: smaller, then on a second line above the box's rule.
+        if (!oggetto.isEmpty())
+            STAMPAtestoRighe(oggetto, 4390, 100, destra_ - 200, 2, 190, 8, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
         return;
     }
     dato(pagaTesto_.trimmed(), 4390, 100);

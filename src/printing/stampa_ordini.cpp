@@ -118,6 +118,10 @@ private:
     void colonna(const QString& t, long y, long x, double larghezza) {
         STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     }
+    // A line the supplier reads whole (a name, an e-mail address): smaller where it must be.
+    void intera(const QString& t, long y, long x, double larghezza) {
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 7);
+    }
     QString totale(const QString& etichetta, int righe, Currency q, Currency v, bool suffisso) const {
         QString t = etichetta + QString::number(righe) + s(", Tot. quantità ") +
                     vb::Format(q, ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita);
@@ -207,19 +211,20 @@ private:
         logo_ = false;
         // Left of the supplier's block (X 6000).
         constexpr double largo = 5800;
-        colonna(ditta(1), y, 100, largo);
-        colonna(ditta(2), y += 250, 100, largo);
-        colonna(ditta(3), y += 250, 100, largo);
-        colonna(!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5) ? s("Partita Iva ") + ditta(4) : ditta(6),
-                y += 250, 100, largo);
+        // The supplier writes to these: each line whole, smaller where it is long.
+        intera(ditta(1), y, 100, largo);
+        intera(ditta(2), y += 250, 100, largo);
+        intera(ditta(3), y += 250, 100, largo);
+        intera(!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5) ? s("Partita Iva ") + ditta(4) : ditta(6),
+               y += 250, 100, largo);
         if (!ditta(9).isEmpty())
-            colonna(ditta(9), y += 250, 100, largo);
+            intera(ditta(9), y += 250, 100, largo);
         if (!ditta(12).isEmpty()) {
             if (ditta(12).size() > 35) {
-                colonna(ditta(11), y += 250, 100, largo);
-                colonna(ditta(10), y += 250, 100, largo);
+                intera(ditta(11), y += 250, 100, largo);
+                intera(ditta(10), y += 250, 100, largo);
             } else {
-                colonna(ditta(12), y += 250, 100, largo);
+                intera(ditta(12), y += 250, 100, largo);
             }
         }
     }
@@ -237,7 +242,9 @@ private:
         testo(f_.chkNOfor->isChecked() ? QString() : s("Spettabile"), y, 6000);
         // Inside the heading frame (X 11230).
         constexpr double largo = 11230 - 6000 - 100;
-        colonna(fornitoreRighe_.value(1).left(36), y += 250, 6000, largo);
+        // The name whole, on two lines where one does not hold it.
+        y = STAMPAtestoRighe(fornitoreRighe_.value(1), y + 250, 6000, largo, 2, 250, 9, ctx().COLOREstampadati,
+                             c_.A_stavid, c_.A_MIAST);
         if (!fornitoreRighe_.value(2).isEmpty())
             colonna(fornitoreRighe_.value(2), y += 250, 6000, largo);
         if (!fornitoreRighe_.value(3).isEmpty())

@@ -193,11 +193,12 @@ void Ricevuta::testata() {
     datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data(testa_, S("DATA"), S("dd/mm/yyyy")), y, x, largo);
     y += 250;
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), y, x, largo);
-    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
-    if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
+    // The customer's name and address whole, smaller where a line is long.
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoIntero(l, y += 250, x, largo);
+    if (!cliente(3).isEmpty()) datoIntero(cliente(3), y += 250, x, largo);
     const QString citta =
         (cliente(4) != QLatin1String("0") ? cliente(4) + S(" ") + cliente(5) : cliente(5)).trimmed();
-    if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);
+    if (!citta.isEmpty()) datoIntero(citta, y += 250, x, largo);
     if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y + 250, x, largo);
 
     const QString scuola = txt(testa_, S("SCUOLA"));
@@ -303,6 +304,7 @@ Tracciato Ricevuta::tracciato() {
                        }};
     sconti.larghezza = 550;
     sconti.adatta = Adatta::Stringe;
+    sconti.corpoMinimo = 5;
     ColonnaRiga importo{S("Importo"), 8050, 7500, [dopo](const RigaStampa& r) {
                             if (omaggio(r)) return Cella();
                             return dopo(r, vb::Format((r.qta * nettoRicevuta(r, true)).round(2), S("0.00")));

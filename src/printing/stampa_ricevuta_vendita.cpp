@@ -92,10 +92,11 @@ void RicevutaVendita::testata() {
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x, largo);
     long y = 600;
     y -= 250;
-    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoColonna(l, y += 250, x, largo);
-    if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
+    // The customer's name and address whole, smaller where a line is long.
+    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoIntero(l, y += 250, x, largo);
+    if (!cliente(3).isEmpty()) datoIntero(cliente(3), y += 250, x, largo);
     const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
-    if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);
+    if (!citta.isEmpty()) datoIntero(citta, y += 250, x, largo);
     if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y += 250, x, largo);
 }
 
@@ -122,6 +123,7 @@ Tracciato RicevutaVendita::tracciato() {
                        }};
     sconto.larghezza = 1000;
     sconto.adatta = Adatta::Stringe;
+    sconto.corpoMinimo = 5;
     // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, a blank
     // clear of the date.
     ColonnaRiga tipo{S("Tipo"), 9500, 9500, [saggi = saggi()](const RigaStampa& r) {
@@ -132,6 +134,7 @@ Tracciato RicevutaVendita::tracciato() {
                      }};
     tipo.larghezza = 10350 - 9500 - 60;
     tipo.adatta = Adatta::Stringe;
+    tipo.corpoMinimo = 5;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 1600, 1600,
               [](const RigaStampa& r) {

@@ -121,8 +121,9 @@ void RichiestaFiscale::destinataria() {
     } else {
         y = 930;
         // Inside the heading box (X 11150).
+        // The company's name and e-mail address whole: smaller where they are long.
         for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-            datoColonna(t, y, 5700, 5390);
+            datoIntero(t, y, 5700, 5390);
             y += 330;
         }
         for (int n : {14, 17})

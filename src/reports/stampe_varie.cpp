@@ -9,6 +9,8 @@
 #include "platform/vb.h"
 #include "util/module1.h"
 
+#include <QRegularExpression>
+
 namespace velmo::reports {
 
 namespace {
@@ -153,7 +155,8 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
         STAMPAtesto(s("Data di stampa ") + vb::dateText(x.DATAlavoro), 450, 6000, col, modo, st);
         long y = 700;
         if (!classe.scuola.isEmpty()) {
-            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st);
+            // The school's name whole where a smaller type holds it.
+            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st, 8);
             y += 250;
         }
         QString riga;
@@ -175,7 +178,19 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
             arredo();
             y = 2100;
         }
-        STAMPAtestoColonna(r, y, 100, 11230 - 200, col, modo, st);
+        // A row is a title and its stock: a title too long for the row is cut before the
+        // "Giacenza" heading and its figure stands under it.
+        const double largo = 11230 - 200;
+        const qsizetype b = r.lastIndexOf(u' ');
+        const QString cifra = b > 0 ? r.mid(b + 1) : QString();
+        static const QRegularExpression numero(s("^-?[0-9.,]+$"));
+        if (!numero.match(cifra).hasMatch() || pic.TextWidth(r) <= largo) {
+            STAMPAtestoColonna(r, y, 100, largo, col, modo, st);
+        } else {
+            const long xGiacenza = 100 + long(pic.TextWidth(s("Titolo") + QString(34, QLatin1Char(' '))));
+            STAMPAtestoColonna(r.left(b).trimmed(), y, 100, xGiacenza - 100 - pic.TextWidth(s("  ")), col, modo, st);
+            STAMPAtesto(cifra, y, xGiacenza, col, modo, st);
+        }
         y += 250;
     }
     CAMBIApagina(modo, st, false);

@@ -12,6 +12,7 @@
 // Descenders and accents are left out: lines 250 twips apart at 12 points touch there by design.
 #include "platform/printer.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -144,6 +145,18 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
                 out << dove + QStringLiteral("\"%1\" %2 tocca \"%3\" %4")
                                   .arg(sx.testo, descrive(sx.r), dx.testo, descrive(dx.r));
         }
+    // A text fitted to its room (print::Item's marks): never smaller than its layout lets it go,
+    // never cut short.
+    for (const print::Item& it : p.items) {
+        if (it.kind != print::ItemKind::Text || it.layoutSize <= 0) continue;
+        if (it.font.size < it.minimumSize - 0.001)
+            out << dove + QStringLiteral("\"%1\" in %2 punti, il suo tracciato non scende sotto %3")
+                              .arg(it.text)
+                              .arg(it.font.size)
+                              .arg(it.minimumSize);
+        if (!it.wholeText.isEmpty())
+            out << dove + QStringLiteral("\"%1\" tagliato: \"%2\"").arg(it.text, it.wholeText);
+    }
     const std::vector<Segmento> linee = segmenti(p);
     for (const Scatola& t : testi)
         for (const Segmento& s : linee)
@@ -179,9 +192,37 @@ inline int numeroPagina(const QString& t) {
 
 inline QString chiave(const print::Item& it) { return QStringLiteral("%1,%2:%3").arg(it.x).arg(it.y).arg(it.text); }
 
+// The pages as text, appended to the file VELMO_PAGINE_FILE names: every print the check reads
+// kept, to compare the pages of two builds (each drawing with its place, a text's type and letters).
+inline void registraPagine(const QString& layout, const std::vector<print::Page>& pagine) {
+    static const QString file = qEnvironmentVariable("VELMO_PAGINE_FILE");
+    if (file.isEmpty()) return;
+    QFile f(file);
+    if (!f.open(QIODevice::Append)) return;
+    QStringList out;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        out << QStringLiteral("%1, pagina %2").arg(layout).arg(n + 1);
+        for (const print::Item& it : pagine[n].items) {
+            if (it.kind != print::ItemKind::Text) {
+                out << QStringLiteral("  %1 %2,%3-%4,%5").arg(int(it.kind)).arg(it.x).arg(it.y).arg(it.x2).arg(it.y2);
+                continue;
+            }
+            out << QStringLiteral("  T %1,%2 %3/%4%5 '%6'")
+                       .arg(it.x)
+                       .arg(it.y)
+                       .arg(it.font.name)
+                       .arg(it.font.size)
+                       .arg(it.font.bold ? QStringLiteral("b") : QString())
+                       .arg(it.text);
+        }
+    }
+    f.write((out.join(u'\n') + u'\n').toUtf8());
+}
+
 // Every fault of a print's pages. A page after the first is headings only when each of its
 // texts is drawn at the same place on every page, or is the page's own number ("Pag...").
 inline QStringList difetti(const QString& layout, const std::vector<print::Page>& pagine) {
+    registraPagine(layout, pagine);
     QStringList out;
     for (size_t i = 0; i < pagine.size(); ++i) out << difettiPagina(layout, int(i) + 1, pagine[i]);
     // A page number follows the one before it, or is 1 where a print's next document begins.

@@ -646,6 +646,30 @@ TEST_F(Fatture, PrintedFormGoodsTotalHoldsTheSixthRate) {
     EXPECT_TRUE(has(pages[0], S("132,00")));
 }
 
+// A booking row on the printed form: quantity and price as every row, "Prenotazione" whole in the
+// row's type, a blank clear of the price, and no discount or amount; the page passes the check.
+TEST_F(Fatture, PrintedFormBookingRowPrintsItsMarkWholeBesideThePrice) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01c SET TQUA = 'VP', SCO1 = 0 WHERE NUMRIG = 2"));
+    db->execute(S("UPDATE vlm_01c SET TQUA = 'VE' WHERE NUMRIG <> 2"));
+    const auto pages = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& p = pages[0];
+    const print::Item* marca = at(p, S("Prenotazione"));
+    ASSERT_NE(marca, nullptr) << test::texts(p).join(u'|').toStdString();
+    EXPECT_EQ(marca->font.size, 8.5);
+    EXPECT_EQ(marca->y, 5150);
+    // The price stands right-aligned in its eleven places from X 7600.
+    const print::Item* prezzo = nullptr;
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text && it.x == 7600 && it.y == 5150) prezzo = &it;
+    ASSERT_NE(prezzo, nullptr);
+    EXPECT_GE(marca->x, 7600 + long(textWidth(prezzo->font, prezzo->text + S(" "))));
+    for (const print::Item& it : p.items)
+        EXPECT_FALSE(it.y == 5150 && (it.x == 9000 || it.x == 9500) && !it.text.trimmed().isEmpty()) << qPrintable(it.text);
+    EXPECT_EQ(controllo::difetti(S("FD"), pages), QStringList());
+}
+
 // A credit note is owed to the customer: the debit total of its entry is no collected amount.
 TEST_F(Fatture, ACreditNotePrintsNoCollectedAmount) {
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("NC"), righeFattura());

@@ -1,6 +1,7 @@
 // The document prints' row table: a column is one entry (its heading, place, room, alignment and
 // figure rule), the rows are laid out by the shared printed-row routine, and a figure the rows
 // list shows too is written by one rule.
+#include "controllo_stampa.h"
 #include "posting/righe_lista.h"
 #include "printing/righe_stampa.h"
 #include "printing_fixture.h"
@@ -125,6 +126,7 @@ TEST_F(RigheStampa, ColumnsAlignFitAndChangeTypeAsTheyDeclare) {
     ColonnaRiga tipo{QString(), 0, 6000, [](const RigaStampa&) { return Cella(S("Reso da cliente per cambio")); }};
     tipo.larghezza = 790;
     tipo.adatta = Adatta::Stringe;
+    tipo.corpoMinimo = 5;
     t.colonne.push_back(tipo);
     // A figure longer than its characters keeps every digit.
     t.colonne.push_back({QString(), 0, 7500, [](const RigaStampa&) { return Cella(S("1234567890")); }, Allinea::Destra, 9});
@@ -154,6 +156,52 @@ TEST_F(RigheStampa, ColumnsAlignFitAndChangeTypeAsTheyDeclare) {
     // The gift has no discount: its cell draws nothing at all.
     for (const Item& it : p) EXPECT_FALSE(it.x == 9000 && it.y >= 2800) << qPrintable(it.text);
     EXPECT_EQ(p.size(), 6u + 5u);
+}
+
+// A column added beside a description takes its room: the description keeps its type and is cut
+// where its room ends, and the print check names the cut; only a column that declares a smaller
+// type goes smaller, down to that type.
+TEST_F(RigheStampa, ADescriptionKeepsItsTypeUnlessItsColumnSaysAndACutIsReported) {
+    const QString descrizione = S("Grammatica italiana per la scuola secon");
+    auto tabella = [&](double minimo) {
+        Tracciato t;
+        t.colonne.push_back(colonne::codice(100));
+        ColonnaRiga d{QString(), 0, 1850, [&](const RigaStampa&) { return Cella(descrizione); }};
+        d.corpoMinimo = minimo;
+        t.colonne.push_back(d);
+        t.colonne.push_back({QString(), 0, 5300, [](const RigaStampa&) { return Cella(S("Scaffale 12 bis")); }});
+        t.colonne.push_back(colonne::quantita(6250));
+        return t;
+    };
+    auto pagina = [](const std::vector<Item>& items) {
+        Page p;
+        p.items = items;
+        return std::vector<Page>{p};
+    };
+    auto cella = [](const std::vector<Item>& items) -> const Item* {
+        for (const Item& it : items)
+            if (it.y == 2600 && it.text.startsWith(S("Gramm"))) return &it;
+        return nullptr;
+    };
+
+    const std::vector<Item> tiene = stampa(tabella(0), {1});
+    const Item* d = cella(tiene);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->font.size, 8.5);
+    EXPECT_TRUE(descrizione.startsWith(d->text) && d->text.size() < descrizione.size()) << qPrintable(d->text);
+    EXPECT_EQ(d->wholeText, descrizione);
+    const QStringList detto = controllo::difetti(S("righe"), pagina(tiene));
+    ASSERT_EQ(detto.size(), 1) << detto.join(u'\n').toStdString();
+    EXPECT_TRUE(detto[0].contains(S("tagliato: \"%1\"").arg(descrizione))) << detto[0].toStdString();
+    EXPECT_TRUE(a(tiene, S("Scaffale 12 bis")));
+
+    const std::vector<Item> stringe = stampa(tabella(7), {1});
+    d = cella(stringe);
+    ASSERT_TRUE(d);
+    EXPECT_LT(d->font.size, 8.5);
+    EXPECT_GE(d->font.size, 7);
+    EXPECT_EQ(d->text, descrizione);
+    EXPECT_EQ(controllo::difetti(S("righe"), pagina(stringe)), QStringList());
 }
 
 TEST_F(RigheStampa, TheRowsListAndThePrintWriteTheQuantityAndTheGiftOneWay) {

@@ -94,6 +94,27 @@ TEST_F(StampaUsato, TitleBlockAndPages) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+// A title with its school too long for the row: the stock figure still stands on the row, the
+// title cut before it; a row that fits stands as it is.
+TEST_F(StampaUsato, ALongTitleGivesWayToItsStockFigure) {
+    const QString lungo = QStringLiteral("Grammatica italiana per la scuola secondaria di primo grado - Istituto "
+                                         "Comprensivo Statale Leonardo da Vinci di San Giovanni in Persiceto");
+    const QString riepilogo = QStringLiteral("-_-1") + lungo + QStringLiteral("   17") + voce(2, QStringLiteral("Atlante"), 4) +
+                              QStringLiteral("-X-2");
+    stampaUsato(riepilogo, "RMMM001", "2", "B");
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::Page& p = jobs[0].pages[0];
+    std::map<int, QStringList> righe;
+    for (const auto& it : p.items)
+        if (it.kind == print::ItemKind::Text && it.y >= 2100 && it.y < 2600) righe[it.y] << it.text;
+    ASSERT_EQ(righe[2100].size(), 2) << righe[2100].join(u'|').toStdString();
+    EXPECT_TRUE(lungo.startsWith(righe[2100][0].trimmed())) << righe[2100][0].toStdString();
+    EXPECT_EQ(righe[2100][1], QStringLiteral("17"));
+    EXPECT_EQ(righe[2350], QStringList{QStringLiteral("Atlante").leftJustified(40) + QStringLiteral("  4")});
+    for (const auto& it : p.items)
+        if (it.kind == print::ItemKind::Text) EXPECT_LE(it.x + print::textWidth(it.font, it.text.trimmed()), 11130) << qPrintable(it.text);
+}
+
 TEST_F(StampaUsato, TheSharedListPrinterDrawsTheOpenOperationsItself) {
     print::STAmpe(QStringLiteral("S"), QStringLiteral("STASOSPESI"), QString(), 1, QStringLiteral("STASOSPESI"), nullptr,
                      nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false,
