@@ -31,6 +31,12 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 const int kLarghezze[] = {1100, 900, 2600, 1000, 1150, 1400, 1400, 1500};
 
+// The card's columns at their widths, the empty list's heads where the card's columns will stand.
+void larghezze(QTableView* lista) {
+    for (int c = 0; c < 8; ++c)
+        lista->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
+}
+
 } // namespace
 
 frmSchecon::frmSchecon(QWidget* parent)
@@ -56,6 +62,8 @@ frmSchecon::frmSchecon(QWidget* parent)
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LISta->verticalHeader()->setVisible(false);
     LISta->setFont(QFont(s("Courier New"), 10));
+    // Dare, Avere and the balance stand on the right, their heads over them.
+    modello->allineaADestra({5, 6, 7});
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         ordineDiscendente = !ordineDiscendente;
         modello->ordina(c, ordineDiscendente);
@@ -124,6 +132,7 @@ void frmSchecon::caricaFinestra() {
     txtdettaglio->clear();
     txttelefono->clear();
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+    larghezze(LISta);
 }
 
 void frmSchecon::Form_Activate() {
@@ -214,8 +223,7 @@ void frmSchecon::ELABORAscheda() {
                         QString(), QString(), QString(), QString(), QString()});
     // The list keeps the card's rows as read and writes those it shows.
     modello->aggiungi(scheda.differite);
-    for (int c = 0; c < 8; ++c)
-        LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
+    larghezze(LISta);
     for (int c = 8; c < 13; ++c)
         LISta->setColumnHidden(c, true);
     mostraLista();
@@ -227,6 +235,7 @@ void frmSchecon::AZZERAparametri() {
     keyButton(9)->setEnabled(false);
     PARAM->setEnabled(true);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+    larghezze(LISta);
     // The card goes with its list: the next F5 does not wait for its rows to be freed.
     scheda = Scheda{};
     COnto->lineEdit()->selectAll();

@@ -8,9 +8,9 @@ namespace velmo::articles {
 db::Database& archivio() { return archivioAzienda(); }
 
 QString didascalia(const QString& titolo, int righe, const QString& apertura) {
-    // A title that names the archive itself ("Archivio articoli") does not get the word twice.
-    const QString archivio = titolo.startsWith(QLatin1String("Archivio ")) ? titolo : QStringLiteral("Archivio ") + titolo;
-    return archivio + apertura + QString::number(righe) +
+    // Always "Archivio " first: the article pick list, titled "Archivio articoli", reads the
+    // word twice.
+    return QStringLiteral("Archivio ") + titolo + apertura + QString::number(righe) +
            (righe == 1 ? QStringLiteral(" record selezionato") : QStringLiteral(" record selezionati")) +
            QLatin1Char(')');
 }

@@ -9,6 +9,7 @@
 #include "posting/blocchi.h"
 #include "posting/totali.h"
 #include "ui_frmVenbanco.h"
+#include "util/campo_caricato.h"
 #include "util/colori.h"
 #include "util/module1.h"
 
@@ -104,6 +105,8 @@ void frmVenbanco::creaControlli() {
     // The article's figures keep their room while no article is in the row: the rows list, the
     // entry and the totals stand still from one sale row to the next.
     forms::tienePosto({DATIarticolo});
+    // An author or a publisher longer than its box reads from its first letter.
+    util::mostraDallInizio(DATIarticolo);
     txtcodart = u.txtcodart, Txtcodcas = u.Txtcodcas, txtcodint = u.txtcodint, txtbar = u.txtbar, Txtdes = u.Txtdes;
     TXTQUACOLLI = u.TXTQUACOLLI, txtqua = u.txtqua, txtpre = u.txtpre, TXTSCO1 = u.TXTSCO1, TXTSCO2 = u.TXTSCO2;
     TXTSCO3 = u.TXTSCO3, TXTSCO4 = u.TXTSCO4, txttimov = u.txttimov, TXTDATACONS = u.TXTDATACONS;

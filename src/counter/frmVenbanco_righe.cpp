@@ -546,6 +546,7 @@ void frmVenbanco::ESEGUEtastoF8articoli() {
         r.ordine = s(" order by datA ");
         r.campo1 = s("VLM_01C.CODICE");
         r.campo2 = r.codice2.isEmpty() ? QString() : s(" NUMPER ");
+        r.avvisaSeVuota = true;
         registries::mostraScheda(r);
     } catch (const std::exception&) {
         // The card is a consultation: whatever goes wrong, the sale goes on.

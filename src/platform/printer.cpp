@@ -35,6 +35,18 @@ QString findPrinter(const QString& name) {
     return {};
 }
 
+QString defaultPrinter() {
+    for (const auto& p : dialogs::provider().printers())
+        if (p.isDefault && !p.deviceName.isEmpty()) return p.deviceName;
+    return {};
+}
+
+QString printerForMessage(const QString& deviceName) {
+    if (!deviceName.isEmpty()) return deviceName;
+    const QString predefinita = defaultPrinter();
+    return predefinita.isEmpty() ? QStringLiteral("predefinita") : QStringLiteral("predefinita ") + predefinita;
+}
+
 // --- fonts -------------------------------------------------------------------------------------
 
 namespace {

@@ -87,6 +87,11 @@ QString pdfPrinterName();
 QStringList installedPrinters();
 // The installed printer whose device name equals `name` without regard to case, or "".
 QString findPrinter(const QString& name);
+// The system's default printer, or "" when it has none. A job with no device name goes there.
+QString defaultPrinter();
+// How a message names the printer of a job: its device name, or, with none, "predefinita" and
+// the default printer's name when the system has one.
+QString printerForMessage(const QString& deviceName);
 // The paper of a printer in twips, portrait (A4 when the system tells nothing about it).
 QSize printerPaper(const QString& deviceName);
 

@@ -138,10 +138,16 @@ bool writePdf(const QString& hostPath, const std::vector<Page>& pages, QString* 
 
 bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QString* error) {
     if (pages.empty()) return true;
+    // A job that names no printer goes to the system's default one; every message names it.
+    const QString nome = settings.deviceName.isEmpty() ? defaultPrinter() : settings.deviceName;
+    if (nome.isEmpty()) {
+        if (error) *error = QStringLiteral("nessuna stampante scelta e nessuna stampante predefinita nel sistema");
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(settings.deviceName);
-    if (!printer.isValid() || printer.printerName().compare(settings.deviceName, Qt::CaseInsensitive) != 0) {
-        if (error) *error = QStringLiteral("la stampante %1 non è disponibile").arg(settings.deviceName);
+    printer.setPrinterName(nome);
+    if (!printer.isValid() || printer.printerName().compare(nome, Qt::CaseInsensitive) != 0) {
+        if (error) *error = QStringLiteral("la stampante %1 non è disponibile").arg(nome);
         return false;
     }
     printer.setDocName(settings.title);
@@ -153,7 +159,7 @@ bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QSt
                                                                           : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        if (error) *error = QStringLiteral("impossibile avviare la stampa su %1").arg(settings.deviceName);
+        if (error) *error = QStringLiteral("impossibile avviare la stampa su %1").arg(nome);
         return false;
     }
     const double scale = printer.resolution() / double(TwipsPerInch);
@@ -163,7 +169,7 @@ bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QSt
                                                                         : QPageLayout::Portrait);
             if (!printer.newPage()) {
                 painter.end();
-                if (error) *error = QStringLiteral("la stampante %1 ha rifiutato una pagina").arg(settings.deviceName);
+                if (error) *error = QStringLiteral("la stampante %1 ha rifiutato una pagina").arg(nome);
                 return false;
             }
         }
@@ -174,7 +180,7 @@ bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QSt
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        if (error) *error = QStringLiteral("la stampante %1 ha segnalato un errore").arg(settings.deviceName);
+        if (error) *error = QStringLiteral("la stampante %1 ha segnalato un errore").arg(nome);
         return false;
     }
     return true;

@@ -30,7 +30,8 @@ namespace {
 constexpr int MarginLeftTwips = 50;
 
 QString jobError(const QString& printer, const QString& error) {
-    return QStringLiteral("Attenzione: stampa non riuscita sulla stampante %1: %2.").arg(printer, error);
+    return QStringLiteral("Attenzione: stampa non riuscita sulla stampante %1: %2.")
+        .arg(print::printerForMessage(printer), error);
 }
 } // namespace
 

@@ -162,7 +162,8 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
             CAMBIApagina(mode, A_MIAST, true);
         }
         if (!job.EndDoc() && !job.error().isEmpty())
-            MsgBox(QStringLiteral("Attenzione: stampa non riuscita sulla stampante %1: %2.").arg(A_MIAST, job.error()),
+            MsgBox(QStringLiteral("Attenzione: stampa non riuscita sulla stampante %1: %2.")
+                       .arg(print::printerForMessage(A_MIAST), job.error()),
                    dialogs::vbCritical);
     } catch (const ProgramEnded&) {
         run.printer = nullptr;

@@ -624,6 +624,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
             r.ordine = s(" order by datA ");
             r.campo1 = s("VLM_01C.CODICE");
             r.campo2 = chiave.isEmpty() ? QString() : s(" NUMPER ");
+            r.avvisaSeVuota = true;
             registries::mostraScheda(r);
             setEnabled(true);
             QApplication::processEvents();

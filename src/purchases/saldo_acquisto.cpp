@@ -23,9 +23,11 @@ SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, Currency dare, Currency ave
     s.didascalia = verso > Currency()   ? QStringLiteral("Differenza a Ns credito")
                    : verso < Currency() ? QStringLiteral("Differenza a Ns debito")
                                         : QStringLiteral("Differenza");
-    if (t.tipo.trimmed().toUpper() == QLatin1String("BF")) {
+    // A return outside the supplier-return menu reads its document; a supplier return or credit
+    // note is its movements' difference, Avere less Dare, captioned by its sign.
+    if (t.tipo.trimmed().toUpper() == QLatin1String("BF") && !nota) {
         s.differenza = importo(piede.txtPtotale) + importo(piede.txtspetra) + importo(piede.txtspeimp) +
-                       importo(piede.txtspeese) - (nota ? dare : avere);
+                       importo(piede.txtspeese) - avere;
         s.didascalia = QStringLiteral("Differenza ESCLUSA IVA SU SPESE");
     } else if (s.differenza.isZero()) {
         s.didascalia = QStringLiteral("Differenza");

@@ -23,7 +23,7 @@ struct SaldoAcquisto {
 };
 
 // `dare` and `avere`: TOTALEdare and TOTALEavere of the listed movements. `piede` is read only
-// for a supplier return (TI_PO "BF").
+// for a return (TI_PO "BF") outside the supplier-return menu "FO_NOTE".
 SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, vb::Currency dare, vb::Currency avere, const PiedeReso& piede);
 
 // Writes the header's open-item flag (rewritten on every run, also when unchanged).

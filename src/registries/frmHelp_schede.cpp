@@ -76,7 +76,7 @@ struct Righe {
     QStringList nomi;
 };
 std::optional<Righe> righe(db::Database& db, const QString& colonne, const QString& da, const QString& ordine,
-                           const QVariantList& p, bool contare = true) {
+                           const QVariantList& p, bool contare = true, bool* errore = nullptr) {
     try {
         Righe r;
         if (contare)
@@ -90,6 +90,8 @@ std::optional<Righe> righe(db::Database& db, const QString& colonne, const QStri
         return r;
     } catch (const JetError& e) {
         MsgBox(e.description(), dialogs::vbOKOnly);
+        if (errore)
+            *errore = true;
         return std::nullopt;
     }
 }
@@ -179,9 +181,11 @@ bool schedaMovimenti(RichiestaScheda& r) {
         const posting::CondizioneSql w = posting::FILTROschedaarticolo(s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"),
                                                                        QString(), tipoParte, QString());
         // The window counts the movements as it reads them, and its caption tells them.
+        bool errore = false;
         std::optional<Righe> prima = registries::righe(db, campiArticolo("vlm_01c", "vlm_01t"),
                                                        righeConTestate("vlm_01c", "vlm_01t", true) + w.testo,
-                                                       s(" ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE"), w.valori, false);
+                                                       s(" ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE"), w.valori, false,
+                                                       &errore);
         bool fatto = false;
         if (prima) {
             imposta(h, tipo, s(kTitoli), {10, 30, 8, 5, 10, 8, 9, 0}, "CODICE", std::move(*prima), false);
@@ -193,7 +197,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
                                                                             s("01CB"), QString(), tipoParte, QString());
             std::optional<Righe> seconda = registries::righe(arc, campiArticolo("vlm_01cb", "vlm_01tb"),
                                                              righeConTestate("vlm_01cb", "vlm_01tb", false) + wb.testo,
-                                                             QString(), wb.valori, false);
+                                                             QString(), wb.valori, false, &errore);
             if (seconda) {
                 imposta(h, tipo, s(kTitoli), {10, 35, 8, 5, 10, 8, 9}, "CODICE", std::move(*seconda), true);
                 fatto = true;
@@ -201,6 +205,8 @@ bool schedaMovimenti(RichiestaScheda& r) {
         }
         if (fatto)
             h.INTESTA = s("Archivio movimenti di magazzino");
+        else if (r.avvisaSeVuota && !errore)
+            MsgBox(s("Attenzione: Articolo non movimentato !"), dialogs::vbOKOnly);
         return fatto;
     }
 

@@ -41,6 +41,8 @@ struct RichiestaScheda {
     db::DatabasePtr archivio; // the archive read by a previous-year card
     // The article card's opening stock and the stock the opener shows, for its summary.
     std::optional<vb::Currency> giacenzaIniziale, giacenza;
+    // An article card with no movement says so instead of opening nothing (the row keys' card).
+    bool avvisaSeVuota = false;
 };
 
 struct Servizi {

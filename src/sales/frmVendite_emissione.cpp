@@ -53,20 +53,21 @@ void frmVendite::IMPOSTAtastiemissione() {
         QApplication::restoreOverrideCursor();
         return;
     }
-    // Credit notes and delivery notes: F5 emits the document until it has a number (a numbered
-    // one keeps F5's caption, disabled as in the other programs), F8 and F9 preview and print it
-    // once it has one.
+    // Credit notes and delivery notes: F5 emits the document until it has a number, F8 and F9
+    // preview and print it once it has one. A key off reads its bare key, as in the invoicing
+    // bar: never what the rows page or an earlier step captioned it.
     const bool nota = PRO_GRAMMAMMA == QLatin1String("CL_NOTE");
     const bool numero = assegnato(nota ? txtPnumfat->text() : txtPnumddt->text());
+    const auto spento = [this](int k) { tasto(k, QStringLiteral("F&%1").arg(k), false); };
     tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
     if (nota)
-        CMD(2)->setEnabled(false);
+        spento(2);
     else
         tasto(2, QStringLiteral("F&2 Esporta DDT su file"), true);
     tasto(3, QStringLiteral("F&3"), false);
     tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
     if (numero)
-        CMD(5)->setEnabled(false);
+        spento(5);
     else
         tasto(5, nota ? QStringLiteral("F&5 Emette Nota credito") : QStringLiteral("F&5 Emette ddt"), true);
     tasto(6, nota ? QStringLiteral("F&6") : QStringLiteral("F&6 Anteprima ricevuta"), !nota);
@@ -75,8 +76,8 @@ void frmVendite::IMPOSTAtastiemissione() {
         tasto(8, nota ? QStringLiteral("F&8 Anteprima Nota Credito") : QStringLiteral("F&8 Anteprima ddt"), true);
         tasto(9, nota ? QStringLiteral("F&9 Stampa Nota Credito") : QStringLiteral("F&9 Stampa ddt"), true);
     } else {
-        CMD(8)->setEnabled(false);
-        CMD(9)->setEnabled(false);
+        spento(8);
+        spento(9);
     }
     tasto(10, QStringLiteral("F1&0"), false);
     tasto(11, QStringLiteral("&F11"), false);

@@ -5,6 +5,7 @@
 #include "lookup/liste_codificate.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/campo_caricato.h"
 #include "util/colori.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ frmVendite::frmVendite() : Form(kNome) {
     // The article's and the customer's figures keep their room while hidden: the totals beside
     // them and the rows above stand still from the empty row to the row written.
     forms::tienePosto({DATIarticolo, daticliart});
+    // An author or a publisher longer than its box reads from its first letter.
+    util::mostraDallInizio(DATIarticolo);
     collega();
     collegaCampi();
     dichiaraRiga();

@@ -525,6 +525,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
             r.ordine = s(" order by vlm_01C.DATAOP ");
             r.campo1 = s("vlm_01C.CODICE");
             r.campo2 = chiave.isEmpty() ? QString() : s(" NUMPER ");
+            r.avvisaSeVuota = true;
             registries::mostraScheda(r);
             setEnabled(true);
             txtqua->setFocus();

@@ -22,8 +22,10 @@ namespace velmo::samples {
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
-QString importo(const db::FieldValue& v, bool vuotoSeNull) {
-    if (v.isNull() && vuotoSeNull)
+// An amount of the header. The booked value stays empty while nothing is booked: the archive
+// holds 0 there where nothing was ever written.
+QString importo(const db::FieldValue& v, bool vuotoSeNulla) {
+    if (vuotoSeNulla && (v.isNull() || v.cur().isZero()))
         return {};
     return vb::Format(v.cur(), s("0.00"));
 }
@@ -78,11 +80,11 @@ void frmSaggi::MOSTRAtotali() {
 
 void frmSaggi::dichiaraTestata() {
     using C = forms::LegameDocumento<TestataSaggi>::Casella;
-    // What a box shows of the stored header: a field's text, an amount (empty where none is
-    // stored, or 0,00).
+    // What a box shows of the stored header: a field's text, an amount (the booked one empty
+    // while nothing is booked, the others 0,00).
     const auto campo = [this](const char* nome) { return [this, nome] { return RStesta[s(nome)].str(); }; };
-    const auto cifra = [this](const char* nome, bool vuotoSeNull) {
-        return [this, nome, vuotoSeNull] { return importo(RStesta[s(nome)], vuotoSeNull); };
+    const auto cifra = [this](const char* nome, bool vuotoSeNulla) {
+        return [this, nome, vuotoSeNulla] { return importo(RStesta[s(nome)], vuotoSeNulla); };
     };
     const QString zero = s("0");
     legameTestata_.casella(C{.casella = TXTTESTricerca})

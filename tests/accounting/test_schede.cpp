@@ -232,6 +232,14 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     EXPECT_EQ(f.COnto->count(), 2);
     EXPECT_TRUE(f.COnto->itemText(1).startsWith("Rossi Mario"));
     EXPECT_FALSE(f.keyButton(8)->isEnabled());
+    // The empty list's heads stand where the card's columns will: the list keeps its columns.
+    const auto larghezze = [&f] {
+        QList<int> l;
+        for (int c = 0; c < 8; ++c)
+            l << f.LISta->columnWidth(c);
+        return l;
+    };
+    const QList<int> vuota = larghezze();
     dlg->expectMsgBox("Attenzione: Non è stato selezionato il conto da consultare.", dialogs::vbOK);
     f.pressKey(5);
     f.COnto->setFocus();
@@ -241,6 +249,14 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     ASSERT_FALSE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 6);
     EXPECT_TRUE(f.keyButton(8)->isEnabled());
+    EXPECT_EQ(larghezze(), vuota);
+    // Dare, Avere and the balance line up on the right under their heads; the texts on the left.
+    for (int c = 0; c < 8; ++c) {
+        const bool destra = c >= 5;
+        EXPECT_EQ(bool(f.modello->data(f.modello->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignRight), destra) << c;
+        EXPECT_EQ(bool(f.modello->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight), destra)
+            << c;
+    }
     // Enter on a row shows its details, as a click does.
     f.LISta->setCurrentIndex(f.modello->index(0, 0));
     tasto(f.LISta, Qt::Key_Return);
@@ -249,6 +265,7 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     tasto(f.LISta, Qt::Key_Escape);
     EXPECT_TRUE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 0);
+    EXPECT_EQ(larghezze(), vuota);
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");
     tasto(f.COnto, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());

@@ -80,8 +80,8 @@ TEST_F(CodiceArticoloTest, OtherCodeSharedByTwoArticlesOpensTheListAndKeepsTheCh
         sceglie(1)(l);
     });
     EXPECT_EQ(RICERCACODICEarticolo(QStringLiteral("DUP  "), 2), QStringLiteral("X2(-_)DUP  "));
-    // The list names the archive once.
-    EXPECT_EQ(titolo, QStringLiteral("Archivio articoli (2 record selezionati)"));
+    // The list's caption as the program words it, "Archivio" twice.
+    EXPECT_EQ(titolo, QStringLiteral("Archivio Archivio articoli (2 record selezionati)"));
     EXPECT_EQ(aDestra, (QStringList{QStringLiteral("Prezzo"), QStringLiteral("Giac.")}));
     EXPECT_EQ(elenco, (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
 

@@ -92,7 +92,7 @@ TEST_F(RicercaArticoliTest, HouseCodeExactOrFromTheTypedCodeOn) {
         sceglie(0)(l);
     });
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F6"), QStringLiteral("200"), 1), QStringLiteral("A3"));
-    EXPECT_EQ(titolo, QStringLiteral("Archivio articoli (1 record selezionato)"));
+    EXPECT_EQ(titolo, QStringLiteral("Archivio Archivio articoli (1 record selezionato)"));
 }
 
 TEST_F(RicercaArticoliTest, PartialTextEscapesWildcardsAndRefusesTheApostrophe) {

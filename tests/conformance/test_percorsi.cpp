@@ -68,7 +68,66 @@ bool articoloInRiga(Form* f, Guardiano& g, QLineEdit* codice, QLineEdit* quantit
     return attendi([&] { return quantita->isEnabled() && quantita->isVisible() && !codice->text().isEmpty(); }, 3000);
 }
 
+// The character a box shows first at its left edge, as last painted (0: the start of its text).
+int primoMostrato(QLineEdit* e) { return e->cursorPositionAt(QPoint(5, e->height() / 2)); }
+
+// An author longer than the article panel's box, and the article of that author taken into a row.
+const QString kAutoreLungo = s("Gruppo di lavoro degli insegnanti della Redazione");
+
+bool autoreInRiga(Guardiano& g, QLineEdit* codice, QLineEdit* quantita) {
+    inCampo(codice);
+    scrive(s("AUT01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    return attendi([&] { return quantita->isEnabled() && quantita->hasFocus(); }, 3000);
+}
+
 } // namespace
+
+// The article panel of a delivery note and of the counter: a long author reads from its first
+// letter when the article is taken (a box shows the part around its caret, which filling it puts
+// at the end).
+TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
+    preparaCampione();
+    archivio().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, AUTORE, CODIVA, PREZZO, GIACENZA) "
+                         "VALUES ('AUT01', 'ANTOLOGIA ITALIANA', ?, '22', 18.50, 4)"),
+                       {kAutoreLungo});
+    struct Via {
+        ~Via() {
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'AUT01'"));
+            ctx().DBazienda->execute(QStringLiteral("DELETE FROM vlm_art WHERE CODICE = 'AUT01'"));
+        }
+    } via;
+    Guardiano g;
+    sales::frmVendite* f = apreDdt(g);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(autoreInRiga(g, f->txtcodart, f->txtqua)) << fuoco().toStdString() << " " << visti().toStdString();
+    assesta();
+    QLineEdit* autore = f->TXTAUT;
+    ASSERT_EQ(autore->text(), kAutoreLungo);
+    ASSERT_LT(autore->width(), autore->fontMetrics().horizontalAdvance(kAutoreLungo)) << "il nome sta tutto nella casella";
+    EXPECT_EQ(primoMostrato(autore), 0) << "ddt: la casella mostra \"" << autore->text().mid(primoMostrato(autore)).toStdString()
+                                        << "\"";
+    chiudeTutto(g);
+
+    app::APREvenditebanco();
+    calma(g);
+    Form* b = forms::activeForm();
+    ASSERT_NE(b, nullptr);
+    premi(Qt::Key_F11);
+    calma(g);
+    auto* codice = b->findChild<QLineEdit*>(s("txtcodart"));
+    auto* quantita = b->findChild<QLineEdit*>(s("txtqua"));
+    ASSERT_TRUE(codice && quantita);
+    ASSERT_TRUE(autoreInRiga(g, codice, quantita)) << fuoco().toStdString() << " " << visti().toStdString();
+    assesta();
+    autore = b->findChild<QLineEdit*>(s("TXTAUT"));
+    ASSERT_NE(autore, nullptr);
+    ASSERT_EQ(autore->text(), kAutoreLungo);
+    EXPECT_EQ(primoMostrato(autore), 0) << "banco: la casella mostra \"" << autore->text().mid(primoMostrato(autore)).toStdString()
+                                        << "\"";
+    chiudeTutto(g);
+}
 
 // Emissione DDT: the article panel and its discount box stand where they stood before the first
 // row was written, so a click aimed at "Sconto 1 %" on the second row lands there.

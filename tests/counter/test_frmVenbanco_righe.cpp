@@ -381,6 +381,32 @@ TEST_F(RigheBancoTest, TheKeyBarOfAnEnteredArticleFollowsTheOrderSetting) {
     }
 }
 
+// F8 on the article in the row: the card of its movements, or, for an article never moved, the
+// message that says so; the cashier goes on in the quantity either way.
+TEST_F(RigheBancoTest, F8ShowsTheArticleCardOrSaysTheArticleNeverMoved) {
+    int schede = 0;
+    dlg->onModal(QStringLiteral("frmHelp"), [&](Form& h) {
+        ++schede;
+        h.Unload();
+    });
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_EQ(w->CMD(8)->text(), QStringLiteral("F&8 Scheda articolo"));
+    premi(Qt::Key_F8);
+    EXPECT_EQ(schede, 1);
+    QApplication::setActiveWindow(w.get()); // back from the card
+    EXPECT_EQ(focus(), w->txtqua);
+    premi(Qt::Key_Escape);
+    tornatoAllaRicerca();
+
+    scansiona(QStringLiteral("LIB2"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);
+    premi(Qt::Key_F8);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(schede, 1);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_TRUE(w->CMD(9)->isEnabled());
+}
+
 TEST_F(RigheBancoTest, RefusedBookingsAndMinimumStockTouchNothing) {
     // F5 without supplier order details: each refusal has its message and writes nothing.
     scansiona(QStringLiteral("LIB2"));

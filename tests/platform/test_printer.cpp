@@ -187,6 +187,29 @@ TEST(Printer, InstalledPrintersEndWithThePdfPseudoPrinter) {
     EXPECT_EQ(findPrinter(QString()), QString());
 }
 
+// A job that names no printer goes to the system's default one, and its failure names that
+// printer; with no default either, the failure says so.
+TEST(Printer, AJobWithoutAPrinterGoesToTheDefaultAndItsFailureNamesIt) {
+    velmo::testing::ScriptedDialogsScope dlg;
+    setOutputSink({});
+    const QString assente = QStringLiteral("Ufficio velmo di prova");
+    dlg->setPrinters({{QStringLiteral("Magazzino"), false}, {assente, true}});
+    EXPECT_EQ(defaultPrinter(), assente);
+    EXPECT_EQ(printerForMessage(QString()), QStringLiteral("predefinita ") + assente);
+    EXPECT_EQ(printerForMessage(QStringLiteral("Magazzino")), QStringLiteral("Magazzino"));
+    Printer p;
+    p.Print(QStringLiteral("x"));
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_EQ(p.error(), QStringLiteral("la stampante %1 non è disponibile").arg(assente));
+
+    dlg->setPrinters({{QStringLiteral("Magazzino"), false}});
+    EXPECT_EQ(printerForMessage(QString()), QStringLiteral("predefinita"));
+    Printer q;
+    q.Print(QStringLiteral("x"));
+    EXPECT_FALSE(q.EndDoc());
+    EXPECT_EQ(q.error(), QStringLiteral("nessuna stampante scelta e nessuna stampante predefinita nel sistema"));
+}
+
 TEST(Printer, PdfPseudoPrinterAsksForAFileAndWritesIt) {
     velmo::testing::TempDrives drives;
     velmo::testing::ScriptedDialogsScope dlg;

@@ -368,6 +368,17 @@ TEST_F(Anteprima, FailingPrinterIsReported) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: stampa non riuscita sulla stampante Ufficio: coda di stampa ferma."),
                       dialogs::vbOK);
     stampa(QStringLiteral("S"), QStringLiteral("FATTURA"), &cliente);
+
+    // No printer chosen: the message names the default printer the job went to, or says there is none.
+    ctx().STAMPANTEcorrente.clear();
+    dlg->expectMsgBox(
+        QStringLiteral("Attenzione: stampa non riuscita sulla stampante predefinita Ufficio: coda di stampa ferma."),
+        dialogs::vbOK);
+    stampa(QStringLiteral("S"), QStringLiteral("FATTURA"), &cliente);
+    dlg->setPrinters({});
+    dlg->expectMsgBox(QStringLiteral("Attenzione: stampa non riuscita sulla stampante predefinita: coda di stampa ferma."),
+                      dialogs::vbOK);
+    stampa(QStringLiteral("S"), QStringLiteral("FATTURA"), &cliente);
 }
 
 namespace {

@@ -15,7 +15,12 @@
 #include "support/temp_drives.h"
 #include "util/commands.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -282,6 +287,27 @@ TEST_F(AcquistiTest, TheEntryDialogsKeysActFromTheirFieldsAndElsewhereByTheirBut
         if (d.isLoaded())
             d.Unload();
     }
+}
+
+// The other-data page: its print models under their caption, the load's receipt layout read whole
+// in its box.
+TEST_F(AcquistiTest, ThePrintModelBoxShowsTheLoadsLayoutWhole) {
+    frmAcquisti* f = velmo::testing::apreFinestraAcquisti();
+    f->ANAgrafica->blockSignals(true);
+    f->ANAgrafica->setCurrentIndex(3);
+    f->ANAgrafica->blockSignals(false);
+    EXPECT_EQ(f->lblmoduli->text(), QStringLiteral("Modelli di stampa"));
+    const QString voce = QStringLiteral("STANDARD NORVANE --(SN)");
+    f->moduloricevuta->addItem(voce);
+    f->moduloricevuta->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QStyleOptionComboBox opt;
+    opt.initFrom(f->moduloricevuta);
+    opt.currentText = voce;
+    const QRect campo = f->moduloricevuta->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                                    QStyle::SC_ComboBoxEditField, f->moduloricevuta);
+    EXPECT_GE(campo.width(), f->moduloricevuta->fontMetrics().horizontalAdvance(voce))
+        << "la casella è larga " << f->moduloricevuta->width();
 }
 
 } // namespace

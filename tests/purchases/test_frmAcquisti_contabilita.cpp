@@ -9,6 +9,8 @@
 #include "purchases/frmAcquisti.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace velmo;
@@ -157,6 +159,32 @@ TEST_F(FinestraContabileTest, TheMovementsSummaryReadsAsTheSuppliersCard) {
         f_ = nullptr;
     }
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// A supplier return's difference as the window shows it: Avere less Dare of its movements in the
+// three boxes, captioned by its sign on both labels, whatever the document's total.
+TEST_F(FinestraContabileTest, ASupplierReturnShowsItsMovementsDifferenceCaptionedByItsSign) {
+    using velmo::testing::eur;
+    acquisto(velmo::testing::kReso, 14);
+    frmAcquisti& f = finestra(velmo::testing::kReso, 14);
+    ASSERT_FALSE(f.TXTTOTPIEDE->text().isEmpty());
+    const struct {
+        const char *dare, *avere, *differenza, *didascalia;
+    } casi[] = {
+        {"250", "100", "-150,00", "Differenza a Ns debito"},
+        {"100", "250", "150,00", "Differenza a Ns credito"},
+        {"122", "122", "0,00", "Differenza"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.dare);
+        f.st.TOTALEdare = eur(c.dare);
+        f.st.TOTALEavere = eur(c.avere);
+        f.AGGIORNAsaldo();
+        for (QLineEdit* e : {f.TXTDIF, f.txtPdiff, f.txtAdiff})
+            EXPECT_EQ(e->text(), QLatin1String(c.differenza)) << e->objectName().toStdString();
+        for (QLabel* l : {f.lbl_txtPdiff, f.lbl_txtAdiff})
+            EXPECT_EQ(l->text(), QLatin1String(c.didascalia)) << l->objectName().toStdString();
+    }
 }
 
 TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {

@@ -316,8 +316,9 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZAO FROM vlm_01s WHERE CODICE = 'LIB1'"))),
               eur("3"));
 
-    // F8 asks the card viewer for the article's card (an article without movements has none, so
-    // nothing is shown) and gives the window back.
+    // F8 asks the card viewer for the article's card (an article without movements has none, and
+    // the window says so) and gives the window back.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);
     f->ESEGUEtasto(8);
     EXPECT_EQ(dlg->pending(), 0u);
     EXPECT_TRUE(f->isEnabled());

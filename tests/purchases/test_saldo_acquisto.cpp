@@ -28,9 +28,14 @@ TEST(SaldoAcquisto, DifferenceSignColourAndCaption) {
         {&kCarico, "100", "250", {}, "-150", false, "Differenza a Ns credito", false},
         {&kCarico, "250", "100", {}, "150", true, "Differenza a Ns debito", false},
         {&kCarico, "99.99", "99.99", {}, "0", false, "Differenza", true},
-        // A return reads its document: total and expenses, less what was paid.
+        // A return outside the supplier-return menu reads its document: total and expenses, less
+        // what was paid.
         {&kResoCarico, "0", "30", {"100", "10", "", "x"}, "80", false, "Differenza ESCLUSA IVA SU SPESE", false},
-        {&kNota, "250", "100", {"100,50", "1,5", "2", "0"}, "-146", true, "Differenza ESCLUSA IVA SU SPESE", false},
+        // A supplier return: Avere less Dare, whatever its document holds, captioned by its sign.
+        {&kNota, "250", "100", {"100,50", "1,5", "2", "0"}, "-150", true, "Differenza a Ns debito", false},
+        {&kNota, "250", "100", {}, "-150", true, "Differenza a Ns debito", false},
+        {&kNota, "100", "250", {}, "150", false, "Differenza a Ns credito", false},
+        {&kNota, "40", "40", {"100", "", "", ""}, "0", false, "Differenza", true},
     };
     for (const Caso& c : casi) {
         const SaldoAcquisto s = calcolaSaldo(*c.t, eur(c.dare), eur(c.avere), c.piede);

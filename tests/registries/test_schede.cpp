@@ -180,6 +180,25 @@ TEST_F(SchedeTest, TheMovementLabelTakesTheKindAsStoredAndTheCaptionCountsTheDel
     EXPECT_EQ(solo.titolo, QStringLiteral("Archivio movimenti di magazzino (1 record selezionato)"));
 }
 
+// An article never moved opens no card: the row keys' card says so, the editor's stays silent.
+TEST_F(SchedeTest, AnArticleNeverMovedIsToldOnlyWhenTheCallerAsks) {
+    Art a;
+    a.codice = QStringLiteral("LIB9");
+    a.descriz = QStringLiteral("Mai venduto");
+    articolo(a);
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEART");
+    r.codice1 = QStringLiteral("LIB9");
+    EXPECT_FALSE(registries::mostraScheda(r));
+    r.avvisaSeVuota = true;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);
+    EXPECT_FALSE(registries::mostraScheda(r));
+    dlg->expectAllAnswered();
+    // With movements the card opens and nothing is said.
+    r.codice1 = QStringLiteral("LIB1");
+    EXPECT_FALSE(mostra(r).righe.isEmpty());
+}
+
 TEST_F(SchedeTest, TheArticleCardKeepsOnlyBookingsOrSalesAndShowsTheDetailOfALine) {
     RichiestaScheda r;
     r.tipoScheda = QStringLiteral("SCHEART");

@@ -663,7 +663,7 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
         const char* tipo;
         const char* numero;
         bool fiscali;
-        QStringList atteso; // "-?" a disabled key whose caption stays as it was
+        QStringList atteso;
     } casi[] = {
         {app::APREpreventivi, "VF", "", false,
          {"-F&1", "+F&2 Oggetto", "-F&3", "+F&4 Stampa Etichetta", "-F&5", "-F&6", "+F&7 Stampa come ricevuta",
@@ -680,17 +680,18 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
          {"+F&1 Inserisce pagamenti", "-F&2", "+F&3 Cambia modulo di stampa o stampante", "+F&4 Stampa Etichetta",
           "-F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima scheda contabile",
           "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
+        // A key off in the foot reads its bare key, never the search the rows page gave it.
         {app::APREresoclienti, "NC", "", false,
-         {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette Nota credito", "-F&6", "-F&7",
-          "-?", "-?", "-F1&0", "-&F11"}},
+         {"+F&1 Inserisce pagamenti", "-F&2", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette Nota credito", "-F&6", "-F&7",
+          "-F&8", "-F&9", "-F1&0", "-&F11"}},
         {app::APREresoclienti, "NC", "3", false,
-         {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "-?", "-F&6", "-F&7",
+         {"+F&1 Inserisce pagamenti", "-F&2", "-F&3", "+F&4 Stampa Etichetta", "-F&5", "-F&6", "-F&7",
           "+F&8 Anteprima Nota Credito", "+F&9 Stampa Nota Credito", "-F1&0", "-&F11"}},
         {app::APREddt, "VF", "", false,
          {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette ddt",
-          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-?", "-?", "-F1&0", "-&F11"}},
+          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-F&8", "-F&9", "-F1&0", "-&F11"}},
         {app::APREddt, "VF", "4", false,
-         {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "-?",
+         {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "-F&5",
           "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima ddt", "+F&9 Stampa ddt", "-F1&0", "-&F11"}},
     };
     for (const auto& c : casi) {
@@ -699,12 +700,10 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
         f->txtPnumfat->setText(QLatin1String(c.numero));
         f->txtPnumddt->setText(QLatin1String(c.numero));
         f->st.DATIfiscali = c.fiscali;
+        // The person comes to the foot from the rows page and its article searches.
+        f->IMPOSTAtastiarticolo();
         f->IMPOSTAtastiemissione();
-        QStringList b = barra(*f);
-        for (int k = 0; k < 11; ++k)
-            if (c.atteso[k] == QLatin1String("-?") && b[k].startsWith(QLatin1Char('-')))
-                b[k] = QStringLiteral("-?");
-        EXPECT_EQ(b, c.atteso) << f->PRO_GRAMMAMMA.toStdString() << " numero " << c.numero;
+        EXPECT_EQ(barra(*f), c.atteso) << f->PRO_GRAMMAMMA.toStdString() << " numero " << c.numero;
         EXPECT_EQ(f->CMD(0)->text(), QStringLiteral("&Esc per finire"));
         EXPECT_TRUE(f->tastiAllaFinestra());
         delete f;

@@ -440,14 +440,15 @@ TEST_F(FinestraSaggi, LaTestataMostraLOperazioneESiSvuotaPerLaProssima) {
     }
 }
 
-// The booked total is empty while no operation is open, as the window opens, and only a booked
-// copy moves it: a delivery or a gift leaves it as it stands.
+// The booked total is empty while no operation is open, as the window opens and on an operation
+// with nothing booked, and only a booked copy moves it: a delivery or a gift leaves it as it stands.
 TEST_F(FinestraSaggi, IlTotalePrenotatoSiMuoveSoloConUnaPrenotazione) {
     EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty());
     const OperazioneSaggi o = nuova();
     QApplication::setActiveWindow(w.get());
     richiama(o);
-    EXPECT_EQ(w->TXTTOTPARPRE->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty()) << w->TXTTOTPARPRE->text().toStdString();
+    EXPECT_TRUE(w->txtvalp->text().isEmpty()) << w->txtvalp->text().toStdString();
     w->ANAgrafica->setCurrentIndex(1);
     const struct {
         const char* codice;
@@ -473,6 +474,10 @@ TEST_F(FinestraSaggi, IlTotalePrenotatoSiMuoveSoloConUnaPrenotazione) {
     w->ANAgrafica->setCurrentIndex(0);
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
     EXPECT_TRUE(w->TXTTOTPARPRE->text().isEmpty());
+    // Shown again, the operation shows what it has booked.
+    richiama(o);
+    EXPECT_EQ(w->TXTTOTPARPRE->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w->txtvalp->text(), QStringLiteral("20,00"));
 }
 
 // F5 on the empty header: with no booked copy it says so, a single booked copy is listed to be
