@@ -199,7 +199,8 @@ void frmLogin::Form_Load() {
     Context& c = ctx();
     ripresa_ = {};
     if (frmMain* m = mainWindowIfAny(); m && m->isVisible() && c.DBazienda)
-        ripresa_ = {true, c.UTENTEcorrente, c.AZIENDAcorrente, c.ANNOcorrente, c.STAMPANTEcorrente};
+        ripresa_ = {true, c.UTENTEcorrente, c.AZIENDAcorrente, c.ANNOcorrente, c.STAMPANTEcorrente, c.NOMEazienda,
+                    c.UTENTEabilitatomodifiche, c.DATAlavoro};
     azzeraControlli();
 
     // The system additions of an alignment bring this window back with its company emptied.
@@ -579,7 +580,12 @@ void frmLogin::cmdchiudi_Click() {
 void frmLogin::ripristinaRipresa() {
     Context& c = ctx();
     c.UTENTEcorrente = ripresa_.utente;
+    c.UTENTEabilitatomodifiche = ripresa_.modifiche;
     c.STAMPANTEcorrente = ripresa_.stampante;
+    c.AZIENDAcorrente = ripresa_.azienda;
+    c.ANNOcorrente = ripresa_.anno;
+    c.NOMEazienda = ripresa_.nome;
+    c.DATAlavoro = ripresa_.data;
     try {
         for (db::Recordset* rs : {&c.RSutenti, &c.RSaziende}) {
             if (vuoto(*rs))

@@ -103,11 +103,14 @@ private:
     // Stops a sign-in after the archive was opened: it is closed again.
     void chiudeArchivio();
 
-    // What the program works with when the sign-in is shown over it, given back by "Chiudi":
-    // choosing a user or a printer here sets them at once.
+    // What the program works with when the sign-in is shown over it, given back by "Chiudi" and
+    // by a No to the year question: choosing a user or a printer here sets them at once, and a
+    // sign-in stopped on its way sets the working date, company and year it was given.
     struct Ripresa {
         bool attiva = false;
-        QString utente, azienda, anno, stampante;
+        QString utente, azienda, anno, stampante, nome;
+        bool modifiche = false;
+        QDate data;
     } ripresa_;
     void ripristinaRipresa();
 

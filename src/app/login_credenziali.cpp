@@ -226,6 +226,9 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
         const int risposta = MsgBox(domandaAnno(data, c.ANNOcorrente),
                                     dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
         if (risposta != dialogs::vbYes) {
+            // The program at work behind the sign-in stays on the year it works on.
+            if (ripresa_.attiva && c.DBazienda)
+                ripristinaRipresa();
             TXTDATA->setFocus();
             return false;
         }

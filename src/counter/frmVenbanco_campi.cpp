@@ -355,10 +355,10 @@ void frmVenbanco::collegaCampi() {
                               txtcodart_Invio();
                       })}});
 
-    // The dates: a booking's delivery and a payment's due date near the working year, a lot's
-    // expiry any year.
-    for (QLineEdit* d : {TXTDATACONS, txtdatapaG})
-        caselle::dichiara(d, caselle::Regola::data());
+    // The dates: a booking's delivery near the working year; the collection's, the date of its
+    // entry in the books, in another year asked about; a lot's expiry any year.
+    caselle::dichiara(TXTDATACONS, caselle::Regola::data());
+    caselle::dichiara(txtdatapaG, caselle::Regola::data().delDocumento());
     caselle::dichiara(txtdatsca, caselle::Regola::data().senzaAnnoDiLavoro());
     // Fields whose Enter moves on and whose function keys run the window's actions.
     for (QWidget* w : std::initializer_list<QWidget*>{Txtcodcas, txtcodint, txtbar, Txtdes, TXTDATACONS, txtdatsca,

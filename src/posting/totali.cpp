@@ -33,14 +33,14 @@ bool in(const QString& v, std::initializer_list<const char*> lista) {
     return false;
 }
 
-// What a movement type adds to the header: the pieces field, the amount fields (the booking's
-// amount is at its price before discounts) and whether it carries weight.
+// What a movement type adds to the header: the pieces field, the amount fields and whether it
+// carries weight. Every amount is at the price the row charges, a booking's too: its booked
+// value is what the customer will pay for the copies when they are handed over.
 struct Voce {
     const char* pezzi = nullptr;
     const char* importo = nullptr;
     const char* importo2 = nullptr;
     bool peso = false;
-    bool lordo = false;
 };
 
 Voce voceDi(const QString& tqua) {
@@ -58,9 +58,7 @@ Voce voceDi(const QString& tqua) {
     // the row writer counts it.
     if (tqua == QLatin1String("OF") || tqua == QLatin1String("DO"))
         return {"ARTICVU", "TOTALEVU", nullptr, true};
-    if (tqua == QLatin1String("VP"))
-        return {"ARTICP", "TOTALEP", nullptr, false, true};
-    if (tqua == QLatin1String("SP"))
+    if (tqua == QLatin1String("VP") || tqua == QLatin1String("SP"))
         return {"ARTICP", "TOTALEP", nullptr, false};
     if (tqua == QLatin1String("CD"))
         return {"ARTICP", "TOTALEP", nullptr, true};
@@ -170,7 +168,7 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
     const Voce voce = voceDi(tqua);
     if (voce.pezzi)
         t[voce.pezzi] += quantita;
-    const Currency importo = calcolo::prodotto(quantita, voce.lordo ? prezzoRiga : prezzo);
+    const Currency importo = calcolo::prodotto(quantita, prezzo);
     if (voce.importo)
         t[voce.importo] += importo;
     if (voce.importo2)

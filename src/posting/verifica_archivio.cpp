@@ -508,9 +508,7 @@ private:
                 if (m.empty())
                     continue;
                 ++contate;
-                // A booking counts at its price before discounts.
-                const Currency prezzo = codice == QLatin1String("VPVF") ? x->prezzo : netto(*x, t);
-                const Currency importo = calcolo::prodotto(prezzo, x->qua).round(2);
+                const Currency importo = calcolo::prodotto(netto(*x, t), x->qua).round(2);
                 for (const Mossa& mo : m)
                     attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
             }

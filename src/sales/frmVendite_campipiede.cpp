@@ -193,7 +193,9 @@ void frmVendite::proponeNumeroFattura(bool avanza) {
         if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
             txtPfatsez->setText(company::VERIFICAnumerofat::PROPONEnumeronota(sezione, true));
             sezione = txtPfatsez->text();
-            txtPnumfat->setText(company::VERIFICAnumerofat::PROPONEnumeronota(sezione, false));
+            const QString proposto = company::VERIFICAnumerofat::PROPONEnumeronota(sezione, false);
+            txtPnumfat->setText(proposto);
+            st.CONTATOREnota = proposto.toLongLong() - 1;
         } else {
             txtPfatsez->setText(company::VERIFICAnumerofat::PROPONEnumerofattura(sezione, true));
             sezione = txtPfatsez->text();

@@ -16,6 +16,7 @@ bool frmVendite::ASSEGNAnumeronotacredito(const QString&) {
     n.cliente = txtCODcli->text();
     n.NUOVAtestata = st.OPERAZIONEnuova;
     n.dataLavoro = st.DATAlavorofinestra.isValid() ? st.DATAlavorofinestra : ctx().DATAlavoro;
+    n.contatoreProposta = st.CONTATOREnota;
     Documento d = documento();
     d.operazione = (*RStesta)[QStringLiteral("OPERAZIONE")].toLong();
     const bool ok = sales::ASSEGNAnumeronotacredito(*ctx().DBazienda, d, n);
@@ -26,6 +27,7 @@ bool frmVendite::ASSEGNAnumeronotacredito(const QString&) {
     }
     RStesta->Requery();
     st.DOCUMENTOsalvato = true;
+    st.CONTATOREnota.reset(); // the proposal is used: a number given again finds the counter as it stands
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace velmo::sales {
 
 struct StatoVendite {
@@ -36,6 +38,7 @@ struct StatoVendite {
     QString TIPOarticolo;             // type of the row's article: "A", "E", "V", "L", "F", "S", "C" or ""
     int LUNGHEZZAvariante = 5;        // characters at which the first variant code is complete
     QString TIPOpagamento;            // kind ("c4") of the payment term chosen in LISTApaga
+    std::optional<qint64> CONTATOREnota; // credit notes: the counter the number proposed came from
 
     // --- opened document and row entry ----------------------------------------------------------
     bool RIGHEmodificabili = true;    // false once a Ri.Ba or bill was issued for the document

@@ -39,7 +39,8 @@ struct Regole {
 // The write of an accepted number: 1 written, 0 failed (reported), -1 the number was taken by
 // another customer's document after the questions (nothing written: ask again).
 int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const Regole& g, const QString& numero,
-           qint64 sezione, qint64 valore, const Documento& d, const std::function<bool()>& presoNelFrattempo) {
+           qint64 sezione, qint64 valore, qint64 contatoreLetto, const Documento& d,
+           const std::function<bool()>& presoNelFrattempo) {
     // Every question answered: number, section and date go in together, with the counter.
     QString contatore;
     if (g.nota || (d.notaCredito() && !g.ddt))
@@ -72,9 +73,12 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
             h.Update();
             if (!g.ddt)
                 posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
-            // The credit-note window sets its counter to the number given, a lower one too.
+            // The credit-note window sets its counter to the number given, a lower one too; a
+            // counter moved since it was read for this number holds another workstation's note,
+            // and taken back below it every next proposal would be a number already given.
             if (g.nota)
-                db.execute(s("UPDATE vlm_ditt SET nocre = ?"), {valore});
+                db.execute(s("UPDATE vlm_ditt SET nocre = ? WHERE COALESCE(nocre, 0) <= ? OR COALESCE(nocre, 0) = ?"),
+                           {valore, valore, contatoreLetto});
             else if (!contatore.isEmpty())
                 db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
                                           "AND COALESCE(%1, 0) <= ?")
@@ -133,6 +137,8 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
         return !altro.EOF_();
     };
     const qint64 valore = numero.toLongLong();
+    const qint64 contatoreLetto =
+        g.nota ? n.contatoreProposta.value_or(db.scalar(s("SELECT COALESCE(nocre, 0) FROM vlm_ditt LIMIT 1")).toLongLong()) : 0;
     bool forzato = false, precedenteChiesto = false;
     // The questions are asked outside the write; the write looks again, and a number another
     // workstation took meanwhile is asked about before it is used a second time.
@@ -164,7 +170,7 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
                                          QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
                 return false;
         }
-        const int esito = scrive(db, h, n, g, numero, sezione, valore, d, [&] {
+        const int esito = scrive(db, h, n, g, numero, sezione, valore, contatoreLetto, d, [&] {
             db::Recordset r;
             return !forzato && altroCliente(r);
         });

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace velmo::sales {
 
 // The number fields of the foot tab, as typed.
@@ -19,6 +21,9 @@ struct NumeroDocumento {
     QString cliente;        // txtCODcli
     bool NUOVAtestata = false; // the document was made in this window
     QDate dataLavoro;          // an invoice's date when `data` is none: the window's working date
+    // Credit notes: the counter the window's proposal was worked out from; unset, the counter as
+    // the numbering finds it. A counter another workstation moved since is only raised.
+    std::optional<qint64> contatoreProposta;
 };
 
 // ASSEGNAnumerofattura: true when the number was accepted and written. An empty or "0" number
@@ -33,7 +38,8 @@ bool ASSEGNAnumeroddt(db::Database& db, const Documento& d, NumeroDocumento& n);
 
 // ASSEGNAnumeronotacredito: the credit-note window's numbering, checked and written the same
 // way, with its own texts, the gap question on every number from 2 and the company counter
-// nocre set to the number given, a lower one too.
+// nocre set to the number given, a lower one too, unless another workstation numbered a credit
+// note since the counter was read for this one (`contatoreProposta`): then it is only raised.
 bool ASSEGNAnumeronotacredito(db::Database& db, const Documento& d, NumeroDocumento& n);
 
 } // namespace velmo::sales

@@ -384,6 +384,54 @@ TEST_F(SignIn, TheSchemaAlignmentFromTheMenuBringsTheLoginBackWithAnEmptyCompany
     EXPECT_TRUE(finestraPrincipale());
 }
 
+// Over the 2013 books "Gestione archivi anno successivo" proposes 2014 on the sign-in. Entra with
+// a working date of 2013, its year question answered No, and "Chiudi" leave the program on the
+// year it works on: company, year, name, date and user as they were; so the command run again
+// proposes 2014 again, and Entra opens it.
+TEST_F(SignIn, TheNextYearFromTheMenuIsProposedEachTime) {
+    aggiungiAzienda(QStringLiteral("ABC"), 2014, QStringLiteral("LIBRERIA ROSSI"), QStringLiteral("Chiave"));
+    creaArchivio(QStringLiteral("ABC"), 2014, QStringLiteral("Libreria Rossi S.r.l."))->close();
+    pronta(QStringLiteral("DIZOVU --(Supervisore)"), QString()).cmdentra_Click();
+    app::frmMain* m = app::mainWindowIfAny();
+    ASSERT_TRUE(m && m->isVisible()) << dlg->lastMessage().toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the sign-in closed the login window
+    const QString titolo = m->windowTitle();
+    const QString nome = ctx().NOMEazienda;
+    auto annoSuccessivo = [m] {
+        m->voce(QStringLiteral("pas"))->trigger();
+        return qobject_cast<frmLogin*>(forms::existing(QStringLiteral("frmLogin")));
+    };
+    const QString voce2014 = QStringLiteral("ABC  - 2014   ---LIBRERIA ROSSI");
+
+    frmLogin* l = annoSuccessivo();
+    ASSERT_TRUE(l && l->isVisible());
+    EXPECT_EQ(l->cmbditte->currentText(), voce2014);
+    l->txtpassazienda->setText(QStringLiteral("Chiave"));
+    l->TXTDATA->setText(QStringLiteral("06/03/2013"));
+    dlg->expectMsgBox(QStringLiteral("CONTINUARE COMUNQUE"), dialogs::vbNo);
+    l->cmdentra_Click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2013")); // while the sign-in waits
+    l->cmdchiudi_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Context& c = ctx();
+    EXPECT_EQ(c.AZIENDAcorrente + QLatin1Char(' ') + c.ANNOcorrente, QStringLiteral("ABC 2013"));
+    EXPECT_EQ(c.NOMEazienda, nome);
+    EXPECT_EQ(c.DATAlavoro, QDate(2013, 3, 5));
+    EXPECT_EQ(c.UTENTEcorrente, QStringLiteral("DIZOVU"));
+    EXPECT_EQ(c.DBazienda->scalar(QStringLiteral("SELECT anno FROM vlm_ditt")).toInt(), 2013);
+    EXPECT_EQ(m->windowTitle(), titolo);
+
+    l = annoSuccessivo();
+    ASSERT_TRUE(l && l->isVisible());
+    EXPECT_EQ(l->cmbditte->currentText(), voce2014);
+    l->txtpassazienda->setText(QStringLiteral("Chiave"));
+    l->TXTDATA->setText(QStringLiteral("07/01/2014"));
+    l->cmdentra_Click();
+    EXPECT_EQ(c.AZIENDAcorrente + QLatin1Char(' ') + c.ANNOcorrente, QStringLiteral("ABC 2014"));
+    EXPECT_EQ(c.DBazienda->scalar(QStringLiteral("SELECT anno FROM vlm_ditt")).toInt(), 2014);
+}
+
 TEST_F(SignIn, ANewCompanySetsTheCaptionAndStartsWithTheMainStore) {
     frmLogin& f = mostraLogin();
     scegli(f.CMBUTENTI, indiceDi(f.CMBUTENTI, QStringLiteral("DIZOVU --(Supervisore)")));

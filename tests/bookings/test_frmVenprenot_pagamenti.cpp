@@ -150,4 +150,56 @@ TEST_F(PaginaPagamenti, EliminaIncassoDallaRiga) {
               0);
 }
 
+// Two books booked, one at 18,90 less 10 % and one at 24,00: the booked value is 41,01, what
+// the customer will be charged for them, on the rows page, in the summary and on the payments
+// page; a deposit of 42,90 exceeds it by 1,89, which is offered back.
+TEST_F(PaginaPagamenti, IlPrenotatoEQuantoLeRigheAddebitano) {
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("Rossi Luca"));
+    premi(Qt::Key_F4);
+    const struct {
+        const char *barcode, *prezzo, *sconto;
+    } libri[] = {{"9788800000011", "18,90", "10"}, {"9788800000028", "24", nullptr}};
+    for (const auto& l : libri) {
+        scrive(QLatin1String(l.barcode));
+        premi(Qt::Key_Return);
+        w->txtpre->setFocus();
+        w->txtpre->selectAll();
+        scrive(QLatin1String(l.prezzo));
+        if (l.sconto) {
+            w->TXTSCO1->setFocus();
+            w->TXTSCO1->selectAll();
+            scrive(QLatin1String(l.sconto));
+        }
+        premi(Qt::Key_F4);
+    }
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TQUA = 'VP'"), {n}).toInt(), 2);
+    EXPECT_EQ(vb::Currency::fromVariant(valore(QStringLiteral("SELECT TOTALEP FROM vlm_01t WHERE OPERAZIONE = ?"), {n})),
+              counter::test::euro("41.01"));
+    EXPECT_EQ(w->TXTTOTPARPRE->text(), QStringLiteral("41,01"));
+    EXPECT_EQ(w->txtvalp->text(), QStringLiteral("41,01"));
+
+    premi(Qt::Key_Escape); // to the payments page
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(w->txtpren->text(), QStringLiteral("41,01"));
+    premi(Qt::Key_F1);
+    w->LISTApag->setCurrentIndex(4);
+    w->txtdesope->setText(w->LISTApag->currentText().trimmed());
+    w->PREPARApagamento();
+    w->TXTpIMP->setFocus();
+    scrive(QStringLiteral("42,90"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("42,90"));
+    EXPECT_EQ(w->txtpren->property("BackColor").toInt(), 8421631);
+    w->ANAgrafica->setCurrentIndex(0);
+    dlg->expectInput(QString());
+    w->ANAgrafica->setCurrentIndex(2);
+    ASSERT_FALSE(dlg->calls().empty());
+    EXPECT_TRUE(dlg->calls().back().text.startsWith(QStringLiteral("Cauzione versata maggiore")))
+        << dlg->calls().back().text.toStdString();
+    EXPECT_EQ(dlg->calls().back().value, QStringLiteral("1,89"));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/dialogs.h"
 #include "posting/storno_riga_vendita.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -139,6 +140,34 @@ TEST_F(ConsegnaPrenot, PrezzoDiAnagraficaProposto) {
                         c.anagrafica.isNull())
                 << dlg->lastMessage().toStdString();
         EXPECT_EQ(r.prezzo, posting::numero(QLatin1String(c.atteso))) << c.codice;
+    }
+}
+
+// Three copies booked at 18,90 less 10 % are booked for 51,03, what they will be charged; each
+// copy handed over at that price moves 17,01 from the booked value to the sold one.
+TEST_F(ConsegnaPrenot, UnaPrenotazioneScontataPassaAlVendutoPerQuantoAddebita) {
+    const auto base = posting::verifica::riferimento(*arc);
+    auto scontata = [this](const char* qua) {
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("18,90"));
+        r.sconto1 = euro("10");
+        return r;
+    };
+    posting::RigaBanco r = scontata("3");
+    const posting::EsitoRiga e = posting::SCRIVEriga(*arc, v, r, QStringLiteral("F4"), QStringLiteral("VP"), {}, 0, ultima, totali);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro("51.03"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    const struct {
+        const char *qua, *venduto, *prenotato;
+    } consegne[] = {{"2", "34.02", "17.01"}, {"1", "51.03", "0"}};
+    for (const auto& c : consegne) {
+        SCOPED_TRACE(c.qua);
+        r = scontata(c.qua);
+        ASSERT_TRUE(CONSEGNAprenotato(*arc, v, e.numrig, QStringLiteral("F9"), r, ultima, totali).eseguita);
+        EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro(c.venduto));
+        EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro(c.prenotato));
+        EXPECT_EQ(totali.TXTTOTPARPRE, euro(c.prenotato));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     }
 }
 

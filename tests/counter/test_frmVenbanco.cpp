@@ -684,6 +684,59 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
     dlg->expectAllAnswered();
 }
 
+// The collection's date is the date of its entry in the books: typed in another year than the
+// working one (2024), near or far, it is asked about when the box is left, and No keeps the box
+// and its date as they were with nothing collected; Yes dates the entry so. A date of the
+// working year is taken without a question.
+TEST_F(FinestraBancoTest, ACollectionDatedInAnotherYearIsAskedAbout) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000028")); // 20
+    premi(Qt::Key_F11);
+    // The receipt's VAT summary may come up beside the sale: the sale's window at work again.
+    QApplication::setActiveWindow(w.get());
+    w->txtpagato->setFocus();
+    ASSERT_EQ(focus(), w->txtpagato);
+    auto digita = [this](const char* cifre) {
+        w->txtdatapaG->setFocus();
+        w->txtdatapaG->selectAll();
+        scrive(QLatin1String(cifre));
+    };
+    for (const char* data : {"15/03/2022", "15/03/2023", "15/03/2025"}) {
+        SCOPED_TRACE(data);
+        digita(QString::fromLatin1(data).remove(QLatin1Char('/')).toLatin1().constData());
+        dlg->expectMsgBox(QStringLiteral("La data %1 è lontana dall'anno di lavoro: confermare ?").arg(QLatin1String(data)),
+                          dialogs::vbNo);
+        premi(Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->txtdatapaG);
+        EXPECT_EQ(w->txtdatapaG->text(), QStringLiteral("15/03/2024"));
+        EXPECT_TRUE(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
+    }
+    digita("20032024");
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtdatapaG->text(), QStringLiteral("20/03/2024"));
+
+    digita("15032022");
+    dlg->expectMsgBox(QStringLiteral("La data 15/03/2022 è lontana dall'anno di lavoro: confermare ?"), dialogs::vbYes);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtdatapaG->text(), QStringLiteral("15/03/2022"));
+    w->txtpagato->setFocus();
+    w->txtpagato->selectAll();
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(20));
+    // The collection's lines: the customer in credit, the cash in debit.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) || ' ' || group_concat(DISTINCT substr(DATAINS, 1, 10)) FROM vlm_01m "
+                                    "WHERE OPERMOMA = 42 AND ((TCLIFOR = 'C' AND SEZIONE = 'A') OR "
+                                    "(TCLIFOR = 'O' AND SEZIONE = 'D'))"))
+                  .toString(),
+              QStringLiteral("2 2022-03-15"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(FinestraBancoTest, EscInTheAmountRegistersNothing) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011"));

@@ -119,6 +119,7 @@ TEST_F(Totali, MovementTypesAddTheirOwnTotals) {
     articolo(QStringLiteral("LEVY"), {}, 0.5, true);
     articolo(QStringLiteral("LIBRO"), {}, QVariant(), false, QStringLiteral("4"));
     auto op = operazione(603, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
+    // Booked at 10 less 10 %: the two copies will be charged 18.
     riga(*op, 1, "VP", "LIBRO", "2", "10", "10");
     riga(*op, 2, "VU", "LIBRO", "1", "6");
     riga(*op, 3, "OC", "LEVY", "4", "5");
@@ -127,7 +128,7 @@ TEST_F(Totali, MovementTypesAddTheirOwnTotals) {
     ASSERT_TRUE(ricalcola(*op));
     EXPECT_EQ(voci(QStringLiteral("tes[603")),
               (QStringList{"ARTICAU=1", "ARTICP=2", "ARTICV=4", "ARTICVU=1", "PESO=2", "PESOCONAI=2", "TCONAI=0,05",
-                           "TOTALEAU=3", "TOTALEL=6", "TOTALEP=20", "TOTALEVU=6", "TOTCOLLI=5"}));
+                           "TOTALEAU=3", "TOTALEL=6", "TOTALEP=18", "TOTALEVU=6", "TOTCOLLI=5"}));
     // The used book reaches the summary as its amount only; the removed row as a sale of 2 at 4 %.
     EXPECT_EQ(voci(QStringLiteral("iva[603")),
               (QStringList{"IMPORTOUSATO=6", "TOTIMP1=1,92", "TOTIVA1=0,08"}));

@@ -168,6 +168,9 @@ const Guasto guasti[] = {
      "vlm_01t", "operazione 42 VF", "ARTICV", "3", "2"},
     {"booked total off its rows", {"UPDATE vlm_01t SET ARTICP = 0 WHERE OPERAZIONE = 43"},
      "vlm_01t", "operazione 43 VF", "ARTICP", "1", "0"},
+    // 10,40 less 10 %: the customer will pay 9,36 for the copy booked.
+    {"booked value at the price before the row's discount", {"UPDATE vlm_01c SET SCO1 = 10 WHERE OPERAZIONE = 43"},
+     "vlm_01t", "operazione 43 VF", "TOTALEP", "9.36", "10.40"},
     {"VAT summary off its rows (VAT 0 on a bucket)", {"UPDATE vlm_01i SET TOTIVA2 = 0 WHERE OPERMAGA = 42"},
      "vlm_01i", "operazione 42 VF", "TOTIVA (22)", "2.20", "0"},
     {"VAT summary taxable off its rows", {"UPDATE vlm_01i SET TOTIMP1 = 25 WHERE OPERMAGA = 42"},

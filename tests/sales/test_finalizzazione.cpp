@@ -229,6 +229,45 @@ TEST_F(Finalizzazione, CreditNoteNumbersAreCheckedPerSectionAndWrittenWithTheCou
     EXPECT_EQ(nocre(), 3);
 }
 
+// Two workstations proposed their credit notes from the counter at 7: one takes 9 (its gap
+// accepted), the other then 8. The counter stays at 9, the number given last by the first one:
+// taken back to 8, every next proposal would be 9, a number already given. On one workstation a
+// lower number still takes the counter down, proposed from the counter as it stands or typed.
+TEST_F(Finalizzazione, ACreditNoteCounterMovedByAnotherWorkstationIsOnlyRaised) {
+    auto nocre = [this] { return db().scalar(QStringLiteral("SELECT nocre FROM vlm_ditt")).toLongLong(); };
+    auto numera = [this](qint64 operazione, const char* numero, std::optional<qint64> proposta) {
+        testata(QStringLiteral("vlm_01t"), operazione, QStringLiteral("NC"), QStringLiteral("ROSSI"));
+        Documento d = Documento::perProgramma(QStringLiteral("CL_NOTE"), QStringLiteral("NC"), QStringLiteral("vlm_01t"),
+                                              QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+        d.operazione = operazione;
+        NumeroDocumento n{QStringLiteral("1"), QLatin1String(numero), QStringLiteral("15/03/2024")};
+        n.contatoreProposta = proposta;
+        return ASSEGNAnumeronotacredito(db(), d, n);
+    };
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET nocre = 7"));
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 8 non è stata emessa"), dialogs::vbYes);
+    ASSERT_TRUE(numera(11, "9", 7));
+    EXPECT_EQ(nocre(), 9);
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 7 non è stata emessa"), dialogs::vbYes);
+    ASSERT_TRUE(numera(12, "8", 7));
+    EXPECT_EQ(nocre(), 9);
+    dlg->expectAllAnswered();
+
+    const struct {
+        const char* nome;
+        std::optional<qint64> proposta;
+    } uno[] = {{"proposed from the counter", 9}, {"typed over the counter", std::nullopt}};
+    qint64 op = 13;
+    for (const auto& c : uno) {
+        SCOPED_TRACE(c.nome);
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET nocre = 9"));
+        dlg->expectMsgBox(QStringLiteral("la nota credito numero 2 non è stata emessa"), dialogs::vbYes);
+        ASSERT_TRUE(numera(op++, "3", c.proposta));
+        EXPECT_EQ(nocre(), 3);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = NULL WHERE OPERAZIONE = ?"), {op - 1});
+    }
+}
+
 // --- VAT recalculation ----------------------------------------------------------------------------
 
 TEST_F(Finalizzazione, ControlTotalCountsEveryBucketAndExpenseOnce) {

@@ -290,6 +290,25 @@ TEST_F(NotaCredito, DuplicateOfAnotherCustomerAndGapAskBeforeAnyWrite) {
     EXPECT_EQ(nocre(), 1);
 }
 
+// The number proposed from the counter at 10 (a click on the section) is 11; meanwhile another
+// workstation gives 12. Our 11 is written, and the counter stays at 12: the next proposal is 13,
+// no number already given.
+TEST_F(NotaCredito, TheCounterAnotherWorkstationRaisedSinceTheProposalStays) {
+    frmVendite* f = apre();
+    QTest::mouseClick(f->txtPfatsez, Qt::LeftButton);
+    ASSERT_EQ(f->txtPnumfat->text(), QStringLiteral("11"));
+    testata(QStringLiteral("vlm_01t"), 5, QStringLiteral("NC"), QStringLiteral("BIANCHI"),
+            QStringLiteral("FAT, SEZIONALE, DATAFAT"), {QStringLiteral("12"), QStringLiteral("1"), QDate(2024, 3, 15)});
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET nocre = 12"));
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 10 non è stata emessa"), dialogs::vbYes);
+    EXPECT_TRUE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(fat(2), QStringLiteral("11/1"));
+    EXPECT_EQ(nocre(), 12);
+    QTest::mouseClick(f->txtPfatsez, Qt::LeftButton);
+    EXPECT_EQ(f->txtPnumfat->text(), QStringLiteral("13"));
+}
+
 TEST_F(NotaCredito, AnInvalidDateTakesTheWorkingDate) {
     frmVendite* f = apre();
     f->txtPnumfat->setText(QStringLiteral("5"));

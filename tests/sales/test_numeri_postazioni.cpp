@@ -68,14 +68,16 @@ TEST(NumeriPostazione, Figlio) {
         // The number after the section's counter as F5 offers it, or one further on (a gap the
         // user is asked about), until one is accepted or refused.
         for (int tentativo = 0; tentativo < 5; ++tentativo) {
-            const int prossimo =
-                db->scalar(note ? QStringLiteral("SELECT COALESCE(nocre, 0) + ? FROM vlm_ditt")
-                                : QStringLiteral("SELECT COALESCE(FT1, 0) + ? FROM vlm_ditt"),
-                           {1 + i % 2})
+            const int contatore =
+                db->scalar(note ? QStringLiteral("SELECT COALESCE(nocre, 0) FROM vlm_ditt")
+                                : QStringLiteral("SELECT COALESCE(FT1, 0) FROM vlm_ditt"))
                     .toInt();
+            const int prossimo = contatore + 1 + i % 2;
             NumeroDocumento n{QStringLiteral("1"), QString::number(prossimo), QStringLiteral("15/03/24")};
             n.cliente = cliente;
             n.NUOVAtestata = true;
+            if (note)
+                n.contatoreProposta = contatore; // as the credit-note window proposed it
             const int rifiutiPrima = risposte->rifiuti;
             if (note ? ASSEGNAnumeronotacredito(*db, d, n) : ASSEGNAnumerofattura(*db, d, n)) {
                 ++numerate;
