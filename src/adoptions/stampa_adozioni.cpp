@@ -66,15 +66,16 @@ struct Pagina {
         ++numero;
         arredo();
     }
-    void colonna(const QString& t, long y, long x, double larghezza) {
-        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+    void colonna(const QString& t, long y, long x, double larghezza, double corpoMinimo = 0) {
+        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, corpoMinimo);
     }
     // Each cell within its column: up to the next column, the last one up to the frame.
     void riga(const QStringList& valori, long y) {
         for (size_t i = 0; i < colonne.size(); ++i) {
             const QString v = valori.value(int(i));
             const long fine = i + 1 < colonne.size() ? colonne[i + 1].x - 60 : 11180;
-            colonna(colonne[i].caratteri > 0 ? v.left(colonne[i].caratteri) : v, y, colonne[i].x, fine - colonne[i].x);
+            colonna(colonne[i].caratteri > 0 ? v.left(colonne[i].caratteri) : v, y, colonne[i].x, fine - colonne[i].x,
+                    colonne[i].corpoMinimo);
         }
     }
 };
@@ -90,9 +91,11 @@ std::vector<ColonnaConsultazione> colonneConsultazione(bool casa, bool librerie)
         {s("Vol"), 500, {s("Vol"), 5000, 3}, 2},
         {s("Autore"), casa ? 1300 : 1600, {s("Autore"), 5400, 10}, 3},
         {s("Edit."), 700, {s("Edit."), 6500, 0}, 4},
-        {s("Scuola  "), 800, {s("Scuola"), 7100, 0}, 5},
-        {s("Cl"), 500, {s("Cl"), 7800, 0}, 6},
-        {librerie ? s("Sezioni") : s("Sez"), librerie ? 1500 : 500, {s("Sez."), 8100, 0}, 7},
+        // The school's code whole: ten characters in the rows' type (a longer one smaller), the
+        // class after it and the nineteen sections (smaller where they are all there) up to "NPC".
+        {s("Scuola  "), 800, {s("Scuola"), 7100, 0, 7}, 5},
+        {s("Cl"), 500, {s("Cl"), 8190, 0}, 6},
+        {librerie ? s("Sezioni") : s("Sez"), librerie ? 1500 : 500, {s("Sez."), 8490, 0, 7}, 7},
         {s("NPC"), 600, {s("NPC"), 10150, 0}, 8},
         {s("Data"), 1000, {s("Data"), 10550, 0}, 9, true},
         {s("Codice"), 0, {}},

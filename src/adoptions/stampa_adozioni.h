@@ -27,6 +27,7 @@ struct ColonnaStampa {
     QString intestazione;
     long x;
     int caratteri;  // 0: the whole text
+    double corpoMinimo = 0; // a text wider than its column goes this small before it is cut; 0: never smaller
 };
 
 // One column of the consultation's list, as the window shows it and as its print lays it out.

@@ -137,6 +137,13 @@ ColonnaRiga aliquota(long x, std::function<QString(const RigaStampa&)> testo, QS
     return c;
 }
 
+ColonnaRiga colonnaSconti(long x, std::function<bool(const RigaStampa&)> senza, QString titolo, long xTitolo) {
+    ColonnaRiga c{std::move(titolo), xTitolo, x,
+                  [senza = std::move(senza)](const RigaStampa& r) { return senza(r) ? Cella() : sconti(r.riga, 25); }};
+    c.corpoMinimo = 5;
+    return c;
+}
+
 } // namespace colonne
 
 } // namespace velmo::printing

@@ -115,6 +115,10 @@ ColonnaRiga prezzo(long x, std::function<std::optional<vb::Currency>(const RigaS
                    QString titolo = {}, long xTitolo = 0);
 ColonnaRiga importo(long x, std::function<QString(const RigaStampa&)> testo, QString titolo = {}, long xTitolo = 0);
 ColonnaRiga aliquota(long x, std::function<QString(const RigaStampa&)> testo, QString titolo = {}, long xTitolo = 0);
+// The discounts between a unit price and an amount (the receipts): the room the two figures
+// leave, in the discounts' own type where it holds them, smaller (down to 5 points) only where it
+// must; none on a row `senza` names.
+ColonnaRiga colonnaSconti(long x, std::function<bool(const RigaStampa&)> senza, QString titolo = {}, long xTitolo = 0);
 
 } // namespace colonne
 

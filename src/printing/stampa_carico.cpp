@@ -109,11 +109,7 @@ void Carico::totali(long passo) {
 
 Tracciato Carico::tracciato() {
     auto omaggio = [](const RigaStampa& r) { return r.tqua == QLatin1String("OC"); };
-    ColonnaRiga sconto{S("Sco"), 7550, 7550,
-                       [omaggio](const RigaStampa& r) { return omaggio(r) ? Cella() : colonne::sconti(r.riga, 25); }};
-    // The discounts take the room between the price and the amount, in their own type where it
-    // holds them.
-    sconto.corpoMinimo = 5;
+    const ColonnaRiga sconto = colonne::colonnaSconti(7550, omaggio, S("Sco"), 7550);
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 2180, 2180,
               [](const RigaStampa& r) {

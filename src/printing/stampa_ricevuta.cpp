@@ -298,13 +298,8 @@ Tracciato Ricevuta::tracciato() {
                            return usato(r) ? Cella() : Cella(vb::Format(nettoRicevuta(r, false), formatoPrezzo));
                        },
                        Allinea::Destra, stretto ? 9 : 11};
-    // Up to the amount's figures (X 8100).
-    ColonnaRiga sconti{S("Sco"), 7550, 7550, [](const RigaStampa& r) {
-                           return omaggio(r) || usato(r) ? Cella() : colonne::sconti(r.riga, 25);
-                       }};
-    sconti.larghezza = 550;
-    sconti.adatta = Adatta::Stringe;
-    sconti.corpoMinimo = 5;
+    const ColonnaRiga sconti =
+        colonne::colonnaSconti(7550, [](const RigaStampa& r) { return omaggio(r) || usato(r); }, S("Sco"), 7550);
     ColonnaRiga importo{S("Importo"), 8050, 7500, [dopo](const RigaStampa& r) {
                             if (omaggio(r)) return Cella();
                             return dopo(r, vb::Format((r.qta * nettoRicevuta(r, true)).round(2), S("0.00")));

@@ -366,8 +366,10 @@ const std::vector<ColonnaElenco>& colonneScheda() {
         {{s("Codice"), 1500}, {s("Codice"), 100, 100, 7}},
         {{s("Descrizione"), 3500}, {s("Descrizione"), 1750, 1750, 0, Adatta::Taglia, 26}},
         {{s("Data"), 1100}, {s("Data"), 5050, 5050, 1, Adatta::DataBreve}},
+        // The operation's number whole (seven digits in the rows' type): the kind's caption,
+        // which is cut, begins after it.
         {{s("Ope."), 700}, {s("Ope."), 6100, 6100, 2}},
-        {{s("Tipo"), 1500}, {s("Tipo"), 6650, 6650, 3, Adatta::Taglia, 11}},
+        {{s("Tipo"), 1500}, {s("Tipo"), 7100, 7100, 3, Adatta::Taglia, 11}},
         // A total's amount stands in this column: it is printed whole.
         {{s("Cl-Fo-Ins"), 900}, {s("Cl-Fo-Ins"), 8000, 8000, 4, Adatta::Taglia, 7, true}},
         {{s("Q.tà"), 930, true}, {s("Q.tà"), 9500, 8600, 5, Adatta::Destra, 10}},

@@ -131,8 +131,11 @@ std::vector<ColonnaElenco> colonneSospesi(const QString& tipo) {
     const bool dd = tipo == QLatin1String("DD"), fd = tipo == QLatin1String("FD"), doc = dd || fd;
     auto voce = [&](const char* ddt, const char* fattura, const char* altri) { return s(dd ? ddt : fd ? fattura : altri); };
     // The print lays out delivery notes in a form of their own, every other kind (invoices
-    // too) as the open operations. The balance stays empty for delivery notes; cell 7 is a
-    // delivery note's amount or the voucher code. The heading of the delivery documents (a row
+    // too) as the open operations. The balance stays empty for delivery notes; the last cell is a
+    // delivery note's amount or the voucher's amount with its delivery mark. The voucher keeps
+    // every figure: the coupons stand a little left of their heading and the balance a little
+    // right of its own, so that the widest voucher the window takes ("99999999,00N") holds in
+    // the rows' smallest type between them. The heading of the delivery documents (a row
     // without an operation) prints whole.
     const ColonnaStampa stampe[10][2] = {
         {{s("Oper."), 100, 100, -1}, {s("Oper."), 100, 100, -1}},
@@ -141,9 +144,9 @@ std::vector<ColonnaElenco> colonneSospesi(const QString& tipo) {
         {{s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}, {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}},
         {{s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve}, {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve}},
         {{s("Num ddt"), 8400, 8300, 4, Adatta::Destra, 4}, {s("Pren."), 8200, 8100, 4, Adatta::Destra, 4}},
-        {{s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2}, {s("Ced."), 8850, 8850, 5, Adatta::Destra, 2}},
+        {{s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2}, {s("Ced."), 8850, 8700, 5, Adatta::Destra, 2}},
         {{}, {}},
-        {{QString(), 11000, 10650, 7, Adatta::Destra, 8}, {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8}},
+        {{QString(), 11000, 10650, 7, Adatta::Destra, 8}, {s("Importo"), 10450, 10200, 7, Adatta::Destra, 8}},
         {{s("Importo"), 10400, 10100, 8}, {s("Buono"), 9600, 9300, 8}},
     };
     const ColonnaTwip liste[10] = {

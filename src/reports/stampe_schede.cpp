@@ -99,10 +99,14 @@ void STAMPA_scheart_ana(const std::vector<LineaLista>& righe, const ArticoloSche
                         const QString& modo, const QString& st) {
     CorniceElenco c = cornice("Stampa scheda articolo",
                               {a.codice + s("   ") + a.codiceCasa, a.descrizione.left(30) + s(" ") + a.volume});
+    // The quantity and the price keep every figure: right-aligned under their headings, in
+    // eight and nine characters, a longer one smaller (a price of the price box's widest, a
+    // quantity total with its decimals).
     c.colonne = {
         {s("Codice"), 100, 100, 23},  {s("Descrizione"), 1500, 1500, 0}, {s("Data"), 5800, 5800, 1},
-        {s("Ope."), 7000, 7000, 2},    {s("Tipo"), 8200, 8200, 3},         {s("Q.ta"), 9500, 9500, 4},
-        {s("Prezzo"), 10600, 10600, 5},
+        {s("Ope."), 7000, 7000, 2},    {s("Tipo"), 8200, 8200, 3},
+        {s("Q.ta"), 9500, 9040, 4, Adatta::Destra, 8},
+        {s("Prezzo"), 10600, 10120, 5, Adatta::Destra, 9},
     };
     std::vector<LineaLista> stampa = righe;
     for (LineaLista& r : stampa)

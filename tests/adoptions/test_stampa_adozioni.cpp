@@ -5,6 +5,7 @@
 #include "adoptions/insegnanti.h"
 #include "adoptions/stampa_adozioni.h"
 #include "platform/printer_run.h"
+#include "printing/controllo_stampa.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,52 @@ TEST_F(StampaAdozioni, ArredoEColonneDellaPagina) {
     for (const auto& it : run.PAGINEanteprima[0]->items)
         cornici += it.kind == print::ItemKind::Box;
     EXPECT_EQ(cornici, 2);
+}
+
+// The school's code as the ministry writes it (ten characters) prints whole in the rows' type,
+// a longer one of the registry's smaller; the class after it, and a class's nineteen sections
+// whole up to the flags: each under its heading, none touching the next.
+TEST_F(StampaAdozioni, TheSchoolsCodeTheClassAndEverySectionPrintWhole) {
+    struct Caso {
+        const char* scuola;
+        const char* sezioni;
+        double corpoScuola, corpoSezioni; // at least
+    } casi[] = {
+        {"BOMM123456", "AB", 8.5, 8.5},
+        {"BOMM123456", "ABCDEFGHILMNOPQRSTU", 8.5, 7},
+        {"BO-MM-123456", "ABCDEFGHILMNOPQ", 7, 8.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scuola + std::string(" ") + c.sezioni);
+        run.reset();
+        run.MIAimg.Cls();
+        print::RunScope scope(run);
+        QStringList r = riga(QStringLiteral("9788800000011"), QStringLiteral("ZAN"));
+        r[5] = QLatin1String(c.scuola);
+        r[6] = QStringLiteral("3");
+        r[7] = QLatin1String(c.sezioni);
+        STAMPAadozioni(call, {r});
+        ASSERT_EQ(pagine(), 1);
+        const print::Page& p = *run.PAGINEanteprima.at(0);
+        auto testo = [&](const QString& t) -> const print::Item* {
+            for (const auto& it : p.items)
+                if (it.kind == print::ItemKind::Text && it.y == 2000 && it.text == t) return &it;
+            return nullptr;
+        };
+        const print::Item* scuola = testo(QLatin1String(c.scuola));
+        const print::Item* classe = testo(QStringLiteral("3"));
+        const print::Item* sezioni = testo(QLatin1String(c.sezioni));
+        ASSERT_TRUE(scuola && classe && sezioni) << colonna(0, 7100).join(u' ').toStdString();
+        EXPECT_GE(scuola->font.size, c.corpoScuola);
+        EXPECT_GE(sezioni->font.size, c.corpoSezioni);
+        // In the order of their headings.
+        EXPECT_EQ(scuola->x, 7100);
+        EXPECT_LT(scuola->x, classe->x);
+        EXPECT_LT(classe->x, sezioni->x);
+        EXPECT_EQ(testoA(0, 10150, 2000), QStringLiteral("SNN"));
+        const QStringList difetti = printing::controllo::difetti(QStringLiteral("Stampa adozioni"), {p});
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(StampaAdozioni, SeparatoriESaltoPerProduttore) {

@@ -121,11 +121,6 @@ const TaglioNoto kTagliNoti[] = {
     {"FATTURA FD", "RIMESSA DIRETTA A RICEVIMENTO FATTURA"},
     // A used-stock title with its school longer than the row gives way to its stock figure.
     {"Giacenze usato", "RIGA "},
-    // Codes and figures the lists still cut in their columns: to mend in those lists.
-    {"Elenco adozioni", "BOMM123456"},
-    {"Sospesi", "BUONO-2024-0001"},
-    {"Scheda articolo", "1234567"},
-    {"Scheda movimenti", "18,50"},
 };
 
 bool taglioNoto(const QString& difetto) {
@@ -836,7 +831,8 @@ TEST_F(ControlloStampe, TheSupplierOrderPrintsTheSuppliersNameAndTheShopsAddress
 
 // Texts that stood cut on the documents: the quote's object, a supplier's name on a delivery note
 // to the supplier, a customer's town on a receipt, each whole now (smaller where it is long); the
-// load receipt's three discounts in their own 7 points, a blank clear of price and amount.
+// three discounts of the load receipt and of the sales-and-bookings receipt in their own 7
+// points, a blank clear of price and amount.
 TEST_F(ControlloStampe, ObjectNamesAddressesAndDiscountsPrintWholeInTheirType) {
     struct Caso {
         const char* nome;
@@ -857,17 +853,26 @@ TEST_F(ControlloStampe, ObjectNamesAddressesAndDiscountsPrintWholeInTheirType) {
         EXPECT_TRUE(printing::campi::intero(p.front(), c.intero)) << c.nome;
         for (const QString& d : difettiStampa(S(c.nome), p)) ADD_FAILURE() << d.toStdString();
     }
-    righe(201, S("AM"), S("AM"), 3);
-    const std::vector<print::Page> carico = stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(3));
-    ASSERT_FALSE(carico.empty());
-    int sconti = 0;
-    for (const print::Item& it : carico.front().items)
-        if (it.kind == print::ItemKind::Text && it.text == S("10,00 5 2")) {
-            ++sconti;
-            EXPECT_EQ(it.font.size, 7) << it.y;
-        }
-    EXPECT_EQ(sconti, 3);
-    for (const QString& d : printing::controllo::difetti(S("Ricevuta di carico"), carico)) ADD_FAILURE() << d.toStdString();
+    const Caso ricevute[] = {
+        {"Ricevuta di carico",
+         [] { righe(201, S("AM"), S("AM"), 3); return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, riepilogoCarico(3)); }},
+        {"Ricevuta prenotazioni SN",
+         [] { righe(101, S("VF"), S("PR"), 3); return stampa(S("RICPRENOT"), S("SN"), S("VENPRE"), 101, S("-?O000000010,00")); }},
+        {"Ricevuta prenotazioni CE",
+         [] { righe(101, S("VF"), S("PR"), 3); return stampa(S("RICPRENOT"), S("CE"), S("VENPRE"), 101, S("-?O000000010,00")); }},
+    };
+    for (const Caso& c : ricevute) {
+        const std::vector<print::Page> p = c.stampa();
+        ASSERT_FALSE(p.empty()) << c.nome;
+        int sconti = 0;
+        for (const print::Item& it : p.front().items)
+            if (it.kind == print::ItemKind::Text && it.text == S("10,00 5 2")) {
+                ++sconti;
+                EXPECT_EQ(it.font.size, 7) << c.nome << " " << it.y;
+            }
+        EXPECT_EQ(sconti, 3) << c.nome;
+        for (const QString& d : difettiStampa(S(c.nome), p)) ADD_FAILURE() << d.toStdString();
+    }
 }
 
 // The report lists on their shared frame, with rows as their windows list them.
@@ -957,9 +962,11 @@ TEST_F(ControlloStampe, Rapporti) {
                        for (int i = 1; i <= n; ++i)
                            righe.push_back({{QString::number(1000 + i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
                                              S("San Giovanni in Persiceto"), S("051 5551234567"), S("15/03/2024"), S("  12"),
-                                             // A delivery note has no balance; its amount stands last.
+                                             // A delivery note has no balance; its amount stands last,
+                                             // else the widest voucher the sales window takes, with
+                                             // its delivery mark.
                                              S(" 3"), S("  1.250,00"), ddt ? QString() : S("  1.250,00"),
-                                             ddt ? S("  1.250,00") : S("BUONO-2024-0001")},
+                                             ddt ? S("  1.250,00") : S("99999999,00N")},
                                             QString::number(1000 + i)});
                        righe.push_back({{QString(), S("Totale documenti di trasporto del cliente ") + kNomeLungo, QString(),
                                          QString(), QString(), QString(), QString(), S("  1.250,00")},
@@ -1084,7 +1091,7 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
         {"Sospesi",
          [&]() {
              std::vector<reports::RigaSospesi> righe{{{S("1001"), nome, S("San Giovanni in Persiceto"), S("051 555"), data, S("12"),
-                                                       S("3"), S("1.250,00"), S("1.250,00"), S("BUONO-2024-0001")},
+                                                       S("3"), S("1.250,00"), S("1.250,00"), S("99999999,00N")},
                                                       S("1001")}};
              return suRun([&](print::PrintCall& c) {
                  reports::STAMPAsospesi(righe, {S("Tutte --(TT)"), S("BOMM123456"), S("3"), S("AB")}, c.RIGHEintestazione,

@@ -1,10 +1,12 @@
 // The receipt of a sales-and-bookings operation, drawn from the archive tables and asserted
 // on the recorded pages.
 #include "printing/stampa_ricevuta.h"
+#include "controllo_stampa.h"
 #include "printing_fixture.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -276,6 +278,42 @@ TEST_F(Ricevuta, LayoutsDifferInColumnsGapsAndWhatTheyDraw) {
     for (const char* m : {"NS", "OR"}) {
         dlg->expectMsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa la ricevuta").arg(S(m)), dialogs::vbOK);
         EXPECT_TRUE(stampaRicevuta(S(m), somma).empty()) << m;
+    }
+}
+
+// Three discounts take the room between the price and the amount: in their own 7 points beside
+// a small amount, smaller beside amounts of four digits (five in the standard layout, whose price
+// stands further left), always whole and a blank clear of both figures, in the standard layout
+// and in the one with the house code.
+TEST_F(Ricevuta, ThreeDiscountsTakeTheRoomBetweenPriceAndAmount) {
+    const struct {
+        int qta;
+        double prezzo, sco1;
+        const char* sconti;
+    } righe[] = {{2, 10, 10, "10,00 5 2"}, {100, 20, 12.5, "12,50 5 2"}, {900, 30, 12.5, "12,50 5 2"}};
+    const std::pair<const char*, size_t> moduli[] = {{"SN", 3}, {"CE", 2}};
+    for (const auto& [modulo, quante] : moduli) {
+        SCOPED_TRACE(modulo);
+        db->execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = 12"));
+        for (size_t n = 0; n < quante; ++n)
+            db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
+                          "TQUA, DATAOP, DASTAMP) VALUES (12, 'VF', ?, '9788800000011', 'Grammatica', ?, ?, ?, 5, 2, "
+                          "'VE', '2026-12-15', 'S')"),
+                        {int(n) + 1, righe[n].qta, righe[n].prezzo, righe[n].sco1});
+        const auto pages = stampaRicevuta(S(modulo), riepilogo({{'C', 50}}));
+        ASSERT_FALSE(pages.empty());
+        std::vector<const print::Item*> sconti;
+        for (const auto& it : pages[0].items)
+            if (it.kind == print::ItemKind::Text && it.text.contains(QRegularExpression(S("^\\d+,\\d\\d 5"))))
+                sconti.push_back(&it);
+        ASSERT_EQ(sconti.size(), quante) << test::texts(pages[0]).join(u'\n').toStdString();
+        for (size_t k = 0; k < sconti.size(); ++k) {
+            EXPECT_EQ(sconti[k]->text, S(righe[k].sconti)) << k;
+            EXPECT_GE(sconti[k]->font.size, 5) << k;
+        }
+        EXPECT_EQ(sconti[0]->font.size, 7);
+        const QStringList difetti = controllo::difettiPagina(S("RICPRENOT"), 1, pages[0]);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
 }
 

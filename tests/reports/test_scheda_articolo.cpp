@@ -2,6 +2,8 @@
 // by movement type, the window and the print.
 #include "archivio_report.h"
 
+#include "printing/controllo_stampa.h"
+
 #include "platform/forms.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
@@ -248,7 +250,7 @@ TEST_F(SchedaArticolo, WindowRunAndPrint) {
         if (it.kind == print::ItemKind::Text && it.y >= 1750)
             perY[it.y] << QString::number(it.x) + QLatin1Char(':') + it.text;
     EXPECT_EQ(perY[1750].mid(0, 3), (QStringList{"100:Codice", "1750:Descrizione", "5050:Data"}));
-    EXPECT_EQ(perY[2000], (QStringList{"100:LIB", "1750:Riga", "5050:01/02/26", "6100:10", "6650:Carico", "8000:F1",
+    EXPECT_EQ(perY[2000], (QStringList{"100:LIB", "1750:Riga", "5050:01/02/26", "6100:10", "7100:Carico", "8000:F1",
                                        "8600:        10", "9750:        5,00"}));
     EXPECT_EQ(perY[2200], QStringList{"750:Cod.casa C-LIB  Fo: Editrice Nord"});
     EXPECT_EQ(perY[2500].value(1), QStringLiteral("1750:Riga"));
@@ -261,6 +263,35 @@ TEST_F(SchedaArticolo, WindowRunAndPrint) {
     dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
     f.keyBar()->button(5)->click();
     EXPECT_FALSE(f.ELENCOattivo);
+}
+
+// An operation's number of seven digits prints whole in the rows' type, its kind's caption after
+// it, with the date before it and the party's code and the figures after it, none touching.
+TEST_F(SchedaArticolo, ASevenDigitOperationPrintsWholeBeforeItsKind) {
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C12345', 'Istituto Comprensivo')"));
+    testata("vlm_01t", 1234567, "VF", "", "");
+    mov({"vlm_01c", 1234567, "VF", "VE", 2, 12.2, "2026-03-10", "C12345", "C"});
+    testata("vlm_01t", 1234568, "AM", "", "");
+    mov({"vlm_01c", 1234568, "AM", "AM", 1234, 5, "2026-03-11", "F1", "F"});
+    frmSTAscheart& f = stascheart();
+    f.Show();
+    f.keyBar()->button(5)->click();
+    ASSERT_TRUE(f.ELENCOattivo);
+    f.keyBar()->button(9)->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const print::Page& p = jobs[0].pages[0];
+    for (const char* ope : {"1234567", "1234568"}) {
+        const print::Item* it = at(p, QLatin1String(ope));
+        ASSERT_NE(it, nullptr) << ope << "\n" << printing::test::texts(p).join(u'\n').toStdString();
+        EXPECT_EQ(it->font.size, 10) << ope;
+        EXPECT_GE(it->x, 6100) << ope;
+    }
+    EXPECT_TRUE(has(p, QStringLiteral("Vendita")));
+    EXPECT_TRUE(has(p, QStringLiteral("C12345")));
+    const QStringList difetti = printing::controllo::difetti(QStringLiteral("Scheda articolo"), jobs[0].pages);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    pdf(jobs[0].pages, QStringLiteral("scheda_articolo_operazione"), {QStringLiteral("1234567")});
+    f.Unload();
 }
 
 // The keys of the code box as the window opens: each function key does what its button does,

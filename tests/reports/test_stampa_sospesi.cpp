@@ -143,7 +143,7 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
         EXPECT_NEAR(it->first, x, 50) << it->second.toStdString();
     }
     EXPECT_EQ(aY(p, 2200).count(8100), 1u);
-    EXPECT_EQ(aY(p, 2200).count(10100), 1u);
+    EXPECT_EQ(aY(p, 2200).count(10200), 1u);
     EXPECT_EQ(at(p, S("   30,00"))->font, (print::Font{.size = 10}));
     EXPECT_GE(at(p, S("C0001  Bianchi Anna Maria Vittoria"))->font.size, 7);
     EXPECT_TRUE(printing::controllo::difetti(S("sospesi"), pagine).isEmpty())
@@ -154,9 +154,9 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     ASSERT_NE(grande, nullptr);
     EXPECT_EQ(grande->y, 2400);
     EXPECT_LT(grande->font.size, 10);
-    EXPECT_GE(grande->x, 10100);
+    EXPECT_GE(grande->x, 10200);
     EXPECT_NEAR(grande->x + print::textWidth(grande->font, grande->text),
-                10100 + print::textWidth(print::Font{.size = 10}, S("00000000")), 15);
+                10200 + print::textWidth(print::Font{.size = 10}, S("00000000")), 15);
     EXPECT_EQ(aY(p, 2600).at(100), S("*3"));
 
     // Eight summary rows (the carried-over amount among them): each prints its label and amount
@@ -173,7 +173,7 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     // The delivery documents after their heading, which prints whole.
     EXPECT_EQ(pos(p, S("Operazioni di buoni di consegna")), S("700,4600"));
     EXPECT_EQ(pos(p, S("11")), S("100,4800"));
-    EXPECT_EQ(pos(p, S("   18,00")), S("10100,4800"));
+    EXPECT_EQ(pos(p, S("   18,00")), S("10200,4800"));
     EXPECT_TRUE(fuori(p, 1900, 16200, 2200, 20000).isEmpty());
     pdf(pagine, S("operazioni_sospese"),
         {S("Stampa operazioni sospese -Pagina 1"), S("Bianchi Anna Maria"), S("Crediti 123456829,50")});
@@ -183,6 +183,37 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     for (int r = 0; r < m->rowCount(); ++r)
         EXPECT_EQ(m->index(r, 0).data(Qt::CheckStateRole), QVariant(int(Qt::Checked))) << r;
     EXPECT_EQ(f.LISta->currentIndex().row(), 0);
+}
+
+// A voucher keeps every figure: the widest the sales window takes (eight digits) with its
+// delivery mark, beside two-digit coupons and a balance of eight characters, each whole, the
+// voucher in no less than the rows' smallest type, a blank clear of its neighbours.
+TEST_F(StampaSospesi, TheWidestVoucherPrintsWholeBetweenTheCouponsAndTheBalance) {
+    op("vlm_01t", 1, {{"CLIFOR", S("C0001")}, {"NOME", S("Bianchi Anna")}, {"SCUOLA", S("LSDANTE")}, {"CLASSE", S("3")},
+                      {"SEZIONE", S("B")}, {"ARTICP", 1234}, {"CED1", 12}, {"TOTALEB", 99999999}, {"BUONO", S("N")},
+                      {"DIFFERENZA", 99999.99}});
+    op("vlm_01t", 2, {{"CLIFOR", S("C0002")}, {"NOME", S("Verdi Luca")}, {"ARTICP", 2}, {"CED1", 1}, {"TOTALEB", 25},
+                      {"BUONO", S("S")}, {"DIFFERENZA", 30}});
+    frmSTAsospesi& f = elenca(QString());
+    const std::vector<print::Page> pagine = stampaDi(f);
+    ASSERT_EQ(pagine.size(), 1u);
+    const print::Page& p = pagine[0];
+    const print::Item* buono = at(p, S("99999999,00N"));
+    ASSERT_NE(buono, nullptr) << printing::test::texts(p).join(u'\n').toStdString();
+    EXPECT_GE(buono->font.size, 7);
+    EXPECT_EQ(buono->y, 2200);
+    for (const char* cifra : {"1234", "12", "99999,99"}) {
+        const print::Item* it = nullptr;
+        for (const auto& [x, t] : aY(p, 2200))
+            if (t.trimmed() == QLatin1String(cifra)) it = at(p, t);
+        EXPECT_NE(it, nullptr) << cifra;
+    }
+    // A small voucher stands at its place in the rows' type.
+    EXPECT_EQ(pos(p, S("25,00S")), S("9300,2400"));
+    EXPECT_EQ(at(p, S("25,00S"))->font, (print::Font{.size = 10}));
+    const QStringList difetti = printing::controllo::difetti(S("sospesi"), pagine);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    pdf(pagine, S("operazioni_sospese_buono"), {S("99999999,00N")});
 }
 
 TEST_F(StampaSospesi, TheTitleBlockShowsTheWindowsFieldsAsTheyStandAtPrintTime) {

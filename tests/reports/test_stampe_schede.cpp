@@ -142,9 +142,54 @@ TEST_F(StampeSchede, AnalyticCard) {
     EXPECT_EQ(pos(p, QStringLiteral("Giacenza iniziale")), QStringLiteral("1500,2000"));
     EXPECT_FALSE(has(p, QStringLiteral("9,90")));  // the opening stock has no price
     EXPECT_EQ(pos(p, QStringLiteral("15")), QStringLiteral("100,2200"));
-    EXPECT_EQ(pos(p, QStringLiteral("12,50")), QStringLiteral("10600,2200"));
+    // The price right-aligned in its nine characters, ending under its heading's end.
+    EXPECT_EQ(pos(p, QStringLiteral("    12,50")), QStringLiteral("10120,2200"));
     EXPECT_EQ(pos(p, QStringLiteral("Giacenza finale")), QStringLiteral("1500,2400"));
     EXPECT_EQ(pos(p, QStringLiteral("Q.ta")), QStringLiteral("9500,1750"));
+}
+
+// The card's figures keep every digit: the quantity and the price as wide as their boxes take
+// them, a quantity total with its decimals and a used copies' total in the price's column, each
+// whole, right-aligned and a blank clear of the next; the kind's caption gives way before them.
+TEST_F(StampeSchede, TheAnalyticCardKeepsEveryFigureOfTheQuantityAndThePrice) {
+    const QString tipo = QStringLiteral("Vendita al banco con scontrino");
+    std::vector<LineaLista> righe{
+        {QString(), QString(), {QStringLiteral("Rossi Mario"), QStringLiteral("02/02/2026"), QStringLiteral("1234567"), tipo,
+                                QStringLiteral("-999999"), QStringLiteral("9999999,9999")}},
+        {QString(), QString(), {QStringLiteral("Verdi Luca"), QStringLiteral("03/02/2026"), QStringLiteral("18"),
+                                QStringLiteral("Carico"), QStringLiteral("12"), QStringLiteral("18,5")}},
+        {QString(), QString(), {QStringLiteral("Venduto cli.(ivato)"), QStringLiteral(" "), QStringLiteral(" "),
+                                QStringLiteral(" "), QStringLiteral("123456,00"), QStringLiteral(" ")}},
+        {QString(), QString(), {QStringLiteral("Vendita usato"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                                QStringLiteral(" "), QStringLiteral("1234,00")}},
+    };
+    for (LineaLista& r : righe) r.celle.resize(24);
+    righe[0].celle[23] = QStringLiteral("1234568");
+    ArticoloScheda a{QStringLiteral("LIB1"), QString(), QStringLiteral("Grammatica"), QString()};
+    const auto pagine = disegna("SCHEART-ANA", [&](print::PrintCall& c) {
+        STAMPA_scheart_ana(righe, a, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    ASSERT_EQ(pagine.size(), 1u);
+    const print::Page& p = pagine[0];
+    auto cifra = [&](const char* t) -> const print::Item* {
+        for (const auto& i : p.items)
+            if (i.kind == print::ItemKind::Text && i.text.trimmed() == QLatin1String(t) && i.y >= 2000) return &i;
+        return nullptr;
+    };
+    for (const char* t : {"1234567", "-999999", "9999999,9999", "18", "12", "18,5", "123456,00", "1234,00"}) {
+        const print::Item* it = cifra(t);
+        ASSERT_NE(it, nullptr) << t << "\n" << printing::test::texts(p).join(u'\n').toStdString();
+        EXPECT_LE(printing::controllo::scatola(*it).right(), 11230 - 15) << t;
+    }
+    // The prices end where the column ends, one above the other.
+    EXPECT_NEAR(printing::controllo::scatola(*cifra("18,5")).right(), printing::controllo::scatola(*cifra("9999999,9999")).right(),
+                15);
+    const QStringList difetti = printing::controllo::difetti(QStringLiteral("Scheda movimenti"), pagine);
+    QStringList figure;
+    for (const QString& d : difetti)
+        if (!d.contains(tipo.left(12))) figure << d;  // the long caption is cut, as it may be
+    EXPECT_TRUE(figure.isEmpty()) << figure.join(u'\n').toStdString();
+    pdf(pagine, QStringLiteral("scheda_movimenti_cifre"), {QStringLiteral("9999999,9999")});
 }
 
 // Printed from the card viewer, the article card has the lines the viewer shows, in its order:
