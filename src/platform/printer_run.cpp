@@ -29,6 +29,14 @@ PrintRun& run() {
 
 bool printsToo(const QString& mode) { return mode.size() == 1 && mode.front() == u'S'; }
 
+// A fitted text's layout type and whole text go on every page it was drawn on, the printed one
+// too: the print check reads either.
+void segnaAdattato(const QString& mode, double corpo, double minimo, const QString& intero) {
+    PrintRun& r = run();
+    r.MIAimg.markFitted(corpo, minimo, intero);
+    if (printsToo(mode) && r.printer) r.printer->markFitted(corpo, minimo, intero);
+}
+
 // The colour of a text, converted once for the run of texts that share it.
 QColor coloreTesto(qint32 colour) {
     thread_local qint32 ultimo = 0;
@@ -297,7 +305,7 @@ long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int
     const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo;
     for (int i = 0; i < r.righe.size(); ++i) {
         STAMPAtesto(r.righe[i], i == 0 ? y : y += passo, x, colour, mode, printer);
-        run().MIAimg.markFitted(corpo, minimo, tagliato && i + 1 == r.righe.size() ? text : QString());
+        segnaAdattato(mode, corpo, minimo, tagliato && i + 1 == r.righe.size() ? text : QString());
     }
     font.size = corpo;
     return y;
@@ -311,7 +319,7 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
         font.size -= 0.25;
     const QString t = TAGLIAcolonna(font, text, larghezza);
     STAMPAtesto(t, y, x, colour, mode, printer);
-    run().MIAimg.markFitted(corpo, corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, taglio(t, text) ? text : QString());
+    segnaAdattato(mode, corpo, corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, taglio(t, text) ? text : QString());
     font.size = corpo;
 }
 
@@ -582,7 +590,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             STAMPAtesto(data.testo, y + e.abbassa, data.x, colour, mode, printer);
         else
             STAMPAtesto(e.copiato ? e.t : lettere(e).toString(), y + e.abbassa, e.x, colour, mode, printer);
-        run().MIAimg.markFitted(e.tracciato, e.minimo, lettere(e) != intero ? intero.toString() : QString());
+        segnaAdattato(mode, e.tracciato, e.minimo, lettere(e) != intero ? intero.toString() : QString());
     }
     for (; prossimo < size_t(vuoti.size()); ++prossimo) vuoto(testi[vuoti[prossimo]]);
     ritorna();
@@ -612,7 +620,7 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
         STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, 7);
         // The block's own type is the layout's; it closes up and goes smaller as a whole first.
         const print::Item& it = run().MIAimg.currentPage().items.back();
-        run().MIAimg.markFitted(corpo, std::min({7.0, font.size, corpo}), it.wholeText);
+        segnaAdattato(mode, corpo, std::min({7.0, font.size, corpo}), it.wholeText);
         y += step;
     }
     font.size = corpo;

@@ -120,8 +120,8 @@ void FatturaFD::estremi() {
     QDate data = testa_.hasField(S("DATAFAT")) ? testa_[S("DATAFAT")].date() : QDate();
     if (!data.isValid() && preventivo() && testa_.hasField(S("DATA"))) data = testa_[S("DATA")].date();
     dato(data.isValid() ? vb::Format(data, S("dd/MM/yyyy")) : QString(), y, 1650);
-    // Each in its cell, up to the next one.
-    datoColonna(txt(testa_, S("CLIFOR")), y, 3050, 740);
+    // Each in its cell, up to the next one; the customer's code smaller where long, read whole.
+    datoStretto(txt(testa_, S("CLIFOR")), y, 3050, 740);
     datoColonna(riga(6), y, 3850, 1690);
     datoColonna(riga(7), y, 5600, 2640);
     datoColonna(pagaTesto_, y, 8300, 2540);

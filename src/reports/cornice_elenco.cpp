@@ -188,7 +188,9 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             if (k.largo > 0) {
                 const double corpo = pic.font.size;
                 while (pic.font.size > 5 && pic.TextWidth(k.t) > k.largo) pic.font.size -= 0.25;
-                testi.push_back({k.t, k.x + long(k.largo - pic.TextWidth(k.t)), true, pic.font.size});
+                // Its smaller type is the layout's own rule for it: no smaller than it needs.
+                testi.push_back({.testo = k.t, .x = k.x + long(k.largo - pic.TextWidth(k.t)), .fisso = true,
+                                 .corpo = pic.font.size, .corpoMinimo = pic.font.size});
                 pic.font.size = corpo;
             } else {
                 testi.push_back({k.t, k.x, k.intera});

@@ -326,6 +326,21 @@ TEST_F(RunFixture, ThreePagesInPrintModeEjectTwiceAndKeepAnEmptySlotAfterTheLast
     EXPECT_EQ(printed[2].items.at(0).text, QStringLiteral("pagina 3"));
 }
 
+TEST_F(RunFixture, AFittedTextCarriesItsLayoutTypeAndWholeTextOnThePrintedPageToo) {
+    print::RunScope scope(run);
+    run.MIAimg.font = Font{QStringLiteral("Arial"), 10, false};
+    const QString lungo = QStringLiteral("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche");
+    print::STAMPAtestoColonna(lungo, 100, 100, 1500, 0, QStringLiteral("S"), QString(), 8);
+    ASSERT_FALSE(job.currentPage().items.empty());
+    ASSERT_FALSE(run.MIAimg.currentPage().items.empty());
+    for (const print::Item& it : {run.MIAimg.currentPage().items.back(), job.currentPage().items.back()}) {
+        EXPECT_EQ(it.layoutSize, 10);
+        EXPECT_EQ(it.minimumSize, 8);
+        EXPECT_EQ(it.wholeText, lungo);
+        EXPECT_NE(it.text, lungo);
+    }
+}
+
 TEST_F(RunFixture, PreviewModeAndLowerCaseModeNeverReachThePrinter) {
     print::RunScope scope(run);
     for (const QString& mode : {QStringLiteral("V"), QStringLiteral("s"), QString()}) {
