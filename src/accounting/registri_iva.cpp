@@ -64,6 +64,11 @@ QString importo(Currency c) {
 bool dataValida(const QString& t) { return vb::parseDate(t.trimmed()).isValid() && t.trimmed().size() >= 8; }
 } // namespace
 
+QString testateAcquisto() {
+    return S("SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01t UNION ALL "
+             "SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01tb");
+}
+
 QStringList ordinamentiRegistro() {
     return {S("Per data operazione"), S("Per data documento"),      S("Per numero documento"),
             S("Per utente"),          S("Per n° operazione coge"), S("Per n° operazione maga"),
@@ -108,8 +113,11 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
                     "P.RAGSOC AS RAGSOC");
     for (int k = 1; k <= 6; ++k)
         sql += QStringLiteral(", I.CIVA%1 AS CIVA%1, I.TOTIMP%1 AS TOTIMP%1, I.TOTIVA%1 AS TOTIVA%1").arg(k);
-    sql += acquisti ? S(" FROM vlm_01t T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
-                        "LEFT JOIN vlm_fo P ON P.CODICE = T.CLIFOR")
+    // A supplier's delivery note completed with its invoice (or a return's with its credit note)
+    // keeps its header among the delivery notes: the register takes it where it stands.
+    sql += acquisti ? S(" FROM (") + testateAcquisto() +
+                          S(") T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
+                            "LEFT JOIN vlm_fo P ON P.CODICE = T.CLIFOR")
                     : S(" FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
                         "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR");
     valori.clear();

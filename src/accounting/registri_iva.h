@@ -56,6 +56,10 @@ struct Registro {
     vb::Currency TOTALEimponibile, TOTALEiva;
 };
 
+// The headers the purchases register reads: the invoice loads and returns, and the delivery
+// notes (a supplier's completed with its invoice number and date on the foot stays there).
+QString testateAcquisto();
+
 // The selection (SQL with bound values) of the register.
 QString queryRegistro(const ParametriRegistro& p, QVariantList& valori);
 // Selects the documents and builds the rows. A document whose rate slots add up to 0 is not

@@ -1,8 +1,10 @@
 #include "accounting/verifica_registri.h"
 
 #include "accounting/registri_iva.h"
+#include "platform/context.h"
 #include "posting/verifica_aggiunte.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -65,8 +67,10 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
     db::Recordset h = db.openRecordset(
         S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.SEZIONALE, '') AS SEZ, T.DATA, I.CIVA1, I.CIVA2, I.CIVA3, "
           "I.CIVA4, I.CIVA5, I.CIVA6, I.TOTIMP1, I.TOTIMP2, I.TOTIMP3, I.TOTIMP4, I.TOTIMP5, I.TOTIMP6, I.TOTIVA1, "
-          "I.TOTIVA2, I.TOTIVA3, I.TOTIVA4, I.TOTIVA5, I.TOTIVA6, I.OPERMAGA AS CONIVA FROM vlm_01t T LEFT JOIN vlm_01i I "
-          "ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE WHERE UPPER(T.TIPO) IN (?, ?) AND IFNULL(T.FAT, '') <> ''"),
+          "I.TOTIVA2, I.TOTIVA3, I.TOTIVA4, I.TOTIVA5, I.TOTIVA6, I.OPERMAGA AS CONIVA FROM ") +
+            (acquisti ? S("(") + testateAcquisto() + S(")") : S("vlm_01t")) +
+            S(" T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE WHERE UPPER(T.TIPO) IN (?, ?) AND "
+              "IFNULL(T.FAT, '') <> ''"),
         {fattura, nota});
     for (; !h.EOF_(); h.MoveNext()) {
         if (h[S("CONIVA")].isNull())
@@ -151,7 +155,133 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
         }
 }
 
+// What a document's entry posts on the VAT account of its kind, as the register shows it:
+// purchases in Dare, sales in Avere, a credit note's the other way round (so taken back).
+struct IvaRegistrata {
+    QString tipo;
+    Currency iva;
+};
+
+struct Testata {
+    QString fat;
+    QDate data;
+};
+
+struct Riepilogo {
+    Currency spese; // the charges' VAT: the register leaves it out
+    int aliquote = 0;
+};
+
+void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
+    const QString conto = acquisti ? ctx().CONTOivaacquisti : ctx().CONTOivavendite;
+    if (conto.trimmed().isEmpty())
+        return;
+    const QString fattura = acquisti ? S("AM") : S("VF");
+    const QString nota = acquisti ? S("BF") : S("NC");
+    const QString nome = acquisti ? S("registro iva acquisti") : S("registro iva vendite");
+
+    std::map<std::pair<qint64, QString>, IvaRegistrata> registrate;
+    db::Recordset m = db.openRecordset(
+        S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, UPPER(SEZIONE) AS SEZ, IMPORTODOC FROM vlm_01m WHERE TCLIFOR = 'O' "
+          "AND CONTO = ? AND UPPER(TIPOMOMA) IN (?, ?) AND OPERMOMA <> 0"),
+        {conto.trimmed(), fattura, nota});
+    for (; !m.EOF_(); m.MoveNext()) {
+        const QString sez = m[S("SEZ")].str();
+        const Currency importo = m[S("IMPORTODOC")].cur();
+        const Currency dare = sez == QLatin1String("D") ? importo : sez == QLatin1String("A") ? -importo : Currency();
+        auto& r = registrate[{m[S("OPERMOMA")].toLong(), m[S("TIPO")].str()}];
+        r.tipo = m[S("TIPO")].str();
+        r.iva += acquisti ? dare : -dare;
+    }
+    if (registrate.empty())
+        return;
+
+    // The documents, whichever table holds their header (the operations' first).
+    std::map<std::pair<qint64, QString>, Testata> testate;
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"}) {
+        db::Recordset h = db.openRecordset(
+            S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO, IFNULL(FAT, '') AS FAT, DATA FROM %1 WHERE UPPER(TIPO) IN (?, ?)")
+                .arg(QLatin1String(tabella)),
+            {fattura, nota});
+        for (; !h.EOF_(); h.MoveNext())
+            testate.emplace(std::pair{h[S("OPERAZIONE")].toLong(), h[S("TIPO")].str()},
+                            Testata{h[S("FAT")].str(), h[S("DATA")].date()});
+    }
+    std::map<std::pair<qint64, QString>, Riepilogo> riepiloghi;
+    db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE UPPER(TIPO) IN (?, ?)"), {fattura, nota});
+    for (; !i.EOF_(); i.MoveNext()) {
+        Riepilogo r;
+        r.spese = i[S("IVATRA")].cur() + i[S("IVAALT")].cur() + i[S("IVAESE")].cur();
+        for (int k = 1; k <= 6; ++k)
+            if (!(i[QStringLiteral("TOTIMP%1").arg(k)].cur() + i[QStringLiteral("TOTIVA%1").arg(k)].cur()).isZero())
+                ++r.aliquote;
+        riepiloghi.emplace(std::pair{i[S("OPERMAGA")].toLong(), i[S("TIPO")].str().toUpper()}, r);
+    }
+
+    // What each month's register must show of each document (by operation, as it lists them).
+    struct Attesa {
+        QString tipo;
+        Currency iva, tolleranza;
+    };
+    std::map<QDate, std::map<qint64, Attesa>> mesi;
+    for (const auto& [chiave, r] : registrate) {
+        const auto t = testate.find(chiave);
+        // A sale is registered once it has its number; a purchase is posted only with one. An
+        // entry whose document is gone names no register (the deletion's business).
+        if (t == testate.end() || (!acquisti && t->second.fat.isEmpty()))
+            continue;
+        const auto ri = riepiloghi.find(chiave);
+        const Riepilogo riepilogo = ri == riepiloghi.end() ? Riepilogo{} : ri->second;
+        const Currency iva = r.iva - (r.tipo == nota ? -riepilogo.spese : riepilogo.spese);
+        // Each rate the register shows is taken to the cent on its own.
+        const Currency tolleranza = Currency::fromRaw(100LL * std::max(1, riepilogo.aliquote));
+        if (iva <= tolleranza && -iva <= tolleranza)
+            continue;
+        if (!t->second.data.isValid()) {
+            out.push_back({nome, S("operazione ") + QString::number(chiave.first) + QLatin1Char(' ') + r.tipo,
+                           S("iva registrata senza data del documento"), iva, Currency()});
+            continue;
+        }
+        const QDate d = t->second.data;
+        auto& a = mesi[QDate(d.year(), d.month(), 1)][chiave.first];
+        a.tipo = r.tipo;
+        a.iva += iva;
+        a.tolleranza += tolleranza;
+    }
+    for (const auto& [mese, attese] : mesi) {
+        ParametriRegistro p;
+        p.registro = acquisti ? S("A") : S("V");
+        p.txtdat1 = vb::dateText(mese);
+        p.txtdat2 = vb::dateText(mese.addMonths(1).addDays(-1));
+        p.txtsez.clear();
+        p.ordinamento = kOrdinamentoIniziale;
+        std::map<qint64, Currency> elencate;
+        for (const RigaRaggruppata& riga : CARICAregistro(db, p).righe)
+            if (!riga.ultima)
+                elencate[riga.tag.toLongLong()] += importo(riga.cella(cella_registro::Imposta));
+        const QString chiave = S("dal ") + p.txtdat1 + S(" al ") + p.txtdat2;
+        for (const auto& [op, a] : attese) {
+            const auto e = elencate.find(op);
+            const Currency trovata = e == elencate.end() ? Currency() : e->second;
+            const Currency scarto = trovata - a.iva;
+            if (scarto > a.tolleranza || -scarto > a.tolleranza)
+                out.push_back({nome, chiave,
+                               S("operazione ") + QString::number(op) + QLatin1Char(' ') + a.tipo +
+                                   (e == elencate.end() ? S(": iva della registrazione non elencata")
+                                                        : S(": iva della registrazione")),
+                               a.iva, trovata});
+        }
+    }
+}
+
 } // namespace
+
+std::vector<Violazione> verificaIvaRegistrata(db::Database& db) {
+    std::vector<Violazione> out;
+    ivaRegistrata(db, out, true);
+    ivaRegistrata(db, out, false);
+    return out;
+}
 
 std::vector<Violazione> verificaRegistri(db::Database& db) {
     std::vector<Violazione> out;
@@ -160,6 +290,9 @@ std::vector<Violazione> verificaRegistri(db::Database& db) {
     return out;
 }
 
-void installaVerificaRegistri() { posting::verifica::aggiungiControllo(&verificaRegistri); }
+void installaVerificaRegistri() {
+    posting::verifica::aggiungiControllo(&verificaRegistri);
+    posting::verifica::aggiungiControllo(&verificaIvaRegistrata);
+}
 
 } // namespace velmo::accounting

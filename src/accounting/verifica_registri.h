@@ -2,13 +2,19 @@
 // The VAT registers in the archive check: for the whole archive, each month that holds
 // documents, a start date alone and each section, the register of each kind lists exactly the
 // numbered documents of that kind, section and period whose amounts are not all 0, each once,
-// with the taxable and VAT of each rate of its summary (a credit note's taken back).
+// with the taxable and VAT of each rate of its summary (a credit note's taken back); and the
+// VAT the entries post reaches the registers.
 #include "posting/verifica_archivio.h"
 
 namespace velmo::accounting {
 
 std::vector<posting::verifica::Violazione> verificaRegistri(db::Database& db);
-// Adds the check to every run of the archive check (the program's start-up, the tests).
+// Every entry of a purchase, or of a numbered sale, that posts VAT stands in the register of its
+// kind for the month of its document, whichever table holds the document's header, with the VAT
+// posted (less the charges' VAT, which the register does not list), each rate to the cent. An
+// entry left by a document deleted names no register and is not looked at here.
+std::vector<posting::verifica::Violazione> verificaIvaRegistrata(db::Database& db);
+// Adds both checks to every run of the archive check (the program's start-up, the tests).
 void installaVerificaRegistri();
 
 } // namespace velmo::accounting

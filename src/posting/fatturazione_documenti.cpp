@@ -502,4 +502,35 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
     }
 }
 
+bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    const QString t = testata.trimmed().toLower();
+    const bool ddt = t == QLatin1String("vlm_01tb");
+    if (!ddt && t != QLatin1String("vlm_01t"))
+        return false;
+    db::Recordset h = db.openRecordset(
+        S("SELECT IFNULL(OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(FAT, '')) AS FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+            .arg(t),
+        {operazione, tipo});
+    if (h.EOF_())
+        return false;
+    const QString fat = h[S("FAT")].str();
+    const bool numerata = !fat.isEmpty() && fat != QLatin1String("0");
+    const bool acquisto = tipo.trimmed().toUpper() == QLatin1String("AM");
+    if (ddt && h[S("OPEFATDIF")].toLong() != 0)
+        return true;
+    if (ddt && acquisto && numerata)
+        return true;
+    // Among the operations only a supplier's load without its invoice is a delivery note.
+    if (!ddt && (!acquisto || numerata))
+        return false;
+    const QString righe = ddt ? S("vlm_01cb") : S("vlm_01c");
+    const QString merce = S("FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND IFNULL(CODICE, '') <> '' ").arg(righe);
+    return db.scalar(S("SELECT 1 ") + merce + S("AND IFNULL(TQUA, '') NOT IN ('CD', 'DC') LIMIT 1"), {operazione, tipo})
+               .isValid() &&
+           !db.scalar(S("SELECT 1 ") + merce +
+                          S("AND IFNULL(TQUA, '') <> 'CD' AND IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(OPEFATDIF, 0) = 0 LIMIT 1"),
+                      {operazione, tipo})
+                .isValid();
+}
+
 } // namespace velmo::posting

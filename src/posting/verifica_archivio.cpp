@@ -10,6 +10,7 @@
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
 #include "posting/verifica_aggiunte.h"
+#include "posting/verifica_ddt.h"
 #include "posting/verifica_partite.h"
 #include "posting/verifica_vendite.h"
 
@@ -157,6 +158,7 @@ public:
         magazzino();
         aggiungi(verificaVendite(db_));
         aggiungi(verificaPartite(db_));
+        aggiungi(verificaDdtFatturati(db_));
         aggiungi(controlliAggiunti(db_));
         if (ordini_)
             righeOrdine();

@@ -365,8 +365,12 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
         if (!numeroDoc.isEmpty()) {
             v[C_TIPODOC] = operazioni ? QStringLiteral("Fatt") : QStringLiteral("DDT");
             v[C_NUMDATA] = quattro(numeroDoc);
-            if (dataDoc.isValid())
-                v[C_NUMDATA] += QLatin1Char(' ') + vb::Format(dataDoc, QStringLiteral("dd/mm/yy"));
+            v.documento = numeroDoc.size() > 4 ? numeroDoc : v[C_NUMDATA];
+            if (dataDoc.isValid()) {
+                const QString data = QLatin1Char(' ') + vb::Format(dataDoc, QStringLiteral("dd/mm/yy"));
+                v[C_NUMDATA] += data;
+                v.documento += data;
+            }
         } else {
             v[C_TIPODOC] = QStringLiteral("Buono");
             QString n = QString::number(operazione);
@@ -378,6 +382,7 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
                 v[C_NUMDATA] += modo == Modo::ContoDeposito
                                     ? QStringLiteral("  ") + vb::Format(dataRiga, QStringLiteral("ddmmyy"))
                                     : QStringLiteral("   ") + vb::Format(dataRiga, QStringLiteral("dd/mm/yy"));
+            v.documento = v[C_NUMDATA];
         }
         v[C_STATO] = QString();
         v[C_ARKIVIO] = operazioni ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB");
@@ -577,13 +582,15 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
                                       "ARTICV = ROUND(COALESCE(ARTICV, 0) - ?, 4) WHERE rowid = ?")
                            .arg(t.testata),
                        {importo.toVariant(), q.toVariant(), testaId});
+            // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
             if (vendita && tutteRighe)
-                db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE rowid = ?").arg(t.testata), {opDest, testaId});
+                db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ?, TESTFATT = 'N' WHERE rowid = ?").arg(t.testata),
+                           {opDest, testaId});
         }
-        // A supplier's delivery note whose last row waiting is taken whole waits no longer to be
-        // invoiced ("Da fatturare" off); the record says so for the row's return.
+        // A delivery note whose last row waiting is taken whole waits no longer to be invoiced
+        // ("Da fatturare" off); the record says so for the row's return.
         bool chiude = false;
-        if (intera && !vendita && !cons) {
+        if (intera && !cons) {
             chiude = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(CODICE, '') <> '' "
                                                "AND COALESCE(OPE_ACQU, 0) = 0 AND COALESCE(OPEFATDIF, 0) = 0 "
                                                "AND COALESCE(TQUA, '') <> 'CD' LIMIT 1")

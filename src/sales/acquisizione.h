@@ -44,6 +44,10 @@ QString intestazione(int colonna, bool consegna = false);
 struct Voce {
     QString tag;                                  // the article code; empty for a row without article
     std::array<QString, N_COLONNE> colonne{};
+    // The source document's number and date whole (the list's column cuts a long number to
+    // its last four characters): it names the delivery note in the question and in its
+    // reference row, and groups its rows.
+    QString documento;
     // What the acquisition of this entry wrote, for its exact reversal.
     bool intera = false;                          // the whole open quantity was taken
     QString tquaScritta;                          // movement type of the target row ("" when none)

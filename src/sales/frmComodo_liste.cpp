@@ -487,7 +487,7 @@ void frmComodo::cmdf9_Click() {
         return;
     }
     RISPOSTAutente = QString::number(
-        MsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT ") + voci[RIGAcorrente - 1][C_NUMDATA] +
+        MsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT ") + voci[RIGAcorrente - 1].documento +
                    QStringLiteral(" ?"),
                dialogs::vbYesNo + dialogs::vbInformation));
     DOMANDAfatta = true;
@@ -502,7 +502,7 @@ void frmComodo::cmdf9_Click() {
 void frmComodo::passataDdt() {
     const bool cliente = DA_DOVE == QLatin1String("ACQ_VEN");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString riferimento = voci[RIGAcorrente - 1][C_NUMDATA];
+    const QString riferimento = voci[RIGAcorrente - 1].documento;
     TUTTErighe = true;
     Destinazione d = destinazione();
     scriveRiferimento(d, riferimento);
@@ -511,7 +511,7 @@ void frmComodo::passataDdt() {
     int prese = 0;
     const int n = int(voci.size());
     for (int i = 1; i <= n; ++i) {
-        if (voci[i - 1][C_NUMDATA].toUpper() != riferimento.toUpper())
+        if (voci[i - 1].documento.toUpper() != riferimento.toUpper())
             continue;
         selezionaVoce(i);
         INDICEriga = i;

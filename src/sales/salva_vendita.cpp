@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/iva_altre_spese.h"
@@ -323,6 +324,12 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
             h.set(s("DESCOLLI"), p.TXTDESCOLLI);
             h.Update();
+            // A delivery note invoiced waits no longer, whatever the box says.
+            if (p.txtdafatturare && posting::ddtFatturato(db, d.testata(), d.operazione, d.TI_PO)) {
+                db.execute(s("UPDATE vlm_01tb SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ?"), {d.operazione, d.TI_PO});
+                p.txtdafatturare = false;
+                h.Requery();
+            }
             e.nascondiOggetto = d.ddt() && util::codiceVoce(p.DESTInatario) == QLatin1String("DDD");
 
             if (contabile && cambiati) {

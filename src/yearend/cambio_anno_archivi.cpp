@@ -34,9 +34,10 @@ const char* const kNumeratori[] = {"operazione", "OPERAQ", "OPERAS", "OPERCO", "
                                    "FT9",        "numbolla1", "numbolla2", "numbolla3", "numbolla4", "numbolla5",
                                    "operpri"};
 
-// The tables of operations, movements and counters: empty in the new year.
+// The tables of operations, movements and counters: empty in the new year. The record of the
+// rows acquisitions took names operations by their numbers, which start again.
 const char* const kMovimenti[] = {"vlm_01c", "vlm_01cb", "vlm_01e", "vlm_01f", "vlm_01i",
-                                  "vlm_01m", "vlm_01s",  "vlm_01t", "vlm_01tb"};
+                                  "vlm_01m", "vlm_01s",  "vlm_01t", "vlm_01tb", "vlm_acquisiti"};
 
 bool campo(db::Database& db, const QString& tabella, const char* nome) {
     return db.fieldExists(tabella, QLatin1String(nome));

@@ -212,6 +212,69 @@ TEST_F(RegistroIvaTest, TheArchiveCheckFindsEveryDocumentInItsRegister) {
     EXPECT_EQ(posting::verifica::elenco(verificaRegistri(*arc)), QString());
 }
 
+// The VAT every entry posts reaches the register of its kind and month, whichever table holds
+// the document: a supplier's delivery note completed with its invoice is listed with it, a
+// credit note takes its VAT back, the charges' VAT (not listed) is left out, a sale without its
+// number is in no register yet. A VAT the register does not show is named with both figures.
+TEST_F(RegistroIvaTest, TheArchiveCheckFindsTheVatOfEveryEntryInItsRegister) {
+    ctx().CONTOivaacquisti = QStringLiteral("0302");
+    ctx().CONTOivavendite = QStringLiteral("0301");
+    parte("vlm_fo", "FO1", "CARTIERA");
+    documento("AM", 3, "2025-02-11", "FO1", "A/1", {{"22", 60, 13.2}});
+    documento("BF", 5, "2025-03-11", "FO1", "B/1", {{"22", 6, 1.32}});
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 10, 2.2}});
+    arc->execute(QStringLiteral("UPDATE vlm_01i SET IMPTRA = 5, IVATRA = 1.1 WHERE OPERMAGA = 1"));
+    documento("NC", 2, "2025-02-10", "CL1", "1", {{"22", 3, 0.66}}, "2");
+    documento("VF", 4, "2025-03-10", "CL1", "", {{"22", 40, 8.8}});
+    // FO1's delivery note of 5 March, completed on its foot with invoice D/1.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, DATA, CLIFOR, FAT, DATAFAT, BOLLA, TESTFATT) "
+                                "VALUES (8, 'AM', '2025-03-05', 'FO1', 'D/1', '2025-04-02', 'B-8', 'N')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1) VALUES (8, 'AM', '22', 10, 2.2)"));
+    struct Iva {
+        int operazione;
+        const char *tipo, *sezione;
+        double importo;
+    } const iva[] = {{3, "AM", "D", 13.2}, {8, "AM", "D", 2.2}, {5, "BF", "A", 1.32},
+                     {1, "VF", "A", 3.3},  {2, "NC", "D", 0.66}, {4, "VF", "A", 8.8}};
+    int registrazione = 100;
+    for (const Iva& r : iva)
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC) VALUES (?, 1, ?, ?, 'O', ?, ?, ?)"),
+                     {registrazione++, r.operazione, QLatin1String(r.tipo),
+                      QLatin1String(r.tipo) == QLatin1String("AM") || QLatin1String(r.tipo) == QLatin1String("BF")
+                          ? QStringLiteral("0302")
+                          : QStringLiteral("0301"),
+                      QLatin1String(r.sezione), r.importo});
+    EXPECT_EQ(posting::verifica::elenco(verificaIvaRegistrata(*arc)), QString());
+    EXPECT_EQ(posting::verifica::elenco(verificaRegistri(*arc)), QString());
+
+    const struct Guasto {
+        const char* nome;
+        const char* sql;
+        const char* attesa;
+    } guasti[] = {
+        {"the entry posts more VAT than the register lists", "UPDATE vlm_01m SET IMPORTODOC = 14.2 WHERE OPERMOMA = 3",
+         "registro iva acquisti dal 01/02/2025 al 28/02/2025 - operazione 3 AM: iva della registrazione: righe 14,2, "
+         "archivio 13,2"},
+        {"a purchase whose VAT no register lists", "DELETE FROM vlm_01i WHERE OPERMAGA = 8",
+         "registro iva acquisti dal 01/03/2025 al 31/03/2025 - operazione 8 AM: iva della registrazione non elencata: "
+         "righe 2,2, archivio 0"},
+        {"a credit note's VAT on the wrong side", "UPDATE vlm_01m SET SEZIONE = 'A' WHERE OPERMOMA = 2",
+         "registro iva vendite dal 01/02/2025 al 28/02/2025 - operazione 2 NC: iva della registrazione: righe 0,66, "
+         "archivio -0,66"},
+        {"a purchase without its registration date", "UPDATE vlm_01t SET DATA = NULL WHERE OPERAZIONE = 5",
+         "registro iva acquisti operazione 5 BF - iva registrata senza data del documento: righe -1,32, archivio 0"},
+    };
+    for (const Guasto& g : guasti) {
+        SCOPED_TRACE(g.nome);
+        arc->execute(QStringLiteral("SAVEPOINT guasto"));
+        arc->execute(QLatin1String(g.sql));
+        EXPECT_EQ(posting::verifica::elenco(verificaIvaRegistrata(*arc)), QString::fromUtf8(g.attesa));
+        arc->execute(QStringLiteral("ROLLBACK TO guasto"));
+        arc->execute(QStringLiteral("RELEASE guasto"));
+    }
+}
+
 // The window: F5 fills the list, an empty selection is told, printing a list that holds no
 // document is refused, and the menu's register type shows.
 TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {

@@ -32,6 +32,8 @@
 #include "purchases/contabilita_acquisto.h"
 #include "reports/vendite_periodo.h"
 #include "purchases/operazione_acquisto.h"
+#include "purchases/riepilogo_acquisto.h"
+#include "sales/acquisizione.h"
 #include "purchases/righe_acquisto.h"
 #include "samples/saggi_operazione.h"
 #include "schema/create.h"
@@ -98,12 +100,13 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata",
                              "fatturazione differita", "bolla a una scuola", "buono di consegna",
                              "carico in conto deposito", "invio degli ordini ai fornitori",
-                             "fattura di stampati fiscali"};
+                             "fattura di stampati fiscali", "carico da ddt del fornitore",
+                             "fattura del fornitore nel piede del suo ddt", "fattura del fornitore dai suoi ddt"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
 public:
-    Giocatore(db::Database& db, const Impostazioni& imp) : db_(db), imp_(imp), g_(imp.seme) {}
+    Giocatore(db::Database& db, const Impostazioni& imp) : db_(db), imp_(imp), g_(imp.seme), ddt_(imp.seme ^ 0x5eedd7u) {}
 
     Esito gioca();
     EsitoPostazione postazione(const Postazione& p);
@@ -118,6 +121,8 @@ private:
     }
     bool scuola() const { return giorno_ >= imp_.inizioScuola.addDays(-14) && giorno_ <= imp_.inizioScuola.addDays(21); }
     Tipo estrai();
+    // After an operation, now and then one of the supplier's delivery notes (NumeroTipi: none).
+    Tipo estraiDdt();
     void esegui(Tipo t);
     QString controlla(const QString& dove);
     void fineMese();
@@ -145,6 +150,10 @@ private:
     void documento(int genere);
     void buono();
     void acquisto(bool reso, bool deposito = false);
+    void righeAcquisto(purchases::DocumentoAcquisto& d, const QString& fornitore, bool reso, bool deposito);
+    void caricoDdt();
+    void fatturaNelPiede();
+    void fatturaDaDdt();
     void aggiornaCatalogo();
     void adozioni();
     void saggio();
@@ -157,6 +166,9 @@ private:
     db::Database& db_;
     Impostazioni imp_;
     std::mt19937 g_;
+    // The supplier's delivery notes and their invoices come on a stream of their own, so that a
+    // seed plays the other operations it played before they came.
+    std::mt19937 ddt_;
     QDate giorno_;
     qint64 articoli_ = 0, clienti_ = 0;
     std::vector<qint64> prenotazioni_;
@@ -171,8 +183,8 @@ private:
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
     // of school, booked copies handed over all year.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1};
-    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1, 1, 1};
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0};
+    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1, 1, 1, 0, 0, 0};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
     for (int t = 0; t < NumeroTipi; ++t)
@@ -184,6 +196,11 @@ Tipo Giocatore::estrai() {
         k -= p[t];
     }
     return VenditaBanco;
+}
+
+Tipo Giocatore::estraiDdt() {
+    const quint32 k = ddt_() % 40;
+    return k < 2 ? CaricoDdt : k == 2 ? FatturaNelPiede : k == 3 ? FatturaDaDdt : NumeroTipi;
 }
 
 posting::RigaBanco Giocatore::rigaBanco(const QString& codice, const QString& cli) {
@@ -490,6 +507,13 @@ void Giocatore::acquisto(bool reso, bool deposito) {
     d.DATAoper = giorno_;
     purchases::ContabilitaAcquisto conta;
     purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
+    righeAcquisto(d, fornitore, reso, deposito);
+    // The rows page left: totals from the rows and the entry from them.
+    purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
+}
+
+// The rows of a load or return typed in the purchase window.
+void Giocatore::righeAcquisto(purchases::DocumentoAcquisto& d, const QString& fornitore, bool reso, bool deposito) {
     purchases::TotaliAcquisto totali;
     int numeroRiga = 0;
     const int righe = 1 + int(n() % 5);
@@ -509,8 +533,185 @@ void Giocatore::acquisto(bool reso, bool deposito) {
         purchases::SCRIVErigaAcquisto(db_, d, r, deposito && i % 2 == 0 ? s("F5") : s("F9"),
                                       reso ? s("BF") : deposito && i % 2 == 0 ? s("CD") : s("AM"), numeroRiga, totali);
     }
-    // The rows page left: totals from the rows and the entry from them.
+}
+
+namespace {
+
+// An operation held as the purchase window holds it until it closes, however it closes (a step
+// refused for a busy archive closes it too).
+class Tenuta {
+public:
+    Tenuta(db::Database& db, const QString& tabella, qint64 numero, const QString& tipo)
+        : db_(db), t_{tabella, numero, tipo} {
+        posting::PROVAblocco(db_, t_, ctx().UTENTEcorrente);
+    }
+    ~Tenuta() {
+        try {
+            posting::LIBERAblocco(db_, t_, ctx().UTENTEcorrente);
+        } catch (...) {
+        }
+    }
+
+private:
+    db::Database& db_;
+    posting::TestataBloccabile t_;
+};
+
+// The summary page of a supplier's delivery note as the window shows it, the invoice typed in:
+// its number and date on the foot, "Da fatturare" as it stands.
+purchases::RiepilogoAcquisto piedeDdt(db::Database& db, qint64 operazione, const QString& fattura, const QDate& data) {
+    db::Recordset h = db.openRecordset(s("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {operazione});
+    auto testo = [&](const char* campo) { return importo(h[QLatin1String(campo)].cur()); };
+    purchases::RiepilogoAcquisto r;
+    r.txtspetra = testo("SPESETRA");
+    r.txtspeimp = testo("SPESEFAT");
+    r.txtspeese = testo("SPESEESE");
+    r.txtconai = testo("TCONAI");
+    r.txtPsco = testo("SCONTO");
+    r.TXTCOLLI = testo("TOTCOLLI");
+    r.TXTPESO = testo("PESO");
+    r.txtPnumddt = h[s("BOLLA")].str();
+    r.txtPdataddt = testoData(h[s("DATABOLLA")].date());
+    r.txtdafatturare = h[s("TESTFATT")].str() == QLatin1String("S");
+    r.txtPnumfat = fattura;
+    r.txtPfatsez = s("1");
+    r.txtPdatafat = testoData(data);
+    return r;
+}
+
+// The supplier's invoice typed on the foot of its delivery note `operazione` (kept among the
+// delivery notes), saved as the summary page saves it and the note opened again.
+void completaDdt(db::Database& db, qint64 operazione, const QString& fattura, const QDate& data) {
+    const purchases::TabelleAcquisto t{s("ACQUISTI"), s("AM"), s("vlm_01tb")};
+    const Tenuta tenuta(db, t.testata, operazione, t.tipo);
+    purchases::RiepilogoAcquisto r = piedeDdt(db, operazione, fattura, data);
+    purchases::ContabilitaAcquisto conta;
+    if (!purchases::SALVAriepilogoAcquisto(db, t, operazione, true, r, conta))
+        throw std::runtime_error(("piede del ddt " + QString::number(operazione) + " non salvato").toStdString());
+    purchases::APREcontabilitaAcquisto(db, t, operazione, false, conta);
+}
+
+// The supplier's delivery notes still waiting for their invoice, none of their rows taken.
+QList<qint64> ddtDaFatturare(db::Database& db, const QDate& finoAl) {
+    QList<qint64> out;
+    for (db::Recordset rs = db.openRecordset(
+             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.TIPO = 'AM' AND IFNULL(T.FAT, '') IN ('', '0') AND "
+               "T.TESTFATT = 'S' AND IFNULL(T.OPEFATDIF, 0) = 0 AND T.DATA <= ? AND NOT EXISTS (SELECT 1 FROM vlm_01cb C "
+               "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND (IFNULL(C.OPE_ACQU, 0) <> 0 OR "
+               "IFNULL(C.OPEFATDIF, 0) <> 0)) ORDER BY T.OPERAZIONE"),
+             {finoAl.toString(s("yyyy-MM-dd"))});
+         !rs.EOF_(); rs.MoveNext())
+        out << rs.field(0).toLong();
+    return out;
+}
+
+} // namespace
+
+// A supplier's load by its delivery note, kept among the delivery notes without accounting
+// until its invoice comes; the note's number now and then with letters ("BL-...").
+void Giocatore::caricoDdt() {
+    const purchases::TabelleAcquisto t{s("ACQUISTI"), s("AM"), s("vlm_01tb")};
+    const QString fornitore = n() % 2 ? s("FORN1") : s("FORN2");
+    const purchases::NuovaOperazione nuova =
+        purchases::NUOVAoperazioneAcquisto(t, false, fornitore, giorno_, QString(), Currency());
+    if (nuova.esistente || nuova.numero == 0)
+        throw std::runtime_error("carico da ddt non creato");
+    const Tenuta tenuta(db_, t.testata, nuova.numero, t.tipo);
+    purchases::DocumentoFornitore f;
+    f.dataDdt = testoData(giorno_);
+    f.numeroDdt = (n() % 2 ? s("BL-") : QString()) + QString::number(nuova.numero);
+    f.valido = true;
+    purchases::SCRIVEdocumentoFornitore(db_, t, nuova.numero, f);
+    purchases::DocumentoAcquisto d;
+    d.tabelle = t;
+    d.operazione = nuova.numero;
+    d.RECORDcontabile = false;
+    d.DATAoper = giorno_;
+    purchases::ContabilitaAcquisto conta;
+    purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
+    righeAcquisto(d, fornitore, false, false);
     purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
+}
+
+// The supplier's invoice for one of its delivery notes typed on the note's foot (the way the
+// year change tells the shop to invoice a December note in January, and the same in the year).
+void Giocatore::fatturaNelPiede() {
+    const QList<qint64> ddt = ddtDaFatturare(db_, giorno_);
+    if (ddt.isEmpty())
+        return;
+    const qint64 op = ddt[int(n() % quint32(ddt.size()))];
+    completaDdt(db_, op, s("FD") + QString::number(op), giorno_);
+    ++e_.ddtNelPiede;
+}
+
+// The supplier's invoice for its delivery notes entered as a new invoice load that takes them
+// (F11 > F1 "Acquisisce DDT"): every row of the first note whole behind its reference row (the
+// question answered Yes), and now and then one row of another note in part.
+void Giocatore::fatturaDaDdt() {
+    using namespace sales::acquisizione;
+    const QString fornitore = n() % 2 ? s("FORN1") : s("FORN2");
+    auto voci = [&](qint64 esclusa) {
+        QString archivio = s("VLM_01TB");
+        db::Recordset rs = candidatiDdtFornitore(db_, archivio, fornitore, s("AM"), esclusa);
+        return vociFornitore(db_, Modo::DdtFornitore, rs, archivio, fornitore, s("AM"), esclusa);
+    };
+    if (voci(0).isEmpty())
+        return;
+    const purchases::TabelleAcquisto t{s("ACQUISTI"), s("AM"), s("vlm_01t")};
+    const purchases::NuovaOperazione nuova =
+        purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
+    if (nuova.esistente || nuova.numero == 0)
+        throw std::runtime_error("fattura dai ddt non creata");
+    const Tenuta tenuta(db_, t.testata, nuova.numero, t.tipo);
+    purchases::DocumentoFornitore f;
+    f.dataFattura = testoData(giorno_);
+    f.numeroFattura = s("FR") + QString::number(nuova.numero);
+    f.valido = true;
+    purchases::SCRIVEdocumentoFornitore(db_, t, nuova.numero, f);
+    purchases::ContabilitaAcquisto conta;
+    purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
+
+    QList<Voce> lista = voci(nuova.numero);
+    db::Recordset testata =
+        db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {nuova.numero});
+    db::Recordset corpo =
+        db_.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' ORDER BY NUMRIG"), {nuova.numero});
+    db::Recordset riepilogo = db_.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'AM'"), {nuova.numero});
+    Destinazione d;
+    d.db = &db_;
+    d.testata = &testata;
+    d.corpo = &corpo;
+    d.iva = &riepilogo;
+    d.DA_DOVE = s("ACQUISTI");
+    d.ACQcosa = s("DDT");
+    d.TIPOdocumento = s("AM");
+    d.ACQclifor = fornitore;
+    d.ARECORDcontabile = true;
+    QString totale = s("0");
+    const QString documento = lista.isEmpty() ? QString() : lista.first().documento;
+    if (!lista.isEmpty())
+        scriveRiferimento(d, documento);
+    for (Voce& v : lista) {
+        if (v.documento.toUpper() != documento.toUpper())
+            continue;
+        CampiRiga c;
+        caricaCampi(v, c);
+        if (!acquisisce(d, v, c, TASTO_F9, true, totale).fatto)
+            throw std::runtime_error(("riga del ddt " + v[C_NUMDATA] + " non acquisita").toStdString());
+    }
+    for (Voce& v : lista)
+        if (!v.acquisita() && n() % 3 == 0) {
+            CampiRiga c;
+            caricaCampi(v, c);
+            const Currency aperta = posting::numero(c.TXTQUA);
+            if (aperta > Currency::fromInt(1))
+                c.TXTQUA = QString::number(1 + n() % quint32(aperta.raw() / 10000 - 1));
+            acquisisce(d, v, c, TASTO_F9, false, totale);
+            break;
+        }
+    // "Fine Acquisizione": the rows page again, totals and entry rebuilt.
+    purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
+    ++e_.ddtAcquisiti;
 }
 
 // Sample copies handed to a teacher.
@@ -813,6 +1014,23 @@ void Giocatore::esegui(Tipo t) {
     case CaricoDeposito: acquisto(false, true); break;
     case InvioOrdini: invioOrdini(); break;
     case VenditaStampati: documento(4); break;
+    // What they draw they draw from their own stream.
+    case CaricoDdt:
+    case FatturaNelPiede:
+    case FatturaDaDdt: {
+        std::swap(g_, ddt_);
+        struct Ritorno {
+            std::mt19937 &a, &b;
+            ~Ritorno() { std::swap(a, b); }
+        } ritorno{g_, ddt_};
+        if (t == CaricoDdt)
+            caricoDdt();
+        else if (t == FatturaNelPiede)
+            fatturaNelPiede();
+        else
+            fatturaDaDdt();
+        break;
+    }
     case NumeroTipi: break;
     }
 }
@@ -878,36 +1096,59 @@ void Giocatore::fineMese() {
     }
 }
 
-// A VAT register of the period against the VAT summaries of its numbered documents, credit
-// notes taken back.
-void Giocatore::registroIva(const QString& registro, const QDate& dal, const QDate& al) {
+namespace {
+
+// A VAT register of the period against its documents, whichever table holds their header: the
+// taxable amounts of their VAT summaries, and the VAT their entries post on the VAT account of
+// the register (the charges' VAT, which the register does not list, left out); credit notes taken
+// back, sales once numbered. "" when they agree.
+QString differenzeRegistro(db::Database& db, const QString& registro, const QDate& dal, const QDate& al) {
     const bool acquisti = registro == QLatin1String("A");
     accounting::ParametriRegistro r;
     r.registro = registro;
     r.txtdat1 = testoData(dal);
     r.txtdat2 = testoData(al);
-    const accounting::Registro reg = accounting::CARICAregistro(db_, r);
+    const accounting::Registro reg = accounting::CARICAregistro(db, r);
+    const QString fattura = acquisti ? s("AM") : s("VF"), nota = acquisti ? s("BF") : s("NC");
+    const QVariantList periodo{fattura, nota, dal.toString(s("yyyy-MM-dd")), al.addDays(1).toString(s("yyyy-MM-dd"))};
+    const QString testate = s("(SELECT OPERAZIONE, TIPO, FAT, DATA FROM vlm_01t UNION ALL SELECT OPERAZIONE, TIPO, FAT, "
+                              "DATA FROM vlm_01tb) T");
+    const QString scelte = s(" WHERE T.TIPO IN (?, ?) AND T.DATA >= ? AND T.DATA < ?") +
+                           (acquisti ? QString() : s(" AND COALESCE(T.FAT, '') <> ''"));
     Currency imponibile, imposta;
-    db::Recordset rs = db_.openRecordset(
-        s("SELECT T.TIPO, I.* FROM vlm_01t T JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
-          "WHERE T.TIPO IN (?, ?) AND COALESCE(T.FAT, '') <> '' AND T.DATA >= ? AND T.DATA < ?"),
-        {acquisti ? s("AM") : s("VF"), acquisti ? s("BF") : s("NC"), dal.toString(s("yyyy-MM-dd")),
-         al.addDays(1).toString(s("yyyy-MM-dd"))});
+    db::Recordset rs = db.openRecordset(s("SELECT T.TIPO, I.* FROM ") + testate +
+                                            s(" JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE") + scelte +
+                                            (acquisti ? s(" AND COALESCE(T.FAT, '') <> ''") : QString()),
+                                        periodo);
     for (; !rs.EOF_(); rs.MoveNext()) {
-        const bool nota = rs[s("TIPO")].str() == QLatin1String(acquisti ? "BF" : "NC");
-        for (int k = 1; k <= 6; ++k) {
-            const Currency i = rs[s("TOTIMP%1").arg(k)].cur(), v = rs[s("TOTIVA%1").arg(k)].cur();
-            imponibile += nota ? -i : i;
-            imposta += nota ? -v : v;
-        }
+        const bool n = rs[s("TIPO")].str() == nota;
+        Currency spese = rs[s("IVATRA")].cur() + rs[s("IVAALT")].cur() + rs[s("IVAESE")].cur();
+        for (int k = 1; k <= 6; ++k)
+            imponibile += n ? -rs[s("TOTIMP%1").arg(k)].cur() : rs[s("TOTIMP%1").arg(k)].cur();
+        imposta -= n ? -spese : spese;
     }
-    if (reg.TOTALEimponibile != imponibile || reg.TOTALEiva != imposta)
-        throw std::runtime_error(QStringLiteral("registro iva %1 dal %2 al %3: imponibile %4 iva %5, i riepiloghi dei "
-                                                "documenti %6 e %7")
-                                     .arg(acquisti ? s("acquisti") : s("vendite"), testoData(dal), testoData(al),
-                                          importo(reg.TOTALEimponibile), importo(reg.TOTALEiva), importo(imponibile),
-                                          importo(imposta))
-                                     .toStdString());
+    const QString conto = acquisti ? ctx().CONTOivaacquisti : ctx().CONTOivavendite;
+    // Purchases post VAT in Dare, sales in Avere; a credit note's the other way round.
+    imposta += Currency::fromVariant(db.scalar(
+        s("SELECT TOTAL(CASE WHEN UPPER(M.SEZIONE) = '%1' THEN M.IMPORTODOC ELSE -M.IMPORTODOC END) FROM vlm_01m M JOIN ")
+                .arg(acquisti ? s("D") : s("A")) +
+            testate + s(" ON T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA") + scelte +
+            s(" AND M.TCLIFOR = 'O' AND M.CONTO = ?"),
+        periodo + QVariantList{conto}));
+    if (reg.TOTALEimponibile == imponibile && reg.TOTALEiva == imposta)
+        return {};
+    return QStringLiteral("registro iva %1 dal %2 al %3: imponibile %4 iva %5, i riepiloghi dei documenti %6 e le loro "
+                          "registrazioni %7")
+        .arg(acquisti ? s("acquisti") : s("vendite"), testoData(dal), testoData(al), importo(reg.TOTALEimponibile),
+             importo(reg.TOTALEiva), importo(imponibile), importo(imposta));
+}
+
+} // namespace
+
+void Giocatore::registroIva(const QString& registro, const QDate& dal, const QDate& al) {
+    const QString diverso = differenzeRegistro(db_, registro, dal, al);
+    if (!diverso.isEmpty())
+        throw std::runtime_error(diverso.toStdString());
 }
 
 // The telematic file on the fiscal forms sold in the period, through the fiscal-forms sales
@@ -1147,21 +1388,24 @@ Esito Giocatore::gioca() {
         const int quante = 1 + int(g_() % quint32(std::max(1, imp_.operazioniGiorno)));
         QStringList fatte;
         for (int i = 0; i < quante && e_.riuscito; ++i) {
-            const Tipo t = estrai();
-            ultima_ = s("l'operazione %1 del giorno (%2)").arg(i + 1).arg(QLatin1String(kNomi[t]));
-            fatte << QLatin1String(kNomi[t]);
-            try {
-                esegui(t);
-            } catch (const JetError& x) {
-                fallisce(s("seme %1, %2, %3: eccezione %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, x.description()));
-            } catch (const std::exception& x) {
-                fallisce(s("seme %1, %2, %3: %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, QString::fromUtf8(x.what())));
-            }
-            ++e_.operazioni;
-            if (e_.riuscito && imp_.ogniOperazione) {
-                const QString r = controlla(ultima_);
-                if (!r.isEmpty())
-                    fallisce(r);
+            for (const Tipo t : {estrai(), estraiDdt()}) {
+                if (t == NumeroTipi || !e_.riuscito)
+                    continue;
+                ultima_ = s("l'operazione %1 del giorno (%2)").arg(i + 1).arg(QLatin1String(kNomi[t]));
+                fatte << QLatin1String(kNomi[t]);
+                try {
+                    esegui(t);
+                } catch (const JetError& x) {
+                    fallisce(s("seme %1, %2, %3: eccezione %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, x.description()));
+                } catch (const std::exception& x) {
+                    fallisce(s("seme %1, %2, %3: %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, QString::fromUtf8(x.what())));
+                }
+                ++e_.operazioni;
+                if (e_.riuscito && imp_.ogniOperazione) {
+                    const QString r = controlla(ultima_);
+                    if (!r.isEmpty())
+                        fallisce(r);
+                }
             }
         }
         // The month closes on its last open day (Sundays are closed).
@@ -1238,7 +1482,8 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
 
 QString Esito::figure() const {
     return QStringLiteral("%1 operazioni in %2 giorni, %3 documenti, %4 invii di ordini (%5 file), %6 file telematici "
-                          "(%7 dettagli), %8 s (%9 s nei controlli), picco di memoria %10 MB")
+                          "(%7 dettagli), ddt dei fornitori fatturati %11 nel piede e %12 in fattura, %8 s (%9 s nei "
+                          "controlli), picco di memoria %10 MB")
         .arg(operazioni)
         .arg(giorni)
         .arg(documenti)
@@ -1248,7 +1493,9 @@ QString Esito::figure() const {
         .arg(recordTelematici)
         .arg(secondi, 0, 'f', 1)
         .arg(secondiControllo, 0, 'f', 1)
-        .arg(piccoMemoriaKb / 1024);
+        .arg(piccoMemoriaKb / 1024)
+        .arg(ddtNelPiede)
+        .arg(ddtAcquisiti);
 }
 
 QStringList nonFinito(db::Database& db) {
@@ -1568,6 +1815,35 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
         if (!v.empty())
             trovato << QLatin1String(nome) + s(" non quadra:\n") + posting::verifica::elenco(v);
     }
+
+    // January: the supplier's invoices of the delivery notes still waiting at the year's end come.
+    // Signed into the closing year, where the notes stay, the shop types each on its note's foot;
+    // then, in the new year, the balances are carried again and take the suppliers' new debts.
+    const QList<qint64> dicembre = ddtDaFatturare(*chiuso, QDate(anno, 12, 31));
+    if (!dicembre.isEmpty()) {
+        c.DBazienda = chiuso;
+        c.ANNOcorrente = QString::number(anno);
+        for (const qint64 op : dicembre)
+            completaDdt(*chiuso, op, s("FG") + QString::number(op), c.DATAlavoro);
+        for (const QString& registro : {s("A"), s("V")})
+            if (const QString d = differenzeRegistro(*chiuso, registro, QDate(anno, 1, 1), QDate(anno, 12, 31)); !d.isEmpty())
+                trovato << s("anno chiuso, dopo le fatture di gennaio: ") + d;
+        c.DBazienda = nuovo;
+        c.ANNOcorrente = QString::number(anno + 1);
+        const yearend::InizioRiporto dopoFatture = yearend::inizioRiporto(*nuovo, *chiuso);
+        c.UTENTEcorrente = s("DIZOVU");
+        yearend::RIPRENDEsaldi(*nuovo, *chiuso, c.DATAlavoro, c.UTENTEcorrente, yearend::Avanzamento());
+        c.UTENTEcorrente = utente;
+        for (const yearend::DifferenzaRiporto& d :
+             yearend::verificaRiporto(*nuovo, *chiuso, {yearend::PassoRiporto::Saldi}, &dopoFatture))
+            trovato << s("controllo della seconda ripresa dei saldi: ") + d.testo();
+        for (const auto& [nome, archivio] :
+             {std::pair{"il nuovo anno", nuovo.get()}, std::pair{"l'anno chiuso", chiuso.get()}}) {
+            const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*archivio);
+            if (!v.empty())
+                trovato << QLatin1String(nome) + s(" non quadra dopo le fatture di gennaio:\n") + posting::verifica::elenco(v);
+        }
+    }
     c.PERCORSOazienda = yearend::cartellaAnno(azienda, letto + 1);
     files::makeFolder(c.PERCORSOazienda + s("\\SCONTRINI"));
     QStringList riportati;
@@ -1577,7 +1853,8 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
             quanti += q;
         riportati << s("%1 %2 (%3 articoli)").arg(importo(quanti), QLatin1String(kAperti[i].voce)).arg(aperti[i].size());
     }
-    return {trovato.join(QLatin1Char('\n')), nuovo, riportati.join(s(", "))};
+    riportati << s("%1 ddt di fornitori fatturati a gennaio nell'anno chiuso").arg(dicembre.size());
+    return {trovato.join(QLatin1Char('\n')), nuovo, riportati.join(s(", ")), int(dicembre.size())};
 }
 
 } // namespace velmo::testing::simulazione

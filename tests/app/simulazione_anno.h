@@ -15,11 +15,15 @@
 namespace velmo::testing::simulazione {
 
 // The kinds of operation a day draws from. The deferred invoicing of the notes so far is drawn
-// only by a workstation (giocaPostazione); the year invoices them at each month's end.
+// only by a workstation (giocaPostazione); the year invoices them at each month's end. The
+// supplier's delivery notes (a load by note, its invoice typed on the note's foot or entered as a
+// load that takes the notes) come now and then after an operation, drawn from a stream of their
+// own; those still waiting at the year's end are invoiced in January in the closing year.
 enum Tipo {
     VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
     Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
-    CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, InvioOrdini, VenditaStampati, NumeroTipi
+    CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, InvioOrdini, VenditaStampati,
+    CaricoDdt, FatturaNelPiede, FatturaDaDdt, NumeroTipi
 };
 const char* nomeTipo(Tipo t);
 
@@ -29,7 +33,7 @@ struct Impostazioni {
     int operazioniGiorno = 40;     // the most operations of one day
     QDate inizioScuola;            // from two weeks before it: adoptions, bookings, orders
     bool ogniOperazione = false;   // the check after every operation too, to pin the one that breaks
-    // The month's sales register compared with the documents' VAT summaries.
+    // The month's registers compared with the documents' VAT summaries and the entries' VAT.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a
     // collection naming the document needs).
@@ -46,6 +50,8 @@ struct Esito {
     qint64 fileOrdini = 0;         // order files they wrote
     int fileTelematici = 0;        // telematic files on the fiscal forms sold
     qint64 recordTelematici = 0;   // their detail records
+    int ddtNelPiede = 0;           // supplier's delivery notes completed on their foot with the invoice
+    int ddtAcquisiti = 0;          // and taken into invoice loads
     double secondi = 0;
     double secondiControllo = 0;   // of them, the archive checks
     long piccoMemoriaKb = 0;
@@ -70,6 +76,7 @@ struct CambioAnno {
     QString trovato;
     db::DatabasePtr nuovo;
     QString riportati;  // what was open and carried: "12 copie prenotate (5 articoli), ..."
+    int ddtCompletati = 0; // supplier's delivery notes of the closing year invoiced there in January
 };
 CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
 

@@ -12,6 +12,7 @@
 // archive); VELMO_ANNO_AL=2024-12-31 plays the short year on to the year's end.
 #include "simulazione_anno.h"
 
+#include "accounting/verifica_registri.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -72,6 +73,8 @@ protected:
         c.PERCORSOdati = QStringLiteral("C:\\VELMO");
         c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
         files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\SCONTRINI"));
+        // The night's check takes in the VAT registers too.
+        accounting::installaVerificaRegistri();
         // The orders go out on the office printer.
         printing::registerPrinting();
         orders::registerOrders(util::commands());

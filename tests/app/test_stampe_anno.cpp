@@ -150,7 +150,7 @@ protected:
     // expenses and the party's line of its entry.
     printing::conti::Archiviato archiviato(qint64 operazione, const QString& tipo) {
         printing::conti::Archiviato a;
-        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {operazione});
+        db::Recordset i = db().openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo});
         auto v = [&](const QString& f) { return i.EOF_() || i[f].isNull() ? 0.0 : i[f].cur().round(2).toDouble(); };
         for (int k = 1; k <= 6; ++k) {
             a.imponibile += v(S("TOTIMP%1").arg(k));
@@ -162,8 +162,11 @@ protected:
         }
         a.imponibile += v(S("IMPESE"));
         a.totale = a.imponibile + a.imposta;
-        db::Recordset t = db().openRecordset(S("SELECT SPESETRA, SPESEFAT, SPESEESE FROM vlm_01t WHERE OPERAZIONE = ?"),
-                                             {operazione});
+        // A supplier's delivery note completed with its invoice keeps its header among the notes.
+        db::Recordset t = db().openRecordset(S("SELECT SPESETRA, SPESEFAT, SPESEESE FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                               "TIPO = ? UNION ALL SELECT SPESETRA, SPESEFAT, SPESEESE FROM vlm_01tb WHERE "
+                                               "OPERAZIONE = ? AND TIPO = ?"),
+                                             {operazione, tipo, operazione, tipo});
         a.trasporto = t[S("SPESETRA")].cur().toDouble();
         a.altre = t[S("SPESEFAT")].cur().toDouble();
         a.esenti = t[S("SPESEESE")].cur().toDouble();
@@ -512,10 +515,12 @@ TEST_F(StampeDellAnno, VatRegistersAddUpToTheDocumentsSummaries) {
         for (const QString& d : printing::conti::difettiElenco(layout, p, printing::conti::elencoRegistroIva(), &t))
             ADD_FAILURE() << d.toStdString();
         // What the documents' VAT summaries hold, a credit note taken off.
-        // Numbered documents of the period.
-        const QString documenti = S("SELECT I.OPERMAGA, I.TIPO FROM vlm_01i I JOIN vlm_01t T ON T.OPERAZIONE = I.OPERMAGA AND "
-                                    "T.TIPO = I.TIPO WHERE I.TIPO IN (?, ?) AND COALESCE(T.FAT, '') <> '' AND T.DATA >= '2024-09-01' "
-                                    "AND T.DATA <= '2024-09-30'");
+        // Numbered documents of the period; a supplier's delivery note completed with its
+        // invoice keeps its header among the delivery notes.
+        const QString documenti = S("SELECT I.OPERMAGA, I.TIPO FROM vlm_01i I JOIN (SELECT OPERAZIONE, TIPO, FAT, DATA FROM "
+                                    "vlm_01t UNION ALL SELECT OPERAZIONE, TIPO, FAT, DATA FROM vlm_01tb WHERE TIPO IN ('AM', "
+                                    "'BF')) T ON T.OPERAZIONE = I.OPERMAGA AND T.TIPO = I.TIPO WHERE I.TIPO IN (?, ?) AND "
+                                    "COALESCE(T.FAT, '') <> '' AND T.DATA >= '2024-09-01' AND T.DATA <= '2024-09-30'");
         const bool vendite = S(r) == S("V");
         double imponibile = 0, imposta = 0;
         for (db::Recordset rs = db().openRecordset(documenti, {vendite ? S("VF") : S("AM"), vendite ? S("NC") : S("BF")});

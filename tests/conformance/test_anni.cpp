@@ -6,6 +6,7 @@
 #include "guardiano.h"
 #include "passi.h"
 
+#include "accounting/frmRegIva.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
@@ -439,6 +440,33 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
                              {ddt})
                   .toString(),
               QStringLiteral("F F001 A 146.4; O 0401 D 120.0; O 0302 D 26.4"));
+    // The note waits no longer, and last year's purchase register of December lists its invoice
+    // with that VAT, as the register window shows it.
+    EXPECT_EQ(vecchio.scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {ddt})
+                  .toString(),
+              QStringLiteral("N"));
+    ASSERT_TRUE(comando("reg_a"));
+    accounting::frmRegIva* registro = nullptr;
+    ASSERT_TRUE(attendi([&] {
+        return g.libero() &&
+               (registro = qobject_cast<accounting::frmRegIva*>(finestra(QStringLiteral("frmRegIva")))) != nullptr &&
+               registro->txtdat1->hasFocus();
+    })) << fuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("01122024"));
+    inCampo(registro->txtdat2);
+    scrive(QStringLiteral("31122024"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    QStringList elencate;
+    for (const accounting::RigaRaggruppata& r : registro->modello.righe())
+        elencate << r.cella(accounting::cella_registro::Documento) + QLatin1Char(' ') +
+                        r.cella(accounting::cella_registro::Imponibile).trimmed() + QLatin1Char(' ') +
+                        r.cella(accounting::cella_registro::Imposta).trimmed();
+    EXPECT_EQ(elencate, (QStringList{QStringLiteral("FT FT-101 120,00 26,40"), QStringLiteral(" 120,00 26,40")}));
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !finestra(QStringLiteral("frmRegIva")); }));
     EXPECT_EQ(difettiArchivio(vecchio), QString());
 
     // The new year again, its balances carried again: the supplier opens owing the invoice.

@@ -28,6 +28,7 @@
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
 #include "purchases/rettifiche_acquisto.h"
+#include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "sales/acquisizione.h"
 #include "sales/acquisizioni.h"
@@ -129,6 +130,7 @@ enum Tipo {
     IncassoPagina,     // a collection or payment on a document's payment page (casuali_incassi.h)
     IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
     CambioIncasso,     // a collection or payment changed or deleted
+    CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice number and date
     NumeroTipi
 };
 
@@ -143,7 +145,7 @@ const char* nomeTipo(int t) {
                                        "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
                                        "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "CaricoOrdini",
                                        "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity", "IncassoPagina",
-                                       "IncassoGiornale", "CambioIncasso"};
+                                       "IncassoGiornale", "CambioIncasso", "CompletaDdt"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -171,7 +173,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
-                                              2, 2, 1, 2, 2, 3, 2};
+                                              2, 2, 1, 2, 2, 3, 2, 2};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -426,6 +428,7 @@ protected:
         case IncassoPagina: casuali::incassoPagina(db(), x); break;
         case IncassoGiornale: casuali::incassoGiornale(db(), x); break;
         case CambioIncasso: casuali::cambioIncasso(db(), x); break;
+        case CompletaDdt: completaDdt(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -914,6 +917,43 @@ protected:
         purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
     }
 
+    // A supplier's delivery note completed on its foot with the invoice number and date, as the
+    // summary save of the window does, its "Da fatturare" box left as shown or ticked again;
+    // then opened again as saved. A note completed already is saved again the same way.
+    void completaDdt(const std::array<quint32, 6>& x) {
+        std::vector<DocAcquisto*> note;
+        for (DocAcquisto& a : acquisti_)
+            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01tb"))
+                note.push_back(&a);
+        if (note.empty())
+            return;
+        DocAcquisto* a = note[x[0] % note.size()];
+        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
+                                             {a->d.operazione});
+        if (h.EOF_())
+            return;
+        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
+        purchases::RiepilogoAcquisto r;
+        r.txtspetra = testo("SPESETRA");
+        r.txtspeimp = testo("SPESEFAT");
+        r.txtspeese = testo("SPESEESE");
+        r.txtconai = testo("TCONAI");
+        r.txtPsco = testo("SCONTO");
+        r.TXTCOLLI = testo("TOTCOLLI");
+        r.TXTPESO = testo("PESO");
+        r.txtPnumddt = h[QStringLiteral("BOLLA")].str();
+        r.txtPdataddt = vb::dateText(h[QStringLiteral("DATABOLLA")].date());
+        const QString fat = h[QStringLiteral("FAT")].str();
+        r.txtPnumfat = fat.isEmpty() ? QStringLiteral("FD") + QString::number(a->d.operazione) : fat;
+        r.txtPfatsez = QStringLiteral("1");
+        r.txtPdatafat = QStringLiteral("16/03/24");
+        r.txtdafatturare = x[1] % 2 ? true : h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
+        if (!purchases::SALVAriepilogoAcquisto(db(), a->d.tabelle, a->d.operazione, true, r, a->conta))
+            return;
+        a->d.RECORDcontabile = true;
+        purchases::APREcontabilitaAcquisto(db(), a->d.tabelle, a->d.operazione, false, a->conta);
+    }
+
     void acquisizioneFornitore(const std::array<quint32, 6>& x) {
         std::vector<DocAcquisto*> carichi;
         for (DocAcquisto& a : acquisti_)
@@ -1258,6 +1298,13 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
           {M(Prenota, {0, 2, 0, 2, 1, 0}), "SELECT COUNT(*) FROM vlm_01c WHERE TQUA = 'VP' AND SCO1 <> 0"},
           {M(Consegna, {0, 0, 0, 0, 1, 0}), "SELECT COUNT(*) FROM vlm_01c WHERE TQUA = 'VE' AND SCO1 <> 0"},
           {M(StornoPrenot, {0, 0}), "SELECT COUNT(*) = 0 FROM vlm_01t WHERE TOTALEP <> 0"}}},
+        {"una bolla del fornitore completata nel piede con la fattura, poi un'altra riga e di nuovo il piede",
+         {{M(NuovoAcquisto, {1, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
+          {M(RigaAcquisto, {0, 1, 1, 5, 4, 1})},
+          {M(CompletaDdt, {0, 0}), "SELECT COUNT(*) FROM vlm_01tb WHERE TIPO = 'AM' AND FAT <> '' AND TESTFATT = 'N'"},
+          {M(RigaAcquisto, {0, 3, 1, 2, 7, 1}), "SELECT COUNT(*) FROM vlm_01m WHERE TIPOMOMA = 'AM' AND CONTO = '0302'"},
+          {M(CompletaDdt, {0, 1}), "SELECT COUNT(*) FROM vlm_01tb WHERE TIPO = 'AM' AND TESTFATT = 'N'"}}},
         {"vendite, resi, carichi, resi al fornitore, omaggi, storni e modifiche",
          {{M(NuovoDocumento, {0, 0})},
           {M(RigaVendita, {0, 0, 1, 2, 1, 1})},

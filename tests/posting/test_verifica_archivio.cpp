@@ -213,12 +213,50 @@ const Guasto guasti[] = {
       "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 33, '5'), (130, 2, 0, '', 0, 'O', 'CASSA', 'D', 33, '')",
       "UPDATE vlm_01m SET TOTPARTITA = 33, TESTPARTITA = 'A' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
      "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "1", "0"},
+    {"delivery note invoiced into a document, still to invoice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'S', 42)"},
+     "vlm_01tb", "operazione 60 VF", "TESTFATT 'N' (fatturata con l'operazione 42)", "1", "0"},
+    {"supplier's delivery note completed with its invoice, still to invoice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT) VALUES "
+      "(61, 'AM', 'FORN1', 'F', 'B1', 'F-10', 'S')"},
+     "vlm_01tb", "operazione 61 AM", "TESTFATT 'N' (completata con la fattura F-10)", "1", "0"},
+    {"supplier's delivery note whose goods were all taken whole, still to invoice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (62, 'AM', 'FORN1', 'F', 'B2', 'S')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+      "(62, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'CD', 0, 'N', 0, 0)"},
+     "vlm_01tb", "operazione 62 AM", "TESTFATT 'N' (righe tutte acquisite)", "1", "0"},
+    {"supplier's load kept among the operations, its goods all taken whole, still to invoice",
+     {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT) VALUES (63, 'AM', 'FORN1', 'F', 'B3', "
+      "'', 'S')",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+      "(63, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7)"},
+     "vlm_01t", "operazione 63 AM", "TESTFATT 'N' (righe tutte acquisite)", "1", "0"},
     {"accounting number used by two documents",
      {"UPDATE vlm_01t SET OPERCO = 121 WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "121", "numero contabile usato più volte", "1", "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
+
+// Delivery notes that still wait to be invoiced, or were marked so: no fault. A row of goods
+// still open (none taken, or one taken in part), a note of consignment rows alone, a load of the
+// operations with its invoice whose rows were taken by another.
+TEST_F(VerificaArchivio, ANoteStillWaitingOrMarkedInvoicedIsNoFault) {
+    const auto prima = posting::verifica::riferimento(db());
+    for (const char* sql :
+         {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT, OPEFATDIF) VALUES "
+          "(60, 'VF', 'ROSSI', 'C', '3', '', 'N', 42), (61, 'AM', 'FORN1', 'F', 'B1', 'F-10', 'N', 0), "
+          "(62, 'AM', 'FORN1', 'F', 'B2', '0', 'S', 0), (64, 'AM', 'FORN1', 'F', 'B4', '', 'S', 0)",
+          "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+          "(62, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 0, 'N', 0, 0), "
+          "(64, 'AM', 1, 'CAN1', 'CD', 0, 'N', 0, 0)",
+          "UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 42, OPEFATDIF = 42 WHERE OPERAZIONE = 7"})
+        db().execute(QString::fromUtf8(sql));
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), prima);
+    for (const Violazione& x : v)
+        EXPECT_FALSE(x.voce.startsWith(QLatin1String("TESTFATT"))) << x.testo().toStdString();
+}
 
 // A zero line without the number on an invoice's entry (what a delivery note carried from last
 // year brings into the invoice that takes it) moves no balance and settles nothing: no fault.

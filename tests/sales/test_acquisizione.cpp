@@ -372,6 +372,9 @@ TEST_F(ArchivioAcquisizioni, CustomerDeliveryNoteTakenWholeIntoTheInvoice) {
         EXPECT_EQ(r[QStringLiteral("OPEFATDIF")].toLong(), 500);
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong(), 500);
+    // Invoiced, the note waits no longer.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(),
+              QStringLiteral("N"));
     db::Recordset m = db().openRecordset(
         QStringLiteral("SELECT OPERAZIONE, NUMRIGA, OPERMOMA, EXOPERMOMA FROM vlm_01m ORDER BY OPERAZIONE"));
     QStringList mov;

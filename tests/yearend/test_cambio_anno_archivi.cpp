@@ -40,6 +40,9 @@ protected:
                           "(15, 'VF', 1, 'A1', 'VP', 1, 'DP'), (17, 'VF', 1, 'A1', 'VE', 2, 'DP')"));
         aperto->execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC) VALUES "
                           "(1, 1, 'C', 'ROSSI', 'D', 100)"));
+        // A delivery note's row taken into load 18: the record of the take.
+        aperto->execute(s("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, "
+                          "IMPORTO, INTERA, SCRITTA) VALUES (18, 'AM', 1, 'VLM_01TB', 9, 1, 'DDT', 2, 20, 1, 1)"));
     }
     Avanzamento registra() {
         return Avanzamento([this](const QString& fase, const QString&, qint64, qint64) {
@@ -64,11 +67,13 @@ TEST_F(GenerazioneArchivi, NuovoAnnoDaUnaCopiaAzzerata) {
     EXPECT_EQ(testo(*n, s("SELECT anno || '|' || codannoprec || '|' || DITTA || '|' || TELEFONO || '|' || operazione || "
                           "OPERCO || OPERAQ || ft1 || FT9 || numbolla2 || nocre || operpri FROM vlm_ditt")),
               s("2025|AZ1|Libreria Rossi|06 123|00000000.0"));
-    // Articles kept with last year's price, stock at zero; no operation, movement or counter.
+    // Articles kept with last year's price, stock at zero; no operation, movement or counter, no
+    // acquisition of last year naming this year's numbers.
     EXPECT_EQ(testo(*n, s("SELECT GROUP_CONCAT(CODICE || ' ' || PREZZOANNOPREC || ' ' || GIACENZA || ' ' || GIAINI || ' ' "
                           "|| MODIQUA || ' ' || IFNULL(BC, '-'), ', ') FROM (SELECT * FROM vlm_art ORDER BY CODICE)")),
               s("A1 12.5 0.0 0.0 0.0 9788800000011, A2 0.0 0.0 0.0 0.0 -"));
-    for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_01e", "vlm_01f", "vlm_01i", "vlm_01m", "vlm_01s", "vlm_01t", "vlm_01tb"})
+    for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_01e", "vlm_01f", "vlm_01i", "vlm_01m", "vlm_01s", "vlm_01t", "vlm_01tb",
+                          "vlm_acquisiti"})
         EXPECT_EQ(n->scalar(s("SELECT COUNT(*) FROM ") + QLatin1String(t)).toInt(), 0) << t;
     // Balance, debit and credit at zero together; the supplier's order progressive too.
     EXPECT_EQ(testo(*n, s("SELECT (SELECT SALDODARE + SALDOAVERE + SALDO FROM vlm_cl) || (SELECT SALDODARE + SALDOAVERE + "

@@ -1,0 +1,265 @@
+// A supplier's delivery note invoiced through the purchase window, either way the shop does it:
+// completed on its own foot with the invoice number and date, or taken into an invoice load
+// through the acquisition phase. Either way the invoice stands in the purchase VAT register of
+// the archive and month the goods were loaded in, with the VAT its entry posted, and the note
+// is no longer to be invoiced.
+#include "finestra_prova.h"
+#include "archivio_prova.h"
+#include "support/verifica_prova.h"
+
+#include "accounting/registri_iva.h"
+#include "accounting/verifica_registri.h"
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
+#include "sales/acquisizione.h"
+#include "sales/frmComodo.h"
+#include "support/temp_drives.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+
+namespace {
+
+class DdtFatturatoTest : public velmo::testing::ArchivioPosting {
+protected:
+    velmo::testing::TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        velmo::testing::contestoFinestraAcquisti();
+        velmo::testing::contestoRigheAcquisti(db());
+        sales::registraComodo(util::commands());
+        accounting::installaVerificaRegistri();
+        db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM, GIACENZA) "
+                                    "VALUES ('LIB1', 'Libro uno', '22', 15, 'FORN1', 0.5, 'PZ', 4), "
+                                    "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ', 2)"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACOLLI, ACQUISTO) VALUES ('LIB1', 'DP', 1, 4), "
+                                    "('LIB2', 'DP', 1, 2)"));
+    }
+    void TearDown() override {
+        velmo::testing::chiudeFinestreAcquisti();
+        ArchivioPosting::TearDown();
+    }
+    static frmAcquisti* finestra() {
+        for (Form* f : forms::openForms())
+            if (auto* a = qobject_cast<frmAcquisti*>(f))
+                return a;
+        return nullptr;
+    }
+
+    // FORN1's delivery note `bolla` of that day, to be invoiced: four copies of LIB1 at 10,00 and
+    // two of LIB2 at 20,00 (80,00, VAT 22%: 17,60), their goods already in stock.
+    void ddt(qint64 operazione, const QDate& data, const QString& bolla) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
+                                    "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES ('AM', ?, 'FORN1', 'F', ?, ?, ?, "
+                                    "'', 'S', '', 80, 6, 'DF')"),
+                     {operazione, data, bolla, data});
+        db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
+                                    "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
+                                    "OPEFATDIF) VALUES "
+                                    "('AM', ?, 1, 'LIB1', 'Libro uno', 4, 1, 10, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                    "?, 0, 'N', 0), "
+                                    "('AM', ?, 2, 'LIB2', 'Libro due', 2, 1, 20, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                    "?, 0, 'N', 0)"),
+                     {operazione, data, operazione, data});
+    }
+
+    // The purchase register of the month: per document listed, "operation document taxable VAT".
+    QStringList registro(const QDate& giorno) {
+        accounting::ParametriRegistro p;
+        p.registro = QStringLiteral("A");
+        const QDate primo(giorno.year(), giorno.month(), 1);
+        p.txtdat1 = vb::dateText(primo);
+        p.txtdat2 = vb::dateText(primo.addMonths(1).addDays(-1));
+        QStringList out;
+        for (const accounting::RigaRaggruppata& r : accounting::CARICAregistro(db(), p).righe)
+            if (!r.ultima)
+                out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(r.tag, r.cella(accounting::cella_registro::Documento),
+                                r.cella(accounting::cella_registro::Imponibile).trimmed(),
+                                r.cella(accounting::cella_registro::Imposta).trimmed());
+        return out;
+    }
+    QString vatDellaRegistrazione(const QString& operazione) {
+        return db()
+            .scalar(QStringLiteral("SELECT GROUP_CONCAT(SEZIONE || ' ' || IMPORTODOC, '; ') FROM vlm_01m WHERE OPERMOMA = ? "
+                                   "AND TIPOMOMA = 'AM' AND TCLIFOR = 'O' AND CONTO = '0302'"),
+                    {operazione})
+            .toString();
+    }
+    QString testfatt(qint64 ddt) {
+        return db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = ?"), {ddt}).toString();
+    }
+
+    // The note opened in a delivery-note load window, on its foot.
+    frmAcquisti* apreDdt(qint64 operazione) {
+        frmAcquisti* f = velmo::testing::apreFinestraAcquisti(false, true);
+        f->TXTTESTricerca->setText(QString::number(operazione));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        EXPECT_TRUE(f->st.OPERAZIONEaperta);
+        return f;
+    }
+    // A new invoice of FORN1 dated `data`, numbered `numero`, opened from the entry dialog.
+    frmAcquisti* apreFattura(const QString& data, const QString& numero) {
+        util::commands().run(QStringLiteral("frmAcqMaster"));
+        auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
+        d.FORNitori->setEditText(QStringLiteral("FORN1"));
+        QTest::keyClick(d.FORNitori, Qt::Key_Return);
+        d.txtDfat->setText(data);
+        d.txtNfat->setText(numero);
+        d.CMDF11->click();
+        return finestra();
+    }
+    // F11 > F1 on the invoice: the acquisition dialog with the supplier's notes, F9 on the
+    // first row answered `risposta` (every row of its note, or that row alone), then Esc.
+    void acquisisceDdt(frmAcquisti* f, int risposta, const std::function<void(sales::frmComodo&)>& prima = {}) {
+        f->ESEGUEtasto(11);
+        bool mostrato = false;
+        dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& g) {
+            mostrato = true;
+            if (prima)
+                prima(g);
+            dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), risposta);
+            QTest::keyClick(g.COrpo, Qt::Key_F9);
+            QTest::keyClick(g.COrpo, Qt::Key_Escape);
+        });
+        QTest::keyClick(f->CMD(0), Qt::Key_F1);
+        EXPECT_TRUE(mostrato);
+        dlg->expectAllAnswered();
+    }
+};
+
+// Both ways, for a note of the year invoiced in the year and for a December note invoiced at
+// the turn of the year in the archive of its own year: the register of the note's month lists
+// the invoice once, with the 17,60 of VAT its entry posts on the purchase VAT account; the note
+// waits no longer ("Da fatturare" off, also when opened again), and the archive adds up.
+TEST_F(DdtFatturatoTest, ADeliveryNoteInvoicedEitherWayIsInThePurchaseRegisterAndNoLongerToInvoice) {
+    const struct Caso {
+        const char* nome;
+        bool nelPiede;
+        QDate bolla;
+        const char* dataFattura;
+        const char* numeroFattura;
+        const char* domanda; // the invoice's date of the next year, asked about
+    } casi[] = {
+        {"completata nel piede nello stesso anno", true, QDate(2026, 3, 4), "10/03/26", "FT-5", nullptr},
+        {"di dicembre, completata nel piede con la fattura di gennaio", true, QDate(2025, 12, 28), "02/01/26", "FT-101",
+         "La data 02/01/2026 è lontana dall'anno di lavoro"},
+        {"presa nella fattura nello stesso anno", false, QDate(2026, 3, 4), "12/03/2026", "45", nullptr},
+        {"di dicembre, presa nella fattura di fine anno", false, QDate(2025, 12, 20), "30/12/2025", "46", nullptr},
+    };
+    qint64 numero = 900;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx().ANNOcorrente = QString::number(c.bolla.year());
+        ctx().DATAlavoro = c.bolla.addDays(1);
+        const qint64 nota = numero++;
+        ddt(nota, c.bolla, QStringLiteral("B-") + QString::number(nota));
+        const auto base = posting::verifica::riferimento(db());
+        QString fattura;
+        if (c.nelPiede) {
+            frmAcquisti* f = apreDdt(nota);
+            ASSERT_TRUE(f->RStesta);
+            EXPECT_TRUE(f->txtdafatturare->isChecked());
+            f->ANAgrafica->setCurrentIndex(2);
+            f->txtPnumfat->setFocus();
+            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
+            f->txtPdatafat->setFocus();
+            f->txtPdatafat->clear();
+            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
+            if (c.domanda)
+                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
+            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+            dlg->expectAllAnswered();
+            // Opened again as saved, on its foot: invoiced, no longer to be invoiced.
+            EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+            EXPECT_FALSE(f->txtdafatturare->isChecked());
+            EXPECT_EQ(f->txtPnumfat->text(), QLatin1String(c.numeroFattura));
+            f->Unload();
+            fattura = QString::number(nota);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01tb WHERE OPERAZIONE = ?"), {nota}).toString(),
+                      QLatin1String(c.numeroFattura));
+        } else {
+            frmAcquisti* f = apreFattura(QLatin1String(c.dataFattura), QLatin1String(c.numeroFattura));
+            ASSERT_NE(f, nullptr);
+            fattura = f->TXTTESTricerca->text();
+            acquisisceDdt(f, dialogs::vbYes);
+            f->Unload();
+            // The note itself is no invoice: it stays out of the register.
+            EXPECT_EQ(vatDellaRegistrazione(QString::number(nota)), QString());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(vatDellaRegistrazione(fattura), QStringLiteral("D 17.6"));
+        const QString documento = QStringLiteral("FT ") + QLatin1String(c.numeroFattura);
+        EXPECT_EQ(registro(c.bolla).filter(QRegularExpression(QStringLiteral("^(%1|%2) ").arg(fattura).arg(nota))),
+                  QStringList{QStringLiteral("%1 %2 80,00 17,60").arg(fattura, documento)});
+        EXPECT_EQ(testfatt(nota), QStringLiteral("N"));
+        {
+            frmAcquisti* n = apreDdt(nota);
+            EXPECT_FALSE(n->txtdafatturare->isChecked());
+            n->Unload();
+        }
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
+// A completed note saved again with "Da fatturare" ticked by hand stays invoiced: the box
+// cannot make it wait for an invoice it has.
+TEST_F(DdtFatturatoTest, ACompletedNoteStaysInvoicedWhateverItsBox) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreDdt(900);
+    f->ANAgrafica->setCurrentIndex(2);
+    QTest::keyClicks(f->txtPnumfat, QStringLiteral("FT-5"));
+    f->txtPdatafat->setText(QStringLiteral("10/03/26"));
+    QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+    ASSERT_EQ(testfatt(900), QStringLiteral("N"));
+    f->txtdafatturare->click();
+    ASSERT_TRUE(f->txtdafatturare->isChecked());
+    f->ESEGUEtasto(4);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(f->txtdafatturare->isChecked());
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A supplier's note numbered "BL-3002" keeps its letters where it is named: in the question
+// that offers all its rows and in the invoice's reference row; another note "XY-3002" of the
+// same day stays out of it. The list's column shows the number's last four characters.
+TEST_F(DdtFatturatoTest, AnAcquiredNoteKeepsTheLettersOfItsNumber) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ddt(900, QDate(2026, 3, 5), QStringLiteral("BL-3002"));
+    ddt(901, QDate(2026, 3, 5), QStringLiteral("XY-3002"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA * 2"));
+    db().execute(QStringLiteral("UPDATE vlm_01s SET GIACOLLI = GIACOLLI * 2, ACQUISTO = ACQUISTO * 2"));
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura(QStringLiteral("12/03/2026"), QStringLiteral("47"));
+    ASSERT_NE(f, nullptr);
+    const QString fattura = f->TXTTESTricerca->text();
+    acquisisceDdt(f, dialogs::vbYes, [](sales::frmComodo& g) {
+        ASSERT_EQ(g.COrpo->rowCount(), 4);
+        EXPECT_EQ(g.COrpo->item(0, sales::acquisizione::C_NUMDATA - 1)->text(), QStringLiteral("3002 05/03/26"));
+    });
+    EXPECT_TRUE(dlg->messages().contains(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT BL-3002 "
+                                                        "05/03/26 ?")))
+        << dlg->messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(CODICE, '') || ':' || DESCRIZ, '|') FROM "
+                                         "(SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                          {fattura})
+                  .toString(),
+              QStringLiteral(":Rif. DDT BL-3002 05/03/26|LIB1:Libro uno|LIB2:Libro due"));
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    EXPECT_EQ(testfatt(901), QStringLiteral("S"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+} // namespace
