@@ -41,9 +41,17 @@ bool carattere(const QKeyEvent* e) {
 bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v) {
     if (!carattere(e))
         return false;
+    const QChar ch = e->text().at(0);
     const auto b = digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(), c->selectedText().size(),
-                                  c->isEnabled() && !c->isReadOnly(), e->text().at(0), v);
-    if (b.cambiato)
+                                  c->isEnabled() && !c->isReadOnly(), ch, v);
+    if (!b.cambiato)
+        return true;
+    // Typed as the box types a key, an edit of the person's (its undo, its edit signal), to the
+    // text worked out above.
+    if (!c->hasSelectedText() && c->cursorPosition() == 0)
+        c->selectAll();
+    c->insert(b.testo.mid(b.cursore - 1, 1));
+    if (c->text() != b.testo || c->cursorPosition() != b.cursore)
         caselle::battuta(c, b.testo, b.cursore);
     return true;
 }
