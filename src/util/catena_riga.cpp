@@ -1,22 +1,12 @@
 #include "util/catena_riga.h"
 
 #include "platform/casella_numerica.h"
-#include "platform/context.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace velmo::util {
-
-bool decimaliComplete(const QString& testo, const QString& formato) {
-    const QString t = testo.trimmed();
-    const int v = t.indexOf(QLatin1Char(','));
-    if (v < 0)
-        return false;
-    const int decimali = formato == QLatin1String("0.00") ? 2 : formato == QLatin1String("0.0000") ? 4 : 0;
-    return decimali > 0 && t.size() - v - 1 >= decimali;
-}
 
 namespace {
 bool puoFuoco(const QWidget* w) { return w && w->isEnabled() && w->isVisible(); }
@@ -29,18 +19,22 @@ CatenaRiga& CatenaRiga::ordine(std::vector<Casella> caselle, QWidget* fine) {
         anelli_.push_back({c.casella, c.virgola});
         c.casella->installEventFilter(this);
         // A value the window puts into a box it is in is selected with it (also when it puts the
-        // same text again): the next key replaces it.
+        // same text again): the next key replaces it. The person's edits are told by the box before
+        // its change, and the chain's own typing by itself.
         QLineEdit* box = c.casella;
+        connect(box, &QLineEdit::textEdited, this, [this, box] { modifica_ = box; });
         connect(box, &QLineEdit::textChanged, this, [this, box] {
-            if (!caselle::digitata(box)) {
-                toccate_.remove(box);
-                if (box->hasFocus())
-                    box->selectAll();
-            }
+            const bool persona = modifica_ == box || battendo_ == box;
+            modifica_ = nullptr;
+            if (persona)
+                return;
+            toccate_.remove(box);
+            if (box->hasFocus())
+                box->selectAll();
         });
         connect(box, &QLineEdit::selectionChanged, this, [this, box] {
             static bool dentro = false;
-            if (dentro || !box->hasFocus() || !proposta(box) || box->hasSelectedText() ||
+            if (dentro || battendo_ == box || !box->hasFocus() || !proposta(box) || box->hasSelectedText() ||
                 box->cursorPosition() != box->text().size())
                 return;
             dentro = true;
@@ -108,14 +102,11 @@ bool CatenaRiga::tasto(QLineEdit* c, Virgola v, QKeyEvent* e) const {
     // key typed, however the keys came.
     if (carattere && proposta(c))
         c->selectAll();
-    const QString prima = c->text();
-    if (!tastoCifra(c, e, v))
-        return false;
-    // The key that completes the quantity's decimals is its last: the next one is the price's.
-    if (carattere && c == quantita_ && c->text() != prima && c->hasFocus() && puoFuoco(prezzo_) &&
-        (!quando_ || quando_()) && decimaliComplete(c->text(), ctx().FORMATOquantita))
-        prezzo_->setFocus();
-    return true;
+    QLineEdit* const fuori = battendo_;
+    battendo_ = c;
+    const bool fatto = c == quantita_ ? tastoQuantita(c, prezzo_, quando_, e) : tastoCifra(c, e, v);
+    battendo_ = fuori;
+    return fatto;
 }
 
 forms::TastoCampo CatenaRiga::battitura(QLineEdit* c) const {

@@ -20,10 +20,6 @@ class QLineEdit;
 
 namespace velmo::util {
 
-// The quantity typed so far holds the company's quantity decimals ("0.00" two, "0.0000" four;
-// whole quantities "0" never): counted from its comma, as the person typed them.
-bool decimaliComplete(const QString& testo, const QString& formatoQuantita);
-
 class CatenaRiga : public QObject {
 public:
     struct Casella {
@@ -81,6 +77,8 @@ private:
     std::function<bool()> quando_;
     std::vector<Riempimento> riempimenti_;
     QSet<const QLineEdit*> toccate_; // the caret moved by the person in a value of the window's
+    QLineEdit* modifica_ = nullptr;   // the box the person is editing (its change under way)
+    mutable QLineEdit* battendo_ = nullptr; // the box the chain is typing a key into
 };
 
 } // namespace velmo::util
