@@ -33,6 +33,7 @@
 #include "posting/blocchi.h"
 #include "posting/vendita_aperta.h"
 #include "ui_frmVenprenot.h"
+#include "util/catena_riga.h"
 
 #include <QSet>
 #include <QString>
@@ -245,6 +246,9 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_; // what entering and leaving each field does
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The row's figure boxes (parcels, quantity, price, discounts) and the variant panel's
+    // quantity and price, each an Enter chain.
+    std::unique_ptr<util::CatenaRiga> catena_, catenaVarianti_;
     // The header boxes: what the header save reads from each, its rule, what a new operation
     // shows in it.
     void dichiaraTestata();

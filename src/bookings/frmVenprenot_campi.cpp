@@ -117,17 +117,21 @@ void frmVenprenot::collegaCampiRiga() {
         return false;
     };
 
-    struct Campo {
-        QLineEdit* c;
-        util::Virgola virgola;
-        QWidget* dopo; // Enter moves here (nullptr: the packs' own rule)
-    };
-    const Campo campi[] = {{TXTQUACOLLI, util::Virgola::Libera, nullptr}, {txtqua, util::Virgola::Libera, txtpre},
-                           {txtpre, util::Virgola::Libera, TXTSCO1},          {TXTSCO1, util::Virgola::Libera, TXTSCO2},
-                           {TXTSCO2, util::Virgola::Spazio, TXTSCO3},      {TXTSCO3, util::Virgola::Spazio, TXTSCO4},
-                           {TXTSCO4, util::Virgola::Spazio, LIStino}};
-    for (const Campo& k : campi) {
-        QLineEdit* c = k.c;
+    // One chain: Enter from the parcels to the quantity, the price, the discounts and the price
+    // list; parcels of pieces give the quantity not typed yet; the quantity moves on to the price
+    // once its decimals are typed.
+    using util::Virgola;
+    catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
+    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
+                     {TXTSCO4, Virgola::Spazio}},
+                    LIStino)
+        .riempie(TXTQUACOLLI, txtqua,
+                 [this] {
+                     const QString um = umArticolo_.toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(txtqua, txtpre, [this, calcolabile] { return !ricalcolo_ && !st.LISTAadozioniaperta && calcolabile(); });
+    for (QLineEdit* c : {TXTQUACOLLI, txtqua, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
         campi_->dichiara({c, {}, {}, c == txtpre ? caselle::Regola::prezzo().conSegno()
                                      : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                      : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
@@ -135,24 +139,12 @@ void frmVenprenot::collegaCampiRiga() {
                                      // A row of 0 pieces is no sale: refused, not made 1.
                                      : c == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
                                                    : caselle::Regola::quantita().conSegno()});
-        auto tasti = [this, k, senzaCodice](QKeyEvent* e) {
-            QLineEdit* c = k.c;
+        auto tasti = [this, c, senzaCodice](QKeyEvent* e) {
             // Without an article the quantity is no place to type; price and packs go on.
             if (c == txtqua && senzaCodice())
                 return true;
             if (c == txtpre || c == TXTQUACOLLI)
                 senzaCodice();
-            if (invio(e)) {
-                if (c == TXTQUACOLLI) {
-                    const QString um = umArticolo_.toUpper();
-                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-                        txtqua->setText(TXTQUACOLLI->text());
-                    txtqua->setFocus();
-                } else {
-                    k.dopo->setFocus();
-                }
-                return true;
-            }
             if (tastoF(e)) {
                 ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
@@ -228,15 +220,15 @@ void frmVenprenot::collegaCampiRiga() {
                 POSIZIONApannelloarticolo(false);
             };
         }
-        campoProprio(c, entra, esce, {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)), util::tastoCifre(c, k.virgola)},
+        campoProprio(c, entra, esce,
+                     {forms::TastoCampo::evento(forms::TastoCampo::Ogni, std::move(tasti)), catena_->invio(c),
+                      catena_->battitura(c)},
                      true);
     }
 
     connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
         if (ricalcolo_ || st.LISTAadozioniaperta || !calcolabile())
             return;
-        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
-        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
     });
     connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile] {
@@ -317,8 +309,7 @@ void frmVenprenot::collegaPannelloVarianti() {
             return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Control;
         };
     };
-    // The panel's figures: Enter moves on, the function keys are the window's.
-    const auto invioAvanti = [this](QLineEdit* c) { return T::ferma(T::Invio, [this, c] { focusNextField(c); }); };
+    // The panel's figures: the function keys are the window's.
     const T funzioni = T::funzione([this](int k) {
         ESEGUEtasto(k);
         return true;
@@ -428,6 +419,14 @@ void frmVenprenot::collegaPannelloVarianti() {
         }
         return false;
     };
+    // The panel's quantity and price: Enter from one to the other and on; the quantity moves on to
+    // the price once its decimals are typed.
+    catenaVarianti_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
+    catenaVarianti_->ordine({{txtquavar}, {txtprevar}})
+        .alleDecimali(txtquavar, txtprevar, [this] {
+            return !st.LISTAadozioniaperta && ANAart->isEnabled() && vb::IsNumeric(txtquavar->text()) &&
+                   vb::IsNumeric(txtpre->text()) && !txtcodart->text().isEmpty();
+        });
     campoProprio(
         txtquavar,
         [this] {
@@ -443,8 +442,8 @@ void frmVenprenot::collegaPannelloVarianti() {
                 txtquavar->setText(s("1"));
             txtqua->setText(txtquavar->text());
         },
-        {T::se(T::Ogni, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }), invioAvanti(txtquavar), funzioni,
-         util::tastoCifre(txtquavar)},
+        {T::se(T::Ogni, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }), catenaVarianti_->invio(txtquavar), funzioni,
+         catenaVarianti_->battitura(txtquavar)},
         true);
     campoProprio(
         txtprevar,
@@ -466,7 +465,8 @@ void frmVenprenot::collegaPannelloVarianti() {
             captionF10variante();
             POSIZIONApannelloarticolo(false);
         },
-        {T::poi(T::Ogni, [senzaCodice] { senzaCodice(); }), invioAvanti(txtprevar), funzioni, util::tastoCifre(txtprevar)},
+        {T::poi(T::Ogni, [senzaCodice] { senzaCodice(); }), catenaVarianti_->invio(txtprevar), funzioni,
+         catenaVarianti_->battitura(txtprevar)},
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {
         if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !ANAart->isEnabled() ||

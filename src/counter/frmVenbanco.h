@@ -27,6 +27,7 @@
 #include "posting/registrazione.h"
 #include "posting/riga_vendita.h"
 #include "posting/vendita_aperta.h"
+#include "util/catena_riga.h"
 
 #include <QMap>
 #include <QString>
@@ -332,6 +333,8 @@ private:
     std::unique_ptr<forms::Campi> campi_;
     QWidget* rimandato_ = nullptr; // the field sending the cursor on while it is entered
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.
+    std::unique_ptr<util::CatenaRiga> catena_;
     // The customer boxes of the header: what the occasional customer's save reads from each and
     // what a new sale shows in it.
     void dichiaraCliente();

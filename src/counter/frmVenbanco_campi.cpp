@@ -37,13 +37,7 @@ using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
-bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-int tastoF(const QKeyEvent* e) {
-    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 ? 112 + e->key() - Qt::Key_F1 : 0;
-}
 } // namespace
-
-using util::codiceTasto;
 
 QString numeroSemplice(Currency c) { return posting::calcolo::testoImporto(c); }
 
@@ -442,70 +436,40 @@ void frmVenbanco::collegaCampi() {
         }
     });
 
-    // Parcels, quantity, price and discounts.
-    struct Numerico {
-        QLineEdit* campo;
-        QLineEdit* destinazione; // Enter target; nullptr: the next field
-        int virgola;             // 0 point to comma, 1 and a single comma, 2 point/comma to blank
-    };
-    const Numerico numerici[] = {{TXTQUACOLLI, nullptr, 0}, {txtqua, nullptr, 1}, {txtpre, TXTSCO1, 1},
-                                 {TXTSCO1, TXTSCO2, 0},     {TXTSCO2, TXTSCO3, 2}, {TXTSCO3, TXTSCO4, 2},
-                                 {TXTSCO4, nullptr, 2}};
-    for (const Numerico& n : numerici) {
-        caselle::dichiara(n.campo, n.campo == txtpre ? caselle::Regola::prezzo().conSegno()
-                                           : n.campo == TXTSCO1 ? caselle::Regola::sconto().conSegno()
-                                           : n.virgola == 2 ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                           // A row of 0 pieces is no sale: refused, not made 1. Named
-                                           // as a quantity, whatever unit its label shows.
-                                           : n.campo == txtqua ? caselle::Regola::quantita().conSegno().senzaZero().conNome(
-                                                                     QString::fromUtf8("Quantità"))
-                                                               : caselle::Regola::quantita().conSegno());
-        campi_->dichiara({.campo = n.campo, .alTasto = {T::evento(T::Ogni, [this, n](QKeyEvent* e) {
-            QLineEdit* c = n.campo;
-            if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
-                txtcodart->setFocus();
-            if (invio(e)) {
-                if (c == TXTQUACOLLI) {
-                    const QString um = Txtum->text().toUpper();
-                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-                        txtqua->setText(TXTQUACOLLI->text());
-                }
-                if (n.destinazione)
-                    n.destinazione->setFocus();
-                else if (c == TXTSCO4)
-                    LIStino->setFocus();
-                else
-                    prossimoCampo(c);
-                return true;
-            }
-            if (const int f = tastoF(e)) {
-                tasti_->esegui(f - 111);
-                return true;
-            }
-            if (e->key() == Qt::Key_Control)
-                return true;
-            const int codice = codiceTasto(e);
-            if (e->key() == Qt::Key_Delete || util::CONTROLLAtastonumerico(codice)) {
-                c->clear();
-                return true;
-            }
-            // Typing: a character replaces the whole content when the caret is at the start.
-            const QString t = e->text();
-            if (t.isEmpty() || !t.at(0).isPrint())
-                return false;
-            QChar ch = t.at(0);
-            if (c->isEnabled() && !c->isReadOnly() &&
-                (c->cursorPosition() == 0 || (c->hasSelectedText() && c->selectionStart() == 0)))
-                c->clear();
-            if (n.virgola == 2 && (ch == QLatin1Char('.') || ch == QLatin1Char(',')))
-                ch = QLatin1Char(' ');
-            else if (ch == QLatin1Char('.'))
-                ch = QLatin1Char(',');
-            c->insert(QString(ch));
-            return true;
-        })}});
-        if (n.campo != TXTQUACOLLI)
-            n.campo->installEventFilter(this); // a click empties it
+    // Parcels, quantity, price and discounts: one chain. Enter goes from each to the next and from
+    // the fourth discount to the price list; parcels of an article counted in pieces give the
+    // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
+    using util::Virgola;
+    catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { prossimoCampo(w); });
+    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
+                     {TXTSCO4, Virgola::Spazio}},
+                    LIStino)
+        .riempie(TXTQUACOLLI, txtqua,
+                 [this] {
+                     const QString um = Txtum->text().toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(txtqua, txtpre, [this] { return ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici(); });
+    caselle::dichiara(TXTQUACOLLI, caselle::Regola::quantita().conSegno());
+    // A row of 0 pieces is no sale: refused, not made 1. Named as a quantity, whatever unit its
+    // label shows.
+    caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno().senzaZero().conNome(QString::fromUtf8("Quantità")));
+    caselle::dichiara(txtpre, caselle::Regola::prezzo().conSegno());
+    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
+    for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})
+        caselle::dichiara(c, caselle::Regola::sconto().conSegno().conDecimali(0));
+    for (QLineEdit* c : {TXTQUACOLLI, txtqua, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
+        std::vector<T> tasti;
+        // The price and the parcels wait for the article's code; the key goes on.
+        if (c == txtpre || c == TXTQUACOLLI)
+            tasti.push_back(T::poi(T::Ogni, [this] {
+                if (txtcodart->text().isEmpty() && txtcodart->isEnabled())
+                    txtcodart->setFocus();
+            }));
+        tasti.insert(tasti.end(), {catena_->invio(c), funzioni, catena_->battitura(c)});
+        campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
+        if (c != TXTQUACOLLI)
+            c->installEventFilter(this); // a click empties it
     }
     connect(txtqua, &QLineEdit::textChanged, this, [this] { txtqua_Change(); });
     connect(txtpre, &QLineEdit::textChanged, this, [this] {
@@ -529,8 +493,7 @@ bool frmVenbanco::quantitaEPrezzoNumerici() const {
 void frmVenbanco::txtqua_Change() {
     if (!ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
         return;
-    // The quantity keeps the focus until it is left, and keeps what was typed: a digit after its
-    // decimals, or a comma in whole quantities, is the quantity's, refused by its rule.
+    // A comma in whole quantities stays, refused by the quantity's rule when it is left.
     CALCOLAtotaleriga();
 }
 

@@ -196,7 +196,7 @@ void frmCarordini::dichiaraCampi() {
     const auto entrato = [this](QLineEdit* box) {
         articles::finestre::colora(box, ctx().COLOREinput);
         if (!box->isReadOnly())
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            util::selezionaEntrando(box);
     };
     const auto lasciato = [this](QLineEdit* box) {
         if (!isVisible() || chiusa_)
@@ -320,7 +320,12 @@ void frmCarordini::dichiaraCampi() {
     // discounts 2 to 4).
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
-        if (cifre(e))
+        // The quantity moves on to the price as its decimals are typed, both figures.
+        if (e == TXTQUA)
+            tasti.push_back(util::battituraQuantita(TXTQUA, txtpre, [this] {
+                return !riempimento_ && vb::IsNumeric(TXTQUA->text()) && vb::IsNumeric(txtpre->text());
+            }));
+        else if (cifre(e))
             tasti.push_back(util::battituraCifre(
                 e, tra(e, {TXTSCO2, TXTSCO3, TXTSCO4}) ? util::Virgola::Spazio : util::Virgola::Libera));
         campi_->dichiara({.campo = e, .alTasto = std::move(tasti)});
@@ -352,8 +357,6 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
 void frmCarordini::cambiaImporto(QLineEdit* box) {
     if (riempimento_ || !vb::IsNumeric(TXTQUA->text()) || !vb::IsNumeric(txtpre->text()))
         return;
-    // The quantity keeps the focus until it is left: a digit typed after its decimals is the
-    // quantity's (refused by its rule), never the price's.
     if (box != TXTQUA) {
         if (TXTCODART->text().isEmpty())
             return;

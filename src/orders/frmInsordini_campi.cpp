@@ -57,7 +57,12 @@ void frmInsordini::preparaCampi() {
         e->installEventFilter(this);
         std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
         // The figures typed as figures; the special code takes any character as one.
-        if (tra(e, {txtqua, txtpre, TXTSCO1}))
+        // The quantity moves on to the price as its decimals are typed, both figures.
+        if (e == txtqua)
+            tasti.push_back(util::tastoQuantita(txtqua, txtpre, [this] {
+                return !riempimento_ && numerico(txtqua->text()) && numerico(txtpre->text());
+            }));
+        else if (tra(e, {txtpre, TXTSCO1}))
             tasti.push_back(util::tastoCifre(e));
         else if (e == TXTcodspec)
             tasti.push_back(util::battituraCifre(e));
@@ -124,7 +129,7 @@ void frmInsordini::entraCampo(QLineEdit* box) {
     if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
         if (FASEordine) {
             IMPOSTAtastiordine();
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            util::selezionaEntrando(box);
         } else {
             IMPOSTAtastiricerca();
             if (box != txtqua && listaVisibile())

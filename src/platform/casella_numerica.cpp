@@ -31,6 +31,8 @@ struct Stato {
     QString prima;
     int virgolaDaPunto = -1; // where the one comma typed as a full stop stands
     bool battuta = false;    // the change under way comes from the person's keys
+    bool digitata = false;   // what the box holds was typed or pasted by the person
+    bool primaDigitata = false; // and what it held when last read
     // A masked date box drops what is no digit: the characters typed or pasted into it since it
     // was last read, and whether one of them was refused by the mask.
     QString tasti;
@@ -116,6 +118,13 @@ int& sospensioni() {
     return n;
 }
 
+// The rule itself is writing into a box (what was typed taken as the rule shows it, or the value
+// before put back): whoever put the value there, it stays theirs.
+bool& regolaScrive() {
+    static bool b = false;
+    return b;
+}
+
 // The box a typing key is being handled in (Battitura).
 QPointer<QLineEdit>& inBattitura() {
     static QPointer<QLineEdit> c;
@@ -125,12 +134,18 @@ QPointer<QLineEdit>& inBattitura() {
 // Puts the value before the run back as an edit, so that the window's own change handlers
 // (row totals) follow it.
 void rimette(QLineEdit* c, const QString& prima) {
+    const bool dentro = regolaScrive();
+    regolaScrive() = true;
     c->selectAll();
     if (prima.isEmpty())
         c->del();
     else
         c->insert(prima);
     c->selectAll();
+    regolaScrive() = dentro;
+    // The value back is as much the person's as it was when it was read.
+    if (Stato* st = stato(c); st && c->text() == st->prima)
+        st->digitata = st->primaDigitata;
 }
 
 // A character a masked date box takes as it stands: a digit or a separator of the date.
@@ -215,10 +230,14 @@ void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
 // Takes what was typed, shown as `mostrato`: from now on the value a refusal puts back.
 void prende(QLineEdit* c, const QString& mostrato) {
     finisceBattuta(c);
-    if (mostrato != c->text())
+    if (mostrato != c->text()) {
+        regolaScrive() = true;
         c->setText(mostrato);
+        regolaScrive() = false;
+    }
     if (Stato* st = stato(c)) {
         st->prima = c->text();
+        st->primaDigitata = st->digitata;
         letta(*st);
     }
 }
@@ -379,11 +398,16 @@ void dichiara(QLineEdit* casella, const Regola& r) {
             return;
         if (s->battuta || inBattitura() == casella) {
             s->battuta = false;
+            if (!regolaScrive())
+                s->digitata = true;
             return;
         }
         s->prima = casella->text();
         s->virgolaDaPunto = -1;
         letta(*s);
+        if (!regolaScrive())
+            s->digitata = false;
+        s->primaDigitata = s->digitata;
     });
     QObject::connect(casella, &QObject::destroyed, [casella] { stati().remove(casella); });
 }
@@ -391,6 +415,11 @@ void dichiara(QLineEdit* casella, const Regola& r) {
 const Regola* regola(const QWidget* w) {
     const Stato* st = stato(w);
     return st ? &st->regola : nullptr;
+}
+
+bool digitata(const QLineEdit* c) {
+    const Stato* st = stato(c);
+    return st && st->digitata;
 }
 
 bool segnata(const QWidget* w) {
@@ -403,8 +432,11 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore) {
     if (s)
         s->battuta = true;
     casella->setText(testo);
-    if ((s = stato(casella)))
+    // The person's, also when the key typed gives the text it replaced.
+    if ((s = stato(casella))) {
         s->battuta = false;
+        s->digitata = true;
+    }
     casella->setCursorPosition(cursore);
 }
 
@@ -435,6 +467,7 @@ bool daDigitato(QLineEdit* c, const QString& testo) {
         c->setText(mostrato);
         if ((st = stato(c))) {
             st->prima = c->text();
+            st->digitata = st->primaDigitata = true; // the person's, typed before the code
             letta(*st);
         }
         return true;
@@ -508,6 +541,7 @@ bool applica(QLineEdit* c) {
         const LetturaData l = leggeData(testo, r);
         if (l.vuota) {
             st->prima = testo;
+            st->primaDigitata = st->digitata;
             return true;
         }
         if (!l.data.isValid()) {
@@ -532,6 +566,7 @@ bool applica(QLineEdit* c) {
     const Lettura l = leggeCifra(testo, r);
     if (l.vuota) {
         st->prima = testo;
+        st->primaDigitata = st->digitata;
         return true;
     }
     if (!l.valore) {

@@ -44,6 +44,9 @@ void dichiara(QLineEdit* casella, const Regola& r);
 const Regola* regola(const QWidget* w);
 // True for a box of figures (a rule of a kind other than a date).
 bool segnata(const QWidget* w);
+// True when a box of a rule holds what the person typed or pasted into it (or typed elsewhere
+// for it, daDigitato), false when it holds a value the window put there.
+bool digitata(const QLineEdit* casella);
 
 // A key the window types into a box by its own typing rules (the text it makes of it): the
 // person's typing, read by the rule as if the box had taken the key.

@@ -36,6 +36,7 @@
 #include "purchases/numeri_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "ui_frmAcquisti.h"
+#include "util/catena_riga.h"
 
 #include <QDate>
 #include <QString>
@@ -201,6 +202,8 @@ public:
     RigaAcquisto rigaDalPannello() const;
     void dichiaraRiga(); // the row binding: which field fills which member of the row
     forms::LegameRiga<RigaAcquisto> legameRiga_;
+    // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.
+    std::unique_ptr<util::CatenaRiga> catena_;
     // The header and foot boxes: what the summary save reads from each, its rule, what a new
     // operation and the stored one show in it.
     void dichiaraDocumento();

@@ -101,8 +101,23 @@ void frmAcquisti::collegaCampiRiga() {
     connect(txtgen2, &QLineEdit::textChanged, this, [this] { txtgen2_Change(); });
 
     // --- figures of the row, surcharge, mark-ups and sale prices: the numeric keys ---
+    // The row's figures are one chain: Enter from the parcels to the quantity, the price, the
+    // discounts and on by the tab order; parcels of pieces give the quantity not typed yet; the
+    // quantity moves on to the price once its decimals are typed.
+    catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
+    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
+                     {TXTSCO4, Virgola::Spazio}})
+        .riempie(TXTQUACOLLI, txtqua,
+                 [this] {
+                     const QString um = Txtum->text().toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(txtqua, txtpre, [this] {
+            return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+                   !txtcodart->text().isEmpty();
+        });
     // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
-    // goes no further).
+    // goes no further). `poi`: where Enter goes from a box outside the row's chain.
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
         std::vector<T> tasti;
         if (mancante)
@@ -112,19 +127,13 @@ void frmAcquisti::collegaCampiRiga() {
                 txtcodart->setFocus();
                 return ferma;
             }));
-        tasti.push_back(T::ferma(T::Invio, [this, c, poi] {
-            if (c == TXTQUACOLLI) {
-                const QString um = Txtum->text().toUpper();
-                if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-                    txtqua->setText(TXTQUACOLLI->text());
-            }
-            if (poi)
-                poi->setFocus();
-            else
-                focusNextField(c);
-        }));
-        tasti.push_back(tastiDellaBarra());
-        tasti.push_back(util::tastoCifre(c, v));
+        if (catena_->contiene(c)) {
+            tasti.insert(tasti.end(), {catena_->invio(c), tastiDellaBarra(), catena_->battitura(c)});
+        } else {
+            tasti.push_back(T::ferma(T::Invio, [poi] { poi->setFocus(); }));
+            tasti.push_back(tastiDellaBarra());
+            tasti.push_back(util::tastoCifre(c, v));
+        }
         campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
         c->setProperty("svuotaAlClic", true);
     };
@@ -142,11 +151,9 @@ void frmAcquisti::collegaCampiRiga() {
         campi_->dichiara({c, {}, {}, caselle::Regola::prezzo()});
     numerico(TXTQUACOLLI, Virgola::Libera, nullptr, true, false);
     numerico(txtqua, Virgola::Libera, nullptr, true, true);
-    numerico(txtpre, Virgola::Libera, TXTSCO1, true, false);
-    numerico(TXTSCO1, Virgola::Libera, TXTSCO2, false, false);
-    numerico(TXTSCO2, Virgola::Spazio, TXTSCO3, false, false);
-    numerico(TXTSCO3, Virgola::Spazio, TXTSCO4, false, false);
-    numerico(TXTSCO4, Virgola::Spazio, nullptr, false, false);
+    numerico(txtpre, Virgola::Libera, nullptr, true, false);
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        numerico(c, Virgola::Libera, nullptr, false, false);
     const QList<QLineEdit*> prezzi{txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5,
                                    txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     for (int i = 0; i < prezzi.size(); ++i) {
@@ -400,8 +407,6 @@ bool ricalcolabile(const frmAcquisti& f) {
 void frmAcquisti::txtqua_Change() {
     if (!ricalcolabile(*this))
         return;
-    // The quantity keeps the focus until it is left: a digit typed after its decimals is the
-    // quantity's (refused by its rule), never the price's.
     CALCOLAtotaleriga();
 }
 

@@ -146,8 +146,10 @@ bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusIn && (o == txtPddtsez || o == txttotacq))
             return Form::eventFilter(o, e);
         auto* t = qobject_cast<QLineEdit*>(o);
-        // Most fields select their text on entering; some put the caret at the start instead.
-        if (t && e->type() == QEvent::FocusIn && !t->property("senzaSelezione").toBool()) {
+        // Most fields select their text on entering; some put the caret at the start instead. The
+        // row's figure boxes are selected by their chain, at once.
+        if (t && e->type() == QEvent::FocusIn && !t->property("senzaSelezione").toBool() &&
+            !(catena_ && catena_->contiene(t))) {
             if (t->property("cursoreInizio").toBool())
                 QTimer::singleShot(0, t, [t] {
                     t->deselect();

@@ -36,6 +36,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "ui_frmVendite.h"
+#include "util/catena_riga.h"
 
 #include <QString>
 
@@ -367,6 +368,8 @@ private:
     std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does
     void dichiaraRiga();                   // the row binding: which field fills which member of the row
     forms::LegameRiga<RigaVendita> legameRiga_;
+    // The row's figure boxes: quantity, parcels, price and discounts, Enter from one to the next.
+    std::unique_ptr<util::CatenaRiga> catena_;
     // The header and foot boxes: what the save reads from each, its rule, what a new document
     // and the stored one show in it.
     void dichiaraDocumento();

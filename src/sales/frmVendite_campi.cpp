@@ -221,7 +221,8 @@ void frmVendite::txtcodart_Invio() {
     st.BARCODEletto.clear();
     st.BARCODEalternativo.clear();
     const QString risposta = articles::RICERCACODICEarticolo(txtcodart->text(), numeroListino());
-    QApplication::processEvents();
+    // The keys typed meanwhile wait for the box the article's loading ends in.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (txtcodart->isEnabled())
         txtcodart->setFocus();
     if (risposta.isEmpty()) {

@@ -22,12 +22,6 @@ namespace {
 using T = forms::TastoCampo;
 } // namespace
 
-namespace {
-void seleziona(QLineEdit* c) {
-    QTimer::singleShot(0, c, [c] { c->selectAll(); });
-}
-} // namespace
-
 void frmVendite::collegaCampiRiga() {
     // The caption of F10 by the article's type: what F10 helps with in the variant codes.
     auto captionF10 = [this] {
@@ -60,15 +54,26 @@ void frmVendite::collegaCampiRiga() {
                 c->clear();
         };
     };
-    // The keys of a numeric row field: Enter as given, F1..F11 to the window's actions, any
-    // other key through the numeric filter, characters by the field's comma rule.
-    auto tastiNumerici = [this](QLineEdit* c, util::Virgola virgola, std::function<bool()> prima,
-                                std::function<void()> suInvio) {
+    // The row's figure boxes, one chain: Enter from the quantity to the parcels (the window's tab
+    // order), then the price, the discounts and on to the next field; parcels of pieces give the
+    // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
+    using util::Virgola;
+    catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
+    catena_->ordine({{txtqua}, {TXTQUACOLLI}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
+                     {TXTSCO4, Virgola::Spazio}})
+        .riempie(TXTQUACOLLI, txtqua,
+                 [this] {
+                     const QString um = TXTUM->text().trimmed().toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(txtqua, txtpre, rigaCalcolabile);
+    // The keys of a figure box of the row: what it does first, Enter along the chain, F1..F11 to
+    // the window's actions, any other key through the figure typing.
+    auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
         std::vector<forms::TastoCampo> tasti;
         if (prima)
             tasti.push_back(T::se(T::Ogni, std::move(prima)));
-        tasti.insert(tasti.end(), {T::ferma(T::Invio, std::move(suInvio)), fAllaBarra(),
-                                   util::tastoCifre(c, virgola)});
+        tasti.insert(tasti.end(), {catena_->invio(c), fAllaBarra(), catena_->battitura(c)});
         tastiDelCampo(c, std::move(tasti));
     };
 
@@ -155,8 +160,6 @@ void frmVendite::collegaCampiRiga() {
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
         if (!rigaCalcolabile())
             return;
-        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
-        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
     });
     svuotaAlClic(txtqua);
@@ -165,12 +168,10 @@ void frmVendite::collegaCampiRiga() {
         st.CAMPOaggiorna.clear();
         tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
         entra(txtqua);
-        seleziona(txtqua);
     }});
     const QString errato = QStringLiteral("Attenzione: Valore errato.");
     campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
-    tastiNumerici(txtqua, util::Virgola::Libera, [senzaArticolo] { return senzaArticolo(false); },
-                  [this] { focusNextField(txtqua); });
+    tastiNumerici(txtqua, [senzaArticolo] { return senzaArticolo(false); });
     campi_->dichiara({txtqua, {}, [this] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));
@@ -201,12 +202,10 @@ void frmVendite::collegaCampiRiga() {
         tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());
         st.CAMPOaggiorna.clear();
         entra(txtpre);
-        seleziona(txtpre);
         POSIZIONApannelloarticolo(true);
     }});
     campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo().conSegno()});
-    tastiNumerici(txtpre, util::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
-                  [this] { TXTSCO1->setFocus(); });
+    tastiNumerici(txtpre, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({txtpre, {}, [this, captionF10] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("1"));
@@ -228,20 +227,13 @@ void frmVendite::collegaCampiRiga() {
         svuotaAlClic(c);
         campi_->dichiara({c, [this, c, i, entra] {
             entra(c);
-            seleziona(c);
             POSIZIONApannelloarticolo(true);
             if (i == 0)
                 st.CAMPOaggiorna.clear();
         }});
-        QLineEdit* dopo = i < 3 ? sconti[i + 1] : nullptr;
         // The second to fourth discounts are whole percentages.
         campi_->dichiara({c, {}, {}, i == 0 ? caselle::Regola::sconto().conSegno() : caselle::Regola::sconto().conSegno().conDecimali(0)});
-        tastiNumerici(c, i == 0 ? util::Virgola::Libera : util::Virgola::Spazio, nullptr, [this, c, dopo] {
-            if (dopo)
-                dopo->setFocus();
-            else
-                focusNextField(c);
-        });
+        tastiNumerici(c, nullptr);
         campi_->dichiara({c, {}, [this, c] {
             CALCOLAtotaleriga();
             POSIZIONApannelloarticolo(false);
@@ -253,18 +245,10 @@ void frmVendite::collegaCampiRiga() {
     campi_->dichiara({TXTQUACOLLI, [this, entra] {
         st.CAMPOaggiorna.clear();
         entra(TXTQUACOLLI);
-        seleziona(TXTQUACOLLI);
         POSIZIONApannelloarticolo(true);
     }});
     campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita().conMessaggio(errato)});
-    tastiNumerici(TXTQUACOLLI, util::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
-                  [this] {
-                      // Parcels of pieces are the quantity too.
-                      const QString um = TXTUM->text().trimmed().toUpper();
-                      if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-                          txtqua->setText(TXTQUACOLLI->text());
-                      focusNextField(TXTQUACOLLI);
-                  });
+    tastiNumerici(TXTQUACOLLI, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({TXTQUACOLLI, {}, [this] {
         if (TXTQUACOLLI->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));

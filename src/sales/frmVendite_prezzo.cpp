@@ -25,7 +25,7 @@ void frmVendite::CALCOLAprezzo() {
     sales::CALCOLAprezzo(*ctx().DBazienda, p);
     for (const QString& m : p.messaggi)
         MsgBox(m, dialogs::vbOKOnly);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the keys typed meanwhile wait for the row
     // Each write goes through the field's own change handling.
     for (auto [campo, testo] : {std::pair{txtpre, p.txtpre}, {TXTSCO1, p.TXTSCO1}, {txtqua, p.txtqua}, {Txtdes, p.Txtdes}})
         if (campo->text() != testo)

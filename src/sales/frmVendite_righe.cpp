@@ -211,7 +211,7 @@ void frmVendite::VISUALIZZAdatiarticolo() {
     mostraPannello(*p);
     if (p->sottoscorta && ctx().AVVISOsottoscorta)
         MsgBox(s("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOKOnly);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the keys typed meanwhile wait for the row
 }
 
 // --- key bars and the row amount -------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "samples/frmSaggi_stato.h"
 #include "samples/saggi_righe.h"
 #include "ui_frmSaggi.h"
+#include "util/catena_riga.h"
 
 #include <QSet>
 #include <QString>
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
+    // The row's figure boxes: quantity, parcels, price and discounts, Enter from one to the next.
+    std::unique_ptr<util::CatenaRiga> catena_;
     // The header's boxes (and its totals, shown again on the summary page): what a new operation
     // shows in each and what each shows of the stored header (RStesta).
     forms::LegameDocumento<TestataSaggi> legameTestata_, legameTotali_;
@@ -179,7 +182,6 @@ private:
     bool cambioScheda_ = false;
     int tabCorrente_ = 0;
     std::map<QObject*, std::function<void()>> alClic_; // a click's own action (the window's filter)
-    QSet<QLineEdit*> numerici_;
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
 };
 

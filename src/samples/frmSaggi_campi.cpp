@@ -29,28 +29,6 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmSaggi::numerico(QLineEdit* c) {
-    numerici_.insert(c);
-    // The box takes digits, signs and the decimal separator; another key is refused. A shortcut
-    // (Ctrl+V, Ctrl+C) is no key typed: a paste is the box's rule's to read.
-    const auto tasto = [c](QKeyEvent* e) {
-        const bool scorciatoia = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!scorciatoia && !e->text().isEmpty() && e->text().at(0).isPrint()) {
-            const QChar ch = e->text().at(0);
-            if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {
-                if (util::CONTROLLAtastonumerico(util::codiceTasto(e)))
-                    c->clear();
-                return true;
-            }
-            // The first key typed with the caret at the start replaces the value shown.
-            if (c->cursorPosition() == 0 && !c->hasSelectedText() && c->isEnabled() && !c->isReadOnly())
-                c->clear();
-            if (ch == QLatin1Char('.')) {
-                c->insert(QStringLiteral(","));
-                return true;
-            }
-        }
-        return false;
-    };
     caselle::dichiara(c, c == txtpre ? caselle::Regola::prezzo().conSegno()
                                  : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
                                  : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
@@ -62,7 +40,8 @@ void frmSaggi::numerico(QLineEdit* c) {
             c->clear();
     };
     c->installEventFilter(this);
-    campi_->dichiara({.campo = c, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, tasto)}, .soloTasti = true});
+    // Enter and the function keys are the window's (invio); every other key is the figure typing's.
+    campi_->dichiara({.campo = c, .alTasto = {catena_->battitura(c)}, .soloTasti = true});
 }
 
 void frmSaggi::dichiaraCampi() {
@@ -273,14 +252,26 @@ void frmSaggi::collegaCampi() {
         }
     });
 
-    // The numeric boxes.
-    for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        numerico(c);
     // The row total follows what is typed.
     auto calcolabile = [this] {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
     };
+    // The figure boxes, one chain: Enter from the quantity to the parcels (the window's order),
+    // the price, the discounts and on; parcels of pieces give the quantity not typed yet; the
+    // quantity moves on to the price once its decimals are typed.
+    using util::Virgola;
+    catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
+    catena_->ordine({{txtqua}, {TXTQUACOLLI}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
+                     {TXTSCO4, Virgola::Spazio}})
+        .riempie(TXTQUACOLLI, txtqua,
+                 [this] {
+                     const QString um = Txtum->text().toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(txtqua, txtpre, calcolabile);
+    for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        numerico(c);
     connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
@@ -291,8 +282,6 @@ void frmSaggi::collegaCampi() {
     connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
-        // The quantity keeps the focus until it is left: a digit typed after its decimals is the
-        // quantity's (refused by its rule), never the price's.
         CALCOLAtotaleriga();
     });
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})

@@ -41,24 +41,10 @@ bool frmSaggi::invio(QWidget* target) {
             COrpo_ItemClick(COrpo->currentRow()); // the row, selected as by a click
     } else if (target == LIStino || target->parent() == LIStino) {
         txtqua->setFocus();
-    } else if (target == txtpre) {
-        TXTSCO1->setFocus();
-    } else if (target == TXTSCO1) {
-        TXTSCO2->setFocus();
-    } else if (target == TXTSCO2) {
-        TXTSCO3->setFocus();
-    } else if (target == TXTSCO3) {
-        TXTSCO4->setFocus();
-    } else if (target == TXTQUACOLLI) {
-        const QString um = Txtum->text().toUpper();
-        if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
-            txtqua->setText(TXTQUACOLLI->text());
-        focusNextField(target);
-    } else if (target == txtqua) {
-        if (txtcodart->text().isEmpty() && txtcodart->isEnabled())
-            txtcodart->setFocus();
-        else
-            focusNextField(target);
+    } else if (target == txtqua && txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
+        txtcodart->setFocus();
+    } else if (catena_->contiene(target)) {
+        catena_->avanza(static_cast<QLineEdit*>(target));
     } else if (auto* b = qobject_cast<QPushButton*>(target)) {
         b->click();
     } else {

@@ -230,7 +230,15 @@ void frmINSgiacenze::preparaCampi() {
                                 return true;
                             }),
                             T::ferma(T::Invio, [this, e] { (e == txtqua ? txtpre : e == txtpre ? txtpreve : txtqua)->setFocus(); }),
-                            T::nulla(Qt::Key_Up), T::nulla(Qt::Key_Down), util::tastoCifre(e)});
+                            T::nulla(Qt::Key_Up), T::nulla(Qt::Key_Down),
+                            // The quantity moves on to the purchase price as its decimals are typed.
+                            e == txtqua ? util::tastoQuantita(txtqua, txtpre,
+                                                              [this] {
+                                                                  return !riempimento_ &&
+                                                                         posting::magazzino::numerico(txtqua->text()) &&
+                                                                         posting::magazzino::numerico(txtpre->text());
+                                                              })
+                                        : util::tastoCifre(e)});
             continue;
         }
         if (e == txtcodart)
@@ -285,7 +293,7 @@ void frmINSgiacenze::entraCampo(QLineEdit* box) {
     if (box == txtqua || box == txtpre || box == txtpreve) {
         if (STATOarticolo) {
             IMPOSTAtastiarticolo();
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            util::selezionaEntrando(box);
         } else {
             // No article: the figures do not keep the focus.
             IMPOSTAtastiricerca();

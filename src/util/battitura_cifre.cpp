@@ -3,8 +3,12 @@
 #include "platform/casella_numerica.h"
 #include "util/module1.h"
 
+#include "platform/context.h"
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace velmo::util {
 
@@ -41,9 +45,17 @@ bool carattere(const QKeyEvent* e) {
 bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v) {
     if (!carattere(e))
         return false;
+    const QChar ch = e->text().at(0);
     const auto b = digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(), c->selectedText().size(),
-                                  c->isEnabled() && !c->isReadOnly(), e->text().at(0), v);
-    if (b.cambiato)
+                                  c->isEnabled() && !c->isReadOnly(), ch, v);
+    if (!b.cambiato)
+        return true;
+    // Typed as the box types a key, an edit of the person's (its undo, its edit signal), to the
+    // text worked out above.
+    if (!c->hasSelectedText() && c->cursorPosition() == 0)
+        c->selectAll();
+    c->insert(b.testo.mid(b.cursore - 1, 1));
+    if (c->text() != b.testo || c->cursorPosition() != b.cursore)
         caselle::battuta(c, b.testo, b.cursore);
     return true;
 }
@@ -79,6 +91,51 @@ forms::TastoCampo filtroCifre(QLineEdit* box) {
 forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v) {
     return forms::TastoCampo::evento(forms::TastoCampo::Carattere,
                                      [box, v](QKeyEvent* e) { return digitaCifra(box, e, v); });
+}
+
+bool decimaliComplete(const QString& testo, const QString& formato) {
+    const QString t = testo.trimmed();
+    const int v = int(t.indexOf(QLatin1Char(',')));
+    if (v < 0)
+        return false;
+    const int decimali = formato == QLatin1String("0.00") ? 2 : formato == QLatin1String("0.0000") ? 4 : 0;
+    return decimali > 0 && t.size() - v - 1 >= decimali;
+}
+
+namespace {
+// The key typed by `battuta` (false: not the box's): then, the key that completes the decimals
+// being the quantity's last, the next one is the price's.
+bool digitaQuantita(QLineEdit* q, QWidget* prezzo, const std::function<bool()>& quando, const QKeyEvent* e,
+                    const std::function<bool()>& battuta) {
+    const QString prima = q->text();
+    if (!battuta())
+        return false;
+    if (carattere(e) && q->text() != prima && q->hasFocus() && prezzo && prezzo->isEnabled() && prezzo->isVisible() &&
+        (!quando || quando()) && decimaliComplete(q->text(), ctx().FORMATOquantita))
+        prezzo->setFocus();
+    return true;
+}
+} // namespace
+
+bool tastoQuantita(QLineEdit* q, QWidget* prezzo, const std::function<bool()>& quando, const QKeyEvent* e) {
+    return digitaQuantita(q, prezzo, quando, e, [q, e] { return tastoCifra(q, e); });
+}
+
+forms::TastoCampo tastoQuantita(QLineEdit* q, QWidget* prezzo, std::function<bool()> quando) {
+    return forms::TastoCampo::evento(forms::TastoCampo::Ogni,
+                                     [q, prezzo, quando = std::move(quando)](QKeyEvent* e) { return tastoQuantita(q, prezzo, quando, e); });
+}
+
+forms::TastoCampo battituraQuantita(QLineEdit* q, QWidget* prezzo, std::function<bool()> quando) {
+    return forms::TastoCampo::evento(forms::TastoCampo::Carattere, [q, prezzo, quando = std::move(quando)](QKeyEvent* e) {
+        return digitaQuantita(q, prezzo, quando, e, [q, e] { return digitaCifra(q, e, Virgola::Libera); });
+    });
+}
+
+void selezionaEntrando(QLineEdit* c) {
+    c->selectAll();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        QTimer::singleShot(0, c, &QLineEdit::selectAll);
 }
 
 } // namespace velmo::util

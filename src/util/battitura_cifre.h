@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -47,5 +49,19 @@ forms::TastoCampo tastoCifre(QLineEdit* box, Virgola v = Virgola::Libera);
 forms::TastoCampo filtroCifre(QLineEdit* box);
 // The typing alone.
 forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v = Virgola::Libera);
+
+// The quantity typed so far holds the company's quantity decimals ("0.00" two, "0.0000" four;
+// whole quantities "0" never), counted from its comma as the person typed them.
+bool decimaliComplete(const QString& testo, const QString& formatoQuantita);
+// The filter and the typing of a quantity box that moves on to `prezzo` as the key completing its
+// decimals is typed, while `quando` says so (the row can be worked out): the key after it is the
+// price's, however fast it comes. A paste or a scan is read whole by the quantity's rule.
+bool tastoQuantita(QLineEdit* quantita, QWidget* prezzo, const std::function<bool()>& quando, const QKeyEvent* e);
+forms::TastoCampo tastoQuantita(QLineEdit* quantita, QWidget* prezzo, std::function<bool()> quando);
+// The same typing without the filter (a window filtering the box's keys itself).
+forms::TastoCampo battituraQuantita(QLineEdit* quantita, QWidget* prezzo, std::function<bool()> quando);
+// A figure box entered: its whole text selected at once, before the keys already waiting reach it
+// (entered by a click, again once the click has placed the caret).
+void selezionaEntrando(QLineEdit* box);
 
 } // namespace velmo::util

@@ -126,22 +126,30 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
 }
 
-// The quantity keeps the focus while typed, its decimals typed or not: a digit more is the
-// quantity's (its rule refuses it), never the price's.
-TEST_F(CampiPrenot, LaQuantitaTieneIlFuocoMentreSiDigita) {
-    const char* const formati[] = {"0.00", "0.0000", "0"};
+// With two quantity decimals, "2,50" moves the focus to the price as the second decimal is
+// typed, and the key after it is the price's; with four, at the fourth; a quantity without a
+// comma, or whole quantities, never move it.
+TEST_F(CampiPrenot, LaQuantitaPassaAlPrezzoAlleSueDecimali) {
+    struct Caso {
+        const char* formato;
+        const char* tasti;
+        const char* quantita;
+        const char* prezzo; // nullptr: the focus stays in the quantity
+    } casi[] = {{"0.00", "2,5", "2,5", nullptr},   {"0.00", "2,507", "2,50", "7"},
+                {"0.0000", "2,500", "2,500", nullptr}, {"0.0000", "2,50007", "2,5000", "7"},
+                {"0.00", "250", "250", nullptr},   {"0", "25", "25", nullptr}};
     conArticolo();
-    for (const char* formato : formati) {
-        ctx().FORMATOquantita = QString::fromLatin1(formato);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        ctx().FORMATOquantita = QString::fromLatin1(c.formato);
+        w->txtpre->setText(QStringLiteral("10"));
+        w->TXTSCO1->setFocus();
         w->txtqua->setFocus();
-        w->txtqua->selectAll();
-        scrive(QStringLiteral("2,50005"));
-        EXPECT_EQ(focus(), w->txtqua) << formato;
-        EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,50005")) << formato;
-        dlg->expectMsgBox(QStringLiteral("\"2,50005\""), dialogs::vbOK);
-        w->txtpre->setFocus();
-        dlg->expectAllAnswered();
-        EXPECT_EQ(focus(), w->txtqua) << formato;
+        for (QChar ch : QString::fromLatin1(c.tasti))
+            scrive(QString(ch));
+        EXPECT_EQ(w->txtqua->text(), QString::fromLatin1(c.quantita));
+        EXPECT_EQ(focus(), c.prezzo ? w->txtpre : w->txtqua);
+        EXPECT_EQ(w->txtpre->text(), QString::fromLatin1(c.prezzo ? c.prezzo : "10"));
     }
 }
 
@@ -153,6 +161,13 @@ TEST_F(CampiPrenot, ColliCopiatiPerPezziENegativiRifiutati) {
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
     EXPECT_EQ(focus(), w->txtqua);
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("30"));
+    // A quantity typed is never overwritten by the parcels typed after it.
+    scrive(QStringLiteral("5"));
+    w->TXTQUACOLLI->setFocus();
+    scrive(QStringLiteral("2"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("5"));
+    EXPECT_EQ(focus(), w->txtqua);
 
     w->TXTQUACOLLI->setFocus();
     scrive(QStringLiteral("-2"));
@@ -486,6 +501,14 @@ TEST_F(CampiPrenot, PannelloVariantiScriveIValoriDigitati) {
     scrive(QStringLiteral("ROSSO"));
     EXPECT_EQ(w->txtprevar->text(), QStringLiteral("24"));
     ASSERT_EQ(focus(), w->txtquavar);
+    // The panel's quantity moves on to its price as its second decimal is typed.
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    scrive(QStringLiteral("3,0"));
+    EXPECT_EQ(focus(), w->txtquavar);
+    scrive(QStringLiteral("0"));
+    EXPECT_EQ(focus(), w->txtprevar);
+    EXPECT_EQ(w->txtquavar->text(), QStringLiteral("3,00"));
+    w->txtquavar->setFocus();
     scrive(QStringLiteral("3"));
     premi(Qt::Key_F4);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'MAGL' "

@@ -17,16 +17,19 @@
 #include "platform/forms.h"
 #include "posting/verifica_archivio.h"
 #include "samples/saggi_operazione.h"
+#include "util/battitura_cifre.h"
 #include "util/commands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -214,6 +217,30 @@ void mostraPagina(QWidget* box) {
         }
 }
 
+// The field a box is left for while keys are typed into it (not a message box over it), and what
+// the box held then, before its rule read it.
+class Uscita : public QObject {
+public:
+    // Ahead of the program's own filters, which may keep the event from the box.
+    explicit Uscita(QLineEdit* box) : box_(box) { qApp->installEventFilter(this); }
+    ~Uscita() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == box_ && e->type() == QEvent::FocusOut && !verso && !forms::traFinestre(static_cast<QFocusEvent*>(e))) {
+            QWidget* ora = QApplication::focusWidget();
+            if (ora && ora->window() == box_->window()) {
+                verso = ora;
+                testo = box_->text();
+            }
+        }
+        return false;
+    }
+    QPointer<QWidget> verso;
+    QString testo;
+
+private:
+    QPointer<QLineEdit> box_;
+};
+
 // False when the window no longer comes back to its entry: what is left cannot be tried.
 bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g, Esito& e) {
     const QString dove = QStringLiteral("%1, casella %2, valore \"%3\"").arg(w.nome, box->objectName(), s(v.testo));
@@ -245,6 +272,9 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         w.ricorda(f);
     conformita::messaggiMostrati();
     box->selectAll();
+    QPointer<QWidget> altrove; // the field the box moved on to as it was typed
+    QString lasciata;          // what it held then
+    int tasti = int(s(v.testo).size());
     if (v.modo == Modo::Incolla) {
         QGuiApplication::clipboard()->setText(s(v.testo));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -262,17 +292,53 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         QGuiApplication::clipboard()->setText(s(v.testo), QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() / 2, box->height() / 2));
     } else {
-        QTest::keyClicks(box, s(v.testo));
+        tasti = 0;
+        // Key by key as a person types them: a quantity moves on to its price once the company's
+        // decimals are typed, and what would come after is the price's, so the quantity is tried
+        // with the keys it took.
+        Uscita uscita(box);
+        for (QChar ch : s(v.testo)) {
+            if (!c || uscita.verso)
+                break;
+            QTest::keyClicks(c, QString(ch));
+            ++tasti;
+        }
+        altrove = uscita.verso;
+        lasciata = uscita.testo;
         // The scanner's Enter: a code's goes no further, and says why.
-        if (v.modo == Modo::Scansione && c)
+        if (v.modo == Modo::Scansione && c && !altrove)
             QTest::keyClick(c, Qt::Key_Return);
     }
     calma(g);
     if (!c)
         return false;
+    // What was typed into the box: the value, or the keys it took before it moved on.
+    const QString battuto = s(v.testo).left(tasti);
     // A key the box's own filter refused as it was typed is told at once ("Inserire valore
     // numerico") and the box goes on from there; emptied, nothing of the value is left to write.
     const std::vector<conformita::Messaggio> battuti = conformita::messaggiMostrati();
+    if (altrove) {
+        // Only a quantity moves on, to its price, and only with the company's decimals typed.
+        if (altrove->objectName() != QLatin1String("txtpre") || !util::decimaliComplete(lasciata, ctx().FORMATOquantita))
+            e.problemi << dove + QStringLiteral(": la casella passa a %1 con \"%2\"").arg(altrove->objectName(), lasciata);
+        // Refused as it was left: said, the value before back, nothing left to write.
+        if (!lettura(lasciata, *regola)) {
+            ++e.rifiutate;
+            bool detto = false;
+            for (const conformita::Messaggio& m : battuti)
+                detto = detto || delRegola(m.testo, regola);
+            if (!detto)
+                e.problemi << dove + QStringLiteral(": \"%1\" lasciata per il prezzo e rifiutata senza le parole della regola").arg(lasciata);
+            if (c->text() != prima)
+                e.problemi << dove + QStringLiteral(": \"%1\" rifiutata, la casella tiene \"%2\" (prima \"%3\")").arg(lasciata, c->text(), prima);
+            if (impronta(w.tabelle) + (w.elenco ? w.elenco(f).toUtf8() : QByteArray()) != prima_)
+                e.problemi << dove + s(": scritto nell'archivio passando al prezzo");
+            if (w.pronta(f, g))
+                return true;
+            e.problemi << dove + s(": la finestra non torna sulla riga dopo la prova");
+            return false;
+        }
+    }
     const bool filtrato = !battuti.empty() && v.modo != Modo::Scansione;
     const QString digitato = c->text();
 
@@ -284,11 +350,11 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         return false;
     }
     // A scanner's run of digits is a code, never a figure: the box keeps what it held.
-    const bool codice = !regola->data_() && caselle::leggeCifra(s(v.testo), *regola).codice;
-    const bool lontana = regola->data_() && caselle::leggeData(s(v.testo), *regola).lontana;
+    const bool codice = !regola->data_() && caselle::leggeCifra(battuto, *regola).codice;
+    const bool lontana = regola->data_() && caselle::leggeData(battuto, *regola).lontana;
     // A letter typed into a date is no date, whatever a mask kept of the digits.
     bool lettere = false;
-    for (QChar ch : s(v.testo))
+    for (QChar ch : battuto)
         lettere = lettere || (regola->data_() && !ch.isDigit() && ch != u'/' && ch != u'-' && ch != u'.');
     const std::optional<QString> attesa = codice || lettere ? std::nullopt : lettura(digitato, *regola, v.conferma);
     bool domanda = false;
@@ -303,7 +369,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     // What a person typed is what the box holds, but where the box itself turns keys into
     // others (a date's mask, the whole discounts' blank for a comma).
     const bool tastiPropri = !c->inputMask().isEmpty() || (!regola->data_() && caselle::decimali(*regola) == 0);
-    if ((v.modo == Modo::Digita || v.modo == Modo::Scansione) && !tastiPropri && !filtrato && !codice && lettura(s(v.testo), *regola, v.conferma) != attesa)
+    if ((v.modo == Modo::Digita || v.modo == Modo::Scansione) && !tastiPropri && !filtrato && !codice && lettura(battuto, *regola, v.conferma) != attesa)
         e.problemi << dove + QStringLiteral(": la casella mostra \"%1\", che non è il valore digitato").arg(digitato);
     // A scan is ended by its own Enter, the key that would write; otherwise the window's write key.
     if (v.modo == Modo::Scansione) {
@@ -1642,4 +1708,193 @@ TEST(Digitazione, Numeratori) {
     provaFinestra(w);
     for (int i = 0; i < campi.size(); ++i)
         archivio().execute(s("UPDATE vlm_ditt SET ") + campi[i] + s(" = ?"), {prima[i]});
+}
+
+namespace {
+
+// Keys as a person types them, through the X server to the window that has the keyboard, a few
+// milliseconds apart; typed on while the program is still busy with the ones before, they wait
+// in the server until it reads them.
+void aRitmo(const QString& testo) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("3"), s("--"), testo}); }
+void tastoARitmo(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("3"), s(nome)}); }
+
+// A row window typed at a person's pace, on the article counted in numbers whose barcode is
+// scanned. `colliDopo`: the window's parcels come after its quantity.
+struct Ritmo {
+    const char* nome;
+    std::function<Form*(Guardiano&)> apre; // on the rows' page, its code box ready
+    bool colliDopo;
+    const char* righe; // the rows' table
+};
+
+// The box of that name in the window.
+QLineEdit* casellaDi(Form* f, const char* nome) { return f ? f->findChild<QLineEdit*>(s(nome)) : nullptr; }
+
+// What goes wrong with the row typed: "" when nothing.
+QStringList rigaAlRitmo(const Ritmo& r, Guardiano& g) {
+    QStringList problemi;
+    QPointer<Form> f = r.apre(g);
+    QLineEdit* codice = casellaDi(f, "txtcodart");
+    QLineEdit* q = casellaDi(f, "txtqua");
+    QLineEdit* p = casellaDi(f, "txtpre");
+    QLineEdit* colli = casellaDi(f, "TXTQUACOLLI");
+    if (!codice || !q || !p || !colli)
+        return {s("non si apre sulla riga (fuoco in ") + nomeFuoco() + s(")")};
+    // The rows' page in front, as a person clicks its tab.
+    if (!q->isVisible()) {
+        mostraPagina(q);
+        calma(g);
+    }
+    const auto ultimaQuantita = [&r] { return ultimo(s(r.righe), s("QUA")).value_or(s("-")); };
+    const auto fuoco = [](QWidget* w) {
+        w->setFocus();
+        attendi([w] { return w->hasFocus(); }, 2000);
+    };
+    // The barcode scanned and the quantity typed at once: what the window proposed is replaced by
+    // the first key (never 110).
+    fuoco(codice);
+    codice->selectAll();
+    g.siPerDefault = true;
+    aRitmo(s("8001234567890"));
+    tastoARitmo("Return");
+    aRitmo(s("10"));
+    calma(g);
+    g.siPerDefault = false;
+    if (q->text() != QLatin1String("10"))
+        problemi << QStringLiteral("la quantità proposta e \"10\" digitato danno \"%1\"").arg(q->text());
+    // A price first where the article brings none: the quantity moves on only with figures in both.
+    if (p->text().trimmed().isEmpty()) {
+        fuoco(p);
+        aRitmo(s("3"));
+        calma(g);
+    }
+    // Its two decimals typed, the quantity moves on to the price: the keys after them are the
+    // price's, over the price shown.
+    fuoco(q);
+    q->selectAll();
+    aRitmo(s("2,5078"));
+    calma(g);
+    if (q->text() != QLatin1String("2,50") || p->text() != QLatin1String("78") || !p->hasFocus())
+        problemi << QStringLiteral("\"2,5078\" dà quantità \"%1\", prezzo \"%2\", fuoco in %3").arg(q->text(), p->text(), nomeFuoco());
+    // By Enter through the row: the quantity typed stays, whatever parcels come after it.
+    fuoco(q);
+    q->selectAll();
+    aRitmo(s("12"));
+    tastoARitmo("Return");
+    if (r.colliDopo) {
+        aRitmo(s("1"));
+        tastoARitmo("Return");
+    }
+    calma(g);
+    if (q->text() != QLatin1String("12") || !p->hasFocus())
+        problemi << QStringLiteral("quantità \"12\" e Invio%1: quantità \"%2\", fuoco in %3")
+                        .arg(r.colliDopo ? s(", colli \"1\" e Invio") : QString(), q->text(), nomeFuoco());
+    g.siPerDefault = true;
+    tastoARitmo("F9");
+    calma(g);
+    g.siPerDefault = false;
+    if (ultimaQuantita() != QLatin1String("12"))
+        problemi << QStringLiteral("F9 scrive la quantità %1, non 12").arg(ultimaQuantita());
+    // A barcode scanned into the quantity of the next row: refused, the value shown stays and F9
+    // then writes it.
+    if (!f)
+        return problemi << s("la finestra si è chiusa");
+    fuoco(codice);
+    codice->selectAll();
+    g.siPerDefault = true;
+    aRitmo(s("8001234567890"));
+    tastoARitmo("Return");
+    calma(g);
+    g.siPerDefault = false;
+    conformita::messaggiMostrati();
+    fuoco(q);
+    const QString proposta = q->text();
+    aRitmo(s("8001234567890"));
+    tastoARitmo("Return");
+    calma(g);
+    bool detto = false;
+    for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+        detto = detto || m.testo == caselle::messaggioCodice();
+    if (!detto || q->text() != proposta)
+        problemi << QStringLiteral("un codice letto nella quantità \"%1\" la lascia \"%2\"%3")
+                        .arg(proposta, q->text(), detto ? QString() : s(" senza dirlo"));
+    fuoco(q);
+    g.siPerDefault = true;
+    tastoARitmo("F9");
+    calma(g);
+    g.siPerDefault = false;
+    if (ultimaQuantita() != QLatin1String("1"))
+        problemi << QStringLiteral("F9 dopo il codice scrive la quantità %1, non 1").arg(ultimaQuantita());
+    return problemi;
+}
+
+} // namespace
+
+// The row windows typed as a person types, keys a few milliseconds apart reaching the program
+// while it is still busy: the value the window proposes is replaced by the first key, the
+// quantity moves on to the price as its decimals are typed, a quantity typed is never put back to
+// the parcels typed after it, a barcode scanned into the quantity leaves it as it was.
+TEST(Digitazione, RigheAlRitmoDiUnaPersona) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    Context& x = ctx();
+    const QString formato = x.FORMATOquantita, veloce = x.VENDITAveloceBC, colli = x.TESTcolli;
+    x.FORMATOquantita = s("0.00");
+    x.VENDITAveloceBC = s("N");
+    x.TESTcolli = s("N");
+    const QString um = archivio().scalar(s("SELECT UM FROM vlm_art WHERE CODICE = 'QUAD01'")).toString();
+    archivio().execute(s("UPDATE vlm_art SET UM = 'NR' WHERE CODICE = 'QUAD01'"));
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    const auto nuova = [](void (*apri)(), const char* nome) {
+        return [apri, nome](Guardiano& g) -> Form* {
+            apri();
+            calma(g);
+            Form* f = forms::activeForm();
+            if (!f || f->formName() != QLatin1String(nome))
+                return nullptr;
+            premi(Qt::Key_F11);
+            calma(g);
+            return f;
+        };
+    };
+    const Ritmo finestre[] = {
+        {"frmVenbanco", nuova(app::APREvenditebanco, "frmVenbanco"), false, "vlm_01c"},
+        {"frmVendite (DDT)", [](Guardiano& g) { return apreDdt(g); }, true, "vlm_01cb"},
+        {"frmVenprenot", nuova(app::APREvenditeprenotazioni, "frmVenprenot"), false, "vlm_01c"},
+        {"frmSaggi",
+         [](Guardiano& g) -> Form* {
+             app::APREsaggi();
+             calma(g);
+             Form* f = forms::activeForm();
+             auto* ricerca = casellaDi(f, "TXTTESTricerca");
+             if (!ricerca)
+                 return nullptr;
+             const samples::NuovaOperazione n =
+                 samples::NUOVAoperazione(archivio(), s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+             ricerca->setFocus();
+             ricerca->selectAll();
+             QTest::keyClicks(ricerca, QString::number(n.operazione));
+             premi(Qt::Key_Return);
+             calma(g);
+             mostraPagina(casellaDi(f, "txtqua"));
+             calma(g);
+             return f;
+         },
+         true, "vlm_01c"},
+        {"frmAcquisti", [](Guardiano& g) { return carico(g, "52"); }, false, "vlm_01c"},
+    };
+    for (const Ritmo& r : finestre) {
+        Guardiano g;
+        const QStringList problemi = rigaAlRitmo(r, g);
+        for (const QString& p : problemi)
+            ADD_FAILURE() << r.nome << ": " << p.toStdString();
+        chiudeTutte(g);
+    }
+    archivio().execute(s("UPDATE vlm_art SET UM = ? WHERE CODICE = 'QUAD01'"), {um});
+    x.FORMATOquantita = formato;
+    x.VENDITAveloceBC = veloce;
+    x.TESTcolli = colli;
+    archivioQuadra(base);
 }

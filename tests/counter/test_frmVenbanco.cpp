@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,14 @@ protected:
         premi(Qt::Key_F11);
         ASSERT_TRUE(w->st.OPERAZIONEaperta);
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    }
+    // Typed as a person types: each key where the focus is when it comes.
+    void batte(const QString& t) {
+        for (QChar c : t) {
+            QWidget* f = focus();
+            ASSERT_NE(f, nullptr);
+            QTest::keyClicks(f, QString(c));
+        }
     }
     Currency euroDb(const QString& sql, const QVariantList& p = {}) { return Currency::fromVariant(valore(sql, p)); }
     QString tasto(int k) const { return w->CMD(k)->text(); }
@@ -586,39 +596,80 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
     nuovaVendita();
     scansiona(QStringLiteral("LIB1"));
     ASSERT_EQ(focus(), w->txtqua);
-    // The quantity keeps the focus while typed, its decimals typed or not: "1,505" is never 1,50
-    // and a price of 5.
-    scrive(QStringLiteral("1,50"));
+    // Its two decimals typed, the quantity moves on to the price: the key typed next is the
+    // price's, over the price proposed.
+    batte(QStringLiteral("1,5"));
     EXPECT_EQ(focus(), w->txtqua);
-    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("15"));
-    scrive(QStringLiteral("5"));
+    batte(QStringLiteral("07"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(focus(), w->txtpre);
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("10,5"));
+    // A paste is read whole by the quantity's rule: "0,005" stays where it was pasted, refused.
+    w->txtqua->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,005"));
+    QTest::keyClick(w->txtqua, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("0,005"));
     EXPECT_EQ(focus(), w->txtqua);
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1,505"));
-    dlg->expectMsgBox(QStringLiteral("\"1,505\""), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("\"0,005\""), dialogs::vbOK);
     premi(Qt::Key_Return);
     dlg->expectAllAnswered();
     EXPECT_EQ(focus(), w->txtqua);
-    // Whole quantities: a comma typed stays and is refused, never a quantity of 1 in its place.
-    ctx().FORMATOquantita = QStringLiteral("0");
+    // Four decimals: the move comes with the fourth.
+    ctx().FORMATOquantita = QStringLiteral("0.0000");
     w->txtqua->selectAll();
-    scrive(QStringLiteral("2,5"));
+    batte(QStringLiteral("2,500"));
+    EXPECT_EQ(focus(), w->txtqua);
+    batte(QStringLiteral("0"));
+    EXPECT_EQ(focus(), w->txtpre);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,5000"));
+    // Whole quantities never move on: a comma typed stays and is refused, never a quantity of 1
+    // in its place.
+    ctx().FORMATOquantita = QStringLiteral("0");
+    w->txtqua->setFocus();
+    batte(QStringLiteral("2,5"));
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(focus(), w->txtqua);
     dlg->expectMsgBox(QStringLiteral("\"2,5\" di Quantità non può avere decimali"), dialogs::vbOK);
     premi(Qt::Key_Return);
     dlg->expectAllAnswered();
     EXPECT_EQ(focus(), w->txtqua);
     ctx().FORMATOquantita = QStringLiteral("0.00");
-    // Parcels of an article counted in pieces give the quantity; negative parcels are refused.
+    // A quantity typed is never overwritten by the parcels typed after it.
+    w->txtqua->selectAll();
+    batte(QStringLiteral("5"));
     w->TXTQUACOLLI->setFocus();
-    scrive(QStringLiteral("3"));
+    batte(QStringLiteral("2"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("5"));
+    // A new row: parcels of an article counted in pieces give the quantity the row proposes;
+    // negative parcels are refused.
+    premi(Qt::Key_Escape);
+    scansiona(QStringLiteral("LIB1"));
+    w->TXTQUACOLLI->setFocus();
+    batte(QStringLiteral("3"));
     premi(Qt::Key_Return);
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
+    EXPECT_EQ(focus(), w->txtqua);
     w->TXTQUACOLLI->setFocus();
     w->TXTQUACOLLI->setText(QStringLiteral("-2"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
     w->txtpre->setFocus();
     EXPECT_EQ(focus(), w->TXTQUACOLLI);
     dlg->expectAllAnswered();
+}
+
+// What the window proposes in a box is replaced by the first key typed into it: the quantity "1"
+// of a scanned article, "10" typed at once, is 10.
+TEST_F(FinestraBancoTest, TheProposedQuantityIsReplacedByTheFirstKey) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(focus(), w->txtqua);
+    ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    scrive(QStringLiteral("10"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("10"));
 }
 
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {

@@ -248,6 +248,26 @@ TEST_F(TestFrmCarordini, SiApreEntrandoNellaQuantita) {
     dlg->expectAllAnswered();
 }
 
+// With two-decimal quantities the line's quantity moves on to the price as its second decimal is
+// typed: the key typed next is the price's, over the price shown.
+TEST_F(TestFrmCarordini, LaQuantitaPassaAlPrezzoAlleSueDecimali) {
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    apre([](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f.TXTQUA);
+        for (QChar ch : QStringLiteral("1,2"))
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTQUA);
+        for (QChar ch : QStringLiteral("57"))
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        EXPECT_EQ(f.TXTQUA->text(), QStringLiteral("1,25"));
+        EXPECT_EQ(QApplication::focusWidget(), f.txtpre);
+        EXPECT_EQ(f.txtpre->text(), QStringLiteral("7"));
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+}
+
 // A negative quantity is refused by F9 (after the two "No" it used to reach) and by F4 before
 // anything is asked or written: no row, stock and order lines as they were.
 TEST_F(TestFrmCarordini, QuantitaNegativaRifiutataPrimaDiScrivere) {

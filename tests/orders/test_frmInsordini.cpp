@@ -322,17 +322,19 @@ TEST_F(TestFrmInsordini, CampiDelPannelloDaTastiera) {
         QTest::keyClicks(c.box, QString::fromLatin1(c.digitato));
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.dopo)) << c.digitato;
     }
-    // The quantity keeps the focus and every digit typed, the company's decimals reached or not:
-    // "0,005" is no quantity of 0,00 with a price of 5.
+    // With two-decimal quantities, the second decimal moves on to the price: the key typed next is
+    // the price's, over the price shown.
     ctx().FORMATOquantita = QStringLiteral("0.00");
     f->txtpre->setText(QStringLiteral("10"));
     f->txtqua->setFocus();
     f->txtqua->clear();
-    QTest::keyClicks(f->txtqua, QStringLiteral("0,005"));
+    QTest::keyClicks(f->txtqua, QStringLiteral("1,2"));
     EXPECT_TRUE(f->txtqua->hasFocus());
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("0,005"));
-    EXPECT_EQ(f->txtpre->text(), QStringLiteral("10"));
-    f->txtqua->setText(QStringLiteral("1,25"));
+    for (QChar ch : QStringLiteral("58"))
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(f->txtpre->text(), QStringLiteral("8"));
     // A quantity that is no number is refused when the box is left, and the focus comes back.
     f->txtqua->setFocus();
     f->txtqua->setText(QStringLiteral("1,2,3"));

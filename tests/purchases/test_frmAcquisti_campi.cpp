@@ -12,6 +12,8 @@
 #include "util/colori.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -625,6 +627,15 @@ TEST_F(CampiAcquisti, TheCursorMovesThroughTheRowInItsOrder) {
         EXPECT_EQ(fuoco(), f->txtqua);
         EXPECT_EQ(f->txtqua->text(), um == QLatin1String("PZ") ? "3" : "1");
     }
+    // A quantity typed is never overwritten by the parcels typed after it.
+    f->Txtum->setText(QStringLiteral("PZ"));
+    entra(f->txtqua);
+    digita(f->txtqua, QStringLiteral("5"));
+    entra(f->TXTQUACOLLI);
+    digita(f->TXTQUACOLLI, QStringLiteral("2"));
+    QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("5"));
 }
 
 TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
@@ -638,16 +649,42 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     f->txtqua->clear();
     entra(f->txtpre);
     EXPECT_EQ(f->txtqua->text(), "0");
-    // The quantity's decimals typed, it keeps the focus: a digit more is the quantity's, never
-    // the price's.
+    // "2,5" stays in the quantity; its second decimal moves the cursor to the price, and the key
+    // typed after it is the price's, over the price shown. Four decimals: at the fourth.
+    struct Caso {
+        const char* formato;
+        const char* tasti;
+        const char* quantita;
+        const char* prezzo; // nullptr: the cursor stays in the quantity
+    } casi[] = {{"0.00", "2,5", "2,5", nullptr},
+                {"0.00", "2,505", "2,50", "5"},
+                {"0.0000", "3,250", "3,250", nullptr},
+                {"0.0000", "3,25007", "3,2500", "7"},
+                {"0", "25", "25", nullptr}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tasti);
+        ctx().FORMATOquantita = QString::fromLatin1(k.formato);
+        f->txtpre->setText(QStringLiteral("2"));
+        entra(f->TXTSCO1);
+        entra(f->txtqua);
+        for (QChar ch : QString::fromLatin1(k.tasti))
+            QTest::keyClick(fuoco(), ch.toLatin1());
+        EXPECT_EQ(f->txtqua->text(), QString::fromLatin1(k.quantita));
+        EXPECT_EQ(fuoco(), k.prezzo ? static_cast<QWidget*>(f->txtpre) : f->txtqua);
+        EXPECT_EQ(f->txtpre->text(), QString::fromLatin1(k.prezzo ? k.prezzo : "2"));
+    }
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    // A pasted quantity is read whole by its rule: "0,005" is refused where it was pasted.
+    entra(f->TXTSCO1);
     entra(f->txtqua);
-    f->txtqua->clear();
-    digita(f->txtqua, QStringLiteral("2,50"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,005"));
+    QTest::keyClick(f->txtqua, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(fuoco(), f->txtqua);
-    digita(f->txtqua, QStringLiteral("5"));
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("0,005"));
+    dlg->expectMsgBox(QStringLiteral("\"0,005\""), dialogs::vbOK);
+    entra(f->txtpre);
+    dlg->expectAllAnswered();
     EXPECT_EQ(fuoco(), f->txtqua);
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,505"));
-    EXPECT_EQ(f->txtpre->text(), QStringLiteral("2"));
     // A scanned EAN-8 is no figure, in the quantity nor in the price: refused, the figure stays.
     f->txtqua->setText(QStringLiteral("1"));
     f->txtpre->setText(QStringLiteral("12"));

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -350,15 +351,43 @@ protected:
     }
 };
 
-TEST_F(CampiRiga, TheQuantityKeepsTheFocusWhileTypedAndNeverTakesABarcode) {
+TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) {
     frmVendite* f = riga();
-    // Its decimals typed, the quantity keeps the focus: a digit more is the quantity's ("0,005" is
-    // refused, its 5 never the price).
-    f->txtqua->clear();
+    // Each key where the focus is when it comes, as a person types.
+    const auto batte = [](const QString& testo) {
+        for (QChar ch : testo)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    };
+    // "2,5" keeps the focus in the quantity; the second decimal moves it to the price, and the key
+    // after it is the price's, over the price shown. Four decimals need four; whole quantities
+    // never move on.
+    struct Caso {
+        const char* formato;
+        const char* tasti;
+        const char* quantita;
+        const char* prezzo; // nullptr: the focus stays in the quantity
+    } casi[] = {{"0.00", "2,5", "2,5", nullptr},
+                {"0.00", "2,507", "2,50", "7"},
+                {"0.0000", "2,500", "2,500", nullptr},
+                {"0.0000", "2,50007", "2,5000", "7"},
+                {"0", "25", "25", nullptr}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tasti);
+        ctx().FORMATOquantita = QString::fromLatin1(k.formato);
+        f->txtpre->setText(QStringLiteral("10"));
+        entra(f->TXTSCO1);
+        entra(f->txtqua);
+        batte(QString::fromLatin1(k.tasti));
+        EXPECT_EQ(f->txtqua->text(), QString::fromLatin1(k.quantita));
+        EXPECT_EQ(f->txtpre->hasFocus(), k.prezzo != nullptr);
+        EXPECT_EQ(f->txtpre->text(), QString::fromLatin1(k.prezzo ? k.prezzo : "10"));
+    }
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    // A paste is read whole by the quantity's rule: "0,005" is refused, never 0,00 and a price.
+    entra(f->TXTSCO1);
     entra(f->txtqua);
-    digita(f->txtqua, QStringLiteral("0,00"));
-    EXPECT_TRUE(f->txtqua->hasFocus());
-    QTest::keyClick(f->txtqua, Qt::Key_5);
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,005"));
+    QTest::keyClick(f->txtqua, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(f->txtqua->hasFocus());
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("0,005"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato.\nIl valore \"0,005\" di"), dialogs::vbOK);
@@ -403,6 +432,33 @@ TEST_F(CampiRiga, TheQuantityKeepsTheFocusWhileTypedAndNeverTakesABarcode) {
     entra(f->TXTSCO1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->txtqua->hasFocus());
+}
+
+// Through a delivery note's row by Enter: the quantity typed, then the parcels after it (the
+// window's order), of an article counted in numbers. The quantity stays as typed; parcels typed
+// first give the quantity.
+TEST_F(CampiRiga, AQuantityTypedIsNeverOverwrittenByTheParcelsAfterIt) {
+    frmVendite* f = apre(app::APREddt, 8, 1);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->st.RIGAattiva = true;
+    f->TXTUM->setText(QStringLiteral("NR"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->txtqua->setText(QStringLiteral("1"));
+    entra(f->txtqua);
+    digita(f->txtqua, QStringLiteral("12"));
+    QTest::keyClick(f->txtqua, Qt::Key_Return);
+    ASSERT_TRUE(f->TXTQUACOLLI->hasFocus());
+    digita(f->TXTQUACOLLI, QStringLiteral("1"));
+    QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->TXTQUACOLLI->text(), QStringLiteral("1"));
+    // The next row: the quantity proposed, the parcels typed give it.
+    f->txtqua->setText(QStringLiteral("1"));
+    entra(f->TXTQUACOLLI);
+    digita(f->TXTQUACOLLI, QStringLiteral("3"));
+    QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
 }
 
 TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {

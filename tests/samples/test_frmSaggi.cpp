@@ -166,6 +166,77 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
 
+// The first copy of an operation as every later one: its quantity proposed as 1. A barcode
+// scanned into it (its digits and Enter) is refused and leaves the 1 shown; F9 then delivers
+// one copy.
+TEST_F(FinestraSaggi, UnBarcodeLettoNellaPrimaRigaLasciaLaQuantitaProposta) {
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    richiama(o);
+    w->ANAgrafica->setCurrentIndex(1);
+    articolo(QStringLiteral("LIB1"));
+    ASSERT_TRUE(w->txtqua->hasFocus());
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+    QTest::keyClicks(w->txtqua, QStringLiteral("9788800100011"));
+    QTest::keyClick(w->txtqua, Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->txtqua->hasFocus());
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 1")});
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+}
+
+// Enter walks the row in the window's order: quantity, parcels, price, discounts. The quantity
+// moves on to the price as its second decimal is typed (the key after it is the price's); a
+// quantity typed stays when parcels of pieces are typed after it; parcels typed first give it.
+TEST_F(FinestraSaggi, LaRigaSiPercorreConInvioELaQuantitaPassaAlPrezzo) {
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    richiama(o);
+    w->ANAgrafica->setCurrentIndex(1);
+    articolo(QStringLiteral("LIB1"));
+    ASSERT_TRUE(w->txtqua->hasFocus());
+    const auto batte = [](const QString& testo) {
+        for (QChar ch : testo)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    };
+    batte(QStringLiteral("2,5"));
+    EXPECT_TRUE(w->txtqua->hasFocus());
+    batte(QStringLiteral("08"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2,50"));
+    EXPECT_TRUE(w->txtpre->hasFocus());
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("8"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("20"));
+    // By Enter: the quantity typed, then the parcels after it.
+    w->txtqua->setFocus();
+    batte(QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(w->TXTQUACOLLI->hasFocus());
+    batte(QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->txtpre->hasFocus());
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("12"));
+    for (QLineEdit* dopo : {w->TXTSCO1, w->TXTSCO2, w->TXTSCO3, w->TXTSCO4}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dopo->hasFocus()) << dopo->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 12")});
+    // The next copy: parcels typed first give the quantity proposed.
+    articolo(QStringLiteral("LIB1"));
+    w->TXTQUACOLLI->setFocus();
+    batte(QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+}
+
 // The boxes of the entry row react to the focus moving from field to field only: entered, a box
 // takes the input colour; left, it is checked and takes the colour of the entries; the focus
 // going to another window and back neither leaves nor enters it. A click on a figure box

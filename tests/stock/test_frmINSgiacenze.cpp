@@ -128,12 +128,11 @@ TEST_F(FinestraGiacenze, AnArticleByCodeTakesItsVariationWithF9) {
     EXPECT_EQ(f->keyBar()->button(9)->text(), QStringLiteral("F&9 Memorizza variazioni"));
     EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
 
-    // The quantity keeps the focus with the company's two decimals typed (a third may follow,
-    // for its rule to read); a full stop is a comma.
+    // Two decimals typed move on to the purchase price (quantities of two decimals); a full
+    // stop is a comma.
     QTest::keyClicks(f->txtqua, QStringLiteral("-2.50"));
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("-2,50"));
-    EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
-    f->txtpre->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), f->txtpre);
     f->txtpreve->setText(QStringLiteral("10,90"));
     QTest::keyClick(f->txtpre, Qt::Key_F9);
     EXPECT_EQ(giacenza("ALG1"), 9.5);
