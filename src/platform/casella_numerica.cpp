@@ -136,6 +136,20 @@ void rimette(QLineEdit* c, const QString& prima) {
 // A character a masked date box takes as it stands: a digit or a separator of the date.
 bool diData(QChar ch) { return ch.isDigit() || ch == u'/' || ch == u'-' || ch == u'.' || ch == u' '; }
 
+// A masked date box with no digit in it: what is typed or pasted goes in from its start, wherever
+// a click put the caret (past the blanks of the mask it would take nothing).
+bool dataVuota(const QLineEdit* c) {
+    if (c->inputMask().isEmpty())
+        return false;
+    const Stato* st = stato(c);
+    if (!st || !st->regola.data_())
+        return false;
+    for (QChar ch : c->text())
+        if (ch.isDigit())
+            return false;
+    return true;
+}
+
 bool soloModificatore(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||
            k == Qt::Key_AltGr || k == Qt::Key_NumLock;
@@ -270,8 +284,18 @@ public:
             if (!c || c->isReadOnly())
                 return false;
             c->deselect();
+            if (dataVuota(c))
+                c->setCursorPosition(0);
             incolla(c, QGuiApplication::clipboard()->text(QClipboard::Selection));
             return true;
+        }
+        // A click into an empty date box: the digits typed next fill it from its start (a
+        // selection the window made on entering stays, the typing replaces it).
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            auto* c = qobject_cast<QLineEdit*>(o);
+            if (c && !c->hasSelectedText() && dataVuota(c))
+                c->setCursorPosition(0);
+            return false;
         }
         if (e->type() == QEvent::Drop) {
             auto* c = qobject_cast<QLineEdit*>(o);

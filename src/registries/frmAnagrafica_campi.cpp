@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,11 +167,11 @@ void frmAnagrafica::completaCap() {
     if (!Txtcitta->text().isEmpty() || risposta.isEmpty())
         return;
     QString copia = risposta;
-    Txtcitta->setText(ESTRAEcodicelista(copia, true));
+    proponi(Txtcitta, ESTRAEcodicelista(copia, true));
     if (!Txtprov->text().isEmpty())
         return;
     copia = risposta;
-    Txtprov->setText(ESTRAEcodicelista(copia, false));
+    proponi(Txtprov, ESTRAEcodicelista(copia, false));
 }
 
 void frmAnagrafica::txtiso_LostFocus() {

@@ -10,6 +10,7 @@
 #include "platform/jeterror.h"
 #include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -260,10 +261,10 @@ void frmRegistro::riempiCap() {
     if (risposta.isEmpty())
         return;
     QString copia = risposta;
-    citta_->setText(util::ESTRAEcodicelista(copia, true));
+    proponi(citta_, util::ESTRAEcodicelista(copia, true));
     copia = risposta;
     if (prov_ && prov_->text().isEmpty())
-        prov_->setText(util::ESTRAEcodicelista(copia, false));
+        proponi(prov_, util::ESTRAEcodicelista(copia, false));
 }
 
 void frmRegistro::codice_Invio() {

@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
 #include "util/edition.h"
 #include "util/module1.h"
 
@@ -323,7 +324,7 @@ void frmTabella::cap_KeyDown(QLineEdit* cap) {
         return;
     QString comune = lookup::CONTROLLACAP(cap->text());
     if (!comune.isEmpty())
-        citta->setText(util::ESTRAEcodicelista(comune, true));
+        proponi(citta, util::ESTRAEcodicelista(comune, true));
 }
 
 bool frmTabella::zona_KeyDown(QComboBox* c) {

@@ -1276,6 +1276,97 @@ TEST(Digitazione, AlunniDelleSezioni) {
     provaFinestra(w);
 }
 
+// The town typed after the postal code is the town stored, in every registry where a postal code
+// fills the town: the keyboard taken from the postal code to the town by a click into it, by
+// Enter, or by Enter and then a click into the town proposed; the town typed at a person's pace,
+// saved with F4. Enter proposes the town in each of them.
+TEST(Digitazione, CittaDopoIlCap) {
+    preparaCampione();
+    db::Database& a = archivio();
+    ctx().DBcomune->execute(s("DELETE FROM comuni WHERE CAP = '42100'"));
+    ctx().DBcomune->execute(s("INSERT INTO comuni (CAP, COMUNE, SIGLA) VALUES ('42100', 'Reggio nell''Emilia', 'RE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_pro (CODICE, DESCRIZ) VALUES ('P0009', 'Editrice della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('SC9', 'Liceo della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES) VALUES ('CV', 'V9', 'Vettore della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_fidel (FIDELITY, INTESTATARIO, RILASCIO, SCADENZA, CONSENTI) VALUES "
+                "('2000000099998', 'Bianchi Luca', '2024-01-15', '2026-01-15', '1')"));
+    struct Registro {
+        const char* finestra;
+        const char* codice;  // its box and the record called up
+        const char* record;
+        const char* cap;
+        const char* citta;
+        const char* prov;    // nullptr: none
+        const char* lettura; // the stored town (the record's key bound)
+    } registri[] = {
+        {"frmClienti", "txtCodice", "C0001", "TXTCAP", "Txtcitta", "Txtprov", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_cl WHERE CODICE = ?"},
+        {"frmFornitori", "txtCodice", "F0001", "TXTCAP", "Txtcitta", "Txtprov", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_fo WHERE CODICE = ?"},
+        {"frmProduttori", "TXTCODICE", "P0009", "TXTCAP", "txtcitta", "TXTPROV", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_pro WHERE CODICE = ?"},
+        {"frmScuole", "TXTCODICE", "SC9", "TXTCAP", "txtcitta", "TXTPROV", "SELECT CITTA || '|' || COALESCE(PROVI, '') FROM vlm_sc WHERE CODICEISTI = ?"},
+        {"frmVettori", "txtCodice", "V9", "TXTCAP", "txtcitta", nullptr, "SELECT C3 FROM vlm_alt WHERE TIP = 'CV' AND COD = ?"},
+        {"frmfidelity", "txtCodice", "2000000099998", "TXTCAP", "txtcitta", nullptr, "SELECT CITTA FROM vlm_fidel WHERE FIDELITY = ?"},
+    };
+    const auto batte = [](QLineEdit* box, const QString& testo) { QTest::keyClicks(box, testo, Qt::NoModifier, 4); };
+    for (const Registro& r : registri) {
+        enum Modo { Clic, Invio, InvioEClic };
+        for (Modo modo : {Clic, Invio, InvioEClic}) {
+            SCOPED_TRACE(std::string(r.finestra) + (modo == Clic ? ", clic nella città" : modo == Invio ? ", Invio dal cap" : ", Invio e clic nella città"));
+            Guardiano g;
+            ASSERT_TRUE(util::commands().run(s(r.finestra)));
+            calma(g);
+            Form* f = forms::existing(s(r.finestra));
+            ASSERT_TRUE(f && f->isVisible());
+            auto* codice = f->findChild<QLineEdit*>(s(r.codice));
+            auto* cap = f->findChild<QLineEdit*>(s(r.cap));
+            auto* citta = f->findChild<QLineEdit*>(s(r.citta));
+            auto* prov = r.prov ? f->findChild<QLineEdit*>(s(r.prov)) : nullptr;
+            ASSERT_TRUE(codice && cap && citta && (prov || !r.prov));
+            codice->setFocus();
+            attendi([&] { return codice->hasFocus(); });
+            codice->selectAll();
+            batte(codice, s(r.record));
+            premi(Qt::Key_Return);
+            calma(g);
+            ASSERT_TRUE(cap->isEnabled() && cap->isVisible()) << "il record non si apre: fuoco in " << nomeFuoco().toStdString();
+            // The old address emptied as a person does, the postal code typed.
+            for (QLineEdit* box : {citta, prov, cap}) {
+                if (!box)
+                    continue;
+                QTest::mouseClick(box, Qt::LeftButton);
+                attendi([&] { return box->hasFocus(); });
+                box->selectAll();
+                premi(Qt::Key_Delete);
+            }
+            batte(cap, s("42100"));
+            const QPoint centro(citta->width() / 2, citta->height() / 2);
+            if (modo == Clic) {
+                QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+            } else {
+                premi(Qt::Key_Return);
+                ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "Invio porta in " << nomeFuoco().toStdString();
+                EXPECT_EQ(citta->text().toStdString(), "REGGIO NELL'EMILIA") << "la città proposta dal cap";
+                if (modo == InvioEClic)
+                    QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+            }
+            ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+            batte(citta, s("REGGIO EMILIA"));
+            if (prov) {
+                QTest::mouseClick(prov, Qt::LeftButton, Qt::NoModifier, QPoint(prov->width() / 2, prov->height() / 2));
+                attendi([&] { return prov->hasFocus(); });
+                batte(prov, s("RE"));
+            }
+            g.siPerDefault = true;
+            premi(Qt::Key_F4);
+            calma(g);
+            g.siPerDefault = false;
+            const QString atteso = r.prov ? s("REGGIO EMILIA|RE") : s("REGGIO EMILIA");
+            EXPECT_EQ(a.scalar(s(r.lettura), {s(r.record)}).toString().toStdString(), atteso.toStdString())
+                << "la casella mostra \"" << citta->text().toStdString() << "\"";
+            chiudeTutte(g);
+        }
+    }
+}
+
 TEST(Digitazione, AnagraficaClienti) {
     preparaCampione();
     Finestra w;
