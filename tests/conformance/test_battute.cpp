@@ -9,6 +9,8 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "app/openers.h"
+#include "bookings/frmVenprenot.h"
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"
 
@@ -101,4 +103,89 @@ TEST(DataMascherata, IlClicEIlTastoCentraleScrivonoLaDataDallInizio) {
         EXPECT_EQ(caselle::data(box), QDate(2024, 3, 16));
         chiudeTutto(g);
     }
+}
+
+namespace {
+
+// The header of a booking as stored: name, phone, class and section.
+QString testataPrenotazione(qint64 operazione) {
+    return archivio()
+        .scalar(s("SELECT COALESCE(NOME, '') || '|' || COALESCE(TELEFONO, '') || '|' || COALESCE(CLASSE, '') || '|' || "
+                  "COALESCE(SEZIONE, '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                {operazione})
+        .toString();
+}
+
+// A tab of the window's pages clicked, as a person clicks it.
+void clicScheda(QTabWidget* schede, int indice) {
+    QTabBar* barra = schede->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
+}
+
+} // namespace
+
+// A booking's family typed on its header and the header left by a click on another page, not by
+// F4: the header is stored with what was typed, a new operation's and a shown one's opened with
+// F1 alike, and the page clicked is at work.
+TEST(TestataPrenotazione, LasciataDallaSchedaESalvata) {
+    preparaCampione();
+    Guardiano g;
+    app::APREvenditeprenotazioni();
+    calma(g);
+    auto* f = dynamic_cast<bookings::frmVenprenot*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* nome;
+        bool nuova;     // F11, or F1 on the operation just saved
+        int pagina;     // the page clicked
+    } casi[] = {
+        {"nuova, clic su Corpo", true, 1},
+        {"nuova, clic su Piede", true, 2},
+        {"modificata, clic su Corpo", false, 1},
+        {"modificata, clic su Piede", false, 2},
+    };
+    qint64 operazione = 0;
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++n;
+        if (c.nuova) {
+            if (f->ANAgrafica->currentIndex() != 0 || !f->TXTTESTricerca->isEnabled()) {
+                f->ANAgrafica->setCurrentIndex(0);
+                calma(g);
+                premi(Qt::Key_Escape);
+                calma(g);
+            }
+            inCampo(f->TXTTESTricerca);
+            premi(Qt::Key_F11);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+            operazione = f->TXTNUMOPE->text().toLongLong();
+        } else {
+            if (f->ANAgrafica->currentIndex() != 0) {
+                clicScheda(f->ANAgrafica, 0);
+                calma(g);
+            }
+            premi(Qt::Key_F1);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+        }
+        ASSERT_GT(operazione, 0);
+        const QString nome = QStringLiteral("VERDI ANNA %1").arg(n), telefono = QStringLiteral("05512345%1").arg(n);
+        for (const auto& [box, testo] : {std::pair{f->Txtdescriz, nome}, std::pair{f->TXTTELefono, telefono},
+                                         std::pair{f->txtcla, s("3")}, std::pair{f->txtsezione, s("B")}}) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(attendi([&] { return box->hasFocus(); })) << box->objectName().toStdString() << ": fuoco in " << fuoco().toStdString();
+            box->selectAll();
+            batte(testo);
+            calma(g);
+        }
+        clicScheda(f->ANAgrafica, c.pagina);
+        calma(g);
+        EXPECT_EQ(testataPrenotazione(operazione).toStdString(), (nome + s("|") + telefono + s("|3|B")).toStdString())
+            << visti().toStdString();
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), c.pagina);
+        if (c.pagina == 1)
+            EXPECT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        EXPECT_FALSE(f->ANAGRAFICI->isEnabled()) << "la testata resta aperta";
+    }
+    chiudeTutto(g);
 }
