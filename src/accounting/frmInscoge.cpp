@@ -549,7 +549,10 @@ void frmInscoge::preparaTasti() {
             TXTTESTricerca->setFocus();
         });
     });
-    campo(CAUsale, salvaRiga, [this] {
+    // F9 inserts a row from the causal (where a free entry leaves the keyboard) and from the
+    // account, as its button does.
+    const auto inserisceRiga = tra({0, 4, 5, 9});
+    campo(CAUsale, inserisceRiga, [this] {
         if (MODIFICAattiva)
             avanti(CAUsale);
         else if (NUOVOmovimento)
@@ -567,7 +570,7 @@ void frmInscoge::preparaTasti() {
                 avanti(txtconto);
         });
     };
-    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || (k == 5 && MODIFICAattiva); },
+    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || k == 9 || (k == 5 && MODIFICAattiva); },
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, salvaRiga, [this, w] { avanti(w); });

@@ -9,14 +9,17 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "accounting/frmInscoge.h"
 #include "app/openers.h"
 #include "bookings/frmVenprenot.h"
 #include "platform/forms.h"
+#include "util/commands.h"
 #include "purchases/frmAcquisti.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -187,5 +190,124 @@ TEST(TestataPrenotazione, LasciataDallaSchedaESalvata) {
             EXPECT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
         EXPECT_FALSE(f->ANAGRAFICI->isEnabled()) << "la testata resta aperta";
     }
+    chiudeTutto(g);
+}
+
+namespace {
+
+// The insert-row dialog of the journal entry answered with a kind of account.
+Guardiano::Risposta tipoDiRiga(const char* tipo, bool* chiesto) {
+    return [tipo, chiesto](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        if (!d)
+            return false;
+        *chiesto = true;
+        d->setTextValue(s(tipo));
+        d->accept();
+        return true;
+    };
+}
+
+} // namespace
+
+// The journal entry's "F9 Inserisce riga" shown on the bar acts from the causal, where a free
+// entry leaves the keyboard, and from the account of the next row, as its button does.
+TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
+    preparaCampione();
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Guardiano g;
+    ASSERT_TRUE(comando("moco"));
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("TXTTESTricerca"); })) << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); })) << fuoco().toStdString();
+    f->CAUsale->setEditText(s("Operazione libera --(LI)"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(f->keyButton(9)->isEnabled()) << f->keyButton(9)->text().toStdString();
+    ASSERT_EQ(fuoco(), s("CAUsale"));
+    bool chiesto = false;
+    g.accoda(tipoDiRiga("C", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    EXPECT_TRUE(chiesto) << "F9 dalla causale non chiede il tipo di riga";
+    ASSERT_EQ(f->lblconto->text(), s("Cliente")) << visti().toStdString();
+    // The row of the customer filled and saved: the bar offers the next row again.
+    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
+    batte(s("C0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    inCampo(f->TXTIMP);
+    batte(s("10"));
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->keyButton(9)->isEnabled()) << "F9 spento dopo la riga: " << visti().toStdString();
+    QTest::mouseClick(f->txtconto, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
+    chiesto = false;
+    g.accoda(tipoDiRiga("O", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    EXPECT_TRUE(chiesto) << "F9 dal conto non chiede il tipo di riga";
+    EXPECT_EQ(f->lblconto->text(), s("Sottoconto"));
+    g.siPerDefault = true;
+    f->Unload();
+    calma(g);
+    ctx().UTENTEabilitatomodifiche = modifiche;
+}
+
+// A checked list of a registry, where the function keys do nothing until Enter checks it: the bar
+// shows them off while the list has the keyboard and as they were once it is left; a click on a
+// key still acts, as clicking a button always did.
+TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
+    preparaCampione();
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES) VALUES ('MA', '09', 'GEOGRAFIA')"));
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, MAT1) VALUES ('I0009', 'Rossi Paola', '09')"));
+    Guardiano g;
+    ASSERT_TRUE(comando("ins") || util::commands().run(s("frmInsegnanti")));
+    calma(g);
+    Form* f = finestra(s("frmInsegnanti"));
+    ASSERT_NE(f, nullptr);
+    auto* codice = f->findChild<QLineEdit*>(s("TXTCODICE"));
+    inCampo(codice);
+    batte(s("I0009"));
+    premi(Qt::Key_Return);
+    calma(g);
+    auto* nome = f->findChild<QLineEdit*>(s("Txtdescriz"));
+    ASSERT_EQ(nome->text(), s("Rossi Paola")) << visti().toStdString();
+    const auto accesi = [f] {
+        QStringList a;
+        for (int k = 1; k <= 11; ++k)
+            if (QPushButton* b = f->keyButton(k); b && b->isEnabled() && b->isVisible())
+                a << b->text();
+        return a.join(s(", "));
+    };
+    ASSERT_TRUE(f->keyButton(4)->isEnabled()) << accesi().toStdString();
+    const QString prima = accesi();
+    for (const char* lista : {"MATERIA1", "SCUOLA1"}) {
+        SCOPED_TRACE(lista);
+        auto* c = f->findChild<QComboBox*>(s(lista));
+        ASSERT_NE(c, nullptr);
+        QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(attendi([&] { return c->lineEdit()->hasFocus(); })) << fuoco().toStdString();
+        calma(g);
+        EXPECT_EQ(accesi().toStdString(), "") << "tasti mostrati nella lista controllata";
+        inCampo(nome);
+        calma(g);
+        EXPECT_EQ(accesi().toStdString(), prima.toStdString()) << "lasciata la lista";
+    }
+    // The name changed, the keyboard in the list again: a click on F4 still saves, as it always did.
+    batte(s("Rossi Paola Maria"));
+    auto* materia = f->findChild<QComboBox*>(s("MATERIA1"));
+    QTest::mouseClick(materia->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return materia->lineEdit()->hasFocus(); }));
+    calma(g);
+    QTest::mouseClick(f->keyButton(4), Qt::LeftButton);
+    calma(g);
+    EXPECT_EQ(archivio().scalar(s("SELECT CO_NO FROM vlm_ins WHERE CODICE = 'I0009'")).toString().toStdString(),
+              "Rossi Paola Maria") << visti().toStdString();
     chiudeTutto(g);
 }
