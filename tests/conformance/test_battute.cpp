@@ -12,6 +12,7 @@
 #include "accounting/frmInscoge.h"
 #include "app/openers.h"
 #include "bookings/frmVenprenot.h"
+#include "sales/frmVendite.h"
 #include "platform/forms.h"
 #include "util/commands.h"
 #include "purchases/frmAcquisti.h"
@@ -309,5 +310,79 @@ TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
     calma(g);
     EXPECT_EQ(archivio().scalar(s("SELECT CO_NO FROM vlm_ins WHERE CODICE = 'I0009'")).toString().toStdString(),
               "Rossi Paola Maria") << visti().toStdString();
+    chiudeTutto(g);
+}
+
+// A delivery note left open beneath the counter: the counter's sale shows the receipt summary
+// beside it, the counter closes, and the note is in front again with the keyboard in its box,
+// its keys alive; so once more when the summary, clicked into, is closed over the note.
+TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
+    preparaCampione();
+    const QString registratore = ctx().REGCASSAtipo;
+    ctx().REGCASSAtipo = s("-1"); // a till whose receipts the summary shows
+    Guardiano g;
+    auto* ddt = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    ASSERT_NE(ddt, nullptr);
+    ASSERT_TRUE(attendi([&] { return ddt->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    const auto allaBolla = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return forms::activeForm() == ddt && w && ddt->isAncestorOf(w) && ddt->isActiveWindow();
+    };
+    const auto tastiVivi = [&]() -> std::string {
+        // Enter on the article typed where the keyboard is takes it into the row; Esc drops it again.
+        if (!ddt->txtcodart->hasFocus())
+            return "fuoco in " + fuoco().toStdString();
+        ddt->txtcodart->selectAll();
+        batte(s("QUAD01"));
+        g.siPerDefault = true;
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        if (!attendi([&] { return ddt->st.RIGAattiva; }))
+            return "Invio non prende l'articolo; fuoco in " + fuoco().toStdString();
+        premi(Qt::Key_Escape);
+        calma(g);
+        return attendi([&] { return !ddt->st.RIGAattiva; }) ? std::string() : "Esc non lascia la riga";
+    };
+    // The counter over it, a sale closed for its collection: the summary beside.
+    app::APREvenditebanco();
+    calma(g);
+    Form* banco = forms::activeForm();
+    ASSERT_TRUE(banco && banco->formName() == QLatin1String("frmVenbanco"));
+    premi(Qt::Key_F11);
+    calma(g);
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    premi(Qt::Key_F11);
+    calma(g);
+    Form* riepilogo = forms::existing(s("frmVISscontr"));
+    ASSERT_TRUE(riepilogo && riepilogo->isVisible()) << visti().toStdString();
+    batte(s("5"));
+    premi(Qt::Key_Return);
+    calma(g);
+    // The counter closed with Esc, its questions answered Sì.
+    g.siPerDefault = true;
+    for (int i = 0; i < 6 && banco->isVisible(); ++i) {
+        premi(Qt::Key_Escape);
+        calma(g);
+    }
+    g.siPerDefault = false;
+    ASSERT_FALSE(banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
+    EXPECT_TRUE(attendi(allaBolla)) << "chiuso il banco il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(tastiVivi(), "");
+    // The summary clicked into, then closed: the note again.
+    ASSERT_TRUE(riepilogo->isVisible());
+    QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
+    calma(g);
+    riepilogo->Unload();
+    calma(g);
+    EXPECT_TRUE(attendi(allaBolla)) << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(tastiVivi(), "");
+    ctx().REGCASSAtipo = registratore;
     chiudeTutto(g);
 }
