@@ -375,7 +375,7 @@ void frmElenchi::entra(QWidget* w) {
 
 void frmElenchi::lascia(QWidget* w) {
     if (w == SCUOLA)
-        SCUOLAcorrente = codiceScuolaCombo();
+        scuolaScelta();
     else if (w == txtsez)
         txtsez_LostFocus();
 }

@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "accounting/frmInscoge.h"
+#include "adoptions/frmElenchi.h"
 #include "app/openers.h"
 #include "bookings/frmVenprenot.h"
 #include "sales/frmVendite.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -384,5 +386,67 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     EXPECT_TRUE(attendi(allaBolla)) << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
     EXPECT_EQ(tastiVivi(), "");
     ctx().REGCASSAtipo = registratore;
+    chiudeTutto(g);
+}
+
+namespace {
+
+// A school of the adoption lists' combo chosen from its list, as a person picks it, and Enter.
+bool sceltaScuola(adoptions::frmElenchi* f, Guardiano& g, const QString& codice) {
+    QTest::mouseClick(f->SCUOLA->lineEdit(), Qt::LeftButton);
+    if (!attendi([&] { return f->SCUOLA->lineEdit()->hasFocus(); }))
+        return false;
+    const int i = f->SCUOLA->findText(s("--(") + codice + s(")"), Qt::MatchEndsWith);
+    if (i < 0)
+        return false;
+    f->SCUOLA->setCurrentIndex(i);
+    premi(Qt::Key_Return);
+    calma(g);
+    return f->txtclasse->hasFocus();
+}
+
+} // namespace
+
+// The adoption lists show the list of the school and class chosen: another school chosen empties
+// what the last school's class showed, and its total with it; the class loaded again shows its
+// own list and total.
+TEST(Elenchi, UnAltraScuolaNonMostraLeAdozioniDellaPrima) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELA', 'LICEO ELENCHI A')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELB', 'LICEO ELENCHI B')"));
+    a.execute(s("DELETE FROM vlm_rad WHERE SCUOLA IN ('ELA', 'ELB')"));
+    db::Recordset art = a.openRecordset(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 2"));
+    for (; !art.EOF_(); art.MoveNext())
+        a.execute(s("INSERT INTO vlm_rad (SCUOLA, CLASSE, CODICELIB, PRIORITA) VALUES ('ELA', '1', ?, '1')"), {art[s("CODICE")].str()});
+    Guardiano g;
+    ASSERT_TRUE(comando("fele"));
+    calma(g);
+    auto* f = dynamic_cast<adoptions::frmElenchi*>(finestra(s("frmElenchi")));
+    ASSERT_NE(f, nullptr);
+    const auto classe = [&] {
+        inCampo(f->txtclasse);
+        batte(s("1"));
+        premi(Qt::Key_Return);
+        calma(g);
+    };
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELA"))) << fuoco().toStdString() << " " << visti().toStdString();
+    classe();
+    ASSERT_EQ(f->ADOzioni->rowCount(), 2) << visti().toStdString();
+    ASSERT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // Another school, the class still typed: nothing of the first school's class.
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELB"))) << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 0) << "le adozioni della scuola di prima restano";
+    EXPECT_EQ(f->ordini->rowCount(), 0);
+    EXPECT_NE(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // Its class loaded: it has no adoptions, and no total of another list.
+    classe();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 0);
+    EXPECT_NE(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // The first school again: its list and total.
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELA")));
+    classe();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 2);
+    EXPECT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
     chiudeTutto(g);
 }
