@@ -3,6 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -740,7 +742,19 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             incolla(c, QGuiApplication::clipboard()->text());
             return true;
         }
-        // The full stop is the decimal comma in every figure box (a box of whole figures then
+        // A discount of whole percentages (discounts 2 to 4) takes a full stop or a comma typed
+        // after its figure as a blank: "5." is 5, "5.5" is refused when the box is left; before
+        // any digit it stays the comma the rule refuses (".5" is no 5).
+        if (semplice && st && st->regola.genere == Genere::Sconto && decimali(st->regola) == 0 && !c->isReadOnly() &&
+            (e->text() == QLatin1String(".") || e->text() == QLatin1String(","))) {
+            const int inizio = c->hasSelectedText() ? c->selectionStart() : c->cursorPosition();
+            const QString prima_ = c->text().left(inizio);
+            if (std::any_of(prima_.begin(), prima_.end(), [](QChar ch) { return ch.isDigit(); })) {
+                c->insert(QStringLiteral(" "));
+                return true;
+            }
+        }
+        // The full stop is the decimal comma in every other figure box (a box of whole figures then
         // refuses "1.000" and ".5" with a message, as it refuses "1,5"); typed again or followed by
         // a comma it makes the thousands dots of an Italian figure.
         if (semplice && st && e->text() == QLatin1String(".") && !c->isReadOnly()) {

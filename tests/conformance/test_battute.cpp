@@ -15,6 +15,7 @@
 #include "bookings/frmVenprenot.h"
 #include "sales/frmVendite.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
 #include "util/commands.h"
 #include "purchases/frmAcquisti.h"
 
@@ -448,5 +449,114 @@ TEST(Elenchi, UnAltraScuolaNonMostraLeAdozioniDellaPrima) {
     classe();
     EXPECT_EQ(f->ADOzioni->rowCount(), 2);
     EXPECT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    chiudeTutto(g);
+}
+
+// The delivery note of a return to a supplier, the shop's own, numbered from its foot with its
+// date emptied: the return's date, after the message that says so; a date of another year is
+// still asked about, and No keeps the one stored.
+TEST(DataSvuotata, IlDdtDiUnResoPrendeLaDataDelReso) {
+    preparaCampione();
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, s("15032024"), s("R9"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
+    assesta();
+    const qint64 operazione = f->numeroOperazione();
+    const auto memorizzata = [&] {
+        const QVariant d = archivio().scalar(s("SELECT DATABOLLA FROM ") + f->ARK_TVEN.trimmed() +
+                                                 s(" WHERE OPERAZIONE = ? AND TIPO = 'BF'"),
+                                             {operazione});
+        return d.isNull() ? QDate() : d.toDate();
+    };
+    const auto numera = [&](const QString& data) {
+        QTest::mouseClick(f->txtPdataddt, Qt::LeftButton);
+        attendi([&] { return f->txtPdataddt->hasFocus(); });
+        f->txtPdataddt->selectAll();
+        if (data.isEmpty())
+            premi(Qt::Key_Delete);
+        else
+            batte(data);
+        conformita::messaggiMostrati();
+        g.siPerDefault = true; // a gap in the sample's numbers
+        premi(Qt::Key_F4);
+        calma(g);
+        g.siPerDefault = false;
+    };
+    // Another date typed first: stored as typed.
+    numera(s("14032024"));
+    ASSERT_EQ(memorizzata(), QDate(2024, 3, 14)) << visti().toStdString();
+    // Emptied: the return's date, and the message.
+    numera(QString());
+    const QString detti = visti();
+    EXPECT_TRUE(detti.contains(s("Assegnazione automatica della data odierna."))) << detti.toStdString();
+    EXPECT_FALSE(detti.contains(s("è vuota"))) << detti.toStdString();
+    EXPECT_EQ(memorizzata(), QDate(2024, 3, 15)) << detti.toStdString();
+    EXPECT_EQ(f->txtPdataddt->text().toStdString(), "15/03/24");
+    // Another year: asked about, No keeps the date stored.
+    bool chiesto = false;
+    g.accoda([&chiesto](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        if (!box || !box->text().contains(s("è lontana dall'anno di lavoro")))
+            return false;
+        chiesto = true;
+        return Guardiano::premi(QMessageBox::No)(m);
+    });
+    QTest::mouseClick(f->txtPdataddt, Qt::LeftButton);
+    attendi([&] { return f->txtPdataddt->hasFocus(); });
+    f->txtPdataddt->selectAll();
+    batte(s("15032023"));
+    premi(Qt::Key_F4);
+    calma(g);
+    g.svuota();
+    EXPECT_TRUE(chiesto);
+    EXPECT_EQ(memorizzata(), QDate(2024, 3, 15));
+    chiudeTutto(g);
+}
+
+// A customer's credit note with no number given: F4 on its foot saves the foot (its weight here)
+// without a word, and numbers nothing.
+TEST(NotaCredito, F4SenzaNumeroSalvaIlPiede) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREresoclienti));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    premi(Qt::Key_Escape);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << fuoco().toStdString();
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_EQ(f->CMD(4)->text().toStdString(), "F&4 Salva Nota credito") << visti().toStdString();
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    const auto peso = [&] {
+        return vb::Currency::fromVariant(
+            archivio().scalar(s("SELECT PESO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'NC'"), {operazione}));
+    };
+    QTest::mouseClick(f->TXTPESO, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->TXTPESO->hasFocus(); }));
+    f->TXTPESO->selectAll();
+    batte(s("3"));
+    QTest::mouseClick(f->txtPnumfat, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->txtPnumfat->hasFocus(); }));
+    f->txtPnumfat->selectAll();
+    premi(Qt::Key_Delete);
+    conformita::messaggiMostrati();
+    premi(Qt::Key_F4);
+    calma(g);
+    EXPECT_EQ(visti().toStdString(), "");
+    EXPECT_TRUE(peso() == vb::Currency::fromInt(3)) << "il piede non e' salvato";
+    EXPECT_TRUE(archivio().scalar(s("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'NC'"), {operazione})
+                    .toString()
+                    .isEmpty());
     chiudeTutto(g);
 }

@@ -578,8 +578,10 @@ TEST(Digitazione, EmissioneDdtRighe) {
 namespace {
 
 // The number's date on the foot of a delivery note or an invoice: a row written, the foot's page
-// with its number's boxes open (F5), F4 numbering the document with the date typed.
-void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, const char* testata, const char* campo) {
+// with its number's boxes open (F5), F4 numbering the document with the date typed; an invoice's
+// date emptied is asked for (a delivery note's takes the working date: DdtConDataSvuotata).
+void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, const char* testata, const char* campo,
+                       bool necessaria) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s(nome);
@@ -604,7 +606,8 @@ void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, co
         return w.pronta(f, g) ? f : nullptr;
     };
     w.date = {s(casella)};
-    w.necessarie = {s(casella)};
+    if (necessaria)
+        w.necessarie = {s(casella)};
     w.tasto = 4;
     w.tabelle = {s(testata)};
     w.scritto = [testata, campo](const QString&) { return ultimo(s(testata), s(campo)); };
@@ -615,11 +618,11 @@ void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, co
 } // namespace
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
-    provaDataDelPiede("frmVendite (DDT, piede)", app::APREddt, "txtPdataddt", "vlm_01tb", "DATABOLLA");
+    provaDataDelPiede("frmVendite (DDT, piede)", app::APREddt, "txtPdataddt", "vlm_01tb", "DATABOLLA", false);
 }
 
 TEST(Digitazione, FatturazioneDataDelPiede) {
-    provaDataDelPiede("frmVendite (fattura, piede)", app::APREfatturazione, "txtPdatafat", "vlm_01t", "DATAFAT");
+    provaDataDelPiede("frmVendite (fattura, piede)", app::APREfatturazione, "txtPdatafat", "vlm_01t", "DATAFAT", true);
 }
 
 // The number's date box of the delivery note and of the invoice, on the foot's page: the date
@@ -1482,7 +1485,7 @@ QStringList testi(const std::vector<conformita::Messaggio>& m) {
 
 // A delivery note with its rows is stored with its number and date or not at all: a date typed
 // over the one proposed leaves F4 numbering it (the button or the key), another year's date is
-// asked about and No keeps it open on its foot, an emptied date is asked for.
+// asked about and No keeps it open on its foot, an emptied number is asked for.
 TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const posting::verifica::Riferimento base = preparaCampione();
     // The customer's credit as the sample has it, whatever the registry's trials typed into it.
@@ -1524,10 +1527,13 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
         else
             QTest::keyClicks(data, testo);
     };
-    const auto salva = [&](bool bottone) {
-        // F5 first, as a person tries it: it does nothing while the number is being given.
-        premi(Qt::Key_F5);
-        calma(g);
+    const auto salva = [&](bool bottone, bool primaF5 = true) {
+        // F5 first, as a person tries it: it does nothing while the number is being given (a
+        // date that asks its question is asked about at F5 already).
+        if (primaF5) {
+            premi(Qt::Key_F5);
+            calma(g);
+        }
         if (bottone)
             QTest::mouseClick(f->keyButton(4), Qt::LeftButton);
         else
@@ -1538,15 +1544,17 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
         const char* data;
         bool bottone;
         int risposta;            // to the far-year question; 0: none asked
-        const char* messaggio;   // nullptr: numbered
+        const char* messaggio;   // what the window says; nullptr: the question alone
+        bool senzaNumero = false; // the number emptied
     } casi[] = {
-        {"", true, 0, "\"Data Ddt\" è vuota"},
-        {"", false, 0, "\"Data Ddt\" è vuota"},
         {"15/03/2023", true, QMessageBox::No, nullptr},
         {"15032023", false, QMessageBox::No, nullptr},
+        {"14032024", true, 0, "è vuota: inserire il valore", true},
+        {"14032024", false, 0, "è vuota: inserire il valore", true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.data) + (c.bottone ? " (bottone)" : " (tasto)"));
+        SCOPED_TRACE(std::string(c.data) + (c.bottone ? " (bottone)" : " (tasto)") + (c.senzaNumero ? ", senza numero" : ""));
+        numero->setText(c.senzaNumero ? QString() : proposto);
         conformita::messaggiMostrati();
         bool domanda = false;
         if (c.risposta)
@@ -1558,7 +1566,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
                 return Guardiano::premi(c.risposta)(m);
             });
         digita(s(c.data));
-        salva(c.bottone);
+        salva(c.bottone, c.risposta == 0);
         g.svuota();
         const QStringList visti = testi(conformita::messaggiMostrati());
         EXPECT_EQ(domanda, c.risposta != 0) << visti.join(s(" | ")).toStdString();
@@ -1573,6 +1581,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     }
     // The date typed over the proposed one, the button "F4" after it: numbered with that date.
     conformita::messaggiMostrati();
+    numero->setText(proposto);
     digita(s("14032024"));
     g.siPerDefault = true; // a gap in the numbers is the sample's, not this trial's
     salva(true);
@@ -1580,6 +1589,52 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const Bolla b = bolla(operazione);
     EXPECT_EQ(b.numero, proposto) << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString();
     EXPECT_EQ(b.data, QDate(2024, 3, 14));
+    chiudeTutte(g);
+    archivioQuadra(base);
+}
+
+// A delivery note's date emptied on its foot: F4 numbers it with the working date, after the
+// message that says so, as the shop has always seen it.
+TEST(Digitazione, DdtConDataSvuotata) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+    Guardiano g;
+    QPointer<Form> f = apreDdt(g);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+        return f && f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
+               !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    }));
+    g.siPerDefault = true;
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    const qint64 operazione = archivio().scalar(s("SELECT OPERAZIONE FROM vlm_01tb ORDER BY rowid DESC LIMIT 1")).toLongLong();
+    premi(Qt::Key_Escape);
+    calma(g);
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f);
+    auto* data = f->findChild<QLineEdit*>(s("txtPdataddt"));
+    auto* numero = f->findChild<QLineEdit*>(s("txtPnumddt"));
+    ASSERT_TRUE(data && data->isEnabled() && data->isVisible()) << "fuoco in " << nomeFuoco().toStdString();
+    const QString proposto = numero->text().trimmed();
+    ASSERT_FALSE(proposto.isEmpty());
+    data->setFocus();
+    attendi([&] { return data->hasFocus(); });
+    data->selectAll();
+    data->del();
+    conformita::messaggiMostrati();
+    g.siPerDefault = true; // a gap in the numbers is the sample's, not this trial's
+    premi(Qt::Key_F4);
+    calma(g);
+    g.siPerDefault = false;
+    const QStringList visti = testi(conformita::messaggiMostrati());
+    EXPECT_TRUE(visti.contains(s("Assegnazione automatica della data odierna."))) << visti.join(s(" | ")).toStdString();
+    const Bolla b = bolla(operazione);
+    EXPECT_EQ(b.numero, proposto) << visti.join(s(" | ")).toStdString();
+    EXPECT_EQ(b.data, ctx().DATAlavoro);
+    EXPECT_EQ(data->text(), ctx().DATAlavoro.toString(s("dd/MM/yy")));
     chiudeTutte(g);
     archivioQuadra(base);
 }
