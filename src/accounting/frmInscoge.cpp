@@ -6,6 +6,7 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <algorithm>
@@ -576,16 +577,7 @@ void frmInscoge::preparaTasti() {
         campo(w, salvaRiga, [this, w] { avanti(w); });
     campo(Txtrifdoc, tra({0, 4, 5, 7, 8}), [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
-    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); },
-          {T::evento(T::Ogni,
-                     [this](QKeyEvent* e) {
-                         const QString t = e->text();
-                         if (!t.isEmpty() && t.at(0).isPrint() && TXTIMP->cursorPosition() == 0 &&
-                             !TXTIMP->hasSelectedText())
-                             TXTIMP->clear();
-                         return false;
-                     }),
-           T::virgola(TXTIMP)});
+    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
     campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
     campo(Txtsbi, salvaRiga, {});
     for (int k : {4, 5})

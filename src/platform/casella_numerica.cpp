@@ -432,6 +432,11 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore) {
     if ((s = stato(casella)))
         s->battuta = false;
     casella->setCursorPosition(cursore);
+    // Told as the box tells a key it took itself: what follows a person's edit follows this one.
+    QPointer<QLineEdit> c(casella);
+    emit casella->textEdited(casella->text());
+    if (c && (s = stato(c)))
+        s->battuta = false;
 }
 
 bool daDigitato(QLineEdit* c, const QString& testo) {

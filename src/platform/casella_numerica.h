@@ -46,7 +46,7 @@ const Regola* regola(const QWidget* w);
 bool segnata(const QWidget* w);
 
 // A key the window types into a box by its own typing rules (the text it makes of it): the
-// person's typing, read by the rule as if the box had taken the key.
+// person's typing, read by the rule and told (textEdited) as if the box had taken the key.
 void battuta(QLineEdit* casella, const QString& testo, int cursore);
 
 // A value the window makes of what the person typed elsewhere (the quantity before a scanned

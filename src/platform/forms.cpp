@@ -1139,15 +1139,6 @@ TastoCampo TastoCampo::nulla(int tasto) {
     return {tasto, [](QKeyEvent*) { return true; }};
 }
 
-TastoCampo TastoCampo::virgola(QLineEdit* box) {
-    return {Carattere, [box](QKeyEvent* e) {
-                if (e->text() != QLatin1String("."))
-                    return false;
-                box->insert(QStringLiteral(","));
-                return true;
-            }};
-}
-
 void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
 #include "registries/valore_proposto.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -174,7 +175,7 @@ void frmRegistro::classe(QWidget* w, Classe c) {
     if (c == Classe::Numero)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            campi_->dichiara({.campo = e, .alTasto = {forms::TastoCampo::virgola(e)}});
+            campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
         }
     if (c == Classe::Codice) {
         TXTCODICE = qobject_cast<QLineEdit*>(w);
