@@ -6,6 +6,7 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <algorithm>
@@ -549,7 +550,10 @@ void frmInscoge::preparaTasti() {
             TXTTESTricerca->setFocus();
         });
     });
-    campo(CAUsale, salvaRiga, [this] {
+    // F9 inserts a row from the causal (where a free entry leaves the keyboard) and from the
+    // account, as its button does.
+    const auto inserisceRiga = tra({0, 4, 5, 9});
+    campo(CAUsale, inserisceRiga, [this] {
         if (MODIFICAattiva)
             avanti(CAUsale);
         else if (NUOVOmovimento)
@@ -567,22 +571,13 @@ void frmInscoge::preparaTasti() {
                 avanti(txtconto);
         });
     };
-    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || (k == 5 && MODIFICAattiva); },
+    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || k == 9 || (k == 5 && MODIFICAattiva); },
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, salvaRiga, [this, w] { avanti(w); });
     campo(Txtrifdoc, tra({0, 4, 5, 7, 8}), [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
-    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); },
-          {T::evento(T::Ogni,
-                     [this](QKeyEvent* e) {
-                         const QString t = e->text();
-                         if (!t.isEmpty() && t.at(0).isPrint() && TXTIMP->cursorPosition() == 0 &&
-                             !TXTIMP->hasSelectedText())
-                             TXTIMP->clear();
-                         return false;
-                     }),
-           T::virgola(TXTIMP)});
+    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
     campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
     campo(Txtsbi, salvaRiga, {});
     for (int k : {4, 5})

@@ -4,6 +4,7 @@
 #include "articles/finestre.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -56,17 +57,7 @@ FrmAlunni::FrmAlunni() : Form(kNome) {
     // Pupil boxes 1 to 18 take numbers only: another key is refused with its message and
     // empties the box.
     for (int i = 0; i < 18; ++i)
-        campi_->dichiara({.campo = alunni[size_t(i)],
-                          .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [box = alunni[size_t(i)]](QKeyEvent* e) {
-                              if (forms::Tasti::daEvento(e) >= 0 || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-                                  return false;
-                              const int codice = util::codiceTasto(e);
-                              if (codice != 0 && util::CONTROLLAtastonumerico(codice)) {
-                                  box->clear();
-                                  return true;
-                              }
-                              return false;
-                          })}});
+        campi_->dichiara({.campo = alunni[size_t(i)], .alTasto = {util::filtroCifre(alunni[size_t(i)], util::Filtro::Semplice)}});
 }
 
 void FrmAlunni::Form_Load() {

@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/scuole.h"
+#include "util/battitura_cifre.h"
 #include "util/edition.h"
 #include "util/module1.h"
 
@@ -96,7 +97,6 @@ frmElenchi::frmElenchi() : Form(kNome) {
         if (on)
             esegui([this] { ELIMINAelenco(); });
     });
-    articles::finestre::virgolaDecimale(txtlist1);
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, formato, TXTCODICE, Txtcod, Txtdes,
                                                       txtautore, txtlist1, txtsez, txttotsez, Txtnuoado, txtpos, txtcons,
                                                       txtprio, txtqua, ADOzioni, ordini})
@@ -199,6 +199,8 @@ void frmElenchi::preparaTasti() {
              })},
         });
     campi_->dichiara({.campo = TXTCODICE, .alTasto = {forms::TastoCampo::poi(forms::TastoCampo::Ogni, azzera)}});
+    // A full stop typed in the list price is its decimal comma.
+    campi_->dichiara({.campo = txtlist1, .alTasto = {util::battituraCifre(txtlist1, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtQualesez, TXTCODICE, txtprio, ADOzioni, ordini})
         conTasti_.insert(w);
     // The input colour on the text fields and the school, where entering a field does not send
@@ -375,7 +377,7 @@ void frmElenchi::entra(QWidget* w) {
 
 void frmElenchi::lascia(QWidget* w) {
     if (w == SCUOLA)
-        SCUOLAcorrente = codiceScuolaCombo();
+        scuolaScelta();
     else if (w == txtsez)
         txtsez_LostFocus();
 }

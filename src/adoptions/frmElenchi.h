@@ -61,6 +61,8 @@ public:
     void txtclasse_Click();
     void CARICAelenco();
     void AZZERAliste();
+    // The school of the combo taken as the one chosen.
+    void scuolaScelta();
     void ADOzioni_ItemClick(int riga);   // 1-based
     void ADOzioni_ColumnClick(int colonna);
     QString codiceScuolaCombo() const;

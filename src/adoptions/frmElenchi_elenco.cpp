@@ -35,7 +35,7 @@ void frmElenchi::SCUOLA_Invio() {
     SCUOLA->setEditText(voce);
     visitati_.clear();
     if (!voce.isEmpty()) {
-        SCUOLAcorrente = codiceScuolaCombo();
+        scuolaScelta();
         txtclasse->setFocus();
         return;
     }
@@ -86,6 +86,14 @@ QString frmElenchi::testoRiga(QTableWidget* lista, int riga) const {
     return i ? i->text() : QString();
 }
 
+void frmElenchi::scuolaScelta() {
+    const QString codice = codiceScuolaCombo();
+    // The lists shown are the other school's class: they go, as when the class changes.
+    if (codice != SCUOLAcorrente)
+        AZZERAliste();
+    SCUOLAcorrente = codice;
+}
+
 void frmElenchi::AZZERAliste() {
     for (QTableWidget* t : {ADOzioni, ADO_AP, ordini}) {
         t->setSortingEnabled(false);
@@ -94,6 +102,8 @@ void frmElenchi::AZZERAliste() {
         t->setColumnCount(0);
     }
     impostaLista(ADO_AP, kIntestazioniOrdini, {1300, 1600, 3800, 700, 2300, 550, 700, 0});
+    // No total over the lists emptied: the frame's own caption until a list is loaded.
+    ARTICOLO->setTitle(s("Dati articolo"));
 }
 
 void frmElenchi::CARICAelenco() {

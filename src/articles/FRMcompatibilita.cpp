@@ -8,6 +8,7 @@
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 #include "ui_FRMcompatibilita.h"
 
@@ -97,8 +98,9 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
     campi_->dichiara(codice);
     connect(lista, &QTableWidget::cellClicked, this, [this](int r, int) { lista_Click(r); });
 
+    // A full stop typed in a price is the decimal comma.
     for (QLineEdit* e : {txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
-        finestre::virgolaDecimale(e);
+        campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QLineEdit* e : {TXTCODICE, txtlist1, txtlist2, txtlist3, txtlist4, txtlist5})
         e->installEventFilter(this);
     // The code and price boxes take the input colour; the other fields keep theirs.

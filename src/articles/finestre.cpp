@@ -7,7 +7,6 @@
 #include "util/colori.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPalette>
@@ -40,30 +39,6 @@ void colora(QWidget* w, qint32 colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, util::vbColor(colore));
     w->setPalette(p);
-}
-
-namespace {
-// Turns a typed "." into "," in a text box.
-class FiltroVirgola : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->text() != QLatin1String("."))
-            return false;
-        if (auto* l = qobject_cast<QLineEdit*>(o)) {
-            l->insert(QStringLiteral(","));
-            return true;
-        }
-        return false;
-    }
-};
-} // namespace
-
-void virgolaDecimale(QLineEdit* campo) {
-    campo->installEventFilter(new FiltroVirgola(campo));
 }
 
 void esegui(const std::function<void()>& comando) {

@@ -23,9 +23,6 @@ void colora(QWidget* w, qint32 colore);
 // The field an event of `o` is about: a list's inner box counts as its list.
 QWidget* campoDi(QObject* o);
 
-// A number field: a typed "." becomes "," (the decimal comma).
-void virgolaDecimale(QLineEdit* campo);
-
 // Runs a command of a window; a database error is told in a message box and the window stays.
 void esegui(const std::function<void()>& comando);
 

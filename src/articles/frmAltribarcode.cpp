@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/verifica_record.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 #include "ui_frmAltribarcode.h"
 
@@ -64,8 +65,6 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
                            Tasto::proprio(11, [this] { ESEGUEtastoF11(); })});
     setTastiera(tabellaTasti_.get());
 
-    for (QLineEdit* e : {txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5})
-        finestre::virgolaDecimale(e);
     for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})
         e->installEventFilter(this);
     // In the barcode box no function key but F11 acts; Enter completes the code.
@@ -74,6 +73,9 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
     nuovo.tasti = [](int k) { return k == 0 || k == 11; };
     nuovo.invio = [this] { txtnewbc_KeyDown(13); };
     campi_->dichiara(nuovo);
+    // A full stop typed in the quantity and the prices is the decimal comma.
+    for (QLineEdit* e : {txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5})
+        campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
     for (QLineEdit* e : {txtnewbc, txtqua, TXTPRE, TXTPRE2, TXTPRE3, TXTPRE4, TXTPRE5, txtlist1, txtgen1})
         campi_->segui(e);
     campi_->coloraInFuoco();

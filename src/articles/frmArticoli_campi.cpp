@@ -19,6 +19,7 @@
 #include "platform/vb.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
+#include "util/battitura_cifre.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -229,10 +230,8 @@ void frmArticoli::collegaCampi() {
         if (auto* e = testo(QString::fromLatin1(l.nome)))
             e->setMaxLength(l.max);
     for (const char* n : kVirgola)
-        if (auto* e = testo(QString::fromLatin1(n))) {
-            finestre::virgolaDecimale(e);
+        if (auto* e = testo(QString::fromLatin1(n)))
             caselle::dichiara(e, regolaArticolo(e->objectName()));
-        }
     QList<QWidget*> campi;
     for (auto* e : testi_)
         campi << e;
@@ -285,6 +284,19 @@ void frmArticoli::collegaCampi() {
                                   return campoTasto(w, e);
                               })},
                               .soloTasti = true});
+    // The figures: a key that is no figure empties a number box after its message, a full stop
+    // typed is the decimal comma.
+    for (QLineEdit* e : testi_) {
+        const QString n = e->objectName().toUpper();
+        std::vector<T> tasti;
+        if (filtroNumerico().contains(n))
+            tasti.push_back(util::filtroCifre(e, util::Filtro::Semplice));
+        for (const char* v : kVirgola)
+            if (n == QString::fromLatin1(v).toUpper())
+                tasti.push_back(util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce));
+        if (!tasti.empty())
+            campi_->dichiara({.campo = e, .alTasto = std::move(tasti), .soloTasti = true});
+    }
     connect(Txtbc, &QLineEdit::textChanged, this, [this] { Txtbc_Change(); });
     // A click on the stock asks for a variation of it.
     txtgia->installEventFilter(new FiltroClick(txtgia, [this] {
@@ -380,11 +392,6 @@ bool frmArticoli::campoTasto(QWidget* campo, QKeyEvent* e) {
     if (campo == Txtnumper1 && e->text() == QLatin1String("?") && Txtnumper1->text().isEmpty()) {
         TXTlista->setFocus();
         TXTlista_Click();
-        return true;
-    }
-    if (filtroNumerico().contains(n) && util::CONTROLLAtastonumerico(registries::codiceTasto(e))) {
-        if (auto* t = qobject_cast<QLineEdit*>(campo))
-            t->clear();
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
+#include "util/battitura_cifre.h"
 #include "util/edition.h"
 #include "util/module1.h"
 #include "ui_frmComposizioni.h"
@@ -93,7 +94,6 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->installEventFilter(this);
     composizione->installEventFilter(this);
-    finestre::virgolaDecimale(TXTconai);
     preparaCampi();
 }
 
@@ -130,12 +130,16 @@ void frmComposizioni::preparaCampi() {
         };
         campi_->dichiara(c);
     }
-    // The component's figures take only what a figure is made of.
+    // The component's figures take only what a figure is made of; the first character typed
+    // replaces a pre-filled value.
     for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
         campi_->dichiara({.campo = e,
-                          .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni,
-                                                                [this, e](QKeyEvent* k) { return campoNumerico(e, k); })},
+                          .alTasto = {util::filtroCifre(e, util::Filtro::Semplice), util::battituraCifre(e)},
                           .soloTasti = true});
+    // A full stop typed in the levy is its decimal comma.
+    campi_->dichiara({.campo = TXTconai,
+                      .alTasto = {util::battituraCifre(TXTconai, util::Virgola::Libera, util::Inizio::Inserisce)},
+                      .soloTasti = true});
     // The text boxes take the input colour while they have the focus.
     campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });
 }
@@ -587,27 +591,6 @@ void frmComposizioni::ESEGUEtastoESC() {
 }
 
 // --- keys ------------------------------------------------------------------------------------
-
-bool frmComposizioni::campoNumerico(QLineEdit* campo, QKeyEvent* e) {
-    const int k = registries::codiceTasto(e);
-    if (e->key() == Qt::Key_Shift)
-        return false;
-    if (registries::CONTROLLAtastonumerico(k)) {
-        campo->clear();
-        return true;
-    }
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
-        return false;
-    // The first character typed replaces a pre-filled value.
-    if (campo->cursorPosition() == 0 && !campo->hasSelectedText())
-        campo->clear();
-    if (t == QLatin1String(".")) {
-        campo->insert(QStringLiteral(","));
-        return true;
-    }
-    return false;
-}
 
 bool frmComposizioni::eventFilter(QObject* o, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(o);

@@ -82,7 +82,6 @@ private:
     void tastiAperto(bool elencato);
     void ricerca(const QString& tasto);
     void mostraArticolo(db::Recordset& art);
-    bool campoNumerico(QLineEdit* campo, QKeyEvent* e);
     // The refusal of a component code, or empty when it may be part of the kit.
     QString rifiutoComponente(const QString& codice, bool nuovo, QString* tipo = nullptr);
 

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "registries/servizi.h"
+#include "util/battitura_cifre.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -22,24 +23,6 @@ const QString kNome = QStringLiteral("frmVarList");
 const QString kPosizione = QStringLiteral("varlist");
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// A percentage box: a key the numeric filter refuses empties it (after its message), the first
-// character typed at the start replaces the old value, a full stop is the decimal comma.
-bool tastoPercentuale(QLineEdit* p, QKeyEvent* e) {
-    const int k = e->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F11) || k == Qt::Key_Escape)
-        return false;
-    if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-        p->clear();
-        return true;
-    }
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
-        return false;
-    if (p->cursorPosition() == 0 && !p->hasSelectedText())
-        p->clear();
-    p->insert(t == QLatin1String(".") ? s(",") : t);
-    return true;
-}
 } // namespace
 
 frmVarList::frmVarList() : Form(kNome) {
@@ -69,8 +52,10 @@ frmVarList::frmVarList() : Form(kNome) {
         campi_->dichiara({.campo = p,
                           .entra = [p] { QTimer::singleShot(0, p, [p] { p->setCursorPosition(0); }); },
                           .lascia = {},
-                          .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni,
-                                                                [p](QKeyEvent* e) { return tastoPercentuale(p, e); })}});
+                          // A key the numeric filter refuses empties it (after its message), the
+                          // first character typed at the start replaces the old value, a full stop
+                          // is the decimal comma.
+                          .alTasto = {util::filtroCifre(p, util::Filtro::Semplice), util::battituraCifre(p)}});
     }
     // The percentage boxes take the input colour while entered.
     campi_->coloraInFuoco([](const QWidget* w) { return !qobject_cast<const QLineEdit*>(w); });

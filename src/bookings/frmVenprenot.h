@@ -264,6 +264,13 @@ private:
     void escPiede();
     void escAltriDati();
     void f4Testata();
+    // The header's customer data being typed (a new operation, or F1 on a shown one), and their
+    // save as F4 makes it: the rows of a new operation opened, the edit closed.
+    bool testataInModifica() const;
+    void chiudeTestata();
+    // F1 opened the header of the operation shown (the mode word is the rows' once their code
+    // box is entered, which a page change does before it is told).
+    bool testataModificata_ = false;
     void f4Corpo();
     void consegneOdierne();
     void tasto(int n, const QString& caption, bool abilitato);

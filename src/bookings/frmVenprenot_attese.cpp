@@ -17,6 +17,7 @@ void frmVenprenot::azioneNonDisponibile(const QString& funzione) {
 void frmVenprenot::MODIFICAtestata() {
     // The header's customer data opened for editing; F4 saves them.
     st.MODOfinestra = QStringLiteral("TEMODIFICA");
+    testataModificata_ = true;
     ANAGRAFICI->setEnabled(true);
     IMPOSTAtastisalva();
     Txtdescriz->setFocus();

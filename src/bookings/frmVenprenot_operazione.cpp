@@ -195,6 +195,7 @@ void frmVenprenot::CHIUDEoperazione() {
         }
     }
     st.OPERAZIONEnuova = false;
+    testataModificata_ = false;
     st.ULTIMAriga = 0;
     st.RIGAcontabile = 0;
     for (QLineEdit* e : {txtartp, txtartv, txtuspre, txtusven, txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalven,

@@ -551,6 +551,15 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         TXTTESTricerca->setFocus();
         return;
     }
+    // The header left while its customer data are typed is saved as F4 saves it, whatever page
+    // takes its place; a header box that refuses what it holds keeps the header in front.
+    if (precedente == 0 && ora != 0 && testataInModifica()) {
+        ANAgrafica->setCurrentIndex(0);
+        if (!caselle::applicaTutte(ANAgrafica->widget(0)))
+            return;
+        chiudeTestata();
+        ANAgrafica->setCurrentIndex(ora);
+    }
     if (precedente == 2 && ora != 2) {
         bool ok = false;
         const Currency diff = Currency::parse(txtPdiff->text().trimmed(), &ok);

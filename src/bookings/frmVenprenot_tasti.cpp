@@ -276,23 +276,32 @@ void frmVenprenot::escAltriDati() {
     }
 }
 
-void frmVenprenot::f4Testata() {
-    if (st.OPERAZIONEnuova) {
-        SALVAtestata();
-        IMPOSTAtastioperazione();
+bool frmVenprenot::testataInModifica() const { return st.OPERAZIONEnuova || testataModificata_; }
+
+void frmVenprenot::chiudeTestata() {
+    const bool nuova = st.OPERAZIONEnuova;
+    SALVAtestata();
+    IMPOSTAtastioperazione();
+    if (nuova) {
         PREPARAlistarighe();
         CARICAlistarighe();
         st.SCUOLAscelta.clear();
         st.OPERAZIONEnuova = false;
         st.OPERAZIONEcaricata = true;
-        ANAGRAFICI->setEnabled(false);
+    } else {
+        st.MODOfinestra = s("INPUTLIBERO");
+    }
+    testataModificata_ = false;
+    ANAGRAFICI->setEnabled(false);
+}
+
+void frmVenprenot::f4Testata() {
+    if (st.OPERAZIONEnuova) {
+        chiudeTestata();
         scheda(1);
         txtcodart->setFocus();
     } else if (st.MODOfinestra == QLatin1String("TEMODIFICA")) {
-        SALVAtestata();
-        IMPOSTAtastioperazione();
-        st.MODOfinestra = s("INPUTLIBERO");
-        ANAGRAFICI->setEnabled(false);
+        chiudeTestata();
         TXTTESTricerca->setFocus();
     } else {
         const QString numero = IMPORTAclienteannoprec();

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "ui_frmNuovaazi.h"
+#include "util/battitura_cifre.h"
 #include "util/colori.h"
 #include "util/module1.h"
 
@@ -216,7 +217,7 @@ void frmNuovaazi::preparaTasti() {
         // Decimal point typed as a comma in amount boxes.
         for (QLineEdit* t : {txtcapitale, txtimpoabbu, TXTconai})
             if (campo == t)
-                alTasto.push_back(T::virgola(t));
+                alTasto.push_back(util::battituraCifre(t, util::Virgola::Libera, util::Inizio::Inserisce));
         std::function<void()> invio;
         if (auto* n = qobject_cast<QPlainTextEdit*>(campo))
             invio = [n] { n->insertPlainText(QStringLiteral(" ")); };

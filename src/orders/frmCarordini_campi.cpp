@@ -147,20 +147,10 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     const bool listini = !importi;
     if (listini && TXTCODART->isEnabled() && TXTCODART->text().isEmpty())
         TXTCODART->setFocus();
-    if (k == 17)
-        return false;
     if (k == 147)
         return true;
     if (importi && (k == 38 || k == 40))
         return true;
-    if (k == 46) {
-        box->clear();
-        return true;
-    }
-    if (util::CONTROLLAtastonumerico(k)) {
-        box->clear();
-        return true;
-    }
     return false;
 }
 
@@ -316,18 +306,22 @@ void frmCarordini::dichiaraCampi() {
         campi_->dichiara(c);
     // The boxes' own keys; Enter moves on from a check box; the list's keys.
     using T = forms::TastoCampo;
-    // A figure box: its filter (tastoCampo), then the figure typing (a full stop is a blank in
-    // discounts 2 to 4).
+    // A figure box: its own keys (tastoCampo), the figure key filter (Delete empties it, a key that
+    // is no figure empties it after its message), then the figure typing (a full stop is a blank
+    // in discounts 2 to 4).
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         std::vector<T> tasti{T::evento(T::Ogni, [this, e](QKeyEvent* k) { return tastoCampo(e, k); })};
+        if (cifre(e))
+            tasti.push_back(util::filtroCifre(e));
         // The quantity moves on to the price as its decimals are typed, both figures.
-        if (e == TXTQUA)
+        if (e == TXTQUA) {
             tasti.push_back(util::battituraQuantita(TXTQUA, txtpre, [this] {
                 return !riempimento_ && vb::IsNumeric(TXTQUA->text()) && vb::IsNumeric(txtpre->text());
             }));
-        else if (cifre(e))
+        } else if (cifre(e)) {
             tasti.push_back(util::battituraCifre(
                 e, tra(e, {TXTSCO2, TXTSCO3, TXTSCO4}) ? util::Virgola::Spazio : util::Virgola::Libera));
+        }
         campi_->dichiara({.campo = e, .alTasto = std::move(tasti)});
     }
     for (QCheckBox* c : {chkscorpora, chkdefiscalizza})

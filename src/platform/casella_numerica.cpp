@@ -3,6 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -151,6 +153,20 @@ void rimette(QLineEdit* c, const QString& prima) {
 // A character a masked date box takes as it stands: a digit or a separator of the date.
 bool diData(QChar ch) { return ch.isDigit() || ch == u'/' || ch == u'-' || ch == u'.' || ch == u' '; }
 
+// A masked date box with no digit in it: what is typed or pasted goes in from its start, wherever
+// a click put the caret (past the blanks of the mask it would take nothing).
+bool dataVuota(const QLineEdit* c) {
+    if (c->inputMask().isEmpty())
+        return false;
+    const Stato* st = stato(c);
+    if (!st || !st->regola.data_())
+        return false;
+    for (QChar ch : c->text())
+        if (ch.isDigit())
+            return false;
+    return true;
+}
+
 bool soloModificatore(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||
            k == Qt::Key_AltGr || k == Qt::Key_NumLock;
@@ -289,8 +305,18 @@ public:
             if (!c || c->isReadOnly())
                 return false;
             c->deselect();
+            if (dataVuota(c))
+                c->setCursorPosition(0);
             incolla(c, QGuiApplication::clipboard()->text(QClipboard::Selection));
             return true;
+        }
+        // A click into an empty date box: the digits typed next fill it from its start (a
+        // selection the window made on entering stays, the typing replaces it).
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            auto* c = qobject_cast<QLineEdit*>(o);
+            if (c && !c->hasSelectedText() && dataVuota(c))
+                c->setCursorPosition(0);
+            return false;
         }
         if (e->type() == QEvent::Drop) {
             auto* c = qobject_cast<QLineEdit*>(o);
@@ -438,6 +464,11 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore) {
         s->digitata = true;
     }
     casella->setCursorPosition(cursore);
+    // Told as the box tells a key it took itself: what follows a person's edit follows this one.
+    QPointer<QLineEdit> c(casella);
+    emit casella->textEdited(casella->text());
+    if (c && (s = stato(c)))
+        s->battuta = false;
 }
 
 bool daDigitato(QLineEdit* c, const QString& testo) {
@@ -751,7 +782,19 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             incolla(c, QGuiApplication::clipboard()->text());
             return true;
         }
-        // The full stop is the decimal comma in every figure box (a box of whole figures then
+        // A discount of whole percentages (discounts 2 to 4) takes a full stop or a comma typed
+        // after its figure as a blank: "5." is 5, "5.5" is refused when the box is left; before
+        // any digit it stays the comma the rule refuses (".5" is no 5).
+        if (semplice && st && st->regola.genere == Genere::Sconto && decimali(st->regola) == 0 && !c->isReadOnly() &&
+            (e->text() == QLatin1String(".") || e->text() == QLatin1String(","))) {
+            const int inizio = c->hasSelectedText() ? c->selectionStart() : c->cursorPosition();
+            const QString prima_ = c->text().left(inizio);
+            if (std::any_of(prima_.begin(), prima_.end(), [](QChar ch) { return ch.isDigit(); })) {
+                c->insert(QStringLiteral(" "));
+                return true;
+            }
+        }
+        // The full stop is the decimal comma in every other figure box (a box of whole figures then
         // refuses "1.000" and ".5" with a message, as it refuses "1,5"); typed again or followed by
         // a comma it makes the thousands dots of an Italian figure.
         if (semplice && st && e->text() == QLatin1String(".") && !c->isReadOnly()) {

@@ -49,7 +49,7 @@ bool segnata(const QWidget* w);
 bool digitata(const QLineEdit* casella);
 
 // A key the window types into a box by its own typing rules (the text it makes of it): the
-// person's typing, read by the rule as if the box had taken the key.
+// person's typing, read by the rule and told (textEdited) as if the box had taken the key.
 void battuta(QLineEdit* casella, const QString& testo, int cursore);
 
 // A value the window makes of what the person typed elsewhere (the quantity before a scanned

@@ -285,8 +285,13 @@ void tornaAlDocumentoSotto(QMdiSubWindow* chiusa) {
         return;
     QMdiSubWindow* sotto = nullptr;
     const QList<QMdiSubWindow*> storia = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    // A window beside the one at work (the receipt summary) is no document to go back to.
+    const auto accanto = [](QMdiSubWindow* s) {
+        auto* f = qobject_cast<Form*>(s->widget());
+        return f && f->accanto();
+    };
     for (auto it = storia.crbegin(); it != storia.crend() && !sotto; ++it)
-        if (*it != chiusa && (*it)->isVisible() && !((*it)->windowState() & Qt::WindowMinimized))
+        if (*it != chiusa && (*it)->isVisible() && !((*it)->windowState() & Qt::WindowMinimized) && !accanto(*it))
             sotto = *it;
     // Nothing beneath: the frame keeps what it had, for the window opened in it again starts
     // where its load puts the keyboard.
@@ -1132,15 +1137,6 @@ TastoCampo TastoCampo::funzione(std::function<bool(int)> azione) {
 
 TastoCampo TastoCampo::nulla(int tasto) {
     return {tasto, [](QKeyEvent*) { return true; }};
-}
-
-TastoCampo TastoCampo::virgola(QLineEdit* box) {
-    return {Carattere, [box](QKeyEvent* e) {
-                if (e->text() != QLatin1String("."))
-                    return false;
-                box->insert(QStringLiteral(","));
-                return true;
-            }};
 }
 
 void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }

@@ -399,8 +399,6 @@ struct TastoCampo {
     static TastoCampo evento(int tasto, std::function<bool(QKeyEvent*)> reazione) { return {tasto, std::move(reazione)}; }
     // The key does nothing in the field.
     static TastoCampo nulla(int tasto);
-    // A full stop typed into the box is its decimal comma.
-    static TastoCampo virgola(QLineEdit* box);
 };
 
 // A window's fields as data: what runs when each is entered and when it is left. One filter

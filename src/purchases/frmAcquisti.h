@@ -292,7 +292,8 @@ public:
     void rileggeOperazione();
     void confermaNumero(bool ddt);
     // The supplier's number given on the foot takes its date: true when there is none to give or
-    // its date is there; an emptied date is asked for.
+    // its date is there; an emptied date is asked for (a return's own delivery note takes the
+    // return's date).
     bool dataDelNumero(bool ddt);
 
 protected:

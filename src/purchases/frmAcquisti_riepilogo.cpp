@@ -75,6 +75,10 @@ void frmAcquisti::ABILITAnumeronotacredito() {
 
 bool frmAcquisti::dataDelNumero(bool ddt) {
     const QString numero = (ddt ? txtPnumddt : txtPnumfat)->text().trimmed();
+    // The supplier's document's date is asked for when emptied; the delivery note of a return,
+    // the shop's own, takes the return's date, as its numbering says.
+    if (ddt && resoFornitore())
+        return true;
     return numero.isEmpty() || numero == QLatin1String("0") || caselle::necessaria(ddt ? txtPdataddt : txtPdatafat);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "registries/archivio.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include "ui_frmAliqu.h"
@@ -30,7 +31,8 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
     // A full stop typed in a rate is its decimal comma.
     campi_ = std::make_unique<forms::Campi>(*this);
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        campi_->dichiara({.campo = e, .alTasto = {forms::TastoCampo::virgola(e)}, .soloTasti = true});
+        campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)},
+                          .soloTasti = true});
 }
 
 void frmAliqu::Form_Load() {

@@ -181,7 +181,6 @@ private:
     // Field entry.
     bool txtCodice_KeyDown(QKeyEvent* e);
     bool TXTCAP_KeyDown(QKeyEvent* e);
-    bool numerico_KeyDown(QLineEdit* box, QKeyEvent* e, bool importo);
     bool combo_KeyDown(QComboBox* combo, QKeyEvent* e);
     void completaCap();
     void txtiso_LostFocus();

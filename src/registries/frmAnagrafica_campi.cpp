@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
+#include "util/battitura_cifre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,12 +94,16 @@ void frmAnagrafica::preparaCaselle() {
                               esegui([&] { TXTCAP_KeyDown(e); });
                           return false;
                       })}});
+    // The number boxes: a key that is no figure empties the box after its message; an amount typed
+    // at the start replaces the one shown (Backspace there empties it, and the locked balance too).
     const std::pair<QLineEdit*, bool> numerici[] = {
         {Txtpiva, false}, {txtsaldo, true}, {txtfido, true}, {Txtsconto, false}, {Txtlist, false}};
-    for (const auto& [box, importo] : numerici)
-        campi_->dichiara({.campo = box, .alTasto = {T::evento(T::Ogni, [this, b = box, imp = importo](QKeyEvent* e) {
-                              return e->key() != Qt::Key_Escape && numerico_KeyDown(b, e, imp);
-                          })}});
+    for (const auto& [box, importo] : numerici) {
+        std::vector<T> tasti{util::filtroCifre(box, util::Filtro::Semplice)};
+        if (importo)
+            tasti.push_back(util::battituraCifre(box, util::Virgola::Libera, util::Inizio::Svuota));
+        campi_->dichiara({.campo = box, .alTasto = std::move(tasti)});
+    }
 }
 
 bool frmAnagrafica::eventFilter(QObject* watched, QEvent* e) {
@@ -166,11 +172,11 @@ void frmAnagrafica::completaCap() {
     if (!Txtcitta->text().isEmpty() || risposta.isEmpty())
         return;
     QString copia = risposta;
-    Txtcitta->setText(ESTRAEcodicelista(copia, true));
+    proponi(Txtcitta, ESTRAEcodicelista(copia, true));
     if (!Txtprov->text().isEmpty())
         return;
     copia = risposta;
-    Txtprov->setText(ESTRAEcodicelista(copia, false));
+    proponi(Txtprov, ESTRAEcodicelista(copia, false));
 }
 
 void frmAnagrafica::txtiso_LostFocus() {
@@ -213,31 +219,6 @@ bool frmAnagrafica::txtCodice_KeyDown(QKeyEvent* e) {
 bool frmAnagrafica::TXTCAP_KeyDown(QKeyEvent*) {
     // The text as it stands before the key: a postcode is completed by the key after its last digit.
     completaCap();
-    return false;
-}
-
-bool frmAnagrafica::numerico_KeyDown(QLineEdit* box, QKeyEvent* e, bool importo) {
-    if (CONTROLLAtastonumerico(codiceTasto(e))) {
-        box->clear();
-        return true;
-    }
-    if (!importo)
-        return false;
-    // Amount typing: a character typed at the start of the text replaces the whole text;
-    // the period is the decimal comma.
-    const QString t = e->text();
-    if (t.isEmpty() || t == QLatin1String("\r") || t == QLatin1String("\n") ||
-        e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        return false;
-    const int inizio = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    if (inizio == 0)
-        box->clear();
-    if (box->isReadOnly())
-        return true;
-    if (t == QLatin1String(".")) {
-        box->insert(QStringLiteral(","));
-        return true;
-    }
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/jeterror.h"
 #include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,6 +39,8 @@ frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QW
         const Classe c = classi_.value(w, Classe::Nessuna);
         if (c == Classe::Nessuna)
             return;
+        if (c == Classe::Verificata)
+            spegniTasti(dentro);
         if (dentro) {
             TASTOinvio = !(c == Classe::Codice || c == Classe::Verificata);
             if (c == Classe::Numero || (c == Classe::Cap && capOgniTasto_))
@@ -170,7 +175,7 @@ void frmRegistro::classe(QWidget* w, Classe c) {
     if (c == Classe::Numero)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            campi_->dichiara({.campo = e, .alTasto = {forms::TastoCampo::virgola(e)}});
+            campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
         }
     if (c == Classe::Codice) {
         TXTCODICE = qobject_cast<QLineEdit*>(w);
@@ -209,6 +214,74 @@ void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool og
                               esegui([this] { riempiCap(); });
                           return false;
                       })}});
+}
+
+// The bar's F1..F11 shown off while `spenti`, and as the window has set them meanwhile once not:
+// what the window's code does to a key in between is what it shows afterwards.
+class frmRegistro::TastiSpenti : public QObject {
+public:
+    explicit TastiSpenti(frmRegistro& f) : QObject(&f), f_(f) {}
+    void imposta(bool spenti) {
+        if (spenti == attivo_)
+            return;
+        attivo_ = spenti;
+        proprio_ = true;
+        for (int k = 1; k <= 11; ++k) {
+            QPushButton* b = f_.CMD(k);
+            if (!b)
+                continue;
+            if (spenti) {
+                voluti_[b] = b->isEnabled();
+                b->installEventFilter(this);
+                b->setEnabled(false);
+            } else {
+                b->removeEventFilter(this);
+                b->setEnabled(voluti_.value(b, b->isEnabled()));
+            }
+        }
+        proprio_ = false;
+        if (!spenti)
+            voluti_.clear();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* b = qobject_cast<QPushButton*>(o);
+        if (!b || !attivo_)
+            return false;
+        if (e->type() == QEvent::EnabledChange && !proprio_) {
+            voluti_[b] = b->isEnabled();
+            if (b->isEnabled()) {
+                proprio_ = true;
+                b->setEnabled(false);
+                proprio_ = false;
+            }
+        } else if (e->type() == QEvent::MouseButtonPress && voluti_.value(b)) {
+            // A click on a key the list keeps off leaves the list for it, as clicking a button
+            // always did: the key acts, and the list that still has the keyboard turns the keys
+            // off again afterwards.
+            imposta(false);
+            connect(
+                b, &QAbstractButton::released, this,
+                [this] { QTimer::singleShot(0, this, [this] { imposta(f_.inListaControllata()); }); },
+                Qt::SingleShotConnection);
+        }
+        return false;
+    }
+
+private:
+    frmRegistro& f_;
+    QHash<QPushButton*, bool> voluti_;
+    bool attivo_ = false;
+    bool proprio_ = false;
+};
+
+bool frmRegistro::inListaControllata() const {
+    return classeDi(QApplication::focusWidget()).second == Classe::Verificata;
+}
+
+void frmRegistro::spegniTasti(bool spenti) {
+    if (!tastiSpenti_)
+        tastiSpenti_ = new TastiSpenti(*this);
+    tastiSpenti_->imposta(spenti);
 }
 
 void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
@@ -260,10 +333,10 @@ void frmRegistro::riempiCap() {
     if (risposta.isEmpty())
         return;
     QString copia = risposta;
-    citta_->setText(util::ESTRAEcodicelista(copia, true));
+    proponi(citta_, util::ESTRAEcodicelista(copia, true));
     copia = risposta;
     if (prov_ && prov_->text().isEmpty())
-        prov_->setText(util::ESTRAEcodicelista(copia, false));
+        proponi(prov_, util::ESTRAEcodicelista(copia, false));
 }
 
 void frmRegistro::codice_Invio() {

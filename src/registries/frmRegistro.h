@@ -107,6 +107,12 @@ protected:
     QString chiavePosizione_;
 
 private:
+    // A checked list has the keyboard: the function keys do nothing there (Enter checks it first)
+    // and the bar shows them off.
+    class TastiSpenti;
+    void spegniTasti(bool spenti);
+    bool inListaControllata() const;
+    TastiSpenti* tastiSpenti_ = nullptr;
     void codice_Invio();
     void riempiCap();
     QHash<QWidget*, Classe> classi_;

@@ -11,6 +11,8 @@
 #include "platform/vb.h"
 #include "registries/archivio.h"
 #include "registries/tabelle_codici.h"
+#include "registries/valore_proposto.h"
+#include "util/battitura_cifre.h"
 #include "util/edition.h"
 #include "util/module1.h"
 
@@ -40,23 +42,6 @@ QString numeroTesto(const QVariant& v) {
     QString t = QString::number(v.toDouble(), 'g', 15);
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
-
-// A period typed into a number box is entered as a comma.
-class FiltroVirgola : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->text() == QLatin1String(".")) {
-                if (auto* l = qobject_cast<QLineEdit*>(o))
-                    l->insert(QStringLiteral(","));
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 bool numerico(const CampoTabella& c) {
     return c.tipo == TipoCampo::Numero || c.tipo == TipoCampo::NumeroTesto;
@@ -97,10 +82,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
             e->setMinimumWidth(std::min(c.lunghezza, 60) * fontMetrics().averageCharWidth() + 12);
             if (c.lunghezza <= 12)
                 e->setMaximumWidth(std::max(c.lunghezza, 4) * fontMetrics().averageCharWidth() + 24);
-            if (numerico(c)) {
+            if (numerico(c))
                 e->setAlignment(Qt::AlignRight);
-                e->installEventFilter(new FiltroVirgola(e));
-            }
             w = e;
         }
         w->setObjectName(QString::fromLatin1(c.nome));
@@ -219,18 +202,16 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         if (box && c.tastiNumerici)
             reazioni_->dichiara({.campo = box,
                                  .alTasto = {T::ferma(T::Invio, [this, box] { focusNextField(box); }),
-                                             T::evento(T::Ogni, [box](QKeyEvent* e) {
-                                                 if (!util::CONTROLLAtastonumerico(util::codiceTasto(e)))
-                                                     return false;
-                                                 box->clear();
-                                                 return true;
-                                             })}});
+                                             util::filtroCifre(box, util::Filtro::Semplice)}});
         else if (box && c.tipo == TipoCampo::Cap)
             reazioni_->dichiara({.campo = box, .alTasto = {T::evento(T::Ogni, [this, box](QKeyEvent* e) {
                                      if (e->key() != Qt::Key_Escape)
                                          azione([this, box] { cap_KeyDown(box); });
                                      return false;
                                  })}});
+        // A full stop typed in a number box is its decimal comma.
+        if (box && numerico(c))
+            reazioni_->dichiara({.campo = box, .alTasto = {util::battituraCifre(box, util::Virgola::Libera, util::Inizio::Inserisce)}});
     }
 }
 
@@ -323,7 +304,7 @@ void frmTabella::cap_KeyDown(QLineEdit* cap) {
         return;
     QString comune = lookup::CONTROLLACAP(cap->text());
     if (!comune.isEmpty())
-        citta->setText(util::ESTRAEcodicelista(comune, true));
+        proponi(citta, util::ESTRAEcodicelista(comune, true));
 }
 
 bool frmTabella::zona_KeyDown(QComboBox* c) {

@@ -12,6 +12,7 @@
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "sales/acquisizioni.h"
+#include "util/battitura_cifre.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -239,7 +240,7 @@ void frmComodo::preparaCampiRiga() {
         box->installEventFilter(this);
         if (box == TXTQUA)
             connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });
-        campi_->dichiara({.campo = box, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this, box, dopo, intero](QKeyEvent* e) {
+        campi_->dichiara({.campo = box, .alTasto = {forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this, box, dopo](QKeyEvent* e) {
             switch (e->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -252,22 +253,15 @@ void frmComodo::preparaCampiRiga() {
             case Qt::Key_Up:
             case Qt::Key_Down:
                 return true;
-            case Qt::Key_Period:
-            case Qt::Key_Comma:
-                box->insert(intero ? QStringLiteral(" ") : QStringLiteral(","));
-                return true;
-            case Qt::Key_Delete:
-                box->clear();
-                return true;
             default:
-                // Anything but a number: the message, and the box starts again.
-                if (e->key() != Qt::Key_Control && util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-                    box->clear();
-                    return true;
-                }
                 return false;
             }
-        })},
+        }),
+                                                    // Delete empties the box, anything but a number
+                                                    // starts it again after the message.
+                                                    util::filtroCifre(box),
+                                                    util::battituraCifre(box, intero ? util::Virgola::Spazio : util::Virgola::Libera,
+                                                                         util::Inizio::Inserisce)},
                           .soloTasti = true});
     }
 }

@@ -305,12 +305,13 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
 
 // --- numbers -----------------------------------------------------------------------------------
 
-// The number and date a document is numbered with: asked for when emptied, never the working
-// date in the date's place (a number "0" gives no number, without a word).
+// The number a document is numbered with is asked for when emptied (a number "0" gives no
+// number, without a word), and so is its date when `data` is given; a delivery note's emptied
+// date becomes the working date, as its numbering says.
 bool frmVendite::dataDelNumero(QLineEdit* numero, QLineEdit* data) {
     if (numero->text().trimmed() == QLatin1String("0"))
         return true;
-    return caselle::necessaria(numero) && caselle::necessaria(data);
+    return caselle::necessaria(numero) && (!data || caselle::necessaria(data));
 }
 
 bool frmVendite::ASSEGNAnumerofattura(const QString&) {
@@ -324,7 +325,7 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
 }
 
 bool frmVendite::ASSEGNAnumeroddt(const QString&) {
-    if (!dataDelNumero(txtPnumddt, txtPdataddt))
+    if (!dataDelNumero(txtPnumddt, nullptr))
         return false;
     NumeroDocumento n{txtPddtsez->text(), txtPnumddt->text(), txtPdataddt->text(), TXTPESO->text(), TXTCOLLI->text(),
                       TXTDATAINITRA->text(), txtoraINITRA->text()};

@@ -360,7 +360,16 @@ void frmVendite::ESEGUEtastoF4() {
         return;
     }
     if (p == 2 && PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
-        // A number refused keeps the note open on its number: never saved without it.
+        // No number typed: the foot is saved, a note already saved keeps the keyboard on its
+        // number. A number given is refused or numbered with its date, never saved without it.
+        const QString numero = txtPnumfat->text().trimmed();
+        if (numero.isEmpty() || numero == QLatin1String("0")) {
+            if (st.DOCUMENTOsalvato)
+                txtPnumfat->setFocus();
+            else
+                SALVAdocumento(false);
+            return;
+        }
         if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {
             IMPOSTAtastiemissione();
             SALVAdocumento(false);

@@ -13,7 +13,7 @@
 namespace velmo::util {
 
 Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
-                         QChar c, Virgola virgola) {
+                         QChar c, Virgola virgola, Inizio inizio) {
     Battitura b{testo, cursore, false};
     if (!modificabile)
         return b;
@@ -24,7 +24,7 @@ Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione,
         pos = inizioSelezione;
     }
     // Typing at the start replaces the value: a new amount, not a digit in front of the old one.
-    if (pos == 0)
+    if (pos == 0 && inizio == Inizio::Sostituisce)
         t.clear();
     if (c == QLatin1Char('.') || (virgola == Virgola::Spazio && c == QLatin1Char(',')))
         c = virgola == Virgola::Spazio ? QLatin1Char(' ') : QLatin1Char(',');
@@ -42,17 +42,28 @@ bool carattere(const QKeyEvent* e) {
 }
 } // namespace
 
-bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v) {
+bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v, Inizio inizio) {
+    if (inizio == Inizio::Svuota) {
+        const bool indietro = e->key() == Qt::Key_Backspace;
+        if (!indietro && !carattere(e))
+            return false;
+        if ((c->hasSelectedText() ? c->selectionStart() : c->cursorPosition()) == 0)
+            c->clear();
+        if (indietro)
+            return false;
+        if (c->isReadOnly())
+            return true;
+    }
     if (!carattere(e))
         return false;
     const QChar ch = e->text().at(0);
     const auto b = digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(), c->selectedText().size(),
-                                  c->isEnabled() && !c->isReadOnly(), ch, v);
+                                  c->isEnabled() && !c->isReadOnly(), ch, v, inizio);
     if (!b.cambiato)
         return true;
     // Typed as the box types a key, an edit of the person's (its undo, its edit signal), to the
     // text worked out above.
-    if (!c->hasSelectedText() && c->cursorPosition() == 0)
+    if (inizio == Inizio::Sostituisce && !c->hasSelectedText() && c->cursorPosition() == 0)
         c->selectAll();
     c->insert(b.testo.mid(b.cursore - 1, 1));
     if (c->text() != b.testo || c->cursorPosition() != b.cursore)
@@ -60,8 +71,14 @@ bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v) {
     return true;
 }
 
-bool filtraCifra(QLineEdit* c, const QKeyEvent* e) {
+bool filtraCifra(QLineEdit* c, const QKeyEvent* e, Filtro f) {
     const int k = codiceTasto(e);
+    if (f == Filtro::Semplice) {
+        if (!CONTROLLAtastonumerico(k))
+            return false;
+        c->clear();
+        return true;
+    }
     if (k == 17)
         return false;
     if (k == 27)
@@ -84,13 +101,14 @@ forms::TastoCampo tastoCifre(QLineEdit* box, Virgola v) {
     return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [box, v](QKeyEvent* e) { return tastoCifra(box, e, v); });
 }
 
-forms::TastoCampo filtroCifre(QLineEdit* box) {
-    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [box](QKeyEvent* e) { return filtraCifra(box, e); });
+forms::TastoCampo filtroCifre(QLineEdit* box, Filtro f) {
+    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [box, f](QKeyEvent* e) { return filtraCifra(box, e, f); });
 }
 
-forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v) {
-    return forms::TastoCampo::evento(forms::TastoCampo::Carattere,
-                                     [box, v](QKeyEvent* e) { return digitaCifra(box, e, v); });
+forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v, Inizio inizio) {
+    // Backspace empties a box the registries' way: every key is asked then.
+    return forms::TastoCampo::evento(inizio == Inizio::Svuota ? forms::TastoCampo::Ogni : forms::TastoCampo::Carattere,
+                                     [box, v, inizio](QKeyEvent* e) { return digitaCifra(box, e, v, inizio); });
 }
 
 bool decimaliComplete(const QString& testo, const QString& formato) {

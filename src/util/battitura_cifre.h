@@ -22,23 +22,39 @@ enum class Virgola {
     Spazio, // a full stop or a comma becomes a blank (discounts 2 to 4)
 };
 
+// What a character typed with the caret at the start of the box does.
+enum class Inizio {
+    Sostituisce, // it replaces the value: a new figure, not a digit in front of the old one
+    Inserisce,   // it goes in where it is typed, as anywhere else
+    Svuota,      // the box is emptied first, by Backspace too and a locked box too (the registries'
+                 // amounts); the character then goes in where the box takes it
+};
+
+// What the key filter does besides refusing a key that is no figure.
+enum class Filtro {
+    Riga,     // a document row's boxes: Delete empties the box, Esc goes no further
+    Semplice, // the refusal alone: Delete, Esc and the window's keys do what they do elsewhere
+};
+
 // The text of a figure box after a printable character was typed at `cursore`: with the caret
 // at the start of a box that can be changed the character replaces the whole text (`selezione`
-// is the selected length, replaced as usual). `cambiato` false when the character was dropped.
+// is the selected length, replaced as usual) unless `inizio` says it goes in there. `cambiato`
+// false when the character was dropped.
 struct Battitura {
     QString testo;
     int cursore = 0;
     bool cambiato = false;
 };
 Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
-                         QChar carattere, Virgola virgola);
+                         QChar carattere, Virgola virgola, Inizio inizio = Inizio::Sostituisce);
 
 // Types the key's character into the box by digitaNumerico. False for keys that type nothing
 // (left to the box).
-bool digitaCifra(QLineEdit* box, const QKeyEvent* e, Virgola v);
-// The figure key filter: Ctrl passes, Esc is swallowed, Delete empties, a key that is no figure
-// (after its message) empties the box. True when the key was dealt with and goes no further.
-bool filtraCifra(QLineEdit* box, const QKeyEvent* e);
+bool digitaCifra(QLineEdit* box, const QKeyEvent* e, Virgola v, Inizio inizio = Inizio::Sostituisce);
+// The figure key filter: a key that is no figure (after its message) empties the box; in a row's
+// box Ctrl passes, Esc is swallowed and Delete empties too. True when the key was dealt with and
+// goes no further.
+bool filtraCifra(QLineEdit* box, const QKeyEvent* e, Filtro f = Filtro::Riga);
 // The filter, then the typing: true when the key was dealt with.
 bool tastoCifra(QLineEdit* box, const QKeyEvent* e, Virgola v = Virgola::Libera);
 
@@ -46,9 +62,9 @@ bool tastoCifra(QLineEdit* box, const QKeyEvent* e, Virgola v = Virgola::Libera)
 // The filter, then the typing.
 forms::TastoCampo tastoCifre(QLineEdit* box, Virgola v = Virgola::Libera);
 // The filter alone: what passes is typed as the box types it.
-forms::TastoCampo filtroCifre(QLineEdit* box);
+forms::TastoCampo filtroCifre(QLineEdit* box, Filtro f = Filtro::Riga);
 // The typing alone.
-forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v = Virgola::Libera);
+forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v = Virgola::Libera, Inizio inizio = Inizio::Sostituisce);
 
 // The quantity typed so far holds the company's quantity decimals ("0.00" two, "0.0000" four;
 // whole quantities "0" never), counted from its comma as the person typed them.

@@ -71,10 +71,9 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     scrive(QStringLiteral("10"));
     premi(Qt::Key_Return);
     ASSERT_EQ(focus(), w->TXTSCO2);
-    // A full stop in discounts 2 to 4 is the decimal comma as everywhere: "5," with no decimal
-    // after it still counts 5 (a decimal typed after it is refused when the discount is left).
+    // A full stop in discounts 2 to 4, whole percentages, is a blank: "5 " still counts 5.
     scrive(QStringLiteral("5."));
-    EXPECT_EQ(w->TXTSCO2->text(), QStringLiteral("5,"));
+    EXPECT_EQ(w->TXTSCO2->text(), QStringLiteral("5 "));
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("171"));
     premi(Qt::Key_Return);
     EXPECT_EQ(focus(), w->TXTSCO3);

@@ -644,8 +644,10 @@ TEST(Digitazione, EmissioneDdtRighe) {
 namespace {
 
 // The number's date on the foot of a delivery note or an invoice: a row written, the foot's page
-// with its number's boxes open (F5), F4 numbering the document with the date typed.
-void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, const char* testata, const char* campo) {
+// with its number's boxes open (F5), F4 numbering the document with the date typed; an invoice's
+// date emptied is asked for (a delivery note's takes the working date: DdtConDataSvuotata).
+void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, const char* testata, const char* campo,
+                       bool necessaria) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s(nome);
@@ -670,7 +672,8 @@ void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, co
         return w.pronta(f, g) ? f : nullptr;
     };
     w.date = {s(casella)};
-    w.necessarie = {s(casella)};
+    if (necessaria)
+        w.necessarie = {s(casella)};
     w.tasto = 4;
     w.tabelle = {s(testata)};
     w.scritto = [testata, campo](const QString&) { return ultimo(s(testata), s(campo)); };
@@ -681,11 +684,11 @@ void provaDataDelPiede(const char* nome, void (*apri)(), const char* casella, co
 } // namespace
 
 TEST(Digitazione, EmissioneDdtDataDelPiede) {
-    provaDataDelPiede("frmVendite (DDT, piede)", app::APREddt, "txtPdataddt", "vlm_01tb", "DATABOLLA");
+    provaDataDelPiede("frmVendite (DDT, piede)", app::APREddt, "txtPdataddt", "vlm_01tb", "DATABOLLA", false);
 }
 
 TEST(Digitazione, FatturazioneDataDelPiede) {
-    provaDataDelPiede("frmVendite (fattura, piede)", app::APREfatturazione, "txtPdatafat", "vlm_01t", "DATAFAT");
+    provaDataDelPiede("frmVendite (fattura, piede)", app::APREfatturazione, "txtPdatafat", "vlm_01t", "DATAFAT", true);
 }
 
 // The number's date box of the delivery note and of the invoice, on the foot's page: the date
@@ -1342,6 +1345,97 @@ TEST(Digitazione, AlunniDelleSezioni) {
     provaFinestra(w);
 }
 
+// The town typed after the postal code is the town stored, in every registry where a postal code
+// fills the town: the keyboard taken from the postal code to the town by a click into it, by
+// Enter, or by Enter and then a click into the town proposed; the town typed at a person's pace,
+// saved with F4. Enter proposes the town in each of them.
+TEST(Digitazione, CittaDopoIlCap) {
+    preparaCampione();
+    db::Database& a = archivio();
+    ctx().DBcomune->execute(s("DELETE FROM comuni WHERE CAP = '42100'"));
+    ctx().DBcomune->execute(s("INSERT INTO comuni (CAP, COMUNE, SIGLA) VALUES ('42100', 'Reggio nell''Emilia', 'RE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_pro (CODICE, DESCRIZ) VALUES ('P0009', 'Editrice della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('SC9', 'Liceo della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES) VALUES ('CV', 'V9', 'Vettore della prova')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_fidel (FIDELITY, INTESTATARIO, RILASCIO, SCADENZA, CONSENTI) VALUES "
+                "('2000000099998', 'Bianchi Luca', '2024-01-15', '2026-01-15', '1')"));
+    struct Registro {
+        const char* finestra;
+        const char* codice;  // its box and the record called up
+        const char* record;
+        const char* cap;
+        const char* citta;
+        const char* prov;    // nullptr: none
+        const char* lettura; // the stored town (the record's key bound)
+    } registri[] = {
+        {"frmClienti", "txtCodice", "C0001", "TXTCAP", "Txtcitta", "Txtprov", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_cl WHERE CODICE = ?"},
+        {"frmFornitori", "txtCodice", "F0001", "TXTCAP", "Txtcitta", "Txtprov", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_fo WHERE CODICE = ?"},
+        {"frmProduttori", "TXTCODICE", "P0009", "TXTCAP", "txtcitta", "TXTPROV", "SELECT CITTA || '|' || COALESCE(PROV, '') FROM vlm_pro WHERE CODICE = ?"},
+        {"frmScuole", "TXTCODICE", "SC9", "TXTCAP", "txtcitta", "TXTPROV", "SELECT CITTA || '|' || COALESCE(PROVI, '') FROM vlm_sc WHERE CODICEISTI = ?"},
+        {"frmVettori", "txtCodice", "V9", "TXTCAP", "txtcitta", nullptr, "SELECT C3 FROM vlm_alt WHERE TIP = 'CV' AND COD = ?"},
+        {"frmfidelity", "txtCodice", "2000000099998", "TXTCAP", "txtcitta", nullptr, "SELECT CITTA FROM vlm_fidel WHERE FIDELITY = ?"},
+    };
+    const auto batte = [](QLineEdit* box, const QString& testo) { QTest::keyClicks(box, testo, Qt::NoModifier, 4); };
+    for (const Registro& r : registri) {
+        enum Modo { Clic, Invio, InvioEClic };
+        for (Modo modo : {Clic, Invio, InvioEClic}) {
+            SCOPED_TRACE(std::string(r.finestra) + (modo == Clic ? ", clic nella città" : modo == Invio ? ", Invio dal cap" : ", Invio e clic nella città"));
+            Guardiano g;
+            ASSERT_TRUE(util::commands().run(s(r.finestra)));
+            calma(g);
+            Form* f = forms::existing(s(r.finestra));
+            ASSERT_TRUE(f && f->isVisible());
+            auto* codice = f->findChild<QLineEdit*>(s(r.codice));
+            auto* cap = f->findChild<QLineEdit*>(s(r.cap));
+            auto* citta = f->findChild<QLineEdit*>(s(r.citta));
+            auto* prov = r.prov ? f->findChild<QLineEdit*>(s(r.prov)) : nullptr;
+            ASSERT_TRUE(codice && cap && citta && (prov || !r.prov));
+            codice->setFocus();
+            attendi([&] { return codice->hasFocus(); });
+            codice->selectAll();
+            batte(codice, s(r.record));
+            premi(Qt::Key_Return);
+            calma(g);
+            ASSERT_TRUE(cap->isEnabled() && cap->isVisible()) << "il record non si apre: fuoco in " << nomeFuoco().toStdString();
+            // The old address emptied as a person does, the postal code typed.
+            for (QLineEdit* box : {citta, prov, cap}) {
+                if (!box)
+                    continue;
+                QTest::mouseClick(box, Qt::LeftButton);
+                attendi([&] { return box->hasFocus(); });
+                box->selectAll();
+                premi(Qt::Key_Delete);
+            }
+            batte(cap, s("42100"));
+            const QPoint centro(citta->width() / 2, citta->height() / 2);
+            if (modo == Clic) {
+                QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+            } else {
+                premi(Qt::Key_Return);
+                ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "Invio porta in " << nomeFuoco().toStdString();
+                EXPECT_EQ(citta->text().toStdString(), "REGGIO NELL'EMILIA") << "la città proposta dal cap";
+                if (modo == InvioEClic)
+                    QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+            }
+            ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+            batte(citta, s("REGGIO EMILIA"));
+            if (prov) {
+                QTest::mouseClick(prov, Qt::LeftButton, Qt::NoModifier, QPoint(prov->width() / 2, prov->height() / 2));
+                attendi([&] { return prov->hasFocus(); });
+                batte(prov, s("RE"));
+            }
+            g.siPerDefault = true;
+            premi(Qt::Key_F4);
+            calma(g);
+            g.siPerDefault = false;
+            const QString atteso = r.prov ? s("REGGIO EMILIA|RE") : s("REGGIO EMILIA");
+            EXPECT_EQ(a.scalar(s(r.lettura), {s(r.record)}).toString().toStdString(), atteso.toStdString())
+                << "la casella mostra \"" << citta->text().toStdString() << "\"";
+            chiudeTutte(g);
+        }
+    }
+}
+
 TEST(Digitazione, AnagraficaClienti) {
     preparaCampione();
     Finestra w;
@@ -1457,7 +1551,7 @@ QStringList testi(const std::vector<conformita::Messaggio>& m) {
 
 // A delivery note with its rows is stored with its number and date or not at all: a date typed
 // over the one proposed leaves F4 numbering it (the button or the key), another year's date is
-// asked about and No keeps it open on its foot, an emptied date is asked for.
+// asked about and No keeps it open on its foot, an emptied number is asked for.
 TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const posting::verifica::Riferimento base = preparaCampione();
     // The customer's credit as the sample has it, whatever the registry's trials typed into it.
@@ -1499,10 +1593,13 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
         else
             QTest::keyClicks(data, testo);
     };
-    const auto salva = [&](bool bottone) {
-        // F5 first, as a person tries it: it does nothing while the number is being given.
-        premi(Qt::Key_F5);
-        calma(g);
+    const auto salva = [&](bool bottone, bool primaF5 = true) {
+        // F5 first, as a person tries it: it does nothing while the number is being given (a
+        // date that asks its question is asked about at F5 already).
+        if (primaF5) {
+            premi(Qt::Key_F5);
+            calma(g);
+        }
         if (bottone)
             QTest::mouseClick(f->keyButton(4), Qt::LeftButton);
         else
@@ -1513,15 +1610,17 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
         const char* data;
         bool bottone;
         int risposta;            // to the far-year question; 0: none asked
-        const char* messaggio;   // nullptr: numbered
+        const char* messaggio;   // what the window says; nullptr: the question alone
+        bool senzaNumero = false; // the number emptied
     } casi[] = {
-        {"", true, 0, "\"Data Ddt\" è vuota"},
-        {"", false, 0, "\"Data Ddt\" è vuota"},
         {"15/03/2023", true, QMessageBox::No, nullptr},
         {"15032023", false, QMessageBox::No, nullptr},
+        {"14032024", true, 0, "è vuota: inserire il valore", true},
+        {"14032024", false, 0, "è vuota: inserire il valore", true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.data) + (c.bottone ? " (bottone)" : " (tasto)"));
+        SCOPED_TRACE(std::string(c.data) + (c.bottone ? " (bottone)" : " (tasto)") + (c.senzaNumero ? ", senza numero" : ""));
+        numero->setText(c.senzaNumero ? QString() : proposto);
         conformita::messaggiMostrati();
         bool domanda = false;
         if (c.risposta)
@@ -1533,7 +1632,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
                 return Guardiano::premi(c.risposta)(m);
             });
         digita(s(c.data));
-        salva(c.bottone);
+        salva(c.bottone, c.risposta == 0);
         g.svuota();
         const QStringList visti = testi(conformita::messaggiMostrati());
         EXPECT_EQ(domanda, c.risposta != 0) << visti.join(s(" | ")).toStdString();
@@ -1548,6 +1647,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     }
     // The date typed over the proposed one, the button "F4" after it: numbered with that date.
     conformita::messaggiMostrati();
+    numero->setText(proposto);
     digita(s("14032024"));
     g.siPerDefault = true; // a gap in the numbers is the sample's, not this trial's
     salva(true);
@@ -1555,6 +1655,52 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     const Bolla b = bolla(operazione);
     EXPECT_EQ(b.numero, proposto) << testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString();
     EXPECT_EQ(b.data, QDate(2024, 3, 14));
+    chiudeTutte(g);
+    archivioQuadra(base);
+}
+
+// A delivery note's date emptied on its foot: F4 numbers it with the working date, after the
+// message that says so, as the shop has always seen it.
+TEST(Digitazione, DdtConDataSvuotata) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+    Guardiano g;
+    QPointer<Form> f = apreDdt(g);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+        return f && f->findChild<QLineEdit*>(s("txtqua"))->isEnabled() &&
+               !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    }));
+    g.siPerDefault = true;
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    const qint64 operazione = archivio().scalar(s("SELECT OPERAZIONE FROM vlm_01tb ORDER BY rowid DESC LIMIT 1")).toLongLong();
+    premi(Qt::Key_Escape);
+    calma(g);
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f);
+    auto* data = f->findChild<QLineEdit*>(s("txtPdataddt"));
+    auto* numero = f->findChild<QLineEdit*>(s("txtPnumddt"));
+    ASSERT_TRUE(data && data->isEnabled() && data->isVisible()) << "fuoco in " << nomeFuoco().toStdString();
+    const QString proposto = numero->text().trimmed();
+    ASSERT_FALSE(proposto.isEmpty());
+    data->setFocus();
+    attendi([&] { return data->hasFocus(); });
+    data->selectAll();
+    data->del();
+    conformita::messaggiMostrati();
+    g.siPerDefault = true; // a gap in the numbers is the sample's, not this trial's
+    premi(Qt::Key_F4);
+    calma(g);
+    g.siPerDefault = false;
+    const QStringList visti = testi(conformita::messaggiMostrati());
+    EXPECT_TRUE(visti.contains(s("Assegnazione automatica della data odierna."))) << visti.join(s(" | ")).toStdString();
+    const Bolla b = bolla(operazione);
+    EXPECT_EQ(b.numero, proposto) << visti.join(s(" | ")).toStdString();
+    EXPECT_EQ(b.data, ctx().DATAlavoro);
+    EXPECT_EQ(data->text(), ctx().DATAlavoro.toString(s("dd/MM/yy")));
     chiudeTutte(g);
     archivioQuadra(base);
 }

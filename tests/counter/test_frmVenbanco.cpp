@@ -540,7 +540,7 @@ TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
         QLineEdit* campo;
         const char* tasti;
         const char* atteso;
-    } casi[] = {{w->txtpre, "12.5", "12,5"}, {w->TXTSCO1, "2.5", "2,5"}, {w->TXTSCO2, "1.", "1,"}, {w->txtqua, "2", "2"}};
+    } casi[] = {{w->txtpre, "12.5", "12,5"}, {w->TXTSCO1, "2.5", "2,5"}, {w->TXTSCO2, "1.", "1 "}, {w->txtqua, "2", "2"}};
     for (const Caso& c : casi) {
         c.campo->setFocus();
         c.campo->clear();

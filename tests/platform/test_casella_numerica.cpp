@@ -265,11 +265,12 @@ class frmRegola : public Form {
 public:
     frmRegola() : Form(QStringLiteral("frmRegola")), campi(*this) {
         auto* lay = new QVBoxLayout(this);
-        for (auto** f : {&txtcodart, &txtqua, &txtpre, &txtdata, &txtconsegna}) {
+        for (auto** f : {&txtcodart, &txtqua, &txtpre, &txtdata, &txtconsegna, &txtsco2}) {
             *f = new QLineEdit(this);
             lay->addWidget(*f);
         }
         txtconsegna->setInputMask(QStringLiteral("99/99/9999; "));
+        txtsco2->setAccessibleName(QStringLiteral("Sconto 2"));
         txtconsegna->setAccessibleName(QStringLiteral("Data consegna"));
         auto* etichetta = new QLabel(QStringLiteral("&Prezzo"), this);
         etichetta->setBuddy(txtpre);
@@ -287,6 +288,7 @@ public:
         campi.dichiara({txtpre, {}, [this] { ++lasciate; }, caselle::Regola::prezzo()});
         caselle::dichiara(txtdata, caselle::Regola::data());
         caselle::dichiara(txtconsegna, caselle::Regola::data());
+        caselle::dichiara(txtsco2, caselle::Regola::sconto().conDecimali(0));
     }
     forms::Campi campi;
     QLineEdit* txtcodart;
@@ -294,6 +296,7 @@ public:
     QLineEdit* txtpre;
     QLineEdit* txtdata;
     QLineEdit* txtconsegna; // masked
+    QLineEdit* txtsco2;     // a discount of whole percentages (discounts 2 to 4)
     bool consegne = false;  // F9 writes it too
     int lasciate = 0;
     QStringList scritte;
@@ -411,6 +414,34 @@ TEST_F(RegolaCasella, AFullStopIsTheDecimalCommaOrTheThousandsDotsOfAnItalianFig
     f->txtcodart->setFocus();
     EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,3457"));
     EXPECT_TRUE(dlg->calls().empty() || dlg->lastCall()->text.contains(QStringLiteral("di Prezzo")));
+}
+
+// In a discount of whole percentages (discounts 2 to 4) a full stop or a comma typed after the
+// figure is a blank: "5." reads 5; a figure with a separator inside is refused, and so is one
+// that begins with it (".5" is no 5).
+TEST_F(RegolaCasella, AFullStopOrACommaInAWholeDiscountIsABlank) {
+    struct Caso {
+        const char* tasti;
+        const char* mostrato; // while typed
+        const char* preso;    // after leaving; nullptr: refused
+    } casi[] = {
+        {"5.", "5 ", "5"},
+        {"5,", "5 ", "5"},
+        {"1.000", "1 000", nullptr},
+        {".5", ",5", nullptr},
+        {"12", "12", "12"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        f->txtsco2->setText(QStringLiteral("3"));
+        digita(f->txtsco2, QString::fromLatin1(c.tasti));
+        EXPECT_EQ(f->txtsco2->text(), QString::fromLatin1(c.mostrato));
+        if (!c.preso)
+            dlg->expectMsgBox(QStringLiteral("di Sconto 2"), dialogs::vbOK);
+        f->txtcodart->setFocus();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtsco2->text(), c.preso ? QString::fromLatin1(c.preso) : QStringLiteral("3"));
+    }
 }
 
 TEST_F(RegolaCasella, DatesImpossibleRefusedAndFarFromTheWorkingYearAskedAbout) {

@@ -352,7 +352,15 @@ TEST_F(FormsTest, ABoxsOwnKeyIsOneDeclarationThatSaysWhetherTheKeyGoesOnToTheWin
                                         visti << QStringLiteral("codice F%1").arg(k);
                                         return k == 5;
                                     }),
-                                    T::virgola(f.txtCodice), T::nulla(Qt::Key_Z)}});
+                                    // A typed character of its own: the full stop as a comma.
+                                    T::evento(T::Carattere,
+                                              [&](QKeyEvent* e) {
+                                                  if (e->text() != QLatin1String("."))
+                                                      return false;
+                                                  f.txtCodice->insert(QStringLiteral(","));
+                                                  return true;
+                                              }),
+                                    T::nulla(Qt::Key_Z)}});
         // Declared again: one more key, after the others.
         campi.dichiara({.campo = f.txtCodice, .alTasto = {T::se(T::Carattere, [&] {
                                                   visti << QStringLiteral("carattere");

@@ -542,7 +542,7 @@ TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueSho
         const char *prima, *digitato, *dopo, *svuotato;
     };
     const Caso casi[] = {
-        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1,", "0"},     {f->txtpre, "3", "1,2,3", "1,2,3", ""},
+        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1 ", "0"},     {f->txtpre, "3", "1,2,3", "1,2,3", ""},
         {f->txtmag, "4", "1.", "1,", ""},      {f->txtlis2, "9,00", "7.5", "7,5", ""},    {f->TXTRIC3, "30", "2", "2", ""},
     };
     for (const Caso& c : casi) {

@@ -108,7 +108,8 @@ TEST_F(RegistriScuolaTest, ReplacedSupplierMovesTheArticlesAndEveryOpenOrderLine
     f.Fornitore->setEditText(QStringLiteral("Nuovo --(F2)"));
     dlg->expectMsgBox(QStringLiteral("E' stato cambiato il primo fornitore."), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Fornitore sostituito su 2 articoli."), dialogs::vbOK);
-    f.CMD(4)->click();
+    // Clicked as a person clicks it, the keyboard in the second supplier's checked list.
+    QTest::mouseClick(f.CMD(4), Qt::LeftButton);
     EXPECT_FALSE(f.RECORDcaricato);
     EXPECT_EQ(val(QStringLiteral("SELECT FORNITORE FROM vlm_pro")).toString(), QStringLiteral("F2"));
     EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICEFO = 'F2'")).toInt(), 2);

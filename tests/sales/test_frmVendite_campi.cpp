@@ -483,15 +483,16 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("5,5"));
     QTest::keyClick(f->TXTSCO1, Qt::Key_Return);
     EXPECT_TRUE(f->TXTSCO2->hasFocus());
-    // A comma or a full stop in a whole discount is shown as typed and refused when the discount
-    // is left, which keeps what it held: "5,5" is never 55, nor ".5" 5.
-    for (const char* t : {"5,5", "5.5", ".5"}) {
+    // A comma or a full stop after the figure of a whole discount is a blank, before it a comma;
+    // either is refused when the discount is left, which keeps what it held: "5,5" is never 55,
+    // nor ".5" 5.
+    for (const auto& [t, mostrato] : {std::pair{"5,5", "5 5"}, std::pair{"5.5", "5 5"}, std::pair{".5", ",5"}}) {
         SCOPED_TRACE(t);
         f->TXTSCO2->setText(QStringLiteral("3"));
         f->TXTSCO2->setFocus();
         f->TXTSCO2->selectAll();
         digita(f->TXTSCO2, QString::fromLatin1(t));
-        EXPECT_EQ(f->TXTSCO2->text(), QString::fromLatin1(t).replace(QLatin1Char('.'), QLatin1Char(',')));
+        EXPECT_EQ(f->TXTSCO2->text(), QString::fromLatin1(mostrato));
         dlg->expectMsgBox(QStringLiteral("Attenzione: il valore \"") + f->TXTSCO2->text() + QStringLiteral("\" di Sconto 2"),
                           dialogs::vbOK);
         entra(f->TXTSCO3);
@@ -501,7 +502,7 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     f->TXTSCO2->clear();
     digita(f->TXTSCO2, QStringLiteral("5."));
     entra(f->TXTSCO3);
-    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // a comma with no decimals after it: 5
+    EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // a blank after it: 5
     // Parcels of pieces are the quantity too, whatever the case of the unit.
     struct Caso {
         const char* um;

@@ -1,0 +1,562 @@
+// What a person types lands where it was typed, as it was typed: a click into an empty date
+// box, a date pasted with the middle button, the header of a booking left by its tab, the keys
+// a bar shows where the keyboard stands, the keyboard after the receipt summary, the lists of
+// the school chosen. Under a real X server with real message boxes, at a person's pace of a few
+// milliseconds a key, on the gallery's sample company.
+#include "guardiano.h"
+#include "passi.h"
+
+#include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "accounting/frmInscoge.h"
+#include "adoptions/frmElenchi.h"
+#include "app/openers.h"
+#include "bookings/frmVenprenot.h"
+#include "sales/frmVendite.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "util/commands.h"
+#include "purchases/frmAcquisti.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+using namespace conformita::passi;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+// A person's pace: a few milliseconds a key.
+constexpr int kPasso = 4;
+
+void batte(const QString& testo) {
+    if (QWidget* dove = QApplication::focusWidget())
+        QTest::keyClicks(dove, testo, Qt::NoModifier, kPasso);
+}
+
+} // namespace
+
+// An empty masked date box clicked anywhere takes the digits typed from its start, whether the
+// keyboard was in it (emptied with Delete) or came from another box; a date pasted into it with
+// the middle button is the date. The load's and the return's dialogs, each of their dates.
+TEST(DataMascherata, IlClicEIlTastoCentraleScrivonoLaDataDallInizio) {
+    preparaCampione();
+    Guardiano g;
+    struct Caso {
+        const char* voce;
+        const char* dialogo;
+        const char* fornitore;
+        bool ddt;
+        const char* casella;
+    } casi[] = {
+        {"cama", "frmAcqMaster", "F0001", true, "txtDddt"},
+        {"cama", "frmAcqMaster", "F0001", false, "txtDfat"},
+        {"refo", "frmResoMaster", "F0002", true, "txtDddt"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.dialogo) + " " + c.casella);
+        Form* d = dialogoIngresso(c.voce, s(c.dialogo));
+        ASSERT_NE(d, nullptr) << visti().toStdString();
+        ASSERT_TRUE(documentoFornitore(d, s(c.fornitore), c.ddt));
+        auto* box = d->findChild<QLineEdit*>(s(c.casella));
+        ASSERT_TRUE(box && !box->inputMask().isEmpty() && box->isEnabled()) << c.casella;
+        for (int x : {8, box->width() / 2, box->width() - 8})
+            for (bool dentro : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("clic a %1 px, %2").arg(x).arg(dentro ? s("svuotata con Canc") : s("da un'altra casella")).toStdString());
+                if (dentro) {
+                    inCampo(box);
+                    premi(Qt::Key_Delete);
+                } else {
+                    box->clear();
+                    if (box->hasFocus())
+                        premi(Qt::Key_Tab);
+                }
+                calma(g);
+                const QPoint punto(x, box->height() / 2);
+                QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, punto);
+                assesta(20);
+                QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, punto);
+                ASSERT_TRUE(attendi([&] { return box->hasFocus(); }));
+                batte(s("15032024"));
+                EXPECT_EQ(box->text().toStdString(), "15/03/2024");
+            }
+        // Pasted with the middle button over the box emptied, the date selected elsewhere.
+        inCampo(box);
+        premi(Qt::Key_Delete);
+        calma(g);
+        QGuiApplication::clipboard()->setText(s("16/03/2024"), QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() / 2, box->height() / 2));
+        calma(g);
+        EXPECT_EQ(box->text().toStdString(), "16/03/2024") << "incollata col tasto centrale";
+        EXPECT_EQ(caselle::data(box), QDate(2024, 3, 16));
+        chiudeTutto(g);
+    }
+}
+
+namespace {
+
+// The header of a booking as stored: name, phone, class and section.
+QString testataPrenotazione(qint64 operazione) {
+    return archivio()
+        .scalar(s("SELECT COALESCE(NOME, '') || '|' || COALESCE(TELEFONO, '') || '|' || COALESCE(CLASSE, '') || '|' || "
+                  "COALESCE(SEZIONE, '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                {operazione})
+        .toString();
+}
+
+// A tab of the window's pages clicked, as a person clicks it.
+void clicScheda(QTabWidget* schede, int indice) {
+    QTabBar* barra = schede->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
+}
+
+} // namespace
+
+// A booking's family typed on its header and the header left by a click on another page, not by
+// F4: the header is stored with what was typed, a new operation's and a shown one's opened with
+// F1 alike, and the page clicked is at work.
+TEST(TestataPrenotazione, LasciataDallaSchedaESalvata) {
+    preparaCampione();
+    Guardiano g;
+    app::APREvenditeprenotazioni();
+    calma(g);
+    auto* f = dynamic_cast<bookings::frmVenprenot*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* nome;
+        bool nuova;     // F11, or F1 on the operation just saved
+        int pagina;     // the page clicked
+    } casi[] = {
+        {"nuova, clic su Corpo", true, 1},
+        {"nuova, clic su Piede", true, 2},
+        {"modificata, clic su Corpo", false, 1},
+        {"modificata, clic su Piede", false, 2},
+    };
+    qint64 operazione = 0;
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++n;
+        if (c.nuova) {
+            if (f->ANAgrafica->currentIndex() != 0 || !f->TXTTESTricerca->isEnabled()) {
+                f->ANAgrafica->setCurrentIndex(0);
+                calma(g);
+                premi(Qt::Key_Escape);
+                calma(g);
+            }
+            inCampo(f->TXTTESTricerca);
+            premi(Qt::Key_F11);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+            operazione = f->TXTNUMOPE->text().toLongLong();
+        } else {
+            if (f->ANAgrafica->currentIndex() != 0) {
+                clicScheda(f->ANAgrafica, 0);
+                calma(g);
+            }
+            premi(Qt::Key_F1);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+        }
+        ASSERT_GT(operazione, 0);
+        const QString nome = QStringLiteral("VERDI ANNA %1").arg(n), telefono = QStringLiteral("05512345%1").arg(n);
+        for (const auto& [box, testo] : {std::pair{f->Txtdescriz, nome}, std::pair{f->TXTTELefono, telefono},
+                                         std::pair{f->txtcla, s("3")}, std::pair{f->txtsezione, s("B")}}) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(attendi([&] { return box->hasFocus(); })) << box->objectName().toStdString() << ": fuoco in " << fuoco().toStdString();
+            box->selectAll();
+            batte(testo);
+            calma(g);
+        }
+        clicScheda(f->ANAgrafica, c.pagina);
+        calma(g);
+        EXPECT_EQ(testataPrenotazione(operazione).toStdString(), (nome + s("|") + telefono + s("|3|B")).toStdString())
+            << visti().toStdString();
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), c.pagina);
+        if (c.pagina == 1)
+            EXPECT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        EXPECT_FALSE(f->ANAGRAFICI->isEnabled()) << "la testata resta aperta";
+    }
+    chiudeTutto(g);
+}
+
+namespace {
+
+// The insert-row dialog of the journal entry answered with a kind of account.
+Guardiano::Risposta tipoDiRiga(const char* tipo, bool* chiesto) {
+    return [tipo, chiesto](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        if (!d)
+            return false;
+        *chiesto = true;
+        d->setTextValue(s(tipo));
+        d->accept();
+        return true;
+    };
+}
+
+} // namespace
+
+// The journal entry's "F9 Inserisce riga" shown on the bar acts from the causal, where a free
+// entry leaves the keyboard, and from the account of the next row, as its button does.
+TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
+    preparaCampione();
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Guardiano g;
+    ASSERT_TRUE(comando("moco"));
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("TXTTESTricerca"); })) << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); })) << fuoco().toStdString();
+    f->CAUsale->setEditText(s("Operazione libera --(LI)"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(f->keyButton(9)->isEnabled()) << f->keyButton(9)->text().toStdString();
+    ASSERT_EQ(fuoco(), s("CAUsale"));
+    bool chiesto = false;
+    g.accoda(tipoDiRiga("C", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    EXPECT_TRUE(chiesto) << "F9 dalla causale non chiede il tipo di riga";
+    ASSERT_EQ(f->lblconto->text(), s("Cliente")) << visti().toStdString();
+    // The row of the customer filled and saved: the bar offers the next row again.
+    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
+    batte(s("C0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    inCampo(f->TXTIMP);
+    batte(s("10"));
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(f->keyButton(9)->isEnabled()) << "F9 spento dopo la riga: " << visti().toStdString();
+    QTest::mouseClick(f->txtconto, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
+    chiesto = false;
+    g.accoda(tipoDiRiga("O", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    EXPECT_TRUE(chiesto) << "F9 dal conto non chiede il tipo di riga";
+    EXPECT_EQ(f->lblconto->text(), s("Sottoconto"));
+    g.siPerDefault = true;
+    f->Unload();
+    calma(g);
+    ctx().UTENTEabilitatomodifiche = modifiche;
+}
+
+// A checked list of a registry, where the function keys do nothing until Enter checks it: the bar
+// shows them off while the list has the keyboard and as they were once it is left; a click on a
+// key still acts, as clicking a button always did.
+TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
+    preparaCampione();
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES) VALUES ('MA', '09', 'GEOGRAFIA')"));
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, MAT1) VALUES ('I0009', 'Rossi Paola', '09')"));
+    Guardiano g;
+    ASSERT_TRUE(comando("ins") || util::commands().run(s("frmInsegnanti")));
+    calma(g);
+    Form* f = finestra(s("frmInsegnanti"));
+    ASSERT_NE(f, nullptr);
+    auto* codice = f->findChild<QLineEdit*>(s("TXTCODICE"));
+    inCampo(codice);
+    batte(s("I0009"));
+    premi(Qt::Key_Return);
+    calma(g);
+    auto* nome = f->findChild<QLineEdit*>(s("Txtdescriz"));
+    ASSERT_EQ(nome->text(), s("Rossi Paola")) << visti().toStdString();
+    const auto accesi = [f] {
+        QStringList a;
+        for (int k = 1; k <= 11; ++k)
+            if (QPushButton* b = f->keyButton(k); b && b->isEnabled() && b->isVisible())
+                a << b->text();
+        return a.join(s(", "));
+    };
+    ASSERT_TRUE(f->keyButton(4)->isEnabled()) << accesi().toStdString();
+    const QString prima = accesi();
+    for (const char* lista : {"MATERIA1", "SCUOLA1"}) {
+        SCOPED_TRACE(lista);
+        auto* c = f->findChild<QComboBox*>(s(lista));
+        ASSERT_NE(c, nullptr);
+        QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(attendi([&] { return c->lineEdit()->hasFocus(); })) << fuoco().toStdString();
+        calma(g);
+        EXPECT_EQ(accesi().toStdString(), "") << "tasti mostrati nella lista controllata";
+        inCampo(nome);
+        calma(g);
+        EXPECT_EQ(accesi().toStdString(), prima.toStdString()) << "lasciata la lista";
+    }
+    // The name changed, the keyboard in the list again: a click on F4 still saves, as it always did.
+    batte(s("Rossi Paola Maria"));
+    auto* materia = f->findChild<QComboBox*>(s("MATERIA1"));
+    QTest::mouseClick(materia->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return materia->lineEdit()->hasFocus(); }));
+    calma(g);
+    QTest::mouseClick(f->keyButton(4), Qt::LeftButton);
+    calma(g);
+    EXPECT_EQ(archivio().scalar(s("SELECT CO_NO FROM vlm_ins WHERE CODICE = 'I0009'")).toString().toStdString(),
+              "Rossi Paola Maria") << visti().toStdString();
+    chiudeTutto(g);
+}
+
+// A delivery note left open beneath the counter: the counter's sale shows the receipt summary
+// beside it, the counter closes, and the note is in front again with the keyboard in its box,
+// its keys alive; so once more when the summary, clicked into, is closed over the note.
+TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
+    preparaCampione();
+    const QString registratore = ctx().REGCASSAtipo;
+    ctx().REGCASSAtipo = s("-1"); // a till whose receipts the summary shows
+    Guardiano g;
+    auto* ddt = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    ASSERT_NE(ddt, nullptr);
+    ASSERT_TRUE(attendi([&] { return ddt->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    const auto allaBolla = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return forms::activeForm() == ddt && w && ddt->isAncestorOf(w) && ddt->isActiveWindow();
+    };
+    const auto tastiVivi = [&]() -> std::string {
+        // Enter on the article typed where the keyboard is takes it into the row; Esc drops it again.
+        if (!ddt->txtcodart->hasFocus())
+            return "fuoco in " + fuoco().toStdString();
+        ddt->txtcodart->selectAll();
+        batte(s("QUAD01"));
+        g.siPerDefault = true;
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        if (!attendi([&] { return ddt->st.RIGAattiva; }))
+            return "Invio non prende l'articolo; fuoco in " + fuoco().toStdString();
+        premi(Qt::Key_Escape);
+        calma(g);
+        return attendi([&] { return !ddt->st.RIGAattiva; }) ? std::string() : "Esc non lascia la riga";
+    };
+    // The counter over it, a sale closed for its collection: the summary beside.
+    app::APREvenditebanco();
+    calma(g);
+    Form* banco = forms::activeForm();
+    ASSERT_TRUE(banco && banco->formName() == QLatin1String("frmVenbanco"));
+    premi(Qt::Key_F11);
+    calma(g);
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    premi(Qt::Key_F11);
+    calma(g);
+    Form* riepilogo = forms::existing(s("frmVISscontr"));
+    ASSERT_TRUE(riepilogo && riepilogo->isVisible()) << visti().toStdString();
+    batte(s("5"));
+    premi(Qt::Key_Return);
+    calma(g);
+    // The counter closed with Esc, its questions answered Sì.
+    g.siPerDefault = true;
+    for (int i = 0; i < 6 && banco->isVisible(); ++i) {
+        premi(Qt::Key_Escape);
+        calma(g);
+    }
+    g.siPerDefault = false;
+    ASSERT_FALSE(banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
+    EXPECT_TRUE(attendi(allaBolla)) << "chiuso il banco il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(tastiVivi(), "");
+    // The summary clicked into, then closed: the note again.
+    ASSERT_TRUE(riepilogo->isVisible());
+    QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
+    calma(g);
+    riepilogo->Unload();
+    calma(g);
+    EXPECT_TRUE(attendi(allaBolla)) << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
+    EXPECT_EQ(tastiVivi(), "");
+    ctx().REGCASSAtipo = registratore;
+    chiudeTutto(g);
+}
+
+namespace {
+
+// A school of the adoption lists' combo chosen from its list, as a person picks it, and Enter.
+bool sceltaScuola(adoptions::frmElenchi* f, Guardiano& g, const QString& codice) {
+    QTest::mouseClick(f->SCUOLA->lineEdit(), Qt::LeftButton);
+    if (!attendi([&] { return f->SCUOLA->lineEdit()->hasFocus(); }))
+        return false;
+    const int i = f->SCUOLA->findText(s("--(") + codice + s(")"), Qt::MatchEndsWith);
+    if (i < 0)
+        return false;
+    f->SCUOLA->setCurrentIndex(i);
+    premi(Qt::Key_Return);
+    calma(g);
+    return f->txtclasse->hasFocus();
+}
+
+} // namespace
+
+// The adoption lists show the list of the school and class chosen: another school chosen empties
+// what the last school's class showed, and its total with it; the class loaded again shows its
+// own list and total.
+TEST(Elenchi, UnAltraScuolaNonMostraLeAdozioniDellaPrima) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELA', 'LICEO ELENCHI A')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELB', 'LICEO ELENCHI B')"));
+    a.execute(s("DELETE FROM vlm_rad WHERE SCUOLA IN ('ELA', 'ELB')"));
+    db::Recordset art = a.openRecordset(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 2"));
+    for (; !art.EOF_(); art.MoveNext())
+        a.execute(s("INSERT INTO vlm_rad (SCUOLA, CLASSE, CODICELIB, PRIORITA) VALUES ('ELA', '1', ?, '1')"), {art[s("CODICE")].str()});
+    Guardiano g;
+    ASSERT_TRUE(comando("fele"));
+    calma(g);
+    auto* f = dynamic_cast<adoptions::frmElenchi*>(finestra(s("frmElenchi")));
+    ASSERT_NE(f, nullptr);
+    const auto classe = [&] {
+        inCampo(f->txtclasse);
+        batte(s("1"));
+        premi(Qt::Key_Return);
+        calma(g);
+    };
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELA"))) << fuoco().toStdString() << " " << visti().toStdString();
+    classe();
+    ASSERT_EQ(f->ADOzioni->rowCount(), 2) << visti().toStdString();
+    ASSERT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // Another school, the class still typed: nothing of the first school's class.
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELB"))) << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 0) << "le adozioni della scuola di prima restano";
+    EXPECT_EQ(f->ordini->rowCount(), 0);
+    EXPECT_NE(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // Its class loaded: it has no adoptions, and no total of another list.
+    classe();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 0);
+    EXPECT_NE(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    // The first school again: its list and total.
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELA")));
+    classe();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 2);
+    EXPECT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    chiudeTutto(g);
+}
+
+// The delivery note of a return to a supplier, the shop's own, numbered from its foot with its
+// date emptied: the return's date, after the message that says so; a date of another year is
+// still asked about, and No keeps the one stored.
+TEST(DataSvuotata, IlDdtDiUnResoPrendeLaDataDelReso) {
+    preparaCampione();
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, s("15032024"), s("R9"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
+    assesta();
+    const qint64 operazione = f->numeroOperazione();
+    const auto memorizzata = [&] {
+        const QVariant d = archivio().scalar(s("SELECT DATABOLLA FROM ") + f->ARK_TVEN.trimmed() +
+                                                 s(" WHERE OPERAZIONE = ? AND TIPO = 'BF'"),
+                                             {operazione});
+        return d.isNull() ? QDate() : d.toDate();
+    };
+    const auto numera = [&](const QString& data) {
+        QTest::mouseClick(f->txtPdataddt, Qt::LeftButton);
+        attendi([&] { return f->txtPdataddt->hasFocus(); });
+        f->txtPdataddt->selectAll();
+        if (data.isEmpty())
+            premi(Qt::Key_Delete);
+        else
+            batte(data);
+        conformita::messaggiMostrati();
+        g.siPerDefault = true; // a gap in the sample's numbers
+        premi(Qt::Key_F4);
+        calma(g);
+        g.siPerDefault = false;
+    };
+    // Another date typed first: stored as typed.
+    numera(s("14032024"));
+    ASSERT_EQ(memorizzata(), QDate(2024, 3, 14)) << visti().toStdString();
+    // Emptied: the return's date, and the message.
+    numera(QString());
+    const QString detti = visti();
+    EXPECT_TRUE(detti.contains(s("Assegnazione automatica della data odierna."))) << detti.toStdString();
+    EXPECT_FALSE(detti.contains(s("è vuota"))) << detti.toStdString();
+    EXPECT_EQ(memorizzata(), QDate(2024, 3, 15)) << detti.toStdString();
+    EXPECT_EQ(f->txtPdataddt->text().toStdString(), "15/03/24");
+    // Another year: asked about, No keeps the date stored.
+    bool chiesto = false;
+    g.accoda([&chiesto](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        if (!box || !box->text().contains(s("è lontana dall'anno di lavoro")))
+            return false;
+        chiesto = true;
+        return Guardiano::premi(QMessageBox::No)(m);
+    });
+    QTest::mouseClick(f->txtPdataddt, Qt::LeftButton);
+    attendi([&] { return f->txtPdataddt->hasFocus(); });
+    f->txtPdataddt->selectAll();
+    batte(s("15032023"));
+    premi(Qt::Key_F4);
+    calma(g);
+    g.svuota();
+    EXPECT_TRUE(chiesto);
+    EXPECT_EQ(memorizzata(), QDate(2024, 3, 15));
+    chiudeTutto(g);
+}
+
+// A customer's credit note with no number given: F4 on its foot saves the foot (its weight here)
+// without a word, and numbers nothing.
+TEST(NotaCredito, F4SenzaNumeroSalvaIlPiede) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREresoclienti));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    premi(Qt::Key_Escape);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << fuoco().toStdString();
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_EQ(f->CMD(4)->text().toStdString(), "F&4 Salva Nota credito") << visti().toStdString();
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    const auto peso = [&] {
+        return vb::Currency::fromVariant(
+            archivio().scalar(s("SELECT PESO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'NC'"), {operazione}));
+    };
+    QTest::mouseClick(f->TXTPESO, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->TXTPESO->hasFocus(); }));
+    f->TXTPESO->selectAll();
+    batte(s("3"));
+    QTest::mouseClick(f->txtPnumfat, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->txtPnumfat->hasFocus(); }));
+    f->txtPnumfat->selectAll();
+    premi(Qt::Key_Delete);
+    conformita::messaggiMostrati();
+    premi(Qt::Key_F4);
+    calma(g);
+    EXPECT_EQ(visti().toStdString(), "");
+    EXPECT_TRUE(peso() == vb::Currency::fromInt(3)) << "il piede non e' salvato";
+    EXPECT_TRUE(archivio().scalar(s("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'NC'"), {operazione})
+                    .toString()
+                    .isEmpty());
+    chiudeTutto(g);
+}
