@@ -80,13 +80,13 @@ int decimaliPrezzo() {
     return std::min<int>(4, f.size() - punto - 1);
 }
 
+} // namespace
+
 bool tipoNetto(const QString& tipo) {
     static const QStringList netti{QStringLiteral("BF"), QStringLiteral("AM"), QStringLiteral("CONAI"),
                                    QStringLiteral("ALTRESPESE")};
     return netti.contains(tipo);
 }
-
-} // namespace
 
 AliquoteInMemoria::AliquoteInMemoria() {
     if (!righeInMemoria) {

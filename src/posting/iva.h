@@ -45,6 +45,10 @@ private:
 vb::Currency SCORPORAsconto(vb::Currency sco1, vb::Currency sco2, vb::Currency sco3, vb::Currency sco4,
                             vb::Currency quantita, vb::Currency& prezzo, vb::Currency aggiunta = {});
 
+// A kind whose prices hold no VAT whatever the company's sale prices: a purchase, a return to a
+// supplier, the packaging levy and the other expenses.
+bool tipoNetto(const QString& tipo);
+
 // The net unit amount of a row (both flags false), its VAT (`vuoleIva`) or its taxable part
 // (`vuoleImponibile`), from the unit price, the four discounts, the per-unit variation, the
 // de-taxed discount, the row's VAT code, the document's VAT code (may be empty) and the kind

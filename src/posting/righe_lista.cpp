@@ -1,6 +1,7 @@
 #include "posting/righe_lista.h"
 
 #include "posting/calcolo.h"
+#include "posting/iva.h"
 #include "posting/tipi_movimento.h"
 
 
@@ -39,6 +40,26 @@ QString cifraRiga(const db::Recordset& r, const QString& campo, const QString& f
 bool rigaOmaggio(const QString& tqua, const QString& um) {
     return (tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && um.toUpper() == QLatin1String("SS");
 }
+
+Currency unitarioRiga(const FigureRiga& f) {
+    if (f.prezzo.isZero())
+        return {};
+    Currency s1 = f.sconti[0], s2 = f.sconti[1], s3 = f.sconti[2], s4 = f.sconti[3];
+    if (f.codiceIva.isEmpty() && f.codiceIvaDocumento.isEmpty()) {
+        // No code to take VAT out with: the discounted price.
+        Currency p = f.prezzo;
+        for (Currency s : {s1, s2, s3, s4})
+            p = p - calcolo::percento(p, s);
+        return p + f.variazione;
+    }
+    Currency n = SCORPORAprezzo(f.prezzo, s1, s2, s3, s4, f.variazione, f.scontoDefiscalizzato, f.codiceIva,
+                                f.codiceIvaDocumento, f.tipoDocumento, false, false);
+    if (f.tqua == QLatin1String("VU"))
+        n += f.variazione;
+    return n;
+}
+
+Currency importoRiga(Currency unitario, Currency quantita) { return calcolo::prodotto(unitario, quantita).round(2); }
 
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
     QString etichetta = VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);

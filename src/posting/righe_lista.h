@@ -76,6 +76,26 @@ QString cifraRiga(const db::Recordset& r, const QString& campo, const QString& f
 // A gift (a gift movement, "OC" or "OF") of a free copy (unit "SS"): its row reads "Omaggio".
 bool rigaOmaggio(const QString& tqua, const QString& um);
 
+// What a stored row's amount is worked out from: the row's own figures and codes, and its
+// document's.
+struct FigureRiga {
+    vb::Currency prezzo, variazione;
+    std::array<vb::Currency, 4> sconti;
+    QString tqua;               // the movement type, in capitals
+    QString codiceIva;          // the row's VAT code
+    QString codiceIvaDocumento; // the document's own VAT code, when it has one
+    QString tipoDocumento;      // "VF", "NC", "AM", "BF", ...
+    bool scontoDefiscalizzato = false;
+};
+// The unit a stored row charges: its price after the four cascading discounts and its
+// variation (a used copy sold counts the variation twice), brought to the price's decimals by
+// SCORPORAprezzo for the document's kind and VAT codes; the discounted price as it comes where
+// neither the row nor the document has a VAT code; nought for a row without a price.
+vb::Currency unitarioRiga(const FigureRiga& f);
+// A row's amount: its unit times its quantity, to the cent. The document's totals sum it (the
+// archive check holds them to it) and the prints show it.
+vb::Currency importoRiga(vb::Currency unitario, vb::Currency quantita);
+
 struct LineaRiga {
     bool mostrata = false;         // false: no movement type, or the article is missing
     bool articoloMancante = false; // the row's article is not in vlm_art (`codice` names it)

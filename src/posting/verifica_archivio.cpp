@@ -8,6 +8,7 @@
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/riga_magazzino.h"
+#include "posting/righe_lista.h"
 #include "posting/tipi.h"
 #include "posting/verifica_aggiunte.h"
 #include "posting/verifica_ddt.h"
@@ -457,18 +458,8 @@ private:
             return {};
         if (x.codiva.isEmpty() && !t.codiva.isEmpty())
             return {};
-        Currency s1 = x.sco[0], s2 = x.sco[1], s3 = x.sco[2], s4 = x.sco[3];
-        if (x.codiva.isEmpty() && t.codiva.isEmpty()) {
-            // No code to scorporate with: the discounted price.
-            Currency p = x.prezzo;
-            for (Currency s : {s1, s2, s3, s4})
-                p = p - calcolo::percento(p, s);
-            return p + x.variaz;
-        }
-        Currency n = SCORPORAprezzo(x.prezzo, s1, s2, s3, s4, x.variaz, t.scode, x.codiva, t.codiva, t.tipo, false, false);
-        if (x.tqua == QLatin1String("VU"))
-            n += x.variaz;
-        return n;
+        return unitarioRiga({x.prezzo, x.variaz, {x.sco[0], x.sco[1], x.sco[2], x.sco[3]}, x.tqua, x.codiva, t.codiva,
+                             t.tipo, t.scode});
     }
 
     void totaliTestate() {
@@ -510,7 +501,7 @@ private:
                 if (m.empty())
                     continue;
                 ++contate;
-                const Currency importo = calcolo::prodotto(netto(*x, t), x->qua).round(2);
+                const Currency importo = importoRiga(netto(*x, t), x->qua);
                 for (const Mossa& mo : m)
                     attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
             }

@@ -84,7 +84,7 @@ void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x, double largh
 }
 
 QString FoglioRicevuta::ammontare(vb::Currency qta, const campi::PrezzoRiga& pr) {
-    return campi::dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+    return campi::dx(vb::Format(pr.importo(qta), S("0.00")), 12);
 }
 
 void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function<void()>& copia) {

@@ -92,6 +92,8 @@ QString etichettaOmaggio(const RigaStampa& r) {
                                                       : posting::VEDETIPOoperazione(r.tqua, campi::txt(r.riga, S("TIPO")));
 }
 
+QString testoImporto(const RigaStampa& r) { return vb::Format(r.prezzo.importo(r.qta), S("0.00")); }
+
 ColonnaRiga codice(long x, QString titolo, long xTitolo) {
     return {std::move(titolo), xTitolo, x,
             [](const RigaStampa& r) { return Cella(codiceStampa(r.codice, r.articolo.codiceCasa)); }};

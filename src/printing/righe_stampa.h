@@ -103,6 +103,8 @@ QString testoSconti(const db::Recordset& riga);
 Cella sconti(const db::Recordset& riga, long abbassa);
 // The label of a gift row: "Omaggio" for a free copy, else its movement type's.
 QString etichettaOmaggio(const RigaStampa& r);
+// A row's amount, as its document's totals sum it, in "0.00".
+QString testoImporto(const RigaStampa& r);
 
 // The shared columns: the printed code, the unit ("Nr" for none and for a free copy), the
 // quantity by the shop's quantity pattern (nothing where the row has none), a unit price by the

@@ -5,6 +5,7 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/tipi_movimento.h"
 #include "printing/foglio.h"
@@ -249,7 +250,8 @@ Tracciato Ddt::tracciato() {
                  {QString(), 0, 1850, [](const RigaStampa& r) { return Cella(txt(r.riga, S("DESCRIZ"))); }},
                  colonne::um(9050, S("Um"), 9000), colonne::quantita(10000, S("Q.tà"), 10500)}};
     const bool prezzi = x.STAMPAprezzoinddt;
-    const bool ivato = x.PREZZIivacompresa == QLatin1String("S");
+    // A supplier's prices hold no VAT, and neither do the amounts they make.
+    const bool ivato = x.PREZZIivacompresa == QLatin1String("S") && !posting::tipoNetto(txt(testa_, S("TIPO")).trimmed());
     Tracciato t;
     if (colli) {
         t.colonne = {colonne::codice(100, S("Articolo   Descrizione"), 100),
@@ -282,11 +284,9 @@ Tracciato Ddt::tracciato() {
                              if (r.tqua == QLatin1String("OC")) return Cella(colonne::etichettaOmaggio(r));
                              return prezzi ? colonne::sconti(r.riga, 25) : Cella();
                          }});
-    const bool netto = x.PREZZIivacompresa == QLatin1String("N");
-    t.colonne.push_back(colonne::importo(9300, [prezzi, netto](const RigaStampa& r) {
+    t.colonne.push_back(colonne::importo(9300, [prezzi](const RigaStampa& r) {
         if (r.tqua == QLatin1String("OC") || !prezzi) return QString();
-        const vb::Currency u = r.prezzo.scorporato(true, netto);
-        return vb::Format((r.qta * u).round(2), S("0.00"));
+        return colonne::testoImporto(r);
     }));
     t.colonne.push_back(colonne::aliquota(
         10700,

@@ -188,8 +188,8 @@ std::pair<QString, QString> descrizioneFD(const RigaStampa& r) {
 Tracciato FatturaFD::tracciato() {
     const Context& x = ctx();
     const bool ivato = x.PREZZIivacompresa == QLatin1String("S");
-    // Amounts under one keep their nought: "0,50", never ",50".
-    const bool netto = preventivo() || x.PREZZIivacompresa == QLatin1String("N");
+    // A quote with VAT-inclusive prices shows its amounts without their VAT.
+    const bool senzaIva = preventivo() && ivato;
     Tracciato t;
     t.xInizio = 50;
     t.xFine = pic_.Width - 50;
@@ -221,10 +221,12 @@ Tracciato FatturaFD::tracciato() {
          [](const RigaStampa& r) {
              return Cella(r.tqua == QLatin1String("OC") ? colonne::etichettaOmaggio(r) : QString());
          }},
+        // Amounts under one keep their nought: "0,50", never ",50".
         colonne::importo(9500,
-                         [netto](const RigaStampa& r) {
+                         [senzaIva](const RigaStampa& r) {
                              if (r.tqua == QLatin1String("OC") || r.tqua == QLatin1String("VP")) return QString();
-                             return vb::Format((r.qta * r.prezzo.scorporato(true, netto)).round(2), S("0.00"));
+                             if (senzaIva) return vb::Format((r.qta * r.prezzo.scorporato(true, true)).round(2), S("0.00"));
+                             return colonne::testoImporto(r);
                          }),
         colonne::aliquota(11000, [this](const RigaStampa& r) {
             return aliquote_.testo(r.prezzo.codiceAliquota(), false);

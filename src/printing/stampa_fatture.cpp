@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
+#include "posting/righe_lista.h"
 #include "posting/tipi.h"
 #include "printing/foglio.h"
 
@@ -26,10 +27,14 @@ campi::PrezzoRiga::PrezzoRiga(const db::Recordset& riga, const db::Recordset& te
       ivaArticolo_(ivaArticolo),
       codIva_(posting::CONTROLLAdataiva(ivaArticolo, data_)),
       ivaTesta_(campi::txt(testa, QStringLiteral("CODIVA"))),
+      ivaRiga_(campi::txt(riga, QStringLiteral("CODIVA")).trimmed()),
+      tipo_(campi::txt(testa, QStringLiteral("TIPO")).trimmed()),
+      tqua_(campi::txt(riga, QStringLiteral("TQUA")).toUpper()),
       defisc_(campi::txt(testa, QStringLiteral("scode")).toUpper() == QLatin1String("S")),
       prezzo_(campi::cur(riga, QStringLiteral("PREZZO"))),
       variaz_(campi::cur(riga, QStringLiteral("VARIAZ"))) {
     senzaIva_ = codIva_.trimmed().isEmpty() && ivaTesta_.trimmed().isEmpty();
+    if (tipo_.isEmpty()) tipo_ = campi::txt(riga, QStringLiteral("TIPO")).trimmed();
 }
 
 vb::Currency campi::PrezzoRiga::scorporato(bool scontato, bool netto) const {
@@ -40,9 +45,17 @@ vb::Currency campi::PrezzoRiga::scorporato(bool scontato, bool netto) const {
         posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz_);
         return p;
     }
-    return posting::SCORPORAprezzo(prezzo_, s1, s2, s3, s4, variaz_, defisc_, codIva_, ivaTesta_,
-                                   QStringLiteral("VF"), false, netto);
+    return posting::SCORPORAprezzo(prezzo_, s1, s2, s3, s4, variaz_, defisc_, codIva_, ivaTesta_, tipo_, false, netto);
 }
+
+vb::Currency campi::PrezzoRiga::unitario() const {
+    auto sconto = [&](const char* f) { return campi::cur(riga_, QLatin1String(f)); };
+    return posting::unitarioRiga({prezzo_, variaz_, {sconto("sco1"), sconto("sco2"), sconto("sco3"), sconto("sco4")},
+                                  tqua_, ivaRiga_.isEmpty() ? codIva_.trimmed() : ivaRiga_, ivaTesta_.trimmed(), tipo_,
+                                  defisc_});
+}
+
+vb::Currency campi::PrezzoRiga::importo(vb::Currency qta) const { return posting::importoRiga(unitario(), qta); }
 
 QString campi::PrezzoRiga::codiceAliquota() const {
     return posting::CONTROLLAdataiva(ivaTesta_.trimmed().isEmpty() ? ivaArticolo_ : ivaTesta_, data_);
@@ -624,10 +637,12 @@ Tracciato Fattura::tracciato(bool fac) {
     t.colonne.push_back({QString(), 0, 9150, [](const RigaStampa& r) {
                              return Cella(r.tqua == QLatin1String("VP") ? S("Prenotazione") : QString());
                          }});
-    const bool netto = preventivo() || !ivato;
-    t.colonne.push_back(colonne::importo(9300, [netto](const RigaStampa& r) {
+    // A quote with VAT-inclusive prices shows its amounts without their VAT.
+    const bool senzaIva = preventivo() && ivato;
+    t.colonne.push_back(colonne::importo(9300, [senzaIva](const RigaStampa& r) {
         if (r.tqua == QLatin1String("OC") || r.tqua == QLatin1String("VP")) return QString();
-        return vb::Format((r.qta * r.prezzo.scorporato(true, netto)).round(2), S("0.00"));
+        if (senzaIva) return vb::Format((r.qta * r.prezzo.scorporato(true, true)).round(2), S("0.00"));
+        return colonne::testoImporto(r);
     }));
     t.colonne.push_back(colonne::aliquota(
         10700, [this](const RigaStampa& r) { return aliquota(r.prezzo.codiceAliquota(), false); }, S("Iva"), 10650));
@@ -638,7 +653,7 @@ void Fattura::rigaArticolo(const RigaStampa& r) {
     rigaColonne(colonne_, r, y_);
     if (r.tqua != QLatin1String("OC") && r.tqua != QLatin1String("VP")) {
         lordo_ += r.qta * r.prezzo.prezzo();
-        netto_ += r.qta * r.prezzo.scorporato(true, false);
+        netto_ += r.qta * r.prezzo.unitario();
     }
     totQta_ += r.qta;
     // What the first line leaves of the description goes on a second one, at the notes' place.

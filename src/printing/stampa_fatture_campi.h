@@ -74,21 +74,27 @@ private:
 // printed.
 bool codiciIvaNoti(db::Recordset* righe, const db::Recordset& testa);
 
-// A row's price as the layouts print it: with its VAT taken out when asked (`netto`), with or
-// without the row's discounts. A row with no VAT code at all (its article gone from the
-// archive) shows its price as entered, discounted, instead of stopping the print.
+// A row's price as the layouts print it: with its VAT taken out when asked (`netto`; a
+// supplier's price holds none), with or without the row's discounts. A row with no VAT code at
+// all (its article gone from the archive) shows its price as entered, discounted, instead of
+// stopping the print.
 class PrezzoRiga {
 public:
     PrezzoRiga(const db::Recordset& riga, const db::Recordset& testa, const QString& ivaArticolo);
     vb::Currency prezzo() const { return prezzo_; }
     vb::Currency scorporato(bool scontato, bool netto) const;
+    // The unit the row charges and its amount for `qta`, as its document's totals sum them
+    // (posting::unitarioRiga, posting::importoRiga): a row keeping no VAT code of its own takes
+    // its article's.
+    vb::Currency unitario() const;
+    vb::Currency importo(vb::Currency qta) const;
     // The VAT code whose rate the row prints: the document's forced code, else the article's.
     QString codiceAliquota() const;
 
 private:
     const db::Recordset& riga_;
     QDate data_;
-    QString ivaArticolo_, codIva_, ivaTesta_;
+    QString ivaArticolo_, codIva_, ivaTesta_, ivaRiga_, tipo_, tqua_;
     bool defisc_ = false, senzaIva_ = false;
     vb::Currency prezzo_, variaz_;
 };

@@ -242,23 +242,6 @@ void Ricevuta::piedePagina() {
     }
 }
 
-// The row's price without VAT taken out, less the discounts given; a row without any VAT code
-// (its article gone) discounted as it stands.
-vb::Currency nettoRicevuta(const RigaStampa& r, bool scontato) {
-    const QString ivaTesta = txt(r.testa, S("CODIVA"));
-    const QString& ivaArt = r.articolo.codiceIva;
-    const bool defisc = txt(r.testa, S("SCODE")).toUpper() == QLatin1String("S");
-    auto sconto = [&](const char* f) { return scontato ? cur(r.riga, S(f)) : vb::Currency(); };
-    vb::Currency d1 = sconto("SCO1"), d2 = sconto("SCO2"), d3 = sconto("SCO3"), d4 = sconto("SCO4");
-    const vb::Currency prezzo = cur(r.riga, S("PREZZO")), variaz = cur(r.riga, S("VARIAZ"));
-    if (ivaArt.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty()) {
-        vb::Currency p = prezzo;
-        posting::SCORPORAsconto(d1, d2, d3, d4, vb::Currency::fromDouble(1), p, variaz);
-        return p;
-    }
-    return posting::SCORPORAprezzo(prezzo, d1, d2, d3, d4, variaz, defisc, ivaArt, ivaTesta, S("VF"), false, false);
-}
-
 bool usato(const RigaStampa& r) {
     return r.tqua == QLatin1String("AU") || r.tqua == QLatin1String("VU") || r.tqua == QLatin1String("DU");
 }
@@ -295,20 +278,20 @@ Tracciato Ricevuta::tracciato() {
     }
     const bool stretto = ce && x.FORMATOprezzo.size() == 4;
     ColonnaRiga prezzo{S("Prezzo"), 6400, stretto ? 6200 : 5900, [formatoPrezzo](const RigaStampa& r) {
-                           return usato(r) ? Cella() : Cella(vb::Format(nettoRicevuta(r, false), formatoPrezzo));
+                           return usato(r) ? Cella() : Cella(vb::Format(r.prezzo.scorporato(false, false), formatoPrezzo));
                        },
                        Allinea::Destra, stretto ? 9 : 11};
     const ColonnaRiga sconti =
         colonne::colonnaSconti(7550, [](const RigaStampa& r) { return omaggio(r) || usato(r); }, S("Sco"), 7550);
     ColonnaRiga importo{S("Importo"), 8050, 7500, [dopo](const RigaStampa& r) {
                             if (omaggio(r)) return Cella();
-                            return dopo(r, vb::Format((r.qta * nettoRicevuta(r, true)).round(2), S("0.00")));
+                            return dopo(r, colonne::testoImporto(r));
                         },
                         Allinea::Destra, 12};
     // A used copy's price is its net price, after the amount.
     ColonnaRiga prezzoUsato{QString(), 0, 5900, [dopo](const RigaStampa& r) {
                                 if (!usato(r)) return Cella();
-                                return dopo(r, vb::Format(omaggio(r) ? vb::Currency() : nettoRicevuta(r, true), S("0.00")));
+                                return dopo(r, vb::Format(omaggio(r) ? vb::Currency() : r.prezzo.unitario(), S("0.00")));
                             },
                             Allinea::Destra, 11};
     ColonnaRiga tipo{S("Tipo"), 9350, 9000, [dopo, snt](const RigaStampa& r) {

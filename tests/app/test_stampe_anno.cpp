@@ -458,7 +458,7 @@ TEST_F(StampeDellAnno, DiscountedDocumentsPrintedFromTheirWindowsAddUp) {
 
 // Every delivery note of the weeks, prices shown, in each of its layouts, and the receipt of
 // every invoice: each row is its quantity times its price less its discounts, the quantities
-// sum to the printed total and to the rows the archive holds.
+// sum to the printed total and to the rows the archive holds, a note's amounts to its total.
 TEST_F(StampeDellAnno, DeliveryNotesAndReceiptsAddUpToTheirRows) {
     using printing::conti::Somma;
     ctx().STAMPAprezzoinddt = true;
@@ -471,9 +471,13 @@ TEST_F(StampeDellAnno, DeliveryNotesAndReceiptsAddUpToTheirRows) {
             const std::vector<print::Page> p = stampa(S("DDT"), S(m), op, true);
             ASSERT_FALSE(p.empty()) << layout.toStdString();
             const bool lc = S(m) == S("LC");
-            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeDdt(S(m)),
-                                                                  lc ? std::vector<Somma>{}
-                                                                     : std::vector<Somma>{{Somma::Quantita, S("Totale Q.tà")}}))
+            std::vector<Somma> somme;
+            if (!lc) somme.push_back({Somma::Quantita, S("Totale Q.tà")});
+            // The amounts sum to the note's total; a supplier's note taken whole into an invoice
+            // load has left its totals there and prints a bare "0".
+            if (!lc && db().scalar(S("SELECT CAST(TOTALEL AS REAL) FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toDouble() != 0)
+                somme.push_back({Somma::Importi, S("Totale ddt € ")});
+            for (const QString& d : printing::conti::difettiRighe(layout, p, printing::conti::righeDdt(S(m)), somme))
                 ADD_FAILURE() << d.toStdString();
             if (!lc) {
                 const auto t = printing::conti::aDestraDi(printing::cifre::testi(p.back()), S("Totale Q.tà"));

@@ -74,6 +74,7 @@ struct Righe {
     double qta[2], prezzo[2], sconti[2], importo[2], iva[2];
     bool ivato = false;     // the amount holds the row's VAT
     bool unoSconto = false; // one of the row's discounts is printed, or none: the amount is no more than they take off
+    QString titoloIvato;    // where given, the amount holds its VAT only on a page that heads it so
 };
 
 // What the rows of every page sum to.
@@ -96,6 +97,10 @@ inline Letto leggiRighe(const QString& layout, const std::vector<print::Page>& p
     for (size_t n = 0; n < pagine.size(); ++n) {
         const std::vector<Testo> tutti = cifre::testi(pagine[n]);
         const auto linee = cifre::righe(tutti, g.righeDa, g.righeA);
+        // A supplier's delivery note heads its amounts "Importo": they hold no VAT.
+        const bool conIva = g.ivato && (g.titoloIvato.isEmpty() || std::any_of(tutti.begin(), tutti.end(), [&](const Testo& t) {
+                                            return t.testo.contains(g.titoloIvato);
+                                        }));
         for (auto it = linee.begin(); it != linee.end(); ++it) {
             const std::vector<Testo>& riga = it.value();
             if (chiude(riga)) break; // what follows the totals (references, notes) is no row
@@ -121,10 +126,12 @@ inline Letto leggiRighe(const QString& layout, const std::vector<print::Page>& p
             if (sconti == std::vector<double>{100}) continue;
             double fattore = 1;
             for (double s : sconti) fattore *= 1 - s / 100;
-            const double ivato = g.ivato ? 1 + aliquota.value_or(0) / 100 : 1;
+            const double ivato = conIva ? 1 + aliquota.value_or(0) / 100 : 1;
             const double atteso = *qta * *prezzo * fattore * ivato;
-            // The unit price is printed to the cent: the quantity times half a cent of it.
-            const double margine = std::fabs(*qta) * 0.005 * fattore * ivato + 0.006;
+            // The unit price is printed to the cent: the quantity times half a cent of it. What
+            // the discounts leave of a unit is a price too, kept to the cent: half a cent more a
+            // copy (5 x 3,51 less 25 % is 5 x 2,63).
+            const double margine = std::fabs(*qta) * (0.005 * fattore * ivato + (sconti.empty() ? 0 : 0.005)) + 0.006;
             if (g.unoSconto ? *importo > atteso + margine : std::fabs(atteso - *importo) > margine)
                 out << QStringLiteral("%1, pagina %2, riga a Y %3: %4 x %5 meno gli sconti %6%7 fa %8, stampato %9")
                            .arg(layout)
@@ -132,7 +139,7 @@ inline Letto leggiRighe(const QString& layout, const std::vector<print::Page>& p
                            .arg(it.key())
                            .arg(*qta)
                            .arg(e(*prezzo), QString::number(sconti.size()),
-                                g.ivato ? QStringLiteral(" più l'iva %1%").arg(aliquota.value_or(0)) : QString(), e(atteso),
+                                conIva ? QStringLiteral(" più l'iva %1%").arg(aliquota.value_or(0)) : QString(), e(atteso),
                                 e(*importo));
             l.importi += *importo;
             ++l.righe;
@@ -163,7 +170,8 @@ struct Somma {
 // Where the delivery note and the receipts print their rows.
 inline Righe righeDdt(const QString& modulo) {
     if (modulo == QLatin1String("LC")) return {5900, 12600, {10000, 11000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
-    return {5900, 12600, {6250, 7300}, {7300, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true};
+    return {5900, 12600, {6250, 7300}, {7300, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true, false,
+            QStringLiteral("Tot.Ivato")};
 }
 // The caution-money receipt prints a comment where the other prints the discounts.
 inline Righe righeRicevuta(const QString& modulo) {

@@ -110,6 +110,36 @@ TEST(CifreStampate, AnInvoicePageThatAddsUpPassesAndEachWrongFigureIsNamed) {
                     .contains(S("linea: netto 127.60 + trasporto 10.00 + altre spese 0.00 + spese esenti 2.00 non fanno il totale 141.60")));
 }
 
+// A delivery note's row: the unit its discounts leave is kept to the cent, so 5 x 3,51 less
+// 25 % is 5 x 2,63; the amount holds its VAT where the page heads it "Tot.Ivato", and a note to
+// a supplier, headed "Importo", holds none.
+TEST(CifreStampate, ADeliveryNoteRowChargesItsDiscountedUnitKeptToTheCent) {
+    auto nota = [](const char* titolo, const char* prezzo, const char* importo) {
+        print::Page p;
+        p.items.push_back(testo(S(titolo), 8570, 5650, 8.5));
+        p.items.push_back(testo(S("5").rightJustified(9), 6250, 5980, 8.5));
+        p.items.push_back(testo(S(prezzo).rightJustified(11), 7100, 5980, 8.5));
+        p.items.push_back(testo(S("25,00"), 8650, 5980, 8.5));
+        p.items.push_back(testo(S(importo).rightJustified(12), 9300, 5980, 8.5));
+        p.items.push_back(testo(S("4,00"), 10700, 6010, 7));
+        return std::vector<print::Page>{p};
+    };
+    const struct {
+        const char* titolo;
+        const char* prezzo; // without VAT under "Tot.Ivato"
+        const char* importo;
+        bool giusta;
+    } casi[] = {
+        {"Sconti  Tot.Ivato", "3,38", "13,15", true},  // 3,51 with its VAT, 2,63 a copy
+        {"Sconti  Tot.Ivato", "3,38", "13,25", false},
+        {"Sconti    Importo", "3,51", "13,15", true},
+        {"Sconti    Importo", "3,51", "13,68", false}, // its VAT put in
+    };
+    for (const auto& c : casi) {
+        const QStringList d = conti::difettiRighe(S("DDT"), nota(c.titolo, c.prezzo, c.importo), conti::righeDdt(S("SN")), {});
+        EXPECT_EQ(d.isEmpty(), c.giusta) << c.titolo << " " << c.importo << "\n" << d.join(u'\n').toStdString();
+    }
+}
 
 // A date that lost its year is named and a whole one passes; a short caption ending on ":"
 // needs its value on its line, a long one may have it under it.
