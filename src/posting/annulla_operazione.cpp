@@ -240,7 +240,9 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
         corpo.Delete();
     }
 
-    if ((in(kind, {"ACQUISTI", "FO_NOTE"}) && !ctx().AGGIORNAcontabilitaacquisti) || kind == QLatin1String("VENDITE_B"))
+    // A purchase takes its own summary and entry with it whatever the setting of which purchases
+    // post: one that never posted has none to take.
+    if (kind == QLatin1String("VENDITE_B"))
         storna = false;
     if (storna || preventivo)
         db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
