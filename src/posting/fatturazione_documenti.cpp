@@ -515,10 +515,12 @@ bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, c
         return false;
     const QString fat = h[S("FAT")].str();
     const bool numerata = !fat.isEmpty() && fat != QLatin1String("0");
-    const bool acquisto = tipo.trimmed().toUpper() == QLatin1String("AM");
+    const QString k = tipo.trimmed().toUpper();
+    const bool acquisto = k == QLatin1String("AM");
     if (ddt && h[S("OPEFATDIF")].toLong() != 0)
         return true;
-    if (ddt && acquisto && numerata)
+    // A supplier's note, of goods loaded or returned, completed with its invoice or credit note.
+    if (ddt && (acquisto || k == QLatin1String("BF")) && numerata)
         return true;
     // Among the operations only a supplier's load without its invoice is a delivery note.
     if (!ddt && (!acquisto || numerata))

@@ -27,8 +27,8 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
     struct Archivio {
         const char *testata, *righe, *condizione;
     } const archivi[] = {
-        // The delivery notes of customers and suppliers.
-        {"vlm_01tb", "vlm_01cb", "UPPER(T.TIPO) IN ('AM', 'VF')"},
+        // The delivery notes of customers and suppliers, of goods loaded or returned.
+        {"vlm_01tb", "vlm_01cb", "UPPER(T.TIPO) IN ('AM', 'BF', 'VF')"},
         // A supplier's note kept among the operations: a load without its invoice number.
         {"vlm_01t", "vlm_01c", "UPPER(T.TIPO) = 'AM' AND IFNULL(T.FAT, '') IN ('', '0')"},
     };
@@ -48,6 +48,8 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
                 come = S("fatturata con l'operazione ") + rs[S("OPEFATDIF")].str();
             else if (ddt && tipo == QLatin1String("AM") && !fat.isEmpty() && fat != QLatin1String("0"))
                 come = S("completata con la fattura ") + fat;
+            else if (ddt && tipo == QLatin1String("BF") && !fat.isEmpty() && fat != QLatin1String("0"))
+                come = S("completata con la nota di credito ") + fat;
             else if (rs[S("MERCE")].toLong() > 0 && rs[S("APERTE")].toLong() == 0)
                 come = S("righe tutte acquisite");
             if (come.isEmpty())

@@ -96,7 +96,7 @@ enum Tipo {
     RipostaVendita,   // recalculation from the rows and the entry posted whole again
     CambioCliente,    // the document moved to another customer
     EliminaDocumento, // F3 on the header
-    NuovoAcquisto,    // purchases: a load with an invoice, or a supplier return with a credit note
+    NuovoAcquisto,    // purchases: a load with an invoice, a supplier return with a credit note, either by delivery note
     RigaAcquisto,     // a row (load, consignment, return) written, then totals and entry again
     OmaggioAcquisto,  // a supplier's gift row, then totals and entry again
     StornoAcquisto,
@@ -130,7 +130,7 @@ enum Tipo {
     IncassoPagina,     // a collection or payment on a document's payment page (casuali_incassi.h)
     IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
     CambioIncasso,     // a collection or payment changed or deleted
-    CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice number and date
+    CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice (a return's credit note)
     NumeroTipi
 };
 
@@ -653,11 +653,11 @@ protected:
 
     // --- purchases --------------------------------------------------------------------------
 
-    // A load with the supplier's invoice, a supplier return with its credit note, or a load by
-    // the supplier's delivery note (to be invoiced later: no accounting).
+    // A load with the supplier's invoice, a supplier return with its credit note, or a load or a
+    // return by delivery note (to be invoiced later: no accounting).
     void nuovoAcquisto(const std::array<quint32, 6>& x) {
         const bool reso = x[0] % 4 == 0;
-        const bool ddt = x[0] % 4 == 1;
+        const bool ddt = x[0] % 4 == 1 || (reso && x[2] % 3 == 1);
         const purchases::TabelleAcquisto t{reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI"),
                                            reso ? QStringLiteral("BF") : QStringLiteral("AM"),
                                            ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")};
@@ -676,6 +676,9 @@ protected:
         }
         f.valido = true;
         purchases::SCRIVEdocumentoFornitore(db(), t, n.numero, f);
+        // The window's opening gives every operation its accounting number (a return by delivery
+        // note is numbered without one).
+        purchases::ASSEGNAcontabileOperazione(db(), t, n.numero);
         DocAcquisto a;
         a.d.tabelle = t;
         a.d.operazione = n.numero;
@@ -917,19 +920,21 @@ protected:
         purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
     }
 
-    // A supplier's delivery note completed on its foot with the invoice number and date, as the
-    // summary save of the window does, its "Da fatturare" box left as shown or ticked again;
-    // then opened again as saved. A note completed already is saved again the same way.
+    // A supplier's delivery note completed on its foot with the invoice number and date (a
+    // return's with its credit note), as the summary save of the window does, its "Da fatturare"
+    // box left as shown or ticked again; then opened again as saved. A note completed already is
+    // saved again the same way.
     void completaDdt(const std::array<quint32, 6>& x) {
         std::vector<DocAcquisto*> note;
         for (DocAcquisto& a : acquisti_)
-            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01tb"))
+            if (a.d.tabelle.testata == QLatin1String("vlm_01tb"))
                 note.push_back(&a);
         if (note.empty())
             return;
         DocAcquisto* a = note[x[0] % note.size()];
-        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
-                                             {a->d.operazione});
+        const bool reso = a->d.tabelle.tipo == QLatin1String("BF");
+        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                             {a->d.operazione, a->d.tabelle.tipo});
         if (h.EOF_())
             return;
         auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
@@ -944,7 +949,8 @@ protected:
         r.txtPnumddt = h[QStringLiteral("BOLLA")].str();
         r.txtPdataddt = vb::dateText(h[QStringLiteral("DATABOLLA")].date());
         const QString fat = h[QStringLiteral("FAT")].str();
-        r.txtPnumfat = fat.isEmpty() ? QStringLiteral("FD") + QString::number(a->d.operazione) : fat;
+        r.txtPnumfat = fat.isEmpty() ? (reso ? QStringLiteral("NC") : QStringLiteral("FD")) + QString::number(a->d.operazione)
+                                     : fat;
         r.txtPfatsez = QStringLiteral("1");
         r.txtPdatafat = QStringLiteral("16/03/24");
         r.txtdafatturare = x[1] % 2 ? true : h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
