@@ -377,6 +377,15 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
         MsgBox(S("Attenzione: Operazione non trovata."));
         return false;
     }
+    // Rows another document took stay that document's: it gives them back first (its deletion,
+    // or the row taken back).
+    if (!soloContabile && t.testata != QLatin1String("vlm_pr")) {
+        if (const qint64 presa = acquisiti::presaDa(db, t.righe, o.operazione, o.tipo)) {
+            MsgBox(S("Attenzione: Impossibile eliminare, righe già acquisite (operazione di magazzino ") +
+                   QString::number(presa) + S(")."));
+            return false;
+        }
+    }
     const FrasiEliminazione f = frasiEliminazione(kind);
     if (!chiede(S("Sicuri di eliminare ") + f.prima + S("? ")))
         return false;

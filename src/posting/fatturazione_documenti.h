@@ -56,7 +56,8 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
 
 // The links that an invoice's deletion undoes: every delivery note, voucher, sale and estimate
 // invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
-// unmarked, and the money lines moved onto the invoice go back to the document they came
+// unmarked but those another document took whole, and the money lines moved onto the invoice
+// go back to the document they came
 // from (to the balances' good: a line whose document is gone leaves its balance and goes).
 // Runs inside the caller's transaction.
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo);

@@ -13,4 +13,10 @@ namespace velmo::posting::verifica {
 // The notes invoiced that still wait to be; part of verificaArchivio.
 std::vector<Violazione> verificaDdtFatturati(db::Database& db);
 
+// A delivery note taken whole into an invoice after another document had taken one of its rows
+// whole: the invoice holds no copy of that row, which the other document invoices (nothing
+// invoiced twice). A copy is known by its source's article, quantity, price, date and time.
+// Part of verificaArchivio.
+std::vector<Violazione> verificaCopieFatturate(db::Database& db);
+
 } // namespace velmo::posting::verifica
