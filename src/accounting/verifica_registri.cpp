@@ -226,9 +226,15 @@ void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti
     std::map<QDate, std::map<qint64, Attesa>> mesi;
     for (const auto& [chiave, r] : registrate) {
         const auto t = testate.find(chiave);
-        // A sale is registered once it has its number; a purchase is posted only with one. An
-        // entry whose document is gone names no register (the deletion's business).
-        if (t == testate.end() || (!acquisti && t->second.fat.isEmpty()))
+        // A deleted document takes its entry with it: VAT left behind stands in no register.
+        if (t == testate.end()) {
+            if (r.iva > Currency::fromRaw(100) || -r.iva > Currency::fromRaw(100))
+                out.push_back({nome, S("operazione ") + QString::number(chiave.first) + QLatin1Char(' ') + r.tipo,
+                               S("iva registrata senza il suo documento"), Currency(), r.iva});
+            continue;
+        }
+        // A sale is registered once it has its number; a purchase is posted only with one.
+        if (!acquisti && t->second.fat.isEmpty())
             continue;
         const auto ri = riepiloghi.find(chiave);
         const Riepilogo riepilogo = ri == riepiloghi.end() ? Riepilogo{} : ri->second;

@@ -12,7 +12,7 @@ std::vector<posting::verifica::Violazione> verificaRegistri(db::Database& db);
 // Every entry of a purchase, or of a numbered sale, that posts VAT stands in the register of its
 // kind for the month of its document, whichever table holds the document's header, with the VAT
 // posted (less the charges' VAT, which the register does not list), each rate to the cent. An
-// entry left by a document deleted names no register and is not looked at here.
+// entry whose document is gone posts VAT that no register lists: it is named.
 std::vector<posting::verifica::Violazione> verificaIvaRegistrata(db::Database& db);
 // Adds both checks to every run of the archive check (the program's start-up, the tests).
 void installaVerificaRegistri();

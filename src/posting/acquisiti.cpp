@@ -1,8 +1,13 @@
 #include "posting/acquisiti.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/calcolo.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
+#include "posting/tipi.h"
+#include "posting/totali.h"
 
 namespace velmo::posting::acquisiti {
 
@@ -12,6 +17,7 @@ namespace mag = posting::magazzino;
 namespace {
 
 QString S(const char* t) { return QString::fromLatin1(t); }
+QString U(const char* t) { return QString::fromUtf8(t); }
 
 bool operazioni(const Acquisito& a) { return a.archivio.trimmed().toUpper() == QLatin1String("VLM_01T"); }
 
@@ -48,13 +54,59 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
 
 } // namespace
 
+qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return 0;
+    const QString archivio = righe.trimmed().toLower() == QLatin1String("vlm_01c") ? S("VLM_01T") : S("VLM_01TB");
+    return db.scalar(S("SELECT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND (? = 0 OR RIGASORG = ?) "
+                       "AND UPPER(TRIM(ARKIVIO)) = ? ORDER BY rowid LIMIT 1"),
+                     {operazione, tipo, numrig, numrig, archivio})
+        .toLongLong();
+}
+
+void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
+    const qint64 presa = presaDa(db, righe, operazione, tipo, numrig);
+    if (presa == 0)
+        return;
+    const QString testo = U("Attenzione: Impossibile modificare, riga già acquisita (operazione di magazzino ") +
+                          QString::number(presa) + S(").");
+    MsgBox(testo);
+    throw PostingRefused(testo);
+}
+
+void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo, int numrig) {
+    if (numrig <= 0 || !db.tableExists(S("vlm_acquisiti")))
+        return;
+    const QVariant sorgente = db.scalar(S("SELECT OPESORG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                          "NUMRIG = ? ORDER BY rowid LIMIT 1"),
+                                        {operazione, tipo, numrig});
+    if (sorgente.isNull())
+        return;
+    const QString testo = S("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino ") +
+                          QString::number(sorgente.toLongLong()) + S("): stornarla e acquisirla di nuovo.");
+    MsgBox(testo);
+    throw PostingRefused(testo);
+}
+
+void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    const QString t = testata.trimmed().toLower();
+    if (!db.tableExists(S("vlm_acquisiti")) || !presaDa(db, t == QLatin1String("vlm_01tb") ? S("vlm_01cb") : S("vlm_01c"),
+                                                        operazione, tipo) ||
+        !ddtFatturato(db, t, operazione, tipo))
+        return;
+    if (db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'N' WHERE OPERAZIONE = ? AND TIPO = ? AND TESTFATT = 'S'").arg(t),
+                   {operazione, tipo}) > 0)
+        db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 1 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
+                   {operazione, tipo, t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T")});
+}
+
 qint64 registra(db::Database& db, const Acquisito& a) {
     db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
-                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR, CHIUDE, TQUASORG) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
                 a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
-                a.parte, a.chiude});
+                a.parte, a.chiude, a.tquaSorg});
     return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
 }
 
@@ -87,27 +139,75 @@ QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString&
         a.colli = r[S("COLLI")].cur();
         a.parte = r[S("CLIFOR")].str();
         a.chiude = r[S("CHIUDE")].toBool();
+        a.tquaSorg = r[S("TQUASORG")].str();
         l << a;
     }
     return l;
+}
+
+void muoveTestataSorgente(db::Database& db, const Acquisito& a, int verso) {
+    const QString testata = operazioni(a) ? S("vlm_01t") : S("vlm_01tb");
+    const Currency q = verso < 0 ? -a.qua : a.qua, importo = verso < 0 ? -a.importo : a.importo;
+    const QVariantList chiave{a.opeSorg, a.tipo};
+    auto somma = [&](const char* campo, Currency v) {
+        if (campo && !v.isZero())
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ROUND(COALESCE(%2, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
+                           .arg(testata, QLatin1String(campo)),
+                       QVariantList{v.toVariant()} + chiave);
+    };
+    if (a.cosa == QLatin1String("CONTO")) {
+        // What is bought of it leaves its consignment value for the value of the goods bought.
+        somma("TOTALEP", importo);
+        somma("ARTICP", q);
+        if (a.scritta)
+            somma("TOTALEL", -importo);
+        return;
+    }
+    // Its part leaves the fields its movement type counts in, as the recalculation counts them.
+    const RICALCOLAopemaga::VoceTotali v =
+        RICALCOLAopemaga::voceTotali(a.tquaSorg.trimmed().isEmpty() ? S("AM") : a.tquaSorg.trimmed().toUpper());
+    somma(v.pezzi, q);
+    somma(v.importo, importo);
+    somma(v.importo2, importo);
+}
+
+Currency importoSorgente(db::Database& db, const db::Recordset& testata, const db::Recordset& riga,
+                         const QString& codice, Currency qua) {
+    const QString codivaArticolo = db.scalar(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice}).toString();
+    const Currency prezzo = RICALCOLAopemaga::prezzoInTestata(
+        riga[S("TQUA")].str().trimmed().toUpper(), riga[S("PREZZO")].cur(),
+        {riga[S("SCO1")].cur(), riga[S("SCO2")].cur(), riga[S("SCO3")].cur(), riga[S("SCO4")].cur()},
+        testata[S("SCODE")].str().toUpper() == QLatin1String("S"), codivaArticolo, testata[S("CODIVA")].str(),
+        testata[S("TIPO")].str());
+    return calcolo::prodotto(prezzo, qua).round(2);
 }
 
 void restituisceSorgente(db::Database& db, const Acquisito& a) {
     const QString testata = operazioni(a) ? S("vlm_01t") : S("vlm_01tb");
     const QString righe = operazioni(a) ? S("vlm_01c") : S("vlm_01cb");
     const bool cons = a.cosa == QLatin1String("CONTO");
-    if (cons)
-        db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) + ?, 4), "
-                                  "ARTICP = ROUND(COALESCE(ARTICP, 0) + ?, 4), "
-                                  "TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
-                       .arg(testata),
-                   {a.importo.toVariant(), a.qua.toVariant(), (a.scritta ? a.importo : Currency()).toVariant(),
-                    a.opeSorg, a.tipo});
-    else
-        db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4), "
-                                  "ARTICV = ROUND(COALESCE(ARTICV, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
-                       .arg(testata),
-                   {a.importo.toVariant(), a.qua.toVariant(), a.opeSorg, a.tipo});
+    // A note invoiced since (taken whole into another document, or given its own invoice) has
+    // no open rows any more to take the part back: its invoice would not hold it.
+    db::Recordset h = db.openRecordset(
+        QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(FAT, '')) AS FAT FROM %1 "
+                       "WHERE OPERAZIONE = ? AND TIPO = ?")
+            .arg(testata),
+        {a.opeSorg, a.tipo});
+    if (!h.EOF_() && !cons) {
+        const qint64 fatturata = h[S("OPEFATDIF")].toLong();
+        const QString fat = h[S("FAT")].str();
+        if ((fatturata != 0 && fatturata != a.operazione) || (!fat.isEmpty() && fat != QLatin1String("0"))) {
+            const QString testo =
+                U("Attenzione: Impossibile stornare la riga acquisita, il ddt da cui viene è già fatturato (") +
+                (fatturata != 0 && fatturata != a.operazione ? S("operazione di magazzino ") + QString::number(fatturata)
+                                                             : S("fattura ") + fat) +
+                S(").");
+            MsgBox(testo);
+            throw PostingRefused(testo);
+        }
+    }
+    h.Close();
+    muoveTestataSorgente(db, a, +1);
     if (a.chiude)
         db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {a.opeSorg, a.tipo});

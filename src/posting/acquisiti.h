@@ -26,11 +26,31 @@ struct Acquisito {
     bool intera = false;         // the whole open quantity was taken (the row was closed)
     bool scritta = false;        // a row was written into the taking document
     bool chiude = false;         // it took the source's last row waiting: the source was marked invoiced
+    QString tquaSorg;            // the source row's movement type ("" read as a load's or a sale's)
     // The stock side: the article, its kind and variant, the packages, the taking party.
     QString codice, tipoArticolo, variante;
     vb::Currency colli;
     QString parte;
 };
+
+// The document that took a row of the rows table `righe` ("vlm_01c" or "vlm_01cb"), whole or in
+// part, or any row of the document when `numrig` is 0: its operation number, 0 when none.
+qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig = 0);
+
+// Refuses, with its message, the change or reversal of a row that another document took: the
+// taken part stays that document's until it gives it back (its row taken back, or it deleted).
+// Throws PostingRefused.
+void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig);
+
+// A row of a document written by the acquisition of another document's row is changed only by
+// taking it back (what it took goes back) and taking it again: its change is refused, with its
+// message, naming the document it came from. Throws PostingRefused.
+void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo, int numrig);
+
+// A delivery note one of whose rows was taken back (in "vlm_01tb", or a supplier's load kept in
+// "vlm_01t" without its invoice): when every row of goods left on it was taken whole by other
+// documents, it waits no longer to be invoiced, and giving any of them back makes it wait again.
+void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // Records an acquisition inside the caller's transaction; returns its id.
 qint64 registra(db::Database& db, const Acquisito& a);
@@ -39,11 +59,24 @@ void dimentica(db::Database& db, qint64 id);
 // The acquisitions of a document, in the order they were made.
 QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString& tipo);
 
+// The source header's running totals as the acquisition `a` takes its part (`verso` -1) or gives
+// it back (+1): for a delivery-note row the pieces and amount fields of the row's movement type
+// (a gift's pieces only), for a consignment row its consignment value, and the value bought
+// into the header's total when a row was written.
+void muoveTestataSorgente(db::Database& db, const Acquisito& a, int verso);
+
+// The amount `qua` pieces of the source row count in its header's totals (its own price and
+// discounts, whatever the taking row was written at), to the cent. The source row's recordset
+// holds TQUA, PREZZO and SCO1 to SCO4; the header's CODIVA, SCODE and TIPO.
+vb::Currency importoSorgente(db::Database& db, const db::Recordset& testata, const db::Recordset& riga,
+                             const QString& codice, vb::Currency qua);
+
 // Gives the source what the acquisition took: the header's running totals, its wait to be
 // invoiced when the acquisition ended it, and the row's open quantity or, for a row taken
 // whole, its marks. A part given back to a row that another
-// document has closed meanwhile comes back as a new open row of the source. Stock is not
-// touched here.
+// document has closed meanwhile comes back as a new open row of the source. A delivery note
+// invoiced since (into another document, or with its own invoice) takes nothing back: refused
+// with a message (PostingRefused). Stock is not touched here.
 void restituisceSorgente(db::Database& db, const Acquisito& a);
 
 // The stock side of a delivery-note row taken into a document ("DDT" a supplier's, "DDTVEN" a

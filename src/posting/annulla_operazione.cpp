@@ -240,7 +240,9 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
         corpo.Delete();
     }
 
-    if ((in(kind, {"ACQUISTI", "FO_NOTE"}) && !ctx().AGGIORNAcontabilitaacquisti) || kind == QLatin1String("VENDITE_B"))
+    // A purchase takes its own summary and entry with it whatever the setting of which purchases
+    // post: one that never posted has none to take.
+    if (kind == QLatin1String("VENDITE_B"))
         storna = false;
     if (storna || preventivo)
         db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
@@ -374,6 +376,15 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
     if (!soloContabile && !tabelleDi(o.tabella, t)) {
         MsgBox(S("Attenzione: Operazione non trovata."));
         return false;
+    }
+    // Rows another document took stay that document's: it gives them back first (its deletion,
+    // or the row taken back).
+    if (!soloContabile && t.testata != QLatin1String("vlm_pr")) {
+        if (const qint64 presa = acquisiti::presaDa(db, t.righe, o.operazione, o.tipo)) {
+            MsgBox(S("Attenzione: Impossibile eliminare, righe già acquisite (operazione di magazzino ") +
+                   QString::number(presa) + S(")."));
+            return false;
+        }
     }
     const FrasiEliminazione f = frasiEliminazione(kind);
     if (!chiede(S("Sicuri di eliminare ") + f.prima + S("? ")))

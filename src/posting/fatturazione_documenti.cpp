@@ -109,6 +109,9 @@ public:
 
         const bool ancheSorgente = genere_ == Genere::Buoni && t.righe.compare(S("vlm_01c"), Qt::CaseInsensitive) == 0;
         for (vuota ? void() : sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
+            // A row another document took whole is invoiced there.
+            if (genere_ != Genere::Preventivi && presaDaAltri(sorgente))
+                continue;
             copiaRiga(sorgente);
             ++esito.righeAggiunte;
             // A voucher's row names the invoice that took it; a copy it made itself by invoicing
@@ -234,6 +237,13 @@ private:
             righe_.set(S("OPETESTATA"), f_.operazione);
         }
         righe_.Update();
+    }
+
+    static bool presaDaAltri(const db::Recordset& r) {
+        if (!r.hasField(S("TEST_ACQU")) || r[S("TEST_ACQU")].str().trimmed().toUpper() != QLatin1String("S"))
+            return false;
+        const qint64 presa = r[S("OPE_ACQU")].toLong();
+        return presa != 0 && presa != r[S("OPERAZIONE")].toLong();
     }
 
     void copiaRiga(const db::Recordset& sorgente) {
@@ -450,9 +460,11 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
     v.Close();
 
     db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
+    // A row another document took whole stays that document's.
     for (qint64 n : bolle)
-        db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, OPE_ACQU = 0, TEST_ACQU = 'N' WHERE OPERAZIONE = ? AND TIPO = ?"),
-                   {n, tipo});
+        db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, OPE_ACQU = 0, TEST_ACQU = 'N' WHERE OPERAZIONE = ? AND TIPO = ? "
+                     "AND NOT (UPPER(IFNULL(TEST_ACQU, '')) = 'S' AND IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE, ?))"),
+                   {n, tipo, operazione});
     db.execute(S("UPDATE vlm_01t SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
     db.execute(S("UPDATE vlm_01c SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
@@ -515,10 +527,12 @@ bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, c
         return false;
     const QString fat = h[S("FAT")].str();
     const bool numerata = !fat.isEmpty() && fat != QLatin1String("0");
-    const bool acquisto = tipo.trimmed().toUpper() == QLatin1String("AM");
+    const QString k = tipo.trimmed().toUpper();
+    const bool acquisto = k == QLatin1String("AM");
     if (ddt && h[S("OPEFATDIF")].toLong() != 0)
         return true;
-    if (ddt && acquisto && numerata)
+    // A supplier's note, of goods loaded or returned, completed with its invoice or credit note.
+    if (ddt && (acquisto || k == QLatin1String("BF")) && numerata)
         return true;
     // Among the operations only a supplier's load without its invoice is a delivery note.
     if (!ddt && (!acquisto || numerata))

@@ -56,15 +56,17 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
 
 // The links that an invoice's deletion undoes: every delivery note, voucher, sale and estimate
 // invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
-// unmarked, and the money lines moved onto the invoice go back to the document they came
+// unmarked but those another document took whole, and the money lines moved onto the invoice
+// go back to the document they came
 // from (to the balances' good: a line whose document is gone leaves its balance and goes).
 // Runs inside the caller's transaction.
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo);
 
 // Whether the delivery note `operazione` of kind `tipo` (in "vlm_01tb", or a supplier's load
 // kept in "vlm_01t" without its invoice number) was invoiced: taken whole into a document, a
-// supplier's completed with its own invoice number, or every row of its goods taken whole by
-// acquisitions. A save then leaves it not to be invoiced, whatever its "Da fatturare" box says.
+// supplier's (a load or a return) completed with its own invoice or credit-note number, or every
+// row of its goods taken whole by acquisitions. A save then leaves it not to be invoiced,
+// whatever its "Da fatturare" box says.
 bool ddtFatturato(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 } // namespace velmo::posting

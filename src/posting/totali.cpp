@@ -36,12 +36,7 @@ bool in(const QString& v, std::initializer_list<const char*> lista) {
 // What a movement type adds to the header: the pieces field, the amount fields and whether it
 // carries weight. Every amount is at the price the row charges, a booking's too: its booked
 // value is what the customer will pay for the copies when they are handed over.
-struct Voce {
-    const char* pezzi = nullptr;
-    const char* importo = nullptr;
-    const char* importo2 = nullptr;
-    bool peso = false;
-};
+using Voce = VoceTotali;
 
 Voce voceDi(const QString& tqua) {
     if (in(tqua, {"AM", "CM", "DA", "BF", "VE", "NC"}))
@@ -136,6 +131,18 @@ Currency acquistatoDaConsegna(db::Database& db, db::Recordset& testata) {
 
 } // namespace
 
+VoceTotali voceTotali(const QString& tqua) { return voceDi(tqua); }
+
+Currency prezzoInTestata(const QString& tqua, Currency prezzo, const std::array<Currency, 4>& sconti,
+                         bool defiscalizzato, const QString& codivaArticolo, const QString& codivaTestata,
+                         const QString& tipoTestata) {
+    if (tqua == QLatin1String("OC"))
+        return {};
+    Currency s1 = sconti[0], s2 = sconti[1], s3 = sconti[2], s4 = sconti[3];
+    return SCORPORAprezzo(prezzo, s1, s2, s3, s4, Currency(), defiscalizzato, codivaArticolo, codivaTestata,
+                          tipoTestata, false, false);
+}
+
 void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
                const QString& tabellaIva, Currency aliquotaConai, bool senzaIva, TotaliTestata& totali) {
     db::Database& db = magazzino::archivio();
@@ -161,7 +168,8 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
         return SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, defiscalizzato, codivaArticolo, codivaTestata,
                               tipoTestata, vuoleIva, vuoleImponibile);
     };
-    const Currency prezzo = tqua == QLatin1String("OC") ? Currency() : scorpora(Currency(), false, false);
+    const Currency prezzo = prezzoInTestata(tqua, prezzoRiga, {sconti[0], sconti[1], sconti[2], sconti[3]},
+                                            defiscalizzato, codivaArticolo, codivaTestata, tipoTestata);
     const Currency quantita = corpo[QStringLiteral("QUA")].cur();
 
     TotaliTestata t = totali;

@@ -27,6 +27,24 @@ struct TotaliTestata {
 void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
                const QString& tabellaIva, vb::Currency aliquotaConai, bool senzaIva, TotaliTestata& totali);
 
+// The header fields a row of movement type `tqua` (upper case) counts in: its pieces, its
+// amount (a used copy sold in a second field too; a customer's gift in none) and whether its
+// weight counts. The fields are null where the type counts none.
+struct VoceTotali {
+    const char* pezzi = nullptr;
+    const char* importo = nullptr;
+    const char* importo2 = nullptr;
+    bool peso = false;
+};
+VoceTotali voceTotali(const QString& tqua);
+
+// The unit amount a stored row counts at in its header's totals: its price less its discounts,
+// net of VAT as the document kind takes it (the article's VAT code and the header's); none for
+// a customer's gift.
+vb::Currency prezzoInTestata(const QString& tqua, vb::Currency prezzo, const std::array<vb::Currency, 4>& sconti,
+                             bool defiscalizzato, const QString& codivaArticolo, const QString& codivaTestata,
+                             const QString& tipoTestata);
+
 struct RigaNonConteggiata {
     QString motivo;
 };

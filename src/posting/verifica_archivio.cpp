@@ -160,6 +160,7 @@ public:
         aggiungi(verificaVendite(db_));
         aggiungi(verificaPartite(db_));
         aggiungi(verificaDdtFatturati(db_));
+        aggiungi(verificaCopieFatturate(db_));
         aggiungi(controlliAggiunti(db_));
         if (ordini_)
             righeOrdine();
@@ -451,6 +452,12 @@ private:
         return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione;
     }
 
+    // A row taken whole by another document: its amount and VAT are the taking document's.
+    static bool presaIntera(const Riga& x) {
+        return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
+               x.opefatdif == x.opeAcqu;
+    }
+
     Currency netto(const Riga& x, const Testata& t) const {
         if (x.prezzo.isZero())
             return {};
@@ -493,8 +500,7 @@ private:
                 if (x->codice.isEmpty() || rigaDescrizione(x->codice, x->legatoa))
                     continue;
                 // A row taken whole by another document left its header's totals.
-                if (x->testAcqu == QLatin1String("S") && x->opeAcqu != 0 && x->opeAcqu != x->operazione &&
-                    x->opefatdif == x->opeAcqu)
+                if (presaIntera(*x))
                     continue;
                 QString codice = codiceRiga(*x);
                 const auto m = mosse(codice);
@@ -586,7 +592,7 @@ private:
                     riportate = true;
                     continue; // its VAT is in last year's summary
                 }
-                if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}))
+                if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}) || presaIntera(*x))
                     continue;
                 const Articolo art = articoli_.value(x->codice.toUpper());
                 const QString codArt = art.codiva.isEmpty() ? x->codiva : art.codiva;

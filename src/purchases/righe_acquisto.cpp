@@ -233,6 +233,7 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
 void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int numrig, bool elimina,
             TotaliAcquisto& tot, EsitoStornoAcquisto& e) {
     richiediRiga(rs, numrig);
+    posting::acquisiti::rifiutaSePresa(db, d.righe(), d.operazione, d.tabelle.tipo.trimmed(), numrig);
     const QString codice = rs.corpo[s("CODICE")].str();
     const QString tqua = rs.corpo[s("TQUA")].str();
     e.tasto = rs.corpo[s("TIPOF")].str();
@@ -393,6 +394,10 @@ EsitoStornoAcquisto STORNArigaAcquisto(db::Database& db, const DocumentoAcquisto
             posting::acquisiti::restituisceRiga(db, d.operazione, d.tabelle.tipo.trimmed(), numrig, d.righe());
         Recordsets rs(db, d);
         storna(db, d, rs, numrig, elimina, nuovi, e);
+        // The last row still waiting gone, a note whose other rows were taken whole is invoiced.
+        if (elimina)
+            posting::acquisiti::chiudeSePreseTutte(db, tabellaTestataAcquisto(d.tabelle.testata), d.operazione,
+                                                   d.tabelle.tipo.trimmed());
         entrataSegue(db, d);
         t.commit();
     } catch (const posting::PostingRefused&) {
@@ -427,6 +432,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
     k.prepara = [&](int) {
         rs.emplace(db, d);
         richiediRiga(*rs, numrig);
+        posting::acquisiti::rifiutaSeAcquisita(db, d.operazione, d.tabelle.tipo.trimmed(), numrig);
         const QString tqua = rs->corpo[s("TQUA")].str();
         storna(db, d, *rs, numrig, false, nuovi, st);
         richiediRiga(*rs, numrig);

@@ -151,15 +151,6 @@ void quotaIva(Destinazione& d, db::Recordset& riga, int modo) {
         scode);
 }
 
-// The net amount of `q` of the entry at the edited price and discounts: the figure the source
-// header's running total gives up.
-Currency importoRiga(const CampiRiga& c, const QString& codivaTestata, const QString& tipo, Currency q) {
-    Currency s1 = numero(c.TXTSCO1), s2 = numero(c.TXTSCO2), s3 = numero(c.TXTSCO3), s4 = numero(c.TXTSCO4);
-    const Currency netto = posting::SCORPORAprezzo(numero(c.txtpre), s1, s2, s3, s4, {}, false, c.TXTCODIVA,
-                                                   codivaTestata, tipo, false, false);
-    return (netto * q).round(2);
-}
-
 // The payment movements of a delivery note move to the invoice that takes it whole.
 void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
     const QVariant ultima = db.scalar(
@@ -511,20 +502,22 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     const QString tqua = movimento(d, tasto);
     const bool scrive = !tqua.isEmpty();
     Currency importo;
+    QString tquaSorg;
     bool intera = false;
     int numrig = 0;
     qint64 legame = 0;
     try {
         db::Transaction tr(db);
         db::Recordset testa = db.openRecordset(
-            QStringLiteral("SELECT rowid, CODIVA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+            QStringLiteral("SELECT rowid, CODIVA, SCODE, TIPO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
             {opSorg, tipoSorg});
         if (testa.EOF_()) {
             messaggio(QStringLiteral("Attenzione: Anomalia record ") + condizione(opSorg, tipoSorg));
             return esito;
         }
         db::Recordset riga = db.openRecordset(
-            QStringLiteral("SELECT rowid, QUA, TEST_ACQU FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+            QStringLiteral("SELECT rowid, QUA, TEST_ACQU, CODICE, TQUA, PREZZO, SCO1, SCO2, SCO3, SCO4 FROM %1 "
+                           "WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
                 .arg(t.righe),
             {opSorg, tipoSorg, rigaSorg});
         if (riga.EOF_()) {
@@ -554,6 +547,10 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
             }
         }
 
+        // What its part counts in the source header, read before the row changes.
+        tquaSorg = riga[QStringLiteral("TQUA")].str().trimmed().toUpper();
+        importo = posting::acquisiti::importoSorgente(db, testa, riga, riga[QStringLiteral("CODICE")].str(), q);
+
         // The source row: closed when taken whole (it names the document that took it, so that
         // deleting that document frees it), lowered otherwise.
         intera = q == quaSorg;
@@ -568,25 +565,27 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
                        cons ? QVariantList{q.toVariant(), q.toVariant(), rowid} : QVariantList{q.toVariant(), rowid});
         }
 
-        // The source header's running totals.
-        importo = importoRiga(c, testa[QStringLiteral("CODIVA")].str(), tipoSorg, q);
+        // The source header's running totals: what its row's part counted there.
+        posting::acquisiti::Acquisito a;
+        a.operazione = opDest;
+        a.tipo = tipoSorg;
+        a.numrig = scrive ? numrig : 0;
+        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
+                                                                                  : QStringLiteral("VLM_01TB");
+        a.opeSorg = opSorg;
+        a.rigaSorg = rigaSorg;
+        a.cosa = d.ACQcosa;
+        a.qua = q;
+        a.importo = importo;
+        a.intera = intera;
+        a.scritta = scrive;
+        a.tquaSorg = tquaSorg;
+        posting::acquisiti::muoveTestataSorgente(db, a, -1);
         const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
-        if (cons) {
-            db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) - ?, 4), "
-                                      "ARTICP = ROUND(COALESCE(ARTICP, 0) - ?, 4), "
-                                      "TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4) WHERE rowid = ?")
-                           .arg(t.testata),
-                       {importo.toVariant(), q.toVariant(), (scrive ? importo : Currency()).toVariant(), testaId});
-        } else {
-            db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4), "
-                                      "ARTICV = ROUND(COALESCE(ARTICV, 0) - ?, 4) WHERE rowid = ?")
-                           .arg(t.testata),
-                       {importo.toVariant(), q.toVariant(), testaId});
-            // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
-            if (vendita && tutteRighe)
-                db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ?, TESTFATT = 'N' WHERE rowid = ?").arg(t.testata),
-                           {opDest, testaId});
-        }
+        // Taken whole into the invoice, the note is invoiced (deleting the invoice gives both back).
+        if (!cons && vendita && tutteRighe)
+            db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ?, TESTFATT = 'N' WHERE rowid = ?").arg(t.testata),
+                       {opDest, testaId});
         // A delivery note whose last row waiting is taken whole waits no longer to be invoiced
         // ("Da fatturare" off); the record says so for the row's return.
         bool chiude = false;
@@ -605,19 +604,6 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         if (vendita && tutteRighe)
             spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
         // What was taken, for its exact return when the row is taken back or the document deleted.
-        posting::acquisiti::Acquisito a;
-        a.operazione = opDest;
-        a.tipo = tipoSorg;
-        a.numrig = scrive ? numrig : 0;
-        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
-                                                                                  : QStringLiteral("VLM_01TB");
-        a.opeSorg = opSorg;
-        a.rigaSorg = rigaSorg;
-        a.cosa = d.ACQcosa;
-        a.qua = q;
-        a.importo = importo;
-        a.intera = intera;
-        a.scritta = scrive;
         a.chiude = chiude;
         a.codice = c.TXTCODART;
         a.tipoArticolo = c.txtTIPOarticolo;
@@ -648,6 +634,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     v.intera = intera;
     v.tquaScritta = tqua;
     v.importo = importo;
+    v.tquaSorgente = tquaSorg;
     v.legame = legame;
     esito.fatto = true;
     return esito;
@@ -745,6 +732,7 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
         a.importo = v.importo;
         a.intera = v.intera;
         a.scritta = scritta;
+        a.tquaSorg = v.tquaSorgente;
         posting::acquisiti::restituisceSorgente(db, a);
         aggiornaMagazzino(db, d, v[C_CODART], v[C_TIPOARTICOLO], v[C_VARIANTE], q, numero(v[C_COLLI]), true);
         if (v.legame)
@@ -772,6 +760,7 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
     v.intera = false;
     v.tquaScritta.clear();
     v.importo = Currency();
+    v.tquaSorgente.clear();
     v.legame = 0;
     esito.fatto = true;
     return esito;

@@ -52,6 +52,7 @@ struct Voce {
     bool intera = false;                          // the whole open quantity was taken
     QString tquaScritta;                          // movement type of the target row ("" when none)
     vb::Currency importo;                         // amount taken off the source header
+    QString tquaSorgente;                         // the source row's movement type then
     qint64 legame = 0;                            // its record among the document's acquisitions
 
     QString& operator[](int c) { return colonne[size_t(c - 1)]; }

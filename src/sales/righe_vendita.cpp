@@ -1,4 +1,6 @@
 #include "sales/righe_vendita.h"
+
+#include "posting/acquisiti.h"
 #include "posting/prima_della_riga.h"
 #include "sales/righe_vendita_quote.h"
 
@@ -347,6 +349,8 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
     k.prepara = [&](int) {
         rs.emplace(db, d);
         richiediRiga(*rs, numrig);
+        posting::acquisiti::rifiutaSePresa(db, d.righe(), d.operazione, d.TI_PO, numrig);
+        posting::acquisiti::rifiutaSeAcquisita(db, d.operazione, d.TI_PO, numrig);
         const QString tqua = rs->corpo[s("TQUA")].str();
         // An eliminated booking holds nothing to change: written again it would count goods that
         // neither the stock nor the entry has.

@@ -59,6 +59,7 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
     TotaliVendita nuovi = totali;
     try {
         db::Transaction t(db);
+        posting::acquisiti::rifiutaSePresa(db, d.righe(), d.operazione, d.TI_PO, numrig);
         // A row taken from a delivery note gives it back what it took.
         posting::acquisiti::restituisceRiga(db, d.operazione, d.TI_PO, numrig, d.righe());
         RecordsetDocumento rs(db, d);
@@ -89,6 +90,9 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
         for (int n : descrizioni)
             cancella(rs, n);
         e.ricaricaLista = !componenti.isEmpty() || !descrizioni.isEmpty();
+        // The last row still waiting gone, a note whose other rows were taken whole is invoiced.
+        if (d.ddt())
+            posting::acquisiti::chiudeSePreseTutte(db, d.testata(), d.operazione, d.TI_PO);
         // The forms sold with a fiscal-form row go with it (quotes and delivery notes have none):
         // those stored for this row, else the article's first.
         if (!d.senzaContabilita() && posting::articoloDaStornare(db, codice).tart == QLatin1String("F"))

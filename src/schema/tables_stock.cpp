@@ -104,7 +104,9 @@ void declareStockTables(Registry& r) {
                  boolean(s("SCRITTA")), text(s("CODICE"), 20), text(s("TIPOART"), 2), text(s("NUMPER"), 30),
                  zero(currency(s("COLLI"))), text(s("CLIFOR"), 20),
                  // It took the source's last row waiting to be invoiced and marked it invoiced.
-                 boolean(s("CHIUDE"))},
+                 boolean(s("CHIUDE")),
+                 // The source row's movement type: the header totals its part left.
+                 text(s("TQUASORG"), 4)},
                 {},
                 {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
                  // The stock rule reads what was taken off each source row.

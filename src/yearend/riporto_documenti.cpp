@@ -394,8 +394,10 @@ qint64 copiaDeposito(db::Database& cur, db::Database& prec, Campi& campi, const 
             avanzamento(s("Operazione in elaborazione"), testoAvanzamento(s(p.etichetta), ++contatore, totale),
                         contatore - 1, totale);
             assicuraArticolo(cur, prec, campi, r[s("CODICE")].str());
+            // What was bought of the row last year stays with last year's load: the new year's
+            // row holds what is still on consignment.
             inserisciCopia(cur, campi, s(p.righe), r,
-                           {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), v.operazione}, {s("NUMRIG"), ++numrig}});
+                           {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), v.operazione}, {s("NUMRIG"), ++numrig}, {s("QUAF"), 0}});
             contaRiga(cur, r, v.operazione);
             ++righe;
         }

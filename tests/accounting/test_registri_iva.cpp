@@ -264,6 +264,10 @@ TEST_F(RegistroIvaTest, TheArchiveCheckFindsTheVatOfEveryEntryInItsRegister) {
          "archivio -0,66"},
         {"a purchase without its registration date", "UPDATE vlm_01t SET DATA = NULL WHERE OPERAZIONE = 5",
          "registro iva acquisti operazione 5 BF - iva registrata senza data del documento: righe -1,32, archivio 0"},
+        {"the entry of a deleted load left behind", "DELETE FROM vlm_01t WHERE OPERAZIONE = 3",
+         "registro iva acquisti operazione 3 AM - iva registrata senza il suo documento: righe 0, archivio 13,2"},
+        {"the entry of a deleted sale left behind", "DELETE FROM vlm_01t WHERE OPERAZIONE = 2",
+         "registro iva vendite operazione 2 NC - iva registrata senza il suo documento: righe 0, archivio -0,66"},
     };
     for (const Guasto& g : guasti) {
         SCOPED_TRACE(g.nome);

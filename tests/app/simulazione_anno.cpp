@@ -1532,6 +1532,10 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
                                   .righeDeposito = true});
     bench::inserisciClienti(db, clienti);
     bench::inserisciMovimentiVendite(db, clienti, clienti);
+    // Their documents are not in this archive: the entries stand as the year's journal entries,
+    // linked to no operation (an entry linked to a document that is not there posts VAT no
+    // register lists).
+    db.execute(s("UPDATE vlm_01m SET OPERMOMA = 0 WHERE UTENTE = 'BENCH' AND TIPOMOMA = 'VF' AND OPERAZIONE <= ?"), {clienti});
     // The earlier sales took operation and entry numbers 1 to `clienti`: the counters go on from there.
     db.execute(s("UPDATE vlm_ditt SET operazione = MAX(COALESCE(operazione, 0), ?), operCO = MAX(COALESCE(operCO, 0), ?)"),
                {clienti, clienti});

@@ -96,7 +96,7 @@ enum Tipo {
     RipostaVendita,   // recalculation from the rows and the entry posted whole again
     CambioCliente,    // the document moved to another customer
     EliminaDocumento, // F3 on the header
-    NuovoAcquisto,    // purchases: a load with an invoice, or a supplier return with a credit note
+    NuovoAcquisto,    // purchases: a load with an invoice, a supplier return with a credit note, either by delivery note
     RigaAcquisto,     // a row (load, consignment, return) written, then totals and entry again
     OmaggioAcquisto,  // a supplier's gift row, then totals and entry again
     StornoAcquisto,
@@ -130,7 +130,7 @@ enum Tipo {
     IncassoPagina,     // a collection or payment on a document's payment page (casuali_incassi.h)
     IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
     CambioIncasso,     // a collection or payment changed or deleted
-    CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice number and date
+    CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice (a return's credit note)
     NumeroTipi
 };
 
@@ -149,10 +149,9 @@ const char* nomeTipo(int t) {
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
-// Kinds left out of the draw while a fault they meet is being mended (the fault's number in
-// the issue); put back as each fix lands.
-const std::map<int, const char*> kEscluse = {
-    {AcquisizioneDdt, "4, see findings"}, {AcquisizioneFornitore, "4, see findings"}};
+// Kinds left out of the draw while a fault they meet is being mended, with the reason; put
+// back as each fix lands.
+const std::map<int, const char*> kEscluse = {};
 // Every other seed runs with prices without VAT.
 constexpr bool kPrezziNetti = true;
 
@@ -519,6 +518,15 @@ protected:
         return r;
     }
 
+    // A delivery note invoiced into another document: its window opens it with the warning and
+    // refuses new rows, and none of its rows can be picked to be changed or taken back.
+    bool ddtFatturato(const DocVendita& v) {
+        return v.d.ddt() && db().scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? "
+                                                       "AND TIPO = ?"),
+                                        {v.d.operazione, v.d.TI_PO})
+                                    .toLongLong() != 0;
+    }
+
     void rigaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v)
@@ -527,6 +535,7 @@ protected:
         sales::RigaVendita r = rigaDa(a, x, v->cliente);
         const bool omaggio = x[2] % 6 == 0;
         sales::StatoRighe s;
+        s.DDTfatturato = ddtFatturato(*v);
         sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
                           omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
         lasciaRighe(*v);
@@ -534,7 +543,7 @@ protected:
 
     void stornoVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v)
+        if (!v || ddtFatturato(*v))
             return;
         const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
         if (n.isEmpty())
@@ -545,7 +554,7 @@ protected:
 
     void modificaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v)
+        if (!v || ddtFatturato(*v))
             return;
         const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
         if (n.isEmpty())
@@ -653,11 +662,11 @@ protected:
 
     // --- purchases --------------------------------------------------------------------------
 
-    // A load with the supplier's invoice, a supplier return with its credit note, or a load by
-    // the supplier's delivery note (to be invoiced later: no accounting).
+    // A load with the supplier's invoice, a supplier return with its credit note, or a load or a
+    // return by delivery note (to be invoiced later: no accounting).
     void nuovoAcquisto(const std::array<quint32, 6>& x) {
         const bool reso = x[0] % 4 == 0;
-        const bool ddt = x[0] % 4 == 1;
+        const bool ddt = x[0] % 4 == 1 || (reso && x[2] % 3 == 1);
         const purchases::TabelleAcquisto t{reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI"),
                                            reso ? QStringLiteral("BF") : QStringLiteral("AM"),
                                            ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")};
@@ -676,6 +685,9 @@ protected:
         }
         f.valido = true;
         purchases::SCRIVEdocumentoFornitore(db(), t, n.numero, f);
+        // The window's opening gives every operation its accounting number (a return by delivery
+        // note is numbered without one).
+        purchases::ASSEGNAcontabileOperazione(db(), t, n.numero);
         DocAcquisto a;
         a.d.tabelle = t;
         a.d.operazione = n.numero;
@@ -792,6 +804,9 @@ protected:
         const Currency aperta = posting::numero(c.TXTQUA);
         if (x[2] % 2 && aperta > Currency::fromInt(1))
             c.TXTQUA = QString::number(1 + x[3] % (aperta.raw() / 10000 - 1));
+        // The price edited in the frame before the row is taken.
+        if (x[4] % 4 == 0)
+            c.txtpre = QString::number(1 + x[4] % 30) + QStringLiteral(",25");
         sales::RecordsetDocumento rs(db(), v->d);
         Destinazione d;
         d.db = &db();
@@ -917,19 +932,21 @@ protected:
         purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
     }
 
-    // A supplier's delivery note completed on its foot with the invoice number and date, as the
-    // summary save of the window does, its "Da fatturare" box left as shown or ticked again;
-    // then opened again as saved. A note completed already is saved again the same way.
+    // A supplier's delivery note completed on its foot with the invoice number and date (a
+    // return's with its credit note), as the summary save of the window does, its "Da fatturare"
+    // box left as shown or ticked again; then opened again as saved. A note completed already is
+    // saved again the same way.
     void completaDdt(const std::array<quint32, 6>& x) {
         std::vector<DocAcquisto*> note;
         for (DocAcquisto& a : acquisti_)
-            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01tb"))
+            if (a.d.tabelle.testata == QLatin1String("vlm_01tb"))
                 note.push_back(&a);
         if (note.empty())
             return;
         DocAcquisto* a = note[x[0] % note.size()];
-        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
-                                             {a->d.operazione});
+        const bool reso = a->d.tabelle.tipo == QLatin1String("BF");
+        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                             {a->d.operazione, a->d.tabelle.tipo});
         if (h.EOF_())
             return;
         auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
@@ -944,7 +961,8 @@ protected:
         r.txtPnumddt = h[QStringLiteral("BOLLA")].str();
         r.txtPdataddt = vb::dateText(h[QStringLiteral("DATABOLLA")].date());
         const QString fat = h[QStringLiteral("FAT")].str();
-        r.txtPnumfat = fat.isEmpty() ? QStringLiteral("FD") + QString::number(a->d.operazione) : fat;
+        r.txtPnumfat = fat.isEmpty() ? (reso ? QStringLiteral("NC") : QStringLiteral("FD")) + QString::number(a->d.operazione)
+                                     : fat;
         r.txtPfatsez = QStringLiteral("1");
         r.txtPdatafat = QStringLiteral("16/03/24");
         r.txtdafatturare = x[1] % 2 ? true : h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
@@ -977,6 +995,8 @@ protected:
         const Currency aperta = posting::numero(c.TXTQUA);
         if (x[3] % 2 && aperta > Currency::fromInt(1))
             c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
+        if (x[5] / 3 % 4 == 0)
+            c.txtpre = QString::number(1 + x[5] % 30) + QStringLiteral(",25");
         db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
                                                    {a->d.operazione});
         db::Recordset corpo = db().openRecordset(
@@ -1439,6 +1459,39 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
         {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
          "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
          "RigaVendita(647,493,220,396,418,742)"},
+        {"un omaggio del fornitore in una bolla acquisito in parte in un carico",
+         "NuovoAcquisto(373,256,921,476,344,342) NuovoAcquisto(839,234,290,296,681,581) "
+         "OmaggioAcquisto(276,524,599,655,90,548) AcquisizioneFornitore(131,401,216,623,876,942)"},
+        {"un omaggio di una bolla al cliente acquisito in fattura a un altro prezzo",
+         "NuovoDocumento(51,203,187,296,257,757) NuovoDocumento(711,946,652,960,479,539) "
+         "NuovoDocumento(645,63,53,513,34,608) NuovoDocumento(143,55,395,410,225,116) "
+         "NumeraDocumento(99,340,540,926,202,546) NuovoDocumento(35,503,935,52,728,964) "
+         "NuovoDocumento(943,683,661,598,705,175) NuovoDocumento(119,49,668,873,388,89) "
+         "RigaVendita(304,530,528,95,52,585) NuovoDocumento(297,358,53,370,956,353) "
+         "NuovoDocumento(906,503,87,669,447,509) AcquisizioneDdt(638,432,928,19,616,331)"},
+        {"il conto deposito di una bolla completata con la fattura acquistato intero da un altro carico",
+         "NuovoAcquisto(907,61,813,793,212,893) NuovoAcquisto(433,647,214,644,6,946) "
+         "CompletaDdt(777,853,433,540,437,301) RigaAcquisto(377,313,195,66,814,843) "
+         "AcquisizioneFornitore(170,310,568,368,987,638)"},
+        {"la riga di una bolla acquisita intera in fattura, poi stornata nella bolla",
+         "NuovoDocumento(47,137,122,573,603,435) NumeraDocumento(281,701,379,482,3,916) "
+         "NuovoDocumento(708,448,889,25,173,486) RigaVendita(800,769,655,22,605,859) "
+         "NuovoDocumento(612,191,541,337,577,635) NuovoDocumento(834,715,259,479,875,289) "
+         "AcquisizioneDdt(595,729,484,63,988,983) StornoVendita(164,949,848,934,269,87)"},
+        {"la riga di una bolla del fornitore acquisita in parte, poi stornata nella bolla",
+         "NuovoAcquisto(538,609,426,414,6,260) NuovoAcquisto(589,865,226,136,628,403) "
+         "RigaAcquisto(415,533,606,556,789,688) AcquisizioneFornitore(249,3,547,619,193,367) "
+         "StornoAcquisto(445,539,101,836,778,303)"},
+        {"una bolla acquisita in parte e completata con la fattura, poi il carico che la prese eliminato",
+         "NuovoAcquisto(907,672,439,416,308,109) NuovoAcquisto(737,136,752,550,30,786) "
+         "RigaAcquisto(929,589,612,506,837,541) NuovoAcquisto(187,153,101,206,714,729) "
+         "AcquisizioneFornitore(36,35,733,531,606,45) NuovoAcquisto(766,751,132,679,337,327) "
+         "CompletaDdt(841,496,477,984,743,581) EliminaDocumento(652,33,357,881,592,48)"},
+        {"una bolla con una riga acquisita intera, l'altra stornata: nulla più da fatturare",
+         "NuovoDocumento(873,676,161,664,130,896) NuovoDocumento(617,754,293,865,823,107) "
+         "RigaVendita(713,84,773,276,350,507) RigaVendita(447,454,613,604,232,951) "
+         "NumeraDocumento(467,150,389,666,315,123) AcquisizioneDdt(281,90,650,478,373,185) "
+         "StornoVendita(949,797,675,315,744,57)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

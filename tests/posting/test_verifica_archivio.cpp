@@ -221,6 +221,10 @@ const Guasto guasti[] = {
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT) VALUES "
       "(61, 'AM', 'FORN1', 'F', 'B1', 'F-10', 'S')"},
      "vlm_01tb", "operazione 61 AM", "TESTFATT 'N' (completata con la fattura F-10)", "1", "0"},
+    {"supplier return's delivery note completed with its credit note, still to invoice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT) VALUES "
+      "(65, 'BF', 'FORN1', 'F', 'R1', 'NC-4', 'S')"},
+     "vlm_01tb", "operazione 65 BF", "TESTFATT 'N' (completata con la nota di credito NC-4)", "1", "0"},
     {"supplier's delivery note whose goods were all taken whole, still to invoice",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (62, 'AM', 'FORN1', 'F', 'B2', 'S')",
       "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
@@ -241,13 +245,15 @@ INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
 
 // Delivery notes that still wait to be invoiced, or were marked so: no fault. A row of goods
 // still open (none taken, or one taken in part), a note of consignment rows alone, a load of the
-// operations with its invoice whose rows were taken by another.
+// operations with its invoice whose rows were taken by another, a return waiting for its credit
+// note or marked invoiced with it.
 TEST_F(VerificaArchivio, ANoteStillWaitingOrMarkedInvoicedIsNoFault) {
     const auto prima = posting::verifica::riferimento(db());
     for (const char* sql :
          {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT, OPEFATDIF) VALUES "
           "(60, 'VF', 'ROSSI', 'C', '3', '', 'N', 42), (61, 'AM', 'FORN1', 'F', 'B1', 'F-10', 'N', 0), "
-          "(62, 'AM', 'FORN1', 'F', 'B2', '0', 'S', 0), (64, 'AM', 'FORN1', 'F', 'B4', '', 'S', 0)",
+          "(62, 'AM', 'FORN1', 'F', 'B2', '0', 'S', 0), (64, 'AM', 'FORN1', 'F', 'B4', '', 'S', 0), "
+          "(65, 'BF', 'FORN1', 'F', 'R1', '', 'S', 0), (66, 'BF', 'FORN1', 'F', 'R2', 'NC-4', 'N', 0)",
           "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
           "(62, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 0, 'N', 0, 0), "
           "(64, 'AM', 1, 'CAN1', 'CD', 0, 'N', 0, 0)",

@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/annulla_operazione.h"
 #include "purchases/contabilita_acquisto.h"
 #include "support/verifica_prova.h"
 
@@ -154,6 +155,46 @@ TEST_F(ContabilitaAcquistoTest, AnEmptyInterfaceAccountRefusesTheLoadThatNeedsIt
         EXPECT_TRUE(saldiCoerenti());
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// A posted load or supplier credit note deleted takes its VAT summary and its entry with it and
+// leaves the balances where they were, whether every purchase posts or only those with an
+// invoice or credit note: nothing of a deleted document stays in the registers.
+TEST_F(ContabilitaAcquistoTest, DeletingAPostedDocumentTakesItsSummaryAndEntryWhateverPostsPurchases) {
+    auto saldi = [&] {
+        return db().scalar(QStringLiteral("SELECT (SELECT GROUP_CONCAT(CODICE || ' ' || SALDODARE || ' ' || SALDOAVERE) "
+                                          "FROM vlm_fo) || '|' || (SELECT GROUP_CONCAT(CODICE || ' ' || SALDODARE || "
+                                          "' ' || SALDOAVERE) FROM vlm_con)"))
+            .toString();
+    };
+    qint64 numero = 30;
+    for (const bool sempre : {true, false})
+        for (const TabelleAcquisto& t : {kCarico, kNota}) {
+            SCOPED_TRACE((t.programma + (sempre ? QStringLiteral(" sempre") : QStringLiteral(" solo se fattura o NC"))).toStdString());
+            ctx().AGGIORNAcontabilitaacquisti = sempre;
+            const auto base = posting::verifica::riferimento(db());
+            const QString prima = saldi();
+            documento(t, ++numero);
+            ContabilitaAcquisto c;
+            REGISTRAacquisto(db(), t, numero, c);
+            ASSERT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + numero)).size(), 6);
+            ASSERT_NE(saldi(), prima);
+
+            posting::OperazioneDaEliminare o;
+            o.programma = t.programma;
+            o.tabella = t.testata;
+            o.operazione = numero;
+            o.tipo = t.tipo;
+            dlg->expectMsgBox(dialogs::vbYes);
+            dlg->expectMsgBox(dialogs::vbYes);
+            ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+            dlg->expectAllAnswered();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ?"), {numero}).toInt(), 0);
+            EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1 OR OPERMOMA = %2").arg(200 + numero).arg(numero))
+                            .isEmpty());
+            EXPECT_EQ(saldi(), prima);
+            EXPECT_TRUE(archivioCoerente(db(), &base));
+        }
 }
 
 } // namespace

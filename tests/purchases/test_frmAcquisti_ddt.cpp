@@ -232,6 +232,48 @@ TEST_F(DdtFatturatoTest, ACompletedNoteStaysInvoicedWhateverItsBox) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// A return to the supplier by delivery note is invoiced by the supplier's credit note: given on
+// its foot (F3 opens its number), the return waits no longer ("Da fatturare" off, also when
+// opened again) and stands in the purchase register with it.
+TEST_F(DdtFatturatoTest, AReturnByDeliveryNoteCompletedWithItsCreditNoteIsNoLongerToInvoice) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
+                                "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES ('BF', 910, 'FORN1', 'F', "
+                                "'2026-03-04', 'R-910', '2026-03-04', '', 'S', '', 20, 2, 'DF')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, SCO1, "
+                                "SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, OPEFATDIF) "
+                                "VALUES ('BF', 910, 1, 'LIB1', 'Libro uno', 2, 1, 10, 0, 0, 0, 0, 'BF', 'FORN1', 'F', "
+                                "'22', '2026-03-04', 0, 'N', 0)"));
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = velmo::testing::apreFinestraAcquisti(true, true);
+    f->TXTTESTricerca->setText(QStringLiteral("910"));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_TRUE(f->st.OPERAZIONEaperta);
+    EXPECT_TRUE(f->txtdafatturare->isChecked());
+    f->ANAgrafica->setCurrentIndex(2);
+    f->ESEGUEtasto(3);
+    f->txtPnumfat->setFocus();
+    QTest::keyClicks(f->txtPnumfat, QStringLiteral("NC-7"));
+    f->txtPdatafat->setFocus();
+    f->txtPdatafat->clear();
+    QTest::keyClicks(f->txtPdatafat, QStringLiteral("10/03/26"));
+    QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01tb WHERE OPERAZIONE = 910")).toString(),
+              QStringLiteral("NC-7"));
+    EXPECT_FALSE(f->txtdafatturare->isChecked());
+    f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(testfatt(910), QStringLiteral("N"));
+    frmAcquisti* n = velmo::testing::apreFinestraAcquisti(true, true);
+    n->TXTTESTricerca->setText(QStringLiteral("910"));
+    QTest::keyClick(n->TXTTESTricerca, Qt::Key_Return);
+    EXPECT_FALSE(n->txtdafatturare->isChecked());
+    n->Unload();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A supplier's note numbered "BL-3002" keeps its letters where it is named: in the question
 // that offers all its rows and in the invoice's reference row; another note "XY-3002" of the
 // same day stays out of it. The list's column shows the number's last four characters.

@@ -6,9 +6,18 @@
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 #include "posting/totali.h"
+#include "posting/fatturazione_documenti.h"
+#include "purchases/contabilita_acquisto.h"
+#include "purchases/riepilogo_acquisto.h"
+#include "purchases/righe_acquisto.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace velmo;
 using namespace velmo::testing;
@@ -188,6 +197,368 @@ TEST_F(ArchivioAcquisizioni, AnInvoiceRowTakenBackOnItsOwnGoesBackToTheDeliveryN
     dopo.removeIf([](const QString& k) { return k.startsWith(QLatin1String("iva[500/")); });
     EXPECT_EQ(dopo, prima);
     EXPECT_EQ(voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500)[0][C_QUA], QStringLiteral("5"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Two of a delivery-note row of 5 at 10,00 taken with the price changed to 7,00 in the frame:
+// the note's header gives up what those two counted there, at the row's own price, as its
+// other three still count: goods their pieces and value, a supplier's gift its pieces and value
+// among the gifts, a customer's gift its pieces alone (it counted no value). The archive adds
+// up; the taking document deleted, the note is whole again.
+TEST_F(ArchivioAcquisizioni, PartOfARowTakenLeavesItsHeaderWhatTheRestCounts) {
+    const struct Caso {
+        const char* nome;
+        const char* tipo;
+        const char* tqua;
+        const char* parte;
+        const char* pezzi;
+        const char* valore; // nullptr: the row counts no value
+    } casi[] = {
+        {"merce del fornitore", "AM", "AM", "FORN1", "ARTICV", "TOTALEL"},
+        {"omaggio del fornitore", "AM", "OF", "FORN1", "ARTICVU", "TOTALEVU"},
+        {"merce al cliente", "VF", "VE", "ROSSI", "ARTICV", "TOTALEL"},
+        {"omaggio al cliente", "VF", "OC", "ROSSI", "ARTICV", nullptr},
+    };
+    qint64 numero = 300;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const QString tipo = QLatin1String(k.tipo), parte = QLatin1String(k.parte);
+        const bool cliente = tipo == QLatin1String("VF");
+        const qint64 nota = numero++, presa = numero + 100;
+        auto src = sorgente(nota, tipo, QLatin1String(k.tqua), parte, QStringLiteral("vlm_01tb"), {5});
+        auto doc = destinazione(presa, tipo, parte);
+        const QStringList prima = stato();
+        const auto base = posting::verifica::riferimento(db());
+        const Modo modo = cliente ? Modo::DdtCliente : Modo::DdtFornitore;
+        QList<Voce> lista = voci(modo, parte, tipo, presa);
+        const auto v = std::find_if(lista.begin(), lista.end(),
+                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(nota); });
+        ASSERT_NE(v, lista.end());
+        Destinazione d = dest(*doc, cliente ? QStringLiteral("ACQ_VEN") : QStringLiteral("ACQUISTI"),
+                              cliente ? QStringLiteral("DDTVEN") : QStringLiteral("DDT"));
+        CampiRiga c = campi(*v, QStringLiteral("2"));
+        c.txtpre = QStringLiteral("7");
+        QString totale;
+        ASSERT_TRUE(acquisisce(d, *v, c, TASTO_F9, false, totale).fatto);
+        dlg->expectAllAnswered();
+        // The sales window recomputes its invoice when the dialog closes.
+        if (cliente) {
+            riapri(*doc);
+            ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), doc->testata, doc->corpo,
+                                                                  doc->iva));
+        }
+        const QString testata = QStringLiteral("tes[%1/%2].").arg(nota).arg(tipo);
+        const auto dopo = contatori();
+        EXPECT_EQ(dopo.value(testata + QLatin1String(k.pezzi)), vb::Currency::fromInt(3));
+        EXPECT_EQ(dopo.value(testata + QLatin1String(k.valore ? k.valore : "TOTALEL")),
+                  k.valore ? vb::Currency::fromInt(30) : vb::Currency());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+
+        posting::OperazioneDaEliminare o;
+        o.programma = cliente ? QStringLiteral("VENDITE_F") : QStringLiteral("ACQUISTI");
+        o.operazione = presa;
+        o.tipo = tipo;
+        for (int i = cliente ? 1 : 2; i > 0; --i)
+            dlg->expectMsgBox(dialogs::vbYes);
+        ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+namespace {
+
+sales::Documento bolla(qint64 numero) {
+    sales::Documento d = sales::Documento::perProgramma(QStringLiteral("VENDITE_B"), QStringLiteral("VF"),
+                                                        QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb"), {});
+    d.operazione = numero;
+    return d;
+}
+
+sales::Documento fattura(qint64 numero) {
+    sales::Documento d = sales::Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"),
+                                                        QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"),
+                                                        QStringLiteral("vlm_01i"));
+    d.operazione = numero;
+    return d;
+}
+
+sales::RigaVendita rigaArt1(const char* qua, const char* prezzo) {
+    sales::RigaVendita r;
+    r.TXTCODART = QStringLiteral("ART1");
+    r.quantita = vb::Currency::parse(QLatin1String(qua));
+    r.prezzo = vb::Currency::parse(QLatin1String(prezzo));
+    r.Txtiva = QStringLiteral("22");
+    r.txtCODcli = QStringLiteral("ROSSI");
+    return r;
+}
+
+} // namespace
+
+// A delivery note's rows taken into an invoice, one whole and two of the other's five: they are
+// the invoice's until it gives them back. Taking back or changing either row on the note,
+// deleting the note, changing the invoice's row taken are refused with their message, and
+// nothing moves; the invoice's row taken back (the part goes back to the note), the note's row
+// is its own again.
+TEST_F(ArchivioAcquisizioni, RowsTakenAreTheTakingDocumentsUntilItGivesThemBack) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    QString totale;
+    CampiRiga intera = campi(lista[0]);
+    ASSERT_TRUE(acquisisce(d, lista[0], intera, TASTO_F9, false, totale).fatto);
+    CampiRiga parte = campi(lista[1], QStringLiteral("2"));
+    ASSERT_TRUE(acquisisce(d, lista[1], parte, TASTO_F9, false, totale).fatto);
+    riapri(*fat);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), fat->testata, fat->corpo, fat->iva));
+    const int rigaIntera = lista[0][C_RIGANUOVA].toInt(), rigaParte = lista[1][C_RIGANUOVA].toInt();
+    const QStringList dopo = stato();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    const QString presa = QStringLiteral("Attenzione: Impossibile modificare, riga già acquisita (operazione di magazzino 500).");
+    const struct Caso {
+        const char* nome;
+        QString messaggio;
+        std::function<bool()> azione; // true when it went through
+    } casi[] = {
+        {"storno della riga presa intera", presa,
+         [&] {
+             sales::TotaliVendita t;
+             return sales::STORNArigacorpo(db(), bolla(300), 1, t).eseguito;
+         }},
+        {"storno della riga presa in parte", presa,
+         [&] {
+             sales::TotaliVendita t;
+             return sales::STORNArigacorpo(db(), bolla(300), 2, t).eseguito;
+         }},
+        {"modifica della riga presa in parte", presa,
+         [&] {
+             sales::RigaVendita r = rigaArt1("2", "12");
+             QString tasto;
+             sales::TotaliVendita t;
+             return sales::SALVAmodificariga(db(), bolla(300), 2, r, tasto, t).scritta;
+         }},
+        {"modifica della riga della fattura presa dalla bolla",
+         QStringLiteral("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino 300): stornarla e "
+                        "acquisirla di nuovo."),
+         [&] {
+             sales::RigaVendita r = rigaArt1("2", "8");
+             QString tasto;
+             sales::TotaliVendita t;
+             return sales::SALVAmodificariga(db(), fattura(500), rigaParte, r, tasto, t).scritta;
+         }},
+        {"eliminazione della bolla",
+         QStringLiteral("Attenzione: Impossibile eliminare, righe già acquisite (operazione di magazzino 500)."),
+         [&] {
+             posting::OperazioneDaEliminare o;
+             o.programma = QStringLiteral("VENDITE_B");
+             o.tabella = QStringLiteral("vlm_01tb");
+             o.operazione = 300;
+             o.tipo = QStringLiteral("VF");
+             return posting::ELIMINAoperazione(db(), o, true);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dlg->expectMsgBox(c.messaggio, dialogs::vbOK);
+        EXPECT_FALSE(c.azione());
+        dlg->expectAllAnswered();
+        EXPECT_EQ(stato(), dopo);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+
+    // The invoice gives its rows back: the note's rows are its own again.
+    sales::TotaliVendita t;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), rigaIntera, t).eseguito);
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), rigaParte, t).eseguito);
+    EXPECT_EQ(voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500)[1][C_QUA], QStringLiteral("4"));
+    EXPECT_TRUE(sales::STORNArigacorpo(db(), bolla(300), 2, t).eseguito);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A customer's note of two rows, one taken whole into an invoice: its other row taken back on
+// the note, the note has nothing left to invoice and waits no longer; the invoice's row given
+// back, it waits again.
+TEST_F(ArchivioAcquisizioni, ANoteWhoseRowsLeftWereAllTakenWaitsNoLonger) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    auto testfatt = [&] { return db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString(); };
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[0]);
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    riapri(*fat);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), fat->testata, fat->corpo, fat->iva));
+    ASSERT_EQ(testfatt(), QStringLiteral("S"));
+
+    sales::TotaliVendita t;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), bolla(300), 2, t).eseguito);
+    EXPECT_EQ(testfatt(), QStringLiteral("N"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), lista[0][C_RIGANUOVA].toInt(), t).eseguito);
+    EXPECT_EQ(testfatt(), QStringLiteral("S"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A supplier's note, two of whose five were taken into an invoice load: the note's row taken
+// back on it is refused, and the load deleted gives them back; a note invoiced meanwhile (given
+// its own invoice on its foot) takes nothing back: the load's deletion is refused and the
+// archive stays as it is.
+TEST_F(ArchivioAcquisizioni, ASupplierNotesRowTakenInPartStaysTakenAndANoteInvoicedSinceTakesNothingBack) {
+    ctx().CONTOacquisti = QStringLiteral("0401");
+    ctx().CONTOivaacquisti = QStringLiteral("0302");
+    auto ddt = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    const auto base = posting::verifica::riferimento(db());
+    QList<Voce> lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+    CampiRiga c = campi(lista[0], QStringLiteral("2"));
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    const QStringList dopo = stato();
+
+    purchases::DocumentoAcquisto nota;
+    nota.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01tb")};
+    nota.operazione = 300;
+    purchases::TotaliAcquisto t;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile modificare, riga già acquisita (operazione di magazzino 500)."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(purchases::STORNArigaAcquisto(db(), nota, 1, true, t).eseguito);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), dopo);
+
+    // The note completed with the supplier's invoice for the three it still holds.
+    purchases::RiepilogoAcquisto r;
+    for (QString* z : {&r.txtspetra, &r.txtspeimp, &r.txtspeese, &r.txtconai, &r.txtPsco, &r.TXTCOLLI, &r.TXTPESO})
+        *z = QStringLiteral("0");
+    r.txtPnumddt = QStringLiteral("7");
+    r.txtPdataddt = QStringLiteral("05/03/2013");
+    r.txtPnumfat = QStringLiteral("FT-9");
+    r.txtPdatafat = QStringLiteral("20/03/2024");
+    r.IVAforzata = QStringLiteral("Nessuna");
+    purchases::ContabilitaAcquisto conta;
+    ASSERT_TRUE(purchases::SALVAriepilogoAcquisto(db(), nota.tabelle, 300, true, r, conta));
+    const QStringList completata = stato();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("ACQUISTI");
+    o.operazione = 500;
+    o.tipo = QStringLiteral("AM");
+    dlg->expectMsgBox(dialogs::vbYes);
+    dlg->expectMsgBox(dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile stornare la riga acquisita, il ddt da cui viene è già "
+                                     "fatturato (fattura FT-9)."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(posting::ELIMINAoperazione(db(), o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), completata);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Rows of a posted load taken whole by another load (a consignment row bought, a row of the load
+// kept among the operations before its invoice came): their value and VAT are the taking
+// load's, the source's summary holds none of them, and the archive adds up.
+TEST_F(ArchivioAcquisizioni, ARowTakenWholeLeavesItsSourcesVatSummary) {
+    const struct Caso {
+        const char* nome;
+        const char* tqua;
+        const char* cosa;
+    } casi[] = {{"conto deposito acquistato", "CD", "CONTO"}, {"riga di un carico senza fattura", "AM", "DDT"}};
+    qint64 numero = 300;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const bool conto = QLatin1String(k.cosa) == QLatin1String("CONTO");
+        const qint64 origine = numero++, presa = numero + 100;
+        auto src = sorgente(origine, QStringLiteral("AM"), QLatin1String(k.tqua), QStringLiteral("FORN1"),
+                            QStringLiteral("vlm_01t"), {5, 3}, conto ? QStringLiteral("F-1") : QString());
+        auto acq = destinazione(presa, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        const auto base = posting::verifica::riferimento(db());
+        QList<Voce> lista = voci(conto ? Modo::ContoDeposito : Modo::DdtFornitore, QStringLiteral("FORN1"),
+                                 QStringLiteral("AM"), presa, QStringLiteral("VLM_01T"));
+        const auto v = std::find_if(lista.begin(), lista.end(),
+                                    [&](const Voce& x) { return x[C_OPERAZIONE] == QString::number(origine); });
+        ASSERT_NE(v, lista.end());
+        Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QLatin1String(k.cosa));
+        CampiRiga c = campi(*v);
+        QString totale;
+        ASSERT_TRUE(acquisisce(d, *v, c, TASTO_F9, false, totale).fatto);
+        // A load without its invoice gets it afterwards: its summary is made from its rows.
+        if (!conto) {
+            db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F-2', DATAFAT = '2024-03-20' WHERE OPERAZIONE = ?"),
+                         {origine});
+            ASSERT_TRUE(purchases::RICALCOLAacquisto(db(), {QStringLiteral("ACQUISTI"), QStringLiteral("AM"),
+                                                            QStringLiteral("vlm_01t")},
+                                                     origine));
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// A customer's note whose row another invoice took whole, then taken whole into an invoice: that
+// invoice copies the note's other rows, not the one the first invoice holds (invoiced once);
+// deleted, it frees the note's other rows and leaves that one to the first invoice.
+TEST_F(ArchivioAcquisizioni, ANoteInvoicedWholeLeavesOutTheRowAnotherInvoiceTookWhole) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    auto prima = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    auto seconda = destinazione(501, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const auto base = posting::verifica::riferimento(db());
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*prima, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[0]);
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    riapri(*prima);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), prima->testata, prima->corpo, prima->iva));
+
+    posting::DocumentoLista l;
+    l.operazione = 300;
+    l.data = QStringLiteral("05/03/2013");
+    l.colonna5 = QStringLiteral("7");
+    l.spuntato = true;
+    riapri(*seconda);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURAddt(seconda->testata, QStringLiteral("VENDITE"), {l});
+    dlg->expectAllAnswered();
+    riapri(*seconda);
+    ASSERT_TRUE(
+        posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), seconda->testata, seconda->corpo, seconda->iva));
+    QStringList copiate = righe(QStringLiteral("vlm_01c"), 501, QStringLiteral("VF"));
+    copiate.removeIf([](const QString& x) { return x.split(QLatin1Char(':')).value(1).isEmpty(); });
+    EXPECT_EQ(copiate, QStringList{QStringLiteral("2:ART1:4:VE")});
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    // The second invoice deleted: the note waits again with its other row; the row the first
+    // invoice took stays that invoice's.
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("VENDITE_F");
+    o.tabella = QStringLiteral("vlm_01t");
+    o.operazione = 501;
+    o.tipo = QStringLiteral("VF");
+    dlg->expectMsgBox(dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TEST_ACQU || '/' || OPE_ACQU FROM vlm_01cb WHERE OPERAZIONE = 300 AND "
+                                         "NUMRIG = 1"))
+                  .toString(),
+              QStringLiteral("S/500"));
+    const QList<Voce> offerte = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 501);
+    ASSERT_EQ(offerte.size(), 1);
+    EXPECT_EQ(offerte[0][C_NUMRIGA], QStringLiteral("2"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

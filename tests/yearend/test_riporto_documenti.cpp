@@ -353,6 +353,31 @@ TEST_F(RiportoDocumenti, ContoDepositoFornitoreEUsatoUnaVolta) {
     }
 }
 
+// A consignment row part of which was bought last year (3 of 9, into another load) is carried
+// with what is still on consignment: the new year's row holds its 6 and nothing of what was
+// bought, and the shelf holds what it held (68, of which 6 on consignment).
+TEST_F(RiportoDocumenti, UnContoDepositoAcquistatoInParteRiportaCioCheResta) {
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 68, '', '4')"));
+    prec->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, VIFOR, ACQUISTO) VALUES ('L9', 'DP', 68, 6, 3)"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO) VALUES "
+                    "(8, 'AM', 'F', 'EDI', '2024-03-01', 30), (9, 'AM', 'F', 'EDI', '2024-05-01', 31)"));
+    riga("vlm_01c", 8, 1, "L9", "CD", 6, 4, "AM", s("EDI"));
+    riga("vlm_01c", 9, 1, "L9", "DC", 3, 4, "AM", s("EDI"));
+    prec->execute(s("UPDATE vlm_01c SET QUAF = 3 WHERE OPERAZIONE = 8"));
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+    aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+    EXPECT_TRUE(RIPRENDEgiacenze(*aperto, *prec, {}).riuscito());
+    RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_EQ(t(*aperto, s("SELECT QUA || ' ' || QUAF FROM vlm_01c WHERE OPE_AP = 8")), s("6.0 0.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || ' ' || (SELECT VIFOR FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') "
+                           "FROM vlm_art WHERE CODICE = 'L9'")),
+              s("68.0 6.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Giacenze, PassoRiporto::Deposito}).empty());
+    dlg->expectAllAnswered();
+}
+
 // The booking and used-copy rows of an old operation come into a new one as this year's rows;
 // the others stay behind.
 TEST_F(RiportoDocumenti, RigheDiUnaOperazioneDellAnnoPrecedente) {
