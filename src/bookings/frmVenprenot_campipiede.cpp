@@ -220,7 +220,7 @@ void frmVenprenot::collegaCampiPiede() {
                      }
                      return tastoF(e);
                  }),
-                  util::filtroCifre(txtPnumced)});
+                  util::filtroCifre(txtPnumced, util::Filtro::Semplice)});
     campoProprio(txtPvalced, {}, {}, {T::evento(T::Ogni, [this](QKeyEvent* e) {
         if (invio(e)) {
             txtPnumced->setFocus();
@@ -230,15 +230,10 @@ void frmVenprenot::collegaCampiPiede() {
             ESEGUEtasto(5);
             return true;
         }
-        if (tastoF(e))
-            return true;
-        if (e->key() != Qt::Key_Control && util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
-            txtPvalced->setText(s("0"));
-            return true;
-        }
-        return false;
+        return tastoF(e);
     }),
-                                      util::battituraCifre(txtPvalced)});
+                                      util::filtroCifre(txtPvalced, util::Filtro::Zero),
+                                      util::battituraCifre(txtPvalced, util::Virgola::Libera, util::Inizio::Inserisce)});
 }
 
 void frmVenprenot::AGGIORNAcedole() {

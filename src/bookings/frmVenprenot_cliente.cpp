@@ -8,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "registries/valore_proposto.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -42,11 +43,12 @@ void frmVenprenot::TXTCAP_cerca() {
     }
     if (risposta.isEmpty())
         return;
+    // Proposed: what the person types into the box next replaces it.
     QString copia = risposta;
-    txtcitta->setText(util::ESTRAEcodicelista(copia, true));
+    registries::proponi(txtcitta, util::ESTRAEcodicelista(copia, true));
     if (TXTPROV->text().isEmpty()) {
         copia = risposta;
-        TXTPROV->setText(util::ESTRAEcodicelista(copia, false));
+        registries::proponi(TXTPROV, util::ESTRAEcodicelista(copia, false));
     }
 }
 

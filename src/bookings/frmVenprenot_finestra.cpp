@@ -7,6 +7,7 @@
 #include "bookings/prenot_movimenti.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "util/campo_caricato.h"
 #include "util/colori.h"
 
 #include <QAbstractItemView>
@@ -41,6 +42,8 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     Usato->hide();
     quaADO->hide();
     DATIidellavar->hide();
+    // An author or a publisher longer than its box reads from its first letter.
+    util::mostraDallInizio(DATIarticolo);
     PREPARAlistarighe();
     // The field table: the fields declared with reactions of their own as they are wired below,
     // every other control the common reaction.

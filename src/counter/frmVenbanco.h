@@ -286,8 +286,10 @@ private:
     bool campoRiga(QWidget* w) const;
     QLineEdit* nuovoTesto(const QString& nome, QWidget* dove, int massimo = 0);
     void chiudeRecordset();
-    // Keys of the payment amount: true when handled.
+    // Keys of the payment amount: true when handled. The payment's own keys come before the figure
+    // filter, the difference (Enter goes no further) after it.
     bool txtpagato_KeyDown(QKeyEvent* e);
+    bool txtpagato_Differenza(QKeyEvent* e);
     void txtpagato_Change();
     void offertaF10(const QString& campo, const QString& caption);
     // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.

@@ -16,6 +16,7 @@
 #include "posting/elimina_vendita.h"
 #include "posting/punti_fidelity.h"
 #include "posting/scontrino_cartaceo.h"
+#include "registries/valore_proposto.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -53,11 +54,12 @@ void frmVenbanco::TXTCAP_cerca() {
     const QString risultato = lookup::CONTROLLACAP(TXTCAP->text());
     if (!txtcitta->text().isEmpty() || risultato.isEmpty())
         return;
+    // Proposed: what the person types into the box next replaces it.
     QString voce = risultato;
-    txtcitta->setText(util::ESTRAEcodicelista(voce, true));
+    registries::proponi(txtcitta, util::ESTRAEcodicelista(voce, true));
     if (TXTPROV->text().isEmpty()) {
         voce = risultato;
-        TXTPROV->setText(util::ESTRAEcodicelista(voce, false));
+        registries::proponi(TXTPROV, util::ESTRAEcodicelista(voce, false));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "posting/registrazione.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/visualizza_castelletto.h"
+#include "util/battitura_cifre.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -161,10 +162,11 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         return true;
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12)
         return true; // the payment keys work through their buttons from here
-    if (util::CONTROLLAtastonumerico(codice)) {
-        txtpagato->clear();
-        return true;
-    }
+    return false;
+}
+
+bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
+    // The texts from before the key: the change that follows a typed character works it out again.
     const QString parziale = Txttotpar->text(), pagato = txtpagato->text();
     if (!(parziale.isEmpty() || parziale == QLatin1String(",") || pagato.isEmpty() || pagato == QLatin1String(","))) {
         if (txtstorno->text().isEmpty())
@@ -172,19 +174,7 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         if (vb::IsNumeric(pagato))
             txtresto->setText(semplice(importo(Txttotpar) - (importo(txtpagato) + importo(txtstorno))));
     }
-    if (invio(e))
-        return true;
-    // Typing: a character at the start replaces the amount; a point is the decimal comma.
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
-        return false;
-    QChar ch = t.at(0);
-    if (txtpagato->cursorPosition() == 0 || (txtpagato->hasSelectedText() && txtpagato->selectionStart() == 0))
-        txtpagato->clear();
-    if (ch == QLatin1Char('.'))
-        ch = QLatin1Char(',');
-    txtpagato->insert(QString(ch));
-    return true;
+    return invio(e);
 }
 
 void frmVenbanco::txtpagato_Change() {
@@ -538,7 +528,14 @@ bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
 void frmVenbanco::collegaPagamento() {
     caselle::dichiara(txtpagato, caselle::Regola::importo());
     using T = forms::TastoCampo;
-    campi_->dichiara({.campo = txtpagato, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); })}});
+    // The payment's keys, then the figure filter (a key that is no figure empties the amount), the
+    // difference, and the typing: a character at the start replaces the amount, a full stop is
+    // the decimal comma.
+    campi_->dichiara({.campo = txtpagato,
+                      .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); }),
+                                  util::filtroCifre(txtpagato, util::Filtro::Semplice),
+                                  T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_Differenza(e); }),
+                                  util::battituraCifre(txtpagato)}});
     connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
     campi_->dichiara({.campo = TXTGRUSCO, .alTasto = {T::ferma(T::Invio, [this] {
                           if (!TXTGRUSCO->text().isEmpty())

@@ -102,14 +102,12 @@ void frmAcquisti::collegaCampiDocumento() {
     for (QLineEdit* c : {TXTDATAINITRA, txtdataord})
         campi_->dichiara(
             {.campo = c, .alTasto = {avanti(c), nonSalvato(), f4([this] { CONFERMAnumerofattura(); }), soloQuesti}});
-    // A key that types no figure empties the box (but a read-only one) and goes no further;
-    // `nonSalvato`: the footer is left unsaved then too.
+    // A key that types no figure empties the box (but a locked one) and goes no further; Delete
+    // deletes as the box does. `nonSalvato`: the footer is left unsaved then too.
     auto rifiuta = [](QLineEdit* c, std::function<void()> nonSalvato) {
         return T::evento(T::Ogni, [c, nonSalvato = std::move(nonSalvato)](QKeyEvent* e) {
-            if (!util::CONTROLLAtastonumerico(util::codiceTasto(e)))
+            if (!util::filtraCifra(c, e, util::Filtro::Modificabile))
                 return false;
-            if (!c->isReadOnly())
-                c->clear();
             c->setFocus();
             if (nonSalvato)
                 nonSalvato();

@@ -4,6 +4,7 @@
 
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "util/campo_caricato.h"
 #include "util/colori.h"
 
 #include <QComboBox>
@@ -35,6 +36,8 @@ frmSaggi::frmSaggi() : Form(kNome) {
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     IMPOSTAcolonnecorpo();
+    // An author or a publisher longer than its box reads from its first letter.
+    util::mostraDallInizio(DATIarticolo);
     // The field table first: the fields' keys are declared with their changes (collegaCampi).
     campi_ = std::make_unique<forms::Campi>(*this);
     collegaCampi();

@@ -73,10 +73,13 @@ bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v, Inizio inizio) {
 
 bool filtraCifra(QLineEdit* c, const QKeyEvent* e, Filtro f) {
     const int k = codiceTasto(e);
-    if (f == Filtro::Semplice) {
+    if (f != Filtro::Riga) {
         if (!CONTROLLAtastonumerico(k))
             return false;
-        c->clear();
+        if (f == Filtro::Zero)
+            c->setText(QStringLiteral("0"));
+        else if (f == Filtro::Semplice || !c->isReadOnly())
+            c->clear();
         return true;
     }
     if (k == 17)

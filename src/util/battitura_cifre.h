@@ -32,8 +32,10 @@ enum class Inizio {
 
 // What the key filter does besides refusing a key that is no figure.
 enum class Filtro {
-    Riga,     // a document row's boxes: Delete empties the box, Esc goes no further
-    Semplice, // the refusal alone: Delete, Esc and the window's keys do what they do elsewhere
+    Riga,         // a document row's boxes: Delete empties the box, Esc goes no further
+    Semplice,     // the refusal alone: Delete, Esc and the window's keys do what they do elsewhere
+    Modificabile, // the refusal alone, a locked box keeping its figure (the purchases' foot)
+    Zero,         // the refusal alone, the box then holding "0" (the bookings' coupons value)
 };
 
 // The text of a figure box after a printable character was typed at `cursore`: with the caret
@@ -51,9 +53,9 @@ Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione,
 // Types the key's character into the box by digitaNumerico. False for keys that type nothing
 // (left to the box).
 bool digitaCifra(QLineEdit* box, const QKeyEvent* e, Virgola v, Inizio inizio = Inizio::Sostituisce);
-// The figure key filter: a key that is no figure (after its message) empties the box; in a row's
-// box Ctrl passes, Esc is swallowed and Delete empties too. True when the key was dealt with and
-// goes no further.
+// The figure key filter: a key that is no figure (after its message) empties the box (or as `f`
+// says); in a row's box Ctrl passes, Esc is swallowed and Delete empties too. True when the key
+// was dealt with and goes no further.
 bool filtraCifra(QLineEdit* box, const QKeyEvent* e, Filtro f = Filtro::Riga);
 // The filter, then the typing: true when the key was dealt with.
 bool tastoCifra(QLineEdit* box, const QKeyEvent* e, Virgola v = Virgola::Libera);

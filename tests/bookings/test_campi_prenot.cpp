@@ -735,4 +735,42 @@ TEST_F(PiedePrenot, CedoleConsegnateContateUnaVolta) {
     EXPECT_FALSE(w->CMD(5)->isEnabled());
 }
 
+// The coupons' boxes take their keys as the payments page has them: in the value a full stop is
+// the comma and a key typed at its start goes in there, a key that is no figure makes it 0; in the
+// count such a key empties it; Delete deletes one character in each.
+TEST_F(PiedePrenot, CedoleDigitateCifraPerCifra) {
+    suPiede();
+    for (QLineEdit* c : {w->txtPnumced, w->txtPvalced}) {
+        c->setEnabled(true);
+        c->setReadOnly(false);
+    }
+    struct Caso {
+        QLineEdit* casella;
+        const char* prima;
+        int cursore;
+        Qt::Key tasto;
+        const char* testo;
+        const char* dopo;
+        bool rifiutato;
+    } casi[] = {
+        {w->txtPvalced, "2,5", 0, Qt::Key_1, "1", "12,5", false},
+        {w->txtPvalced, "2", 1, Qt::Key_Period, ".", "2,", false},
+        {w->txtPvalced, "12,5", 1, Qt::Key_Delete, "", "1,5", false},
+        {w->txtPvalced, "12,5", 4, Qt::Key_X, "x", "0", true},
+        {w->txtPnumced, "12", 0, Qt::Key_Delete, "", "2", false},
+        {w->txtPnumced, "12", 2, Qt::Key_X, "x", "", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.casella->objectName().toStdString() + " " + c.prima + " + " + c.testo);
+        c.casella->setFocus();
+        c.casella->setText(QString::fromLatin1(c.prima));
+        c.casella->setCursorPosition(c.cursore);
+        if (c.rifiutato)
+            dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+        QTest::keyClick(c.casella, c.tasto, Qt::NoModifier);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(c.casella->text(), QString::fromLatin1(c.dopo));
+    }
+}
+
 } // namespace

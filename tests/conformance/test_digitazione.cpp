@@ -1345,10 +1345,11 @@ TEST(Digitazione, AlunniDelleSezioni) {
     provaFinestra(w);
 }
 
-// The town typed after the postal code is the town stored, in every registry where a postal code
-// fills the town: the keyboard taken from the postal code to the town by a click into it, by
-// Enter, or by Enter and then a click into the town proposed; the town typed at a person's pace,
-// saved with F4. Enter proposes the town in each of them.
+// The town typed after the postal code is the town stored, in every registry and document window
+// where a postal code fills the town (the counter's occasional customer, a booking's header): the
+// keyboard taken from the postal code to the town by a click into it, by Enter, or by Enter and
+// then a click into the town proposed; the town typed at a person's pace, then saved. Enter
+// proposes the town in each of them.
 TEST(Digitazione, CittaDopoIlCap) {
     preparaCampione();
     db::Database& a = archivio();
@@ -1376,10 +1377,41 @@ TEST(Digitazione, CittaDopoIlCap) {
         {"frmfidelity", "txtCodice", "2000000099998", "TXTCAP", "txtcitta", nullptr, "SELECT CITTA FROM vlm_fidel WHERE FIDELITY = ?"},
     };
     const auto batte = [](QLineEdit* box, const QString& testo) { QTest::keyClicks(box, testo, Qt::NoModifier, 4); };
+    enum Modo { Clic, Invio, InvioEClic };
+    const auto nomeModo = [](Modo m) { return m == Clic ? ", clic nella città" : m == Invio ? ", Invio dal cap" : ", Invio e clic nella città"; };
+    // The old address emptied as a person does, the postal code typed, the town reached as `modo`
+    // says and typed, and the province.
+    const auto indirizzo = [&batte](Modo modo, QLineEdit* cap, QLineEdit* citta, QLineEdit* prov) {
+        for (QLineEdit* box : {citta, prov, cap}) {
+            if (!box)
+                continue;
+            QTest::mouseClick(box, Qt::LeftButton);
+            attendi([&] { return box->hasFocus(); });
+            box->selectAll();
+            premi(Qt::Key_Delete);
+        }
+        batte(cap, s("42100"));
+        const QPoint centro(citta->width() / 2, citta->height() / 2);
+        if (modo == Clic) {
+            QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+        } else {
+            premi(Qt::Key_Return);
+            ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "Invio porta in " << nomeFuoco().toStdString();
+            EXPECT_EQ(citta->text().toStdString(), "REGGIO NELL'EMILIA") << "la città proposta dal cap";
+            if (modo == InvioEClic)
+                QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
+        }
+        ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        batte(citta, s("REGGIO EMILIA"));
+        if (prov) {
+            QTest::mouseClick(prov, Qt::LeftButton, Qt::NoModifier, QPoint(prov->width() / 2, prov->height() / 2));
+            attendi([&] { return prov->hasFocus(); });
+            batte(prov, s("RE"));
+        }
+    };
     for (const Registro& r : registri) {
-        enum Modo { Clic, Invio, InvioEClic };
         for (Modo modo : {Clic, Invio, InvioEClic}) {
-            SCOPED_TRACE(std::string(r.finestra) + (modo == Clic ? ", clic nella città" : modo == Invio ? ", Invio dal cap" : ", Invio e clic nella città"));
+            SCOPED_TRACE(std::string(r.finestra) + nomeModo(modo));
             Guardiano g;
             ASSERT_TRUE(util::commands().run(s(r.finestra)));
             calma(g);
@@ -1397,33 +1429,7 @@ TEST(Digitazione, CittaDopoIlCap) {
             premi(Qt::Key_Return);
             calma(g);
             ASSERT_TRUE(cap->isEnabled() && cap->isVisible()) << "il record non si apre: fuoco in " << nomeFuoco().toStdString();
-            // The old address emptied as a person does, the postal code typed.
-            for (QLineEdit* box : {citta, prov, cap}) {
-                if (!box)
-                    continue;
-                QTest::mouseClick(box, Qt::LeftButton);
-                attendi([&] { return box->hasFocus(); });
-                box->selectAll();
-                premi(Qt::Key_Delete);
-            }
-            batte(cap, s("42100"));
-            const QPoint centro(citta->width() / 2, citta->height() / 2);
-            if (modo == Clic) {
-                QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
-            } else {
-                premi(Qt::Key_Return);
-                ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "Invio porta in " << nomeFuoco().toStdString();
-                EXPECT_EQ(citta->text().toStdString(), "REGGIO NELL'EMILIA") << "la città proposta dal cap";
-                if (modo == InvioEClic)
-                    QTest::mouseClick(citta, Qt::LeftButton, Qt::NoModifier, centro);
-            }
-            ASSERT_TRUE(attendi([&] { return citta->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
-            batte(citta, s("REGGIO EMILIA"));
-            if (prov) {
-                QTest::mouseClick(prov, Qt::LeftButton, Qt::NoModifier, QPoint(prov->width() / 2, prov->height() / 2));
-                attendi([&] { return prov->hasFocus(); });
-                batte(prov, s("RE"));
-            }
+            indirizzo(modo, cap, citta, prov);
             g.siPerDefault = true;
             premi(Qt::Key_F4);
             calma(g);
@@ -1433,6 +1439,95 @@ TEST(Digitazione, CittaDopoIlCap) {
                 << "la casella mostra \"" << citta->text().toStdString() << "\"";
             chiudeTutte(g);
         }
+    }
+
+    int persona = 0;
+    const auto casella = [](Form* f, const char* nome) { return f->findChild<QLineEdit*>(s(nome)); };
+    // The counter's occasional customer: a sale of a row taken to its collection, the generic
+    // customer chosen with F1 there, the person's name and address typed, F4 saves them with the
+    // sale suspended (kept among the delivery vouchers).
+    for (Modo modo : {Clic, Invio, InvioEClic}) {
+        SCOPED_TRACE(std::string("frmVenbanco") + nomeModo(modo));
+        Guardiano g;
+        app::APREvenditebanco();
+        calma(g);
+        Form* f = forms::activeForm();
+        ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenbanco"));
+        premi(Qt::Key_F11);
+        calma(g);
+        QLineEdit *codice = casella(f, "txtcodart"), *quantita = casella(f, "txtqua"), *nome = casella(f, "Txtdescriz");
+        ASSERT_TRUE(codice && quantita && nome);
+        codice->setFocus();
+        attendi([&] { return codice->hasFocus(); });
+        batte(codice, s("QUAD01"));
+        g.siPerDefault = true;
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return quantita->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        // The row written, whatever the earlier runs left of the title's stock.
+        g.siPerDefault = true;
+        premi(Qt::Key_F9);
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus() && codice->text().isEmpty(); })) << "fuoco in " << nomeFuoco().toStdString() << [] {
+            std::string m;
+            for (const auto& x : conformita::messaggiMostrati())
+                m += " | " + x.testo.toStdString();
+            return m;
+        }();
+        premi(Qt::Key_F11);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
+        const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
+        g.accoda([scelta](QWidget* w) {
+            auto* p = qobject_cast<Form*>(w);
+            if (!p || p->formName() != QLatin1String("frmComodo"))
+                return false;
+            p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+            files::writeLine(scelta, s("CL-GE"));
+            return true;
+        });
+        premi(Qt::Key_F1);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        const QString chi = QStringLiteral("VERDI ANNA %1").arg(++persona);
+        batte(nome, chi);
+        indirizzo(modo, casella(f, "TXTCAP"), casella(f, "txtcitta"), casella(f, "TXTPROV"));
+        EXPECT_EQ(casella(f, "TXTPROV")->text().toStdString(), "RE");
+        g.siPerDefault = true;
+        premi(Qt::Key_F4);
+        calma(g);
+        g.siPerDefault = false;
+        EXPECT_EQ(a.scalar(s("SELECT CITTA FROM vlm_01tb WHERE NOME = ?"), {chi}).toString().toStdString(), "REGGIO EMILIA")
+            << "la casella mostra \"" << casella(f, "txtcitta")->text().toStdString() << "\"";
+        chiudeTutte(g);
+    }
+    // A booking's header of a new operation, stored as the rows' page is clicked.
+    for (Modo modo : {Clic, Invio, InvioEClic}) {
+        SCOPED_TRACE(std::string("frmVenprenot") + nomeModo(modo));
+        Guardiano g;
+        app::APREvenditeprenotazioni();
+        calma(g);
+        Form* f = forms::activeForm();
+        ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenprenot"));
+        premi(Qt::Key_F11);
+        calma(g);
+        QLineEdit* nome = casella(f, "Txtdescriz");
+        ASSERT_TRUE(nome && attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        const qint64 operazione = casella(f, "TXTNUMOPE")->text().toLongLong();
+        ASSERT_GT(operazione, 0);
+        batte(nome, QStringLiteral("VERDI ANNA %1").arg(++persona));
+        indirizzo(modo, casella(f, "TXTCAP"), casella(f, "txtcitta"), casella(f, "TXTPROV"));
+        EXPECT_EQ(casella(f, "TXTPROV")->text().toStdString(), "RE");
+        auto* schede = f->findChild<QTabWidget*>(s("ANAgrafica"));
+        ASSERT_NE(schede, nullptr);
+        QTest::mouseClick(schede->tabBar(), Qt::LeftButton, Qt::NoModifier, schede->tabBar()->tabRect(1).center());
+        calma(g);
+        EXPECT_EQ(a.scalar(s("SELECT CITTA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione}).toString().toStdString(),
+                  "REGGIO EMILIA")
+            << "la casella mostra \"" << casella(f, "txtcitta")->text().toStdString() << "\"";
+        chiudeTutte(g);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "purchases/frmAcquisti.h"
 #include "registries/frmAnagrafica.h"
 #include "sales/frmVendite.h"
+#include "samples/saggi_operazione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,11 +83,45 @@ bool autoreInRiga(Guardiano& g, QLineEdit* codice, QLineEdit* quantita) {
     return attendi([&] { return quantita->isEnabled() && quantita->hasFocus(); }, 3000);
 }
 
+// The author's article taken into the row of `f` (its rows' page brought in front as a click on
+// its tab does), or, `dallaLista`, its row written with F9 and clicked in the rows list, which
+// shows its article: the author's box reads from its first letter.
+void autoreNellaFinestra(Guardiano& g, Form* f, const char* nome, bool dallaLista = false) {
+    SCOPED_TRACE(nome);
+    auto* codice = f->findChild<QLineEdit*>(s("txtcodart"));
+    auto* quantita = f->findChild<QLineEdit*>(s("txtqua"));
+    auto* autore = f->findChild<QLineEdit*>(s("TXTAUT"));
+    ASSERT_TRUE(codice && quantita && autore);
+    if (auto* schede = f->findChild<QTabWidget*>(s("ANAgrafica")); schede && !codice->isVisible()) {
+        for (QWidget* w = codice; w; w = w->parentWidget())
+            if (schede->indexOf(w) >= 0) {
+                QTest::mouseClick(schede->tabBar(), Qt::LeftButton, {}, schede->tabBar()->tabRect(schede->indexOf(w)).center());
+                break;
+            }
+        calma(g);
+    }
+    ASSERT_TRUE(autoreInRiga(g, codice, quantita)) << fuoco().toStdString() << " " << visti().toStdString();
+    if (dallaLista) {
+        premi(Qt::Key_F9);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus() && codice->text().isEmpty(); }))
+            << "F9 non scrive la riga; fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
+        auto* righe = f->findChild<QTableWidget*>(s("COrpo"));
+        ASSERT_TRUE(righe && righe->rowCount() > 0);
+        QTest::mouseClick(righe->viewport(), Qt::LeftButton, {}, righe->visualItemRect(righe->item(0, 0)).center());
+        calma(g);
+    }
+    assesta();
+    ASSERT_EQ(autore->text(), kAutoreLungo);
+    ASSERT_LT(autore->width(), autore->fontMetrics().horizontalAdvance(kAutoreLungo)) << "il nome sta tutto nella casella";
+    EXPECT_EQ(primoMostrato(autore), 0) << "la casella mostra \"" << autore->text().mid(primoMostrato(autore)).toStdString() << "\"";
+}
+
 } // namespace
 
-// The article panel of a delivery note and of the counter: a long author reads from its first
-// letter when the article is taken (a box shows the part around its caret, which filling it puts
-// at the end).
+// The article panel of a delivery note, the counter, a booking and the sample copies: a long
+// author reads from its first letter when the article is taken (a box shows the part around its
+// caret, which filling it puts at the end).
 TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
     preparaCampione();
     archivio().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, AUTORE, CODIVA, PREZZO, GIACENZA) "
@@ -126,6 +161,36 @@ TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
     ASSERT_EQ(autore->text(), kAutoreLungo);
     EXPECT_EQ(primoMostrato(autore), 0) << "banco: la casella mostra \"" << autore->text().mid(primoMostrato(autore)).toStdString()
                                         << "\"";
+    chiudeTutto(g);
+
+    // A booking of a new customer, its rows reached by F4 on the name; its article panel shows a
+    // row of the list.
+    app::APREvenditeprenotazioni();
+    calma(g);
+    Form* p = forms::activeForm();
+    ASSERT_TRUE(p && p->formName() == QLatin1String("frmVenprenot"));
+    premi(Qt::Key_F11);
+    calma(g);
+    scrive(s("ROSSI MARIO"));
+    premi(Qt::Key_F4);
+    calma(g);
+    autoreNellaFinestra(g, p, "prenotazioni", true);
+    chiudeTutto(g);
+
+    // The sample copies of a teacher's operation, found by its number.
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+    archivio().execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                         "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    app::APREsaggi();
+    calma(g);
+    Form* sg = forms::activeForm();
+    ASSERT_TRUE(sg && sg->formName() == QLatin1String("frmSaggi"));
+    const samples::NuovaOperazione n = samples::NUOVAoperazione(archivio(), s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+    inCampo(sg->findChild<QLineEdit*>(s("TXTTESTricerca")));
+    scrive(QString::number(n.operazione));
+    premi(Qt::Key_Return);
+    calma(g);
+    autoreNellaFinestra(g, sg, "saggi");
     chiudeTutto(g);
 }
 

@@ -735,6 +735,38 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
     dlg->expectAllAnswered();
 }
 
+// The amount handed over typed as a cashier types it: the first key replaces the amount proposed,
+// a full stop is the decimal comma and the difference follows each key; a letter is refused and
+// empties the amount; the amount typed is the one collected, with its two decimals.
+TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000028")); // 20
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("25.5"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("25,5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")); // to hand back
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    premi(Qt::Key_X);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtpagato->text(), QString());
+    scrive(QStringLiteral("10.5"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("10,5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("9,5")); // still missing
+    // A key at the start replaces the amount.
+    w->txtpagato->setCursorPosition(0);
+    scrive(QStringLiteral("1"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("1"));
+    scrive(QStringLiteral("0.5"));
+    w->txtdatapaG->setFocus();
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("10,50"));
+    w->txtpagato->setFocus();
+    premi(Qt::Key_End);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::parse(QStringLiteral("10,5")));
+}
+
 // The collection's date is the date of its entry in the books: typed in another year than the
 // working one (2024), near or far, it is asked about when the box is left, and No keeps the box
 // and its date as they were with nothing collected; Yes dates the entry so. A date of the

@@ -385,6 +385,45 @@ TEST_F(CampiAcquisti, FiguresOfTheFooterTakeOnlyNumbersWithTheDecimalComma) {
     EXPECT_TRUE(g->txtspetra->isReadOnly());
 }
 
+// The footer's discount and expenses: Delete deletes one character, a key that is no figure
+// empties the box after its message; either leaves the footer unsaved. A locked expense (a
+// delivery-note document) keeps its figure.
+TEST_F(CampiAcquisti, TheFootersFiguresDeleteOneCharacterAndEmptyOnARefusedKey) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 2);
+    struct Caso {
+        const char* campo;
+        Qt::Key tasto;
+        const char* dopo;
+        bool ddt; // the delivery-note document, last
+    };
+    const Caso casi[] = {
+        {"txtPsco", Qt::Key_Delete, "2,5", false}, {"txtspetra", Qt::Key_Delete, "2,5", false},
+        {"txtPsco", Qt::Key_X, "", false},         {"txtspeese", Qt::Key_X, "", false},
+        {"txtspetra", Qt::Key_X, "12,5", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + (c.ddt ? " (ddt)" : ""));
+        if (c.ddt && !f->ARK_TVEN.contains(QLatin1String("01TB")))
+            f = apre(true, true);
+        auto* campo = f->findChild<QLineEdit*>(QLatin1String(c.campo));
+        ASSERT_NE(campo, nullptr);
+        f->st.RIEPILOGOsalvato = true;
+        entra(campo);
+        EXPECT_EQ(campo->isReadOnly(), c.ddt);
+        campo->setText(QStringLiteral("12,5"));
+        campo->setCursorPosition(0);
+        if (c.tasto == Qt::Key_X)
+            dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+        QTest::keyClick(campo, c.tasto);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(campo->text(), QLatin1String(c.dopo));
+        EXPECT_FALSE(f->st.RIEPILOGOsalvato);
+    }
+}
+
 TEST_F(CampiAcquisti, TheFooterDiscountShowsItsEffectOnTheDifference) {
     testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
     frmAcquisti* f = apre();

@@ -115,5 +115,34 @@ TEST_F(BattituraInCasella, TheFilterAloneRefusesWhatIsNoFigure) {
     EXPECT_TRUE(filtraCifra(&box, &esc, Filtro::Riga));
 }
 
+// What a refused key leaves, by the window's filter: an emptied box, a locked one left as it
+// stands (the purchases' foot), or "0" (the bookings' coupons value); Delete passes in each.
+TEST_F(BattituraInCasella, ARefusedKeyLeavesWhatTheWindowsFilterSays) {
+    QLineEdit box;
+    struct Caso {
+        Filtro filtro;
+        bool bloccata;
+        const char* dopo;
+    } casi[] = {
+        {Filtro::Semplice, false, ""},     {Filtro::Semplice, true, ""},
+        {Filtro::Modificabile, false, ""}, {Filtro::Modificabile, true, "12,50"},
+        {Filtro::Zero, false, "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << int(c.filtro) << (c.bloccata ? " bloccata" : ""));
+        box.setReadOnly(c.bloccata);
+        box.setText(QStringLiteral("12,50"));
+        QKeyEvent lettera = tasto(Qt::Key_K, QStringLiteral("k"));
+        dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+        EXPECT_TRUE(filtraCifra(&box, &lettera, c.filtro));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.dopo));
+        box.setText(QStringLiteral("12,50"));
+        QKeyEvent canc = tasto(Qt::Key_Delete);
+        EXPECT_FALSE(filtraCifra(&box, &canc, c.filtro));
+        EXPECT_EQ(box.text(), QStringLiteral("12,50"));
+    }
+}
+
 } // namespace
 } // namespace velmo::util

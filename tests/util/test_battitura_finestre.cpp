@@ -1,6 +1,5 @@
 // Every window types its figures through the one typing piece (util/battitura_cifre): no source
-// of src/ filters figure keys by hand or turns a typed full stop into a comma of its own. The
-// document windows whose row boxes are being brought to it stand apart until they are.
+// of src/ filters figure keys by hand or turns a typed full stop into a comma of its own.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -16,9 +15,6 @@ const QStringList kProprie = {
     QStringLiteral("util/module1_utilita.cpp"),
     QStringLiteral("platform/casella_numerica.cpp"),
 };
-// The counter, sales documents, bookings, sample copies and purchases.
-const QRegularExpression kFinestreDocumento(
-    QStringLiteral("^(counter/|bookings/|samples/|sales/frmVendite|purchases/frmAcquisti)"));
 
 TEST(BattituraFinestre, NessunaFinestraFiltraOBatteLeCifreDaSe) {
     const QString radice = QStringLiteral(VELMO_SRC_DIR);
@@ -33,8 +29,7 @@ TEST(BattituraFinestre, NessunaFinestraFiltraOBatteLeCifreDaSe) {
          it.hasNext();) {
         const QString file = it.next();
         const QString relativo = file.mid(radice.size() + 1);
-        if (kProprie.contains(relativo) || kFinestreDocumento.match(relativo).hasMatch() ||
-            relativo.startsWith(QLatin1String("util/module1")))
+        if (kProprie.contains(relativo) || relativo.startsWith(QLatin1String("util/module1")))
             continue;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
