@@ -385,6 +385,18 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
                    QString::number(presa) + S(")."));
             return false;
         }
+        // Nor may a document an invoice took go: the invoice charges what it stands for (the
+        // invoice's deletion frees it first).
+        const qint64 fatturata =
+            db.scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+                      {o.operazione, o.tipo})
+                .toLongLong();
+        if (fatturata != 0 && fatturata != o.operazione) {
+            MsgBox((t.testata == QLatin1String("vlm_01tb") ? S("Attenzione: Impossibile eliminare ddt già fatturato")
+                                                           : S("Attenzione: Impossibile eliminare, operazione già fatturata")) +
+                   S(" (operazione di magazzino ") + QString::number(fatturata) + S(")."));
+            return false;
+        }
     }
     const FrasiEliminazione f = frasiEliminazione(kind);
     if (!chiede(S("Sicuri di eliminare ") + f.prima + S("? ")))

@@ -147,6 +147,42 @@ TEST_F(Differita, EachCustomersNotesBecomeOnePostedInvoiceAndTheCounterFollows) 
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The invoice charges the goods its notes delivered: a note it took cannot be deleted (its stock
+// would come back while the customer still pays for it) until the invoice is deleted.
+TEST_F(Differita, ANoteAnInvoiceTookIsDeletedOnlyOnceTheInvoiceIsGone) {
+    const auto base = posting::verifica::riferimento(db());
+    const Currency giacenza = importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"));
+    const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
+    ASSERT_EQ(esegui().fatture, 1);
+    const qint64 f = fatturaDi(n);
+    ASSERT_NE(f, 0);
+
+    posting::OperazioneDaEliminare ddt;
+    ddt.programma = S("VENDITE_B");
+    ddt.tabella = S("vlm_01tb");
+    ddt.operazione = n;
+    ddt.tipo = S("VF");
+    dlg->expectMsgBox(S("Attenzione: Impossibile eliminare ddt già fatturato (operazione di magazzino ") +
+                          QString::number(f) + S(")."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(posting::ELIMINAoperazione(db(), ddt, true));
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ?"), {n}).toInt(), 1);
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    posting::OperazioneDaEliminare fattura;
+    fattura.programma = S("VENDITE_F");
+    fattura.operazione = f;
+    fattura.tipo = S("VF");
+    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), fattura, true));
+    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
+    dlg->expectMsgBox(S("Confermi"), dialogs::vbYes);
+    EXPECT_TRUE(posting::ELIMINAoperazione(db(), ddt, true));
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // Notes of one customer going to different destinations: one invoice per destination, each
 // stating its own; notes to the same destination still share an invoice. The free destination
 // counts by its text.
