@@ -10,6 +10,7 @@
 #include "posting/composizione.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
+#include "posting/vendita_interno.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
@@ -91,13 +92,7 @@ void muoviTotali(TotaliVendita& t, const QString& tasto, Currency netto, Currenc
 }
 
 Currency nettoRiga(const Documento& d, const db::Recordset& riga) {
-    const Currency prezzo = riga[s("PREZZO")].cur();
-    if (prezzo.isZero())
-        return {};
-    Currency s1 = riga[s("SCO1")].cur(), s2 = riga[s("SCO2")].cur(), s3 = riga[s("SCO3")].cur(),
-             s4 = riga[s("SCO4")].cur();
-    return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, d.SCODEdocumento, riga[s("CODIVA")].str(), {},
-                                   s("VF"), false, false);
+    return posting::interno::nettoRiga(riga, d.SCODEdocumento);
 }
 
 posting::RichiestaRiga richiesta(const Documento& d, const RigaVendita& r, RecordsetDocumento& rs, const QString& tasto,
