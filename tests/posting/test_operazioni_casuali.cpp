@@ -114,7 +114,7 @@ enum Tipo {
     Acconto,           // a deposit or a collection on the operation
     Consegna,          // booked copies delivered as a sale
     StornoPrenot,      // F3 on a row of the bookings window
-    AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
+    AcquisizioneFornitore, // a supplier's delivery-note or consignment row, or a whole delivery note, taken into a load
     FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
     FatturazioneBuoni, // vouchers (operations and delivery documents to invoice, without number) into an invoice
     NuovoSaggio,       // a sample-copy operation for a teacher
@@ -1015,7 +1015,21 @@ protected:
         d.ARECORDcontabile = true;
         d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
         QString totale = QStringLiteral("0");
-        acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
+        if (!consegna && x[3] % 4 == 2) {
+            // The whole note, as F9 answered Yes takes it: its reference row, then each of its rows
+            // with the quantity and price it holds.
+            const QString nota = voce.documento.toUpper();
+            scriveRiferimento(d, voce.documento);
+            for (Voce& v : voci) {
+                if (v.documento.toUpper() != nota)
+                    continue;
+                CampiRiga r;
+                caricaCampi(v, r);
+                acquisisce(d, v, r, TASTO_F9, true, totale);
+            }
+        } else {
+            acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
+        }
         a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
         lasciaRigheAcquisto(*a);
     }
@@ -1312,6 +1326,16 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
           {M(AcquisizioneFornitore, {0, 1, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA <> 0"},
           {M(AcquisizioneFornitore, {0, 0, 0, 1, 2, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE QUAF <> 0"},
           {M(AcquisizioneFornitore, {0, 0, 0, 0, 0, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE TQUA = 'DC' AND QUAF <> 0"},
+          {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"una bolla del fornitore con uno sconto e un omaggio acquisita intera in un carico, poi il carico eliminato",
+         {{M(NuovoAcquisto, {1, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
+          {M(RigaAcquisto, {0, 1, 1, 5, 4, 0})},
+          {M(OmaggioAcquisto, {0, 2, 1, 2, 1, 1})},
+          {M(NuovoAcquisto, {2, 0})},
+          {M(AcquisizioneFornitore, {0, 1, 0, 2}),
+           "SELECT COUNT(*) = 3 FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA <> 0 AND OPERAZIONE IN "
+           "(SELECT OPERAZIONE FROM vlm_01c WHERE DESCRIZ LIKE 'Rif. DDT %')"},
           {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
         {"una prenotazione scontata consegnata in parte, poi stornata",
          {{M(NuovaPrenotazione, {0})},

@@ -164,6 +164,11 @@ const Guasto guasti[] = {
      "vlm_01m", "operazione 7 AM", "righe iva = iva del riepilogo", "2.20", "1"},
     {"header total off its rows", {"UPDATE vlm_01t SET TOTALEL = 30 WHERE OPERAZIONE = 42"},
      "vlm_01t", "operazione 42 VF", "TOTALEL", "33", "30"},
+    // A purchase whose rows and summary carry the goods, its header's total left at 0.
+    {"purchase header total left at 0 beside its rows and summary", {"UPDATE vlm_01t SET TOTALEL = 0 WHERE OPERAZIONE = 7"},
+     "vlm_01t", "operazione 7 AM", "TOTALEL", "10", "0"},
+    {"purchase header pieces left at 0 beside its rows", {"UPDATE vlm_01t SET ARTICV = 0 WHERE OPERAZIONE = 7"},
+     "vlm_01t", "operazione 7 AM", "ARTICV", "10", "0"},
     {"header pieces off its rows", {"UPDATE vlm_01t SET ARTICV = 2 WHERE OPERAZIONE = 42"},
      "vlm_01t", "operazione 42 VF", "ARTICV", "3", "2"},
     {"booked total off its rows", {"UPDATE vlm_01t SET ARTICP = 0 WHERE OPERAZIONE = 43"},

@@ -11,6 +11,8 @@
 #include "accounting/verifica_registri.h"
 #include "platform/context.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
+#include "posting/calcolo.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "sales/acquisizione.h"
@@ -302,6 +304,62 @@ TEST_F(DdtFatturatoTest, AnAcquiredNoteKeepsTheLettersOfItsNumber) {
     EXPECT_EQ(testfatt(900), QStringLiteral("N"));
     EXPECT_EQ(testfatt(901), QStringLiteral("S"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A note taken whole into a new invoice (F11 > F1, F9 answered Yes): the invoice's header holds
+// what its rows and VAT summary carry, in the window and as saved: the goods' value, copies,
+// packages and weight (0,5 kg a copy), with a row discounted or a row at price 0 too (taken
+// without the price-0 question).
+TEST_F(DdtFatturatoTest, ANoteTakenWholeGivesTheInvoiceHeaderTheTotalsOfItsRows) {
+    const struct Caso {
+        const char* nome;
+        const char* riga;     // what the note's rows differ by
+        const char* totale;   // the goods' value: 4 x LIB1 at 10,00 and 2 x LIB2 at 20,00 as changed
+        const char* iva;      // its VAT at 22%
+    } casi[] = {
+        {"a prezzo pieno", nullptr, "80", "17.60"},
+        {"LIB1 scontato del 10%", "UPDATE vlm_01cb SET SCO1 = 10 WHERE NUMRIG = 1", "76", "16.72"},
+        {"LIB2 a prezzo 0", "UPDATE vlm_01cb SET PREZZO = 0 WHERE NUMRIG = 2", "40", "8.80"},
+    };
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    qint64 nota = 900;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++nota;
+        ddt(nota, QDate(2026, 3, 4), QStringLiteral("B-") + QString::number(nota));
+        if (c.riga)
+            db().execute(QLatin1String(c.riga) + QStringLiteral(" AND OPERAZIONE = ?"), {nota});
+        db().execute(QStringLiteral("UPDATE vlm_01tb SET TOTALEL = ? WHERE OPERAZIONE = ?"),
+                     {velmo::testing::eur(c.totale).toVariant(), nota});
+        const auto base = posting::verifica::riferimento(db());
+        frmAcquisti* f = apreFattura(QStringLiteral("12/03/2026"), QStringLiteral("FT-") + QString::number(nota));
+        ASSERT_NE(f, nullptr);
+        const QString fattura = f->TXTTESTricerca->text();
+        acquisisceDdt(f, dialogs::vbYes);
+        // Value, copies, packages, weight; the summary's taxable amount and VAT.
+        QStringList atteso;
+        for (const char* v : {c.totale, "6", "2", "3", c.totale, c.iva})
+            atteso << posting::calcolo::testoImporto(velmo::testing::eur(v));
+        auto testata = [&] {
+            db::Recordset r = db().openRecordset(
+                QStringLiteral("SELECT t.TOTALEL, t.ARTICV, t.TOTCOLLI, t.PESO, i.TOTIMP1, i.TOTIVA1 FROM vlm_01t t "
+                               "JOIN vlm_01i i ON i.OPERMAGA = t.OPERAZIONE AND i.TIPO = t.TIPO "
+                               "WHERE t.OPERAZIONE = ? AND t.TIPO = 'AM'"),
+                {fattura});
+            QStringList out;
+            if (!r.EOF_())
+                for (const char* campo : {"TOTALEL", "ARTICV", "TOTCOLLI", "PESO", "TOTIMP1", "TOTIVA1"})
+                    out << posting::calcolo::testoImporto(r[QLatin1String(campo)].cur());
+            return out;
+        };
+        EXPECT_EQ(testata(), atteso);
+        EXPECT_EQ(f->TXTTOTOPE->text(), vb::Format(velmo::testing::eur(c.totale).toDouble(), QStringLiteral("0.00")));
+        f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(testata(), atteso);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
 }
 
 } // namespace
