@@ -20,6 +20,7 @@
 #include "util/commands.h"
 #include "util/module1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -122,6 +123,11 @@ void frmVenbanco::SALVAclienteoccasionale() {
             rs->Requery();
     scheda(1);
     TXTTOTOPE->setText(e.TXTTOTOPE);
+    // The tab handler leaves this change to us: from the key as from the button the sale goes on
+    // at the article code, before any key typed meanwhile is read.
+    IMPOSTAtastiarticolo();
+    txtcodart->setFocus();
+    QApplication::processEvents();
 }
 
 void frmVenbanco::ASSEGNAcliente(const QString& scopo) {

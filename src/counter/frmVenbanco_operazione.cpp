@@ -403,6 +403,9 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     setWindowTitle(QStringLiteral("Vendite al banco (%1)").arg(util::FORMvenditeaperte()));
     barra(Barra::Chiusa);
     st.STATOfinestra = s("INPUTLIBERO");
+    // The search frame back for the next sale, also where an occasional customer's boxes had
+    // taken its place.
+    TEricerca->setEnabled(true);
     TXTTESTricerca->setFocus();
 }
 

@@ -90,7 +90,8 @@ void frmVenbanco::collegaTasti() {
                {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
         });
     // F4's button has a step of its own after the key's action (the article bar back after the
-    // occasional customer's save), which the key does not take: a rule of the button, kept here.
+    // occasional customer's save); the save itself leaves the sale at the article code, for the
+    // key as for the button, so the step finds nothing left to do once that focus has come.
     connect(CMD(4), &QPushButton::clicked, this, [this] { CMDF4_Click(); });
 }
 

@@ -1,7 +1,5 @@
 #include "counter/occasionale.h"
 
-#include <QCoreApplication>
-
 namespace velmo::counter {
 
 using posting::VenditaAperta;
@@ -29,7 +27,6 @@ EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const VenditaAperta& 
     const QVariant totale = db.scalar(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                       {v.operazione, v.TI_PO});
     r.TXTTOTOPE = vb::Format(vb::Currency::fromVariant(totale), QStringLiteral("0.00"));
-    QCoreApplication::processEvents();
     return r;
 }
 

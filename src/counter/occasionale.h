@@ -23,7 +23,8 @@ struct EsitoOccasionale {
 // SALVAclienteoccasionale: records the sale as a suspended operation of `CLIENTEscelto` with the
 // typed data (TRASFORMAvendita "OPERAZIONESOSPESA"), empties AZIONEinattesa, issues the receipt
 // (EMETTEscontrino) and sets STATOvendita to "FINERISCEGENERICO". A recording that fails leaves
-// the state, the pending action and the typed data as they were, and issues no receipt.
+// the state, the pending action and the typed data as they were, and issues no receipt. The
+// pending events are the caller's to run, once the keyboard has a box again.
 EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const posting::VenditaAperta& v, const QString& CLIENTEscelto,
                                          const QList<int>& righeLista, qint32 operazioneContabile, DatiCliente& cliente,
                                          posting::ArrayContabili& salvati, int bancomat, const Emissione& emissione,

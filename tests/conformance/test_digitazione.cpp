@@ -2139,3 +2139,127 @@ TEST(Digitazione, RigheAlRitmoDiUnaPersona) {
     x.TESTcolli = colli;
     archivioQuadra(base);
 }
+
+// The counter's occasional customer saved with F4 from the keyboard, the next article typed at
+// once at a person's pace while the save is still at work: the keys are the article code's and
+// sell it. Left with Esc, the sale is closed with the keyboard in the search box; a save refused
+// (a sale with no rows) gives the keyboard back, past its message, to the box F4 came from.
+TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
+    const posting::verifica::Riferimento base = preparaCampione();
+    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
+    const auto generico = [scelta](Guardiano& g) {
+        g.accoda([scelta](QWidget* w) {
+            auto* p = qobject_cast<Form*>(w);
+            if (!p || p->formName() != QLatin1String("frmComodo"))
+                return false;
+            p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+            files::writeLine(scelta, s("CL-GE"));
+            return true;
+        });
+    };
+    const auto vendita = [](Guardiano& g) -> Form* {
+        app::APREvenditebanco();
+        calma(g);
+        Form* f = forms::activeForm();
+        if (!f || f->formName() != QLatin1String("frmVenbanco"))
+            return nullptr;
+        tastoARitmo("F11");
+        calma(g);
+        return f;
+    };
+    const auto righe = [](Form* f) {
+        return archivio()
+            .scalar(s("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ?"), {casellaDi(f, "TXTNUMOPE")->text().toLongLong()})
+            .toInt();
+    };
+    {
+        SCOPED_TRACE("salvato");
+        Guardiano g;
+        Form* f = vendita(g);
+        ASSERT_NE(f, nullptr);
+        QLineEdit *codice = casellaDi(f, "txtcodart"), *quantita = casellaDi(f, "txtqua"), *nome = casellaDi(f, "Txtdescriz"),
+                  *ricerca = casellaDi(f, "TXTTESTricerca");
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        g.siPerDefault = true;
+        aRitmo(s("QUAD01"));
+        tastoARitmo("Return");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return quantita->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        tastoARitmo("F9");
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus() && codice->text().isEmpty(); }))
+            << "fuoco in " << nomeFuoco().toStdString();
+        tastoARitmo("F11");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
+        generico(g);
+        tastoARitmo("F1");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        aRitmo(s("VERDI ANNA"));
+        g.siPerDefault = true;
+        tastoARitmo("F4");
+        aRitmo(s("QUAD01"));
+        tastoARitmo("Return");
+        calma(g);
+        EXPECT_EQ(codice->text().toStdString(), "QUAD01") << "fuoco in " << nomeFuoco().toStdString();
+        EXPECT_TRUE(attendi([&] { return quantita->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        tastoARitmo("F9");
+        calma(g);
+        g.siPerDefault = false;
+        EXPECT_EQ(righe(f), 1) << "la vendita dopo il cliente occasionale";
+        EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01tb WHERE NOME = 'VERDI ANNA'")).toInt(), 1);
+        // The next customer's boxes left with Esc: the sale closed, the number typed next is the
+        // search box's.
+        tastoARitmo("F11");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
+        generico(g);
+        tastoARitmo("F1");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        aRitmo(s("ROSSI"));
+        tastoARitmo("Escape");
+        aRitmo(s("1"));
+        calma(g);
+        EXPECT_TRUE(ricerca->hasFocus()) << "fuoco in " << nomeFuoco().toStdString();
+        EXPECT_EQ(ricerca->text().toStdString(), "1");
+        EXPECT_EQ(nome->text().toStdString(), "");
+        chiudeTutte(g);
+    }
+    {
+        SCOPED_TRACE("rifiutato");
+        Guardiano g;
+        Form* f = vendita(g);
+        ASSERT_NE(f, nullptr);
+        QLineEdit *nome = casellaDi(f, "Txtdescriz"), *telefono = casellaDi(f, "TXTTELefono");
+        auto* schede = f->findChild<QTabWidget*>(s("ANAgrafica"));
+        ASSERT_TRUE(nome && telefono && schede);
+        // The payment tab of a sale with no rows, clicked.
+        QTest::mouseClick(schede->tabBar(), Qt::LeftButton, Qt::NoModifier, schede->tabBar()->tabRect(2).center());
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
+        generico(g);
+        tastoARitmo("F1");
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        aRitmo(s("VERDI ANNA"));
+        calma(g); // the keys read before the click moves on
+        QTest::mouseClick(telefono, Qt::LeftButton, Qt::NoModifier, QPoint(telefono->width() / 2, telefono->height() / 2));
+        ASSERT_TRUE(attendi([&] { return telefono->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        aRitmo(s("055"));
+        calma(g);
+        conformita::messaggiMostrati();
+        tastoARitmo("F4");
+        calma(g);
+        EXPECT_EQ(testi(conformita::messaggiMostrati()).join(s(" | ")).toStdString(),
+                  "Attenzione: Nessuna riga da trasferire al cliente.");
+        EXPECT_TRUE(attendi([&] { return telefono->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        aRitmo(s("1234"));
+        calma(g);
+        EXPECT_EQ(telefono->text().toStdString(), "0551234");
+        chiudeTutte(g);
+    }
+    archivioQuadra(base);
+}

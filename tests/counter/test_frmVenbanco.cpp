@@ -1081,10 +1081,90 @@ TEST_F(FinestraBancoTest, AnOccasionalCustomerIsTypedAndSavedWithTheSuspendedSal
     premi(Qt::Key_F1); // only F4 acts in the name box
     EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
     premi(Qt::Key_F4);
-    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("FINERISCEGENERICO"));
+    // Saved, the sale goes on at the article code, which makes it free input again.
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("Anna Neri")));
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toInt(), 0);
     util::commands().clear();
+}
+
+// The occasional customer's boxes opened from the collection as a cashier opens them: F1 in the
+// amount paid, the picker answering "the generic customer", the name typed.
+class ClienteOccasionaleTest : public FinestraBancoTest {
+protected:
+    void SetUp() override {
+        FinestraBancoTest::SetUp();
+        util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
+            drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELCLIENTE"), QByteArray("CL-GE\r\n"));
+        });
+    }
+    void TearDown() override {
+        util::commands().clear();
+        FinestraBancoTest::TearDown();
+    }
+    // A window of its own for each case, as the fixture opens it.
+    void riapre() {
+        if (w->st.OPERAZIONEaperta)
+            w->st.RIGHEinserite = w->st.FASEincasso = false;
+        w.reset();
+        w = std::make_unique<frmVenbanco>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void apreCliente(const QString& nome) {
+        ASSERT_EQ(focus(), w->txtpagato) << dove();
+        premi(Qt::Key_F1);
+        ASSERT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+        ASSERT_EQ(focus(), w->Txtdescriz) << dove();
+        batte(nome);
+    }
+    std::string dove() const { return focus() ? focus()->objectName().toStdString() : std::string("(nessuno)"); }
+    // The rows of the sale open in the window.
+    qint64 righeVendute() {
+        return valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ?"), {w->TXTNUMOPE->text().toLongLong()})
+            .toLongLong();
+    }
+};
+
+// Saved with F4, from the name (its own key) or from another box (the window's key), the sale
+// goes on at the article code: the next code typed at once is sold.
+TEST_F(ClienteOccasionaleTest, AfterTheSaveTheNextArticleIsTypedAtTheCode) {
+    for (QLineEdit* frmVenbanco::*da : {&frmVenbanco::Txtdescriz, &frmVenbanco::TXTTELefono}) {
+        riapre();
+        SCOPED_TRACE((w.get()->*da)->objectName().toStdString());
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011"));
+        premi(Qt::Key_F11);
+        apreCliente(QStringLiteral("Anna Neri"));
+        (w.get()->*da)->setFocus();
+        premi(Qt::Key_F4);
+        EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("Anna Neri")));
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), w->txtcodart) << dove();
+        EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+        EXPECT_EQ(tasto(11), QStringLiteral("&F11 Chiusura vendita / Incasso"));
+        EXPECT_TRUE(w->CMD(11)->isEnabled());
+        batte(QStringLiteral("9788800000011"));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(righeVendute(), 1) << "the code typed did not reach the article box";
+    }
+}
+
+// Esc from the customer's boxes closes the sale: the keyboard is in the search box for the next.
+TEST_F(ClienteOccasionaleTest, EscClosesTheSaleWithTheKeyboardInTheSearchBox) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    apreCliente(QStringLiteral("Anna Neri"));
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(focus(), w->TXTTESTricerca) << dove();
+    batte(QStringLiteral("42"));
+    EXPECT_EQ(w->TXTTESTricerca->text(), QStringLiteral("42"));
+    EXPECT_TRUE(w->Txtdescriz->text().isEmpty());
 }
 
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
