@@ -120,17 +120,10 @@ void frmVenprenot::collegaCampiRiga() {
     // One chain: Enter from the parcels to the quantity, the price, the discounts and the price
     // list; parcels of pieces give the quantity not typed yet; the quantity moves on to the price
     // once its decimals are typed.
-    using util::Virgola;
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
-                     {TXTSCO4, Virgola::Spazio}},
-                    LIStino)
-        .riempie(TXTQUACOLLI, txtqua,
-                 [this] {
-                     const QString um = umArticolo_.toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(txtqua, txtpre, [this, calcolabile] { return !ricalcolo_ && !st.LISTAadozioniaperta && calcolabile(); });
+    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
+                  [this] { return umArticolo_; },
+                  [this, calcolabile] { return !ricalcolo_ && !st.LISTAadozioniaperta && calcolabile(); }, LIStino);
     for (QLineEdit* c : {TXTQUACOLLI, txtqua, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
         campi_->dichiara({c, {}, {}, c == txtpre ? caselle::Regola::prezzo().conSegno()
                                      : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()

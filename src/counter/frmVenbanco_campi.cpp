@@ -439,17 +439,10 @@ void frmVenbanco::collegaCampi() {
     // Parcels, quantity, price and discounts: one chain. Enter goes from each to the next and from
     // the fourth discount to the price list; parcels of an article counted in pieces give the
     // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
-    using util::Virgola;
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { prossimoCampo(w); });
-    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
-                     {TXTSCO4, Virgola::Spazio}},
-                    LIStino)
-        .riempie(TXTQUACOLLI, txtqua,
-                 [this] {
-                     const QString um = Txtum->text().toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(txtqua, txtpre, [this] { return ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici(); });
+    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
+                  [this] { return Txtum->text(); },
+                  [this] { return ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici(); }, LIStino);
     caselle::dichiara(TXTQUACOLLI, caselle::Regola::quantita().conSegno());
     // A row of 0 pieces is no sale: refused, not made 1. Named as a quantity, whatever unit its
     // label shows.

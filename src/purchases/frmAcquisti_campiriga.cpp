@@ -105,17 +105,12 @@ void frmAcquisti::collegaCampiRiga() {
     // discounts and on by the tab order; parcels of pieces give the quantity not typed yet; the
     // quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->ordine({{TXTQUACOLLI}, {txtqua}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
-                     {TXTSCO4, Virgola::Spazio}})
-        .riempie(TXTQUACOLLI, txtqua,
-                 [this] {
-                     const QString um = Txtum->text().toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(txtqua, txtpre, [this] {
-            return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
-                   !txtcodart->text().isEmpty();
-        });
+    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
+                  [this] { return Txtum->text(); },
+                  [this] {
+                      return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+                             !txtcodart->text().isEmpty();
+                  });
     // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
     // goes no further). `poi`: where Enter goes from a box outside the row's chain.
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {

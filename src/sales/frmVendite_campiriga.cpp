@@ -57,16 +57,9 @@ void frmVendite::collegaCampiRiga() {
     // The row's figure boxes, one chain: Enter from the quantity to the parcels (the window's tab
     // order), then the price, the discounts and on to the next field; parcels of pieces give the
     // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
-    using util::Virgola;
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->ordine({{txtqua}, {TXTQUACOLLI}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
-                     {TXTSCO4, Virgola::Spazio}})
-        .riempie(TXTQUACOLLI, txtqua,
-                 [this] {
-                     const QString um = TXTUM->text().trimmed().toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(txtqua, txtpre, rigaCalcolabile);
+    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Quantita,
+                  [this] { return TXTUM->text().trimmed(); }, rigaCalcolabile);
     // The keys of a figure box of the row: what it does first, Enter along the chain, F1..F11 to
     // the window's actions, any other key through the figure typing.
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {

@@ -260,16 +260,9 @@ void frmSaggi::collegaCampi() {
     // The figure boxes, one chain: Enter from the quantity to the parcels (the window's order),
     // the price, the discounts and on; parcels of pieces give the quantity not typed yet; the
     // quantity moves on to the price once its decimals are typed.
-    using util::Virgola;
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->ordine({{txtqua}, {TXTQUACOLLI}, {txtpre}, {TXTSCO1}, {TXTSCO2, Virgola::Spazio}, {TXTSCO3, Virgola::Spazio},
-                     {TXTSCO4, Virgola::Spazio}})
-        .riempie(TXTQUACOLLI, txtqua,
-                 [this] {
-                     const QString um = Txtum->text().toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(txtqua, txtpre, calcolabile);
+    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Quantita,
+                  [this] { return Txtum->text(); }, calcolabile);
     for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         numerico(c);
     connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {

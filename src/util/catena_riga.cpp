@@ -46,6 +46,26 @@ CatenaRiga& CatenaRiga::ordine(std::vector<Casella> caselle, QWidget* fine) {
     return *this;
 }
 
+CatenaRiga& CatenaRiga::riga(const Riga& r, Primi primi, std::function<QString()> unita,
+                             std::function<bool()> calcolabile, QWidget* fine) {
+    std::vector<Casella> caselle;
+    if (primi == Primi::Quantita)
+        caselle = {{r.quantita}, {r.colli}};
+    else
+        caselle = {{r.colli}, {r.quantita}};
+    caselle.push_back({r.prezzo});
+    caselle.push_back({r.sconti[0]});
+    for (int i = 1; i < 4; ++i)
+        caselle.push_back({r.sconti[i], Virgola::Spazio});
+    return ordine(std::move(caselle), fine)
+        .riempie(r.colli, r.quantita,
+                 [unita = std::move(unita)] {
+                     const QString um = unita().toUpper();
+                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
+                 })
+        .alleDecimali(r.quantita, r.prezzo, std::move(calcolabile));
+}
+
 CatenaRiga& CatenaRiga::alleDecimali(QLineEdit* quantita, QLineEdit* prezzo, std::function<bool()> quando) {
     quantita_ = quantita;
     prezzo_ = prezzo;

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,20 @@ public:
     // The boxes in the order Enter walks them (a box hidden or disabled is passed over); Enter
     // in the last goes to `fine` (nullptr: the window's next field).
     CatenaRiga& ordine(std::vector<Casella> caselle, QWidget* fine = nullptr);
+
+    // The entry row of a document window: its parcels, quantity, price and four discounts.
+    struct Riga {
+        QLineEdit *colli, *quantita, *prezzo;
+        std::array<QLineEdit*, 4> sconti;
+    };
+    // Which of parcels and quantity Enter reaches first: each window keeps its own order.
+    enum class Primi { Quantita, Colli };
+    // The row as one chain: the two boxes in the window's order, then the price and the discounts
+    // (the second to the fourth take the comma as a space), and `fine` after the last; parcels of
+    // an article counted in pieces (`unita` "PZ" or "NR") fill the quantity not typed yet; the
+    // quantity moves on to the price at its decimals while `calcolabile`.
+    CatenaRiga& riga(const Riga& r, Primi primi, std::function<QString()> unita, std::function<bool()> calcolabile,
+                     QWidget* fine = nullptr);
     // The quantity moves on to `prezzo` by itself as the key that completes its decimals is typed,
     // while `quando` says so (the row can be worked out: an article, figures in quantity and price).
     // A paste or a scan is read whole by the quantity's rule, never moved on.

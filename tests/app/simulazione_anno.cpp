@@ -54,6 +54,7 @@
 #include "yearend/riporto_sospesi.h"
 #include "yearend/verifica_riporto.h"
 #include "support/contesto_prova.h"
+#include "support/piede_acquisto.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
@@ -151,6 +152,8 @@ private:
     void buono();
     void acquisto(bool reso, bool deposito = false);
     void righeAcquisto(purchases::DocumentoAcquisto& d, const QString& fornitore, bool reso, bool deposito);
+    void documentoConRighe(const purchases::TabelleAcquisto& t, qint64 numero, const purchases::DocumentoFornitore& f,
+                           bool contabile, const QString& fornitore, bool reso, bool deposito);
     void caricoDdt();
     void fatturaNelPiede();
     void fatturaDaDdt();
@@ -472,6 +475,30 @@ void Giocatore::adozioni() {
         }
 }
 
+namespace {
+
+// An operation held as the purchase window holds it until it closes, however it closes (a step
+// refused for a busy archive closes it too).
+class Tenuta {
+public:
+    Tenuta(db::Database& db, const QString& tabella, qint64 numero, const QString& tipo)
+        : db_(db), t_{tabella, numero, tipo} {
+        posting::PROVAblocco(db_, t_, ctx().UTENTEcorrente);
+    }
+    ~Tenuta() {
+        try {
+            posting::LIBERAblocco(db_, t_, ctx().UTENTEcorrente);
+        } catch (...) {
+        }
+    }
+
+private:
+    db::Database& db_;
+    posting::TestataBloccabile t_;
+};
+
+} // namespace
+
 // A supplier's load with its invoice, or a return with its credit note; with `deposito` goods
 // left in consignment (they stay the supplier's until bought).
 void Giocatore::acquisto(bool reso, bool deposito) {
@@ -481,35 +508,29 @@ void Giocatore::acquisto(bool reso, bool deposito) {
         purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
     if (nuova.esistente || nuova.numero == 0)
         throw std::runtime_error("acquisto non creato");
-    // Held as the purchase window holds it until it closes, however it closes (a step refused for
-    // a busy archive closes it too).
-    const posting::TestataBloccabile testata{t.testata, nuova.numero, t.tipo};
-    posting::PROVAblocco(db_, testata, ctx().UTENTEcorrente);
-    struct Chiusura {
-        db::Database& db;
-        const posting::TestataBloccabile& t;
-        ~Chiusura() {
-            try {
-                posting::LIBERAblocco(db, t, ctx().UTENTEcorrente);
-            } catch (...) {
-            }
-        }
-    } chiusura{db_, testata};
+    const Tenuta tenuta(db_, t.testata, nuova.numero, t.tipo);
     purchases::DocumentoFornitore f;
     f.dataFattura = testoData(giorno_.addDays(-1));
     f.numeroFattura = s("F") + QString::number(nuova.numero);
     f.valido = true;
-    purchases::SCRIVEdocumentoFornitore(db_, t, nuova.numero, f);
+    documentoConRighe(t, nuova.numero, f, true, fornitore, reso, deposito);
+}
+
+// The supplier's document written on the operation, its rows typed, then the rows page left:
+// totals from the rows and the entry from them (`contabile`: a document that posts one).
+void Giocatore::documentoConRighe(const purchases::TabelleAcquisto& t, qint64 numero,
+                                  const purchases::DocumentoFornitore& f, bool contabile, const QString& fornitore,
+                                  bool reso, bool deposito) {
+    purchases::SCRIVEdocumentoFornitore(db_, t, numero, f);
     purchases::DocumentoAcquisto d;
     d.tabelle = t;
-    d.operazione = nuova.numero;
-    d.RECORDcontabile = true;
+    d.operazione = numero;
+    d.RECORDcontabile = contabile;
     d.DATAoper = giorno_;
     purchases::ContabilitaAcquisto conta;
-    purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
+    purchases::APREcontabilitaAcquisto(db_, t, numero, true, conta);
     righeAcquisto(d, fornitore, reso, deposito);
-    // The rows page left: totals from the rows and the entry from them.
-    purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
+    purchases::RICALCOLAeREGISTRAacquisto(db_, t, numero, conta);
 }
 
 // The rows of a load or return typed in the purchase window.
@@ -537,40 +558,11 @@ void Giocatore::righeAcquisto(purchases::DocumentoAcquisto& d, const QString& fo
 
 namespace {
 
-// An operation held as the purchase window holds it until it closes, however it closes (a step
-// refused for a busy archive closes it too).
-class Tenuta {
-public:
-    Tenuta(db::Database& db, const QString& tabella, qint64 numero, const QString& tipo)
-        : db_(db), t_{tabella, numero, tipo} {
-        posting::PROVAblocco(db_, t_, ctx().UTENTEcorrente);
-    }
-    ~Tenuta() {
-        try {
-            posting::LIBERAblocco(db_, t_, ctx().UTENTEcorrente);
-        } catch (...) {
-        }
-    }
-
-private:
-    db::Database& db_;
-    posting::TestataBloccabile t_;
-};
-
 // The summary page of a supplier's delivery note as the window shows it, the invoice typed in:
 // its number and date on the foot, "Da fatturare" as it stands.
 purchases::RiepilogoAcquisto piedeDdt(db::Database& db, qint64 operazione, const QString& fattura, const QDate& data) {
     db::Recordset h = db.openRecordset(s("SELECT * FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {operazione});
-    auto testo = [&](const char* campo) { return importo(h[QLatin1String(campo)].cur()); };
-    purchases::RiepilogoAcquisto r;
-    r.txtspetra = testo("SPESETRA");
-    r.txtspeimp = testo("SPESEFAT");
-    r.txtspeese = testo("SPESEESE");
-    r.txtconai = testo("TCONAI");
-    r.txtPsco = testo("SCONTO");
-    r.TXTCOLLI = testo("TOTCOLLI");
-    r.TXTPESO = testo("PESO");
-    r.txtPnumddt = h[s("BOLLA")].str();
+    purchases::RiepilogoAcquisto r = piedeMemorizzato(h);
     r.txtPdataddt = testoData(h[s("DATABOLLA")].date());
     r.txtdafatturare = h[s("TESTFATT")].str() == QLatin1String("S");
     r.txtPnumfat = fattura;
@@ -621,16 +613,7 @@ void Giocatore::caricoDdt() {
     f.dataDdt = testoData(giorno_);
     f.numeroDdt = (n() % 2 ? s("BL-") : QString()) + QString::number(nuova.numero);
     f.valido = true;
-    purchases::SCRIVEdocumentoFornitore(db_, t, nuova.numero, f);
-    purchases::DocumentoAcquisto d;
-    d.tabelle = t;
-    d.operazione = nuova.numero;
-    d.RECORDcontabile = false;
-    d.DATAoper = giorno_;
-    purchases::ContabilitaAcquisto conta;
-    purchases::APREcontabilitaAcquisto(db_, t, nuova.numero, true, conta);
-    righeAcquisto(d, fornitore, false, false);
-    purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
+    documentoConRighe(t, nuova.numero, f, false, fornitore, false, false);
 }
 
 // The supplier's invoice for one of its delivery notes typed on the note's foot (the way the

@@ -165,6 +165,18 @@ Guardiano::Risposta Guardiano::guarda(std::function<void(QWidget*)> f) {
     };
 }
 
+Guardiano::Risposta Guardiano::sceltaCliente(const QString& codice) {
+    const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente + QStringLiteral("SELcliente");
+    return [scelta, codice](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+        files::writeLine(scelta, codice);
+        return true;
+    };
+}
+
 void Guardiano::giro() {
     QWidget* w = modaleInCorso(inProva);
     if (!w || !w->isVisible()) {

@@ -58,6 +58,8 @@ public:
     static Risposta premi(int bottoneStandard);
     // Any modal window: `f` runs on it, then it is left as above.
     static Risposta guarda(std::function<void(QWidget*)> f);
+    // The customer selector: `codice` chosen, as its Enter on a row hands the customer over.
+    static Risposta sceltaCliente(const QString& codice);
 
 private:
     void giro();

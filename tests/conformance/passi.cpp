@@ -2,6 +2,7 @@
 
 #include "guardiano.h"
 
+#include "accounting/frmInscoge.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
@@ -30,6 +31,10 @@
 using namespace velmo;
 
 namespace conformita::passi {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+db::Database& archivio() { return *ctx().DBazienda; }
 
 void premi(int tasto, Qt::KeyboardModifiers m) {
     QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -112,18 +117,44 @@ Form* apreVendita(Guardiano& g, void (*apri)()) {
     Form* f = forms::activeForm();
     if (!f)
         return nullptr;
-    const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente + QStringLiteral("SELcliente");
-    g.accoda([scelta](QWidget* w) {
-        auto* p = qobject_cast<Form*>(w);
-        if (!p || p->formName() != QLatin1String("frmComodo"))
-            return false;
-        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
-        files::writeLine(scelta, QStringLiteral("C0001"));
-        return true;
-    });
+    g.accoda(Guardiano::sceltaCliente(QStringLiteral("C0001")));
     premi(Qt::Key_F11);
     calma(g);
     return f;
+}
+
+ConModifiche::ConModifiche() : prima_(ctx().UTENTEabilitatomodifiche) { ctx().UTENTEabilitatomodifiche = true; }
+
+ConModifiche::~ConModifiche() { ctx().UTENTEabilitatomodifiche = prima_; }
+
+Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&)) {
+    apri();
+    calmo(g);
+    Form* f = forms::activeForm();
+    if (!f || f->formName() != QLatin1String(nome))
+        return nullptr;
+    premi(Qt::Key_F11);
+    calmo(g);
+    return f;
+}
+
+accounting::frmInscoge* nuovaRegistrazione(Guardiano& g) {
+    if (!comando("moco"))
+        return nullptr;
+    calma(g);
+    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(QStringLiteral("frmInscoge")));
+    if (!f || !attendi([] { return fuoco() == QLatin1String("TXTTESTricerca"); }))
+        return nullptr;
+    premi(Qt::Key_F11);
+    return attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); }) ? f : nullptr;
+}
+
+bool alPiede(Guardiano& g, purchases::frmAcquisti* f) {
+    premi(Qt::Key_Escape);
+    if (!attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }))
+        return false;
+    assesta();
+    return true;
 }
 
 QString visti() {

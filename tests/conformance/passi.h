@@ -2,6 +2,8 @@
 // A person's steps in the conformance run: keys to the field that has the focus, menu commands,
 // the sign-in into a company year, a new shop as the program makes one, and what a document or
 // year window must hold to be usable (on the screen, its keys alive).
+#include "guardiano.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,9 @@ class QWidget;
 
 namespace velmo {
 class Form;
+namespace accounting {
+class frmInscoge;
+}
 namespace purchases {
 class frmAcquisti;
 }
@@ -23,11 +28,17 @@ struct Riferimento;
 }
 } // namespace velmo
 
-namespace conformita {
-class Guardiano;
-}
-
 namespace conformita::passi {
+
+// The steps are made of the run's waits and answers.
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+
+// A text of the run, from its UTF-8.
+QString s(const char* t);
+// The archive of the company year the program works on.
+velmo::db::Database& archivio();
 
 // A key or a text to the control that has the focus of the active window.
 void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier);
@@ -53,6 +64,26 @@ void preparaCampione();
 // The sales document `apri` opens (an invoice, a delivery note) for customer C0001, chosen from
 // its selector as a person does with F11; the window, or null.
 velmo::Form* apreVendita(Guardiano& g, void (*apri)());
+
+// The user signed in may modify what is posted while it lives (the journal entries ask it), as
+// before after.
+class ConModifiche {
+public:
+    ConModifiche();
+    ~ConModifiche();
+    ConModifiche(const ConModifiche&) = delete;
+    ConModifiche& operator=(const ConModifiche&) = delete;
+
+private:
+    bool prima_;
+};
+
+// The window `apri` opens, named `nome`, a new operation begun in it with F11 (a counter sale, a
+// booking), the program settled by `calmo` after each step: the window, or null.
+velmo::Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&) = calma);
+// The journal entry window opened from the menu and a new entry begun with F11 from its search:
+// the window with the keyboard in its causal, or null.
+velmo::accounting::frmInscoge* nuovaRegistrazione(Guardiano& g);
 
 // The messages the run's boxes showed since the last call, one text.
 QString visti();
@@ -83,6 +114,9 @@ velmo::purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, con
 // A row of the purchase window: the article's code and Enter, the quantity, F9. True when the row
 // is written.
 bool rigaAcquisto(Guardiano& g, velmo::purchases::frmAcquisti* f, const QString& codice, const QString& quantita);
+
+// Esc from the purchase's rows: its foot page in front, the program settled. False when it is not.
+bool alPiede(Guardiano& g, velmo::purchases::frmAcquisti* f);
 
 // A new shop as the program creates it (its archive from the program's template: the chart of
 // accounts, the interface, the VAT codes), named in the company list; its first sign-in makes

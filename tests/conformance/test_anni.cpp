@@ -37,9 +37,6 @@
 #include <map>
 
 using namespace velmo;
-using conformita::assesta;
-using conformita::attendi;
-using conformita::Guardiano;
 using namespace conformita::passi;
 
 namespace {
@@ -340,9 +337,7 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     premi(Qt::Key_F9);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
     assesta();
-    premi(Qt::Key_Escape);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
-    assesta();
+    ASSERT_TRUE(alPiede(g, f));
     EXPECT_TRUE(f->txtdafatturare->isChecked());
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));

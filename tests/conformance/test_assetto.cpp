@@ -49,16 +49,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
-using conformita::attendi;
-using conformita::Guardiano;
 using namespace conformita::passi;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 void foto(const QString& nome) {
     const QString cartella = qEnvironmentVariable("VELMO_ASSETTO_FOTO");
@@ -470,16 +463,10 @@ TEST(TastiComeIBottoni, F4SalvaIlFornitoreDallAgente) {
 // the keys shown enabled are the ones that act there.
 TEST(TastiComeIBottoni, RegistrazioneContabileSenzaITastiDellaRicerca) {
     preparaCampione();
-    const bool modifiche = ctx().UTENTEabilitatomodifiche;
-    ctx().UTENTEabilitatomodifiche = true;
+    const ConModifiche modifiche;
     Guardiano g;
-    ASSERT_TRUE(comando("moco"));
-    calma(g);
-    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("TXTTESTricerca"); })) << fuoco().toStdString();
-    premi(Qt::Key_F11);
-    ASSERT_TRUE(attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); })) << fuoco().toStdString();
+    accounting::frmInscoge* f = nuovaRegistrazione(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString();
     QStringList ricerca;
     for (int k = 1; k <= 11; ++k)
         if (QPushButton* b = f->keyButton(k); b->isEnabled() && b->text().contains(s("Ricerca")))
@@ -501,7 +488,6 @@ TEST(TastiComeIBottoni, RegistrazioneContabileSenzaITastiDellaRicerca) {
     g.siPerDefault = true;
     f->Unload();
     calma(g);
-    ctx().UTENTEabilitatomodifiche = modifiche;
 }
 
 // F4 from the delivery note's weight numbers and saves the note, as the foot's F4 button does.
@@ -553,12 +539,8 @@ TEST(RiepilogoScontrino, AccantoAlBancoSenzaPrendereLaTastiera) {
     const QString registratore = ctx().REGCASSAtipo;
     ctx().REGCASSAtipo = s("-1"); // a till whose receipts the summary shows
     Guardiano g;
-    app::APREvenditebanco();
-    calma(g);
-    Form* banco = forms::activeForm();
-    ASSERT_TRUE(banco && banco->formName() == QLatin1String("frmVenbanco"));
-    premi(Qt::Key_F11);
-    calma(g);
+    Form* banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+    ASSERT_NE(banco, nullptr);
     scrive(s("QUAD01"));
     premi(Qt::Key_Return);
     calma(g);
@@ -601,9 +583,7 @@ TEST(DateDelCarico, OgniCasellaInUnaSolaForma) {
     purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("D-DATE"));
     ASSERT_NE(f, nullptr) << visti().toStdString();
     ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("2"))) << visti().toStdString();
-    premi(Qt::Key_Escape);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
-    assesta();
+    ASSERT_TRUE(alPiede(g, f));
     const struct {
         const char* nome;
         const char* battuto;

@@ -34,16 +34,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
-using conformita::attendi;
-using conformita::Guardiano;
 using namespace conformita::passi;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 // A person's pace: a few milliseconds a key.
 constexpr int kPasso = 4;
@@ -51,6 +44,18 @@ constexpr int kPasso = 4;
 void batte(const QString& testo) {
     if (QWidget* dove = QApplication::focusWidget())
         QTest::keyClicks(dove, testo, Qt::NoModifier, kPasso);
+}
+
+// The exercise book typed at that pace where the keyboard is, taken into the row and the row
+// written, the questions answered Sì.
+void rigaDiQuaderni(Guardiano& g) {
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
 }
 
 } // namespace
@@ -218,16 +223,10 @@ Guardiano::Risposta tipoDiRiga(const char* tipo, bool* chiesto) {
 // entry leaves the keyboard, and from the account of the next row, as its button does.
 TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
     preparaCampione();
-    const bool modifiche = ctx().UTENTEabilitatomodifiche;
-    ctx().UTENTEabilitatomodifiche = true;
+    const ConModifiche modifiche;
     Guardiano g;
-    ASSERT_TRUE(comando("moco"));
-    calma(g);
-    auto* f = dynamic_cast<accounting::frmInscoge*>(finestra(s("frmInscoge")));
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("TXTTESTricerca"); })) << fuoco().toStdString();
-    premi(Qt::Key_F11);
-    ASSERT_TRUE(attendi([&] { return g.libero() && fuoco() == QLatin1String("CAUsale"); })) << fuoco().toStdString();
+    accounting::frmInscoge* f = nuovaRegistrazione(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString();
     f->CAUsale->setEditText(s("Operazione libera --(LI)"));
     premi(Qt::Key_Return);
     calma(g);
@@ -260,7 +259,6 @@ TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
     g.siPerDefault = true;
     f->Unload();
     calma(g);
-    ctx().UTENTEabilitatomodifiche = modifiche;
 }
 
 // A checked list of a registry, where the function keys do nothing until Enter checks it: the bar
@@ -348,19 +346,9 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
         return attendi([&] { return !ddt->st.RIGAattiva; }) ? std::string() : "Esc non lascia la riga";
     };
     // The counter over it, a sale closed for its collection: the summary beside.
-    app::APREvenditebanco();
-    calma(g);
-    Form* banco = forms::activeForm();
-    ASSERT_TRUE(banco && banco->formName() == QLatin1String("frmVenbanco"));
-    premi(Qt::Key_F11);
-    calma(g);
-    batte(s("QUAD01"));
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
+    Form* banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+    ASSERT_NE(banco, nullptr);
+    rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
     Form* riepilogo = forms::existing(s("frmVISscontr"));
@@ -461,9 +449,7 @@ TEST(DataSvuotata, IlDdtDiUnResoPrendeLaDataDelReso) {
     purchases::frmAcquisti* f = nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, s("15032024"), s("R9"));
     ASSERT_NE(f, nullptr) << visti().toStdString();
     ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
-    premi(Qt::Key_Escape);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
-    assesta();
+    ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
     const qint64 operazione = f->numeroOperazione();
     const auto memorizzata = [&] {
         const QVariant d = archivio().scalar(s("SELECT DATABOLLA FROM ") + f->ARK_TVEN.trimmed() +
@@ -524,13 +510,7 @@ TEST(NotaCredito, F4SenzaNumeroSalvaIlPiede) {
     auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREresoclienti));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
-    batte(s("QUAD01"));
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
+    rigaDiQuaderni(g);
     premi(Qt::Key_Escape);
     calma(g);
     ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << fuoco().toStdString();

@@ -7,13 +7,13 @@
 // value and what was written or shown; the archive check finds nothing after all of them.
 #include "galleria.h"
 #include "guardiano.h"
+#include "passi.h"
 
 #include "app/openers.h"
 #include "company/numeratori.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
-#include "platform/files.h"
 #include "platform/forms.h"
 #include "posting/verifica_archivio.h"
 #include "samples/saggi_operazione.h"
@@ -557,6 +557,20 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
     return attendi(riga, 3000);
 }
 
+// A document window's entry row ready: an article in its code box, the quantity open.
+bool rigaDelDocumento(Form* f, Guardiano& g) {
+    calma(g);
+    return rigaConArticolo<Form>(f, g, "txtcodart", [f] {
+        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
+        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
+    });
+}
+
+// A new operation in the window `apri` opens, settled as this run settles.
+Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome) {
+    return conformita::passi::nuovaOperazione(g, apri, nome, calma);
+}
+
 } // namespace
 
 TEST(Digitazione, VenditaAlBanco) {
@@ -565,23 +579,10 @@ TEST(Digitazione, VenditaAlBanco) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenbanco");
-    auto riga = [](Form* f) {
-        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
-        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
-    };
-    w.pronta = [riga](Form* f, Guardiano& g) {
-        calma(g);
-        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
-    };
+    w.pronta = rigaDelDocumento;
     w.apre = [&w](Guardiano& g) -> Form* {
-        app::APREvenditebanco();
-        calma(g);
-        Form* f = forms::activeForm();
-        if (!f || f->formName() != QLatin1String("frmVenbanco"))
-            return nullptr;
-        premi(Qt::Key_F11);
-        calma(g);
-        return w.pronta(f, g) ? f : nullptr;
+        Form* f = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+        return f && w.pronta(f, g) ? f : nullptr;
     };
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1"), s("TXTSCO2")};
     w.date = {};
@@ -601,15 +602,7 @@ Form* apreDdt(Guardiano& g, void (*apri)() = app::APREddt) {
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String("frmVendite"))
         return nullptr;
-    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
-    g.accoda([scelta](QWidget* w) {
-        auto* p = qobject_cast<Form*>(w);
-        if (!p || p->formName() != QLatin1String("frmComodo"))
-            return false;
-        p->Unload();
-        files::writeLine(scelta, s("C0001"));
-        return true;
-    });
+    g.accoda(Guardiano::sceltaCliente(s("C0001")));
     premi(Qt::Key_F11);
     calma(g);
     return f;
@@ -621,14 +614,7 @@ TEST(Digitazione, EmissioneDdtRighe) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVendite (DDT, righe)");
-    auto riga = [](Form* f) {
-        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
-        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
-    };
-    w.pronta = [riga](Form* f, Guardiano& g) {
-        calma(g);
-        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
-    };
+    w.pronta = rigaDelDocumento;
     w.apre = [&w](Guardiano& g) -> Form* {
         Form* f = apreDdt(g);
         return f && w.pronta(f, g) ? f : nullptr;
@@ -971,14 +957,7 @@ TEST(Digitazione, CaricoDaFatturaRighe) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmAcquisti (righe)");
-    auto riga = [](Form* f) {
-        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
-        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
-    };
-    w.pronta = [riga](Form* f, Guardiano& g) {
-        calma(g);
-        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
-    };
+    w.pronta = rigaDelDocumento;
     w.apre = [&w](Guardiano& g) -> Form* {
         Form* f = carico(g, "45");
         return f && w.pronta(f, g) ? f : nullptr;
@@ -1156,23 +1135,10 @@ TEST(Digitazione, VenditePrenotazioni) {
     const posting::verifica::Riferimento base = preparaCampione();
     Finestra w;
     w.nome = s("frmVenprenot");
-    auto riga = [](Form* f) {
-        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
-        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
-    };
-    w.pronta = [riga](Form* f, Guardiano& g) {
-        calma(g);
-        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
-    };
+    w.pronta = rigaDelDocumento;
     w.apre = [&w](Guardiano& g) -> Form* {
-        app::APREvenditeprenotazioni();
-        calma(g);
-        Form* f = forms::activeForm();
-        if (!f || f->formName() != QLatin1String("frmVenprenot"))
-            return nullptr;
-        premi(Qt::Key_F11);
-        calma(g);
-        return w.pronta(f, g) ? f : nullptr;
+        Form* f = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
+        return f && w.pronta(f, g) ? f : nullptr;
     };
     w.cifre = {s("txtqua"), s("txtpre"), s("TXTSCO1")};
     w.tasto = 9;
@@ -1190,14 +1156,7 @@ TEST(Digitazione, ScaricoSaggi) {
                 "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
     Finestra w;
     w.nome = s("frmSaggi");
-    auto riga = [](Form* f) {
-        auto* q = f->findChild<QLineEdit*>(s("txtqua"));
-        return q && q->isEnabled() && q->isVisible() && !f->findChild<QLineEdit*>(s("txtcodart"))->text().isEmpty();
-    };
-    w.pronta = [riga](Form* f, Guardiano& g) {
-        calma(g);
-        return rigaConArticolo<Form>(f, g, "txtcodart", [f, riga] { return riga(f); });
-    };
+    w.pronta = rigaDelDocumento;
     w.apre = [&w](Guardiano& g) -> Form* {
         app::APREsaggi();
         calma(g);
@@ -1449,12 +1408,8 @@ TEST(Digitazione, CittaDopoIlCap) {
     for (Modo modo : {Clic, Invio, InvioEClic}) {
         SCOPED_TRACE(std::string("frmVenbanco") + nomeModo(modo));
         Guardiano g;
-        app::APREvenditebanco();
-        calma(g);
-        Form* f = forms::activeForm();
-        ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenbanco"));
-        premi(Qt::Key_F11);
-        calma(g);
+        Form* f = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+        ASSERT_NE(f, nullptr);
         QLineEdit *codice = casella(f, "txtcodart"), *quantita = casella(f, "txtqua"), *nome = casella(f, "Txtdescriz");
         ASSERT_TRUE(codice && quantita && nome);
         codice->setFocus();
@@ -1479,15 +1434,7 @@ TEST(Digitazione, CittaDopoIlCap) {
         premi(Qt::Key_F11);
         calma(g);
         ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
-        const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
-        g.accoda([scelta](QWidget* w) {
-            auto* p = qobject_cast<Form*>(w);
-            if (!p || p->formName() != QLatin1String("frmComodo"))
-                return false;
-            p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
-            files::writeLine(scelta, s("CL-GE"));
-            return true;
-        });
+        g.accoda(Guardiano::sceltaCliente(s("CL-GE")));
         premi(Qt::Key_F1);
         calma(g);
         ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
@@ -1507,12 +1454,8 @@ TEST(Digitazione, CittaDopoIlCap) {
     for (Modo modo : {Clic, Invio, InvioEClic}) {
         SCOPED_TRACE(std::string("frmVenprenot") + nomeModo(modo));
         Guardiano g;
-        app::APREvenditeprenotazioni();
-        calma(g);
-        Form* f = forms::activeForm();
-        ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenprenot"));
-        premi(Qt::Key_F11);
-        calma(g);
+        Form* f = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
+        ASSERT_NE(f, nullptr);
         QLineEdit* nome = casella(f, "Txtdescriz");
         ASSERT_TRUE(nome && attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
         const qint64 operazione = casella(f, "TXTNUMOPE")->text().toLongLong();
@@ -1806,12 +1749,8 @@ TEST(Digitazione, DdtConDataSvuotata) {
 TEST(Digitazione, QuantitaDavantiAlCodiceAlBanco) {
     const posting::verifica::Riferimento base = preparaCampione();
     Guardiano g;
-    app::APREvenditebanco();
-    calma(g);
-    Form* f = forms::activeForm();
-    ASSERT_TRUE(f && f->formName() == QLatin1String("frmVenbanco"));
-    premi(Qt::Key_F11);
-    calma(g);
+    Form* f = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+    ASSERT_NE(f, nullptr);
     auto* codice = f->findChild<QLineEdit*>(s("txtcodart"));
     auto* quantita = f->findChild<QLineEdit*>(s("txtqua"));
     ASSERT_TRUE(codice && quantita);
@@ -2089,16 +2028,7 @@ TEST(Digitazione, RigheAlRitmoDiUnaPersona) {
     a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
                 "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
     const auto nuova = [](void (*apri)(), const char* nome) {
-        return [apri, nome](Guardiano& g) -> Form* {
-            apri();
-            calma(g);
-            Form* f = forms::activeForm();
-            if (!f || f->formName() != QLatin1String(nome))
-                return nullptr;
-            premi(Qt::Key_F11);
-            calma(g);
-            return f;
-        };
+        return [apri, nome](Guardiano& g) { return nuovaOperazione(g, apri, nome); };
     };
     const Ritmo finestre[] = {
         {"frmVenbanco", nuova(app::APREvenditebanco, "frmVenbanco"), false, "vlm_01c"},

@@ -10,7 +10,6 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "reports/frmSTAclifor.h"
@@ -357,7 +356,6 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
 TEST(DdtSalvato, F8EF9DalPiede) {
     Guardiano g;
     conformita::interfacciaDelCampione();
-    Context& x = ctx();
     // The sample's exercise book with its VAT code, as a shop's articles have it.
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
     std::vector<print::PrintRequest> stampe;
@@ -373,15 +371,7 @@ TEST(DdtSalvato, F8EF9DalPiede) {
     ASSERT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_B"));
     assesta();
     // The customer picker: the customer chosen, as its Enter on a row hands it over.
-    const QString scelta = x.PERCORSOprogramma + QStringLiteral("\\") + x.UTENTEcorrente + QStringLiteral("SELcliente");
-    g.accoda([scelta](QWidget* w) {
-        auto* p = qobject_cast<Form*>(w);
-        if (!p || p->formName() != QLatin1String("frmComodo"))
-            return false;
-        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
-        files::writeLine(scelta, QStringLiteral("C0001"));
-        return true;
-    });
+    g.accoda(Guardiano::sceltaCliente(QStringLiteral("C0001")));
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << nomeFuoco().toStdString();
     assesta();

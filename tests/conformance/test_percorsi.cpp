@@ -37,16 +37,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
-using conformita::attendi;
-using conformita::Guardiano;
 using namespace conformita::passi;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 // Where a control stands on the screen.
 QRect sulloSchermo(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
@@ -145,12 +138,8 @@ TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
                                         << "\"";
     chiudeTutto(g);
 
-    app::APREvenditebanco();
-    calma(g);
-    Form* b = forms::activeForm();
+    Form* b = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
     ASSERT_NE(b, nullptr);
-    premi(Qt::Key_F11);
-    calma(g);
     auto* codice = b->findChild<QLineEdit*>(s("txtcodart"));
     auto* quantita = b->findChild<QLineEdit*>(s("txtqua"));
     ASSERT_TRUE(codice && quantita);
@@ -165,12 +154,8 @@ TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
 
     // A booking of a new customer, its rows reached by F4 on the name; its article panel shows a
     // row of the list.
-    app::APREvenditeprenotazioni();
-    calma(g);
-    Form* p = forms::activeForm();
-    ASSERT_TRUE(p && p->formName() == QLatin1String("frmVenprenot"));
-    premi(Qt::Key_F11);
-    calma(g);
+    Form* p = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
+    ASSERT_NE(p, nullptr);
     scrive(s("ROSSI MARIO"));
     premi(Qt::Key_F4);
     calma(g);
@@ -346,9 +331,7 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
     ASSERT_NE(f, nullptr) << visti().toStdString();
     ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
     assesta();
-    premi(Qt::Key_Escape);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
-    assesta();
+    ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
     conformita::messaggiMostrati();
     ASSERT_TRUE(f->CMD(9)->isEnabled()) << f->CMD(9)->text().toStdString();
     premi(Qt::Key_F9);

@@ -25,14 +25,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
-using conformita::attendi;
-using conformita::Guardiano;
 using namespace conformita::passi;
 
 namespace {
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 // The sample company posts its purchases: the purchase accounts of the interface, in its
 // archive and in memory, and the sub-accounts the entries name.
@@ -122,9 +117,7 @@ TEST(CaricoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroCarica) {
                   QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' AND CODICE = 'QUAD01'"), {numero})),
               vb::Currency::fromInt(5));
     assesta();
-    premi(Qt::Key_Escape);
-    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << fuoco().toStdString();
-    assesta();
+    ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     assesta();

@@ -43,6 +43,7 @@
 #include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
 #include "support/piani_query.h"
+#include "support/piede_acquisto.h"
 #include "support/ricalcolo_prova.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
@@ -949,16 +950,7 @@ protected:
                                              {a->d.operazione, a->d.tabelle.tipo});
         if (h.EOF_())
             return;
-        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
-        purchases::RiepilogoAcquisto r;
-        r.txtspetra = testo("SPESETRA");
-        r.txtspeimp = testo("SPESEFAT");
-        r.txtspeese = testo("SPESEESE");
-        r.txtconai = testo("TCONAI");
-        r.txtPsco = testo("SCONTO");
-        r.TXTCOLLI = testo("TOTCOLLI");
-        r.TXTPESO = testo("PESO");
-        r.txtPnumddt = h[QStringLiteral("BOLLA")].str();
+        purchases::RiepilogoAcquisto r = piedeMemorizzato(h);
         r.txtPdataddt = vb::dateText(h[QStringLiteral("DATABOLLA")].date());
         const QString fat = h[QStringLiteral("FAT")].str();
         r.txtPnumfat = fat.isEmpty() ? (reso ? QStringLiteral("NC") : QStringLiteral("FD")) + QString::number(a->d.operazione)

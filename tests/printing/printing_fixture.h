@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace velmo::printing::test {
@@ -80,6 +81,27 @@ protected:
         });
         registerPrinting();
     }
+    // The documents' figures as a shop has them: sale prices that hold their VAT, whole
+    // quantities, prices to the cent.
+    static void prezziIvaCompresa() {
+        ctx().PREZZIivacompresa = S("S");
+        ctx().FORMATOquantita = S("0");
+        ctx().FORMATOprezzo = S("0.00");
+    }
+    // Delivery notes with their prices and total quantity, the rows coded by the article's code.
+    static void ddtConPrezzi() {
+        ctx().STAMPAprezzoinddt = true;
+        ctx().STAMPAtotalequantita = true;
+        ctx().TIPOcodicestampa = S("A");
+    }
+    // VAT codes named as their rates ('4' at 4 %).
+    void aliquote(std::initializer_list<int> aliquote) {
+        for (int a : aliquote)
+            db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
+                        {QString::number(a), QString::number(a), a});
+    }
+    // The payment the documents name: "Rimessa diretta".
+    void rimessaDiretta() { db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta')")); }
     void TearDown() override {
         velmo::testing::DialogsTest::TearDown();
         print::setOutputSink({});

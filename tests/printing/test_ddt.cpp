@@ -14,16 +14,13 @@ class Ddt : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
-        ctx().PREZZIivacompresa = S("S");
-        ctx().FORMATOquantita = S("0");
-        ctx().FORMATOprezzo = S("0.00");
-        ctx().STAMPAprezzoinddt = true;
-        ctx().STAMPAtotalequantita = true;
-        ctx().TIPOcodicestampa = S("A");
+        prezziIvaCompresa();
+        ddtConPrezzi();
         ctx().STAMPApiurighe = true;
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', '22', 22), ('CI', '4', '4', 4)"));
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta'), "
-                      "('CT', 'V', 'Vendita'), ('TP', 'F', 'Franco'), ('AB', 'SC', 'Scatole')"));
+        aliquote({22, 4});
+        rimessaDiretta();
+        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CT', 'V', 'Vendita'), ('TP', 'F', 'Franco'), "
+                      "('AB', 'SC', 'Scatole')"));
         db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2, C3) VALUES "
                       "('CV', 'BR', 'Bartolini', 'Via Emilia 4', '40100', 'Bologna'), "
                       "('CD', 'D1', 'Plesso Fermi', 'Via Tevere 8', '00198', 'Roma')"));

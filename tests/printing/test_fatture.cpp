@@ -25,9 +25,7 @@ class Fatture : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
-        ctx().PREZZIivacompresa = S("S");
-        ctx().FORMATOquantita = S("0");
-        ctx().FORMATOprezzo = S("0.00");
+        prezziIvaCompresa();
         ctx().STAMPAtotalequantita = true;
         ctx().STAMPAtotalesconto = true;
         ctx().INTESTAZIONEditta = S("Libreria Norvane srl - Via Roma 1 - 00184 Roma - P.Iva 01234567890");
@@ -39,7 +37,7 @@ protected:
         alt("22", 22, "");
         alt("15", 0, "Escluso art.15");
         alt("10", 10, "");
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta')"));
+        rimessaDiretta();
         db->execute(S("UPDATE vlm_ditt SET tipo1 = 'Fattura', barra1 = 'A', NOTEFATT = ?"),
                     {S("Grazie per aver scelto la nostra libreria.")});
         db->execute(S("INSERT INTO vlm_cl (codice, ragsoc, VIA, CAP, CITTA, PROV, PIVA, CF, ISO) "

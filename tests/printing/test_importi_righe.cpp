@@ -41,15 +41,11 @@ class ImportiRighe : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
-        ctx().PREZZIivacompresa = S("S");
-        ctx().FORMATOquantita = S("0");
-        ctx().FORMATOprezzo = S("0.00");
-        ctx().STAMPAprezzoinddt = true;
-        ctx().STAMPAtotalequantita = true;
-        ctx().TIPOcodicestampa = S("A");
+        prezziIvaCompresa();
+        ddtConPrezzi();
         ctx().DATAlavoro = QDate(2024, 9, 10);
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', '22', 22), ('CI', '4', '4', 4)"));
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta')"));
+        aliquote({22, 4});
+        rimessaDiretta();
         db->execute(S("INSERT INTO vlm_cl (codice, ragsoc, VIA, CAP, CITTA, PROV) VALUES "
                       "('C001', 'Scuola Media Galilei', 'Via Po 3', '00123', 'Roma', 'RM')"));
         db->execute(S("INSERT INTO vlm_fo (codice, ragsoc, VIA, cap, CITTA, prov) VALUES "

@@ -39,9 +39,7 @@ protected:
     void SetUp() override {
         PrintingTest::SetUp();
         ctx().DATAlavoro = QDate(2026, 12, 15);
-        ctx().PREZZIivacompresa = S("S");
-        ctx().FORMATOquantita = S("0");
-        ctx().FORMATOprezzo = S("0.00");
+        prezziIvaCompresa();
         ctx().STAMPAtotalequantita = true;
         ctx().INTESTAZIONEditta = S("Libreria Norvane srl - Via Roma 1 - 00184 Roma - P.Iva 01234567890");
         db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '74', 'Iva assolta dall''editore', 0)"));

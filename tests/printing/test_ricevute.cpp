@@ -16,15 +16,13 @@ class Ricevute : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
-        ctx().PREZZIivacompresa = S("S");
-        ctx().FORMATOquantita = S("0");
-        ctx().FORMATOprezzo = S("0.00");
+        prezziIvaCompresa();
         ctx().TIPOcodicestampa = S("A");
         ctx().STAMPApiurighe = true;
         ctx().DATAlavoro = QDate(2026, 3, 10);
         ctx().INTESTAZIONEditta = S("Libreria Norvane srl - Via Roma 1");
         db->execute(S("UPDATE vlm_ditt SET STAMPADATIDITTA = '0'"));
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', '4', 4)"));
+        aliquote({4});
         db->execute(S("INSERT INTO vlm_cl (codice, ragsoc, VIA, CAP, CITTA, PROV, TELEFONO) VALUES "
                       "('C001', 'Bianchi Giovanna', 'Via Po 3', '00123', 'Roma', 'RM', '06 555')"));
         db->execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, AUTORE) VALUES ('LIB1', 'Grammatica', '4', "

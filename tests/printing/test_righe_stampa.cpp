@@ -24,7 +24,7 @@ protected:
         ctx().FORMATOquantita = S("0");
         ctx().FORMATOprezzo = S("0.00");
         ctx().TIPOcodicestampa = S("A");
-        db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', '4', 4)"));
+        aliquote({4});
         db->execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, UM) VALUES "
                       "('9788800000011', 'Grammatica', '4', ''), ('SEGNA', 'Segnalibro', '4', 'SS')"));
         db->execute(S("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, DATA) VALUES (9, 'VF', 'C001', '2026-03-05')"));

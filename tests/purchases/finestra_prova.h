@@ -1,6 +1,9 @@
 #pragma once
 // The purchase window in tests: opened as the entry dialogs open it, the context it works in,
 // and every one of them closed again between two tests.
+#include "archivio_prova.h"
+#include "support/temp_drives.h"
+
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace velmo::testing {
 
@@ -66,5 +70,46 @@ inline void chiudeFinestreAcquisti() {
     forms::destroyInstances();
     util::commands().clear();
 }
+
+// The archive with the purchase window's context for typing rows, on drives of its own; every
+// purchase window closed after each test.
+class FinestraAcquistiProva : public ArchivioPosting {
+protected:
+    TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        contestoFinestraAcquisti();
+        contestoRigheAcquisti(db());
+    }
+    void TearDown() override {
+        chiudeFinestreAcquisti();
+        ArchivioPosting::TearDown();
+    }
+    // The purchase window open, if any.
+    static purchases::frmAcquisti* finestra() {
+        for (Form* f : forms::openForms())
+            if (auto* a = qobject_cast<purchases::frmAcquisti*>(f))
+                return a;
+        return nullptr;
+    }
+    // The invoice load's entry dialog, supplier FORN1 chosen.
+    static purchases::frmAcqMaster& dialogoFattura() {
+        util::commands().run(QStringLiteral("frmAcqMaster"));
+        auto& d = *forms::instance<purchases::frmAcqMaster>(QStringLiteral("frmAcqMaster"));
+        d.FORNitori->setEditText(QStringLiteral("FORN1"));
+        QTest::keyClick(d.FORNitori, Qt::Key_Return);
+        return d;
+    }
+    // A new invoice of FORN1 of that date and number, opened from the entry dialog on its rows page.
+    static purchases::frmAcquisti* apreFattura(const QString& data = QStringLiteral("12/03/2026"),
+                                               const QString& numero = QStringLiteral("45")) {
+        purchases::frmAcqMaster& d = dialogoFattura();
+        d.txtDfat->setText(data);
+        d.txtNfat->setText(numero);
+        d.CMDF11->click();
+        return finestra();
+    }
+};
 
 } // namespace velmo::testing

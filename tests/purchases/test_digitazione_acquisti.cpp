@@ -26,37 +26,13 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-class DigitazioneAcquisti : public velmo::testing::ArchivioPosting {
+class DigitazioneAcquisti : public velmo::testing::FinestraAcquistiProva {
 protected:
-    velmo::testing::TempDrives drives_;
-
     void SetUp() override {
-        ArchivioPosting::SetUp();
-        velmo::testing::contestoFinestraAcquisti();
-        velmo::testing::contestoRigheAcquisti(db());
+        FinestraAcquistiProva::SetUp();
         ctx().ANNOcorrente = s("2026");
         db().execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, UM) VALUES "
                        "('LIB1', 'Libro uno', '22', 15, 'FORN1', 'PZ')"));
-    }
-    void TearDown() override {
-        velmo::testing::chiudeFinestreAcquisti();
-        ArchivioPosting::TearDown();
-    }
-    static frmAcquisti* finestra() {
-        for (Form* f : forms::openForms())
-            if (auto* a = qobject_cast<frmAcquisti*>(f))
-                return a;
-        return nullptr;
-    }
-    frmAcquisti* apreFattura() {
-        util::commands().run(s("frmAcqMaster"));
-        auto& d = *forms::instance<frmAcqMaster>(s("frmAcqMaster"));
-        d.FORNitori->setEditText(s("FORN1"));
-        QTest::keyClick(d.FORNitori, Qt::Key_Return);
-        d.txtDfat->setText(s("12/03/2026"));
-        d.txtNfat->setText(s("45"));
-        d.CMDF11->click();
-        return finestra();
     }
     // The article typed into the row, as a person types its code and Enter.
     void articolo(frmAcquisti* f) {
@@ -213,10 +189,7 @@ TEST_F(DigitazioneAcquisti, F4WithAnImpossibleSupplierDateIsToldAsTheEntryDialog
 }
 
 TEST_F(DigitazioneAcquisti, TheEntryDialogRefusesYearsOutsideTheCalendarAndAsksAboutFarOnes) {
-    util::commands().run(s("frmAcqMaster"));
-    auto& d = *forms::instance<frmAcqMaster>(s("frmAcqMaster"));
-    d.FORNitori->setEditText(s("FORN1"));
-    QTest::keyClick(d.FORNitori, Qt::Key_Return);
+    frmAcqMaster& d = dialogoFattura();
     d.txtNfat->setText(s("45"));
     const int prima = db().scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt();
     for (const char* data : {"31/12/2999", "01/01/1899"}) {

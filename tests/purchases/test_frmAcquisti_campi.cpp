@@ -69,6 +69,14 @@ protected:
         f->ANAgrafica->setCurrentIndex(n);
         f->ANAgrafica->blockSignals(false);
     }
+    // Load 5 of supplier F1 open in a load window, on its foot page.
+    frmAcquisti* alPiede() {
+        testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+        frmAcquisti* f = apre();
+        operazione(f, 5);
+        pagina(f, 2);
+        return f;
+    }
     // An article loaded into the entry row.
     static void rigaAttiva(frmAcquisti* f, const QString& variante = {}) {
         pagina(f, 1);
@@ -263,10 +271,7 @@ TEST_F(CampiAcquisti, TheSearchFieldOpensOnlyAnOperationOfTheWindowsKind) {
 // --- footer and other data ------------------------------------------------------------------------
 
 TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
-    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
-    frmAcquisti* f = apre();
-    operazione(f, 5);
-    pagina(f, 2);
+    frmAcquisti* f = alPiede();
     struct Caso {
         QLineEdit* campo;
         Qt::Key tasto;
@@ -313,10 +318,7 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
 }
 
 TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter) {
-    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
-    frmAcquisti* f = apre();
-    operazione(f, 5);
-    pagina(f, 2);
+    frmAcquisti* f = alPiede();
     struct Caso {
         QLineEdit* campo;
         const char* azione;
@@ -362,10 +364,7 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
 }
 
 TEST_F(CampiAcquisti, FiguresOfTheFooterTakeOnlyNumbersWithTheDecimalComma) {
-    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
-    frmAcquisti* f = apre();
-    operazione(f, 5);
-    pagina(f, 2);
+    frmAcquisti* f = alPiede();
     for (QLineEdit* c : {f->txtconai, f->txtspeimp}) {
         SCOPED_TRACE(c->objectName().toStdString());
         c->setText(QStringLiteral("7"));
@@ -389,10 +388,7 @@ TEST_F(CampiAcquisti, FiguresOfTheFooterTakeOnlyNumbersWithTheDecimalComma) {
 // empties the box after its message; either leaves the footer unsaved. A locked expense (a
 // delivery-note document) keeps its figure.
 TEST_F(CampiAcquisti, TheFootersFiguresDeleteOneCharacterAndEmptyOnARefusedKey) {
-    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
-    frmAcquisti* f = apre();
-    operazione(f, 5);
-    pagina(f, 2);
+    frmAcquisti* f = alPiede();
     struct Caso {
         const char* campo;
         Qt::Key tasto;

@@ -22,21 +22,13 @@ using namespace velmo::purchases;
 
 namespace {
 
-class AcquisizioneDaFile : public velmo::testing::ArchivioPosting {
+class AcquisizioneDaFile : public velmo::testing::FinestraAcquistiProva {
 protected:
-    velmo::testing::TempDrives drives_;
-
     void SetUp() override {
-        ArchivioPosting::SetUp();
-        velmo::testing::contestoFinestraAcquisti();
-        velmo::testing::contestoRigheAcquisti(db());
+        FinestraAcquistiProva::SetUp();
         ctx().PERCORSOdati = QStringLiteral("C:\\VELMO");
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, UM) VALUES "
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 'PZ')"));
-    }
-    void TearDown() override {
-        velmo::testing::chiudeFinestreAcquisti();
-        ArchivioPosting::TearDown();
     }
 };
 
@@ -50,17 +42,7 @@ TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurcha
         sales::scambio::ESPORTAsufile(tipo, righe, QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")).scritto);
     db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
 
-    util::commands().run(QStringLiteral("frmAcqMaster"));
-    auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
-    d.FORNitori->setEditText(QStringLiteral("FORN1"));
-    QTest::keyClick(d.FORNitori, Qt::Key_Return);
-    d.txtDfat->setText(QStringLiteral("12/03/2026"));
-    d.txtNfat->setText(QStringLiteral("45"));
-    d.CMDF11->click();
-    frmAcquisti* f = nullptr;
-    for (Form* w : forms::openForms())
-        if (auto* a = qobject_cast<frmAcquisti*>(w))
-            f = a;
+    frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     f->txtcodart->setText(QStringLiteral("LIB1"));
     f->CARICAarticolo();

@@ -30,14 +30,10 @@ using namespace velmo::purchases;
 
 namespace {
 
-class DdtFatturatoTest : public velmo::testing::ArchivioPosting {
+class DdtFatturatoTest : public velmo::testing::FinestraAcquistiProva {
 protected:
-    velmo::testing::TempDrives drives_;
-
     void SetUp() override {
-        ArchivioPosting::SetUp();
-        velmo::testing::contestoFinestraAcquisti();
-        velmo::testing::contestoRigheAcquisti(db());
+        FinestraAcquistiProva::SetUp();
         sales::registraComodo(util::commands());
         accounting::installaVerificaRegistri();
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM, GIACENZA) "
@@ -45,16 +41,6 @@ protected:
                                     "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ', 2)"));
         db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACOLLI, ACQUISTO) VALUES ('LIB1', 'DP', 1, 4), "
                                     "('LIB2', 'DP', 1, 2)"));
-    }
-    void TearDown() override {
-        velmo::testing::chiudeFinestreAcquisti();
-        ArchivioPosting::TearDown();
-    }
-    static frmAcquisti* finestra() {
-        for (Form* f : forms::openForms())
-            if (auto* a = qobject_cast<frmAcquisti*>(f))
-                return a;
-        return nullptr;
     }
 
     // FORN1's delivery note `bolla` of that day, to be invoiced: four copies of LIB1 at 10,00 and
@@ -108,17 +94,6 @@ protected:
         QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
         EXPECT_TRUE(f->st.OPERAZIONEaperta);
         return f;
-    }
-    // A new invoice of FORN1 dated `data`, numbered `numero`, opened from the entry dialog.
-    frmAcquisti* apreFattura(const QString& data, const QString& numero) {
-        util::commands().run(QStringLiteral("frmAcqMaster"));
-        auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
-        d.FORNitori->setEditText(QStringLiteral("FORN1"));
-        QTest::keyClick(d.FORNitori, Qt::Key_Return);
-        d.txtDfat->setText(data);
-        d.txtNfat->setText(numero);
-        d.CMDF11->click();
-        return finestra();
     }
     // F11 > F1 on the invoice: the acquisition dialog with the supplier's notes, F9 on the
     // first row answered `risposta` (every row of its note, or that row alone), then Esc.

@@ -31,27 +31,13 @@ using vb::Currency;
 
 namespace {
 
-class FinestraRigheTest : public velmo::testing::ArchivioPosting {
+class FinestraRigheTest : public velmo::testing::FinestraAcquistiProva {
 protected:
-    velmo::testing::TempDrives drives_;
-
     void SetUp() override {
-        ArchivioPosting::SetUp();
-        velmo::testing::contestoFinestraAcquisti();
-        velmo::testing::contestoRigheAcquisti(db());
+        FinestraAcquistiProva::SetUp();
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM) VALUES "
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 0.5, 'PZ'), "
                                     "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ')"));
-    }
-    void TearDown() override {
-        velmo::testing::chiudeFinestreAcquisti();
-        ArchivioPosting::TearDown();
-    }
-    static frmAcquisti* finestra() {
-        for (Form* f : forms::openForms())
-            if (auto* a = qobject_cast<frmAcquisti*>(f))
-                return a;
-        return nullptr;
     }
     void riga(frmAcquisti* f, const char* codice, const char* qua, const char* prezzo) {
         f->txtcodart->setText(QLatin1String(codice));
@@ -60,17 +46,6 @@ protected:
         f->txtpre->setText(QLatin1String(prezzo));
         f->TXTSCO1->clear();
         f->ESEGUEtasto(9);
-    }
-    // A new invoice of FORN1 opened from the entry dialog, on the rows page.
-    frmAcquisti* apreFattura() {
-        util::commands().run(QStringLiteral("frmAcqMaster"));
-        auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
-        d.FORNitori->setEditText(QStringLiteral("FORN1"));
-        QTest::keyClick(d.FORNitori, Qt::Key_Return);
-        d.txtDfat->setText(QStringLiteral("12/03/2026"));
-        d.txtNfat->setText(QStringLiteral("45"));
-        d.CMDF11->click();
-        return finestra();
     }
     Currency giacenza(const char* codice) {
         return Currency::fromVariant(

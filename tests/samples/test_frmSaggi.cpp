@@ -37,6 +37,16 @@ protected:
         QTest::keyClicks(w->txtcodart, codice);
         QTest::keyClick(w->txtcodart, Qt::Key_Return);
     }
+    // A new operation called back in the window made active, the article taken into a row of its
+    // rows page.
+    OperazioneSaggi articoloInRiga(const QString& codice) {
+        const OperazioneSaggi o = nuova();
+        QApplication::setActiveWindow(w.get());
+        richiama(o);
+        w->ANAgrafica->setCurrentIndex(1);
+        articolo(codice);
+        return o;
+    }
     std::unique_ptr<frmSaggi> w;
 };
 
@@ -141,11 +151,7 @@ TEST_F(FinestraSaggi, LaGiacenzaMostrataSegueLeConsegne) {
 // refused whether the scan ends with Enter or F9 follows it, the quantity stays what it was and
 // F9 then delivers that many copies.
 TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
-    const OperazioneSaggi o = nuova();
-    QApplication::setActiveWindow(w.get());
-    richiama(o);
-    w->ANAgrafica->setCurrentIndex(1);
-    articolo(QStringLiteral("LIB1"));
+    const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
     w->txtqua->setFocus();
     w->txtqua->setText(QStringLiteral("2"));
     for (Qt::Key fine : {Qt::Key_Return, Qt::Key_F9}) {
@@ -170,11 +176,7 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
 // scanned into it (its digits and Enter) is refused and leaves the 1 shown; F9 then delivers
 // one copy.
 TEST_F(FinestraSaggi, UnBarcodeLettoNellaPrimaRigaLasciaLaQuantitaProposta) {
-    const OperazioneSaggi o = nuova();
-    QApplication::setActiveWindow(w.get());
-    richiama(o);
-    w->ANAgrafica->setCurrentIndex(1);
-    articolo(QStringLiteral("LIB1"));
+    const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
     ASSERT_TRUE(w->txtqua->hasFocus());
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
     dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
@@ -195,11 +197,7 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaPrimaRigaLasciaLaQuantitaProposta) {
 // quantity typed stays when parcels of pieces are typed after it; parcels typed first give it.
 TEST_F(FinestraSaggi, LaRigaSiPercorreConInvioELaQuantitaPassaAlPrezzo) {
     ctx().FORMATOquantita = QStringLiteral("0.00");
-    const OperazioneSaggi o = nuova();
-    QApplication::setActiveWindow(w.get());
-    richiama(o);
-    w->ANAgrafica->setCurrentIndex(1);
-    articolo(QStringLiteral("LIB1"));
+    const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
     ASSERT_TRUE(w->txtqua->hasFocus());
     const auto batte = [](const QString& testo) {
         for (QChar ch : testo)
@@ -242,11 +240,7 @@ TEST_F(FinestraSaggi, LaRigaSiPercorreConInvioELaQuantitaPassaAlPrezzo) {
 // going to another window and back neither leaves nor enters it. A click on a figure box
 // enters it and empties it.
 TEST_F(FinestraSaggi, UnaCasellaELasciataSoloPerUnAltroCampo) {
-    const OperazioneSaggi o = nuova();
-    QApplication::setActiveWindow(w.get());
-    richiama(o);
-    w->ANAgrafica->setCurrentIndex(1);
-    articolo(QStringLiteral("LIB1"));
+    const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
     auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
     w->txtqua->setFocus();
     ASSERT_TRUE(w->txtqua->hasFocus());
