@@ -2076,17 +2076,7 @@ TEST(Digitazione, RigheAlRitmoDiUnaPersona) {
 // (a sale with no rows) gives the keyboard back, past its message, to the box F4 came from.
 TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
     const posting::verifica::Riferimento base = preparaCampione();
-    const QString scelta = ctx().PERCORSOprogramma + s("\\") + ctx().UTENTEcorrente + s("SELcliente");
-    const auto generico = [scelta](Guardiano& g) {
-        g.accoda([scelta](QWidget* w) {
-            auto* p = qobject_cast<Form*>(w);
-            if (!p || p->formName() != QLatin1String("frmComodo"))
-                return false;
-            p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
-            files::writeLine(scelta, s("CL-GE"));
-            return true;
-        });
-    };
+    const auto generico = [](Guardiano& g) { g.accoda(Guardiano::sceltaCliente(s("CL-GE"))); };
     const auto vendita = [](Guardiano& g) -> Form* {
         app::APREvenditebanco();
         calma(g);
