@@ -104,20 +104,19 @@ bool frmVenbanco::mostraSceltaCliente() {
 void frmVenbanco::SALVAclienteoccasionale() {
     TEricerca->setEnabled(true);
     ANAGRAFICI->setEnabled(false);
-    const Emissione em = emissione();
-    CampiIncasso campi = campiIncasso();
     DatiCliente d = datiCliente();
+    // The receipt of the window, as after a collection: it also clears the sale's running boxes.
     const EsitoOccasionale e = counter::SALVAclienteoccasionale(
         *ctx().DBazienda, venditaAperta(), s("CL-GE"), righeLista(), static_cast<qint32>(TXTOPECON->text().toLongLong()),
-        d, st.salvati, Bancomat->isChecked() ? 1 : 0, em, campi, st.STATOfinestra, st.CAMPOmodifica);
+        d, st.salvati, Bancomat->isChecked() ? 1 : 0, [this] { EMETTEscontrino(); }, st.STATOfinestra,
+        st.CAMPOmodifica);
     if (!e.eseguito) {
+        // The customer is still being typed: no other sale can be searched meanwhile.
+        TEricerca->setEnabled(false);
         ANAGRAFICI->setEnabled(true);
         return;
     }
     TXTNUOCLI->setText(e.TXTNUOCLI);
-    if (e.GRUPPOscontrino > 0)
-        st.GRUPPOscontrino = e.GRUPPOscontrino;
-    COrpo->setRowCount(0);
     for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
         if (rs)
             rs->Requery();

@@ -11,8 +11,9 @@ bool F4salvaOccasionale(bool CMDF4abilitato, int paginaAnagrafica, bool operazio
 
 EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const VenditaAperta& v, const QString& CLIENTEscelto,
                                          const QList<int>& righeLista, qint32 operazioneContabile, DatiCliente& cliente,
-                                         posting::ArrayContabili& salvati, int bancomat, const Emissione& emissione,
-                                         CampiIncasso& campi, QString& STATOvendita, QString& AZIONEinattesa) {
+                                         posting::ArrayContabili& salvati, int bancomat,
+                                         const std::function<void()>& EMETTEscontrino, QString& STATOvendita,
+                                         QString& AZIONEinattesa) {
     EsitoOccasionale r;
     const QString nome = cliente.Txtdescriz;
     const EsitoTrasforma t = TRASFORMAvendita(db, v, QStringLiteral("OPERAZIONESOSPESA"), righeLista, CLIENTEscelto,
@@ -22,7 +23,7 @@ EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const VenditaAperta& 
     r.eseguito = true;
     r.TXTNUOCLI = QStringLiteral("Nuovo cliente ") + CLIENTEscelto + QLatin1Char('\n') + nome;
     AZIONEinattesa.clear();
-    r.GRUPPOscontrino = EMETTEscontrino(db, emissione, v, campi);
+    EMETTEscontrino();
     STATOvendita = QStringLiteral("FINERISCEGENERICO");
     const QVariant totale = db.scalar(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                       {v.operazione, v.TI_PO});

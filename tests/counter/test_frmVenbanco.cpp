@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1165,6 +1166,99 @@ TEST_F(ClienteOccasionaleTest, EscClosesTheSaleWithTheKeyboardInTheSearchBox) {
     batte(QStringLiteral("42"));
     EXPECT_EQ(w->TXTTESTricerca->text(), QStringLiteral("42"));
     EXPECT_TRUE(w->Txtdescriz->text().isEmpty());
+}
+
+// The sale set aside for the occasional customer is done with, as after a receipt: the next sale
+// of the operation is totalled and collected from zero, paid in cash, and the suspended one keeps
+// its own figures.
+TEST_F(ClienteOccasionaleTest, TheNextSaleStartsFromZero) {
+    const auto base = posting::verifica::riferimento(*arc);
+    // Without a register, and with one set up but not connected (the receipt's file is written).
+    struct Caso {
+        const char* registratore;
+        const char* nome;
+    } casi[] = {{"0", "Anna Neri"}, {"2", "Marta Bianchi"}};
+    // With a register the receipt's VAT summary window comes up beside the sale: back to the amount.
+    const auto allIncasso = [this] {
+        premi(Qt::Key_F11);
+        QApplication::setActiveWindow(w.get());
+        w->txtpagato->setFocus();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.registratore);
+        ctx().REGCASSAtipo = QLatin1String(c.registratore);
+        ctx().REGCASSAcollegato = false;
+        riapre();
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("10,00"));
+        allIncasso();
+        w->Bancomat->click(); // to be paid by card, then set aside
+        ASSERT_TRUE(w->Bancomat->isChecked());
+        apreCliente(QLatin1String(c.nome));
+        premi(Qt::Key_F4);
+        ASSERT_EQ(focus(), w->txtcodart) << dove();
+        // Without a register the receipt leaves the returned and due boxes empty, with one at 0.
+        for (QLineEdit* e : {w->Txttotpar, w->txtstorno, w->txtdaincass, w->txtTOTqua})
+            EXPECT_TRUE(e->text().isEmpty() || e->text() == QLatin1String("0")) << e->objectName().toStdString();
+        EXPECT_FALSE(w->Bancomat->isChecked());
+
+        // The suspended sale as stored: one book of 10,00 for the person typed.
+        const qint64 sospesa =
+            valore(QStringLiteral("SELECT OPERAZIONE FROM vlm_01tb WHERE NOME = ?"), {QLatin1String(c.nome)}).toLongLong();
+        ASSERT_GT(sospesa, 0);
+        const auto figure = [&] {
+            QStringList out{vb::Format(
+                euroDb(QStringLiteral("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?"), {sospesa}), QStringLiteral("0.00"))};
+            db::Recordset rs = arc->openRecordset(
+                QStringLiteral("SELECT CODICE, QUA, PREZZO FROM vlm_01cb WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {sospesa});
+            for (; !rs.eof(); rs.MoveNext())
+                out << rs[QStringLiteral("CODICE")].str() + QLatin1Char(' ') +
+                           vb::Format(rs[QStringLiteral("QUA")].cur(), QStringLiteral("0.00")) + QLatin1Char(' ') +
+                           vb::Format(rs[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00"));
+            return out + righeContabili(sospesa);
+        };
+        const QStringList primaFigure = figure();
+        EXPECT_EQ(primaFigure.mid(0, 2), (QStringList{QStringLiteral("10,00"), QStringLiteral("LIB1 1,00 10,00")}));
+
+        // The next sale of 10,00 asks 10,00, and its collection is cash.
+        scansiona(QStringLiteral("9788800000011"));
+        EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(w->txtTOTqua->text(), QStringLiteral("1,00"));
+        allIncasso();
+        ASSERT_EQ(focus(), w->txtpagato) << dove();
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+        scrive(QStringLiteral("10"));
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("0"));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), euro("10.00"));
+        const QStringList righe = righeContabili(oper);
+        ASSERT_GE(righe.size(), 2);
+        EXPECT_EQ(righe.mid(righe.size() - 2),
+                  (QStringList{QStringLiteral("C CL-GE A 10,00"), QStringLiteral("O 0101 D 10,00")}));
+        EXPECT_EQ(figure(), primaFigure);
+        premi(Qt::Key_Escape);
+        EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A save refused for want of rows leaves the customer being typed, and the search of another
+// sale closed as it was while typing.
+TEST_F(ClienteOccasionaleTest, ARefusedSaveKeepsTheSearchClosed) {
+    nuovaVendita();
+    clicScheda(2); // the payment tab of a sale with no rows
+    apreCliente(QStringLiteral("Anna Neri"));
+    ASSERT_FALSE(w->TEricerca->isEnabled());
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    premi(Qt::Key_F4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+    EXPECT_FALSE(w->TEricerca->isEnabled());
+    EXPECT_FALSE(w->TXTTESTricerca->isEnabled());
+    EXPECT_TRUE(w->ANAGRAFICI->isEnabled());
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
 }
 
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {

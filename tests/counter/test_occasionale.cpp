@@ -1,6 +1,7 @@
 // The occasional customer of a suspended sale: when F4 saves it, what the window shows
 // afterwards and the states around it.
 #include "counter/occasionale.h"
+#include "counter/scontrino_dati.h"
 
 #include "fixture_banco.h"
 #include "posting/riepilogo_iva.h"
@@ -55,9 +56,16 @@ TEST_F(OccasionaleTest, TheSaleBecomesASuspendedOperationOfTheTypedPerson) {
     CampiIncasso campi;
     QString stato = "INSERISCEGENERICO";
     QString azione = "OPERAZIONESOSPESA";
-    const EsitoOccasionale e =
-        SALVAclienteoccasionale(*arc, v, "CL-GE", {1}, 120, cliente, salvati, 0, em, campi, stato, azione);
+    int emessi = 0;
+    const EsitoOccasionale e = SALVAclienteoccasionale(
+        *arc, v, "CL-GE", {1}, 120, cliente, salvati, 0,
+        [&] {
+            ++emessi;
+            EMETTEscontrino(*arc, em, v, campi);
+        },
+        stato, azione);
     ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(emessi, 1);
     EXPECT_EQ(e.TXTNUOCLI, QStringLiteral("Nuovo cliente CL-GE\nAnna Verdi"));
     EXPECT_EQ(stato, QStringLiteral("FINERISCEGENERICO"));
     EXPECT_TRUE(azione.isEmpty());
