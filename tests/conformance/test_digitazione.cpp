@@ -2076,7 +2076,13 @@ TEST(Digitazione, RigheAlRitmoDiUnaPersona) {
 // (a sale with no rows) gives the keyboard back, past its message, to the box F4 came from.
 TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
     const posting::verifica::Riferimento base = preparaCampione();
-    const auto generico = [](Guardiano& g) { g.accoda(Guardiano::sceltaCliente(s("CL-GE"))); };
+    // F1 opens the occasional customer on the generic one, the keyboard in its name.
+    const auto apreCliente = [](Guardiano& g, QLineEdit* nome) {
+        g.accoda(Guardiano::sceltaCliente(s("CL-GE")));
+        tastoARitmo("F1");
+        calma(g);
+        return attendi([&] { return nome->hasFocus(); });
+    };
     const auto vendita = [](Guardiano& g) -> Form* {
         app::APREvenditebanco();
         calma(g);
@@ -2113,10 +2119,7 @@ TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
         tastoARitmo("F11");
         calma(g);
         ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
-        generico(g);
-        tastoARitmo("F1");
-        calma(g);
-        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        ASSERT_TRUE(apreCliente(g, nome)) << "fuoco in " << nomeFuoco().toStdString();
         aRitmo(s("VERDI ANNA"));
         g.siPerDefault = true;
         tastoARitmo("F4");
@@ -2135,10 +2138,7 @@ TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
         tastoARitmo("F11");
         calma(g);
         ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
-        generico(g);
-        tastoARitmo("F1");
-        calma(g);
-        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        ASSERT_TRUE(apreCliente(g, nome)) << "fuoco in " << nomeFuoco().toStdString();
         aRitmo(s("ROSSI"));
         tastoARitmo("Escape");
         aRitmo(s("1"));
@@ -2160,10 +2160,7 @@ TEST(Digitazione, DopoIlClienteOccasionaleAlBanco) {
         QTest::mouseClick(schede->tabBar(), Qt::LeftButton, Qt::NoModifier, schede->tabBar()->tabRect(2).center());
         calma(g);
         ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtpagato"); })) << "fuoco in " << nomeFuoco().toStdString();
-        generico(g);
-        tastoARitmo("F1");
-        calma(g);
-        ASSERT_TRUE(attendi([&] { return nome->hasFocus(); })) << "fuoco in " << nomeFuoco().toStdString();
+        ASSERT_TRUE(apreCliente(g, nome)) << "fuoco in " << nomeFuoco().toStdString();
         aRitmo(s("VERDI ANNA"));
         calma(g); // the keys read before the click moves on
         QTest::mouseClick(telefono, Qt::LeftButton, Qt::NoModifier, QPoint(telefono->width() / 2, telefono->height() / 2));

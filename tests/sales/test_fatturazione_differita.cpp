@@ -86,6 +86,15 @@ protected:
                        vb::Format(r[S("QUA")].cur(), QString()) + S("|") + r[S("OPEFATDIF")].str();
         return out;
     }
+    // The invoice deleted as its window does, its question answered Yes.
+    bool eliminaFattura(qint64 op) {
+        posting::OperazioneDaEliminare o;
+        o.programma = S("VENDITE_F");
+        o.operazione = op;
+        o.tipo = S("VF");
+        dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
+        return posting::ELIMINAoperazione(db(), o, true);
+    }
     qint64 fatturaDi(qint64 ddt) { return valore(S("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {ddt}).toLongLong(); }
 };
 
@@ -136,12 +145,7 @@ TEST_F(Differita, EachCustomersNotesBecomeOnePostedInvoiceAndTheCounterFollows) 
 
     // A second run finds nothing; deleting an invoice gives its notes back to the next run.
     EXPECT_TRUE(sales::SELEZIONAddt(db(), {}).empty());
-    posting::OperazioneDaEliminare o;
-    o.programma = S("VENDITE_F");
-    o.operazione = fr;
-    o.tipo = S("VF");
-    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
-    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    ASSERT_TRUE(eliminaFattura(fr));
     EXPECT_EQ(sales::SELEZIONAddt(db(), {}).size(), 2u);
     EXPECT_EQ(importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")), saldoRossi);
     EXPECT_TRUE(archivioCoerente(db(), &base));
@@ -170,12 +174,7 @@ TEST_F(Differita, ANoteAnInvoiceTookIsDeletedOnlyOnceTheInvoiceIsGone) {
     EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 
-    posting::OperazioneDaEliminare fattura;
-    fattura.programma = S("VENDITE_F");
-    fattura.operazione = f;
-    fattura.tipo = S("VF");
-    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
-    ASSERT_TRUE(posting::ELIMINAoperazione(db(), fattura, true));
+    ASSERT_TRUE(eliminaFattura(f));
     dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
     dlg->expectMsgBox(S("Confermi"), dialogs::vbYes);
     EXPECT_TRUE(posting::ELIMINAoperazione(db(), ddt, true));
