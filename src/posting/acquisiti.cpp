@@ -240,8 +240,11 @@ void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tip
                        Currency colli, bool storno) {
     if (codice.isEmpty() || cosa == QLatin1String("CONTO"))
         return;
-    // The movement the taking row made, taken back (or moved again when reversing).
-    const QString codiceMov = cosa == QLatin1String("DDT") ? S("AMAM") : S("VEVF");
+    // The movement the taking row made, taken back (or moved again when reversing): a load's,
+    // a return's (a return note taken into the credit note) or a sale's.
+    const QString codiceMov = cosa != QLatin1String("DDT")    ? S("VEVF")
+                              : tipoDocumento == QLatin1String("BF") ? S("AMBF")
+                                                                     : S("AMAM");
     const mag::EffettoCodice* e = mag::effettoDi(codiceMov);
     if (!e)
         return;
@@ -275,7 +278,7 @@ void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tip
             {parte, codice, lettera});
         if (p >= 0) {
             mag::Modifiche m;
-            m.somma("TOTACVE", verso > 0 ? qua : -qua);
+            m.somma(codiceMov == QLatin1String("AMBF") ? "TOTRESO" : "TOTACVE", verso > 0 ? qua : -qua);
             m.scrivi(db, S("vlm_01p"), p);
         }
     }

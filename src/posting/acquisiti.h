@@ -84,7 +84,8 @@ void restituisceSorgente(db::Database& db, const Acquisito& a);
 // this takes back (`storno` false), since the delivery note already moved the goods; when the
 // taking row is reversed, its reversal takes the goods away again and this moves them back
 // (`storno` true). Article, main-store and variant counters and the party's progressive
-// (`parte`, of the document kind `tipoDocumento`).
+// (`parte`, of the document kind `tipoDocumento`): a supplier's row is a load's ("AM") or, in a
+// credit note taking a return note ("BF"), a return's.
 void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tipoDocumento, const QString& parte,
                        const QString& codice, const QString& tipoArticolo, const QString& variante, vb::Currency qua,
                        vb::Currency colli, bool storno);

@@ -14,6 +14,7 @@
 #include "posting/tipi.h"
 #include "util/module1.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace velmo::sales::acquisizione {
@@ -223,7 +224,10 @@ QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QStr
 QString movimento(const Destinazione& d, int tasto) {
     if (d.ACQcosa == QLatin1String("CONTO"))
         return tasto == TASTO_F6 ? QStringLiteral("CDOF") : tasto == TASTO_F9 ? QStringLiteral("CDAM") : QString();
-    return d.DA_DOVE == QLatin1String("ACQ_VEN") ? QStringLiteral("VE") : QStringLiteral("AM");
+    if (d.DA_DOVE == QLatin1String("ACQ_VEN"))
+        return QStringLiteral("VE");
+    // A return note taken into the credit note is a return there too.
+    return d.TIPOdocumento == QLatin1String("BF") ? QStringLiteral("BF") : QStringLiteral("AM");
 }
 
 bool consegna(const Destinazione& d) {
@@ -506,6 +510,12 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     bool intera = false;
     int numrig = 0;
     qint64 legame = 0;
+    // Nothing committed, the rows written meanwhile are gone with their numbers.
+    bool riuscita = false;
+    const auto numeri = qScopeGuard([&d, &riuscita, prima = d.A_numrig] {
+        if (!riuscita)
+            d.A_numrig = prima;
+    });
     try {
         db::Transaction tr(db);
         db::Recordset testa = db.openRecordset(
@@ -538,6 +548,17 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
             return esito;
         }
 
+        if (scrive && !d.riferimento.isEmpty()) {
+            CampiRiga r;
+            r.TXTdes = d.riferimento;
+            r.TXTQUACOLLI = r.TXTQUA = r.txtpre = QStringLiteral("0");
+            r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+            int rigaRif = 0;
+            if (!aggiungeRigaDestinazione(d, r, QStringLiteral("F9"), tqua, rigaRif).isEmpty()) {
+                rileggiDestinazione(d);
+                return esito;
+            }
+        }
         if (scrive) {
             const QString rifiuto = aggiungeRigaDestinazione(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
                                                numrig);
@@ -612,6 +633,8 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         a.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
         legame = posting::acquisiti::registra(db, a);
         tr.commit();
+        riuscita = true;
+        d.riferimento.clear();
     } catch (...) {
         if (!passoNonRiuscito(d))
             throw;
@@ -641,22 +664,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
 }
 
 void scriveRiferimento(Destinazione& d, const QString& numeroData) {
-    CampiRiga c;
-    c.TXTdes = QStringLiteral("Rif. DDT ") + numeroData;
-    c.TXTQUACOLLI = c.TXTQUA = c.txtpre = QStringLiteral("0");
-    c.TXTSCO1 = c.TXTSCO2 = c.TXTSCO3 = c.TXTSCO4 = QStringLiteral("0");
-    try {
-        db::Transaction tr(*d.db);
-        int numrig = 0;
-        if (!aggiungeRigaDestinazione(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
-            rileggiDestinazione(d);
-            return;
-        }
-        tr.commit();
-    } catch (...) {
-        if (!passoNonRiuscito(d))
-            throw;
-    }
+    d.riferimento = QStringLiteral("Rif. DDT ") + numeroData;
 }
 
 Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {

@@ -117,6 +117,10 @@ struct Destinazione {
     QString ACQclifor;
     bool ARECORDcontabile = false;     // purchases: the target keeps a VAT summary and an entry
     int A_numrig = 0;                  // number of the last row written into the target
+    // A whole-note pass's reference row ("Rif. DDT " and the note), still to be written: it goes
+    // in with the pass's first row taken, in its transaction, so that a pass that takes nothing
+    // leaves nothing behind.
+    QString riferimento;
 };
 
 // Key codes of the acquisitions.
@@ -137,7 +141,8 @@ struct Esito {
 Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto);
 
 // The reference row of a whole-delivery-note pass: "Rif. DDT " and the note's number and date,
-// no article, price 0. It marks nothing.
+// no article, price 0, marking nothing. It is written by the pass's first acquisition that
+// goes through (Destinazione::riferimento), just before that row.
 void scriveRiferimento(Destinazione& d, const QString& numeroData);
 
 // Takes back the acquisition of the entry (purchases): the target row leaves the VAT summary,

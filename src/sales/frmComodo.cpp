@@ -489,6 +489,10 @@ void frmComodo::Form_Activate() {
         resize(std::max(width(), 980), std::max(height(), 560));
         TIPOacquisizione = QLatin1String(i.acquisizione);
         TIPOdocumento = QLatin1String(i.tipo);
+        // A return window lists its own kind's notes (returns by delivery note) and takes them.
+        if (acquisti && ACQcosa == QLatin1String("DDT") && ACQrstesta && !ACQrstesta->EOF_() &&
+            (*ACQrstesta)[QStringLiteral("TIPO")].str().trimmed().toUpper() == QLatin1String("BF"))
+            TIPOdocumento = QStringLiteral("BF");
         if (ACQcosa == QLatin1String("BUONI"))
             CARICAbuoni();
         else if (ACQcosa == QLatin1String("PREVE"))

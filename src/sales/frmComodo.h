@@ -143,6 +143,7 @@ private:
     std::unique_ptr<forms::Campi> campi_;
     bool attivato_ = false;
     bool inCaricamento_ = false;
+    QString riferimento_; // a whole-note pass's reference row not yet written
     int cliccata_ = -1;   // the row a mouse press made current, whose click is already handled
 };
 

@@ -438,6 +438,7 @@ Destinazione frmComodo::destinazione() {
     d.ACQclifor = ACQclifor;
     d.ARECORDcontabile = ARECORDcontabile;
     d.A_numrig = A_numrig;
+    d.riferimento = riferimento_;
     return d;
 }
 
@@ -454,6 +455,7 @@ void frmComodo::acquisisceRiga(int tasto) {
     Destinazione d = destinazione();
     const Esito e = acquisisce(d, v, c, tasto, TUTTErighe, totale);
     A_numrig = d.A_numrig;
+    riferimento_ = d.riferimento;
     campiNeiBox(c);
     txttotconto->setText(totale);
     mostraVoce(RIGAcorrente - 1);
@@ -506,7 +508,7 @@ void frmComodo::passataDdt() {
     TUTTErighe = true;
     Destinazione d = destinazione();
     scriveRiferimento(d, riferimento);
-    A_numrig = d.A_numrig;
+    riferimento_ = d.riferimento;
     const int partenza = RIGAcorrente;
     int prese = 0;
     const int n = int(voci.size());
@@ -520,6 +522,8 @@ void frmComodo::passataDdt() {
         if (voci[i - 1].acquisita())
             ++prese;
     }
+    // No row of the note taken: no reference to it either.
+    riferimento_.clear();
     DOMANDAfatta = false;
     TUTTErighe = false;
     QApplication::restoreOverrideCursor();

@@ -116,6 +116,7 @@ enum Tipo {
     Consegna,          // booked copies delivered as a sale
     StornoPrenot,      // F3 on a row of the bookings window
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row, or a whole delivery note, taken into a load
+                           // (a return note's into a credit note)
     FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
     FatturazioneBuoni, // vouchers (operations and delivery documents to invoice, without number) into an invoice
     NuovoSaggio,       // a sample-copy operation for a teacher
@@ -965,20 +966,22 @@ protected:
     }
 
     void acquisizioneFornitore(const std::array<quint32, 6>& x) {
+        // Into a load with its invoice, or into a credit note (a return note's rows).
         std::vector<DocAcquisto*> carichi;
         for (DocAcquisto& a : acquisti_)
-            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01t"))
+            if (a.d.tabelle.testata == QLatin1String("vlm_01t"))
                 carichi.push_back(&a);
         if (carichi.empty())
             return;
         DocAcquisto* a = carichi[x[0] % carichi.size()];
         using namespace sales::acquisizione;
-        const bool consegna = x[1] % 2 == 0;
+        const QString tipo = a->d.tabelle.tipo;
+        const bool consegna = tipo == QLatin1String("AM") && x[1] % 2 == 0;
         const Modo modo = consegna ? Modo::ContoDeposito : Modo::DdtFornitore;
         QString archivio = QStringLiteral("VLM_01TB");
-        db::Recordset rs = consegna ? candidatiContoDeposito(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione)
-                                    : candidatiDdtFornitore(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
-        QList<Voce> voci = vociFornitore(db(), modo, rs, archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
+        db::Recordset rs = consegna ? candidatiContoDeposito(db(), archivio, a->fornitore, tipo, a->d.operazione)
+                                    : candidatiDdtFornitore(db(), archivio, a->fornitore, tipo, a->d.operazione);
+        QList<Voce> voci = vociFornitore(db(), modo, rs, archivio, a->fornitore, tipo, a->d.operazione);
         if (voci.isEmpty())
             return;
         Voce& voce = voci[int(x[2] % voci.size())];
@@ -989,12 +992,12 @@ protected:
             c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
         if (x[5] / 3 % 4 == 0)
             c.txtpre = QString::number(1 + x[5] % 30) + QStringLiteral(",25");
-        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
-                                                   {a->d.operazione});
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                                   {a->d.operazione, tipo});
         db::Recordset corpo = db().openRecordset(
-            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' ORDER BY NUMRIG"), {a->d.operazione});
-        db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'AM'"),
-                                               {a->d.operazione});
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {a->d.operazione, tipo});
+        db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                               {a->d.operazione, tipo});
         Destinazione d;
         d.db = &db();
         d.testata = &testata;
@@ -1002,10 +1005,10 @@ protected:
         d.iva = &iva;
         d.DA_DOVE = QStringLiteral("ACQUISTI");
         d.ACQcosa = consegna ? QStringLiteral("CONTO") : QStringLiteral("DDT");
-        d.TIPOdocumento = QStringLiteral("AM");
+        d.TIPOdocumento = tipo;
         d.ACQclifor = a->fornitore;
         d.ARECORDcontabile = true;
-        d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
         QString totale = QStringLiteral("0");
         if (!consegna && x[3] % 4 == 2) {
             // The whole note, as F9 answered Yes takes it: its reference row, then each of its rows
@@ -1022,7 +1025,7 @@ protected:
         } else {
             acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
         }
-        a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
         lasciaRigheAcquisto(*a);
     }
 
@@ -1328,6 +1331,17 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
           {M(AcquisizioneFornitore, {0, 1, 0, 2}),
            "SELECT COUNT(*) = 3 FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA <> 0 AND OPERAZIONE IN "
            "(SELECT OPERAZIONE FROM vlm_01c WHERE DESCRIZ LIKE 'Rif. DDT %')"},
+          {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"un reso per ddt acquisito nella nota credito, una riga in parte e poi tutto il ddt, poi la nota eliminata",
+         {{M(NuovoAcquisto, {0, 0, 1})},
+          {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
+          {M(RigaAcquisto, {0, 1, 1, 5, 4, 1})},
+          {M(NuovoAcquisto, {0, 0, 0})},
+          {M(AcquisizioneFornitore, {0, 1, 0, 1, 1}),
+           "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND TIPO = 'BF' AND INTERA = 0"},
+          {M(AcquisizioneFornitore, {0, 1, 0, 2}),
+           "SELECT COUNT(*) = 3 FROM vlm_01c WHERE TIPO = 'BF' AND TQUA = 'BF' AND CODICE <> '' AND OPERAZIONE IN "
+           "(SELECT OPERAZIONE FROM vlm_01c WHERE TIPO = 'BF' AND DESCRIZ LIKE 'Rif. DDT %')"},
           {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
         {"una prenotazione scontata consegnata in parte, poi stornata",
          {{M(NuovaPrenotazione, {0})},

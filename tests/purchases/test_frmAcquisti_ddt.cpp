@@ -15,6 +15,7 @@
 #include "posting/calcolo.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
+#include "purchases/frmResoMaster.h"
 #include "sales/acquisizione.h"
 #include "sales/frmComodo.h"
 #include "support/temp_drives.h"
@@ -60,6 +61,71 @@ protected:
                      {operazione, data, operazione, data});
     }
 
+    // FORN1's return note `bolla` of that day, to be invoiced by its credit note: two copies of
+    // LIB1 at 10,00 and one of LIB2 at 20,00 given back (40,00, VAT 22%: 8,80), their goods
+    // already out of stock and counted among the supplier's returns.
+    void reso(qint64 operazione, const QDate& data, const QString& bolla) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
+                                    "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES ('BF', ?, 'FORN1', 'F', ?, ?, ?, "
+                                    "'', 'S', '', 40, 3, 'DF')"),
+                     {operazione, data, bolla, data});
+        db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
+                                    "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
+                                    "OPEFATDIF) VALUES "
+                                    "('BF', ?, 1, 'LIB1', 'Libro uno', 2, 1, 10, 0, 0, 0, 0, 'BF', 'FORN1', 'F', '22', "
+                                    "?, 0, 'N', 0), "
+                                    "('BF', ?, 2, 'LIB2', 'Libro due', 1, 1, 20, 0, 0, 0, 0, 'BF', 'FORN1', 'F', '22', "
+                                    "?, 0, 'N', 0)"),
+                     {operazione, data, operazione, data});
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA - CASE CODICE WHEN 'LIB1' THEN 2 ELSE 1 END"));
+        db().execute(QStringLiteral("UPDATE vlm_01s SET GIACOLLI = GIACOLLI - 1, "
+                                    "RESOA = COALESCE(RESOA, 0) + CASE CODICE WHEN 'LIB1' THEN 2 ELSE 1 END"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01p (CODCLIFOR, CODARTIC, CLIFOR, TOTACVE, TOTRESO) VALUES "
+                                    "('FORN1', 'LIB1', 'F', 4, 2), ('FORN1', 'LIB2', 'F', 2, 1)"));
+    }
+    // What a return note and its goods stand at: stock counters, the supplier's progressives,
+    // the note's header and the marks of its rows.
+    QStringList statoReso(qint64 nota) {
+        QStringList out;
+        auto leggi = [&](const QString& sql, const QVariantList& p = {}) {
+            db::Recordset r = db().openRecordset(sql, p);
+            for (; !r.EOF_(); r.MoveNext()) {
+                QStringList v;
+                for (const QString& c : r.fieldNames())
+                    v << c + QLatin1Char('=') + r[c].str();
+                out << v.join(QLatin1Char(' '));
+            }
+        };
+        leggi(QStringLiteral("SELECT CODICE, GIACENZA FROM vlm_art ORDER BY CODICE"));
+        leggi(QStringLiteral("SELECT CODICE, GIACOLLI, ACQUISTO, RESOA FROM vlm_01s ORDER BY CODICE"));
+        leggi(QStringLiteral("SELECT CODARTIC, TOTACVE, TOTRESO FROM vlm_01p ORDER BY CODARTIC"));
+        leggi(QStringLiteral("SELECT TOTALEL, ARTICV, TESTFATT, OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {nota});
+        leggi(QStringLiteral("SELECT NUMRIG, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF FROM vlm_01cb WHERE OPERAZIONE = ? "
+                             "ORDER BY NUMRIG"),
+              {nota});
+        return out;
+    }
+    // A new credit note of FORN1 dated `data`, numbered `numero`, opened from the return entry dialog.
+    frmAcquisti* apreNotaCredito(const QString& data, const QString& numero) {
+        util::commands().run(QStringLiteral("frmResoMaster"));
+        auto& d = *forms::instance<frmResoMaster>(QStringLiteral("frmResoMaster"));
+        d.FORNitori->setEditText(QStringLiteral("FORN1"));
+        QTest::keyClick(d.FORNitori, Qt::Key_Return);
+        d.OPTfat->click();
+        d.txtDfat->setText(data);
+        d.txtNfat->setText(numero);
+        d.cmdf11->click();
+        return finestra();
+    }
+    // The rows of a purchase or credit note: "code:description:quantity:movement".
+    QString righeDocumento(const QString& operazione) {
+        return db()
+            .scalar(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(CODICE, '') || ':' || DESCRIZ || ':' || CAST(QUA AS INTEGER) || ':' || TQUA, "
+                                   "'|') FROM (SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                    {operazione})
+            .toString();
+    }
+
     // The purchase register of the month: per document listed, "operation document taxable VAT".
     QStringList registro(const QDate& giorno) {
         accounting::ParametriRegistro p;
@@ -96,16 +162,29 @@ protected:
         return f;
     }
     // F11 > F1 on the invoice: the acquisition dialog with the supplier's notes, F9 on the
-    // first row answered `risposta` (every row of its note, or that row alone), then Esc.
-    void acquisisceDdt(frmAcquisti* f, int risposta, const std::function<void(sales::frmComodo&)>& prima = {}) {
-        f->ESEGUEtasto(11);
+    // first row answered `risposta` (every row of its note, or that row alone; 0: not asked, as
+    // after a No in the same run), then Esc. A
+    // return's article bar has F11 off: its acquisition phase is opened as the key opens it.
+    // `poi` runs on the dialog after that F9; `messaggi` are the messages the F9 shows after its
+    // question, answered OK.
+    void acquisisceDdt(frmAcquisti* f, int risposta, const std::function<void(sales::frmComodo&)>& prima = {},
+                       const std::function<void(sales::frmComodo&)>& poi = {}, const QStringList& messaggi = {}) {
+        if (f->resoFornitore())
+            f->APREacquisizioni();
+        else
+            f->ESEGUEtasto(11);
         bool mostrato = false;
         dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& g) {
             mostrato = true;
             if (prima)
                 prima(g);
-            dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), risposta);
+            if (risposta)
+                dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), risposta);
+            for (const QString& m : messaggi)
+                dlg->expectMsgBox(m, dialogs::vbOK);
             QTest::keyClick(g.COrpo, Qt::Key_F9);
+            if (poi)
+                poi(g);
             QTest::keyClick(g.COrpo, Qt::Key_Escape);
         });
         QTest::keyClick(f->CMD(0), Qt::Key_F1);
@@ -335,6 +414,118 @@ TEST_F(DdtFatturatoTest, ANoteTakenWholeGivesTheInvoiceHeaderTheTotalsOfItsRows)
         EXPECT_EQ(testata(), atteso);
         EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     }
+}
+
+// A return to the supplier by delivery note taken into the supplier's credit note (F11 > F1 in
+// the return window), whole (F9 answered Yes: its reference row, then its rows), row by row (F9
+// answered No, then F9 on the second row), or one row taken and given back with F3: the credit
+// note holds the returned goods as returns, 40,00 with 8,80 of VAT for the whole note; the note
+// waits no longer once all of it is taken; the stock and the supplier's returns stay as the note
+// counted them (the goods left once). The credit note deleted, the note waits again with its
+// rows open, and every counter is as before.
+TEST_F(DdtFatturatoTest, AReturnNoteTakenIntoTheCreditNoteAndGivenBackWhenItIsDeleted) {
+    const struct Caso {
+        const char* nome;
+        int risposta;   // to "Si vogliono acquisire tutte le righe ...?" (after a No it is asked no more)
+        bool seconda;   // then F9 on the second row
+        bool storno;    // then F3 on the first row
+        const char* righe;
+        const char* totale;
+        const char* iva;
+        const char* testfatt;
+    } casi[] = {
+        {"tutto il ddt", dialogs::vbYes, false, false,
+         ":Rif. DDT R-910 04/03/26:0:BF|LIB1:Libro uno:2:BF|LIB2:Libro due:1:BF", "40", "8.80", "N"},
+        {"riga per riga", dialogs::vbNo, true, false, "LIB1:Libro uno:2:BF|LIB2:Libro due:1:BF", "40", "8.80", "N"},
+        {"una riga presa e stornata", 0, false, true, "", "0", "0", "S"},
+    };
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    reso(910, QDate(2026, 3, 4), QStringLiteral("R-910"));
+    const QStringList prima = statoReso(910);
+    const auto base = posting::verifica::riferimento(db());
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmAcquisti* f = apreNotaCredito(QStringLiteral("10/03/2026"), QStringLiteral("NC-") + QString::number(++n));
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->TI_PO, QStringLiteral("BF"));
+        ASSERT_TRUE(f->st.OPERAZIONEaperta);
+        const QString nota = f->TXTTESTricerca->text();
+        acquisisceDdt(
+            f, c.risposta, [](sales::frmComodo& g) { ASSERT_EQ(g.COrpo->rowCount(), 2); },
+            [&](sales::frmComodo& g) {
+                // The question is asked once: F9 takes the chosen row alone from then on.
+                if (c.seconda) {
+                    g.COrpo_ItemClick(2);
+                    QTest::keyClick(g.COrpo, Qt::Key_F9);
+                }
+                if (c.storno) {
+                    g.COrpo_ItemClick(1);
+                    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Stornare la quantità acquisita ? "), dialogs::vbYes);
+                    QTest::keyClick(g.COrpo, Qt::Key_F3);
+                    EXPECT_EQ(g.COrpo->item(0, sales::acquisizione::C_STATO - 1)->text(), QString());
+                }
+            });
+        EXPECT_FALSE(dlg->messages().join(QLatin1Char('\n')).contains(QStringLiteral("Anomalia")))
+            << dlg->messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(righeDocumento(nota), QLatin1String(c.righe));
+        db::Recordset t = db().openRecordset(
+            QStringLiteral("SELECT t.TOTALEL, i.TOTIMP1, i.TOTIVA1 FROM vlm_01t t JOIN vlm_01i i ON "
+                           "i.OPERMAGA = t.OPERAZIONE AND i.TIPO = t.TIPO WHERE t.OPERAZIONE = ? AND t.TIPO = 'BF'"),
+            {nota});
+        ASSERT_FALSE(t.EOF_());
+        EXPECT_EQ(t[QStringLiteral("TOTALEL")].cur(), velmo::testing::eur(c.totale));
+        EXPECT_EQ(t[QStringLiteral("TOTIMP1")].cur(), velmo::testing::eur(c.totale));
+        EXPECT_EQ(t[QStringLiteral("TOTIVA1")].cur(), velmo::testing::eur(c.iva));
+        t.Close();
+        EXPECT_EQ(testfatt(910), QLatin1String(c.testfatt));
+        // The goods left once, with the note: stock and returns as the note put them.
+        const QStringList dopo = statoReso(910);
+        EXPECT_EQ(dopo.mid(0, 6), prima.mid(0, 6));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+        f->ANAgrafica->setCurrentIndex(0);
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare"), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione"), dialogs::vbYes);
+        f->ESEGUEtasto(3);
+        dlg->expectAllAnswered();
+        f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(righeDocumento(nota), QString());
+        EXPECT_EQ(statoReso(910), prima);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
+// A whole-note pass that takes none of its rows (another workstation took them meanwhile)
+// writes nothing into the invoice or the credit note: no reference row stays behind alone.
+TEST_F(DdtFatturatoTest, AWholeNotePassThatTakesNoRowLeavesNoReferenceRow) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
+    reso(910, QDate(2026, 3, 4), QStringLiteral("R-910"));
+    const auto base = posting::verifica::riferimento(db());
+    for (const bool credito : {false, true}) {
+        SCOPED_TRACE(credito ? "nota credito" : "fattura");
+        const qint64 nota = credito ? 910 : 900;
+        frmAcquisti* f = credito ? apreNotaCredito(QStringLiteral("10/03/2026"), QStringLiteral("NC-9"))
+                                 : apreFattura(QStringLiteral("10/03/2026"), QStringLiteral("FT-9"));
+        ASSERT_NE(f, nullptr);
+        const QString documento = f->TXTTESTricerca->text();
+        const QString presa = QString::fromUtf8("Attenzione: Articolo già acquisito.");
+        acquisisceDdt(
+            f, dialogs::vbYes,
+            [&](sales::frmComodo&) {
+                db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S' WHERE OPERAZIONE = ?"), {nota});
+            },
+            {}, {presa, presa});
+        EXPECT_EQ(righeDocumento(documento), QString());
+        db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'N' WHERE OPERAZIONE = ?"), {nota});
+        f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 } // namespace
