@@ -256,6 +256,20 @@ bool passoNonRiuscito(Destinazione& d) {
     return true;
 }
 
+// The record of a row taken from the source the entry names, `q` of it.
+posting::acquisiti::Acquisito dallaVoce(const Destinazione& d, const Voce& v, const QString& tipoSorg, qint64 opSorg,
+                                        int rigaSorg, Currency q) {
+    posting::acquisiti::Acquisito a;
+    a.tipo = tipoSorg;
+    a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
+                                                                              : QStringLiteral("VLM_01TB");
+    a.opeSorg = opSorg;
+    a.rigaSorg = rigaSorg;
+    a.cosa = d.ACQcosa;
+    a.qua = q;
+    return a;
+}
+
 } // namespace
 
 QString intestazione(int colonna, bool cons) {
@@ -587,16 +601,9 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         }
 
         // The source header's running totals: what its row's part counted there.
-        posting::acquisiti::Acquisito a;
+        posting::acquisiti::Acquisito a = dallaVoce(d, v, tipoSorg, opSorg, rigaSorg, q);
         a.operazione = opDest;
-        a.tipo = tipoSorg;
         a.numrig = scrive ? numrig : 0;
-        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
-                                                                                  : QStringLiteral("VLM_01TB");
-        a.opeSorg = opSorg;
-        a.rigaSorg = rigaSorg;
-        a.cosa = d.ACQcosa;
-        a.qua = q;
         a.importo = importo;
         a.intera = intera;
         a.scritta = scrive;
@@ -729,14 +736,7 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
         }
 
         // The source header and row get back what the acquisition took, and its stock side.
-        posting::acquisiti::Acquisito a;
-        a.tipo = tipoSorg;
-        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
-                                                                                  : QStringLiteral("VLM_01TB");
-        a.opeSorg = opSorg;
-        a.rigaSorg = rigaSorg;
-        a.cosa = d.ACQcosa;
-        a.qua = q;
+        posting::acquisiti::Acquisito a = dallaVoce(d, v, tipoSorg, opSorg, rigaSorg, q);
         a.importo = v.importo;
         a.intera = v.intera;
         a.scritta = scritta;
