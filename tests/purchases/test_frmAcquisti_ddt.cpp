@@ -154,8 +154,9 @@ protected:
     }
 
     // The note opened in a delivery-note load window, on its foot.
-    frmAcquisti* apreDdt(qint64 operazione) {
-        frmAcquisti* f = velmo::testing::apreFinestraAcquisti(false, true);
+    // A load's note, or with `reso` a return's, opened by its number from the search box.
+    frmAcquisti* apreDdt(qint64 operazione, bool reso = false) {
+        frmAcquisti* f = velmo::testing::apreFinestraAcquisti(reso, true);
         f->TXTTESTricerca->setText(QString::number(operazione));
         QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
         EXPECT_TRUE(f->st.OPERAZIONEaperta);
@@ -302,9 +303,7 @@ TEST_F(DdtFatturatoTest, AReturnByDeliveryNoteCompletedWithItsCreditNoteIsNoLong
                                 "VALUES ('BF', 910, 1, 'LIB1', 'Libro uno', 2, 1, 10, 0, 0, 0, 0, 'BF', 'FORN1', 'F', "
                                 "'22', '2026-03-04', 0, 'N', 0)"));
     const auto base = posting::verifica::riferimento(db());
-    frmAcquisti* f = velmo::testing::apreFinestraAcquisti(true, true);
-    f->TXTTESTricerca->setText(QStringLiteral("910"));
-    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    frmAcquisti* f = apreDdt(910, true);
     ASSERT_TRUE(f->st.OPERAZIONEaperta);
     EXPECT_TRUE(f->txtdafatturare->isChecked());
     f->ANAgrafica->setCurrentIndex(2);
@@ -322,9 +321,7 @@ TEST_F(DdtFatturatoTest, AReturnByDeliveryNoteCompletedWithItsCreditNoteIsNoLong
     f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testfatt(910), QStringLiteral("N"));
-    frmAcquisti* n = velmo::testing::apreFinestraAcquisti(true, true);
-    n->TXTTESTricerca->setText(QStringLiteral("910"));
-    QTest::keyClick(n->TXTTESTricerca, Qt::Key_Return);
+    frmAcquisti* n = apreDdt(910, true);
     EXPECT_FALSE(n->txtdafatturare->isChecked());
     n->Unload();
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
