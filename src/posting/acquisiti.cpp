@@ -187,7 +187,7 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
     const QString righe = operazioni(a) ? S("vlm_01c") : S("vlm_01cb");
     const bool cons = a.cosa == QLatin1String("CONTO");
     // A note invoiced since (taken whole into another document, or given its own invoice) has
-    // no open rows any more to take the part back: its invoice would not hold it.
+    // no open rows any more to take the quantity back: its invoice would not hold it.
     db::Recordset h = db.openRecordset(
         QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(FAT, '')) AS FAT FROM %1 "
                        "WHERE OPERAZIONE = ? AND TIPO = ?")

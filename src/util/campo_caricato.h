@@ -18,7 +18,7 @@ void mostraIntero(QLineEdit* box, const QString& valore);
 // The box's text when the user edited it since it was loaded; nothing otherwise.
 std::optional<QString> modificato(const QLineEdit* box);
 
-// A box that shows the start of its text, however long. A text box shows the part around its
+// A box that shows the start of its text, however long. A text box shows the text around its
 // caret, which filling it or entering it with Tab puts at the end: whenever the caret moves while
 // the box has no focus, and when the box loses the focus, it goes back to the start. For a panel,
 // every read-only box it holds now.

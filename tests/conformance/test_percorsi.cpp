@@ -113,7 +113,7 @@ void autoreNellaFinestra(Guardiano& g, Form* f, const char* nome, bool dallaList
 } // namespace
 
 // The article panel of a delivery note, the counter, a booking and the sample copies: a long
-// author reads from its first letter when the article is taken (a box shows the part around its
+// author reads from its first letter when the article is taken (a box shows the text around its
 // caret, which filling it puts at the end).
 TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
     preparaCampione();

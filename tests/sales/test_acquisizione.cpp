@@ -299,7 +299,7 @@ sales::RigaVendita rigaArt1(const char* qua, const char* prezzo) {
 // A delivery note's rows taken into an invoice, one whole and two of the other's five: they are
 // the invoice's until it gives them back. Taking back or changing either row on the note,
 // deleting the note, changing the invoice's row taken are refused with their message, and
-// nothing moves; the invoice's row taken back (the part goes back to the note), the note's row
+// nothing moves; the invoice's row taken back (the quantity goes back to the note), the note's row
 // is its own again.
 TEST_F(ArchivioAcquisizioni, RowsTakenAreTheTakingDocumentsUntilItGivesThemBack) {
     auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
