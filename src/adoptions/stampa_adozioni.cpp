@@ -44,10 +44,10 @@ struct Pagina {
         testo(s("Pagina ") + QString::number(numero) + s("  - Totale testi elab. ") + QString::number(totale), 1200, 6000);
         if (!riepilogo.isEmpty()) {
             // Under the company box at 12 points it would cross the frame: in the room between
-            // the two frames, smaller.
+            // the two frames, smaller, and smaller still before a long school's name is cut.
             run.MIAimg.font.bold = true;
             run.MIAimg.font.size = 9;
-            colonna(riepilogo, 1510, 100, 11000);
+            colonna(riepilogo, 1510, 100, 11000, 6.5);
             run.MIAimg.font.bold = false;
         }
         run.MIAimg.font.size = 9;

@@ -597,7 +597,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
 }
 
 long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
-                  const QString& mode, const QString& printer) {
+                  const QString& mode, const QString& printer, double corpoMinimo) {
     const int n = int(righe.size());
     if (n == 0) return y;
     print::Font& font = run().MIAimg.font;
@@ -617,10 +617,10 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
     // before it is cut: a long e-mail address is read whole.
     const double posto = larghezza - (larghezzaTesto(font, QStringLiteral(" x")) - larghezzaTesto(font, QStringLiteral("x")));
     for (const QString& t : righe) {
-        STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, 7);
+        STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, corpoMinimo);
         // The block's own type is the layout's; it closes up and goes smaller as a whole first.
         const print::Item& it = run().MIAimg.currentPage().items.back();
-        segnaAdattato(mode, corpo, std::min({7.0, font.size, corpo}), it.wholeText);
+        segnaAdattato(mode, corpo, std::min({corpoMinimo, font.size, corpo}), it.wholeText);
         y += step;
     }
     font.size = corpo;

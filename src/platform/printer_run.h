@@ -159,11 +159,11 @@ struct TestoRiga {
 void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
                 const QString& mode, const QString& printer);
 // Lines from (X, Y) downwards, `passo` twips apart, each kept a blank inside `larghezza` in the
-// surface's current font, smaller (down to 7 points) before it is cut; more lines than the room down to `fondo` holds close up and, where they must,
+// surface's current font, smaller (down to `corpoMinimo` points) before it is cut; more lines than the room down to `fondo` holds close up and, where they must,
 // print smaller (so that a heading stays in its box). The font is left as it was. Returns the
 // Y after the last line.
 long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
-                  const QString& mode, const QString& printer);
+                  const QString& mode, const QString& printer, double corpoMinimo = 7);
 // The centre of the page surface, in twips: callers place a centred heading at this value less
 // an offset that suits it. The text does not take part.
 double CENTRAtesto(const QString& text, const QString& mode, const QString& printer);

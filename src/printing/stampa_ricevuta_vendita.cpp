@@ -90,14 +90,22 @@ void RicevutaVendita::testata() {
     datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data, 100, x, largo);
     // The day the receipt is printed, as its caption says.
     datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x, largo);
-    long y = 600;
-    y -= 250;
     // The customer's name and address whole, smaller where a line is long.
-    for (const QString& l : campi::righeNome(cliente(1), cliente(2))) datoIntero(l, y += 250, x, largo);
-    if (!cliente(3).isEmpty()) datoIntero(cliente(3), y += 250, x, largo);
+    QStringList linee = campi::righeNome(cliente(1), cliente(2));
+    if (!cliente(3).isEmpty()) linee << cliente(3);
     const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
-    if (!citta.isEmpty()) datoIntero(citta, y += 250, x, largo);
-    if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y += 250, x, largo);
+    if (!citta.isEmpty()) linee << citta;
+    const QString tel = cliente(8).isEmpty() ? QString() : S("Tel. ") + cliente(8);
+    const long inizio = 600, fondo = 1980, passo = 250;
+    // A name on three lines with the address would cross the box: the block closes up.
+    if (inizio + passo * (linee.size() + (tel.isEmpty() ? 0 : 1) - 1) + long(print::textHeight(pic_.font)) > fondo) {
+        if (!tel.isEmpty()) linee << tel;
+        STAMPAblocco(linee, x, inizio, largo, fondo, passo, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 8);
+        return;
+    }
+    long y = inizio - passo;
+    for (const QString& l : linee) datoIntero(l, y += passo, x, largo);
+    if (!tel.isEmpty()) datoColonna(tel, y += passo, x, largo);
 }
 
 void RicevutaVendita::intestazione() {

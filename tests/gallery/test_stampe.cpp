@@ -1340,6 +1340,103 @@ TEST_F(ControlloStampe, Etichette) {
     }
 }
 
+// A customer's name on two lines of the registry (60 letters), a supplier's of 60 letters, the
+// longest street and town the registry takes and a heading with every line filled (capital,
+// chamber of commerce, register, messages, a long e-mail): the delivery notes, the receipts, the
+// labels and the adoption list of a long school with every section read whole and clear.
+TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
+    db::Database& db = archivio();
+    const QString cliente = S("Cartolibreria e Forniture Scolastiche Emilia"), clienteAgg = S("di Rossi Mario & C. s.n.c.");
+    const QString fornitore = S("Distribuzione Libri Scolastici dell'Emilia-Romagna S.p.A. Ed");
+    const QString via = S("Viale Giovanni Pierluigi 1234B"), citta = S("San Giovanni Persiceto");
+    ASSERT_EQ(cliente.size(), 44);
+    ASSERT_EQ((cliente + S(" ") + clienteAgg).size(), 71);
+    ASSERT_EQ(fornitore.size(), 60);
+    ASSERT_EQ(via.size(), 30);
+    ASSERT_EQ(citta.size(), 22);
+    db.execute(S("UPDATE vlm_cl SET RAGSOC = ?, RAGSOCAGG = ?, VIA = ?, CITTA = ? WHERE CODICE = 'C9001'"),
+               {cliente, clienteAgg, via, citta});
+    db.execute(S("UPDATE vlm_fo SET RAGSOC = ?, VIA = ?, CITTA = ? WHERE CODICE = 'F9001'"), {fornitore, via, citta});
+    // The heading's fields as the sample has them, put back at the end.
+    const QStringList campiDitta{S("DITTA"), S("VIA"), S("EMAIL"), S("capitalesoc"), S("capitalesocver"), S("cciaA"),
+                                 S("registroimpr"), S("anno"), S("MESSVE"), S("MESSVE1")};
+    QVariantList ditta;
+    {
+        db::Recordset rs = db.openRecordset(S("SELECT * FROM vlm_ditt"));
+        for (const QString& f : campiDitta) ditta << (rs[f].isNull() ? QVariant() : QVariant(rs[f].str()));
+    }
+    db.execute(S("UPDATE vlm_ditt SET DITTA = ?, VIA = ?, EMAIL = ?, capitalesoc = 100000, capitalesocver = 25000, "
+                 "cciaA = 'BO-123456 Bologna', registroimpr = 'BO 01234567890', ANNO = 2024, MESSVE = ?, MESSVE1 = ?"),
+               {S("Libreria Internazionale del Corso S.r.l."), S("Corso Vittorio Emanuele II 123"),
+                S("amministrazione.contabilita@libreriainternazionaledelcorso.it"),
+                S("Chiuso il lunedì mattina"), S("Buoni scuola e cedole librarie accettati")});
+    righe(101, S("VF"), S("VE"), 3);
+    righe(201, S("AM"), S("AM"), 3);
+    const QString scuola = S("Istituto Comprensivo Statale Leonardo da Vinci di San Giovanni in Persiceto e Sant'Agata");
+    struct Caso {
+        QString nome;
+        std::vector<print::Page> pagine;
+        QStringList interi;
+    };
+    std::vector<Caso> casi;
+    const QStringList perCliente{cliente + clienteAgg, via, citta};
+    for (const char* m : {"SN", "LC", "CC"})
+        casi.push_back({S("DDT %1").arg(S(m)), stampa(S("DDT"), S(m), S("VENFAT"), 101), perCliente});
+    casi.push_back({S("DDT a fornitore"), stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201), {fornitore, via, citta}});
+    for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
+        for (const char* m : {"SN", "CAU"})
+            casi.push_back({S("Ricevuta %1 %2").arg(S(codice), S(m)),
+                            stampa(S(codice), S(m), S("VENFAT"), 101, S("-?G000000010,00"), true), perCliente});
+    // A label carries the name's first field, the street and the town.
+    const QStringList etichettaCliente{cliente, via, citta};
+    casi.push_back({S("Etichetta ETIVEN-C"), etichetta(S("ETIVEN-C"), S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 101")),
+                    etichettaCliente});
+    casi.push_back({S("Etichetta ETIDDT-F"), etichetta(S("ETIDDT-F"), S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 201")),
+                    {fornitore, via, citta}});
+    casi.push_back({S("Etichetta ANAG-CL"), etichetta(S("ANAG-CL"), S("SELECT * FROM vlm_cl WHERE CODICE = 'C9001'")),
+                    etichettaCliente});
+    casi.push_back({S("Etichetta ANAG-FO"), etichetta(S("ANAG-FO"), S("SELECT * FROM vlm_fo WHERE CODICE = 'F9001'")),
+                    {fornitore, via, citta}});
+    casi.push_back({S("Elenco adozioni"), suRun([&](print::PrintCall& c) {
+                        std::vector<QStringList> r;
+                        for (int i = 1; i <= 3; ++i)
+                            r.push_back({QString::number(i), descrizione(i), S("U"), S("Manzoni Alessandro"),
+                                         S("Editrice Scolastica Italiana"), S("BOMM123456"), S("3"),
+                                         S("ABCDEFGHILMNOPQRSTU"), S("S"), S("15/03/2024"), S("9788800000011")});
+                        c.A_datiriepilogo = S("Scuola ") + scuola + S(" - tutte le classi, tutte le sezioni");
+                        adoptions::STAMPAadozioni(c, r);
+                    }),
+                    {S("BOMM123456"), S("ABCDEFGHILMNOPQRSTU"), scuola}});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        ASSERT_FALSE(c.pagine.empty());
+        if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Lunghi_") + QString(c.nome).replace(u' ', u'_') + S(".pdf")),
+                            c.pagine);
+        // The texts in the order of their places, each column from the top: a value's lines follow each other.
+        std::vector<print::Item> testi;
+        for (const print::Item& it : c.pagine.front().items)
+            if (it.kind == print::ItemKind::Text) testi.push_back(it);
+        std::stable_sort(testi.begin(), testi.end(),
+                         [](const auto& a, const auto& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        QString tutto;
+        for (const print::Item& it : testi) tutto += it.text;
+        auto lettere = [](QString t) { return t.remove(u' ').remove(u'_'); };
+        for (const QString& v : c.interi)
+            EXPECT_TRUE(lettere(tutto).contains(lettere(v))) << "non intero: " << v.toStdString();
+        for (const QString& d : difettiStampa(c.nome, c.pagine)) ADD_FAILURE() << d.toStdString();
+    }
+    // The sample as the other checks know it.
+    db.execute(S("UPDATE vlm_cl SET RAGSOC = ?, RAGSOCAGG = NULL, VIA = 'Via dei Mille 1234/B', CITTA = 'San Giovanni in Persiceto' "
+                 "WHERE CODICE = 'C9001'"),
+               {kNomeLungo});
+    db.execute(S("UPDATE vlm_fo SET RAGSOC = ?, VIA = 'Via Emilia Ponente 1234', CITTA = 'Bologna' WHERE CODICE = 'F9001'"),
+               {S("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche S.p.A.")});
+    QStringList poni;
+    for (const QString& f : campiDitta) poni << f + S(" = ?");
+    db.execute(S("UPDATE vlm_ditt SET ") + poni.join(S(", ")), ditta);
+}
+
 // --- the same pages whatever faces the machine has ------------------------------------------------
 
 // A print's pages as text: each drawing with its place and, for a text, its face, size, style,
