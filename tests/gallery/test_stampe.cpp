@@ -1370,6 +1370,8 @@ TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
                {S("Libreria Internazionale del Corso S.r.l."), S("Corso Vittorio Emanuele II 123"),
                 S("amministrazione.contabilita@libreriainternazionaledelcorso.it"),
                 S("Chiuso il lunedì mattina"), S("Buoni scuola e cedole librarie accettati")});
+    // No other destination (the labels' check gives the sale one).
+    db.execute(S("UPDATE vlm_01t SET CODDEST = NULL, DESTLIBERA = NULL WHERE OPERAZIONE = 101"));
     righe(101, S("VF"), S("VE"), 3);
     righe(201, S("AM"), S("AM"), 3);
     const QString scuola = S("Istituto Comprensivo Statale Leonardo da Vinci di San Giovanni in Persiceto e Sant'Agata");
