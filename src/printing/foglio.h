@@ -51,6 +51,19 @@ protected:
     void datoIntero(const QString& t, long y, long x, double larghezza) {
         print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 8);
     }
+    // Another delivery destination under the recipient, at 10 points; a longer one smaller,
+    // then on two lines of 9 points closer up, clear of the box's rule: read whole.
+    void destinazioneDiversa(const QString& t) {
+        if (t.isEmpty()) return;
+        pic_.font.size = 10;
+        dato(QStringLiteral("Destinazione diversa"), 3250, 100);
+        const double largo = pic_.Width - 520 - 100 - 60;
+        const bool una = print::RIGHEcolonna(pic_.font, t, largo, 2, 8).righe.size() < 2;
+        if (!una) pic_.font.size = 9;
+        print::STAMPAtestoRighe(t, una ? 3500 : 3440, 100, largo, 2, 180, 8, ctx().COLOREstampadati, c_.A_stavid,
+                                c_.A_MIAST);
+        pic_.font.size = 10;
+    }
     // The company lines from (x, y), each cut to `larghezza`, `passo` twips apart; a heading of
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.

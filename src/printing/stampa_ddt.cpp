@@ -173,12 +173,7 @@ void Ddt::destinatario() {
     dato(cap_ + citta_, y += 250, x);
 }
 
-void Ddt::destinazione() {
-    if (destinazione_.isEmpty()) return;
-    pic_.font.size = 10;
-    dato(S("Destinazione diversa"), 3250, 100);
-    dato(destinazione_, 3500, 100);
-}
+void Ddt::destinazione() { destinazioneDiversa(destinazione_); }
 
 void Ddt::pagamento() {
     pic_.font.size = 12;

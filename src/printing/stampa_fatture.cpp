@@ -474,12 +474,7 @@ void Fattura::cliente() {
     dato(riga(4, d) + riga(5, d), y, 6000);
 }
 
-void Fattura::destinazione() {
-    if (destTesto_.isEmpty()) return;
-    pic_.font.size = 10;
-    dato(S("Destinazione diversa"), 3250, 100);
-    dato(destTesto_, 3500, 100);
-}
+void Fattura::destinazione() { destinazioneDiversa(destTesto_); }
 
 void Fattura::pagamento() {
     pic_.font.size = 12;

@@ -1370,8 +1370,10 @@ TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
                {S("Libreria Internazionale del Corso S.r.l."), S("Corso Vittorio Emanuele II 123"),
                 S("amministrazione.contabilita@libreriainternazionaledelcorso.it"),
                 S("Chiuso il lunedì mattina"), S("Buoni scuola e cedole librarie accettati")});
-    // No other destination (the labels' check gives the sale one).
-    db.execute(S("UPDATE vlm_01t SET CODDEST = NULL, DESTLIBERA = NULL WHERE OPERAZIONE = 101"));
+    // Another destination typed longer than a line holds.
+    const QString destinazione = S("Plesso di via Garibaldi, ingresso dal cortile interno, San Giovanni in Persiceto (BO), "
+                                   "consegna al piano terra presso la portineria");
+    db.execute(S("UPDATE vlm_01t SET CODDEST = 'DDD', DESTLIBERA = ? WHERE OPERAZIONE = 101"), {destinazione});
     righe(101, S("VF"), S("VE"), 3);
     righe(201, S("AM"), S("AM"), 3);
     const QString scuola = S("Istituto Comprensivo Statale Leonardo da Vinci di San Giovanni in Persiceto e Sant'Agata");
@@ -1383,7 +1385,10 @@ TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
     std::vector<Caso> casi;
     const QStringList perCliente{cliente + clienteAgg, via, citta};
     for (const char* m : {"SN", "LC", "CC"})
-        casi.push_back({S("DDT %1").arg(S(m)), stampa(S("DDT"), S(m), S("VENFAT"), 101), perCliente});
+        casi.push_back({S("DDT %1").arg(S(m)), stampa(S("DDT"), S(m), S("VENFAT"), 101), perCliente + QStringList{destinazione}});
+    for (const char* m : {"SN", "PI", "ED", "FA", "FAC"})
+        casi.push_back({S("Fattura %1").arg(S(m)), stampa(S("FATTURA"), S(m), S("VENFAT"), 101, S("-?O000000010,00")),
+                        {cliente, via, destinazione}});
     casi.push_back({S("DDT a fornitore"), stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201), {fornitore, via, citta}});
     for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
         for (const char* m : {"SN", "CAU"})
