@@ -1418,8 +1418,15 @@ TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
         SCOPED_TRACE(c.nome.toStdString());
         ASSERT_FALSE(c.pagine.empty());
         if (qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
-            print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Lunghi_") + QString(c.nome).replace(u' ', u'_') + S(".pdf")),
-                            c.pagine);
+        {
+            const QString base = QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(S("Lunghi_") + QString(c.nome).replace(u' ', u'_'));
+            print::writePdf(base + S(".pdf"), c.pagine);
+            // The page as the preview window paints it.
+            print::PageView anteprima;
+            anteprima.setPage(c.pagine.front());
+            anteprima.resize(anteprima.sizeHint());
+            anteprima.grab().save(base + S("_anteprima.png"));
+        }
         // The texts in the order of their places, each column from the top: a value's lines follow each other.
         std::vector<print::Item> testi;
         for (const print::Item& it : c.pagine.front().items)
