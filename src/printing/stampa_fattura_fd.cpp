@@ -103,7 +103,10 @@ void FatturaFD::destinazione() {
     }
     if (linee.isEmpty()) return;
     dato(S("Destinazione diversa"), y += 150, x);
-    for (const QString& l : linee) dato(l, y += 250, x);
+    // A line typed longer than the room to the page's edge goes smaller, then on further lines.
+    for (const QString& l : linee)
+        y = print::STAMPAtestoRighe(l, y + 250, x, pic_.Width - 200 - x, 3, 200, 8, ctx().COLOREstampadati, c_.A_stavid,
+                                    c_.A_MIAST);
     y_ = y;
 }
 

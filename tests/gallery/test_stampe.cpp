@@ -1389,6 +1389,9 @@ TEST_F(ControlloStampe, LongPartyLinesAndAFullHeadingPrintWholeAndClear) {
     for (const char* m : {"SN", "PI", "ED", "FA", "FAC"})
         casi.push_back({S("Fattura %1").arg(S(m)), stampa(S("FATTURA"), S(m), S("VENFAT"), 101, S("-?O000000010,00")),
                         {cliente, via, destinazione}});
+    // The printed form's destination lines stand right of the customer's, to the page's edge.
+    casi.push_back({S("Fattura FD"), stampa(S("FATTURA"), S("FD"), S("VENFAT"), 101, S("-?O000000010,00"), true),
+                    {destinazione}});
     casi.push_back({S("DDT a fornitore"), stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201), {fornitore, via, citta}});
     for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
         for (const char* m : {"SN", "CAU"})
