@@ -125,6 +125,8 @@ private:
     void fuocoUscendo(QWidget* w);
     void avanti(QWidget* da);
     QString codiceConto() const;
+    // The cheque date typed, or "" while its box shows none (the empty mask reads "//").
+    QString dataAssegno() const;
     QString tabellaLabel() const;
     QString saldoConto(const QString& tabella, const QString& codice) const;
     // The number of the entry whose lock the window holds (0: none).

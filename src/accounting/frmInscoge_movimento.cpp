@@ -434,7 +434,7 @@ void frmInscoge::SELEZIONApartite() {
         r[COL_IMPORTO] = vb::IsNumeric(TXTIMP->text()) ? importoRiga(vb::Currency::parse(TXTIMP->text())) : s("0");
         r[COL_DOCUMENTO] = Txtrifdoc->text();
         r[COL_ASSEGNO] = txtnumass->text();
-        r[COL_DATAASS] = txtdatass->text();
+        r[COL_DATAASS] = dataAssegno();
         r[COL_DATAINS] = txtdat->text();
         r[COL_CAUSALE] = CAUsale->currentText();
         r[COL_SALVATA] = s("SI");

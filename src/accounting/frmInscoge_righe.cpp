@@ -122,6 +122,8 @@ void frmInscoge::AGGIORNAtotali() {
         tasto(4, true, s("F&4 Salva movimento"));
 }
 
+QString frmInscoge::dataAssegno() const { return vb::IsDate(txtdatass->text()) ? txtdatass->text() : QString(); }
+
 void frmInscoge::rigaDaiCampi(RigaLista& r) {
     const QString l = lblconto->text().toUpper();
     r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
@@ -133,7 +135,7 @@ void frmInscoge::rigaDaiCampi(RigaLista& r) {
     r[COL_IMPORTO] = importoRiga(importo(TXTIMP->text()));
     r[COL_DOCUMENTO] = Txtrifdoc->text();
     r[COL_ASSEGNO] = txtnumass->text();
-    r[COL_DATAASS] = txtdatass->text();
+    r[COL_DATAASS] = dataAssegno();
 }
 
 void frmInscoge::rigaSalvata(RigaLista& r) {

@@ -544,6 +544,48 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// A row with no cheque date shows none in the list's "Data Ass.", whether it was typed and saved
+// with F5 or taken from the open-items card; a cheque date typed shows as typed.
+TEST_F(Inscoge, TheListShowsNoChequeDateForARowWithout) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'A', 100)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+    frmInscoge& f = finestra();
+    const auto dataAssegno = [&f](int r) {
+        QTableWidgetItem* i = f.COrpo->item(r - 1, COL_DATAASS);
+        return i ? i->text() : QStringLiteral("(nessuna cella)");
+    };
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
+        ASSERT_EQ(h.modello().righe(), 1);
+        h.TICCAinvio(0);
+        h.FINEselezione();
+    });
+    f.pressKey(8);
+    ASSERT_EQ(f.riga(1)[COL_DOCUMENTO], "FT10");
+    EXPECT_EQ(dataAssegno(1), "") << "riga dalla scheda partite";
+    // The cash row typed and saved with F5, without a cheque date.
+    f.COrpo_Click(2);
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_EQ(f.riga(2)[COL_IMPORTO], "100,00");
+    EXPECT_EQ(dataAssegno(2), "") << "riga scritta con F5";
+    // With a cheque date typed, the list shows it.
+    f.COrpo_Click(2);
+    scrivi(f.txtnumass, QStringLiteral("12345"));
+    scrivi(f.txtdatass, QStringLiteral("20/05/2024"));
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(dataAssegno(2), "20/05/2024");
+}
+
 // The collection of a whole invoice from the card as a shop does it: F8, Enter on the invoice,
 // F5 in the card (the invoice goes into the customer row, an empty row follows), the cash row, F4. The invoice is closed
 // and the card offers it no more. Changed to 60 the invoice is open for 40 again, and the card

@@ -483,3 +483,59 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
 }
 
 } // namespace
+
+// The sign-in over the program at work, a date of another year typed: its question is a real box;
+// answered No, the program stays on its year and the keyboard is back in the date of the sign-in,
+// where the right date typed and "Entra" from the keyboard sign in.
+TEST(AccessoDopoLaDomandaDellAnno, NoRidaLaDataEDaTastieraSiEntra) {
+    Guardiano g;
+    orologio(kCampione);
+    ASSERT_TRUE(comando("gaap"));
+    ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); })) << visti().toStdString();
+    app::frmLogin* l = login();
+    ASSERT_TRUE(l->proponiAzienda(QStringLiteral("001"), 2024));
+    // "Entra" from the keyboard: Alt+E takes the keyboard to it, Enter presses it. (The main
+    // window's "Eventi" shares the letter: Qt takes turns between the two, a second Alt+E reaches
+    // it.)
+    const auto entra = [&] {
+        for (int i = 0; i < 3 && !l->cmdentra->hasFocus(); ++i) {
+            premi(Qt::Key_E, Qt::AltModifier);
+            attendi([&] { return l->cmdentra->hasFocus(); }, 500);
+        }
+        if (l->cmdentra->hasFocus())
+            premi(Qt::Key_Return);
+    };
+    inCampo(l->TXTDATA);
+    l->TXTDATA->clear();
+    l->TXTDATA->setCursorPosition(0);
+    scrive(QStringLiteral("15032023"));
+    conformita::messaggiMostrati();
+    bool chiesto = false;
+    g.accoda([&](QWidget* w) {
+        auto* b = qobject_cast<QMessageBox*>(w);
+        chiesto = b && b->text().contains(QStringLiteral("CONTINUARE COMUNQUE"));
+        return chiesto && Guardiano::premi(QMessageBox::No)(w);
+    });
+    ASSERT_TRUE(l->cmdentra->isEnabled());
+    entra();
+    ASSERT_TRUE(attendi([&] { return g.libero() && chiesto; }))
+        << "Entra non chiede dell'anno: " << visti().toStdString() << " fuoco " << fuoco().toStdString();
+    assesta();
+    EXPECT_TRUE(loginAperto());
+    EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("001"));
+    EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2024"));
+    EXPECT_EQ(ctx().DATAlavoro, kCampione);
+    ASSERT_TRUE(attendi([&] { return l->isActiveWindow() && l->TXTDATA->hasFocus(); }))
+        << "dopo il No il fuoco e' in " << fuoco().toStdString();
+    // The date selected whole where the keyboard came back: the right one typed over it.
+    l->TXTDATA->setCursorPosition(0);
+    scrive(QStringLiteral("15032024"));
+    ASSERT_EQ(l->TXTDATA->text(), QStringLiteral("15/03/2024"));
+    entra();
+    EXPECT_TRUE(attendi([&] { return g.libero() && !loginAperto(); }, 8000)) << "Entra dopo il No non entra: " << visti().toStdString() << " fuoco " << fuoco().toStdString()
+        << " entra " << l->cmdentra->isEnabled() << " data " << l->TXTDATA->text().toStdString();
+    assesta();
+    EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("001"));
+    EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2024"));
+    EXPECT_TRUE(ctx().DBazienda != nullptr);
+}

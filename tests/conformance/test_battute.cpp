@@ -540,3 +540,103 @@ TEST(NotaCredito, F4SenzaNumeroSalvaIlPiede) {
                     .isEmpty());
     chiudeTutto(g);
 }
+
+// The journal entry's refusal of a wrong kind of row, a real box over the window: once it is
+// closed the keyboard is in the account box, where F9 leaves it; F9 from there asks the kind
+// again and the row it makes is written by F5, as before the refusal.
+TEST(TastiDopoUnRifiuto, RegistrazioneF9EF5DopoIlTipoDiRigaSbagliato) {
+    preparaCampione();
+    const ConModifiche modifiche;
+    Guardiano g;
+    accounting::frmInscoge* f = nuovaRegistrazione(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString();
+    f->CAUsale->setEditText(s("Operazione libera --(LI)"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_EQ(fuoco(), s("CAUsale"));
+    conformita::messaggiMostrati();
+    bool chiesto = false;
+    g.accoda(tipoDiRiga("X", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_TRUE(chiesto);
+    ASSERT_EQ(visti(), s("Attenzione: Valore inserito non corretto (Valori possibili: C=Cliente,F=Fornitore,O=Conto)."));
+    ASSERT_TRUE(attendi([&] { return f->isActiveWindow() && f->txtconto->hasFocus(); }))
+        << "dopo il rifiuto il fuoco e' in " << fuoco().toStdString();
+    chiesto = false;
+    g.accoda(tipoDiRiga("C", &chiesto));
+    premi(Qt::Key_F9);
+    calma(g);
+    EXPECT_TRUE(chiesto) << "F9 dopo il rifiuto non chiede il tipo di riga";
+    ASSERT_EQ(f->lblconto->text(), s("Cliente")) << visti().toStdString();
+    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
+    batte(s("C0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    inCampo(f->TXTIMP);
+    batte(s("10"));
+    premi(Qt::Key_F5);
+    calma(g);
+    const auto cella = [f](int c) { return f->COrpo->item(0, c) ? f->COrpo->item(0, c)->text() : QString(); };
+    ASSERT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_EQ((cella(1) + s(" ") + cella(4)).toStdString(), "C0001 10,00")
+        << "F5 dopo il rifiuto non scrive la riga: " << visti().toStdString();
+    g.siPerDefault = true;
+    f->Unload();
+    calma(g);
+}
+
+// The adoption lists after a school the archive lacks, its message a real box: the keyboard
+// stays in the school, another school typed and Enter goes on to the class, and the class shows
+// that school's list, none of the first school's.
+TEST(Elenchi, DopoLaScuolaNonTrovataUnAltraScuolaSceltaDaTastiera) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELA', 'LICEO ELENCHI A')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELB', 'LICEO ELENCHI B')"));
+    a.execute(s("DELETE FROM vlm_rad WHERE SCUOLA IN ('ELA', 'ELB')"));
+    db::Recordset art = a.openRecordset(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 3"));
+    for (int n = 0; !art.EOF_(); art.MoveNext(), ++n)
+        a.execute(s("INSERT INTO vlm_rad (SCUOLA, CLASSE, CODICELIB, PRIORITA) VALUES (?, '1', ?, '1')"),
+                  {n < 2 ? s("ELA") : s("ELB"), art[s("CODICE")].str()});
+    Guardiano g;
+    ASSERT_TRUE(comando("fele"));
+    calma(g);
+    auto* f = dynamic_cast<adoptions::frmElenchi*>(finestra(s("frmElenchi")));
+    ASSERT_NE(f, nullptr);
+    const auto scuola = [&](const char* codice) {
+        inCampo(f->SCUOLA->lineEdit());
+        batte(s(codice));
+        premi(Qt::Key_Return);
+        calma(g);
+    };
+    const auto classe = [&] {
+        batte(s("1"));
+        premi(Qt::Key_Return);
+        calma(g);
+    };
+    scuola("ELA");
+    ASSERT_TRUE(f->txtclasse->hasFocus()) << fuoco().toStdString() << " " << visti().toStdString();
+    inCampo(f->txtclasse);
+    classe();
+    ASSERT_EQ(f->ADOzioni->rowCount(), 2) << visti().toStdString();
+    conformita::messaggiMostrati();
+    scuola("ZZNOTA");
+    EXPECT_EQ(visti(), s("Attenzione: Scuola non trovata in archivio."));
+    ASSERT_TRUE(attendi([&] { return f->isActiveWindow() && f->SCUOLA->lineEdit()->hasFocus(); }))
+        << "dopo il messaggio il fuoco e' in " << fuoco().toStdString();
+    // The keyboard where the message left it: the school typed over, Enter, the class.
+    f->SCUOLA->lineEdit()->selectAll();
+    batte(s("ELB"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(f->txtclasse->hasFocus()) << "Invio sulla scuola dopo il messaggio: fuoco in " << fuoco().toStdString()
+                                          << " " << visti().toStdString();
+    EXPECT_EQ(f->codiceScuolaCombo(), s("ELB"));
+    EXPECT_EQ(f->ADOzioni->rowCount(), 0) << "restano le adozioni della scuola di prima";
+    inCampo(f->txtclasse);
+    classe();
+    EXPECT_EQ(f->ADOzioni->rowCount(), 1) << visti().toStdString();
+    EXPECT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 1");
+    chiudeTutto(g);
+}

@@ -9,6 +9,8 @@
 #include "accounting/frmSottoconti.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/dialogs.h"
+#include "registries/frmHelp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +65,56 @@ frmInscoge* movimenti() {
     f->Show();
     return f;
 }
+
+// An invoice of 457,32 and its credit note of 40,32 of customer CG001, both open (once).
+void partite() {
+    registrazione();
+    db::Database& a = *ctx().DBazienda;
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                             "('CC', 'PF', 'Pagamento fattura', 1, '', 'A', 3, '0011', 'D')"));
+    if (a.scalar(QStringLiteral("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = 8500")).isValid())
+        return;
+    a.execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
+                             "VALUES (8500, 'VF', 'C', 'CG001', 'FT/00045', 'A', 457.32, 0), "
+                             "(8501, 'NC', 'C', 'CG001', 'NC/00003', 'A', 40.32, 0)"));
+    a.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                             "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA, DESCRIZIONE) VALUES "
+                             "(8300, 1, 8500, 'VF', 'C', 'CG001', 'D', 457.32, 'FT/00045', '2024-03-02', 1, 'A', 'Fattura'), "
+                             "(8300, 2, 8500, 'VF', 'O', '0021', 'A', 457.32, 'FT/00045', '2024-03-02', 1, 'A', 'Fattura'), "
+                             "(8301, 1, 8501, 'NC', 'C', 'CG001', 'A', 40.32, 'NC/00003', '2024-03-10', 1, 'A', 'Nota credito'), "
+                             "(8301, 2, 8501, 'NC', 'O', '0021', 'D', 40.32, 'NC/00003', '2024-03-10', 1, 'A', 'Nota credito')"));
+    a.execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 457.32, SALDOAVERE = 40.32, SALDO = 417 WHERE CODICE = 'CG001'"));
+}
+
+// The gallery's answers, with the open-items card worked as a person does: every line ticked
+// with Enter, then F5.
+class ConSchedaPartite : public dialogs::Provider {
+public:
+    explicit ConSchedaPartite(dialogs::Provider& altre) : altre_(altre) {}
+    int msgBox(const QString& t, int f, const QString& ti) override { return altre_.msgBox(t, f, ti); }
+    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& d) override {
+        return altre_.inputBox(p, t, d);
+    }
+    QString fileOpen(const dialogs::FileDialogRequest& r) override { return altre_.fileOpen(r); }
+    QString fileSave(const dialogs::FileDialogRequest& r) override { return altre_.fileSave(r); }
+    std::optional<QColor> chooseColor(const QColor& c) override { return altre_.chooseColor(c); }
+    QString choosePrinter(const QString& c) override { return altre_.choosePrinter(c); }
+    QList<dialogs::PrinterInfo> printers() override { return altre_.printers(); }
+    void runModal(Form& form) override {
+        auto* h = qobject_cast<registries::frmHelp*>(&form);
+        if (!h || h->DA_DOVE != QLatin1String("PARTAPE")) {
+            altre_.runModal(form);
+            return;
+        }
+        h->Show();
+        for (int r = 0; r < h->modello().righe(); ++r)
+            h->TICCAinvio(r);
+        h->FINEselezione();
+    }
+
+private:
+    dialogs::Provider& altre_;
+};
 
 void invio(QLineEdit* box, const QString& testo) {
     box->setText(testo);
@@ -126,7 +178,21 @@ static galleria::Voci voci({
          f->Show();
          f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
          f->CARICAconti();
+         f->COnto->setFocus();
          f->COnto->setEditText(QStringLiteral("Cassa contanti --(0011)"));
+         f->ELABORAscheda();
+         return f;
+     }},
+    // A card without movements: F5 says so and the list stays empty under its heads.
+    {QStringLiteral("frmSchecon"), QStringLiteral("schedavuota"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+         f->Show();
+         f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
+         f->CARICAconti();
+         f->COnto->setFocus();
+         f->COnto->setEditText(QStringLiteral("Vendite libri scolastici --(0021)"));
          f->ELABORAscheda();
          return f;
      }},
@@ -155,6 +221,39 @@ static galleria::Voci voci({
          f->INIZIAmovimento();
          f->CAUsale->setEditText(QStringLiteral("Incasso da cliente --(001)"));
          f->CAMBIAcausale();
+         return f;
+     }},
+    // The open-items card of a customer as the payment opens it: an invoice and its credit note.
+    {QStringLiteral("frmHelp"), QStringLiteral("partiteaperte"),
+     [](galleria::Campione&) -> QWidget* {
+         partite();
+         registries::RichiestaScheda r;
+         r.tipoScheda = QStringLiteral("PARTAPE");
+         r.codice1 = QStringLiteral("CG001");
+         r.codice2 = QStringLiteral("C");
+         r.campo1 = QStringLiteral("Conto");
+         r.campo2 = QStringLiteral("TCLIFOR");
+         r.ordine = QStringLiteral(" order by datains ");
+         registries::frmHelp& h = registries::help();
+         if (registries::PREPARAscheda(r))
+             h.Show();
+         return &h;
+     }},
+    // A payment whose items were taken from the card: the invoice and the credit note close on
+    // opposite sides, the cash row waits for the amount paid.
+    {QStringLiteral("frmInscoge"), QStringLiteral("partite"),
+     [](galleria::Campione&) -> QWidget* {
+         partite();
+         auto* f = movimenti();
+         f->INIZIAmovimento();
+         f->CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+         f->CAMBIAcausale();
+         invio(f->txtconto, QStringLiteral("CG001"));
+         f->Txtrifdoc->setFocus();
+         dialogs::Provider& altre = dialogs::provider();
+         auto prima = dialogs::setProvider(std::make_unique<ConSchedaPartite>(altre));
+         f->SELEZIONApartite();
+         dialogs::setProvider(std::move(prima));
          return f;
      }},
     {QStringLiteral("frmInscoge"), QStringLiteral("registrazione"),
