@@ -311,8 +311,14 @@ void frmHelp::Form_Load() {
     const QStringList titoli = Intestazionetabella.split(QLatin1Char('|'));
     colonne_ = int(titoli.size());
     modello_->reimposta(titoli);
-    for (int i = 0; i < titoli.size(); ++i)
-        LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
+    // A column of no width carries what the card hands on (party, account, operation): it is
+    // held, not shown.
+    for (int i = 0; i < titoli.size(); ++i) {
+        const int caratteri = i < LUNcampo.size() ? LUNcampo[i] : 0;
+        LISTA->setColumnHidden(i, caratteri == 0);
+        if (caratteri > 0)
+            LISTA->setColumnWidth(i, larghezzaTwips(caratteri) / kTwipsPerPixel);
+    }
     Anagrafici->setVisible(false);
     const bool partite = DA_DOVE == QLatin1String("PARTAPE");
     TXTpartite->setVisible(partite);

@@ -400,6 +400,12 @@ TEST_F(PartiteTest, ACreditNoteCountsAgainstTheInvoiceHoweverItIsTicked) {
             QStringList totali;
             dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) {
                 ASSERT_EQ(h.modello().righe(), 2);
+                // The party, account and operation it hands on are held, not shown.
+                QStringList mostrate;
+                for (int k = 0; k < h.LISTA->model()->columnCount(); ++k)
+                    if (!h.LISTA->isColumnHidden(k) && h.LISTA->columnWidth(k) > 0)
+                        mostrate << h.LISTA->model()->headerData(k, Qt::Horizontal).toString();
+                EXPECT_EQ(mostrate.join(u'|'), QStringLiteral("Ope.Coge|Data|Documento|Sez.|Importo|Incasso|Tipo|Selezione|Residuo"));
                 auto spunta = [&](int i) {
                     if (conInvio) {
                         h.TICCAinvio(i);
