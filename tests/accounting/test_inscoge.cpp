@@ -52,6 +52,20 @@ protected:
     }
     // The account of the row being typed: the code, then Enter.
     static void conto(frmInscoge& f, const QString& codice) { invio(f.txtconto, codice); }
+    // A new "Pagamento fattura" for C1 whose one open item is ticked with Enter in the card (F8).
+    void partitaDallaScheda(frmInscoge& f) {
+        tasto(f.TXTTESTricerca, Qt::Key_F11);
+        f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+        tasto(f.CAUsale, Qt::Key_Return);
+        conto(f, QStringLiteral("C1"));
+        f.Txtrifdoc->setFocus();
+        dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
+            ASSERT_EQ(h.modello().righe(), 1);
+            h.TICCAinvio(0);
+            h.FINEselezione();
+        });
+        f.pressKey(8);
+    }
     QString blocco(qint64 n) {
         db::Recordset r = arc->openRecordset(
             QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY NUMRIGA LIMIT 1"), {n});
@@ -558,17 +572,7 @@ TEST_F(Inscoge, TheListShowsNoChequeDateForARowWithout) {
         QTableWidgetItem* i = f.COrpo->item(r - 1, COL_DATAASS);
         return i ? i->text() : QStringLiteral("(nessuna cella)");
     };
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
-    conto(f, QStringLiteral("C1"));
-    f.Txtrifdoc->setFocus();
-    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
-        ASSERT_EQ(h.modello().righe(), 1);
-        h.TICCAinvio(0);
-        h.FINEselezione();
-    });
-    f.pressKey(8);
+    partitaDallaScheda(f);
     ASSERT_EQ(f.riga(1)[COL_DOCUMENTO], "FT10");
     EXPECT_EQ(dataAssegno(1), "") << "riga dalla scheda partite";
     // The cash row typed and saved with F5, without a cheque date.
@@ -622,17 +626,7 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     };
 
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
-    conto(f, QStringLiteral("C1"));
-    f.Txtrifdoc->setFocus();
-    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
-        ASSERT_EQ(h.modello().righe(), 1);
-        h.TICCAinvio(0);
-        h.FINEselezione();
-    });
-    f.pressKey(8);
+    partitaDallaScheda(f);
     // The item is in the customer row; an empty customer row is appended after it and shown.
     EXPECT_EQ(f.riga(1)[COL_IMPORTO], "100,00");
     ASSERT_EQ(f.numeroRighe(), 3);

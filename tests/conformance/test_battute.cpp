@@ -217,7 +217,23 @@ Guardiano::Risposta tipoDiRiga(const char* tipo, bool* chiesto) {
     };
 }
 
+// The row of customer C0001 for 10,00 typed in the journal entry and written with F5, once the
+// keyboard is in its account box.
+bool rigaCliente(Guardiano& g, accounting::frmInscoge* f) {
+    if (!attendi([&] { return f->txtconto->hasFocus(); }))
+        return false;
+    batte(s("C0001"));
+    premi(Qt::Key_Return);
+    calma(g);
+    inCampo(f->TXTIMP);
+    batte(s("10"));
+    premi(Qt::Key_F5);
+    calma(g);
+    return true;
+}
+
 } // namespace
+
 
 // The journal entry's "F9 Inserisce riga" shown on the bar acts from the causal, where a free
 // entry leaves the keyboard, and from the account of the next row, as its button does.
@@ -239,14 +255,7 @@ TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
     EXPECT_TRUE(chiesto) << "F9 dalla causale non chiede il tipo di riga";
     ASSERT_EQ(f->lblconto->text(), s("Cliente")) << visti().toStdString();
     // The row of the customer filled and saved: the bar offers the next row again.
-    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
-    batte(s("C0001"));
-    premi(Qt::Key_Return);
-    calma(g);
-    inCampo(f->TXTIMP);
-    batte(s("10"));
-    premi(Qt::Key_F5);
-    calma(g);
+    ASSERT_TRUE(rigaCliente(g, f)) << fuoco().toStdString();
     ASSERT_TRUE(f->keyButton(9)->isEnabled()) << "F9 spento dopo la riga: " << visti().toStdString();
     QTest::mouseClick(f->txtconto, Qt::LeftButton);
     ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
@@ -569,14 +578,7 @@ TEST(TastiDopoUnRifiuto, RegistrazioneF9EF5DopoIlTipoDiRigaSbagliato) {
     calma(g);
     EXPECT_TRUE(chiesto) << "F9 dopo il rifiuto non chiede il tipo di riga";
     ASSERT_EQ(f->lblconto->text(), s("Cliente")) << visti().toStdString();
-    ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus(); })) << fuoco().toStdString();
-    batte(s("C0001"));
-    premi(Qt::Key_Return);
-    calma(g);
-    inCampo(f->TXTIMP);
-    batte(s("10"));
-    premi(Qt::Key_F5);
-    calma(g);
+    ASSERT_TRUE(rigaCliente(g, f)) << fuoco().toStdString();
     const auto cella = [f](int c) { return f->COrpo->item(0, c) ? f->COrpo->item(0, c)->text() : QString(); };
     ASSERT_EQ(f->COrpo->rowCount(), 1);
     EXPECT_EQ((cella(1) + s(" ") + cella(4)).toStdString(), "C0001 10,00")

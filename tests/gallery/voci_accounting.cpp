@@ -59,6 +59,19 @@ void registrazione() {
                              "(7, 3, 'O', '0011', 'D', 50, '', '', '2024-03-18', 'Incasso da cliente')"));
 }
 
+// The account card of a sub-account after the sample entry, worked out with F5.
+frmSchecon* schedaConto(const QString& conto) {
+    registrazione();
+    auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+    f->Show();
+    f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
+    f->CARICAconti();
+    f->COnto->setFocus();
+    f->COnto->setEditText(conto);
+    f->ELABORAscheda();
+    return f;
+}
+
 frmInscoge* movimenti() {
     registrazione();
     auto* f = forms::instance<frmInscoge>(QStringLiteral("frmInscoge"));
@@ -173,28 +186,12 @@ static galleria::Voci voci({
      }},
     {QStringLiteral("frmSchecon"), QStringLiteral("scheda"),
      [](galleria::Campione&) -> QWidget* {
-         registrazione();
-         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
-         f->Show();
-         f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
-         f->CARICAconti();
-         f->COnto->setFocus();
-         f->COnto->setEditText(QStringLiteral("Cassa contanti --(0011)"));
-         f->ELABORAscheda();
-         return f;
+         return schedaConto(QStringLiteral("Cassa contanti --(0011)"));
      }},
     // A card without movements: F5 says so and the list stays empty under its heads.
     {QStringLiteral("frmSchecon"), QStringLiteral("schedavuota"),
      [](galleria::Campione&) -> QWidget* {
-         registrazione();
-         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
-         f->Show();
-         f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
-         f->CARICAconti();
-         f->COnto->setFocus();
-         f->COnto->setEditText(QStringLiteral("Vendite libri scolastici --(0021)"));
-         f->ELABORAscheda();
-         return f;
+         return schedaConto(QStringLiteral("Vendite libri scolastici --(0021)"));
      }},
     {QStringLiteral("frmSTAprogre"), QStringLiteral("vuota"),
      [](galleria::Campione&) -> QWidget* {
