@@ -64,10 +64,14 @@ void log(const QString& s) { std::fprintf(stderr, "galleria: %s\n", qPrintable(s
 // window opened by a step is closed at once (an entry that wants one opens it itself).
 class RisposteNormali : public dialogs::Provider {
 public:
+    // While an entry's windows are closed, a question whether to close is answered yes: an
+    // entry that leaves a sale open must not keep its window over the entries after it.
+    static inline bool chiusura = false;
+
     int msgBox(const QString& text, int flags, const QString&) override {
         log(QStringLiteral("messaggio: ") + text);
         const int buttons = flags & 7;
-        const int second = flags & dialogs::vbDefaultButton2;
+        const int second = chiusura ? 0 : flags & dialogs::vbDefaultButton2;
         switch (buttons) {
         case dialogs::vbOKCancel: return second ? dialogs::vbCancel : dialogs::vbOK;
         case dialogs::vbYesNo:
@@ -356,11 +360,13 @@ QString conVoce(const Voce& v, const std::function<void(QWidget&)>& con) {
         con(*w);
     }
     // Back to the main window alone: every other window closed, fresh instances next time.
+    RisposteNormali::chiusura = true;
     for (Form* f : forms::openForms())
         try {
             f->Unload();
         } catch (...) {
         }
+    RisposteNormali::chiusura = false;
     forms::destroyInstances();
     QCoreApplication::processEvents();
     return errore;
@@ -374,6 +380,25 @@ Campione& Campione::prepara() {
         accesso(*c);
     }
     return *c;
+}
+
+void sottocontoInterfaccia(const QString& codice) {
+    ctx().DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, 'Conto interfaccia' "
+                                            "WHERE NOT EXISTS (SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
+                             {codice, codice});
+}
+
+void interfacciaVendite() {
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni}) {
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+        sottocontoInterfaccia(*conto);
+    }
 }
 
 void preparaProgramma() {

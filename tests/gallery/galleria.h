@@ -66,6 +66,12 @@ QStringList difetti(QWidget& finestra);
 // Returns an error text when the entry could not be opened.
 QString conVoce(const Voce& v, const std::function<void(QWidget&)>& con);
 
+// The sales windows' VAT codes and interface accounts, which the sample company leaves unset,
+// with a sub-account behind each so that a row's entry is posted.
+void interfacciaVendite();
+// A sub-account of the sample company for an interface account, when it has none of that code.
+void sottocontoInterfaccia(const QString& codice);
+
 // After QApplication: Italian set-up, a provider of dialogs that answers every question with its
 // default (and logs it), the commands and windows of the full program registered.
 void preparaProgramma();

@@ -1567,8 +1567,9 @@ TEST_F(FacceDiStampa, LeStessePagineConOgniInsiemeDiCaratteri) {
                 diverse << S("DejaVu:  ") + dejavu.value(i) << S("l'altro: ") + altre.value(i);
         EXPECT_EQ(dejavu.size(), altre.size());
         EXPECT_TRUE(diverse.isEmpty()) << altre.front().toStdString() << "\n" << diverse.join(u'\n').toStdString();
-        if (!ambiente.isEmpty())
+        if (!ambiente.isEmpty()) {
             EXPECT_NE(altre.front(), dejavu.front());
+        }
     }
 }
 

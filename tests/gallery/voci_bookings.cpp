@@ -20,14 +20,7 @@ bookings::frmVenprenot* apre() {
         if (auto* f = qobject_cast<bookings::frmVenprenot*>(w); f && f->isLoaded())
             f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Context& x = ctx();
-    x.IVAstandard = QStringLiteral("22");
-    x.IVAesente = QStringLiteral("E15");
-    x.IVAtrasporto = QStringLiteral("22");
-    int n = 0;
-    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
-                           &x.CONTOivavendite, &x.CONTOabbuoni})
-        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    galleria::interfacciaVendite();
     app::APREvenditeprenotazioni();
     bookings::frmVenprenot* ultima = nullptr;
     for (QWidget* w : QApplication::allWidgets())

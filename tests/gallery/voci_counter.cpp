@@ -38,6 +38,7 @@ void scrive(const QString& t) {
 counter::frmVenbanco* vendita(bool conferma) {
     // The counter sells only articles with a VAT code.
     ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL"));
+    galleria::interfacciaVendite();
     counter::frmVenbanco* f = banco();
     f->TXTTESTricerca->setFocus();
     tasto(Qt::Key_F11);

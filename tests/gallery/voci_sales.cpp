@@ -18,15 +18,7 @@ sales::frmVendite* apre(galleria::Campione& c, void (*opener)()) {
         if (auto* f = qobject_cast<sales::frmVendite*>(w); f && f->isLoaded())
             f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The sample company has no accounting interface: the window asks for one.
-    Context& x = ctx();
-    x.IVAstandard = QStringLiteral("22");
-    x.IVAesente = QStringLiteral("E15");
-    x.IVAtrasporto = QStringLiteral("22");
-    int n = 0;
-    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
-                           &x.CONTOivavendite, &x.CONTOabbuoni})
-        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    galleria::interfacciaVendite();
     opener();
     sales::frmVendite* ultima = nullptr;
     for (QWidget* w : QApplication::allWidgets())

@@ -60,9 +60,7 @@ F* conInterfaccia(const QString& nome) {
         prima << x.*campo;
         x.*campo = QLatin1String(valore);
         if (valore[0] == '0')
-            x.DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, 'Conto interfaccia' "
-                                                "WHERE NOT EXISTS (SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                                 {x.*campo, x.*campo});
+            galleria::sottocontoInterfaccia(x.*campo);
     }
     auto* f = forms::instance<F>(nome);
     f->Show();
