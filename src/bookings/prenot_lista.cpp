@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/righe_lista.h"
 #include "posting/tipi_movimento.h"
 
 namespace velmo::bookings {
@@ -87,13 +88,7 @@ std::optional<LineaRiga> AGGIUNGErigalista(db::Database& db, const db::Recordset
 
     const QString fq = ctx().FORMATOquantita, fp = ctx().FORMATOprezzo;
     auto campoArt = [&](const char* n) { return art ? testo(*art, n) : QString(); };
-    QString dataOra;
-    const db::FieldValue dataop = valore(riga, "DATAOP");
-    if (!dataop.isNull() && dataop.date().isValid())
-        dataOra = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
-                  (valore(riga, "ORA").isNull() ? QString() : valore(riga, "ORA").str().left(5));
-    else
-        dataOra = dataop.str();
+    const QString dataOra = posting::dataOraRiga(valore(riga, "DATAOP"), valore(riga, "ORA"));
     QString scadenza = kDataVuota;
     if (l.tipoArticolo == QLatin1String("S")) {
         if (db.tableExists(s("vlm_scadenze"))) {

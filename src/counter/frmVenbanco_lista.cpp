@@ -108,14 +108,7 @@ void frmVenbanco::lineaRigaLista(const db::Recordset& r, const QString& tipo) {
     for (int i = 0; i < 4; ++i)
         sconti[i] = r[QStringLiteral("SCO%1").arg(i + 1)].cur();
     metti(6, riassuntoSconti(sconti, campo(r, "SCO1")));
-    const db::FieldValue dataop = r[s("DATAOP")];
-    if (!dataop.isNull() && dataop.date().isValid()) {
-        const db::FieldValue ora = r[s("ORA")];
-        metti(7, dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
-                     (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm"))));
-    } else {
-        metti(7, dataop.str());
-    }
+    metti(7, posting::dataOraRiga(r[s("DATAOP")], r[s("ORA")]));
     for (int i = 0; i < 4; ++i)
         metti(8 + i, campo(r, QStringLiteral("SCO%1").arg(i + 1).toLatin1().constData(), s("0")));
     metti(12, campo(r, "VARIAZ", s("0")));

@@ -81,6 +81,13 @@ QString chiavePrenotazione(const QString& stato, const QString& tipof) {
                                                                             : QString();
 }
 
+QString dataOraRiga(const db::FieldValue& dataop, const db::FieldValue& ora) {
+    if (dataop.isNull() || !dataop.date().isValid())
+        return dataop.str();
+    return dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+           (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
+}
+
 QString riassuntoSconti(const std::array<Currency, 4>& sconti, const QString& primo) {
     QString r;
     if (!sconti[0].isZero())
@@ -143,14 +150,7 @@ LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, co
     for (int i = 0; i < 4; ++i)
         sconti[i] = r[QStringLiteral("SCO%1").arg(i + 1)].cur();
     c[colonna::Sconti] = riassuntoSconti(sconti, calcolo::testoImporto(sconti[0]));
-    const db::FieldValue dataop = r[s("DATAOP")];
-    if (!dataop.isNull() && dataop.date().isValid()) {
-        const db::FieldValue ora = r[s("ORA")];
-        c[colonna::DataOra] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
-               (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
-    } else {
-        c[colonna::DataOra] = dataop.str();
-    }
+    c[colonna::DataOra] = dataOraRiga(r[s("DATAOP")], r[s("ORA")]);
     for (int i = 0; i < 4; ++i)
         c[colonna::Sconto1 + i] = calcolo::testoImporto(sconti[i]);
     c[colonna::Variazione] = calcolo::testoImporto(r[s("VARIAZ")].cur());

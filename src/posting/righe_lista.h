@@ -70,6 +70,9 @@ QString chiavePrenotazione(const QString& stato, const QString& tipof);
 // sign ("+3" for 0, 0, 3, 0); " " when there is none.
 QString riassuntoSconti(const std::array<vb::Currency, 4>& sconti, const QString& primo);
 
+// "dd/MM hh:mm" of a row's date and time when its date is one; else the date's text as stored.
+QString dataOraRiga(const db::FieldValue& dataop, const db::FieldValue& ora);
+
 // The figure of a stored row's field as its rows list and its print write it: nothing where the
 // field holds none, else by `formato` (the plain number where the pattern is empty).
 QString cifraRiga(const db::Recordset& r, const QString& campo, const QString& formato);

@@ -8,6 +8,7 @@
 #include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
+#include "posting/righe_contabili.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,9 @@ TEST_F(ModuliPrenot, LineeDellaListaRighe) {
     inserisci(7, nullptr, "VE", "", "", {0, 0, 0, 0});
     inserisci(0, "LIB1", "VE", "", "", {0, 0, 0, 0});
     inserisci(9, "LIB1", "", "", "", {0, 0, 0, 0});
+    // Its date and time as a row is written: the time on the day time values are counted from.
+    arc->execute(QStringLiteral("UPDATE vlm_01c SET DATAOP = ?, ORA = ? WHERE OPERAZIONE = 90 AND NUMRIG = 3"),
+                 {QDate(2024, 3, 15), posting::oraCorrente()});
     int ultima = 0;
     bool busta = false;
     ContestoLista c;
@@ -224,6 +228,7 @@ TEST_F(ModuliPrenot, LineeDellaListaRighe) {
         EXPECT_EQ(l.colonne.at(13), QString::fromLatin1(attesi[i].tasto)) << i;
         EXPECT_EQ(l.colonne.at(14), QString::fromLatin1(attesi[i].chiave)) << i;
     }
+    EXPECT_EQ(linee.at(2).colonne.at(7), QStringLiteral("15/03 10:30"));
     // A row without VAT code takes its article's.
     EXPECT_EQ(valore(QStringLiteral("SELECT CODIVA FROM vlm_01c WHERE OPERAZIONE = 90 AND NUMRIG = 3")).toString(),
               QStringLiteral("4"));
