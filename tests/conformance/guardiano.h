@@ -76,9 +76,6 @@ bool attendi(const std::function<bool()>& fatto, int ms = 3000);
 // Lets the window system settle (activation, focus) after an action.
 void assesta(int ms = 120);
 
-// The sample company's accounting interface, in its archive and in memory, so that the document
-// windows open.
-void interfacciaDelCampione();
 
 // The two catalogues of the sample's data folder (CATALOGO.MDB, CATALOGO_VARIA.MDB), two titles
 // each, written once, so that the catalogue windows open on their archive.

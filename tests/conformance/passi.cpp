@@ -1,5 +1,6 @@
 #include "passi.h"
 
+#include "galleria.h"
 #include "guardiano.h"
 
 #include "accounting/frmInscoge.h"
@@ -92,23 +93,8 @@ void chiudeTutto(Guardiano& g) {
 }
 
 void preparaCampione() {
-    conformita::interfacciaDelCampione();
-    Context& x = ctx();
-    db::Database& a = *x.DBazienda;
-    x.CONTOspesetrasporto = QStringLiteral("0402");
-    x.CONTOspesevarie = QStringLiteral("0404");
-    x.CONTOacquisti = QStringLiteral("0401");
-    x.CONTOivaacquisti = QStringLiteral("0302");
-    a.execute(QStringLiteral("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
-              {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    QStringList conti{x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti};
-    for (int i = 1; i <= 7; ++i)
-        conti << QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (const QString& conto : conti)
-        a.execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                  {conto, QStringLiteral("Conto ") + conto, conto});
-    a.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
+    galleria::interfacciaAcquisti();
+    ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
 }
 
 Form* apreVendita(Guardiano& g, void (*apri)()) {

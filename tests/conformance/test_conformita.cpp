@@ -525,7 +525,7 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     tempo.start();
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     conformita::cataloghiDelCampione();
     conformita::incassoDelCampione();
     Guardiano g;
@@ -671,7 +671,7 @@ Guardiano::Risposta allaFinestra(Guardiano& g, std::function<bool(Form*)> r) {
 TEST(FinestreModali, ITastiFannoQualcosa) {
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     Guardiano g;
     chiudeTutto(g);
     Esito e;
@@ -806,7 +806,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
 TEST(RoutineConfermate, IlSiSullaCopiaDellArchivio) {
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     Guardiano g;
     chiudeTutto(g);
     const db::DatabasePtr campione = ctx().DBazienda;
@@ -914,7 +914,7 @@ TEST(RoutineConfermate, IlSiSullaCopiaDellArchivio) {
 TEST(BarraDeiDocumenti, DopoIlMenuApreLaFinestra) {
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     Guardiano g;
     chiudeTutto(g);
     auto nuova = [&](QAction* a) -> Form* {

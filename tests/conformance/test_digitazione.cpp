@@ -482,24 +482,8 @@ void provaFinestra(Finestra& w) {
 // the archive's differences then (the sample's stock is written without rows, a window tried
 // before may have left its own), from which a window's writes are checked.
 posting::verifica::Riferimento preparaCampione() {
-    conformita::interfacciaDelCampione();
-    // The purchase accounts too: a load opens only with them.
-    Context& x = ctx();
-    x.CONTOspesetrasporto = s("0402");
-    x.CONTOspesevarie = s("0404");
-    x.CONTOacquisti = s("0401");
-    x.CONTOivaacquisti = s("0302");
-    archivio().execute(s("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
-                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
-        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
-            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
+    galleria::interfacciaAcquisti();
     archivio().execute(s("UPDATE vlm_art SET CODIVA = '22' WHERE CODIVA IS NULL OR CODIVA = ''"));
-    for (int i = 1; i <= 7; ++i) {
-        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (!archivio().scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
-            archivio().execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"), {conto, s("Conto ") + conto});
-    }
     return posting::verifica::riferimento(archivio());
 }
 

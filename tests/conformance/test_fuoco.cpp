@@ -355,7 +355,7 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
 // print it, and F9 prints again (a print without a window of its own leaves the focus where it was).
 TEST(DdtSalvato, F8EF9DalPiede) {
     Guardiano g;
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     // The sample's exercise book with its VAT code, as a shop's articles have it.
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
     std::vector<print::PrintRequest> stampe;
@@ -425,15 +425,8 @@ TEST(DdtSalvato, F8EF9DalPiede) {
 // is not given its leaving value ("1") while the box is open, and the focus comes back to it.
 TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
     Guardiano g;
-    conformita::interfacciaDelCampione();
+    galleria::interfacciaVendite();
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
-    // The interface's accounts in the chart of accounts, as the sale's entry needs them.
-    for (int i = 1; i <= 7; ++i) {
-        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (!archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
-            archivio().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
-                               {conto, QStringLiteral("Conto ") + conto});
-    }
     app::APREvenditebanco();
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     auto* f = dynamic_cast<counter::frmVenbanco*>(forms::activeForm());

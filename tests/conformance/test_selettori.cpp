@@ -2,6 +2,7 @@
 // return to a supplier, for the generic supplier and for a real one, under a real X server with
 // real message boxes; and on the open load the keys that were found dead (F8 of the
 // acquisitions, a click on a box the header edit keeps closed).
+#include "galleria.h"
 #include "guardiano.h"
 #include "passi.h"
 
@@ -32,20 +33,7 @@ namespace {
 // The sample company posts its purchases: the purchase accounts of the interface, in its
 // archive and in memory, and the sub-accounts the entries name.
 void interfacciaAcquisti() {
-    conformita::interfacciaDelCampione();
-    Context& x = ctx();
-    x.CONTOspesetrasporto = QStringLiteral("0402");
-    x.CONTOspesevarie = QStringLiteral("0404");
-    x.CONTOacquisti = QStringLiteral("0401");
-    x.CONTOivaacquisti = QStringLiteral("0302");
-    archivio().execute(QStringLiteral("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
-                       {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
-    for (const QString& conto : {x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto, x.CONTOvendite, x.CONTOriporto,
-                                 x.CONTOivavendite, x.CONTOabbuoni, x.CONTOspesetrasporto, x.CONTOspesevarie,
-                                 x.CONTOacquisti, x.CONTOivaacquisti})
-        archivio().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? WHERE NOT EXISTS "
-                                          "(SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                           {conto, QStringLiteral("Conto ") + conto, conto});
+    galleria::interfacciaAcquisti();
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
     archivio().execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) SELECT 'GEN', 'Fornitore generico' WHERE NOT "
                                       "EXISTS (SELECT 1 FROM vlm_fo WHERE CODICE = 'GEN')"));

@@ -383,9 +383,9 @@ Campione& Campione::prepara() {
 }
 
 void sottocontoInterfaccia(const QString& codice) {
-    ctx().DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, 'Conto interfaccia' "
+    ctx().DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, ? "
                                             "WHERE NOT EXISTS (SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
-                             {codice, codice});
+                             {codice, QStringLiteral("Conto ") + codice, codice});
 }
 
 void interfacciaVendite() {
@@ -399,6 +399,23 @@ void interfacciaVendite() {
         *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
         sottocontoInterfaccia(*conto);
     }
+    x.DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = ?, ivaESENTE = ?, IVASPTRASP = ?, conve = ?, "
+                                        "conRIBA = ?, RICTRA = ?, conRI = ?, concR = ?, conIVA = ?, conABB = ?"),
+                         {x.IVAstandard, x.IVAesente, x.IVAtrasporto, x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto,
+                          x.CONTOvendite, x.CONTOriporto, x.CONTOivavendite, x.CONTOabbuoni});
+}
+
+void interfacciaAcquisti() {
+    interfacciaVendite();
+    Context& x = ctx();
+    x.CONTOspesetrasporto = QStringLiteral("0402");
+    x.CONTOspesevarie = QStringLiteral("0404");
+    x.CONTOacquisti = QStringLiteral("0401");
+    x.CONTOivaacquisti = QStringLiteral("0302");
+    x.DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET conSPESE = ?, SPEVA = ?, conAC = ?, IVAACQ = ?"),
+                         {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
+    for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
+        sottocontoInterfaccia(conto);
 }
 
 void preparaProgramma() {

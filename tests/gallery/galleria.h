@@ -66,9 +66,13 @@ QStringList difetti(QWidget& finestra);
 // Returns an error text when the entry could not be opened.
 QString conVoce(const Voce& v, const std::function<void(QWidget&)>& con);
 
-// The sales windows' VAT codes and interface accounts, which the sample company leaves unset,
-// with a sub-account behind each so that a row's entry is posted.
+// The sales windows' VAT codes and interface accounts, which the sample company leaves unset: in
+// its archive as well as in memory (saving the interface window or the print parameters loads the
+// company's parameters again from the archive), with a sub-account behind each so that a row's
+// entry is posted.
 void interfacciaVendite();
+// The same, with the purchase accounts too: a load opens only with them.
+void interfacciaAcquisti();
 // A sub-account of the sample company for an interface account, when it has none of that code.
 void sottocontoInterfaccia(const QString& codice);
 
