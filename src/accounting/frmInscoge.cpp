@@ -689,7 +689,9 @@ void frmInscoge::preparaTasti() {
                                                  CAUsale->setFocus();
                                                  return true;
                                              }),
-                                       T::nulla(T::Funzione)},
+                                       // The entry's own keys, lit on the bar, act from its rows too.
+                                       T::ferma(4, [this] { tasti_->esegui(4); }),
+                                       T::ferma(9, [this] { tasti_->esegui(9); }), T::nulla(T::Funzione)},
                            .soloTasti = true});
 }
 

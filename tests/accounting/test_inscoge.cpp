@@ -993,8 +993,11 @@ TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9A
     ASSERT_TRUE(f.keyButton(4)->isEnabled());
     f.TXTIMP->setFocus();
     ASSERT_TRUE(f.keyButton(4)->isEnabled()) << "F4 spento rientrando nell'importo";
+    // F4 from the rows list, where a click on a row leaves the keyboard.
+    f.COrpo->setFocus();
     dlg->expectMsgBox("Registazione n° 302", dialogs::vbOK);
-    tasto(f.TXTIMP, Qt::Key_F4);
+    tasto(f.COrpo, Qt::Key_F4);
+    dlg->expectAllAnswered();
     QStringList scritte;
     for (const QString& r : righeDi(302))
         scritte << r.section(u' ', 1);
@@ -1009,8 +1012,8 @@ TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9A
 }
 
 // After a row is written the bar offers the next one: F9 asks its kind from whichever box of the
-// row has the keyboard, as its button does.
-TEST_F(Inscoge, F9AfterAWrittenRowActsFromEveryBoxOfTheRow) {
+// row or the rows list has the keyboard, as its button does.
+TEST_F(Inscoge, F9AfterAWrittenRowActsFromEveryBoxOfTheRowAndTheList) {
     frmInscoge& f = finestra();
     tasto(f.TXTTESTricerca, Qt::Key_F11);
     f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
@@ -1022,7 +1025,7 @@ TEST_F(Inscoge, F9AfterAWrittenRowActsFromEveryBoxOfTheRow) {
     tasto(f.TXTIMP, Qt::Key_F5);
     ASSERT_EQ(f.riga(1)[COL_IMPORTO], "10,00");
     ASSERT_TRUE(f.keyButton(9)->isEnabled());
-    for (QWidget* box : std::initializer_list<QWidget*>{f.TXTIMP, f.txtdat, f.Txtrifdoc, f.txtnumass, f.TXTriba}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{f.TXTIMP, f.txtdat, f.Txtrifdoc, f.txtnumass, f.TXTriba, f.COrpo}) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setFocus();
         dlg->expectInputCancel();

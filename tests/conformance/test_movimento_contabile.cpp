@@ -176,7 +176,8 @@ void clicRiga(accounting::frmInscoge* f, int posizione) {
 
 // With only the free causal, picked with the mouse: F9 a customer row, F8 the invoice and its
 // credit note from the card, a click on the empty row the card left (the causal and the date
-// stay), F9 the cash row for what is left, F5, F4: the entry is posted and both documents closed.
+// stay), F9 there for the cash row of what is left, F5, F4: the entry is posted and both
+// documents closed.
 TEST(MovimentoContabile, IncassoDaSchedaPartiteConLaCausaleLiberaSiCompletaESiRegistra) {
     preparaCampione();
     const ConModifiche modifiche;
@@ -213,9 +214,10 @@ TEST(MovimentoContabile, IncassoDaSchedaPartiteConLaCausaleLiberaSiCompletaESiRe
     EXPECT_EQ(f->CAUsale->currentText().toStdString(), libera.toStdString()) << "la causale si svuota col clic sulla riga vuota";
     EXPECT_EQ(f->txtdat->text().toStdString(), data.toStdString()) << "la data si svuota col clic sulla riga vuota";
     ASSERT_TRUE(f->keyButton(9)->isEnabled()) << "F9 spento dopo le partite";
-    // The cash row takes what is left, the empty row's place, and balances the entry.
+    // F9 from the list the click left the keyboard in: the cash row takes what is left and the
+    // empty row's place, and balances the entry.
     g.accoda(tipoDiRiga("O"));
-    QTest::mouseClick(f->keyButton(9), Qt::LeftButton);
+    premi(Qt::Key_F9);
     calma(g);
     ASSERT_TRUE(attendi([&] { return f->txtconto->hasFocus() && f->lblconto->text() == s("Sottoconto"); }))
         << fuoco().toStdString() << " " << f->lblconto->text().toStdString();
