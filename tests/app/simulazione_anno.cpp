@@ -1291,45 +1291,81 @@ void Giocatore::fineAnno() {
     fv.articoli.dal = imp_.dal;
     fv.articoli.al = imp_.al;
     fv.sintetica = true;
+    fv.supervisore = true; // each article's line closes on its profit
     const reports::RapportoVendite rv = reports::rapportoVendite(db_, fv);
     const reports::AnalisiVendite& a = rv.analisi;
     if (a.qFattura + a.qDdt + a.qBanco != a.qTotale)
         throw std::runtime_error(s("vendite periodiche: %1 copie in tutto, ma fattura %2, ddt %3, banco %4")
                                      .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco))
                                      .toStdString());
-    // Every sale row of the period once (customers' returns on credit notes are listed with them,
-    // and left out of the analysis: no sale), the rows of a delivery note or voucher only while no
-    // invoice took them.
+    // Every sale row of the period once, the rows of a delivery note or voucher only while no
+    // invoice took them. A customer's return on a credit note is no sale: the analysis leaves it
+    // out, and its article's line takes its copies, amount and profit back.
     std::map<QString, Currency> elencati, venduti;
-    Currency resi;
-    for (const auto& r : rv.righe)
-        if (r.testo != QLatin1String("*") && r.celle.size() >= 8)
-            elencati[r.celle[7].toUpper()] += Currency::parse(r.celle[3]);
+    Currency resi, importoElencato, utileElencato;
+    int lineeArticolo = 0;
+    std::map<QString, Currency> perTipo;
+    auto cifra = [](const QString& t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("-") ? Currency() : Currency::parse(t); };
+    for (const auto& r : rv.righe) {
+        if (r.testo == QLatin1String("*")) {
+            if (r.celle.size() > 4)
+                perTipo[r.celle[0]] = cifra(r.celle[4]);
+        } else if (r.celle.size() >= 8) {
+            elencati[r.celle[7].toUpper()] += cifra(r.celle[3]);
+            importoElencato += cifra(r.celle[4]);
+            utileElencato += cifra(r.celle[5]);
+            ++lineeArticolo;
+        }
+    }
     const QVariantList periodo{imp_.dal.toString(s("yyyy-MM-dd")), imp_.al.toString(s("yyyy-MM-dd"))};
+    // What the copies kept cost, at the purchase price the report reads.
+    Currency costo;
+    const QString acquisto =
+        s("CASE WHEN UPPER(IFNULL(A.TART, '')) IN ('E', 'A') THEN IFNULL((SELECT IFNULL(E.ULTIMOPREZZO, 0) FROM vlm_01e E "
+          "WHERE E.CODICE = C.CODICE AND E.MAGA = C.MAGA AND (IFNULL(C.NUMPER, '') = '' OR E.NUMPER = C.NUMPER) LIMIT 1), "
+          "IFNULL(A.PREZZOA, 0)) ELSE IFNULL(A.PREZZOA, 0) END");
     for (db::Recordset rs = db_.openRecordset(
-             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01c C "
-               "JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
-               "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1 UNION ALL "
-               "SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01cb C "
-               "JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
-               "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
-               "AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1"),
+             s("SELECT UPPER(C.CODICE), UPPER(C.TIPO), C.QUA, ") + acquisto +
+                 s(" FROM vlm_01c C JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
+                   "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? UNION ALL "
+                   "SELECT UPPER(C.CODICE), UPPER(C.TIPO), C.QUA, ") +
+                 acquisto +
+                 s(" FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+                   "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
+                   "AND date(C.DATAOP) BETWEEN ? AND ?"),
              periodo + periodo);
          !rs.EOF_(); rs.MoveNext()) {
-        venduti[rs.field(0).str()] += rs.field(1).cur();
-        resi += rs.field(2).cur();
+        const bool reso = rs.field(1).str() == QLatin1String("NC");
+        const Currency q = rs.field(2).cur();
+        venduti[rs.field(0).str()] += reso ? -q : q;
+        if (reso)
+            resi += q;
+        const Currency c = posting::calcolo::prodotto(q, rs.field(3).cur());
+        costo += reso ? -c : c;
     }
     QStringList diversi;
-    Currency righe;
+    Currency tenute;
     for (const auto& [codice, q] : venduti) {
-        righe += q;
+        tenute += q;
         const auto e = elencati.find(codice);
         if ((e == elencati.end() ? Currency() : e->second) != q)
-            diversi << s("%1 %2 venduti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
+            diversi << s("%1 %2 tenuti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
     }
-    if (!diversi.isEmpty() || righe - resi != a.qTotale)
-        throw std::runtime_error(s("vendite periodiche: %1 copie nel rapporto, %2 nelle righe di vendita; %3")
-                                     .arg(importo(a.qTotale), importo(righe - resi), diversi.mid(0, 5).join(s("; ")))
+    if (!diversi.isEmpty() || tenute + resi != a.qTotale)
+        throw std::runtime_error(s("vendite periodiche: %1 copie vendute nel rapporto, %2 nelle righe di vendita; %3")
+                                     .arg(importo(a.qTotale), importo(tenute + resi), diversi.mid(0, 5).join(s("; ")))
+                                     .toStdString());
+    // The lines' amounts and profits add up to the sales less the returns; each line and total is
+    // shown to the cent, so each may stand half a cent off.
+    const Currency tolleranza = Currency::fromRaw(50LL * (lineeArticolo + 4));
+    auto lontano = [&](Currency x, Currency y) { return (x - y > tolleranza) || (y - x > tolleranza); };
+    const Currency importoAtteso = perTipo[s("Venduto cli.(ivato)")] - perTipo[s("Reso da cliente")];
+    const Currency utileAtteso = perTipo[s("Imponibile vendite")] - perTipo[s("Imponibile resi")] - costo;
+    if (lontano(importoElencato, importoAtteso) || lontano(utileElencato, utileAtteso))
+        throw std::runtime_error(s("vendite periodiche: righe degli articoli per %1 con utile %2, ma vendite meno resi %3 "
+                                   "con utile %4")
+                                     .arg(importo(importoElencato), importo(utileElencato), importo(importoAtteso),
+                                          importo(utileAtteso))
                                      .toStdString());
 }
 
