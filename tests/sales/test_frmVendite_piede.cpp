@@ -347,6 +347,68 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
 }
 
 
+// A delivery note whose goods have left is never closed without its number and date: Esc on its
+// foot, Esc on its header page and the window's close each ask; No keeps it on its foot, nothing
+// stored; Yes numbers it as the foot proposes (the first number, the working date) and closes it.
+// A note without goods closes without a word.
+TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
+    const QString domanda = QStringLiteral("il ddt è senza numero");
+    const auto numeroEData = [this](qint64 op) {
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT BOLLA, DATABOLLA FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        if (r.eof())
+            return QStringLiteral("(nessuna)");
+        const db::FieldValue d = r[QStringLiteral("DATABOLLA")];
+        return r[QStringLiteral("BOLLA")].str() + QLatin1Char('|') +
+               (d.isNull() ? QStringLiteral("-") : d.date().toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    {
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        f.ESEGUEtastoESC();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto) << "una bolla senza merce si chiude senza domande";
+    }
+    enum Uscita { EscPiede, EscTestata, Chiusura };
+    const struct {
+        const char* nome;
+        Uscita uscita;
+    } casi[] = {{"Esc sul piede", EscPiede}, {"Esc sulla testata", EscTestata}, {"chiusura della finestra", Chiusura}};
+    const QString oggi = ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy"));
+    int numero = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        const auto esce = [&] {
+            if (c.uscita == EscTestata)
+                f.ANAgrafica->setCurrentIndex(0);
+            if (c.uscita == Chiusura)
+                f.Unload();
+            else
+                f.ESEGUEtastoESC();
+        };
+        dlg->expectMsgBox(domanda, dialogs::vbNo);
+        esce();
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F&5 Emette ddt"));
+        EXPECT_TRUE(f.CMD(5)->isEnabled());
+        EXPECT_EQ(numeroEData(op), QStringLiteral("|-"));
+
+        dlg->expectMsgBox(domanda, dialogs::vbYes);
+        esce();
+        EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toLongLong(), numero);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
 // A rule on rows in force holds at every key of the rows page that writes one: nothing is
 // written and the row stays typed for correction; below its limit the same keys write.
 TEST_F(Piede, ARuleOnRowsRefusesTheRowFromEveryKeyOfTheRowsPage) {
