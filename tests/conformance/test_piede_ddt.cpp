@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
 #include "posting/verifica_archivio.h"
 #include "sales/frmVendite.h"
 
@@ -146,4 +147,42 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     EXPECT_EQ(dato[1], ctx().DATAlavoro.toString(s("dd/MM/yy")));
     EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
     chiudeTutto(g);
+}
+
+// A row's figures walked with Tab at a shop's pace: the discount typed after Tab from the price is
+// the row's discount, as after Enter.
+TEST(PiedeDdt, IlTabDalPrezzoPortaAlloSconto) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = false;
+    ASSERT_TRUE(attendi([&] { return f->txtqua->hasFocus(); })) << fuoco().toStdString();
+    batte(s("2"));
+    for (QLineEdit* dove : {f->TXTQUACOLLI, f->txtpre, f->TXTSCO1}) {
+        premi(Qt::Key_Tab);
+        ASSERT_TRUE(attendi([&] { return dove->hasFocus(); }))
+            << "Tab verso " << dove->objectName().toStdString() << ": fuoco in " << fuoco().toStdString();
+        if (dove == f->txtpre)
+            batte(s("5"));
+    }
+    batte(s("10"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; })) << visti().toStdString();
+    db::Recordset r = archivio().openRecordset(
+        s("SELECT QUA, PREZZO, SCO1 FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[s("QUA")].cur(), vb::Currency::fromInt(2));
+    EXPECT_EQ(r[s("PREZZO")].cur(), vb::Currency::fromInt(5));
+    EXPECT_EQ(r[s("SCO1")].cur(), vb::Currency::fromInt(10));
+    chiudeTutto(g); // the note numbered at the question, Sì
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
 }

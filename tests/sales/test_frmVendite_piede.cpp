@@ -409,6 +409,71 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     }
 }
 
+// A row's figures walked with Tab as with Enter: quantity, price and discount typed after each key
+// are the row written by F9; Shift+Tab from the discount goes back to the price, and the price
+// typed there replaces the one shown. Never the unit box, which nothing writes.
+TEST_F(Piede, TabWalksTheRowsFiguresAsEnterDoes) {
+    struct Passo {
+        int tasto;
+        const char* casella; // where the key leaves the keyboard
+        const char* testo;   // typed there
+    };
+    const struct {
+        const char* nome;
+        std::vector<Passo> passi;
+        const char* riga; // "QUA PREZZO SCO1"
+    } casi[] = {
+        {"Invio", {{Qt::Key_Return, "TXTQUACOLLI", ""}, {Qt::Key_Return, "txtpre", "10"}, {Qt::Key_Return, "TXTSCO1", "10"}},
+         "2 10,00 10,00"},
+        {"Tab", {{Qt::Key_Tab, "TXTQUACOLLI", ""}, {Qt::Key_Tab, "txtpre", "10"}, {Qt::Key_Tab, "TXTSCO1", "10"}},
+         "2 10,00 10,00"},
+        {"Tab e indietro",
+         {{Qt::Key_Tab, "TXTQUACOLLI", ""}, {Qt::Key_Tab, "txtpre", "10"}, {Qt::Key_Tab, "TXTSCO1", "10"},
+          {Qt::Key_Backtab, "txtpre", "12"}},
+         "2 12,00 10,00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        const qint64 op = operazione(f);
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        // On the screen: Tab and Enter walk only boxes that are shown.
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QApplication::setActiveWindow(&f);
+        f.txtqua->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtqua);
+        QTest::keyClicks(f.txtqua, QStringLiteral("2"));
+        for (const Passo& p : c.passi) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(p.tasto));
+            QWidget* dove = QApplication::focusWidget();
+            ASSERT_NE(dove, nullptr);
+            ASSERT_EQ(dove->objectName(), QLatin1String(p.casella));
+            QTest::keyClicks(dove, QLatin1String(p.testo));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        ASSERT_FALSE(f.st.RIGAattiva);
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT QUA, PREZZO, SCO1 FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(QStringLiteral("%1 %2 %3")
+                      .arg(r[QStringLiteral("QUA")].str(), vb::Format(r[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")),
+                           vb::Format(r[QStringLiteral("SCO1")].cur(), QStringLiteral("0.00"))),
+                  QLatin1String(c.riga));
+        // Numbered, so that the note closes as any other.
+        f.ESEGUEtastoESC();
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        f.ESEGUEtastoF5();
+        f.CONFERMAnumeroddt();
+        EXPECT_FALSE(db().scalar(QStringLiteral("SELECT BOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toString().isEmpty());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
 // A rule on rows in force holds at every key of the rows page that writes one: nothing is
 // written and the row stays typed for correction; below its limit the same keys write.
 TEST_F(Piede, ARuleOnRowsRefusesTheRowFromEveryKeyOfTheRowsPage) {
