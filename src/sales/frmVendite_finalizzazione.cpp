@@ -397,12 +397,10 @@ bool frmVendite::lasciaDocumento() {
                            dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
     if (si) {
         scheda(2);
-        // The number F5 would propose: its section from the first.
+        // The number entering the section box proposes, unless one is typed there.
         const QString numero = txtPnumddt->text().trimmed();
-        if (numero.isEmpty() || numero == QLatin1String("0")) {
-            txtPddtsez->setText(QStringLiteral("0"));
+        if (numero.isEmpty() || numero == QLatin1String("0"))
             proponeNumeroDdt();
-        }
         CONFERMAnumeroddt();
         if (numeroInArchivio())
             return true;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -125,10 +126,15 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     // The close box, No: the window stays, the note too.
     chiesta = false;
     g.accoda(domandaNumero(QMessageBox::No, &chiesta));
-    f->window()->close();
+    // The window's own close box: its frame in the main window's area when it has one.
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        cornice->close();
+    else
+        f->close();
     calma(g);
     EXPECT_TRUE(chiesta) << visti().toStdString();
-    EXPECT_TRUE(forms::openForms().contains(f));
+    ASSERT_TRUE(forms::openForms().contains(f));
+    EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->st.DOCUMENTOaperto);
 
     // Esc, Sì: numbered and dated as the foot proposes, then closed.

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/printer_run.h"
 #include "posting/prima_della_riga.h"
+#include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
@@ -362,6 +363,13 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         return r[QStringLiteral("BOLLA")].str() + QLatin1Char('|') +
                (d.isNull() ? QStringLiteral("-") : d.date().toString(QStringLiteral("dd/MM/yyyy")));
     };
+    // The deferred invoicing's choice of the notes to invoice.
+    const auto daFatturare = [this](qint64 op) {
+        for (const NotaDifferita& n : SELEZIONAddt(db(), {}))
+            if (n.operazione == op)
+                return true;
+        return false;
+    };
     {
         frmVendite& f = apre(QStringLiteral("VENDITE_B"));
         ASSERT_NO_FATAL_FAILURE(nuovo(f));
@@ -399,12 +407,18 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F&5 Emette ddt"));
         EXPECT_TRUE(f.CMD(5)->isEnabled());
         EXPECT_EQ(numeroEData(op), QStringLiteral("|-"));
+        EXPECT_FALSE(daFatturare(op));
 
         dlg->expectMsgBox(domanda, dialogs::vbYes);
         esce();
         EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
         EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toLongLong(), numero);
+        EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
+        // The company's counter of the note's section follows the number given.
+        const qint64 sezione =
+            db().scalar(QStringLiteral("SELECT SEZIONALEBOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toLongLong();
+        ASSERT_TRUE(sezione >= 1 && sezione <= 5);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla%1 FROM vlm_ditt").arg(sezione)).toLongLong(), numero);
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
 }
