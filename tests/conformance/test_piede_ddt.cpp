@@ -95,7 +95,8 @@ Guardiano::Risposta domandaNumero(int risposta, bool* chiesta) {
 
 // The foot reached by a click on its tab: the keys are those of a note not numbered yet, as the
 // archive has it, and the number boxes show no number the archive lacks. Esc asks; No keeps the
-// note on its foot, Sì numbers and dates it and closes it. The close box asks the same.
+// note on its foot, and so does the close box; the number F5 proposes is no number until it is
+// confirmed; Sì numbers and dates the note and closes it.
 TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     preparaCampione();
     const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
@@ -137,11 +138,20 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->st.DOCUMENTOaperto);
 
+    // F5: the number proposed into the boxes, selected in the section box, is still no number.
+    ASSERT_TRUE(attendi([&] { return f->CMD(5)->isEnabled(); }));
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtPddtsez->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(f->txtPddtsez->selectedText(), f->txtPddtsez->text());
+    EXPECT_FALSE(f->txtPnumddt->text().isEmpty());
+    EXPECT_EQ(inArchivio(op).toStdString(), "|-");
+    EXPECT_FALSE(f->CMD(8)->isEnabled() || f->CMD(9)->isEnabled()) << tasti(f, {4, 8, 9}).toStdString();
+
     // Esc, Sì: numbered and dated as the foot proposes, then closed.
     chiesta = false;
     g.accoda(domandaNumero(QMessageBox::Yes, &chiesta));
     g.siPerDefault = true; // a gap in the sample's numbers
-    inCampo(f->CMD(0));
     premi(Qt::Key_Escape);
     calma(g);
     g.siPerDefault = false;
