@@ -1,6 +1,6 @@
 #pragma once
 // The figure boxes of a document window's entry row (parcels, quantity, price, discounts) as one
-// chain, declared once per window: the order Enter walks them (and where it goes after the
+// chain, declared once per window: the order Enter and Tab walk them (and where it goes after the
 // last), the box the quantity moves on to by itself once the company's quantity decimals are
 // typed, which box fills another on Enter (only one the person has not typed into), and what a
 // value the window puts into a box is: proposed, selected at once and replaced by the first key
@@ -32,8 +32,8 @@ public:
     // (Form::focusNextField): where the chain ends without a box of its own to go to.
     explicit CatenaRiga(std::function<void(QWidget*)> prossimo);
 
-    // The boxes in the order Enter walks them (a box hidden or disabled is passed over); Enter
-    // in the last goes to `fine` (nullptr: the window's next field).
+    // The boxes in the order Enter and Tab walk them, Shift+Tab back (a box hidden or disabled is
+    // passed over); Enter or Tab in the last goes to `fine` (nullptr: the window's next field).
     CatenaRiga& ordine(std::vector<Casella> caselle, QWidget* fine = nullptr);
 
     // The entry row of a document window: its parcels, quantity, price and four discounts.
