@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "purchases/ripristino_acquisti.h"
+#include "sales/acquisizioni.h"
 #include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
@@ -52,7 +53,9 @@ QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, co
            stampante;
 }
 
-void ripristinaOperazioniInterrotte() { counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto}); }
+void ripristinaOperazioniInterrotte() {
+    counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
+}
 
 void CONTROLLAiva21() {
     const Context& c = ctx();
