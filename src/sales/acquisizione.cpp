@@ -690,7 +690,7 @@ namespace {
 
 // Whether another document took any of the note's rows listed as open, or the note itself,
 // since the list was read: the row is gone, marked, or its open quantity is no longer the
-// listed one; the note names another invoice.
+// listed one; the note names another invoice or has its own.
 bool presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& voci, const QList<int>& indici) {
     const qint64 opDest = (*d.testata)[QStringLiteral("OPERAZIONE")].toLong();
     QSet<qint64> testate;
@@ -711,9 +711,13 @@ bool presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& vo
         if (testate.contains(op))
             continue;
         testate.insert(op);
-        const QVariant fattura = db.scalar(
-            QStringLiteral("SELECT OPEFATDIF FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {op, d.TIPOdocumento});
-        if (fattura.isValid() && fattura.toLongLong() != 0 && fattura.toLongLong() != opDest)
+        db::Recordset h = db.openRecordset(
+            QStringLiteral("SELECT OPEFATDIF, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {op, d.TIPOdocumento});
+        if (h.EOF_())
+            return true;
+        const qint64 fattura = h[QStringLiteral("OPEFATDIF")].toLong();
+        const QString numero = h[QStringLiteral("FAT")].str().trimmed();
+        if ((fattura != 0 && fattura != opDest) || (!numero.isEmpty() && numero != QLatin1String("0")))
             return true;
     }
     return false;
