@@ -5,6 +5,7 @@
 #include "platform/lettura_cifre.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/blocchi.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
@@ -688,11 +689,16 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
 
 namespace {
 
-// Whether another document took any of the note's rows listed as open, or the note itself,
-// since the list was read: the row is gone, marked, or its open quantity is no longer the
-// listed one; the note names another invoice or has its own.
-bool presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& voci, const QList<int>& indici) {
+// Why the note cannot be taken whole now, "" when it can: another workstation holds it (its
+// window has it open, as when its rows are still being entered), or another document took any
+// of its rows listed as open, or the note itself, since the list was read (the row is gone,
+// marked, or its open quantity is no longer the listed one; the note names another invoice or
+// has its own).
+QString presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& voci, const QList<int>& indici,
+                     const QString& documento) {
     const qint64 opDest = (*d.testata)[QStringLiteral("OPERAZIONE")].toLong();
+    const QString altra = QStringLiteral("Attenzione: Il DDT ") + documento +
+                          QStringLiteral(" è in acquisizione da un'altra postazione: nessuna riga acquisita.");
     QSet<qint64> testate;
     for (int i : indici) {
         const Voce& v = voci[i];
@@ -700,6 +706,42 @@ bool presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& vo
             continue;
         const Tabelle t = tabelleVoce(v);
         const qint64 op = v[C_OPERAZIONE].toLongLong();
+        if (!testate.contains(op)) {
+            testate.insert(op);
+            // The lock tried and let go again: only whether another holds it is asked.
+            posting::EsitoBlocco b;
+            {
+                db::Transaction prova(db);
+                b = posting::PROVAblocco(db, {t.testata, op, d.TIPOdocumento}, ctx().UTENTEcorrente);
+            }
+            if (!b.preso)
+                return QStringLiteral("Attenzione: Il DDT ") + documento + QStringLiteral(" è impegnato dal terminale ") +
+                       b.titolare + QStringLiteral(": nessuna riga acquisita.");
+            db::Recordset h = db.openRecordset(
+                QStringLiteral("SELECT OPEFATDIF, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+                {op, d.TIPOdocumento});
+            if (h.EOF_())
+                return altra;
+            const qint64 fattura = h[QStringLiteral("OPEFATDIF")].toLong();
+            const QString numero = h[QStringLiteral("FAT")].str().trimmed();
+            if ((fattura != 0 && fattura != opDest) || (!numero.isEmpty() && numero != QLatin1String("0")))
+                return altra;
+            // Rows the list does not know (written after it was read, while the note was being
+            // entered elsewhere): the list is not the note's.
+            int elencate = 0;
+            for (const Voce& w : voci)
+                if (w[C_OPERAZIONE].toLongLong() == op && tabelleVoce(w).righe == t.righe && (!w.acquisita() || !w.intera))
+                    ++elencate;
+            const int aperte =
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND OPE_ACQU = 0 AND "
+                                         "OPEFATDIF = 0 AND COALESCE(TEST_ACQU, 'N') IN ('', 'N')%2")
+                              .arg(t.righe, d.ACQcosa == QLatin1String("DDTVEN") ? QString()
+                                                                                 : QStringLiteral(" AND COALESCE(TQUA, '') <> 'CD'")),
+                          {op, d.TIPOdocumento})
+                    .toInt();
+            if (aperte > elencate)
+                return altra;
+        }
         db::Recordset r = db.openRecordset(
             QStringLiteral("SELECT QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
                 .arg(t.righe),
@@ -707,20 +749,9 @@ bool presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& vo
         if (r.EOF_() || r[QStringLiteral("TEST_ACQU")].str().toUpper() == QLatin1String("S") ||
             r[QStringLiteral("OPE_ACQU")].toLong() != 0 || r[QStringLiteral("OPEFATDIF")].toLong() != 0 ||
             testo(r[QStringLiteral("QUA")].cur()) != v[C_QUA])
-            return true;
-        if (testate.contains(op))
-            continue;
-        testate.insert(op);
-        db::Recordset h = db.openRecordset(
-            QStringLiteral("SELECT OPEFATDIF, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {op, d.TIPOdocumento});
-        if (h.EOF_())
-            return true;
-        const qint64 fattura = h[QStringLiteral("OPEFATDIF")].toLong();
-        const QString numero = h[QStringLiteral("FAT")].str().trimmed();
-        if ((fattura != 0 && fattura != opDest) || (!numero.isEmpty() && numero != QLatin1String("0")))
-            return true;
+            return altra;
     }
-    return false;
+    return QString();
 }
 
 } // namespace
@@ -750,9 +781,8 @@ EsitoNota acquisisceNota(Destinazione& d, QList<Voce>& voci, const QString& docu
     try {
         // The note is this workstation's until the pass ends: another one waits or is refused.
         db::Transaction tr(db);
-        if (presaAltrove(db, d, voci, indici)) {
-            messaggio(QStringLiteral("Attenzione: Il DDT ") + documento +
-                      QStringLiteral(" è in acquisizione da un'altra postazione: nessuna riga acquisita."));
+        if (const QString rifiuto = presaAltrove(db, d, voci, indici, documento); !rifiuto.isEmpty()) {
+            messaggio(rifiuto);
             esito.altraPostazione = true;
             return esito;
         }

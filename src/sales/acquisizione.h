@@ -146,7 +146,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
 // Every entry of the delivery note `documento` (Voce::documento, any case) among `voci`, taken
 // whole behind the note's reference row, in one transaction: a kill leaves the note untaken or
 // the rows all in. When another workstation took any of the note's rows since the list was
-// read (or takes the note now, keeping the archive busy), it is told and nothing is written.
+// read, or holds the note (takes it now, or has it open), it is told and nothing is written.
 // Returns how many were taken; when the pass does not go through the entries, `d` and
 // `txttotconto` are as they were.
 struct EsitoNota {

@@ -5,6 +5,7 @@
 #include "support/verifica_prova.h"
 
 #include "platform/context.h"
+#include "posting/blocchi.h"
 #include "purchases/contabilita_acquisto.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
@@ -195,6 +196,61 @@ TEST_P(NotaIntera, ANoteAnotherWorkstationIsTakingIsRefusedWholeNothingWritten) 
                   0);
         fine(op + 201);
     }
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// A note another workstation holds (its window has it open, its rows still being entered):
+// the pass takes none of it and names the holder; the note's lock stays the holder's.
+TEST_P(NotaIntera, ANoteHeldByAnotherWorkstationIsRefusedWholeNamingItsHolder) {
+    const Lato& l = GetParam();
+    auto n = sorgente(300, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2, 3}, s("B-7"));
+    auto mia = destinazione(500, s(l.tipo), s(l.parte));
+    QList<Voce> miaLista = lista(500);
+    const posting::TestataBloccabile nota{s("vlm_01tb"), 300, s(l.tipo)};
+    ASSERT_TRUE(posting::PROVAblocco(db(), nota, s("CASSA9")).preso);
+    const QStringList prima = stato();
+    Destinazione d = verso(*mia);
+    QString totale = s("2");
+    messaggi_.clear();
+    const EsitoNota e = acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale);
+    EXPECT_TRUE(e.altraPostazione);
+    EXPECT_EQ(e.prese, 0);
+    EXPECT_EQ(messaggi_, QStringList{s("Attenzione: Il DDT  B-7 05/03/13 è impegnato dal terminale CASSA9: nessuna riga acquisita.")});
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(db().scalar(s("SELECT STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = 300 AND STATUS <> 0")).toString(), s("CASSA9"));
+    // Let go, the note goes whole into the invoice.
+    ASSERT_TRUE(posting::LIBERAblocco(db(), nota, s("CASSA9")));
+    EXPECT_EQ(acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale).prese, 2);
+    fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// The list was read while another workstation was still entering the note: a row it does not
+// know is there now. The pass takes none of the note (taking the rows listed would leave the
+// rest to another invoice); read again, the list takes it whole.
+TEST_P(NotaIntera, ANoteListedWhileItsRowsWereBeingEnteredIsRefusedWhole) {
+    const Lato& l = GetParam();
+    auto n = sorgente(300, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2, 3}, s("B-7"));
+    auto mia = destinazione(500, s(l.tipo), s(l.parte));
+    QList<Voce> miaLista = lista(500);
+    posting::RichiestaRiga r = richiesta(*n, s(l.tqua), 3);
+    r.qua = vb::Currency::fromInt(4);
+    ASSERT_TRUE(confermaRiga(*n, r, false).endsWith(QLatin1String("A-_")));
+    riapri(*n);
+    const QStringList prima = stato();
+    Destinazione d = verso(*mia);
+    QString totale = s("2");
+    messaggi_.clear();
+    const EsitoNota e = acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale);
+    EXPECT_TRUE(e.altraPostazione);
+    EXPECT_EQ(e.prese, 0);
+    EXPECT_EQ(messaggi_,
+              QStringList{s("Attenzione: Il DDT  B-7 05/03/13 è in acquisizione da un'altra postazione: nessuna riga acquisita.")});
+    EXPECT_EQ(stato(), prima);
+    QList<Voce> diNuovo = lista(500);
+    EXPECT_EQ(acquisisceNota(d, diNuovo, documentoDi(diNuovo, 300), totale).prese, 3);
+    EXPECT_EQ(presiDa(500, 300), 3);
+    fine(500);
     EXPECT_TRUE(archivioCoerente(db(), &base_));
 }
 
