@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "purchases/ripristino_acquisti.h"
+#include "sales/acquisizioni.h"
 #include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
@@ -61,7 +62,7 @@ void ripristinaOperazioniInterrotte() {
             log::error(QStringLiteral("blocchi di operazioni eliminate: ") + e.description());
         }
     }
-    counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto});
+    counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
 }
 
 void CONTROLLAiva21() {

@@ -34,6 +34,7 @@
 #include "purchases/operazione_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "sales/acquisizione.h"
+#include "sales/acquisizioni.h"
 #include "purchases/righe_acquisto.h"
 #include "samples/saggi_operazione.h"
 #include "schema/create.h"
@@ -59,6 +60,7 @@
 #include "support.h"
 #endif
 
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QThread>
@@ -102,7 +104,8 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "fatturazione differita", "bolla a una scuola", "buono di consegna",
                              "carico in conto deposito", "invio degli ordini ai fornitori",
                              "fattura di stampati fiscali", "carico da ddt del fornitore",
-                             "fattura del fornitore nel piede del suo ddt", "fattura del fornitore dai suoi ddt"};
+                             "fattura del fornitore nel piede del suo ddt", "fattura del fornitore dai suoi ddt",
+                             "fattura dalla bolla di un cliente"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
@@ -157,6 +160,7 @@ private:
     void caricoDdt();
     void fatturaNelPiede();
     void fatturaDaDdt();
+    void fatturaDaBolla();
     void aggiornaCatalogo();
     void adozioni();
     void saggio();
@@ -672,15 +676,14 @@ void Giocatore::fatturaDaDdt() {
     d.ARECORDcontabile = true;
     QString totale = s("0");
     const QString documento = lista.isEmpty() ? QString() : lista.first().documento;
-    if (!lista.isEmpty())
-        scriveRiferimento(d, documento);
-    for (Voce& v : lista) {
-        if (v.documento.toUpper() != documento.toUpper())
-            continue;
-        CampiRiga c;
-        caricaCampi(v, c);
-        if (!acquisisce(d, v, c, TASTO_F9, true, totale).fatto)
-            throw std::runtime_error(("riga del ddt " + v[C_NUMDATA] + " non acquisita").toStdString());
+    // Every row of the note taken; another workstation taking the same note meanwhile refuses
+    // this pass whole.
+    if (!lista.isEmpty()) {
+        const auto righe = std::count_if(lista.begin(), lista.end(),
+                                         [&](const Voce& v) { return v.documento.toUpper() == documento.toUpper(); });
+        const EsitoNota e = acquisisceNota(d, lista, documento, totale);
+        if (!e.altraPostazione && e.prese != righe)
+            throw std::runtime_error(("ddt " + documento + " non acquisito intero").toStdString());
     }
     for (Voce& v : lista)
         if (!v.acquisita() && n() % 3 == 0) {
@@ -695,6 +698,58 @@ void Giocatore::fatturaDaDdt() {
     // "Fine Acquisizione": the rows page again, totals and entry rebuilt.
     purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
     ++e_.ddtAcquisiti;
+}
+
+// A customer's delivery note invoiced from a new invoice (F11 > F1 "Acquisisce DDT", F9 answered
+// Yes), its header held as the window holds it; then "Fine Acquisizione": the totals, VAT summary
+// and entry from the rows, the foot saved.
+void Giocatore::fatturaDaBolla() {
+    using namespace sales::acquisizione;
+    QStringList clienti;
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT DISTINCT CLIFOR FROM vlm_01tb WHERE TIPO = 'VF' AND TCLIFOR = 'C' AND OPEFATDIF = 0 AND "
+               "IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' AND (IFNULL(FAT, '') = '' OR FAT = '0') ORDER BY CLIFOR"));
+         !rs.EOF_(); rs.MoveNext())
+        clienti << rs.field(0).str();
+    if (clienti.isEmpty())
+        return;
+    const QString cli = clienti[int(n() % quint32(clienti.size()))];
+    sales::Documento d = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+    const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db_, d, sales::NuovoDocumento{cli, giorno_});
+    if (!nuovo.creato)
+        throw std::runtime_error("fattura dalla bolla non creata");
+    d.operazione = nuovo.operazione;
+    const Tenuta tenuta(db_, d.testata(), d.operazione, d.TI_PO);
+    db::Recordset candidati = sales::candidatiDdt(db_, cli, s("VF"), d.operazione);
+    QList<Voce> voci = vociDaCandidati(db_, Modo::DdtCliente, candidati, s("VLM_01TB"));
+    if (!voci.isEmpty()) {
+        sales::RecordsetDocumento rs(db_, d);
+        Destinazione dest;
+        dest.db = &db_;
+        dest.testata = &rs.testata;
+        dest.corpo = &rs.corpo;
+        dest.DA_DOVE = s("ACQ_VEN");
+        dest.ACQcosa = s("DDTVEN");
+        dest.TIPOdocumento = s("VF");
+        dest.ACQclifor = cli;
+        QString totale = QString::number(voci.size());
+        acquisisceNota(dest, voci, voci[int(n() % quint32(voci.size()))].documento, totale);
+    }
+    sales::RICALCOLAdocumento(db_, d);
+    db::Recordset h = db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
+    sales::DatiPiede p;
+    auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
+    p.txtspetra = testo("SPESETRA");
+    p.txtspeimp = testo("SPESEFAT");
+    p.txtspeese = testo("SPESEESE");
+    p.txtconai = testo("TCONAI");
+    p.txtPsco = testo("SCONTO");
+    p.TXTCOLLI = testo("TOTCOLLI");
+    p.TXTPESO = testo("PESO");
+    p.IVAforzata = s("Nessuna");
+    sales::ContabilitaDocumento conta;
+    bool ricalcola = true;
+    sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
 }
 
 // Sample copies handed to a teacher.
@@ -1014,6 +1069,7 @@ void Giocatore::esegui(Tipo t) {
             fatturaDaDdt();
         break;
     }
+    case FatturaDaBolla: fatturaDaBolla(); break;
     case NumeroTipi: break;
     }
 }

@@ -573,13 +573,16 @@ TEST_F(DdtFatturatoTest, AWholeNotePassThatTakesNoRowLeavesNoReferenceRow) {
                                  : apreFattura(QStringLiteral("10/03/2026"), QStringLiteral("FT-9"));
         ASSERT_NE(f, nullptr);
         const QString documento = f->TXTTESTricerca->text();
-        const QString presa = QString::fromUtf8("Attenzione: Articolo già acquisito.");
+        // The pass is refused whole, once, naming the note.
+        const QString presa = QString::fromUtf8("Attenzione: Il DDT %1 04/03/26 è in acquisizione da un'altra postazione: "
+                                                "nessuna riga acquisita.")
+                                  .arg(credito ? QStringLiteral("R-910") : QStringLiteral("B-900"));
         acquisisceDdt(
             f, dialogs::vbYes,
             [&](sales::frmComodo&) {
                 db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S' WHERE OPERAZIONE = ?"), {nota});
             },
-            {}, {presa, presa});
+            {}, {presa});
         EXPECT_EQ(righeDocumento(documento), QString());
         db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'N' WHERE OPERAZIONE = ?"), {nota});
         f->Unload();
