@@ -636,11 +636,18 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
     dlg->expectAllAnswered();
     EXPECT_EQ(focus(), w->txtqua);
     ctx().FORMATOquantita = QStringLiteral("0.00");
-    // A quantity typed is never overwritten by the parcels typed after it.
+    // Parcels typed after a typed quantity give it; the parcels the window holds, passed by
+    // Enter, leave a quantity typed after them.
     w->txtqua->selectAll();
     batte(QStringLiteral("5"));
     w->TXTQUACOLLI->setFocus();
     batte(QStringLiteral("2"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2"));
+    batte(QStringLiteral("5"));
+    w->TXTQUACOLLI->setText(QStringLiteral("4"));
+    w->TXTQUACOLLI->setFocus();
     premi(Qt::Key_Return);
     EXPECT_EQ(focus(), w->txtqua);
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("5"));
