@@ -312,6 +312,12 @@ private:
     bool mostraSceltaCliente();
     QList<int> righeLista() const;     // row numbers of the rows list's lines, in its order
     DatiCliente datiCliente() const;   // the customer-data boxes
+    // The occasional customer's boxes hold something the cashier typed (the company's town,
+    // postcode and province, proposed when they open, are not).
+    bool clienteOccasionaleDigitato() const;
+    // The occasional customer typed, kept with the sale as F4 keeps it when the cashier leaves
+    // its page: true when saved; false with the customer's page in front again.
+    bool lasciaClienteOccasionale();
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.

@@ -402,6 +402,12 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
             Txtdescriz->setFocus();
             return;
         }
+        // A customer typed is never left behind by a click on another page: it is kept with the
+        // sale as F4 keeps it. With nothing typed the cashier is asked.
+        if (clienteOccasionaleDigitato()) {
+            lasciaClienteOccasionale();
+            return;
+        }
         const int r = MsgBox(QStringLiteral("ATTENZIONE: SI VUOLE ABBANDONARE L'INSERIMENTO DEL CLIENTE OCCASIONALE ? "),
                              dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
         if (r == dialogs::vbYes) {

@@ -1268,6 +1268,54 @@ TEST_F(ClienteOccasionaleTest, ARefusedSaveKeepsTheSearchClosed) {
     EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
 }
 
+// A click on another page while the occasional customer is typed keeps the customer with the sale
+// set aside, as F4 does, whatever page is clicked and whichever box was typed last; the sale goes
+// on at the article code. A save the sale refuses keeps the customer's page with what was typed.
+TEST_F(ClienteOccasionaleTest, APageClickedKeepsTheCustomerTyped) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        int pagina;
+        const char* nome;
+        bool indirizzo; // the address typed after the name
+    } casi[] = {{1, "Lucia Bruni", true}, {2, "Paolo Gialli", false}, {3, "Elena Viola", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        riapre();
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011"));
+        premi(Qt::Key_F11);
+        apreCliente(QLatin1String(c.nome));
+        if (c.indirizzo) {
+            premi(Qt::Key_Return);
+            batte(QStringLiteral("Via Po 3"));
+        }
+        clicScheda(c.pagina); // no question: nothing is abandoned
+        dlg->expectAllAnswered();
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01tb WHERE NOME = ?"), {QLatin1String(c.nome)}).toInt(), 1);
+        if (c.indirizzo)
+            EXPECT_EQ(valore(QStringLiteral("SELECT VIA FROM vlm_01tb WHERE NOME = ?"), {QLatin1String(c.nome)}).toString(),
+                      QStringLiteral("Via Po 3"));
+        EXPECT_TRUE(w->TXTNUOCLI->text().contains(QLatin1String(c.nome)));
+        EXPECT_EQ(righeVendute(), 0) << "the rows went with the customer's sale";
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), w->txtcodart) << dove();
+        EXPECT_FALSE(w->ANAGRAFICI->isEnabled());
+    }
+    // Nothing to set aside: the save is refused, the customer stays typed on its page.
+    riapre();
+    nuovaVendita();
+    clicScheda(2);
+    apreCliente(QStringLiteral("Anna Neri"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    clicScheda(1);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
+    EXPECT_EQ(focus(), w->Txtdescriz) << dove();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011"));
