@@ -30,6 +30,7 @@
 #include "util/catena_riga.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -251,6 +252,12 @@ public:
     void txtrical_Click();
     void Label6_Click();
     void TXTGRUSCO_Invio();
+    // Enter in the collection's date.
+    void dataIncassoInvio();
+    // The receipt summary (frmVISscontr) belongs to the sales window that showed it last, and
+    // closes with it.
+    static QPointer<frmVenbanco>& proprietarioRiepilogo();
+    void chiudeRiepilogo();
 
     // --- customer data (frmVenbanco_cliente.cpp) -----------------------------------------------
     void SALVAclienteoccasionale();

@@ -172,6 +172,10 @@ void frmVenbanco::creaControlli() {
             }
         }
         ANAGRAFICA_Click(prima);
+        // A page that gives no box the keyboard (the header's with a sale open): the tab bar
+        // keeps it, so the window's keys, Esc first, still reach the window.
+        if (!QApplication::focusWidget() && isVisible() && isEnabled())
+            ANAgrafica->tabBar()->setFocus(Qt::TabFocusReason);
     });
     // Every control's clicks reach the window's own handlers; entering and leaving, its field table.
     for (QWidget* w : findChildren<QWidget*>())
@@ -535,6 +539,7 @@ void frmVenbanco::Form_Unload() {
     SBLOCCAoperazione();
     chiudeRecordset();
     st.OPERAZIONEaperta = false;
+    chiudeRiepilogo();
 }
 
 } // namespace velmo::counter
