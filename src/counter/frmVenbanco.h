@@ -323,8 +323,8 @@ private:
     // postcode and province, proposed when they open, are not).
     bool clienteOccasionaleDigitato() const;
     // The occasional customer typed, kept with the sale as F4 keeps it when the cashier leaves
-    // its page: true when saved; false with the customer's page in front again.
-    bool lasciaClienteOccasionale();
+    // its page; a save refused keeps the customer's page in front.
+    void lasciaClienteOccasionale();
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.

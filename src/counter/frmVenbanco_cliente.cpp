@@ -138,17 +138,16 @@ bool frmVenbanco::clienteOccasionaleDigitato() const {
     return txtcitta->text() != st.CITTAditta || TXTCAP->text() != st.CAPditta || TXTPROV->text() != st.PROVditta;
 }
 
-bool frmVenbanco::lasciaClienteOccasionale() {
+void frmVenbanco::lasciaClienteOccasionale() {
     // Saved from its own page, as F4 saves it; a box that refuses what it holds keeps the page.
     ANAgrafica->setCurrentIndex(0);
     if (caselle::applicaTutte(ANAgrafica->widget(0))) {
         SALVAclienteoccasionale();
         if (st.STATOfinestra != QLatin1String("INSERISCEGENERICO"))
-            return true;
+            return;
     }
     if (ANAgrafica->currentIndex() == 0 && !ANAgrafica->widget(0)->isAncestorOf(QApplication::focusWidget()))
         Txtdescriz->setFocus();
-    return false;
 }
 
 void frmVenbanco::ASSEGNAcliente(const QString& scopo) {

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1314,6 +1315,73 @@ TEST_F(ClienteOccasionaleTest, APageClickedKeepsTheCustomerTyped) {
     EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
     EXPECT_EQ(focus(), w->Txtdescriz) << dove();
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The collection's date belongs to the collection: Enter there collects the amount paid as Enter
+// in the amount does (never the receipt group's look-up after it); with no amount typed, the
+// keyboard goes back to the amount and nothing is collected.
+TEST_F(FinestraBancoTest, EnterInTheCollectionDateCollects) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    const auto pagato = [&] { return euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}); };
+    // No amount yet: back to it, nothing collected.
+    w->txtpagato->clear();
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(focus(), w->txtdatapaG);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(pagato(), Currency());
+    // 50 handed over for 10,00: the 10,00 due is collected, dated by the box.
+    scrive(QStringLiteral("50"));
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(focus(), w->txtdatapaG);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(pagato(), euro("10.00"));
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    const QStringList righe = righeContabili(oper);
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_EQ(righe.mid(righe.size() - 2), (QStringList{QStringLiteral("C CL-GE A 10,00"), QStringLiteral("O 0101 D 10,00")}));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The header page clicked with a sale open gives no box the keyboard: the tab bar keeps it, and
+// Esc from there closes the sale as the key's button does.
+TEST_F(FinestraBancoTest, EscAfterAClickOnTheHeaderPageClosesTheSale) {
+    nuovaVendita();
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    ASSERT_NE(focus(), nullptr) << "the keyboard is nowhere in the window";
+    EXPECT_TRUE(w->isAncestorOf(focus()));
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+// The receipt summary shown beside a sale closes with the counter that showed it last; another
+// counter closing leaves it.
+TEST_F(FinestraBancoTest, TheReceiptSummaryClosesWithItsCounter) {
+    ctx().REGCASSAtipo = QStringLiteral("2");
+    ctx().REGCASSAcollegato = false;
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    QPointer<Form> riepilogo = forms::existing(QStringLiteral("frmVISscontr"));
+    ASSERT_TRUE(riepilogo && riepilogo->isVisible());
+    auto altro = std::make_unique<frmVenbanco>();
+    altro->show();
+    altro->Load();
+    EXPECT_TRUE(altro->Unload(UnloadMode::FormControlMenu));
+    EXPECT_TRUE(riepilogo && riepilogo->isVisible()) << "closed with a counter that did not show it";
+    w->st.RIGHEinserite = w->st.FASEincasso = false;
+    EXPECT_TRUE(w->Unload(UnloadMode::FormControlMenu));
+    EXPECT_TRUE(!riepilogo || !riepilogo->isVisible());
 }
 
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
