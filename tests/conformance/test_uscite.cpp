@@ -11,6 +11,7 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
+#include "purchases/frmAcquisti.h"
 #include "posting/verifica_archivio.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmo;
 using namespace conformita::passi;
 
@@ -34,6 +37,13 @@ void batte(const QString& testo) { QProcess::execute(s("xdotool"), {s("type"), s
 // A click of the left button on a tab of the window's pages, through the X server.
 void clicScheda(QTabWidget* t, int i) {
     const QPoint p = t->tabBar()->mapToGlobal(t->tabBar()->tabRect(i).center());
+    QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
+                                     s("click"), s("1")});
+}
+
+// A click of the left button into a box, through the X server.
+void clicIn(QWidget* w) {
+    const QPoint p = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
     QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
                                      s("click"), s("1")});
 }
@@ -196,5 +206,72 @@ TEST(UscitaBanco, IlRiepilogoScontrinoSiChiudeColBanco) {
     ASSERT_TRUE(!f || !f->isVisible()) << "the counter does not close; fuoco in " << fuoco().toStdString();
     EXPECT_TRUE(attendi([&] { return !riepilogo || !riepilogo->isVisible(); })) << "the summary stays on screen";
     chiudeTutto(g);
+    EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+}
+
+// The quantity typed, then the parcels box clicked and parcels typed into it: they give the
+// quantity of an article counted in pieces, in a booking's row and a load's, and F9 writes it.
+TEST(ColliBattuti, DopoLaQuantitaLaDanno) {
+    preparaCampione();
+    const QString um = archivio().scalar(s("SELECT UM FROM vlm_art WHERE CODICE = 'QUAD01'")).toString();
+    archivio().execute(s("UPDATE vlm_art SET UM = 'PZ' WHERE CODICE = 'QUAD01'"));
+    struct Via {
+        QString um;
+        ~Via() { archivio().execute(s("UPDATE vlm_art SET UM = ? WHERE CODICE = 'QUAD01'"), {um}); }
+    } via{um};
+    const auto base = posting::verifica::riferimento(archivio());
+    struct Finestra {
+        const char* nome;
+        std::function<Form*(Guardiano&)> apre; // the row's article box ready
+        const char* righe;
+    } finestre[] = {
+        {"prenotazione",
+         [](Guardiano& g) -> Form* {
+             Form* f = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
+             if (!f || !attendi([] { return fuoco() == QLatin1String("Txtdescriz"); }))
+                 return nullptr;
+             batte(s("ROSSI"));
+             g.siPerDefault = true;
+             tasti("F4");
+             calma(g);
+             g.siPerDefault = false;
+             return attendi([] { return fuoco() == QLatin1String("txtcodart"); }) ? f : nullptr;
+         },
+         "vlm_01c"},
+        {"carico",
+         [](Guardiano& g) -> Form* {
+             return nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), true, s("16032024"), s("D-COLLI"));
+         },
+         "vlm_01c"},
+    };
+    for (const Finestra& w : finestre) {
+        SCOPED_TRACE(w.nome);
+        Guardiano g;
+        Form* f = w.apre(g);
+        ASSERT_NE(f, nullptr) << "fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
+        QLineEdit *quantita = casella(f, "txtqua"), *colli = casella(f, "TXTQUACOLLI");
+        g.siPerDefault = true;
+        batte(s("QUAD01"));
+        tasti("Return");
+        calma(g);
+        g.siPerDefault = false;
+        ASSERT_TRUE(attendi([&] { return quantita->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        batte(s("5"));
+        clicIn(colli);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return colli->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        batte(s("2"));
+        tasti("Return");
+        calma(g);
+        EXPECT_EQ(quantita->text().toStdString(), "2");
+        g.siPerDefault = true;
+        tasti("F9");
+        calma(g);
+        g.siPerDefault = false;
+        const QVariant scritta = archivio().scalar(
+            s("SELECT QUA FROM %1 WHERE CODICE = 'QUAD01' ORDER BY rowid DESC LIMIT 1").arg(QLatin1String(w.righe)));
+        EXPECT_EQ(vb::Format(vb::Currency::fromVariant(scritta), s("0.00")).toStdString(), "2,00") << visti().toStdString();
+        chiudeTutto(g);
+    }
     EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
 }
