@@ -92,8 +92,9 @@ bool CatenaRiga::proposta(const QLineEdit* c) const {
 }
 
 void CatenaRiga::avanza(QLineEdit* c) const {
+    // Only what the person typed fills: a value of the window's passed by Enter leaves the other box.
     for (const Riempimento& r : riempimenti_)
-        if (r.da == c && (!r.se || r.se()) && !caselle::digitata(r.in))
+        if (r.da == c && (!r.se || r.se()) && caselle::digitata(c))
             r.in->setText(c->text());
     auto it = anelli_.begin();
     while (it != anelli_.end() && it->casella != c)
