@@ -3,9 +3,13 @@
 //
 //   BM_RegistroIva      F5 (selection, rows, totals) and F8 until the preview shows its first
 //                       page, through the register window and the preview window; the whole
-//                       register is laid out before the first page shows. F5 alone
-//                       ("elabora_ms") against its floor (bench/floors) in the same rounds,
-//                       its lines checked against the list's ("rapporto")
+//                       register is laid out before the first page shows. Against the floor of
+//                       the whole wait in the same rounds ("pavimento_ms", "rapporto"): F5
+//                       alone ("elabora_ms") over its floor (bench/floors, "elenco_ms"), its lines
+//                       checked against the list's ("rapporto_elabora"), and F8 alone
+//                       ("stampa_ms") over the floor of the pages ("pagine_ms": the floor's
+//                       lines laid out on the pages with bare Qt, the first one painted, checked
+//                       text for text against the preview's, "rapporto_pagine")
 //   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
 //
 //   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
@@ -19,10 +23,12 @@
 #include "printing/frmAnteprima.h"
 #include "printing/printing.h"
 #include "floors/floors.h"
+#include "floors/floors_rapporti.h"
 #include "support.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QPicture>
 
 #include <benchmark/benchmark.h>
 
@@ -107,8 +113,8 @@ bool stessiRisultati(const accounting::ModelloReport& m, const std::vector<bench
 void BM_RegistroIva(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
-    std::vector<double> tempi, elabora, pavimento;
-    bool controllato = false;
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    bool controllato = false, pagineControllate = false;
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("V");
     bench::apriFinestra(*f);
@@ -118,10 +124,13 @@ void BM_RegistroIva(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         f->pressKey(5);
         elabora.push_back(bench::msDa(t0));
+        const auto t8 = std::chrono::steady_clock::now();
         f->pressKey(8);
+        stampa.push_back(bench::msDa(t8));
         tempi.push_back(bench::msDa(t0));
         state.PauseTiming();
-        // The floor of F5, back to back with the window, its lines checked against the list's.
+        // The floor of F5, back to back with the window, its lines checked against the list's;
+        // then the floor of F8, the same lines on their pages, checked against the preview's.
         std::vector<bench::floors::Riga> righe;
         const auto t1 = std::chrono::steady_clock::now();
         bench::floors::registroIva(registri->db->handle(), "2024-01-01", "2025-01-01", righe);
@@ -131,7 +140,16 @@ void BM_RegistroIva(benchmark::State& state) {
             break;
         }
         controllato = true;
-        state.ResumeTiming();
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture prima;
+        const auto t2 = std::chrono::steady_clock::now();
+        bench::floors::pagineRegistroIva(righe, fogli, &prima);
+        impaginato.push_back(bench::msDa(t2));
+        if (!pagineControllate && !bench::stessePagine(printing::anteprima().run, fogli, 1950)) {
+            state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
+            break;
+        }
+        pagineControllate = true;
         const int pagine = printing::anteprima().run.NUMEROpagine;
         state.counters["righe"] = f->modello.conta();
         state.counters["pagine"] = pagine;
@@ -139,17 +157,26 @@ void BM_RegistroIva(benchmark::State& state) {
             state.SkipWithError("il registro non ha le righe o le pagine attese");
             break;
         }
-        state.PauseTiming();
         printing::anteprima().Unload();
         state.ResumeTiming();
     }
     f->Unload();
-    bench::riporta(state, tempi);
+    // The whole wait's floor, round by round: the lines and their pages.
+    std::vector<double> intero;
+    for (size_t i = 0; i < pavimento.size() && i < impaginato.size(); ++i)
+        intero.push_back(pavimento[i] + impaginato[i]);
+    bench::riporta(state, tempi, intero);
     if (!elabora.empty() && !pavimento.empty()) {
         const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
         state.counters["elabora_ms"] = e;
-        state.counters["pavimento_ms"] = p;
-        state.counters["rapporto"] = p > 0 ? e / p : 0;
+        state.counters["elenco_ms"] = p;
+        state.counters["rapporto_elabora"] = p > 0 ? e / p : 0;
+    }
+    if (!stampa.empty() && !impaginato.empty()) {
+        const double e = bench::mediana(stampa), p = bench::mediana(impaginato);
+        state.counters["stampa_ms"] = e;
+        state.counters["pagine_ms"] = p;
+        state.counters["rapporto_pagine"] = p > 0 ? e / p : 0;
     }
 }
 BENCHMARK(BM_RegistroIva)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
