@@ -1,4 +1,4 @@
-// The sales VAT register's lines laid out on the pages of its print with bare Qt: the column
+// A VAT register's lines laid out on the pages of its print with bare Qt: the column
 // headings of every page, then its rows, sixty-eight on the first page and sixty-seven on the
 // others, each row's texts placed as a printed row places them (floors/impaginazione.h).
 #include "floors/impaginazione.h"
@@ -37,7 +37,7 @@ QStringView cella(QStringView celle, int i) {
 
 } // namespace
 
-void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
+void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima, bool acquisti) {
     Misure misure;
     const Misura& m = misure[kCorpo];
     const long bianco = long(m(u" "));
@@ -82,10 +82,10 @@ void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>&
         for (Dato& d : dati)
             d.pixel = kCorpo;
         const QStringView iva = cella(c, 6);
-        importo(dati[5], cella(c, 5), totali ? 7380 : 7100, (totali && i > 0) || iva.trimmed().isEmpty() ? 8300 : 8300 - bianco);
+        importo(dati[5], cella(c, 5), totali ? (acquisti ? 7200 : 7380) : 7100, (totali && i > 0) || iva.trimmed().isEmpty() ? 8300 : 8300 - bianco);
         dati[6] = {iva.toString(), 8300, false, kCorpo};
-        importo(dati[7], cella(c, 7), totali ? 9180 : 8800, totali ? 10150 : 9900);
-        importo(dati[8], cella(c, 8), totali ? 10200 : 9950, kDestro);
+        importo(dati[7], cella(c, 7), totali ? (acquisti ? 8950 : 9180) : 8800, totali ? 10150 : 9900);
+        importo(dati[8], cella(c, 8), totali ? (acquisti ? 10070 : 10200) : 9950, kDestro);
         posaRiga(misure, dati, y, kSinistro, kDestro, kCorpo, kMinimo, pagine.back());
         y += kPasso;
         if (++contatore > kRighe && i < ultima) {
