@@ -5,9 +5,12 @@
 
 #include "platform/context.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace velmo::util {
@@ -157,6 +160,33 @@ void selezionaEntrando(QLineEdit* c) {
     c->selectAll();
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         QTimer::singleShot(0, c, &QLineEdit::selectAll);
+}
+
+namespace {
+class Proposta : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (auto* c = qobject_cast<QLineEdit*>(o); c && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            selezionaEntrando(c);
+        return false;
+    }
+};
+
+Proposta* proposta() {
+    static QPointer<Proposta> p;
+    if (!p)
+        p = new Proposta(QCoreApplication::instance());
+    return p;
+}
+} // namespace
+
+void proponeEntrando(QLineEdit* c) {
+    if (c)
+        c->installEventFilter(proposta());
 }
 
 } // namespace velmo::util
