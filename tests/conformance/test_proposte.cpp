@@ -261,13 +261,21 @@ TEST(IncollaCifre, QuelCheLaCasellaMostraEQuelCheSiSalva) {
         {"frmProduttori", "TXTSCO1", "12", "12", "", "SELECT SCO FROM vlm_pro WHERE CODICE = 'P0901'", 12},
         {"frmProduttori", "Txtultimo", "1.000", "0", "Ultimo articolo generato", "SELECT COALESCE(CODICELIBR, 0) FROM vlm_pro WHERE CODICE = 'P0901'", 0},
         {"frmArticoli", "TXTPESO", "1.000", "1", "", "SELECT PESO FROM vlm_art WHERE CODICE = 'QUAD01'", 1},
+        // A box without a rule of its own takes the paste as it takes the keys: "1.5" is 1,5, not 15.
+        {"frmAliqu", "txtiva2", "1.5", "1,5", "", "SELECT iva2 FROM vlm_ditt ORDER BY rowid LIMIT 1", 1.5},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.finestra) + " " + c.casella + " " + c.incollato);
         const QString f_ = s(c.finestra);
-        Form* f = f_ == QLatin1String("frmArticoli") ? apreArticolo(g)
-                  : f_ == QLatin1String("frmScuole") ? apreRegistro(g, "scu", c.finestra, "TXTCODICE", "SC901")
-                                                      : apreRegistro(g, "pro", c.finestra, "TXTCODICE", "P0901");
+        Form* f = nullptr;
+        if (f_ == QLatin1String("frmArticoli"))
+            f = apreArticolo(g);
+        else if (f_ == QLatin1String("frmScuole"))
+            f = apreRegistro(g, "scu", c.finestra, "TXTCODICE", "SC901");
+        else if (f_ == QLatin1String("frmProduttori"))
+            f = apreRegistro(g, "pro", c.finestra, "TXTCODICE", "P0901");
+        else if (comando("aliva"))
+            f = (calma(g), finestra(f_));
         ASSERT_NE(f, nullptr) << visti().toStdString();
         auto* box = f->findChild<QLineEdit*>(s(c.casella));
         ASSERT_NE(box, nullptr);
@@ -277,7 +285,9 @@ TEST(IncollaCifre, QuelCheLaCasellaMostraEQuelCheSiSalva) {
         QApplication::clipboard()->setText(s(c.incollato));
         conformita::messaggiMostrati();
         tastoX("shift+Insert");
-        ASSERT_TRUE(attendi([&] { return box->text() == s(c.incollato); })) << box->text().toStdString();
+        // In as pasted (a box's rule reads it when the box is left) or as the box types it.
+        ASSERT_TRUE(attendi([&] { return box->text() == s(c.incollato) || box->text() == s(c.mostrato); }))
+            << box->text().toStdString();
         tastoX("Tab");
         calma(g);
         const QString detto = visti();
