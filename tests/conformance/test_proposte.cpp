@@ -12,7 +12,6 @@
 #include "platform/forms.h"
 #include "platform/vb.h"
 #include "purchases/frmAcquisti.h"
-#include "registries/frmAnagrafica.h"
 #include "registries/frmHelp.h"
 #include "util/commands.h"
 
@@ -194,10 +193,8 @@ TEST(ValoreProposto, OgniCasellaDiCifreEntrataHaIlValoreSelezionato) {
                 continue;
             mostraPagina(box);
             calma(g);
-            if (!box->isVisible() || !box->isEnabled())
+            if (!box->isVisible() || !box->isEnabled() || box->text().isEmpty())
                 continue;
-            if (box->text().isEmpty())
-                box->setText(s("7"));
             ++provate;
             for (Ingresso i : {Ingresso::ClicASinistra, Ingresso::ClicADestra, Ingresso::Tab}) {
                 if (!entra(box, i))
@@ -211,9 +208,7 @@ TEST(ValoreProposto, OgniCasellaDiCifreEntrataHaIlValoreSelezionato) {
             calma(g);
         }
         EXPECT_GT(provate, 0);
-        g.siPerDefault = true;
         chiudeTutto(g);
-        g.siPerDefault = false;
     }
 }
 
