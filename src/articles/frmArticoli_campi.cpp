@@ -59,12 +59,10 @@ const QSet<QString>& tastiNo() {
          "Correlazioni", "Gruppo", "AGENTE", "Categorie", "Materie", "deposito", "FISCALE", "promozioni", "FORNordine"});
     return s;
 }
-// Fields that select their whole text when they get the focus.
+// Fields that select their whole text when they get the focus (the figures: proponeEntrando).
 const QSet<QString>& selezionano() {
     static const QSet<QString> s =
-        nomi({"TXTCODICE", "Txtbc", "txtlist1", "txtlist2", "txtlist3", "txtlist4", "txtlist5", "TXTPESO", "TXTRIC1",
-              "TXTRIC2", "TXTRIC3", "TXTRIC4", "TXTRIC5", "txtdatapro", "txtdatasca", "txtqtainord", "txtqtaord",
-              "TXTGIAUSA"});
+        nomi({"TXTCODICE", "Txtbc", "txtdatapro", "txtdatasca"});
     return s;
 }
 // Fields where Enter moves to the next field.
@@ -232,6 +230,10 @@ void frmArticoli::collegaCampi() {
     for (const char* n : kVirgola)
         if (auto* e = testo(QString::fromLatin1(n)))
             caselle::dichiara(e, regolaArticolo(e->objectName()));
+    // A figure shown is a proposal: the first key typed replaces it, however the box is entered.
+    for (QLineEdit* e : testi_)
+        if (caselle::segnata(e) || filtroNumerico().contains(e->objectName().toUpper()))
+            util::proponeEntrando(e);
     QList<QWidget*> campi;
     for (auto* e : testi_)
         campi << e;

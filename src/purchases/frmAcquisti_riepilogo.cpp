@@ -103,7 +103,8 @@ void frmAcquisti::confermaNumero(bool ddt) {
         tasto(k, false);
     const bool reso = TI_PO == QLatin1String("BF");
     if (!ddt) {
-        tasto(8, true, s("F&8 Anteprima fattura"));
+        // The foot's F8 previews a return's delivery note alone.
+        tasto(8, resoFornitore() && !txtPnumddt->text().trimmed().isEmpty(), s("F&8 Anteprima fattura"));
         tasto(9, true, s("F&9 Stampa Fattura"));
     } else {
         tasto(8, reso, reso ? s("F&8 Anteprima DDT") : QString());

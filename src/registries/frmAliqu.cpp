@@ -30,9 +30,11 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
     setTastiera(tasti_.get());
     // A full stop typed in a rate is its decimal comma.
     campi_ = std::make_unique<forms::Campi>(*this);
-    for (QLineEdit* e : findChildren<QLineEdit*>())
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
         campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)},
                           .soloTasti = true});
+        util::proponeEntrando(e);
+    }
 }
 
 void frmAliqu::Form_Load() {

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
 #include "ui_frmAnagrafica.h"
+#include "util/battitura_cifre.h"
 #include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
@@ -47,11 +48,14 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
     setKeyDispatch(false);
     costruisce();
     preparaCaselle();
-    // The figures and dates of the registry are read by their rules.
+    // The figures and dates of the registry are read by their rules; a figure shown is a proposal.
     for (const Campo& c : campi(T))
         if (c.regola)
-            if (auto* box = findChild<QLineEdit*>(c.box))
+            if (auto* box = findChild<QLineEdit*>(c.box)) {
                 caselle::dichiara(box, *c.regola);
+                if (!c.regola->data_())
+                    util::proponeEntrando(box);
+            }
     // Each key is as wide as its longest caption in either bar from the start: showing a record
     // changes the captions, and no key may move or be cut when it does.
     const bool solaLettura = txtCodice->isReadOnly();

@@ -146,7 +146,6 @@ private:
     struct Ingresso {
         Tasti tasti = Tasti::Lascia;
         bool colori = true;
-        bool seleziona = false;
     };
 
     void costruisce();

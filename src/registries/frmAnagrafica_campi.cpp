@@ -27,7 +27,7 @@ void frmAnagrafica::preparaCaselle() {
     auto registra = [this](std::initializer_list<QWidget*> caselle, Tasti tasti) {
         for (QWidget* w : caselle)
             if (w)
-                ingressi_.insert(w, Ingresso{tasti, true, false});
+                ingressi_.insert(w, Ingresso{tasti, true});
     };
     registra({Txtdescriz, TXTVIA, TXTCAP, Txtcitta, Txtprov, Txttipo, Txtpiva, txtcodfisc, Txtemail, txtinternet,
               txtnomeutente, txtpassword, TXTTELefono, TXTTEL2, TXTTEL3, TXTRESP, TXTTELRESP, TXTCELRESP, TXTfax, Txtnote,
@@ -46,9 +46,10 @@ void frmAnagrafica::preparaCaselle() {
         ingressi_[txtiso].colori = false;
     }
     registra({txtCodice}, Tasti::Disattiva);
-    for (QWidget* w : {static_cast<QWidget*>(TXTCAP), static_cast<QWidget*>(txtsaldo), static_cast<QWidget*>(txtfido)})
-        if (w)
-            ingressi_[w].seleziona = true;
+    // The postcode, the balance and the list number are selected as they are entered, as the
+    // figures of a rule are (the constructor).
+    for (QLineEdit* e : {TXTCAP, txtsaldo, Txtlist})
+        util::proponeEntrando(e);
 
     // Coded-list combo boxes: field kind and list kind of the registry combo check.
     const std::pair<QComboBox*, std::pair<const char*, const char*>> combo[] = {
@@ -61,7 +62,7 @@ void frmAnagrafica::preparaCaselle() {
         tipiCombo_.insert(c, {QString::fromLatin1(tipi.first), QString::fromLatin1(tipi.second)});
         // The customer's VAT exemption and carrier keep their colour.
         const bool colori = !(cl && (c == ESENZIONE || c == vettore));
-        ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori, false});
+        ingressi_.insert(c, Ingresso{Tasti::Disattiva, colori});
     }
 
     // The boxes take the input colour from the field table, those that keep theirs aside.
@@ -145,9 +146,6 @@ void frmAnagrafica::casella_GotFocus(QWidget* w) {
         CAMPOcorrente.clear();
     else if (w == txtnotemeMO)
         CAMPOcorrente = QStringLiteral("NOTE");
-    if (in.seleziona)
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setSelection(e->text().size(), -e->text().size());
 }
 
 void frmAnagrafica::casella_LostFocus(QWidget* w) {

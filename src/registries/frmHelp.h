@@ -91,6 +91,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
 

@@ -15,6 +15,7 @@
 #include "util/installation_settings.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,6 +313,16 @@ void frmHelp::collegaTastiScheda() {
     });
 }
 
+bool frmHelp::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    // The article card names its bookings filter "F4" on the F5 key's button: F4 runs it too.
+    QPushButton* f5 = keyButton(5);
+    if (e->key() != Qt::Key_F4 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        !is(DA_DOVE, "SCHEART") || !f5 || !f5->isEnabled() || !f5->isVisible() || !f5->text().startsWith(s("F&4")))
+        return false;
+    f5->click();
+    return true;
+}
+
 void frmHelp::impostaScheda() {
     posting::azzeraTotaliMovimenti(TOTALItipooperazione);
     totaleVariazioni_ = vb::Currency();
@@ -321,6 +332,10 @@ void frmHelp::impostaScheda() {
     for (int k = is(DA_DOVE, "PARTAPE") ? 6 : 5; k <= 9; ++k)
         if (QPushButton* b = keyButton(k))
             b->setText(s("F&") + QString::number(k));
+    // A key is on where it acts: the article card's filters and print (F5 is set by the load).
+    for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11})
+        if (QPushButton* b = keyButton(k))
+            b->setEnabled((k == 6 || k == 8 || k == 9) && is(DA_DOVE, "SCHEART"));
     Lblcitta->setStyleSheet(QString());
     Lblcitta->setToolTip(QString());
     // The data frame shows whose card was asked for, read from the archive.

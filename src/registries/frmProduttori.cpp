@@ -5,6 +5,7 @@
 #include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
 #include "lookup/ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -56,8 +57,12 @@ frmProduttori::frmProduttori(QWidget* parent) : frmRegistro(QStringLiteral("frmP
                                                       txtnote, Txtultimo, TIPOvarianti})
         classe(w, Classe::Testo);
     cap(TXTCAP, txtcitta, TXTPROV, false);
-    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3})
+    // The discount categories and the last code's progressive are whole figures, read by their rule.
+    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3}) {
         classe(e, Classe::Numero);
+        cifra(e, caselle::Regola::numero().conMassimo(vb::Currency::fromInt(99)));
+    }
+    cifra(Txtultimo, caselle::Regola::numero().conMassimo(vb::Currency::fromInt(99999)));
     verificata(iva, QStringLiteral("CODIVA"), QStringLiteral("CI"));
     verificata(Fornitore, QStringLiteral("FORNIT"), QString());
     verificata(fornitore2, QStringLiteral("FORNIT"), QString());
@@ -220,7 +225,7 @@ bool frmProduttori::SALVAproduttore() {
         spostati1 = SOSTITUISCEfornitore(vecchio1, nuovo1);
     if (cambia2)
         spostati2 = SOSTITUISCEfornitore(vecchio2, nuovo2);
-    auto sconto = [](const QLineEdit* e) { return vb::IsNumeric(e->text()) ? int(vb::CDbl(e->text())) : 0; };
+    auto sconto = [](const QLineEdit* e) { return qint64(caselle::valore(e).value_or(vb::Currency()).toDouble()); };
     QString f1 = nuovo1, f2 = nuovo2;
     QString codiceFornitore;
     if (creaForn) {
@@ -244,7 +249,7 @@ bool frmProduttori::SALVAproduttore() {
     v << sconto(TXTSCO1) << sconto(TXTSCO2) << sconto(TXTSCO3) << txtcitta->text() << TXTPROV->text()
       << txtinternet->text() << Txtemail->text() << TXTRESP->text() << TXTTELRESP->text() << TXTCELRESP->text()
       << TXTSET->text() << codiceDi(TIPOvarianti) << f1 << f2 << TXTTELefono->text() << TXTfax->text()
-      << qint64(vb::Val(Txtultimo->text())) << Txtpiva->text() << txtcf->text() << txtnote->text() << codiceDi(iva)
+      << sconto(Txtultimo) << Txtpiva->text() << txtcf->text() << txtnote->text() << codiceDi(iva)
       << codice;
     db.execute(sql, v);
     tr.commit();

@@ -4,6 +4,7 @@
 #include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
 #include "lookup/ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -39,11 +39,9 @@ frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QW
         const Classe c = classi_.value(w, Classe::Nessuna);
         if (c == Classe::Nessuna)
             return;
-        if (c == Classe::Verificata)
-            spegniTasti(dentro);
         if (dentro) {
             TASTOinvio = !(c == Classe::Codice || c == Classe::Verificata);
-            if (c == Classe::Numero || (c == Classe::Cap && capOgniTasto_))
+            if (c == Classe::Cap && capOgniTasto_)
                 if (auto* l = qobject_cast<QLineEdit*>(w))
                     l->selectAll();
         } else if (w == cap_ && capOgniTasto_) {
@@ -70,10 +68,12 @@ void frmRegistro::collegaTasti() {
                          }});
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return RECORDcaricato ? 1 : 0; }, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
-    // Esc acts anywhere, the other keys from the code box and where the field entered last let
-    // them (TASTOinvio); a checked list stops them in its own gate.
-    setTastiera(tasti_.get(),
-                [this](int k, QWidget* w) { return k == 0 || TASTOinvio || classeDi(w).second == Classe::Codice; });
+    // Esc acts anywhere, the other keys from the code box, from a checked list (as their buttons
+    // do: the bar shows them on) and where the field entered last let them (TASTOinvio).
+    setTastiera(tasti_.get(), [this](int k, QWidget* w) {
+        const Classe c = classeDi(w).second;
+        return k == 0 || TASTOinvio || c == Classe::Codice || c == Classe::Verificata;
+    });
     setInvio([this](QWidget* target) {
         if (!TASTOinvio || qobject_cast<QPushButton*>(target))
             return false;
@@ -176,6 +176,7 @@ void frmRegistro::classe(QWidget* w, Classe c) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             campi_->dichiara({.campo = e, .alTasto = {util::battituraCifre(e, util::Virgola::Libera, util::Inizio::Inserisce)}});
+            util::proponeEntrando(e);
         }
     if (c == Classe::Codice) {
         TXTCODICE = qobject_cast<QLineEdit*>(w);
@@ -183,9 +184,8 @@ void frmRegistro::classe(QWidget* w, Classe c) {
     }
     if (c == Classe::Verificata) {
         auto* box = static_cast<QComboBox*>(w);
-        // The function keys do nothing from a checked list; Enter checks it, and moves on when
-        // it names an entry.
-        tastiCampo(w, [](int k) { return k == 0; }, [this, box] {
+        // Enter checks the list, and moves on when it names an entry.
+        tastiCampo(w, {}, [this, box] {
             QString tipo = verifiche_.value(box).first;
             QString voce;
             esegui([&] { voce = CONTROLLAcombobox(tipo, box->currentText(), verifiche_.value(box).second); });
@@ -194,6 +194,11 @@ void frmRegistro::classe(QWidget* w, Classe c) {
                 focusNextField(box);
         });
     }
+}
+
+void frmRegistro::cifra(QLineEdit* e, const caselle::Regola& r) {
+    caselle::dichiara(e, r);
+    util::proponeEntrando(e);
 }
 
 void frmRegistro::verificata(QComboBox* c, const QString& tipoCampo, const QString& tip) {
@@ -214,74 +219,6 @@ void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool og
                               esegui([this] { riempiCap(); });
                           return false;
                       })}});
-}
-
-// The bar's F1..F11 shown off while `spenti`, and as the window has set them meanwhile once not:
-// what the window's code does to a key in between is what it shows afterwards.
-class frmRegistro::TastiSpenti : public QObject {
-public:
-    explicit TastiSpenti(frmRegistro& f) : QObject(&f), f_(f) {}
-    void imposta(bool spenti) {
-        if (spenti == attivo_)
-            return;
-        attivo_ = spenti;
-        proprio_ = true;
-        for (int k = 1; k <= 11; ++k) {
-            QPushButton* b = f_.CMD(k);
-            if (!b)
-                continue;
-            if (spenti) {
-                voluti_[b] = b->isEnabled();
-                b->installEventFilter(this);
-                b->setEnabled(false);
-            } else {
-                b->removeEventFilter(this);
-                b->setEnabled(voluti_.value(b, b->isEnabled()));
-            }
-        }
-        proprio_ = false;
-        if (!spenti)
-            voluti_.clear();
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* b = qobject_cast<QPushButton*>(o);
-        if (!b || !attivo_)
-            return false;
-        if (e->type() == QEvent::EnabledChange && !proprio_) {
-            voluti_[b] = b->isEnabled();
-            if (b->isEnabled()) {
-                proprio_ = true;
-                b->setEnabled(false);
-                proprio_ = false;
-            }
-        } else if (e->type() == QEvent::MouseButtonPress && voluti_.value(b)) {
-            // A click on a key the list keeps off leaves the list for it, as clicking a button
-            // always did: the key acts, and the list that still has the keyboard turns the keys
-            // off again afterwards.
-            imposta(false);
-            connect(
-                b, &QAbstractButton::released, this,
-                [this] { QTimer::singleShot(0, this, [this] { imposta(f_.inListaControllata()); }); },
-                Qt::SingleShotConnection);
-        }
-        return false;
-    }
-
-private:
-    frmRegistro& f_;
-    QHash<QPushButton*, bool> voluti_;
-    bool attivo_ = false;
-    bool proprio_ = false;
-};
-
-bool frmRegistro::inListaControllata() const {
-    return classeDi(QApplication::focusWidget()).second == Classe::Verificata;
-}
-
-void frmRegistro::spegniTasti(bool spenti) {
-    if (!tastiSpenti_)
-        tastiSpenti_ = new TastiSpenti(*this);
-    tastiSpenti_->imposta(spenti);
 }
 
 void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {

@@ -4,6 +4,7 @@
 // fills town and province, number boxes that take the decimal comma, the search list and the
 // last record inserted or modified.
 #include "platform/forms.h"
+#include "platform/lettura_cifre.h"
 
 #include <QHash>
 #include <QString>
@@ -50,6 +51,8 @@ public:
 protected:
     // Declares a field of the frame (after setupUi).
     void classe(QWidget* w, Classe c);
+    // A box of figures read by its rule, its value a proposal the first key replaces.
+    void cifra(QLineEdit* e, const caselle::Regola& r);
     // A combo box checked on Enter: field kind and coded-list kind of the combo check.
     void verificata(QComboBox* c, const QString& tipoCampo, const QString& tip);
     // The postcode box and the boxes it fills; `ogniTasto` fills at every key and on leaving
@@ -107,12 +110,6 @@ protected:
     QString chiavePosizione_;
 
 private:
-    // A checked list has the keyboard: the function keys do nothing there (Enter checks it first)
-    // and the bar shows them off.
-    class TastiSpenti;
-    void spegniTasti(bool spenti);
-    bool inListaControllata() const;
-    TastiSpenti* tastiSpenti_ = nullptr;
     void codice_Invio();
     void riempiCap();
     QHash<QWidget*, Classe> classi_;

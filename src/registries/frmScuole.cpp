@@ -5,6 +5,7 @@
 #include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
 #include "lookup/ricerca.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -60,10 +61,15 @@ frmScuole::frmScuole(QWidget* parent) : frmRegistro(QStringLiteral("frmScuole"),
     verificata(ZONA, QStringLiteral("CODZONA"), QStringLiteral("CZ"));
     classe(tiposcuola, Classe::Lista);
     tiposcuola->setEditable(false);
-    for (QLineEdit* e : txtbuono)
+    // The vouchers' amounts and the coupons' counts are read by their rules.
+    for (QLineEdit* e : txtbuono) {
         classe(e, Classe::Numero);
-    for (QLineEdit* e : txtced)
+        cifra(e, caselle::Regola::importo());
+    }
+    for (QLineEdit* e : txtced) {
         classe(e, Classe::Maschera);
+        cifra(e, caselle::Regola::numero().conMassimo(vb::Currency::fromInt(999)));
+    }
     riservaDidascalia(3, QStringLiteral("F&3 Elimina"));
     riservaDidascalia(4, QStringLiteral("F&4 Salva"));
     collegaTasti();
@@ -223,10 +229,10 @@ bool frmScuole::SALVAscuola() {
         v << TXTCAP->text();
     }
     for (int i = 0; i < 5; ++i) {
-        const QString b = txtbuono[size_t(i)]->text().remove(QLatin1Char('.'));
-        if (vb::IsNumeric(b)) {
+        // An emptied amount leaves the stored one.
+        if (const auto b = caselle::valore(txtbuono[size_t(i)])) {
             sql += QStringLiteral(", BUONO%1 = ?").arg(i + 1);
-            v << vb::Currency::fromDouble(vb::CDbl(b)).toVariant();
+            v << b->toVariant();
         }
         sql += QStringLiteral(", CED%1 = ?").arg(i + 1);
         v << txtced[size_t(i)]->text();

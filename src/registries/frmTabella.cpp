@@ -210,8 +210,10 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
                                      return false;
                                  })}});
         // A full stop typed in a number box is its decimal comma.
-        if (box && numerico(c))
+        if (box && numerico(c)) {
             reazioni_->dichiara({.campo = box, .alTasto = {util::battituraCifre(box, util::Virgola::Libera, util::Inizio::Inserisce)}});
+            util::proponeEntrando(box);
+        }
     }
 }
 

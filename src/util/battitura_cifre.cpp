@@ -5,9 +5,13 @@
 
 #include "platform/context.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace velmo::util {
@@ -42,7 +46,30 @@ bool carattere(const QKeyEvent* e) {
 }
 } // namespace
 
+namespace {
+// A paste is typing: the text goes in as the box types each of its characters, a full stop the
+// comma (or the blank) the box makes of it, at the start of the box replacing what it held. A box
+// with a rule of its own has read the paste already (platform/casella_numerica.h).
+void incollaCifre(QLineEdit* c, Virgola v, Inizio inizio) {
+    if (!c->isEnabled() || c->isReadOnly())
+        return;
+    QString t = QGuiApplication::clipboard()->text();
+    for (QChar& ch : t)
+        if (ch == QLatin1Char('.') || (v == Virgola::Spazio && ch == QLatin1Char(',')))
+            ch = v == Virgola::Spazio ? QLatin1Char(' ') : QLatin1Char(',');
+    if (inizio != Inizio::Inserisce && !c->hasSelectedText() && c->cursorPosition() == 0)
+        c->selectAll();
+    else if (inizio == Inizio::Svuota && c->hasSelectedText() && c->selectionStart() == 0)
+        c->selectAll();
+    c->insert(t);
+}
+} // namespace
+
 bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v, Inizio inizio) {
+    if (e->matches(QKeySequence::Paste)) {
+        incollaCifre(c, v, inizio);
+        return true;
+    }
     if (inizio == Inizio::Svuota) {
         const bool indietro = e->key() == Qt::Key_Backspace;
         if (!indietro && !carattere(e))
@@ -109,9 +136,8 @@ forms::TastoCampo filtroCifre(QLineEdit* box, Filtro f) {
 }
 
 forms::TastoCampo battituraCifre(QLineEdit* box, Virgola v, Inizio inizio) {
-    // Backspace empties a box the registries' way: every key is asked then.
-    return forms::TastoCampo::evento(inizio == Inizio::Svuota ? forms::TastoCampo::Ogni : forms::TastoCampo::Carattere,
-                                     [box, v, inizio](QKeyEvent* e) { return digitaCifra(box, e, v, inizio); });
+    // Every key is asked: a paste, and Backspace that empties a box the registries' way.
+    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [box, v, inizio](QKeyEvent* e) { return digitaCifra(box, e, v, inizio); });
 }
 
 bool decimaliComplete(const QString& testo, const QString& formato) {
@@ -157,6 +183,33 @@ void selezionaEntrando(QLineEdit* c) {
     c->selectAll();
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         QTimer::singleShot(0, c, &QLineEdit::selectAll);
+}
+
+namespace {
+class Proposta : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (auto* c = qobject_cast<QLineEdit*>(o); c && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            selezionaEntrando(c);
+        return false;
+    }
+};
+
+Proposta* proposta() {
+    static QPointer<Proposta> p;
+    if (!p)
+        p = new Proposta(QCoreApplication::instance());
+    return p;
+}
+} // namespace
+
+void proponeEntrando(QLineEdit* c) {
+    if (c)
+        c->installEventFilter(proposta());
 }
 
 } // namespace velmo::util

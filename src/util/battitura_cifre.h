@@ -81,5 +81,9 @@ forms::TastoCampo battituraQuantita(QLineEdit* quantita, QWidget* prezzo, std::f
 // A figure box entered: its whole text selected at once, before the keys already waiting reach it
 // (entered by a click, again once the click has placed the caret).
 void selezionaEntrando(QLineEdit* box);
+// The value a box shows is a proposal: however the box is entered (a click anywhere in it, Tab,
+// Enter, the window moving the keyboard there) its whole text is selected as above, so the first
+// key typed replaces it. Coming back from a message box or a list over the window is no entering.
+void proponeEntrando(QLineEdit* box);
 
 } // namespace velmo::util

@@ -272,10 +272,10 @@ TEST(TastiMostrati, F9InserisceRigaDallaCausaleEDalConto) {
     calma(g);
 }
 
-// A checked list of a registry, where the function keys do nothing until Enter checks it: the bar
-// shows them off while the list has the keyboard and as they were once it is left; a click on a
-// key still acts, as clicking a button always did.
-TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
+// A checked list of a registry, where the function keys act as their buttons do: the bar shows
+// them as they are outside the list, while the list has the keyboard and once it is left; a
+// click on a key acts from there.
+TEST(TastiMostrati, AccesiNellaListaControllataDiUnRegistro) {
     preparaCampione();
     archivio().execute(s("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES) VALUES ('MA', '09', 'GEOGRAFIA')"));
     archivio().execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, MAT1) VALUES ('I0009', 'Rossi Paola', '09')"));
@@ -307,12 +307,12 @@ TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
         QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
         ASSERT_TRUE(attendi([&] { return c->lineEdit()->hasFocus(); })) << fuoco().toStdString();
         calma(g);
-        EXPECT_EQ(accesi().toStdString(), "") << "tasti mostrati nella lista controllata";
+        EXPECT_EQ(accesi().toStdString(), prima.toStdString()) << "nella lista controllata";
         inCampo(nome);
         calma(g);
         EXPECT_EQ(accesi().toStdString(), prima.toStdString()) << "lasciata la lista";
     }
-    // The name changed, the keyboard in the list again: a click on F4 still saves, as it always did.
+    // The name changed, the keyboard in the list again: a click on F4 saves.
     batte(s("Rossi Paola Maria"));
     auto* materia = f->findChild<QComboBox*>(s("MATERIA1"));
     QTest::mouseClick(materia->lineEdit(), Qt::LeftButton);

@@ -322,20 +322,21 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
     struct Caso {
         QLineEdit* campo;
         const char* azione;
+        bool figura = false; // a figure typed, which the save takes into the header
     };
-    // What F4 ran shows on the bar: the save (its figure then in the header) leaves F8 as the
-    // summary bar has it, a stored invoice number offers its preview, a stored delivery-note
-    // number of a load turns F8 off.
+    // What F4 ran shows on F8's caption: the save (its figure then in the header) leaves it as the
+    // summary bar has it, a stored invoice number names its preview, a stored delivery-note
+    // number of a load leaves it. A load's foot never lights F8: it previews a return's note alone.
     const Caso casi[] = {
-        {f->TXTCOLLI, "F&8"},
-        {f->txtPsco, "F&8"},
-        {f->txtspeese, "F&8"},
+        {f->TXTCOLLI, "F&8", true},
+        {f->txtPsco, "F&8", true},
+        {f->txtspeese, "F&8", true},
         {f->txtdataord, "F&8 Anteprima fattura"},
         {f->TXTPESO, "F&8 Anteprima fattura"},
         {f->txtPnumfat, "F&8 Anteprima fattura"},
-        {f->txtPnumddt, "-"},
-        {f->txtPdataddt, "-"},
-        {f->txtconai, "F&8"},
+        {f->txtPnumddt, "F&8"},
+        {f->txtPdataddt, "F&8"},
+        {f->txtconai, "F&8", true},
     };
     // A VAT summary for the invoice number that brings the load into accounting, and the
     // company's VAT codes of its expenses.
@@ -350,10 +351,11 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
         f->tasto(8, true, QStringLiteral("F&8"));
         f->tasto(4, true, QStringLiteral("F&4 Salva"));
         entra(c.campo);
-        if (QLatin1String(c.azione) == QLatin1String("F&8"))
+        if (c.figura)
             c.campo->setText(QStringLiteral("2"));
         QTest::keyClick(c.campo, Qt::Key_F4);
-        EXPECT_EQ(tasto(f, 8), QLatin1String(c.azione));
+        EXPECT_EQ(f->CMD(8)->text(), QLatin1String(c.azione));
+        EXPECT_FALSE(f->CMD(8)->isEnabled());
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SPESEESE || '/' || SCONTO FROM vlm_01t WHERE OPERAZIONE = 5")).toString(),
               "2.0/2.0");

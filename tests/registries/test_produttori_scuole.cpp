@@ -378,9 +378,8 @@ TEST_F(RegistriScuolaTest, SearchStateKeysActFromTheCodeBox) {
     EXPECT_EQ(p.Txtdescriz->text(), QStringLiteral("Editore"));
 }
 
-// On a publisher shown the field entered last says whether the keys act: from a text box they
-// do and Enter moves on, from a checked list they do nothing, Esc acts from anywhere; a number
-// box takes the point as the decimal comma.
+// On a publisher shown the keys act from a text box (Enter moves on) and from a checked list, as
+// their buttons do; Esc acts from anywhere; a number box takes the point as the decimal comma.
 TEST_F(RegistriScuolaTest, OnARecordShownTheFieldEnteredSaysWhetherTheKeysAct) {
     arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED', 'Editore')"));
     frmProduttori& f = finestra<frmProduttori>("frmProduttori");
@@ -398,7 +397,7 @@ TEST_F(RegistriScuolaTest, OnARecordShownTheFieldEnteredSaysWhetherTheKeysAct) {
         bool spostato;      // the focus left the field
     };
     const Caso casi[] = {
-        {"F4 from a checked list", [&] { return f.iva; }, Qt::Key_F4, true, QStringLiteral("Editore"), false},
+        {"F4 from a checked list", [&] { return f.iva; }, Qt::Key_F4, false, QStringLiteral("Nuovo nome"), true},
         {"F4 from the name", [&] { return f.Txtdescriz; }, Qt::Key_F4, false, QStringLiteral("Nuovo nome"), true},
         {"Enter from the name", [&] { return f.Txtdescriz; }, Qt::Key_Return, true, QStringLiteral("Nuovo nome"), true},
         {"Esc from a checked list", [&] { return f.iva; }, Qt::Key_Escape, false, QStringLiteral("Nuovo nome"), true},
