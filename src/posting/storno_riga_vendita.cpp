@@ -82,6 +82,13 @@ Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione) {
     return vb::IsNumeric(prima) ? numero(prima) : Currency();
 }
 
+Currency leggiStornoCreando(const QString& PERCORSOazienda, qint64 operazione) {
+    if (files::readBytes(fileStorno(PERCORSOazienda, operazione)))
+        return leggiStorno(PERCORSOazienda, operazione);
+    MEMORIZZAstorno(PERCORSOazienda, operazione, Currency());
+    return {};
+}
+
 Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, Currency importo, bool* ok) {
     const Currency totale = importo + leggiStorno(PERCORSOazienda, operazione);
     const bool scritto = files::writeBytes(fileStorno(PERCORSOazienda, operazione),

@@ -48,6 +48,9 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
 // Read: the total, 0 when missing or not a number. Write: adds `importo` and returns the new
 // total; false in `ok` when the file could not be written (reported).
 vb::Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione);
+// The read of the payment tab's recalculation: as leggiStorno, and a missing file is made
+// holding 0, so that every sale recalculated has its file.
+vb::Currency leggiStornoCreando(const QString& PERCORSOazienda, qint64 operazione);
 vb::Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, vb::Currency importo,
                              bool* ok = nullptr);
 

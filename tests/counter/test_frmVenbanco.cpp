@@ -1423,6 +1423,30 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
 }
 
+// A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
+// sale's reversal total file is there (holding 0) from its first recalculation on.
+TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
+    const QString file = QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    QFile::remove(drives.host(file));
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
+    w->txtrical_Click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtvepa->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("0"));
+    EXPECT_EQ(drives.readFile(file), QByteArray("0,00\r\r\n"));
+}
+
 TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011")); // 10,00
