@@ -7,6 +7,7 @@
 #include "posting/scrittura_intera.h"
 #include "posting/storno_riga_vendita.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace velmo::bookings {
@@ -50,6 +51,15 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaApert
         MsgBox(rifiuto);
         return e;
     }
+    // Asked before anything is written: No reverses the booking and leaves its order line.
+    bool lasciaOrdine = false;
+    if (tqua == QLatin1String("VP")) {
+        const QString domanda = posting::domandaOrdineStampato(db, v, numrig);
+        if (!domanda.isEmpty()) {
+            lasciaOrdine = MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes;
+            QCoreApplication::processEvents();
+        }
+    }
     const posting::TotaliBanco prima = totali;
     // The reversal and the entry in step with it: one write, run again whole while another
     // workstation keeps the archive busy.
@@ -74,7 +84,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaApert
                         }
                         e.ricaricaLista = true;
                     }
-                    if (!posting::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito)
+                    if (!posting::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali, lasciaOrdine).eseguito)
                         return false;
                     db.execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'RE', QUA = 0, COLLI = 0 WHERE OPERAZIONE = ? "
                                               "AND TIPO = ? AND NUMRIG = ?"),

@@ -43,7 +43,7 @@ using posting::EsitoIncasso;
 using posting::Incasso;
 using posting::REGISTRAcontabilita;
 using posting::REGISTRAincasso;
-using posting::leggiStorno;
+using posting::leggiStornoCreando;
 using posting::numero;
 
 using vb::Currency;
@@ -263,7 +263,7 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     REGISTRAcontabilita();
     const Incassato r =
         counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), st.salvati.importo[1],
-                                  leggiStorno(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong()), avvisa);
+                                  leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong()), avvisa);
     setEnabled(true);
     txtstorno->setText(semplice(r.txtstorno));
     txtdaincass->setText(semplice(r.txtdaincass));
@@ -271,9 +271,11 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
         LBLincassoto->setStyleSheet(s("background-color: red; color: black"));
         LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
         txtvepa->setText(semplice(r.txtvepa));
-        txtresto->setText(semplice(r.txtresto));
     }
+    // The amount's change works out a change of its own: the recalculated one is set after it.
     txtpagato->setText(semplice(r.txtpagato));
+    if (r.giaIncassato)
+        txtresto->setText(semplice(r.txtresto));
     txtpagato->setFocus();
     QApplication::processEvents();
     return false;

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -30,7 +31,7 @@ namespace {
 // progressives and the stock, exactly as writing it added them. The row stays with quantity 0.
 // Returns the amount (taxable + VAT) taken back for the stored reversal total.
 Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v, TotaliBanco& totali,
-                        Currency& netto) {
+                        Currency& netto, bool lasciaOrdine = false) {
     db::Recordset& c = rs.corpo;
     const int numrig = c[QStringLiteral("NUMRIG")].toInt();
     const QString codice = c[QStringLiteral("CODICE")].str();
@@ -49,6 +50,7 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
     const Currency ordinata = quantitaOrdinata(c);
     s.quaOrdine = ordinata;
+    s.ordineLasciato = lasciaOrdine;
     s.parte = c[QStringLiteral("CLIFOR")].str();
     s.tipoVariante = art.tart;
     s.peso = art.peso;
@@ -82,6 +84,36 @@ Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione) {
     return vb::IsNumeric(prima) ? numero(prima) : Currency();
 }
 
+QString domandaOrdineStampato(db::Database& db, const VenditaAperta& v, int numrig) {
+    db::Recordset c = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                                       {v.operazione, v.TI_PO, numrig});
+    const Currency ordinata = quantitaOrdinata(c);
+    if (ordinata.isZero())
+        return {};
+    const QString codice = c[QStringLiteral("CODICE")].str(), fornitore = c[QStringLiteral("FORNIT")].str();
+    const QVariant daOrdinare =
+        db.scalar(QStringLiteral("SELECT COALESCE(QUANTITA, 0) FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? LIMIT 1"),
+                  {codice, fornitore});
+    // No line yet: there is nothing printed to ask about.
+    if (!daOrdinare.isValid())
+        return {};
+    const Currency quantita = Currency::fromVariant(daOrdinare);
+    if (!(quantita < ordinata))
+        return {};
+    return QStringLiteral("Attenzione: L'ordine per l'articolo ") + codice + QStringLiteral(" al fornitore ") + fornitore +
+           QStringLiteral(" è stato stampato in definitivo.\r\n\r\nLo storno della quantità prenotata ( ") +
+           calcolo::testoImporto(ordinata) + QStringLiteral(") porterebbe la quantità da ordinare a ") +
+           calcolo::testoImporto(quantita - ordinata) +
+           QStringLiteral("\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+}
+
+Currency leggiStornoCreando(const QString& PERCORSOazienda, qint64 operazione) {
+    if (files::readBytes(fileStorno(PERCORSOazienda, operazione)))
+        return leggiStorno(PERCORSOazienda, operazione);
+    MEMORIZZAstorno(PERCORSOazienda, operazione, Currency());
+    return {};
+}
+
 Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, Currency importo, bool* ok) {
     const Currency totale = importo + leggiStorno(PERCORSOazienda, operazione);
     const bool scritto = files::writeBytes(fileStorno(PERCORSOazienda, operazione),
@@ -96,7 +128,7 @@ Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, Curr
 }
 
 EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
-                            const QString& PERCORSOazienda, TotaliBanco& totali) {
+                            const QString& PERCORSOazienda, TotaliBanco& totali, bool lasciaOrdine) {
     EsitoStorno e;
     TotaliBanco nuovi = totali;
     Currency daMemorizzare;
@@ -111,7 +143,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
         const QString tqua = rs.corpo[QStringLiteral("TQUA")].str();
         const qint32 progUsato = static_cast<qint32>(rs.corpo[QStringLiteral("PROGUSATO")].toLong());
         const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
-        daMemorizzare = stornaCorrente(db, rs, v, nuovi, e.IMPORTOriga);
+        daMemorizzare = stornaCorrente(db, rs, v, nuovi, e.IMPORTOriga, lasciaOrdine);
         if (rimozione) {
             rs.suRiga(numrig);
             rs.corpo.Delete();

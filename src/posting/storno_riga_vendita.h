@@ -21,8 +21,13 @@ struct EsitoStorno {
 // its linked rows (description lines, components) are deleted and the reversal total file
 // (STO_) grows by the amount taken back; without it the row stays with quantity 0 for a
 // rewrite. A row that no longer exists, or was already reversed, is refused with a message.
+// With `lasciaOrdine` a booking's supplier order line stays as it is (see domandaOrdineStampato).
 EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
-                            const QString& PERCORSOazienda, TotaliBanco& totali);
+                            const QString& PERCORSOazienda, TotaliBanco& totali, bool lasciaOrdine = false);
+
+// The question asked before a booking's row is reversed when its supplier order line holds less
+// to order than the booking put there (the order was printed for good); empty when none.
+QString domandaOrdineStampato(db::Database& db, const VenditaAperta& v, int numrig);
 
 // Copies of the entered article handed back from an earlier sale (F1 with an article entered):
 // rights check, quantity check ("Digitare la quantità da stornare."), stock back into the main
@@ -48,6 +53,9 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
 // Read: the total, 0 when missing or not a number. Write: adds `importo` and returns the new
 // total; false in `ok` when the file could not be written (reported).
 vb::Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione);
+// The read of the payment tab's recalculation: as leggiStorno, and a missing file is made
+// holding 0, so that every sale recalculated has its file.
+vb::Currency leggiStornoCreando(const QString& PERCORSOazienda, qint64 operazione);
 vb::Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, vb::Currency importo,
                              bool* ok = nullptr);
 

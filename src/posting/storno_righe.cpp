@@ -112,6 +112,8 @@ void AGGIORNAriga(RigaStorno& q, const Valori& v) {
 // far as the line still holds it to order beyond what the other open bookings with supplier
 // order put there: once the order was sent the line holds other customers' copies, which stay.
 void STORNAordine(RigaStorno& q) {
+    if (q.ordineLasciato)
+        q.quaOrdine = Currency();
     if (q.quaOrdine.isZero())
         return;
     db::Database& db = magazzino::archivio();

@@ -42,6 +42,7 @@ struct RigaStorno {
     QString parte;                 // 26 customer, supplier or teacher
     int soloMagazzino = 0;         // 27 not 0: the row and the header stay; the copy goes back to stock as a sale
     QString tipoVariante;          // 28 the article's kind
+    bool ordineLasciato = false;   // the order line printed for good stays as it is (asked before)
     int cancella = 0;              // 29 not used
     QString tipof;                 // 30 not used
     QString maga;                  // 31 in/out: "" becomes DEPOSITOprincipale

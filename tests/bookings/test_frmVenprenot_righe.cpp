@@ -576,6 +576,56 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
     ctx().ORDINIautomatici = false;
 }
 
+// A booking of 3 whose order was printed for good meanwhile (1 left to order, 2 ordered): its
+// reversal asks before it takes the booking's copies off the order line; No leaves the line, Yes
+// takes off what the line still holds to order.
+TEST_F(RigheFinestra, StornoDellaPrenotazioneConOrdineStampatoInDefinitivoChiedePrima) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    auto ordine = [this] {
+        return valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2' AND FORNIT = 'F01'"))
+            .toInt();
+    };
+    const QString domanda = s("Attenzione: L'ordine per l'articolo LIB2 al fornitore F01 è stato stampato in "
+                              "definitivo.\r\n\r\nLo storno della quantità prenotata ( 3) porterebbe la quantità da "
+                              "ordinare a -2\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+    const struct {
+        const char* nome;
+        int risposta;
+        int ordineDopo;
+    } casi[] = {{"No", dialogs::vbNo, 1}, {"Si", dialogs::vbYes, 0}};
+    nuova();
+    int numrig = 0;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        arc->execute(s("DELETE FROM vlm_ord"));
+        articolo(s("LIB2"));
+        w->txtqua->setText(s("3"));
+        premi(Qt::Key_F5);
+        ++numrig;
+        ASSERT_EQ(ordine(), 3);
+        arc->execute(s("UPDATE vlm_ord SET QUANTITA = 1, QUANT = 2"));
+        clicRiga(numrig);
+        dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+        dlg->expectMsgBox(domanda, k.risposta);
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(righe().at(numrig - 1), QStringLiteral("%1 RE LIB2 0").arg(numrig));
+        EXPECT_EQ(ordine(), k.ordineDopo);
+        EXPECT_EQ(conta(s("SELECT COUNT(*) FROM vlm_ord WHERE QUANT = 2")), 1);
+    }
+    // With the line still holding all the booking's copies nothing is asked.
+    arc->execute(s("DELETE FROM vlm_ord"));
+    articolo(s("LIB2"));
+    w->txtqua->setText(s("3"));
+    premi(Qt::Key_F5);
+    ++numrig;
+    clicRiga(numrig);
+    dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(ordine(), 0);
+}
+
 // The running totals of the rows page move as rows are written and reversed: a sale adds its
 // amount to "Totale operazione", the partial and the difference and its quantity to the
 // quantity; a gift its quantity only; a booking its amount to the booked total.

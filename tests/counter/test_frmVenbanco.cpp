@@ -1546,6 +1546,52 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
 }
 
+// A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
+// sale's reversal total file is there (holding 0) from its first recalculation on.
+TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
+    const QString file = QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    QFile::remove(drives.host(file));
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
+    w->txtrical_Click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtvepa->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("0"));
+    EXPECT_EQ(drives.readFile(file), QByteArray("0,00\r\r\n"));
+}
+
+// A fourth row on an account that is no line of a counter sale (here an allowance, its balance
+// moved with it): going to the payment tab posts the sale's entry again, customer, revenue and
+// VAT of the 10,00 at 4%, and the stray row leaves with its amount taken out of the balance.
+TEST_F(FinestraBancoTest, AStrayRowOfTheSaleEntryLeavesWhenTheEntryIsPostedAgain) {
+    arc->execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION) VALUES ('0403', 'Abbuoni')"));
+    const Currency saldo = euroDb(QStringLiteral("SELECT SALDO FROM vlm_con WHERE CODICE = '0403'"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    const qint64 opecon = valore(QStringLiteral("SELECT MIN(OPERAZIONE) FROM vlm_01m WHERE OPERMOMA = 42")).toLongLong();
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, EXOPERMOMA, TCLIFOR, CONTO, "
+                                "SEZIONE, IMPORTODOC) VALUES (?, 4, 42, 'VF', 0, 'O', '0403', 'A', 3)"),
+                 {opecon});
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = SALDOAVERE + 3, SALDO = SALDO - 3 WHERE CODICE = '0403'"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(righeContabili(42), (QStringList{QStringLiteral("C CL-GE D 10,00"), QStringLiteral("O 0501 A 9,62"),
+                                               QStringLiteral("O 0301 A 0,38")}));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDO FROM vlm_con WHERE CODICE = '0403'")), saldo);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011")); // 10,00

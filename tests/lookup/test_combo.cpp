@@ -145,6 +145,13 @@ TEST_F(ComboTest, SupplierLayoutsByWindow) {
         CARICAfornitori(*w, QLatin1String(c.finestra));
         EXPECT_EQ(voci(*w, QLatin1String(c.controlla)), c.attese) << c.finestra << " " << c.controlla;
     }
+    // Named so that its row comes after other suppliers' rows, it is still named once, at the head.
+    arc->execute(QStringLiteral("UPDATE vlm_fo SET RAGSOC = 'Fornitore generico' WHERE CODICE = 'GEN'"));
+    for (const char* f : {"MASTERACQ", "MASTERRESO"}) {
+        auto w = finestra({QStringLiteral("FORNitori")});
+        CARICAfornitori(*w, QLatin1String(f));
+        EXPECT_EQ(voci(*w, QStringLiteral("FORNitori")), casi[1].attese) << f;
+    }
     // A new shop, with the generic supplier alone: the load's list offers it once, after the
     // new-supplier entry.
     arc->execute(QStringLiteral("DELETE FROM vlm_fo WHERE CODICE <> 'GEN'"));

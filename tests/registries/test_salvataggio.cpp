@@ -107,6 +107,33 @@ TEST_F(SalvataggioTest, CustomerFieldsTypedStoredAndShownAgain) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Clienti - Rossi Mario (c0001)     Saldo: 0,00"));
 }
 
+// A credit limit or a surcharge emptied in its box is no figure typed: the stored one stays,
+// also when Salva is clicked with the emptied box still in front.
+TEST_F(SalvataggioTest, EmptiedCreditLimitAndSurchargeKeepTheStoredValues) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Vecchio"), {{"MAGG", 3.0}, {"FIDO", 1000.0}});
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    ASSERT_TRUE(f.RECORDcaricato);
+    for (QLineEdit* box : {f.txtfido, f.txtmag}) {
+        f.SCHEDE->setCurrentWidget(box->parentWidget()->parentWidget());
+        entra(f, box);
+        box->selectAll();
+        tasto(box, Qt::Key_Backspace);
+        ASSERT_TRUE(box->text().isEmpty());
+        tasto(box, Qt::Key_Return);
+    }
+    f.SCHEDE->setCurrentWidget(f.txtfido->parentWidget()->parentWidget());
+    entra(f, f.txtfido);
+    QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("fido")).value<vb::Currency>(),
+              vb::Currency::fromInt(1000));
+    EXPECT_EQ(cl(QStringLiteral("C0001"), "magg"), QStringLiteral("3"));
+    carica(f, QStringLiteral("C0001"));
+    EXPECT_EQ(f.txtfido->text(), QStringLiteral("1000,00"));
+}
+
 // Codes whose list entries were deleted (or never existed): the card shows them as unknown
 // with their code, and saving keeps them instead of writing them empty.
 TEST_F(SalvataggioTest, CodesThatNoLongerResolveAreShownAsUnknownAndKeptOnSave) {

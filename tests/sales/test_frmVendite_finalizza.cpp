@@ -662,6 +662,31 @@ TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
 }
 
 
+// A fourth row on an account that is no line of a sale (an allowance booked by hand) makes the
+// entry out of order: opening the invoice posts its entry again from the document, and the row
+// leaves with its amount taken out of its account's balance.
+TEST_F(Finestra, AStrayRowOfTheEntryLeavesWhenTheEntryIsPostedAgain) {
+    db().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES ('0403', 'Abbuoni')"));
+    testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"), QStringLiteral("OPERCO, MENUPROV"),
+            {500, QStringLiteral("VF")});
+    riepilogoIva(7, QStringLiteral("VF"), QStringLiteral("22"), "100", "22");
+    rigaVenduta(7, QStringLiteral("VF"));
+    riga(500, 1, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("D"), "132");
+    riga(500, 2, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("A"), "100");
+    riga(500, 3, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("A"), "22");
+    riga(500, 4, 7, QStringLiteral("VF"), QStringLiteral("O"), QStringLiteral("0403"), QStringLiteral("A"), "10");
+    ASSERT_TRUE(saldiCoerenti());
+    const auto base = posting::verifica::riferimento(db());
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->VERIFICAcontabilita();
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 122,00"), QStringLiteral("2 O 0501 A 100,00"),
+                                       QStringLiteral("3 O 0301 A 22,00")}));
+    EXPECT_TRUE(saldo(QStringLiteral("O"), QStringLiteral("0403")).isZero());
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), euro("122"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(testing::archivioCoerente(db(), &base));
+}
+
 // --- key bars of the foot and other-data pages, fiscal data of the document -----------------------
 
 namespace {

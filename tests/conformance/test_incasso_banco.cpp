@@ -1,0 +1,73 @@
+// A counter sale collected in full and recalculated on its payment tab, as the cashier does it.
+#include "guardiano.h"
+#include "passi.h"
+
+#include "app/openers.h"
+#include "counter/frmVenbanco.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace conformita;
+using namespace conformita::passi;
+
+namespace {
+
+void batte(const QString& testo) {
+    if (QWidget* dove = QApplication::focusWidget())
+        QTest::keyClicks(dove, testo, Qt::NoModifier, 60);
+}
+
+} // namespace
+
+// Paid to the cent, a click on "Ricalcola totali" of the payment tab says it is closed and shows no change; the
+// sale's reversal total file is there, holding 0.
+TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr);
+    const QString file = ctx().PERCORSOazienda + s("\\SCONTRINI\\STO_") + f->TXTNUMOPE->text();
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    const QString dovuto = f->txtdaincass->text();
+    ASSERT_FALSE(dovuto.isEmpty());
+    batte(dovuto);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; })) << fuoco().toStdString();
+    files::removeFile(file);
+    visti();
+    // The payment tab clicked again, as the cashier goes back to the sale just paid.
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(2).center());
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    QTest::mouseClick(f->txtrical, Qt::LeftButton);
+    calma(g);
+    EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    EXPECT_EQ(f->txtpagato->text(), s("0"));
+    EXPECT_EQ(f->txtresto->text(), s("0"));
+    EXPECT_EQ(files::readFirstLine(file).value_or(s("<nessun file>")), s("0,00"));
+    chiudeTutto(g);
+}

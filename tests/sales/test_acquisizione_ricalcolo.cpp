@@ -1,0 +1,86 @@
+// A supplier's delivery-note rows taken into a purchase, then the article's and every article's
+// stock counters rebuilt from the movement rows: the rebuild finds what the postings hold.
+#include "support/acquisizione_prova.h"
+#include "support/ricalcolo_prova.h"
+#include "support/verifica_prova.h"
+
+#include "articles/variazione_giacenza.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::testing;
+using namespace velmo::sales::acquisizione;
+using vb::Currency;
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* tipo;
+    const char* tqua;
+    const char* parte;
+    Modo modo;
+    const char* daDove;
+    const char* cosa;
+    const char* qua;       // typed in the edit frame ("" takes the whole row)
+    const char* contatore; // the store counter the note moved
+    int segno;             // the note's effect on the stock
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+const Caso casi[] = {
+    {"fornitore_intero", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "", "ACQUISTO", +1},
+    {"fornitore_parte", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "2", "ACQUISTO", +1},
+};
+
+class AcquisizioneRicalcolo : public ArchivioAcquisizioni, public ::testing::WithParamInterface<Caso> {};
+
+} // namespace
+
+// A supplier's delivery note of 5 copies loaded, then taken whole or 2 of them into the purchase:
+// the note's row keeps standing for the goods (taken whole it names the purchase that took it),
+// the purchase's row written by taking it moves nothing, so the goods are counted once and the
+// rebuild of every article gives what the postings hold.
+TEST_P(AcquisizioneRicalcolo, TheRebuildAfterADeliveryNoteTakenAgreesWithThePostings) {
+    const Caso& c = GetParam();
+    const QString tipo = QLatin1String(c.tipo), parte = QLatin1String(c.parte);
+    // An article without movements holds no stock, as its rows give it.
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01e SET GIACENZA = 0"));
+    const auto inizio = contatori();
+    auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5});
+    const auto base = posting::verifica::riferimento(db());
+    auto doc = destinazione(500, tipo, parte);
+    QList<Voce> lista = voci(c.modo, parte, tipo, 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*doc, QLatin1String(c.daDove), QLatin1String(c.cosa));
+    CampiRiga campiRiga = campi(lista[0], QLatin1String(c.qua));
+    QString totale = QStringLiteral("1");
+    ASSERT_TRUE(acquisisce(d, lista[0], campiRiga, TASTO_F9, c.modo == Modo::DdtCliente, totale).fatto);
+    dlg->expectAllAnswered();
+
+    const auto dopo = contatori();
+    QString errori;
+    EXPECT_EQ(dopo.value(QStringLiteral("art[ART1].GIACENZA")) - inizio.value(QStringLiteral("art[ART1].GIACENZA")),
+              Currency::fromInt(5 * c.segno));
+    const QString contatore = QStringLiteral("dep[ART1/DP].") + QLatin1String(c.contatore);
+    EXPECT_EQ(dopo.value(contatore) - inizio.value(contatore), Currency::fromInt(5)) << contatore.toStdString();
+    // The article's own rebuild, as the article editor's F7 runs it on the main store.
+    const QMap<QString, Currency> postati = contatoriMagazzino(db());
+    if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01e WHERE CODICE = 'ART1' AND MAGA = 'DP'")).toInt() > 0) {
+        articles::RICALCOLAvarianti(QStringLiteral("ART1"), QStringLiteral("DP"));
+    } else {
+        QString codice = QStringLiteral("ART1"), maga = QStringLiteral("DP"), kind, chiave, modo = QStringLiteral("RICALCOLA");
+        ASSERT_TRUE(articles::RICALCOLAprogressivi(codice, maga, kind, chiave, modo, false, errori)) << errori.toStdString();
+    }
+    EXPECT_EQ(contatoriMagazzino(db()), postati);
+    // And every article's, ending with the archive check.
+    EXPECT_EQ(differenzeRicalcolo(db(), &base), QStringList());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AcquisizioneRicalcolo, ::testing::ValuesIn(casi),
+                         [](const auto& i) { return std::string(i.param.nome); });
