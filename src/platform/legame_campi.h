@@ -13,8 +13,10 @@
 // empty or holds another figure.
 //
 // A document's header and foot boxes are bound the same way to the data its save reads
-// (`LegameDocumento`), each box declared once with its figure or date rule, what a new document
-// shows in it and what it shows of the stored document.
+// (`LegameDocumento`), each box declared once with the header column its save writes it to, its
+// figure or date rule, what a new document shows in it and what it shows of the stored document.
+// The binding stores nothing itself: the save writes the columns, and each window's test types
+// into every box that names one, saves through the window and reads the column back.
 #include "platform/casella_numerica.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -153,17 +156,37 @@ private:
     QString (*mostraCifra_)(vb::Currency) = nullptr;
 };
 
+// The header column a box of a document is stored in: a name, or, where the kind of document
+// decides it, the name chosen when the save runs (empty: that kind stores it nowhere).
+class Colonna {
+public:
+    Colonna() = default;
+    Colonna(const char* nome) : nome_(nome ? QString::fromLatin1(nome) : QString()) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, F&>>>
+    Colonna(F scelta) : scelta_(std::move(scelta)) {}
+    QString nome() const { return scelta_ ? scelta_() : nome_; }
+    bool dichiarata() const { return scelta_ || !nome_.isEmpty(); }
+
+private:
+    QString nome_;
+    std::function<QString()> scelta_;
+};
+
 // The header and foot boxes of a document window and the data its save reads (sales::DatiPiede,
 // purchases::RiepilogoAcquisto): one declaration per box, after which the window reads the
 // document's data, puts back what the save made of it, shows the stored document and makes the
 // boxes ready for a new document each by one call. A box declared without a member is one the
-// window only shows and resets (a total); a member the window fills from its state is a `valore`.
+// window only shows and resets (a total), or one another step of the save reads by itself (the
+// document's numbers); a member the window fills from its state is a `valore`. Every box the
+// save stores names its `colonna`; a box the save reads and names none is a fault its window's
+// test finds (`colonne`).
 template <class D>
 class LegameDocumento {
 public:
     struct Casella {
         QLineEdit* casella;
         QString D::* membro = nullptr;          // what the save reads from it; none: shown only
+        Colonna colonna = {};                   // the header column the window's save writes it to
         std::optional<caselle::Regola> regola = {};
         QString nuovo = {};                     // what a new document shows in it
         bool torna = false;                     // the save's text for it goes back into it
@@ -173,23 +196,27 @@ public:
 
     LegameDocumento& casella(Casella c) {
         Q_ASSERT(c.casella);
+        colonne_.push_back({c.casella, c.colonna, c.membro != nullptr});
         caselle_.push_back(std::move(c));
         return *this;
     }
-    // A check box to a yes/no member, and whether a new document has it ticked.
-    LegameDocumento& spunta(QCheckBox* c, bool D::* m, bool nuovo = false) {
+    // A check box to a yes/no member, whether a new document has it ticked, and its column.
+    LegameDocumento& spunta(QCheckBox* c, bool D::* m, bool nuovo = false, Colonna colonna = {}) {
         spunte_.push_back({c, m, nuovo});
+        colonne_.push_back({c, std::move(colonna), true});
         return *this;
     }
-    // A list to a text member: the entry shown.
-    LegameDocumento& voce(QComboBox* c, QString D::* m) {
+    // A list to a text member: the entry shown (the save stores its code in the column).
+    LegameDocumento& voce(QComboBox* c, QString D::* m, Colonna colonna = {}) {
         altri_.push_back([c, m](D& d) { d.*m = c->currentText(); });
+        colonne_.push_back({c, std::move(colonna), true});
         return *this;
     }
-    // A member the window fills from a box of another kind or from its state.
+    // A member the window fills from a box of another kind (`da`) or from its state.
     template <class T>
-    LegameDocumento& valore(T D::* m, std::function<T()> leggi) {
+    LegameDocumento& valore(T D::* m, std::function<T()> leggi, Colonna colonna = {}, QWidget* da = nullptr) {
         altri_.push_back([m, leggi = std::move(leggi)](D& d) { d.*m = leggi(); });
+        colonne_.push_back({da, std::move(colonna), true});
         return *this;
     }
 
@@ -245,6 +272,15 @@ public:
             v.push_back(c.casella);
         return v;
     }
+    // Every declaration with the column its box is stored in, in the order declared: the box
+    // (a text box, check box, list or other box; none for a value of the window's state), the
+    // column (none: not stored) and whether the save reads it.
+    struct Memorizzata {
+        QWidget* box;
+        Colonna colonna;
+        bool letta;
+    };
+    const std::vector<Memorizzata>& colonne() const { return colonne_; }
 
 private:
     struct Spunta {
@@ -254,6 +290,7 @@ private:
     };
     std::vector<Casella> caselle_;
     std::vector<Spunta> spunte_;
+    std::vector<Memorizzata> colonne_;
     std::vector<std::function<void(D&)>> altri_;
 };
 

@@ -83,6 +83,8 @@ public:
     // The header table, trimmed and upper-cased ("VLM_01T", "VLM_01TB").
     QString tabellaTestata() const { return ARK_TVEN.trimmed().toUpper(); }
     bool resoFornitore() const { return PRO_GRAMMAMMA == QLatin1String("FO_NOTE"); }
+    // The save gives the operation a delivery note's number, and with it its transport and order.
+    bool conNumeroDdt() const;
 
     void CARICA_conti();
     void CARICA_LISTApaga();
@@ -204,8 +206,8 @@ public:
     forms::LegameRiga<RigaAcquisto> legameRiga_;
     // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.
     std::unique_ptr<util::CatenaRiga> catena_;
-    // The header and foot boxes: what the summary save reads from each, its rule, what a new
-    // operation and the stored one show in it.
+    // The header and foot boxes: what the summary save reads from each and the column it is
+    // stored in, its rule, what a new operation and the stored one show in it.
     void dichiaraDocumento();
     forms::LegameDocumento<RiepilogoAcquisto> legameDocumento_;
     void mostraTotali();

@@ -249,60 +249,82 @@ void frmAcquisti::totaliDallaTestata() {
 
 // --- header ---------------------------------------------------------------------------------------
 
-// Each box once: the member of the summary save it fills (the figures it stores as 0 when they
-// are no figure going back), its figure or date rule and what it shows of the stored header;
-// a new operation shows them all empty.
+// Each box once: the member of the summary save it fills and the header column the save writes
+// it to (the figures it stores as 0 when they are no figure going back), its figure or date rule
+// and what it shows of the stored header; a new operation shows them all empty. The supplier's
+// numbers, the transport and the order are read by the numbering the save runs first, which
+// stores the transport and the order only with a delivery note's number.
 void frmAcquisti::dichiaraDocumento() {
     using P = RiepilogoAcquisto;
+    using C = forms::LegameDocumento<P>::Casella;
     using caselle::Regola;
-    auto cifra = [this](const char* colonna) { return [this, colonna] { return comeMemorizzato(*RStesta, colonna); }; };
+    // An expense, the levy or the discount: a figure shown as stored.
+    auto cifra = [this](QLineEdit* c, QString P::* m, const char* colonna, Regola r) {
+        return C{c, m, colonna, r, {}, true, [this, colonna] { return comeMemorizzato(*RStesta, colonna); }};
+    };
     // Weight and parcels empty where none is stored.
-    auto cifraSeMemorizzata = [this](const char* colonna) {
-        return [this, colonna] {
-            return (*RStesta)[s(colonna)].isNull() ? QString() : comeMemorizzato(*RStesta, colonna);
-        };
+    auto cifraSeMemorizzata = [this](QLineEdit* c, QString P::* m, const char* colonna) {
+        return C{.casella = c, .membro = m, .colonna = colonna, .torna = true, .mostra = [this, colonna] {
+                     return (*RStesta)[s(colonna)].isNull() ? QString() : comeMemorizzato(*RStesta, colonna);
+                 }};
     };
-    auto testo = [this](const char* colonna) { return [this, colonna] { return campo(*RStesta, colonna); }; };
-    auto data = [this](const QLineEdit* c, const char* colonna) {
-        return [this, c, colonna] { return testoData(c, *RStesta, colonna, QString()); };
+    auto testo = [this](QLineEdit* c, QString P::* m, const char* colonna) {
+        return C{.casella = c, .membro = m, .colonna = colonna, .mostra = [this, colonna] { return campo(*RStesta, colonna); }};
     };
-    legameDocumento_.casella({txtspetra, &P::txtspetra, Regola::importo(), {}, true, cifra("SPESETRA")})
-        .casella({txtspeimp, &P::txtspeimp, Regola::importo(), {}, true, cifra("SPESEFAT")})
-        .casella({txtspeese, &P::txtspeese, Regola::importo(), {}, true, cifra("SPESEESE")})
-        .casella({txtconai, &P::txtconai, Regola::importo(), {}, true, cifra("TCONAI")})
-        .casella({txtPsco, &P::txtPsco, Regola::sconto().conSegno(), {}, true, cifra("SCONTO")})
-        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = data(TXTDATAINITRA, "DATATRASPORTO")})
-        .casella({.casella = txtoraINITRA, .mostra = testo("ORATRASPORTO")})
-        .casella({.casella = txtdataord, .regola = Regola::data(), .mostra = data(txtdataord, "DATAORD")})
-        .casella({.casella = txtnumord, .mostra = testo("NUMORD")})
-        .casella({.casella = TXTPESO, .membro = &P::TXTPESO, .torna = true, .mostra = cifraSeMemorizzata("PESO")})
-        .casella({.casella = TXTCOLLI, .membro = &P::TXTCOLLI, .torna = true, .mostra = cifraSeMemorizzata("TOTCOLLI")})
-        .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .mostra = testo("DESCOLLI")})
+    auto data = [this](QLineEdit* c, const char* colonna) {
+        return C{.casella = c,
+                 .colonna = colonna,
+                 .regola = Regola::data(),
+                 .mostra = [this, c, colonna] { return testoData(c, *RStesta, colonna, QString()); }};
+    };
+    auto conDdt = [this](C c) {
+        const QString colonna = c.colonna.nome();
+        c.colonna = [this, colonna] { return conNumeroDdt() ? colonna : QString(); };
+        return c;
+    };
+    legameDocumento_.casella(cifra(txtspetra, &P::txtspetra, "SPESETRA", Regola::importo()))
+        .casella(cifra(txtspeimp, &P::txtspeimp, "SPESEFAT", Regola::importo()))
+        .casella(cifra(txtspeese, &P::txtspeese, "SPESEESE", Regola::importo()))
+        .casella(cifra(txtconai, &P::txtconai, "TCONAI", Regola::importo()))
+        .casella(cifra(txtPsco, &P::txtPsco, "SCONTO", Regola::sconto().conSegno()))
+        .casella(conDdt(data(TXTDATAINITRA, "DATATRASPORTO")))
+        .casella(conDdt(testo(txtoraINITRA, nullptr, "ORATRASPORTO")))
+        .casella(conDdt(data(txtdataord, "DATAORD")))
+        .casella(conDdt(testo(txtnumord, nullptr, "NUMORD")))
+        .casella(cifraSeMemorizzata(TXTPESO, &P::TXTPESO, "PESO"))
+        .casella(cifraSeMemorizzata(TXTCOLLI, &P::TXTCOLLI, "TOTCOLLI"))
+        .casella(testo(TXTDESCOLLI, &P::TXTDESCOLLI, "DESCOLLI"))
         // The document's numbers (confirmed apart, the save reads them as the questions left
         // them), their dates shown with two digits of the year, a year other than the working
         // one asked about.
-        .casella({.casella = txtPnumfat})
-        .casella({.casella = txtPdatafat, .membro = &P::txtPdatafat, .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPnumfat, .colonna = "FAT"})
+        .casella({.casella = txtPdatafat,
+                  .membro = &P::txtPdatafat,
+                  .colonna = "DATAFAT",
+                  .regola = Regola::data().conAnnoCorto().delDocumento()})
         .casella({.casella = txtPfatsez})
-        .casella({.casella = txtPnumddt})
-        .casella({.casella = txtPdataddt, .membro = &P::txtPdataddt, .regola = Regola::data().conAnnoCorto().delDocumento()})
-        .casella({.casella = txtPddtsez})
+        .casella({.casella = txtPnumddt, .colonna = "BOLLA"})
+        .casella({.casella = txtPdataddt,
+                  .membro = &P::txtPdataddt,
+                  .colonna = "DATABOLLA",
+                  .regola = Regola::data().conAnnoCorto().delDocumento()})
+        .casella({.casella = txtPddtsez, .colonna = "SEZIONALEBOLLA"})
         // The totals shown.
         .casella({.casella = TXTTOTPIEDE})
         .casella({.casella = txtPdiff})
-        .valore<QString>(&P::txtPfatsez, [this] { return txtPfatsez->text().trimmed(); })
-        .spunta(txtdafatturare, &P::txtdafatturare)
-        .voce(DESTInatario, &P::DESTInatario)
-        .voce(PAGAmento, &P::PAGAmento)
-        .voce(Banca, &P::Banca)
-        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
-        .voce(CAUsale, &P::CAUsale)
-        .voce(VETtore, &P::VETtore)
-        .voce(IVAforzata, &P::IVAforzata)
-        .voce(INSTallatore, &P::INSTallatore)
-        .voce(ASPetto, &P::ASPetto)
-        .voce(TRAsporto, &P::TRAsporto)
-        .valore<QString>(&P::txtoggetto, [this] { return txtoggetto->toPlainText(); });
+        .valore<QString>(&P::txtPfatsez, [this] { return txtPfatsez->text().trimmed(); }, "SEZIONALE", txtPfatsez)
+        .spunta(txtdafatturare, &P::txtdafatturare, false, "TESTFATT")
+        .voce(DESTInatario, &P::DESTInatario, "CODDEST")
+        .voce(PAGAmento, &P::PAGAmento, "CODPAGA")
+        .voce(Banca, &P::Banca, "CODBANC")
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto, "CODTITR")
+        .voce(CAUsale, &P::CAUsale, "CODTRAS")
+        .voce(VETtore, &P::VETtore, "CODVETT")
+        .voce(IVAforzata, &P::IVAforzata, "CODIVA")
+        .voce(INSTallatore, &P::INSTallatore, "CODCONS")
+        .voce(ASPetto, &P::ASPetto, "CODASPE")
+        .voce(TRAsporto, &P::TRAsporto, "TRASPORTO")
+        .valore<QString>(&P::txtoggetto, [this] { return txtoggetto->toPlainText(); }, "DESTLIBERA", txtoggetto);
     legameDocumento_.dichiaraRegole(campi_.get());
 }
 

@@ -36,6 +36,9 @@ QString messaggioRipresaSaldi() {
 
 } // namespace
 
+bool frmAcquisti::conNumeroDdt() const {
+    return tabellaTestata() == QLatin1String("VLM_01TB") || !txtPnumddt->text().trimmed().isEmpty();
+}
 
 void frmAcquisti::SALVAdocumento(bool&) {
     FRMOGGETTO->hide();
@@ -49,7 +52,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
     const bool reso = resoFornitore();
     // A number given takes its date: asked for when emptied, never the load's date in its place.
     const bool conFattura = tabellaTestata() == QLatin1String("VLM_01T") || (reso && st.NOTACREDITOabilitata);
-    const bool conDdt = tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty();
+    const bool conDdt = conNumeroDdt();
     if ((conFattura && !dataDelNumero(false)) || (conDdt && !dataDelNumero(true)))
         return;
     bool fatturaRifiutata = false, ddtRifiutato = false;

@@ -221,6 +221,8 @@ public:
     bool numerazioneInCorso() const;
     bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
     void SALVAdocumento(bool ricalcola);
+    // The header and foot boxes as declared, each with the column the save writes it to.
+    const forms::LegameDocumento<DatiPiede>& legameDocumento() const { return legameDocumento_; }
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();
     // F4 in a summary field of the foot: the number of the document the window makes confirmed
@@ -378,8 +380,8 @@ private:
     forms::LegameRiga<RigaVendita> legameRiga_;
     // The row's figure boxes: quantity, parcels, price and discounts, Enter from one to the next.
     std::unique_ptr<util::CatenaRiga> catena_;
-    // The header and foot boxes: what the save reads from each, its rule, what a new document
-    // and the stored one show in it.
+    // The header and foot boxes: what the save reads from each and the column it is stored in,
+    // its rule, what a new document and the stored one show in it.
     void dichiaraDocumento();
     forms::LegameDocumento<DatiPiede> legameDocumento_;
     std::unique_ptr<forms::Tasti> tasti_;  // Esc and F1..F11 (frmVendite_tasti.cpp)

@@ -30,54 +30,75 @@ QString testoData(const db::Recordset& r, const char* nome) {
 }
 } // namespace
 
-// Each box once: the member of the save's data it fills (the texts it stores as 0 when they are
-// no figure going back), its figure or date rule, what a new document shows in it (the figures
-// 0, the sections 1) and what it shows of the stored header.
+// Each box once: the member of the save's data it fills and the header column the save writes
+// it to (the texts it stores as 0 when they are no figure going back), its figure or date rule,
+// what a new document shows in it (the figures 0, the sections 1) and what it shows of the
+// stored header. The numbers, their dates and the transport are stored by the numbering.
 void frmVendite::dichiaraDocumento() {
     using P = DatiPiede;
+    using C = forms::LegameDocumento<P>::Casella;
     using caselle::Regola;
     const QString zero = s("0");
-    auto cifraMemorizzata = [this, zero](const char* colonna) {
-        return [this, zero, colonna] { return numero(*RStesta, colonna, zero); };
+    // An expense, the levy or the discount: a figure, 0 in a new document and where none is stored.
+    auto cifra = [this, zero](QLineEdit* c, QString P::* m, const char* colonna, Regola r) {
+        return C{c, m, colonna, r, zero, true, [this, zero, colonna] { return numero(*RStesta, colonna, zero); }};
     };
     auto testoMemorizzato = [this](const char* colonna) { return [this, colonna] { return testo(*RStesta, colonna); }; };
-    auto dataMemorizzata = [this](const char* colonna) { return [this, colonna] { return testoData(*RStesta, colonna); }; };
+    auto data = [this](QLineEdit* c, QString P::* m, const char* colonna) {
+        return C{.casella = c,
+                 .membro = m,
+                 .colonna = m ? colonna : nullptr,
+                 .regola = Regola::data(),
+                 .mostra = [this, colonna] { return testoData(*RStesta, colonna); }};
+    };
     legameDocumento_
-        // A delivery note shows its free destination where the others show their object text.
+        // A quote keeps its object text where the others keep their free destination, and a
+        // delivery note shows that where the others show their object text.
         .casella({.casella = txtoggetto,
                   .membro = &P::txtoggetto,
+                  .colonna = [this] { return documento().preventivo() ? s("NOTEBUONOI") : s("DESTLIBERA"); },
                   .mostra = [this] {
                       return testo(*RStesta, PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? "DESTLIBERA" : "NOTEBUONOI");
                   }})
-        .casella({txtspetra, &P::txtspetra, Regola::importo(), zero, true, cifraMemorizzata("SPESETRA")})
-        .casella({txtspeimp, &P::txtspeimp, Regola::importo(), zero, true, cifraMemorizzata("SPESEFAT")})
-        .casella({txtspeese, &P::txtspeese, Regola::importo(), zero, true, cifraMemorizzata("SPESEESE")})
-        .casella({txtconai, &P::txtconai, Regola::importo(), zero, true, cifraMemorizzata("TCONAI")})
-        .casella({txtPsco, &P::txtPsco, Regola::sconto().conSegno(), zero, true, cifraMemorizzata("SCONTO")})
-        .casella({.casella = txtnumrichi, .membro = &P::txtnumrichi, .torna = true, .mostra = testoMemorizzato("NUMRICSF")})
-        .casella({.casella = TXTDATAINITRA, .regola = Regola::data(), .mostra = dataMemorizzata("DATAtrasporto")})
+        .casella(cifra(txtspetra, &P::txtspetra, "SPESETRA", Regola::importo()))
+        .casella(cifra(txtspeimp, &P::txtspeimp, "SPESEFAT", Regola::importo()))
+        .casella(cifra(txtspeese, &P::txtspeese, "SPESEESE", Regola::importo()))
+        .casella(cifra(txtconai, &P::txtconai, "TCONAI", Regola::importo()))
+        .casella(cifra(txtPsco, &P::txtPsco, "SCONTO", Regola::sconto().conSegno()))
+        .casella({.casella = txtnumrichi,
+                  .membro = &P::txtnumrichi,
+                  .colonna = "NUMRICSF",
+                  .torna = true,
+                  .mostra = testoMemorizzato("NUMRICSF")})
+        .casella(data(TXTDATAINITRA, nullptr, "DATAtrasporto"))
         .casella({.casella = txtoraINITRA,
                   .mostra = [this] {
                       return campoDi(*RStesta, s("ORAtrasporto")).isNull() ? s("  :  ") : testo(*RStesta, "ORAtrasporto");
                   }})
-        .casella({.casella = txtdataord, .membro = &P::txtdataord, .regola = Regola::data(), .mostra = dataMemorizzata("DATAORD")})
-        .casella({.casella = txtnumord, .membro = &P::txtnumord, .mostra = testoMemorizzato("NUMORD")})
-        .casella({.casella = TXTDATASCONTRINO,
-                  .membro = &P::TXTDATASCONTRINO,
-                  .regola = Regola::data(),
-                  .mostra = dataMemorizzata("DATASCONTRINO")})
-        .casella({.casella = txtnumscontrino, .membro = &P::txtnumscontrino, .mostra = testoMemorizzato("SCONTRINO")})
+        .casella(data(txtdataord, &P::txtdataord, "DATAORD"))
+        .casella({.casella = txtnumord, .membro = &P::txtnumord, .colonna = "NUMORD", .mostra = testoMemorizzato("NUMORD")})
+        .casella(data(TXTDATASCONTRINO, &P::TXTDATASCONTRINO, "DATASCONTRINO"))
+        .casella({.casella = txtnumscontrino,
+                  .membro = &P::txtnumscontrino,
+                  .colonna = "SCONTRINO",
+                  .mostra = testoMemorizzato("SCONTRINO")})
         .casella({.casella = TXTPESO,
                   .membro = &P::TXTPESO,
+                  .colonna = "PESO",
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "PESO", QString()); }})
         .casella({.casella = TXTCOLLI,
                   .membro = &P::TXTCOLLI,
+                  .colonna = "TOTCOLLI",
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "TOTCOLLI", QString()); }})
-        .casella({.casella = TXTDESCOLLI, .membro = &P::TXTDESCOLLI, .nuovo = zero, .mostra = testoMemorizzato("DESCOLLI")})
+        .casella({.casella = TXTDESCOLLI,
+                  .membro = &P::TXTDESCOLLI,
+                  .colonna = "DESCOLLI",
+                  .nuovo = zero,
+                  .mostra = testoMemorizzato("DESCOLLI")})
         // The numbers of the document: their dates shown with two digits of the year as they are
         // printed, a four-digit year typed taken too, a year other than the working one asked
         // about; the sections start from 1.
@@ -90,19 +111,21 @@ void frmVendite::dichiaraDocumento() {
         .casella({.casella = TXTDIF, .nuovo = zero})
         .casella({.casella = TXTTOTOPE, .nuovo = zero})
         .casella({.casella = txttotrig, .nuovo = zero})
-        .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA)
-        .spunta(txtdafatturare, &P::txtdafatturare)
-        .voce(DESTInatario, &P::DESTInatario)
-        .voce(PAGAmento, &P::PAGAmento)
-        .voce(Banca, &P::Banca)
-        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
-        .voce(CAUsale, &P::CAUSale)
-        .voce(VETtore, &P::VETtore)
-        .voce(IVAforzata, &P::IVAforzata)
-        .voce(INSTallatore, &P::INSTallatore)
-        .voce(ASPetto, &P::ASPetto)
-        .voce(CMBnote, &P::CMBnote)
-        .voce(TRAsporto, &P::TRAsporto);
+        // A quote has no deferred VAT.
+        .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA, false,
+                [this] { return documento().preventivo() ? QString() : s("IVADIFFERITA"); })
+        .spunta(txtdafatturare, &P::txtdafatturare, false, "TESTFATT")
+        .voce(DESTInatario, &P::DESTInatario, "CODDEST")
+        .voce(PAGAmento, &P::PAGAmento, "CODPAGA")
+        .voce(Banca, &P::Banca, "CODBANC")
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto, "CODTITR")
+        .voce(CAUsale, &P::CAUSale, "CODTRAS")
+        .voce(VETtore, &P::VETtore, "CODVETT")
+        .voce(IVAforzata, &P::IVAforzata, "CODIVA")
+        .voce(INSTallatore, &P::INSTallatore, "CODCONS")
+        .voce(ASPetto, &P::ASPetto, "CODASPE")
+        .voce(CMBnote, &P::CMBnote, "CODNOTE")
+        .voce(TRAsporto, &P::TRAsporto, "TRASPORTO");
     legameDocumento_.dichiaraRegole(campi_.get());
 }
 

@@ -1,0 +1,110 @@
+// The sales documents window's header and foot boxes stored by its own save: each box its
+// declaration binds is written to the column the declaration names, on a delivery note and on
+// a quote (whose object text and deferred VAT go elsewhere or nowhere), and the archive adds up.
+#include "test_stock_fixture.h"
+
+#include "app/core_commands.h"
+#include "app/frmMain.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "sales/frmVendite.h"
+#include "support/colonne_documento.h"
+#include "support/temp_drives.h"
+#include "support/verifica_prova.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using namespace velmo::testing;
+
+class ColonnePiedeVendite : public ArchivioMagazzino {
+protected:
+    void SetUp() override {
+        ArchivioMagazzino::SetUp();
+        app::destroyMainWindow();
+        util::commands().clear();
+        app::registerCoreCommands(util::commands());
+        Context& c = ctx();
+        c.FORMATOquantita = QStringLiteral("0");
+        c.ANNOcorrente = QStringLiteral("2026");
+        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        files::makeFolder(c.PERCORSOprogramma);
+        c.UTENTEabilitatomodifiche = true;
+        articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'LIB'"));
+        // One entry in each coded list of the header, so that each list has a code to choose.
+        for (const char* tip : {"CD", "PA", "CB", "TP", "CT", "CV", "CO", "AB", "NC"})
+            db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, 'K', 'Voce di prova')"),
+                         {QLatin1String(tip)});
+    }
+    void TearDown() override {
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::destroyMainWindow();
+        util::commands().clear();
+        ArchivioMagazzino::TearDown();
+    }
+    std::unique_ptr<frmVendite> finestra;
+    TempDrives drives;
+};
+
+TEST_F(ColonnePiedeVendite, EveryBoxTheFootSaveReadsIsWrittenToTheColumnItsDeclarationNames) {
+    const struct {
+        const char* programma;
+        const char* testata;
+    } casi[] = {{"VENDITE_B", "vlm_01tb"}, {"PREVENTIVI", "vlm_pr"}};
+    const auto base = posting::verifica::riferimento(db());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        const QString tabella = QLatin1String(c.testata);
+        finestra = std::make_unique<frmVendite>();
+        frmVendite& f = *finestra;
+        f.PRO_GRAMMAMMA = QLatin1String(c.programma);
+        f.TI_PO = QStringLiteral("VF");
+        f.ARK_TVEN = QLatin1Char(' ') + tabella.toUpper() + QLatin1Char(' ');
+        f.ARK_CVEN = tabella == QLatin1String("vlm_pr") ? QStringLiteral(" VLM_PRC ") : QStringLiteral(" VLM_01CB ");
+        f.ARK_IVEN = tabella == QLatin1String("vlm_pr") ? QStringLiteral(" VLM_PRI ") : QString();
+        f.INTESTA_form = QStringLiteral("Documenti (1)");
+        f.Load();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+        // F11 and the customer chosen in the picker: a new document with one row, on its foot.
+        const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente +
+                               QStringLiteral("SELcliente");
+        dlg->onModal(QStringLiteral("frmComodo"), [scelta](Form& g) {
+            g.Unload();
+            files::writeLine(scelta, QStringLiteral("ROSSI"));
+        });
+        f.ESEGUEtastoF11();
+        ASSERT_TRUE(f.st.DOCUMENTOaperto);
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        f.txtqua->setText(QStringLiteral("1"));
+        f.txtpre->setText(QStringLiteral("30,99"));
+        f.ESEGUEtastoFarticoli(9);
+        ASSERT_FALSE(f.st.RIGAattiva);
+        f.ESEGUEtastoESC();
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        const qint64 operazione = f.TXTTESTricerca->text().toLongLong();
+        // A levy stored, so that the one typed is taken.
+        db().execute(QStringLiteral("UPDATE %1 SET TCONAI = 2 WHERE OPERAZIONE = ?").arg(tabella), {operazione});
+        f.RStesta->Requery();
+        memorizzaOgniCasella(db(), f.legameDocumento(), {tabella, operazione, QStringLiteral("VF")},
+                             [&f] { f.SALVAdocumento(false); },
+                             // The row's own VAT code forced, which leaves its amount as it is.
+                             {{f.IVAforzata, {QStringLiteral("22")}}});
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+} // namespace
+} // namespace velmo::sales
