@@ -47,7 +47,7 @@ struct Regole {
 Regole& regole();
 // The shared rule of a box of kind `p`, as the shop's rules stand when the window declares it.
 caselle::Regola regola(Posto p);
-// A row whose figure takes no minus.
+// `r` without a minus: a window's own, where its row's figure takes none.
 caselle::Regola senzaSegno(caselle::Regola r);
 // A row whose boxes are bound to no member of a row (mirrored into another row's boxes).
 struct Nessuna {};
