@@ -217,6 +217,8 @@ public:
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
     std::optional<posting::RigaBanco> rigaDaScrivere() const;
     void dichiaraRiga(); // the row binding: which field fills which member of the row
+    // The row's figure boxes, each once: chain, rule, member of the row, move at the decimals.
+    util::CaselleRiga<posting::RigaBanco> caselleRiga() const;
     void IMPOSTAtastiusato();
     void RIPRISTINAcoloritasti();
     void AZZERAentrata();                // entry cleared with the list and used-book flags

@@ -117,21 +117,16 @@ void frmVenprenot::collegaCampiRiga() {
         return false;
     };
 
-    // One chain: Enter from the parcels to the quantity, the price, the discounts and the price
-    // list; parcels of pieces give the quantity not typed yet; the quantity moves on to the price
+    // The row's figure boxes, one chain: Enter from the parcels to the quantity, the price, the
+    // discounts and the price list; parcels of pieces give the quantity not typed yet; the quantity moves on to the price
     // once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
-                  [this] { return umArticolo_; },
-                  [this, calcolabile] { return !ricalcolo_ && !st.LISTAadozioniaperta && calcolabile(); }, LIStino);
-    for (QLineEdit* c : {TXTQUACOLLI, txtqua, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
-        campi_->dichiara({c, {}, {}, c == txtpre ? caselle::Regola::prezzo().conSegno()
-                                     : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
-                                     : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
-                                         ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                     // A row of 0 pieces is no sale: refused, not made 1.
-                                     : c == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
-                                                   : caselle::Regola::quantita().conSegno()});
+    const util::CaselleRiga<posting::RigaBanco> riga = caselleRiga();
+    catena_->riga(riga, [this] { return umArticolo_; },
+                  [this, calcolabile] { return !ricalcolo_ && !st.LISTAadozioniaperta && calcolabile(); }, LIStino)
+        .regole();
+    for (const util::CasellaRiga<posting::RigaBanco>& b : riga) {
+        QLineEdit* c = b.casella;
         auto tasti = [this, c, senzaCodice](QKeyEvent* e) {
             // Without an article the quantity is no place to type; price and packs go on.
             if (c == txtqua && senzaCodice())
@@ -400,11 +395,10 @@ void frmVenprenot::collegaPannelloVarianti() {
         campoProprio(c, {}, {}, invioTab(c));
 
     // Quantity and price of the panel, mirrored into the row's own fields.
-    for (QLineEdit* c : {txtquavar, txtquaado})
-        campi_->dichiara({c, {}, {}, caselle::Regola::quantita().conSegno()});
-    for (QLineEdit* c : {txtprevar, txtpreado})
-        campi_->dichiara({c, {}, {}, caselle::Regola::prezzo().conSegno()});
-    campi_->dichiara({txtscoado, {}, {}, caselle::Regola::sconto().conSegno()});
+    using P = util::riga::Posto;
+    campi_->dichiara({txtquaado, {}, {}, util::riga::regola(P::Colli)});
+    campi_->dichiara({txtpreado, {}, {}, util::riga::regola(P::Prezzo)});
+    campi_->dichiara({txtscoado, {}, {}, util::riga::regola(P::Sconto)});
     auto senzaCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
             txtcodart->setFocus();
@@ -413,13 +407,16 @@ void frmVenprenot::collegaPannelloVarianti() {
         return false;
     };
     // The panel's quantity and price: Enter from one to the other and on; the quantity moves on to
-    // the price once its decimals are typed.
+    // the price once its decimals are typed. Its quantity may be none.
     catenaVarianti_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catenaVarianti_->ordine({{txtquavar}, {txtprevar}})
-        .alleDecimali(txtquavar, txtprevar, [this] {
-            return !st.LISTAadozioniaperta && ANAart->isEnabled() && vb::IsNumeric(txtquavar->text()) &&
-                   vb::IsNumeric(txtpre->text()) && !txtcodart->text().isEmpty();
-        });
+    catenaVarianti_
+        ->riga(util::CaselleRiga<>{{txtquavar, P::Quantita, {}, util::riga::regola(P::Colli)}, {txtprevar, P::Prezzo}},
+               {},
+               [this] {
+                   return !st.LISTAadozioniaperta && ANAart->isEnabled() && vb::IsNumeric(txtquavar->text()) &&
+                          vb::IsNumeric(txtpre->text()) && !txtcodart->text().isEmpty();
+               })
+        .regole();
     campoProprio(
         txtquavar,
         [this] {

@@ -39,20 +39,12 @@ void errore(const JetError& e) {
 
 void frmVenprenot::dichiaraRiga() {
     using R = posting::RigaBanco;
-    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
-    // The figures the row total completes go back to their boxes (in this order), selected to be
-    // typed over.
+    // The figures the row total completes go back to their boxes, selected to be typed over.
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
-        .testo(txtcodart, &R::TXTCODART)
-        .cifra(TXTSCO1, &R::sconto1, torna)
-        .cifra(TXTSCO2, &R::sconto2, torna)
-        .cifra(TXTSCO3, &R::sconto3, torna)
-        .cifra(TXTSCO4, &R::sconto4, torna)
-        .cifra(txtqua, &R::quantita, torna)
-        .cifra(TXTQUACOLLI, &R::colli, torna)
-        .cifra(txtpre, &R::prezzo, torna)
-        .testo(Txtiva, &R::Txtiva)
+        .testo(txtcodart, &R::TXTCODART);
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
@@ -67,6 +59,22 @@ void frmVenprenot::dichiaraRiga() {
         .spunta(CHKFUO, &R::CHKFUO)
         .valore<QString>(&R::TIPOarticolo, [this] { return st.TIPOarticolo; })
         .valore<Currency>(&R::USATOselezionato, [this] { return Currency::fromInt(usatoSelezionato_); });
+}
+
+util::CaselleRiga<posting::RigaBanco> frmVenprenot::caselleRiga() const {
+    using R = posting::RigaBanco;
+    using C = util::CasellaRiga<R>;
+    using P = util::riga::Posto;
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    return {
+        {TXTQUACOLLI, P::Colli, C::cifra(&R::colli, torna)},
+        {txtqua, P::Quantita, C::cifra(&R::quantita, torna)},
+        {txtpre, P::Prezzo, C::cifra(&R::prezzo, torna)},
+        {TXTSCO1, P::Sconto, C::cifra(&R::sconto1, torna)},
+        {TXTSCO2, P::ScontoIntero, C::cifra(&R::sconto2, torna)},
+        {TXTSCO3, P::ScontoIntero, C::cifra(&R::sconto3, torna)},
+        {TXTSCO4, P::ScontoIntero, C::cifra(&R::sconto4, torna)},
+    };
 }
 
 posting::RigaBanco frmVenprenot::rigaDaiCampi() const { return legameRiga_.leggi(); }

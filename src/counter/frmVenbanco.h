@@ -277,6 +277,8 @@ private:
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does
     void dichiaraRiga();        // the row binding: which field fills which member of the row
+    // The row's figure boxes, each once: chain, rule, member of the row, move at the decimals.
+    util::CaselleRiga<posting::RigaBanco> caselleRiga() const;
     void collegaCampi();        // focus, key and change reactions of the fields
     void collegaPagamento();
     void collegaCliente();

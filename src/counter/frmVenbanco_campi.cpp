@@ -50,21 +50,12 @@ int frmVenbanco::numeroListino() const {
 }
 
 void frmVenbanco::dichiaraRiga() {
-    using L = forms::LegameRiga<RigaBanco>;
-    constexpr auto torna = L::Ritorno::torna;
-    // The figures the row total completes go back to their boxes (in this order), selected to be
-    // typed over.
+    // The figures the row total completes go back to their boxes, selected to be typed over.
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
-        .testo(txtcodart, &RigaBanco::TXTCODART)
-        .cifra(TXTSCO1, &RigaBanco::sconto1, torna)
-        .cifra(TXTSCO2, &RigaBanco::sconto2, torna)
-        .cifra(TXTSCO3, &RigaBanco::sconto3, torna)
-        .cifra(TXTSCO4, &RigaBanco::sconto4, torna)
-        .cifra(txtqua, &RigaBanco::quantita, torna)
-        .cifra(TXTQUACOLLI, &RigaBanco::colli, torna)
-        .cifra(txtpre, &RigaBanco::prezzo, torna)
-        .testo(Txtiva, &RigaBanco::Txtiva)
+        .testo(txtcodart, &RigaBanco::TXTCODART);
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.testo(Txtiva, &RigaBanco::Txtiva)
         .cifra(txtgia, &RigaBanco::giacenza)
         .cifra(TXTultPREACQ, &RigaBanco::ultimoAcquisto)
         .testo(txtgen1, &RigaBanco::TXTGEN1)
@@ -78,6 +69,23 @@ void frmVenbanco::dichiaraRiga() {
         .valore<QString>(&RigaBanco::BARCODEalternativo, [this] { return st.BARCODEalternativo; })
         .spunta(CHKFUO, &RigaBanco::CHKFUO)
         .valore<QString>(&RigaBanco::TIPOarticolo, [this] { return st.TIPOartcorrente; });
+}
+
+util::CaselleRiga<RigaBanco> frmVenbanco::caselleRiga() const {
+    using C = util::CasellaRiga<RigaBanco>;
+    using P = util::riga::Posto;
+    constexpr auto torna = forms::LegameRiga<RigaBanco>::Ritorno::torna;
+    return {
+        {TXTQUACOLLI, P::Colli, C::cifra(&RigaBanco::colli, torna)},
+        // Named as a quantity, whatever unit its label shows.
+        {txtqua, P::Quantita, C::cifra(&RigaBanco::quantita, torna),
+         util::riga::regola(P::Quantita).conNome(QString::fromUtf8("Quantità"))},
+        {txtpre, P::Prezzo, C::cifra(&RigaBanco::prezzo, torna)},
+        {TXTSCO1, P::Sconto, C::cifra(&RigaBanco::sconto1, torna)},
+        {TXTSCO2, P::ScontoIntero, C::cifra(&RigaBanco::sconto2, torna)},
+        {TXTSCO3, P::ScontoIntero, C::cifra(&RigaBanco::sconto3, torna)},
+        {TXTSCO4, P::ScontoIntero, C::cifra(&RigaBanco::sconto4, torna)},
+    };
 }
 
 RigaBanco frmVenbanco::rigaDaiCampi() const { return legameRiga_.leggi(); }
@@ -438,22 +446,16 @@ void frmVenbanco::collegaCampi() {
         }
     });
 
-    // Parcels, quantity, price and discounts: one chain. Enter goes from each to the next and from
-    // the fourth discount to the price list; parcels of an article counted in pieces give the
+    // The row's figure boxes: one chain. Enter goes from each to the next and from the fourth
+    // discount to the price list; parcels of an article counted in pieces give the
     // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { prossimoCampo(w); });
-    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
-                  [this] { return Txtum->text(); },
-                  [this] { return ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici(); }, LIStino);
-    caselle::dichiara(TXTQUACOLLI, caselle::Regola::quantita().conSegno());
-    // A row of 0 pieces is no sale: refused, not made 1. Named as a quantity, whatever unit its
-    // label shows.
-    caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno().senzaZero().conNome(QString::fromUtf8("Quantità")));
-    caselle::dichiara(txtpre, caselle::Regola::prezzo().conSegno());
-    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
-    for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})
-        caselle::dichiara(c, caselle::Regola::sconto().conSegno().conDecimali(0));
-    for (QLineEdit* c : {TXTQUACOLLI, txtqua, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
+    const util::CaselleRiga<RigaBanco> riga = caselleRiga();
+    catena_->riga(riga, [this] { return Txtum->text(); },
+                  [this] { return ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici(); }, LIStino)
+        .regole();
+    for (const util::CasellaRiga<RigaBanco>& b : riga) {
+        QLineEdit* c = b.casella;
         std::vector<T> tasti;
         // The price and the parcels wait for the article's code; the key goes on.
         if (c == txtpre || c == TXTQUACOLLI)

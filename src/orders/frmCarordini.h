@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/legame_campi.h"
 #include "purchases/righe_acquisto.h"
+#include "util/catena_riga.h"
 #include "ui_frmCarordini.h"
 
 #include <QHash>
@@ -132,6 +133,8 @@ private:
     void cambiaImporto(QLineEdit* box);
     EditorCarico editor() const;
     void dichiaraRiga(); // the row binding: which field fills which member of the row
+    // The row's figure boxes, each once: the walk of Enter, rule, member of the row.
+    util::CaselleRiga<EditorCarico> caselleRiga() const;
     forms::LegameRiga<EditorCarico> legameRiga_;
     ChiaveOrdine chiave() const;
     void chiude();

@@ -3,6 +3,7 @@
 #include "orders/frmCarordini.h"
 #include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
+#include "util/catena_riga.h"
 
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
@@ -42,7 +43,9 @@ void frmCarordini::preparaCampi() {
             prima = e;
         }
     };
-    catena({TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, TXTDATArichi});
+    const util::CaselleRiga<EditorCarico> riga = caselleRiga();
+    for (size_t i = 0; i < riga.size(); ++i)
+        invio_[riga[i].casella] = i + 1 < riga.size() ? riga[i + 1].casella : TXTDATArichi;
     catena({txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5, TXTQUA});
     for (QLineEdit* e : {Txtcodcas, txtcodint, txtbar})
         dopoF_[e] = TXTQUA;
@@ -50,13 +53,9 @@ void frmCarordini::preparaCampi() {
     dopoF_[TXTRIC2] = TXTRIC3;
     dopoF_[TXTGEN2] = TXTGEN1;
 
-    caselle::dichiara(TXTQUACOLLI, caselle::Regola::quantita());
-    caselle::dichiara(TXTQUA, caselle::Regola::quantita().conMessaggio(QStringLiteral("Attenzione: Valore errato.")));
-    for (QLineEdit* e : {txtpre, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+    util::riga::dichiara(riga);
+    for (QLineEdit* e : {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
         caselle::dichiara(e, caselle::Regola::prezzo());
-    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
-    for (QLineEdit* e : {TXTSCO2, TXTSCO3, TXTSCO4})
-        caselle::dichiara(e, caselle::Regola::sconto().conSegno().conDecimali(0));
     for (QLineEdit* e : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
         caselle::dichiara(e, caselle::Regola::percentuale().conSegno());
     for (QLineEdit* e : findChildren<QLineEdit*>())

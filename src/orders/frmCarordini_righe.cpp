@@ -42,18 +42,31 @@ QLineEdit* frmCarordini::campoQuantita() const {
     return ctx().TESTcolli == QLatin1String("S") ? TXTQUACOLLI : TXTQUA;
 }
 
+util::CaselleRiga<EditorCarico> frmCarordini::caselleRiga() const {
+    using R = EditorCarico;
+    using C = util::CasellaRiga<R>;
+    using P = util::riga::Posto;
+    // A load's figures take no minus but the discounts'; its quantity may be none, refused as the
+    // window has always worded it.
+    using util::riga::regola;
+    using util::riga::senzaSegno;
+    return {
+        {TXTQUACOLLI, P::Colli, C::testo(&R::TXTQUACOLLI), senzaSegno(regola(P::Colli))},
+        {TXTQUA, P::Quantita, C::testo(&R::TXTQUA),
+         senzaSegno(regola(P::Colli)).conMessaggio(QStringLiteral("Attenzione: Valore errato."))},
+        {txtpre, P::Prezzo, C::testo(&R::txtpre), senzaSegno(regola(P::Prezzo))},
+        {TXTSCO1, P::Sconto, C::testo(&R::sco, 0)},
+        {TXTSCO2, P::ScontoIntero, C::testo(&R::sco, 1)},
+        {TXTSCO3, P::ScontoIntero, C::testo(&R::sco, 2)},
+        {TXTSCO4, P::ScontoIntero, C::testo(&R::sco, 3)},
+    };
+}
+
 void frmCarordini::dichiaraRiga() {
     using R = EditorCarico;
-    legameRiga_.testo(TXTCODART, &R::TXTCODART)
-        .testo(txtdes, &R::txtdes)
-        .testo(TXTQUA, &R::TXTQUA)
-        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
-        .testo(txtpre, &R::txtpre)
-        .testo(TXTSCO1, &R::sco, 0)
-        .testo(TXTSCO2, &R::sco, 1)
-        .testo(TXTSCO3, &R::sco, 2)
-        .testo(TXTSCO4, &R::sco, 3)
-        .testo(TXTCODIVA, &R::TXTCODIVA)
+    legameRiga_.testo(TXTCODART, &R::TXTCODART).testo(txtdes, &R::txtdes);
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.testo(TXTCODIVA, &R::TXTCODIVA)
         .testo(txtiva, &R::txtiva)
         .testo(TXTFOR, &R::TXTFOR)
         .testo(TXTEDI, &R::TXTEDI)

@@ -4,6 +4,7 @@
 #include "orders/frmInsordini.h"
 #include "orders/campi_articolo.h"
 #include "util/battitura_cifre.h"
+#include "util/catena_riga.h"
 
 #include "articles/articolo_record.h"
 #include "articles/codice_articolo.h"
@@ -49,9 +50,13 @@ void frmInsordini::preparaCampi() {
     invio_[TXTSCO1] = TXTcodspec;
     invio_[TXTcodspec] = txtnote;
     invio_[txtnote] = txtqua;
-    caselle::dichiara(txtqua, caselle::Regola::quantita().conSegno());
-    caselle::dichiara(txtpre, caselle::Regola::prezzo());
-    caselle::dichiara(TXTSCO1, caselle::Regola::sconto().conSegno());
+    using P = util::riga::Posto;
+    // An order's quantity may be none, its price takes no minus.
+    util::riga::dichiara(util::CaselleRiga<>{
+        {txtqua, P::Quantita, {}, util::riga::regola(P::Colli)},
+        {txtpre, P::Prezzo, {}, util::riga::senzaSegno(util::riga::regola(P::Prezzo))},
+        {TXTSCO1, P::Sconto},
+    });
     using T = forms::TastoCampo;
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);

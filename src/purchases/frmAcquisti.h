@@ -203,6 +203,8 @@ public:
     void F10articolo();
     RigaAcquisto rigaDalPannello() const;
     void dichiaraRiga(); // the row binding: which field fills which member of the row
+    // The row's figure boxes, each once: chain, rule, member of the row, move at the decimals.
+    util::CaselleRiga<RigaAcquisto> caselleRiga() const;
     forms::LegameRiga<RigaAcquisto> legameRiga_;
     // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.
     std::unique_ptr<util::CatenaRiga> catena_;

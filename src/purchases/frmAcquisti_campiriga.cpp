@@ -105,8 +105,8 @@ void frmAcquisti::collegaCampiRiga() {
     // discounts and on by the tab order; parcels of pieces give the quantity not typed yet; the
     // quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Colli,
-                  [this] { return Txtum->text(); },
+    const util::CaselleRiga<RigaAcquisto> riga = caselleRiga();
+    catena_->riga(riga, [this] { return Txtum->text(); },
                   [this] {
                       return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                              !txtcodart->text().isEmpty();
@@ -132,23 +132,17 @@ void frmAcquisti::collegaCampiRiga() {
         campi_->dichiara({.campo = c, .alTasto = std::move(tasti)});
         c->setProperty("svuotaAlClic", true);
     };
-    // What each figure of the row takes: the quantity refused as the window has always worded it.
-    const QString errato = QStringLiteral("Attenzione: Valore errato.");
-    campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita()});
-    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
-    campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo()});
-    campi_->dichiara({TXTSCO1, {}, {}, caselle::Regola::sconto().conSegno()});
-    for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})
-        campi_->dichiara({c, {}, {}, caselle::Regola::sconto().conSegno().conDecimali(0)});
+    // What each figure takes.
+    catena_->regole();
     for (QLineEdit* c : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
         campi_->dichiara({c, {}, {}, caselle::Regola::percentuale().conSegno()});
     for (QLineEdit* c : {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
         campi_->dichiara({c, {}, {}, caselle::Regola::prezzo()});
-    numerico(TXTQUACOLLI, Virgola::Libera, nullptr, true, false);
-    numerico(txtqua, Virgola::Libera, nullptr, true, true);
-    numerico(txtpre, Virgola::Libera, nullptr, true, false);
-    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        numerico(c, Virgola::Libera, nullptr, false, false);
+    // With no article code the discounts type on; the quantity's key goes no further.
+    for (const util::CasellaRiga<RigaAcquisto>& b : riga) {
+        const bool sconto = b.posto == util::riga::Posto::Sconto || b.posto == util::riga::Posto::ScontoIntero;
+        numerico(b.casella, Virgola::Libera, nullptr, !sconto, b.posto == util::riga::Posto::Quantita);
+    }
     const QList<QLineEdit*> prezzi{txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5,
                                    txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     for (int i = 0; i < prezzi.size(); ++i) {

@@ -309,20 +309,31 @@ void frmAcquisti::IMPOSTAtastimovimento() {
 
 // --- writing, choosing, reversing, changing ---------------------------------------------------
 
+util::CaselleRiga<RigaAcquisto> frmAcquisti::caselleRiga() const {
+    using R = RigaAcquisto;
+    using C = util::CasellaRiga<R>;
+    using P = util::riga::Posto;
+    // The quantity and price come back as the writer completed them; the quantity is refused as
+    // the window has always worded it; parcels and price of a load take no minus.
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    const QString errato = QStringLiteral("Attenzione: Valore errato.");
+    return {
+        {TXTQUACOLLI, P::Colli, C::testo(&R::TXTQUACOLLI), util::riga::senzaSegno(util::riga::regola(P::Colli))},
+        {txtqua, P::Quantita, C::testo(&R::TXTQUA, torna), util::riga::regola(P::Quantita).conMessaggio(errato)},
+        {txtpre, P::Prezzo, C::testo(&R::txtpre, torna), util::riga::senzaSegno(util::riga::regola(P::Prezzo))},
+        {TXTSCO1, P::Sconto, C::testo(&R::TXTSCO1)},
+        {TXTSCO2, P::ScontoIntero, C::testo(&R::TXTSCO2)},
+        {TXTSCO3, P::ScontoIntero, C::testo(&R::TXTSCO3)},
+        {TXTSCO4, P::ScontoIntero, C::testo(&R::TXTSCO4)},
+    };
+}
+
 void frmAcquisti::dichiaraRiga() {
     using R = RigaAcquisto;
     auto tolto = [](QLineEdit* e) { return [e] { return e->text().trimmed(); }; };
-    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
-    // The quantity and price come back as the writer completed them.
-    legameRiga_.valore<QString>(&R::TXTCODART, tolto(txtcodart))
-        .testo(txtqua, &R::TXTQUA, torna)
-        .testo(TXTQUACOLLI, &R::TXTQUACOLLI)
-        .testo(txtpre, &R::txtpre, torna)
-        .testo(TXTSCO1, &R::TXTSCO1)
-        .testo(TXTSCO2, &R::TXTSCO2)
-        .testo(TXTSCO3, &R::TXTSCO3)
-        .testo(TXTSCO4, &R::TXTSCO4)
-        .valore<QString>(&R::Txtiva, tolto(Txtiva))
+    legameRiga_.valore<QString>(&R::TXTCODART, tolto(txtcodart));
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.valore<QString>(&R::Txtiva, tolto(Txtiva))
         .valore<QString>(&R::TXTultPREACQ, [this] { return op.TXTultPREACQ; })
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)

@@ -13,6 +13,7 @@
 #include "registries/tabelle_codici.h"
 #include "sales/acquisizioni.h"
 #include "util/battitura_cifre.h"
+#include "util/catena_riga.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -228,15 +229,22 @@ void sfondo(QWidget* w, qint32 coloreVb) {
 // The seven boxes of the row frame: Enter walks them in a ring, a period is a decimal comma
 // (a blank in discounts 2 to 4, which hold whole numbers), Esc in the quantity goes back to the list.
 void frmComodo::preparaCampiRiga() {
-    const std::array<QLineEdit*, 7> anello = {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
+    using P = util::riga::Posto;
+    // The frame's quantity may be none.
+    const util::CaselleRiga<> anello = {
+        {TXTQUACOLLI, P::Colli},
+        {TXTQUA, P::Quantita, {}, util::riga::regola(P::Colli)},
+        {txtpre, P::Prezzo},
+        {TXTSCO1, P::Sconto},
+        {TXTSCO2, P::ScontoIntero},
+        {TXTSCO3, P::ScontoIntero},
+        {TXTSCO4, P::ScontoIntero},
+    };
     for (size_t i = 0; i < anello.size(); ++i) {
-        QLineEdit* box = anello[i];
-        QLineEdit* dopo = anello[(i + 1) % anello.size()];
-        const bool intero = i >= 4;
-        caselle::dichiara(box, box == txtpre ? caselle::Regola::prezzo().conSegno()
-                               : box == TXTSCO1 ? caselle::Regola::sconto().conSegno()
-                               : intero ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                        : caselle::Regola::quantita().conSegno());
+        QLineEdit* box = anello[i].casella;
+        QLineEdit* dopo = anello[(i + 1) % anello.size()].casella;
+        const bool intero = anello[i].posto == P::ScontoIntero;
+        caselle::dichiara(box, util::riga::regolaDi(anello[i]));
         box->installEventFilter(this);
         if (box == TXTQUA)
             connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });

@@ -377,6 +377,8 @@ private:
     std::map<QObject*, std::function<void()>> alClic_, alDoppioClic_;
     std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does
     void dichiaraRiga();                   // the row binding: which field fills which member of the row
+    // The row's figure boxes, each once: chain, rule, member of the row, move at the decimals.
+    util::CaselleRiga<RigaVendita> caselleRiga() const;
     forms::LegameRiga<RigaVendita> legameRiga_;
     // The row's figure boxes: quantity, parcels, price and discounts, Enter from one to the next.
     std::unique_ptr<util::CatenaRiga> catena_;

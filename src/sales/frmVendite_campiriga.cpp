@@ -58,8 +58,7 @@ void frmVendite::collegaCampiRiga() {
     // order), then the price, the discounts and on to the next field; parcels of pieces give the
     // quantity not typed yet; the quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Quantita,
-                  [this] { return TXTUM->text().trimmed(); }, rigaCalcolabile);
+    catena_->riga(caselleRiga(), [this] { return TXTUM->text().trimmed(); }, rigaCalcolabile);
     // The keys of a figure box of the row: what it does first, Enter along the chain, F1..F11 to
     // the window's actions, any other key through the figure typing.
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
@@ -162,8 +161,6 @@ void frmVendite::collegaCampiRiga() {
         tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
         entra(txtqua);
     }});
-    const QString errato = QStringLiteral("Attenzione: Valore errato.");
-    campi_->dichiara({txtqua, {}, {}, caselle::Regola::quantita().conSegno().senzaZero().conMessaggio(errato)});
     tastiNumerici(txtqua, [senzaArticolo] { return senzaArticolo(false); });
     campi_->dichiara({txtqua, {}, [this] {
         if (txtqua->text().isEmpty())
@@ -197,7 +194,6 @@ void frmVendite::collegaCampiRiga() {
         entra(txtpre);
         POSIZIONApannelloarticolo(true);
     }});
-    campi_->dichiara({txtpre, {}, {}, caselle::Regola::prezzo().conSegno()});
     tastiNumerici(txtpre, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({txtpre, {}, [this, captionF10] {
         if (txtqua->text().isEmpty())
@@ -224,8 +220,6 @@ void frmVendite::collegaCampiRiga() {
             if (i == 0)
                 st.CAMPOaggiorna.clear();
         }});
-        // The second to fourth discounts are whole percentages.
-        campi_->dichiara({c, {}, {}, i == 0 ? caselle::Regola::sconto().conSegno() : caselle::Regola::sconto().conSegno().conDecimali(0)});
         tastiNumerici(c, nullptr);
         campi_->dichiara({c, {}, [this, c] {
             CALCOLAtotaleriga();
@@ -240,7 +234,6 @@ void frmVendite::collegaCampiRiga() {
         entra(TXTQUACOLLI);
         POSIZIONApannelloarticolo(true);
     }});
-    campi_->dichiara({TXTQUACOLLI, {}, {}, caselle::Regola::quantita().conMessaggio(errato)});
     tastiNumerici(TXTQUACOLLI, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({TXTQUACOLLI, {}, [this] {
         if (TXTQUACOLLI->text().isEmpty())
@@ -268,6 +261,9 @@ void frmVendite::collegaCampiRiga() {
     for (QLineEdit* c : {txttotreso, txtultqua})
         alClic_[c] = [this] { txtqua->setFocus(); };
     campi_->dichiara({txttotven, [this] { txtqua->setFocus(); }});
+
+    // The row's rules after the window's own reactions to its boxes' texts: those come first.
+    catena_->regole();
 }
 
 bool frmVendite::colliAccettati() const {

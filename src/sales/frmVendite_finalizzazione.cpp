@@ -105,22 +105,34 @@ void frmVendite::NUOVAoperazione() {
 
 // --- rows ---------------------------------------------------------------------------------------
 
+util::CaselleRiga<RigaVendita> frmVendite::caselleRiga() const {
+    using R = RigaVendita;
+    using C = util::CasellaRiga<R>;
+    using P = util::riga::Posto;
+    // The quantity and price come back as the writer completed them; quantity and parcels are
+    // refused as the window has always worded it, the parcels never below zero.
+    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
+    const QString errato = QStringLiteral("Attenzione: Valore errato.");
+    return {
+        {txtqua, P::Quantita, C::cifra(&R::quantita, torna), util::riga::regola(P::Quantita).conMessaggio(errato)},
+        {TXTQUACOLLI, P::Colli, C::cifra(&R::colli),
+         util::riga::senzaSegno(util::riga::regola(P::Colli)).conMessaggio(errato)},
+        {txtpre, P::Prezzo, C::cifra(&R::prezzo, torna)},
+        {TXTSCO1, P::Sconto, C::cifra(&R::sconto1)},
+        {TXTSCO2, P::ScontoIntero, C::cifra(&R::sconto2)},
+        {TXTSCO3, P::ScontoIntero, C::cifra(&R::sconto3)},
+        {TXTSCO4, P::ScontoIntero, C::cifra(&R::sconto4)},
+    };
+}
+
 void frmVendite::dichiaraRiga() {
     using R = RigaVendita;
-    constexpr auto torna = forms::LegameRiga<R>::Ritorno::torna;
-    // The quantity and price come back as the writer completed them.
     legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &R::TXTCODART)
         .testo(txtbar, &R::txtbar)
-        .testo(Txtdes, &R::txtdes)
-        .cifra(txtqua, &R::quantita, torna)
-        .cifra(TXTQUACOLLI, &R::colli)
-        .cifra(txtpre, &R::prezzo, torna)
-        .cifra(TXTSCO1, &R::sconto1)
-        .cifra(TXTSCO2, &R::sconto2)
-        .cifra(TXTSCO3, &R::sconto3)
-        .cifra(TXTSCO4, &R::sconto4)
-        .testo(Txtiva, &R::Txtiva)
+        .testo(Txtdes, &R::txtdes);
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.testo(Txtiva, &R::Txtiva)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
         .testo(Txtcodcas, &R::Txtcodcas)

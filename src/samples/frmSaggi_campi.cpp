@@ -29,12 +29,6 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmSaggi::numerico(QLineEdit* c) {
-    caselle::dichiara(c, c == txtpre ? caselle::Regola::prezzo().conSegno()
-                                 : c == TXTSCO1 ? caselle::Regola::sconto().conSegno()
-                                 : c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4
-                                     ? caselle::Regola::sconto().conSegno().conDecimali(0)
-                                     : c == txtqua ? caselle::Regola::quantita().conSegno().senzaZero()
-                                                   : caselle::Regola::quantita().conSegno());
     alClic_[c] = [c] {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();
@@ -257,14 +251,14 @@ void frmSaggi::collegaCampi() {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
     };
-    // The figure boxes, one chain: Enter from the quantity to the parcels (the window's order),
+    // The row's figure boxes, one chain: Enter from the quantity to the parcels (the window's order),
     // the price, the discounts and on; parcels of pieces give the quantity not typed yet; the
     // quantity moves on to the price once its decimals are typed.
     catena_ = std::make_unique<util::CatenaRiga>([this](QWidget* w) { focusNextField(w); });
-    catena_->riga({TXTQUACOLLI, txtqua, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}}, util::CatenaRiga::Primi::Quantita,
-                  [this] { return Txtum->text(); }, calcolabile);
-    for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        numerico(c);
+    const util::CaselleRiga<posting::RigaBanco> riga = caselleRiga();
+    catena_->riga(riga, [this] { return Txtum->text(); }, calcolabile).regole();
+    for (const util::CasellaRiga<posting::RigaBanco>& b : riga)
+        numerico(b.casella);
     connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;

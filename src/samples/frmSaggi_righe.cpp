@@ -93,20 +93,28 @@ void frmSaggi::ORDINAcorpo() { COrpo->sortItems(14, Qt::DescendingOrder); }
 
 // --- the entry row --------------------------------------------------------------------------------
 
+util::CaselleRiga<posting::RigaBanco> frmSaggi::caselleRiga() const {
+    using R = posting::RigaBanco;
+    using C = util::CasellaRiga<R>;
+    using P = util::riga::Posto;
+    // The row total fills in the figures left empty, nothing typed.
+    constexpr auto seVuota = forms::LegameRiga<R>::Ritorno::seVuota;
+    return {
+        {txtqua, P::Quantita, C::cifra(&R::quantita, seVuota)},
+        {TXTQUACOLLI, P::Colli, C::cifra(&R::colli)},
+        {txtpre, P::Prezzo, C::cifra(&R::prezzo, seVuota)},
+        {TXTSCO1, P::Sconto, C::cifra(&R::sconto1, seVuota)},
+        {TXTSCO2, P::ScontoIntero, C::cifra(&R::sconto2, seVuota)},
+        {TXTSCO3, P::ScontoIntero, C::cifra(&R::sconto3, seVuota)},
+        {TXTSCO4, P::ScontoIntero, C::cifra(&R::sconto4, seVuota)},
+    };
+}
+
 void frmSaggi::dichiaraRiga() {
     using R = posting::RigaBanco;
-    constexpr auto seVuota = forms::LegameRiga<R>::Ritorno::seVuota;
-    // The row total fills in the figures left empty (in this order), nothing typed.
-    legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero)
-        .testo(txtcodart, &R::TXTCODART)
-        .cifra(TXTSCO1, &R::sconto1, seVuota)
-        .cifra(TXTSCO2, &R::sconto2, seVuota)
-        .cifra(TXTSCO3, &R::sconto3, seVuota)
-        .cifra(TXTSCO4, &R::sconto4, seVuota)
-        .cifra(txtqua, &R::quantita, seVuota)
-        .cifra(TXTQUACOLLI, &R::colli)
-        .cifra(txtpre, &R::prezzo, seVuota)
-        .testo(Txtiva, &R::Txtiva)
+    legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero).testo(txtcodart, &R::TXTCODART);
+    util::riga::lega(legameRiga_, caselleRiga());
+    legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .cifra(TXTultPREACQ, &R::ultimoAcquisto)
         .testo(txtgen1, &R::TXTGEN1)

@@ -8,20 +8,51 @@
 
 namespace velmo::util {
 
+namespace riga {
+Regole& regole() {
+    static Regole r;
+    return r;
+}
+
+caselle::Regola regola(Posto p) {
+    const Regole& r = regole();
+    switch (p) {
+    case Posto::Colli:
+    case Posto::Altra:
+        return r.quantita;
+    case Posto::Quantita:
+        return r.quantita.senzaZero();
+    case Posto::Prezzo:
+        return r.prezzo;
+    case Posto::Sconto:
+        return r.sconto;
+    case Posto::ScontoIntero:
+        return r.sconto.conDecimali(0);
+    }
+    return r.quantita;
+}
+
+caselle::Regola senzaSegno(caselle::Regola r) {
+    r.negativo = false;
+    return r;
+}
+} // namespace riga
+
 namespace {
 bool puoFuoco(const QWidget* w) { return w && w->isEnabled() && w->isVisible(); }
 } // namespace
 
 CatenaRiga::CatenaRiga(std::function<void(QWidget*)> prossimo) : prossimo_(std::move(prossimo)) {}
 
-CatenaRiga& CatenaRiga::ordine(std::vector<Casella> caselle, QWidget* fine) {
-    for (const Casella& c : caselle) {
-        anelli_.push_back({c.casella, c.virgola});
-        c.casella->installEventFilter(this);
+CatenaRiga& CatenaRiga::riga(std::vector<Anello> anelli, std::function<QString()> unita,
+                             std::function<bool()> calcolabile, QWidget* fine) {
+    for (const Anello& a : anelli) {
+        anelli_.push_back(a);
+        a.casella->installEventFilter(this);
         // A value the window puts into a box it is in is selected with it (also when it puts the
         // same text again): the next key replaces it. The person's edits are told by the box before
         // its change, and the chain's own typing by itself.
-        QLineEdit* box = c.casella;
+        QLineEdit* box = a.casella;
         connect(box, &QLineEdit::textEdited, this, [this, box] { modifica_ = box; });
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             const bool persona = modifica_ == box || battendo_ == box;
@@ -43,39 +74,40 @@ CatenaRiga& CatenaRiga::ordine(std::vector<Casella> caselle, QWidget* fine) {
         });
     }
     fine_ = fine;
+    quando_ = std::move(calcolabile);
+    auto di = [this](riga::Posto p) -> QLineEdit* {
+        for (const Anello& a : anelli_)
+            if (a.posto == p)
+                return a.casella;
+        return nullptr;
+    };
+    if (QLineEdit* colli = di(riga::Posto::Colli); colli && unita)
+        if (QLineEdit* quantita = di(riga::Posto::Quantita))
+            riempie(colli, quantita, [unita = std::move(unita)] {
+                const QString um = unita().toUpper();
+                return um == QLatin1String("PZ") || um == QLatin1String("NR");
+            });
     return *this;
 }
 
-CatenaRiga& CatenaRiga::riga(const Riga& r, Primi primi, std::function<QString()> unita,
-                             std::function<bool()> calcolabile, QWidget* fine) {
-    std::vector<Casella> caselle;
-    if (primi == Primi::Quantita)
-        caselle = {{r.quantita}, {r.colli}};
-    else
-        caselle = {{r.colli}, {r.quantita}};
-    caselle.push_back({r.prezzo});
-    caselle.push_back({r.sconti[0]});
-    for (int i = 1; i < 4; ++i)
-        caselle.push_back({r.sconti[i], Virgola::Spazio});
-    return ordine(std::move(caselle), fine)
-        .riempie(r.colli, r.quantita,
-                 [unita = std::move(unita)] {
-                     const QString um = unita().toUpper();
-                     return um == QLatin1String("PZ") || um == QLatin1String("NR");
-                 })
-        .alleDecimali(r.quantita, r.prezzo, std::move(calcolabile));
-}
-
-CatenaRiga& CatenaRiga::alleDecimali(QLineEdit* quantita, QLineEdit* prezzo, std::function<bool()> quando) {
-    quantita_ = quantita;
-    prezzo_ = prezzo;
-    quando_ = std::move(quando);
+const CatenaRiga& CatenaRiga::regole() const {
+    for (const Anello& a : anelli_)
+        caselle::dichiara(a.casella, a.regola);
     return *this;
 }
 
-CatenaRiga& CatenaRiga::riempie(QLineEdit* da, QLineEdit* in, std::function<bool()> se) {
+QLineEdit* CatenaRiga::allaVirgola(const Anello& a) const {
+    if (a.decimali || a.posto != riga::Posto::Quantita)
+        return a.decimali;
+    // The quantity's typing goes on in the price, wherever the table puts boxes between them.
+    for (const Anello& b : anelli_)
+        if (b.posto == riga::Posto::Prezzo)
+            return b.casella;
+    return nullptr;
+}
+
+void CatenaRiga::riempie(QLineEdit* da, QLineEdit* in, std::function<bool()> se) {
     riempimenti_.push_back({da, in, std::move(se)});
-    return *this;
 }
 
 const CatenaRiga::Anello* CatenaRiga::anello(const QObject* o) const {
@@ -116,24 +148,25 @@ forms::TastoCampo CatenaRiga::invio(QLineEdit* c) const {
     return forms::TastoCampo::ferma(forms::TastoCampo::Invio, [this, c] { avanza(c); });
 }
 
-bool CatenaRiga::tasto(QLineEdit* c, Virgola v, QKeyEvent* e) const {
+bool CatenaRiga::tasto(QLineEdit* c, QKeyEvent* e) const {
     const bool carattere = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // A value of the window's, its caret left where the window put it, is replaced by the first
     // key typed, however the keys came.
     if (carattere && proposta(c))
         c->selectAll();
+    const Anello* a = anello(c);
+    QLineEdit* const dopo = a ? allaVirgola(*a) : nullptr;
+    const Virgola v = a && a->posto == riga::Posto::ScontoIntero ? Virgola::Spazio : Virgola::Libera;
     QLineEdit* const fuori = battendo_;
     battendo_ = c;
-    const bool fatto = c == quantita_ ? tastoQuantita(c, prezzo_, quando_, e) : tastoCifra(c, e, v);
+    const bool fatto = dopo ? tastoQuantita(c, dopo, quando_, e) : tastoCifra(c, e, v);
     battendo_ = fuori;
     return fatto;
 }
 
 forms::TastoCampo CatenaRiga::battitura(QLineEdit* c) const {
-    const Anello* a = anello(c);
-    const Virgola v = a ? a->virgola : Virgola::Libera;
-    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this, c, v](QKeyEvent* e) { return tasto(c, v, e); });
+    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [this, c](QKeyEvent* e) { return tasto(c, e); });
 }
 
 bool CatenaRiga::eventFilter(QObject* o, QEvent* e) {

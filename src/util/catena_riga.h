@@ -1,61 +1,137 @@
 #pragma once
-// The figure boxes of a document window's entry row (parcels, quantity, price, discounts) as one
-// chain, declared once per window: the order Enter and Tab walk them (and where it goes after the
-// last), the box the quantity moves on to by itself once the company's quantity decimals are
-// typed, which box fills another on Enter (only with what the person typed), and what a
-// value the window puts into a box is: proposed, selected at once and replaced by the first key
-// typed into the box, whatever the pace (the selection is made in the step that sets the text or
-// enters the box, before the event loop can deliver the next key). Every box types through the
-// shared figure typing (util/battitura_cifre.h).
+// The figure boxes of a document window's entry row as one table, each box declared once: its
+// place in the chain Enter and Tab walk (the table's order: any row shape a window has, and where
+// it goes after the last), its figure rule (the shop's row rule of its kind unless the window's
+// own row differs), the member of the row it is written to, and where the key completing the
+// company's quantity decimals typed in it moves on to. Parcels of an article in pieces typed by
+// the person fill the quantity; a value the window puts into a box is proposed, selected at once
+// and replaced by the first key typed into the box, whatever the pace (the selection is made in
+// the step that sets the text or enters the box, before the event loop can deliver the next key).
+// Every box types through the shared figure typing (util/battitura_cifre.h).
+#include "platform/casella_numerica.h"
 #include "platform/forms.h"
+#include "platform/legame_campi.h"
+#include "platform/lettura_cifre.h"
 #include "util/battitura_cifre.h"
 
 #include <QObject>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
 
 namespace velmo::util {
 
+namespace riga {
+// The kind of a row box, which gives it its shared rule.
+enum class Posto {
+    Quantita,     // zero refused: a row of none is no row (not made 1)
+    Colli,
+    Prezzo,
+    Sconto,       // the first discount
+    ScontoIntero, // the second to the fourth: whole, the comma typed as a space
+    Altra,        // another figure of the window's row, counted as its quantity is
+};
+// The shop's figures of a row, for every window with rows: a limit or a sign for all of them is
+// set here, once.
+struct Regole {
+    caselle::Regola quantita = caselle::Regola::quantita().conSegno(); // quantity and parcels
+    caselle::Regola prezzo = caselle::Regola::prezzo().conSegno();
+    caselle::Regola sconto = caselle::Regola::sconto().conSegno();
+};
+Regole& regole();
+// The shared rule of a box of kind `p`, as the shop's rules stand when the window declares it.
+caselle::Regola regola(Posto p);
+// `r` without a minus: a window's own, where its row's figure takes none.
+caselle::Regola senzaSegno(caselle::Regola r);
+// A row whose boxes are bound to no member of a row (mirrored into another row's boxes).
+struct Nessuna {};
+} // namespace riga
+
+// One box of a row window's table.
+template <class R = riga::Nessuna>
+struct CasellaRiga {
+    using Campo = std::function<void(forms::LegameRiga<R>&, QLineEdit*)>;
+    QLineEdit* casella;
+    riga::Posto posto;
+    // The member of the row it is written to (and read back from): `cifra`, `testo` below.
+    Campo campo = {};
+    // The window's own rule, where its row differs; unset: the shared rule of its kind.
+    std::optional<caselle::Regola> regola = {};
+    // Where it moves on to as the key completing the quantity decimals is typed; unset: the
+    // quantity to the price, any other box nowhere.
+    QLineEdit* decimali = nullptr;
+
+    // The member a figure box is written to, read by the reader of `LegameRiga::cifreCon`.
+    static Campo cifra(vb::Currency R::* m, typename forms::LegameRiga<R>::Ritorno r = forms::LegameRiga<R>::Ritorno::no) {
+        return [m, r](forms::LegameRiga<R>& l, QLineEdit* e) { l.cifra(e, m, r); };
+    }
+    static Campo testo(QString R::* m, typename forms::LegameRiga<R>::Ritorno r = forms::LegameRiga<R>::Ritorno::no) {
+        return [m, r](forms::LegameRiga<R>& l, QLineEdit* e) { l.testo(e, m, r); };
+    }
+    template <std::size_t N>
+    static Campo testo(std::array<QString, N> R::* m, std::size_t i) {
+        return [m, i](forms::LegameRiga<R>& l, QLineEdit* e) { l.testo(e, m, i); };
+    }
+};
+
+template <class R = riga::Nessuna>
+using CaselleRiga = std::vector<CasellaRiga<R>>;
+
+namespace riga {
+// The rule box `c` takes: its own, or the shared one of its kind.
+template <class R>
+caselle::Regola regolaDi(const CasellaRiga<R>& c) {
+    return c.regola ? *c.regola : regola(c.posto);
+}
+// Each box of `tabella` takes its rule: for a window whose row is walked by its own keys.
+template <class R>
+void dichiara(const CaselleRiga<R>& tabella) {
+    for (const CasellaRiga<R>& c : tabella)
+        caselle::dichiara(c.casella, regolaDi(c));
+}
+// The boxes of `tabella` bound to their members of the row, by kind (the quantity, the parcels,
+// the price, the discounts), whatever the chain's order: what a window puts back into its boxes
+// goes back in one order in every window.
+template <class R>
+void lega(forms::LegameRiga<R>& legame, const CaselleRiga<R>& tabella) {
+    std::vector<const CasellaRiga<R>*> perGenere;
+    for (const CasellaRiga<R>& c : tabella)
+        if (c.campo)
+            perGenere.push_back(&c);
+    std::stable_sort(perGenere.begin(), perGenere.end(), [](auto* a, auto* b) { return a->posto < b->posto; });
+    for (const CasellaRiga<R>* c : perGenere)
+        c->campo(legame, c->casella);
+}
+} // namespace riga
+
 class CatenaRiga : public QObject {
 public:
-    struct Casella {
-        QLineEdit* casella;
-        Virgola virgola = Virgola::Libera;
-    };
-
     // `prossimo` moves the focus on from a control as the window's Tab does
     // (Form::focusNextField): where the chain ends without a box of its own to go to.
     explicit CatenaRiga(std::function<void(QWidget*)> prossimo);
 
-    // The boxes in the order Enter and Tab walk them, Shift+Tab back (a box hidden or disabled is
-    // passed over); Enter or Tab in the last goes to `fine` (nullptr: the window's next field).
-    CatenaRiga& ordine(std::vector<Casella> caselle, QWidget* fine = nullptr);
-
-    // The entry row of a document window: its parcels, quantity, price and four discounts.
-    struct Riga {
-        QLineEdit *colli, *quantita, *prezzo;
-        std::array<QLineEdit*, 4> sconti;
-    };
-    // Which of parcels and quantity Enter reaches first: each window keeps its own order.
-    enum class Primi { Quantita, Colli };
-    // The row as one chain: the two boxes in the window's order, then the price and the discounts
-    // (the second to the fourth take the comma as a space), and `fine` after the last; parcels of
-    // an article counted in pieces (`unita` "PZ" or "NR") typed by the person fill the quantity; the
-    // quantity moves on to the price at its decimals while `calcolabile`.
-    CatenaRiga& riga(const Riga& r, Primi primi, std::function<QString()> unita, std::function<bool()> calcolabile,
-                     QWidget* fine = nullptr);
-    // The quantity moves on to `prezzo` by itself as the key that completes its decimals is typed,
-    // while `quando` says so (the row can be worked out: an article, figures in quantity and price).
-    // A paste or a scan is read whole by the quantity's rule, never moved on.
-    CatenaRiga& alleDecimali(QLineEdit* quantita, QLineEdit* prezzo, std::function<bool()> quando);
-    // Enter in `da` first gives `in` the text of `da`, when `se` says so and the person typed what
-    // `da` holds: a value the window put there and Enter passes leaves `in` as it is.
-    CatenaRiga& riempie(QLineEdit* da, QLineEdit* in, std::function<bool()> se);
+    // The row's boxes as one chain, in the table's order (a box hidden or disabled is passed over;
+    // Shift+Tab walks back), `fine` after the last (nullptr: the window's next field). Parcels of
+    // an article counted in pieces (`unita` "PZ" or "NR") typed by the person fill the quantity; a
+    // box moves on at its decimals while `calcolabile` (an article, figures in quantity and price):
+    // a paste or a scan is read whole by its rule, never moved on.
+    template <class R>
+    CatenaRiga& riga(const CaselleRiga<R>& tabella, std::function<QString()> unita,
+                     std::function<bool()> calcolabile, QWidget* fine = nullptr) {
+        std::vector<Anello> anelli;
+        for (const CasellaRiga<R>& c : tabella)
+            anelli.push_back({c.casella, c.posto, riga::regolaDi(c), c.decimali});
+        return riga(std::move(anelli), std::move(unita), std::move(calcolabile), fine);
+    }
+    // Each box of the chain takes its rule, when the window says: its own reactions to a box's
+    // text connected before come before the rule's.
+    const CatenaRiga& regole() const;
 
     // The box's Enter, for its field's keys: the filling, then the next box.
     forms::TastoCampo invio(QLineEdit* c) const;
@@ -73,22 +149,29 @@ protected:
 private:
     struct Anello {
         QLineEdit* casella;
-        Virgola virgola;
+        riga::Posto posto;
+        caselle::Regola regola;
+        QLineEdit* decimali;
     };
+    CatenaRiga& riga(std::vector<Anello> anelli, std::function<QString()> unita, std::function<bool()> calcolabile,
+                     QWidget* fine);
+    // Where `a` moves on to at its decimals.
+    QLineEdit* allaVirgola(const Anello& a) const;
     struct Riempimento {
         QLineEdit *da, *in;
         std::function<bool()> se;
     };
+    // Enter in `da` first gives `in` the text of `da`, when `se` says so and the person typed what
+    // `da` holds: a value the window put there and Enter passes leaves `in` as it is.
+    void riempie(QLineEdit* da, QLineEdit* in, std::function<bool()> se);
     const Anello* anello(const QObject* o) const;
     // The box holds a value of the window's whose caret the person has not moved.
     bool proposta(const QLineEdit* c) const;
-    bool tasto(QLineEdit* c, Virgola v, QKeyEvent* e) const;
+    bool tasto(QLineEdit* c, QKeyEvent* e) const;
 
     std::function<void(QWidget*)> prossimo_;
     std::vector<Anello> anelli_;
     QWidget* fine_ = nullptr;
-    QLineEdit* quantita_ = nullptr;
-    QLineEdit* prezzo_ = nullptr;
     std::function<bool()> quando_;
     std::vector<Riempimento> riempimenti_;
     QSet<const QLineEdit*> toccate_; // the caret moved by the person in a value of the window's
