@@ -5,8 +5,10 @@
 namespace velmo::purchases {
 
 bool movimentiContabiliPresenti(db::Database& db, const QString& tipo, qint64 operazione, qint64 operco) {
-    return !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE <> ?"),
-                      {operazione, tipo, operco})
+    // A payment entered in the journal against the open item names the operation in OPEMAGACOLLE.
+    return !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE <> ? "
+                                     "UNION ALL SELECT 1 FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? LIMIT 1"),
+                      {operazione, tipo, operco, operazione, tipo})
                 .isNull();
 }
 

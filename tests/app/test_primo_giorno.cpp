@@ -713,7 +713,10 @@ TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     {
         const QDir scontrini(drives.host(kAzienda + QStringLiteral("\\SCONTRINI")));
         const QString utente = ctx().UTENTEcorrente;
-        EXPECT_EQ(scontrini.entryList(QDir::Files), QStringList({utente + "1-1"}));
+        // Beside it the sale's reversal total, made holding 0 by its first recalculation.
+        QStringList attesi({utente + "1-1", QStringLiteral("STO_1")});
+        attesi.sort();
+        EXPECT_EQ(scontrini.entryList(QDir::Files, QDir::Name), attesi);
         QFile dati(scontrini.filePath(utente + "1-1"));
         ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
         const QByteArray righeDati = dati.readAll();

@@ -45,6 +45,12 @@ TEST_F(CambioFornitoreTest, OnlyAKnownSupplierAndAnOperationWithNoOtherMovements
                                 "IMPORTODOC) VALUES (400, 1, 1, 'BF', 'F', 'FORN1', 'A', 5)"));
     EXPECT_EQ(rifiuto(2, "FORN2"), QStringLiteral("Attenzione: Movimenti contabili presenti, impossibile modificare."));
     EXPECT_EQ(rifiuto(1, "FORN2"), QString());
+
+    // A payment of load 1 entered in the journal against its open item refuses it too: moved, the
+    // invoice would stand on the new supplier and its payment on the old one.
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, "
+                                "CONTO, SEZIONE, IMPORTODOC) VALUES (401, 1, 0, 'AM', 1, 'F', 'FORN1', 'D', 20)"));
+    EXPECT_EQ(rifiuto(1, "FORN2"), QStringLiteral("Attenzione: Movimenti contabili presenti, impossibile modificare."));
 }
 
 TEST_F(CambioFornitoreTest, BothSuppliersBalancesEqualTheirRowsAfterTheMoveAndAfterTheEntryIsPostedAnew) {
