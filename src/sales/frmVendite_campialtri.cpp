@@ -98,7 +98,7 @@ void frmVendite::collegaCampiAltri() {
             return; // the article's data fill it too, outside the panel
         CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
     });
-    const auto f4 = [this] { ESEGUEtastoF4(); };
+    const auto f4 = [this] { tasti_->esegui(4); };
     tastiDelCampo(txtanno, {invioAvanti(txtanno), T::nulla(Qt::Key_Control), f4Se(f4), T::nulla(T::Funzione),
                             util::filtroCifre(txtanno)});
     campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step

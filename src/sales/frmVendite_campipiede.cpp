@@ -52,7 +52,7 @@ void frmVendite::collegaCampiPiede() {
                               if (!fattura)
                                   CONFERMAnumeroddt();
                               else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
-                                  ESEGUEtastoF4(); // a credit note takes its number from the credit-note series
+                                  tasti_->esegui(4); // a credit note takes its number from the credit-note series
                               else
                                   CONFERMAnumerofattura();
                           })});
@@ -167,7 +167,7 @@ void frmVendite::collegaCampiPiede() {
         statoF4fiscale();
         cursoreInizio(txtnumfin);
     }});
-    const auto f4 = [this] { ESEGUEtastoF4(); };
+    const auto f4 = [this] { tasti_->esegui(4); };
     tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), T::nulla(T::Funzione),
                               util::battituraCifre(txtprecod)});
     for (QLineEdit* c : {txtnumini, txtnumfin})
