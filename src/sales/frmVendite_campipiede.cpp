@@ -168,10 +168,10 @@ void frmVendite::collegaCampiPiede() {
         cursoreInizio(txtnumfin);
     }});
     const auto f4 = [this] { tasti_->esegui(4); };
-    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), T::nulla(T::Funzione),
+    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), T::ferma(4, f4), T::nulla(T::Funzione),
                               util::battituraCifre(txtprecod)});
     for (QLineEdit* c : {txtnumini, txtnumfin})
-        tastiDelCampo(c, {invioAvanti(c), f4Se(f4), T::nulla(T::Funzione),
+        tastiDelCampo(c, {invioAvanti(c), T::ferma(4, f4), T::nulla(T::Funzione),
                           T::nulla(Qt::Key_Control), util::tastoCifre(c)});
 }
 
