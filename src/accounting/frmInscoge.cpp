@@ -547,10 +547,6 @@ void frmInscoge::ESEGUEtastoF6() {
         RICERCAmovimento(s("F6"), QString());
 }
 
-void frmInscoge::ESEGUEtastoF7() { VISUALIZZAschedaconto(); }
-
-void frmInscoge::ESEGUEtastoF8() { SELEZIONApartite(); }
-
 void frmInscoge::ESEGUEtastoF9() {
     // The empty row the open items left at the end takes the kind asked for.
     std::optional<RigaLista> vuota;
@@ -599,7 +595,7 @@ void frmInscoge::preparaTasti() {
     const std::function<void()> comandi[] = {
         [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); }, [this] { ESEGUEtastoF3(); },
         [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); }, [this] { ESEGUEtastoF6(); },
-        [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); }, [this] { ESEGUEtastoF9(); },
+        [this] { VISUALIZZAschedaconto(); }, [this] { SELEZIONApartite(); }, [this] { ESEGUEtastoF9(); },
         {}, // F10 does nothing here
         [this] { ESEGUEtastoF11(); }};
     for (int k = 1; k <= 11; ++k)

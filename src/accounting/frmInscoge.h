@@ -71,8 +71,6 @@ public:
     void ESEGUEtastoF4();
     void ESEGUEtastoF5();
     void ESEGUEtastoF6();
-    void ESEGUEtastoF7();
-    void ESEGUEtastoF8();
     void ESEGUEtastoF9();
     void ESEGUEtastoF11();
     void COrpo_Click(int posizione);

@@ -340,8 +340,6 @@ QString FRMcompatibilita::RICERCAarticolo(int tasto) {
 }
 
 void FRMcompatibilita::tastoRicerca(int tasto) {
-    if (!CMD(tasto)->isEnabled())
-        return;
     finestre::esegui([&] {
         const QString codice = RICERCAarticolo(tasto);
         TXTCODICE->setText(codice);
@@ -360,8 +358,6 @@ void FRMcompatibilita::ESEGUEtastoF6() { tastoRicerca(6); }
 void FRMcompatibilita::ESEGUEtastoF10() { tastoRicerca(10); }
 
 void FRMcompatibilita::ESEGUEtastoF3() {
-    if (!CMD(3)->isEnabled())
-        return;
     if (ARTICOLOcaricato)
         ELIMINAcompatibilita();
     else
@@ -369,8 +365,6 @@ void FRMcompatibilita::ESEGUEtastoF3() {
 }
 
 void FRMcompatibilita::ESEGUEtastoF4() {
-    if (!CMD(4)->isEnabled())
-        return;
     SALVAcompatibilita();
 }
 
@@ -452,8 +446,6 @@ void FRMcompatibilita::AZZERAcampi() {
 }
 
 void FRMcompatibilita::ESEGUEtastoESC() {
-    if (!CMD(0)->isEnabled())
-        return;
     if (!ARTICOLOcaricato) {
         Unload();
         return;
@@ -463,8 +455,7 @@ void FRMcompatibilita::ESEGUEtastoESC() {
         Unload();
         return;
     }
-    if (!CMD(4)->isEnabled())
-        CMD(4)->setEnabled(true);
+    CMD(4)->setEnabled(true);
     CMD(4)->setFocus();
 }
 

@@ -291,8 +291,7 @@ void frmAltribarcode::txtnewbc_LostFocus() { tasti_ = true; }
 
 bool frmAltribarcode::txtnewbc_KeyDown(int tasto) {
     if (tasto == 122) {
-        if (CMD(11)->isEnabled())
-            ESEGUEtastoF11();
+        tabellaTasti_->esegui(11);
         return true;
     }
     if (tasto != 13)
@@ -331,8 +330,6 @@ bool frmAltribarcode::eventFilter(QObject* o, QEvent* e) {
 // --- actions -----------------------------------------------------------------------------------
 
 void frmAltribarcode::ESEGUEtastoESC() {
-    if (!CMD(0)->isEnabled())
-        return;
     if (modo_) {
         if (MsgBox(QStringLiteral("Attenzione: Confermare abbandono inserimento barcode alternativo."),
                    dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes) {
@@ -344,18 +341,15 @@ void frmAltribarcode::ESEGUEtastoESC() {
 }
 
 void frmAltribarcode::ESEGUEtastoF3() {
-    if (CMD(3)->isEnabled() && modo_)
+    if (modo_)
         ELIMINAbarcode();
 }
 
 void frmAltribarcode::ESEGUEtastoF4() {
-    if (CMD(4)->isEnabled())
-        SALVAbarcode();
+    SALVAbarcode();
 }
 
 void frmAltribarcode::ESEGUEtastoF5() {
-    if (!CMD(5)->isEnabled())
-        return;
     CMD(5)->setEnabled(false);
     Txtdes->setReadOnly(false);
     Txtdes->setFocusPolicy(Qt::StrongFocus);
@@ -370,8 +364,7 @@ void frmAltribarcode::ESEGUEtastoF9() {
 }
 
 void frmAltribarcode::ESEGUEtastoF11() {
-    if (CMD(11)->isEnabled())
-        GENERAbarcode();
+    GENERAbarcode();
 }
 
 void frmAltribarcode::GENERAbarcode() {

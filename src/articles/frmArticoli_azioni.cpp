@@ -30,7 +30,8 @@ void frmArticoli::ESEGUEtasto(int k) {
                                     &frmArticoli::ESEGUEtastoF3,  &frmArticoli::ESEGUEtastoF4, &frmArticoli::ESEGUEtastoF5,
                                     &frmArticoli::ESEGUEtastoF6,  &frmArticoli::ESEGUEtastoF7, &frmArticoli::ESEGUEtastoF8,
                                     &frmArticoli::ESEGUEtastoF9,  &frmArticoli::ESEGUEtastoF10, &frmArticoli::ESEGUEtastoF11};
-    if (k < 0 || k > 11)
+    // A function key acts while its button is on, whichever field has the keyboard.
+    if (k < 0 || k > 11 || (k > 0 && !attivo(k)))
         return;
     try {
         (this->*azioni[k])();
@@ -58,14 +59,14 @@ QString frmArticoli::VEDEgiacenzavariante(bool variante) const {
 void frmArticoli::TXTCODICE_Invio() {
     const QString t = TXTCODICE->text();
     if (t.isEmpty()) {
-        ESEGUEtastoF5();
+        ESEGUEtasto(5);
         return;
     }
     const QString r = RICERCACODICEarticolo(t, 1);
     if (TXTCODICE->isEnabled())
         TXTCODICE->setFocus();
     if (r.isEmpty()) {
-        ESEGUEtastoF5();
+        ESEGUEtasto(5);
         return;
     }
     TXTCODICE->setText(codiceDellaRisposta(r));
@@ -255,8 +256,6 @@ static void cercaPerTasto(frmArticoli& w, int k) {
 }
 
 void frmArticoli::ESEGUEtastoF1() {
-    if (!attivo(1))
-        return;
     if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 1);
         return;
@@ -268,8 +267,6 @@ void frmArticoli::ESEGUEtastoF1() {
 }
 
 void frmArticoli::ESEGUEtastoF2() {
-    if (!attivo(2))
-        return;
     if (!ARTICOLOvisualizzato)
         cercaPerTasto(*this, 2);
     else
@@ -277,8 +274,6 @@ void frmArticoli::ESEGUEtastoF2() {
 }
 
 void frmArticoli::ESEGUEtastoF3() {
-    if (!attivo(3))
-        return;
     if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 3);
         return;
@@ -293,8 +288,6 @@ void frmArticoli::ESEGUEtastoF3() {
 }
 
 void frmArticoli::ESEGUEtastoF4() {
-    if (!attivo(4))
-        return;
     if (ARTICOLOvisualizzato) {
         if (!note->isHidden()) {
             ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_art SET NOTE = ? WHERE CODICE = ?"),
@@ -329,8 +322,6 @@ void frmArticoli::ESEGUEtastoF4() {
 }
 
 void frmArticoli::ESEGUEtastoF5() {
-    if (!attivo(5))
-        return;
     if (!ARTICOLOvisualizzato) {
         NUOVOarticolo();
         return;
@@ -340,8 +331,6 @@ void frmArticoli::ESEGUEtastoF5() {
 }
 
 void frmArticoli::ESEGUEtastoF6() {
-    if (!attivo(6))
-        return;
     if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 6);
         return;
@@ -360,8 +349,6 @@ void frmArticoli::ESEGUEtastoF6() {
 }
 
 void frmArticoli::ESEGUEtastoF7() {
-    if (!attivo(7))
-        return;
     if (!ARTICOLOvisualizzato) {
         setEnabled(false);
         cercaPerTasto(*this, 7);
@@ -374,8 +361,6 @@ void frmArticoli::ESEGUEtastoF7() {
 }
 
 void frmArticoli::ESEGUEtastoF8() {
-    if (!attivo(8))
-        return;
     if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 8);
         return;
@@ -384,8 +369,6 @@ void frmArticoli::ESEGUEtastoF8() {
 }
 
 void frmArticoli::ESEGUEtastoF9() {
-    if (!attivo(9))
-        return;
     if (ARTICOLOvisualizzato) {
         DUPLICAarticolo();
         return;
@@ -401,8 +384,6 @@ void frmArticoli::ESEGUEtastoF9() {
 }
 
 void frmArticoli::ESEGUEtastoF10() {
-    if (!attivo(10))
-        return;
     if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 10);
         return;
@@ -430,8 +411,6 @@ void frmArticoli::ESEGUEtastoF10() {
 }
 
 void frmArticoli::ESEGUEtastoF11() {
-    if (!attivo(11))
-        return;
     if (!ARTICOLOvisualizzato) {
         QString f = QStringLiteral("ARTICO"), t = QStringLiteral("INS"), m = QStringLiteral("LEGGE");
         TXTCODICE->setText(lookup::ULTIMOinseritomodificato(f, t, m, QString()));

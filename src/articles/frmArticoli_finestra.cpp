@@ -131,7 +131,7 @@ void frmArticoli::creaControlli() {
     AZIONI->setObjectName(QStringLiteral("AZIONI"));
     keyBar()->setRows(2);
     layout()->addWidget(AZIONI);
-    // The function keys act in every field whatever their buttons show (a price just typed is
+    // The function keys act in every field while their buttons are on (a price just typed is
     // saved with F4 there and then), Esc by its own routine; the buttons clicked act while enabled.
     std::vector<forms::Tasto> tasti{
         forms::Tasto::tastieraPropria(0, [this] { ESEGUEtasto(0); }, [this] { ESEGUEtastoESC(); })};
@@ -259,7 +259,7 @@ void frmArticoli::Form_Activate() {
         TXTCODICE->setFocus();
     }
     if (DAdove == QLatin1String("VENDITE") || DAdove == QLatin1String("ACQUISTI") || DAdove == QLatin1String("ELENCHI")) {
-        ESEGUEtastoF5();
+        ESEGUEtasto(5);
         MODOingresso = QStringLiteral("INSERIMENTO");
     } else if (TXTCODICE->isEnabled()) {
         TXTCODICE->setFocus();

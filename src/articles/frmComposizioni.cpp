@@ -544,40 +544,31 @@ void frmComposizioni::ricerca(const QString& tasto) {
 }
 
 void frmComposizioni::ESEGUEtastoF1() {
-    if (CMD(1)->isEnabled())
-        ricerca(QStringLiteral("F1"));
+    ricerca(QStringLiteral("F1"));
 }
 void frmComposizioni::ESEGUEtastoF2() {
-    if (CMD(2)->isEnabled())
-        ricerca(QStringLiteral("F2"));
+    ricerca(QStringLiteral("F2"));
 }
 void frmComposizioni::ESEGUEtastoF3() {
-    if (!CMD(3)->isEnabled())
-        return;
     if (stato_ == Stato::Elencato)
         ELIMINAcomponente();
     else if (stato_ == Stato::Nessuno)
         ricerca(QStringLiteral("F3"));
 }
 void frmComposizioni::ESEGUEtastoF4() {
-    if (CMD(4)->isEnabled())
-        SALVAcomponente();
+    SALVAcomponente();
 }
 void frmComposizioni::ESEGUEtastoF6() {
-    if (CMD(6)->isEnabled())
-        ricerca(QStringLiteral("F6"));
+    ricerca(QStringLiteral("F6"));
 }
 void frmComposizioni::ESEGUEtastoF7() {
-    if (CMD(7)->isEnabled())
-        ricerca(QStringLiteral("F7"));
+    ricerca(QStringLiteral("F7"));
 }
 void frmComposizioni::ESEGUEtastoF8() {
-    if (CMD(8)->isEnabled())
-        ricerca(QStringLiteral("F8"));
+    ricerca(QStringLiteral("F8"));
 }
 void frmComposizioni::ESEGUEtastoF10() {
-    if (CMD(10)->isEnabled())
-        ricerca(QStringLiteral("F10"));
+    ricerca(QStringLiteral("F10"));
 }
 
 void frmComposizioni::ESEGUEtastoESC() {

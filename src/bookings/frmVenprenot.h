@@ -276,7 +276,6 @@ private:
     void f4Corpo();
     void consegneOdierne();
     void tasto(int n, const QString& caption, bool abilitato);
-    bool tastoAttivo(int n) const;
     void scheda(int indice);
     void collegaCampi();
     void collegaCliente();

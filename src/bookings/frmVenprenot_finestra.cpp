@@ -87,11 +87,6 @@ void frmVenprenot::tasto(int n, const QString& caption, bool abilitato) {
     counter::mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
-bool frmVenprenot::tastoAttivo(int n) const {
-    QPushButton* b = keyButton(n);
-    return b && b->isEnabled() && isEnabled();
-}
-
 void frmVenprenot::scheda(int indice) {
     counter::mostraScheda(ANAgrafica, indice);
 }

@@ -283,7 +283,6 @@ private:
     void collegaPagamento();
     void collegaCliente();
     void tasto(int n, const QString& caption, bool abilitato);
-    bool tastoAttivo(int n) const;
     void ricercaArticolo(int tasto); // the article search of F1..F10 on tab 1
     void colore(QWidget* w, qint32 coloreVb);
     // The article's code is still to be typed: the fields after it send the cursor there.

@@ -352,7 +352,7 @@ void frmVenbanco::collegaCampi() {
 
     campi_->dichiara({.campo = txtcodart, .alTasto = {funzioni, T::ferma(T::Invio, [this] {
                           if (txtcodart->text().isEmpty())
-                              ESEGUEtastoF5();
+                              tasti_->esegui(5);
                           else
                               txtcodart_Invio();
                       })}});

@@ -47,7 +47,7 @@ void frmVenbanco::collegaCliente() {
     // The name: Enter moves on, F4 saves, the other function keys do nothing here.
     campi_->dichiara({.campo = Txtdescriz,
                       .alTasto = {T::ferma(T::Invio, [this] { prossimoCampo(Txtdescriz); }),
-                                  T::ferma(4, [this] { ESEGUEtastoF4(); }), T::nulla(T::Funzione),
+                                  T::ferma(4, [this] { tasti_->esegui(4); }), T::nulla(T::Funzione),
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});

@@ -223,11 +223,6 @@ void frmVenbanco::tasto(int n, const QString& caption, bool abilitato) {
     mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
-bool frmVenbanco::tastoAttivo(int n) const {
-    QPushButton* b = keyButton(n);
-    return b && b->isEnabled() && AZIONI->isEnabled() && isEnabled();
-}
-
 void frmVenbanco::Form_Load() {
     Context& c = ctx();
     const QString caption = windowTitle(); // the opener's, set before the window loads

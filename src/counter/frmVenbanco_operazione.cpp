@@ -410,8 +410,6 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
 }
 
 void frmVenbanco::NUOVAoperazione() {
-    if (!CMD(11)->isEnabled())
-        return;
     db::Database& db = *ctx().DBazienda;
     // The numbers and the header go together: a header that cannot be written uses up no number.
     db::Transaction tr(db);

@@ -144,8 +144,6 @@ void frmVenbanco::ricercaArticolo(int n) {
 // --- key actions ------------------------------------------------------------------------------
 
 void frmVenbanco::ESEGUEtastoESC() {
-    if (!tastoAttivo(0))
-        return;
     const int tab = ANAgrafica->currentIndex();
     if (tab == 0) {
         if (!st.OPERAZIONEaperta) {
@@ -206,8 +204,6 @@ void frmVenbanco::ESEGUEtastoESC() {
 }
 
 void frmVenbanco::ESEGUEtastoF1() {
-    if (!tastoAttivo(1))
-        return;
     if (ANAgrafica->currentIndex() != 1)
         return;
     if (st.RIGAattiva)
@@ -217,8 +213,6 @@ void frmVenbanco::ESEGUEtastoF1() {
 }
 
 void frmVenbanco::ESEGUEtastoF2() {
-    if (!tastoAttivo(2))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (!st.OPERAZIONEaperta)
@@ -248,8 +242,6 @@ void frmVenbanco::ESEGUEtastoF2() {
 }
 
 void frmVenbanco::ESEGUEtastoF3() {
-    if (!tastoAttivo(3))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (!st.OPERAZIONEaperta)
@@ -271,8 +263,6 @@ void frmVenbanco::ESEGUEtastoF3() {
 }
 
 void frmVenbanco::ESEGUEtastoF4() {
-    if (!tastoAttivo(4))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (st.OPERAZIONEaperta && st.STATOfinestra == QLatin1String("INSERISCEGENERICO"))
@@ -332,8 +322,6 @@ void frmVenbanco::CMDF4_Click() {
 }
 
 void frmVenbanco::ESEGUEtastoF5() {
-    if (!tastoAttivo(5))
-        return;
     if (ANAgrafica->currentIndex() != 1)
         return;
     if (st.RIGAattiva) {
@@ -348,8 +336,6 @@ void frmVenbanco::ESEGUEtastoF5() {
 }
 
 void frmVenbanco::ESEGUEtastoF6() {
-    if (!tastoAttivo(6))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 1:
         if (st.RIGAattiva)
@@ -369,8 +355,6 @@ void frmVenbanco::ESEGUEtastoF6() {
 }
 
 void frmVenbanco::ESEGUEtastoF7() {
-    if (!tastoAttivo(7))
-        return;
     const int tab = ANAgrafica->currentIndex();
     if (tab == 1) {
         if (st.RIGAattiva)
@@ -389,8 +373,6 @@ void frmVenbanco::ESEGUEtastoF7() {
 }
 
 void frmVenbanco::ESEGUEtastoF8() {
-    if (!tastoAttivo(8))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 1:
         if (st.RIGAattiva)
@@ -416,15 +398,11 @@ void frmVenbanco::ESEGUEtastoF8() {
 }
 
 void frmVenbanco::ESEGUEtastoF9() {
-    if (!tastoAttivo(9))
-        return;
     if (ANAgrafica->currentIndex() == 1 && st.RIGAattiva)
         ESEGUEtastoF9articoli();
 }
 
 void frmVenbanco::ESEGUEtastoF10() {
-    if (!tastoAttivo(10))
-        return;
     if (ANAgrafica->currentIndex() != 1)
         return;
     if (st.RIGAattiva)
@@ -434,8 +412,6 @@ void frmVenbanco::ESEGUEtastoF10() {
 }
 
 void frmVenbanco::ESEGUEtastoF11() {
-    if (!tastoAttivo(11))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (st.OPERAZIONEaperta)

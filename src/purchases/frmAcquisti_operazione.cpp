@@ -504,8 +504,6 @@ void frmAcquisti::SCEGLIEfornitore() {
 void frmAcquisti::INIZIAoperazione() {
     const bool fatture = tabellaTestata() == QLatin1String("VLM_01T");
     if (RIPRESA_OPERAZIONE != QLatin1String("ACQ_ESE")) {
-        if (!CMD(11)->isEnabled())
-            return;
         if (st.MENUprovenienza == QLatin1String("DF"))
             for (QLineEdit* e : {txtspeese, txtconai, txtspetra, txtspeimp})
                 e->setReadOnly(true);

@@ -29,14 +29,10 @@ frmResoMaster::frmResoMaster() : DialogoIngresso(QStringLiteral("frmResoMaster")
     disconnect(OPTddt, &QRadioButton::clicked, this, nullptr);
     connect(OPTfat, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTfat); });
     connect(OPTddt, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTddt); });
-    // F8 numbers the delivery note from its boxes whatever its button shows, elsewhere by its button.
+    // F8 numbers the delivery note while its button is on (the delivery-note option).
     tastiIngresso({forms::Tasto::proprio(1, [this] { RICHIAMAultima(QStringLiteral("FT")); }),
                    forms::Tasto::proprio(5, [this] { RICHIAMAoperazione(); }),
-                   forms::Tasto::tastieraPropria(8, [this] { ESEGUEtastoF8(); },
-                                                 [this] {
-                                                     if (txtNddt->hasFocus() || txtDddt->hasFocus() || attivo(8))
-                                                         ESEGUEtastoF8();
-                                                 })});
+                   forms::Tasto::proprio(8, [this] { ESEGUEtastoF8(); })});
     connect(cmdf7, &QPushButton::clicked, this, [this] { RICHIAMAultima(QStringLiteral("DDT")); });
     connect(cmdf11, &QPushButton::clicked, this, [this] { CONTROLLAnuovaoperazione(); });
     connect(cmdvai, &QPushButton::clicked, this, [this] { APREmenuricerca(); });
@@ -112,8 +108,6 @@ void frmResoMaster::RICHIAMAoperazione() {
 void frmResoMaster::RICHIAMAultima(const QString& tipo) { richiamaUltima(tipo); }
 
 void frmResoMaster::ESEGUEtastoF8() {
-    if (!CMDF8->isEnabled())
-        return;
     QString sezione = QStringLiteral("1");
     txtNddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
     if (!txtNddt->text().isEmpty())

@@ -69,17 +69,20 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
 }
 
 void frmAnagrafica::collegaTasti() {
-    // Each command reads its own button (its own setting, not the bar's: a lookup disables the
-    // whole bar meanwhile), so every key acts whatever the bar shows and the command decides.
+    // A key acts while its own button is on (its own setting, not the bar's: a lookup disables
+    // the whole bar meanwhile).
     const std::function<void()> comandi[12] = {
         [this] { ESEGUEtastoESC(); },
         [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); }, [this] { ESEGUEtastoF3(); },
         [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); }, [this] { ESEGUEtastoF6(); },
-        [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); }, [this] { ESEGUEtastoF9(); },
+        [this] { ESEGUEtastoF7(); }, [this] { etichetta(); }, [this] { richiamaUltimo(false); },
         [this] { ESEGUEtastoF10(); }, [this] { ESEGUEtastoF11(); }};
     std::vector<forms::Tasto> tasti;
     for (int k = 0; k <= 11; ++k)
-        tasti.push_back(forms::Tasto::sempreAttivo(k, comandi[k]));
+        tasti.push_back(forms::Tasto::sempreAttivo(k, [this, k, c = comandi[k]] {
+            if (abilitato(k))
+                c();
+        }));
     tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
     // Esc acts anywhere; the function keys from the code box, from a coded list of the record
@@ -432,8 +435,6 @@ void frmAnagrafica::SCHEDE_Click(int p) {
 // --- Esc ------------------------------------------------------------------------------------------------
 
 void frmAnagrafica::ESEGUEtastoESC() {
-    if (!abilitato(0))
-        return;
     if (RECORDcaricato && CAMPOcorrente != QLatin1String("NOTE")) {
         // What was typed into a new party is not thrown away without asking.
         bool digitato = false;

@@ -96,8 +96,6 @@ public:
     void ESEGUEtastoF5();
     void ESEGUEtastoF6();
     void ESEGUEtastoF7();
-    void ESEGUEtastoF8();
-    void ESEGUEtastoF9();
     void ESEGUEtastoF10();
     void ESEGUEtastoF11();
 

@@ -108,14 +108,12 @@ void frmAnagrafica::richiamaUltimo(bool inserito) {
 // --- F1 ... F11 --------------------------------------------------------------------------------------
 
 void frmAnagrafica::ESEGUEtastoF1() {
-    if (!abilitato(1) || RECORDcaricato)
+    if (RECORDcaricato)
         return;
     ricercaDaTasto(QStringLiteral("F1"));
 }
 
 void frmAnagrafica::ESEGUEtastoF2() {
-    if (!abilitato(2))
-        return;
     if (!RECORDcaricato) {
         ricercaDaTasto(QStringLiteral("F2"));
         return;
@@ -129,8 +127,6 @@ void frmAnagrafica::ESEGUEtastoF2() {
 }
 
 void frmAnagrafica::ESEGUEtastoF3() {
-    if (!abilitato(3))
-        return;
     if (!RECORDcaricato) {
         fuoco(txtCodice);
         return;
@@ -139,8 +135,6 @@ void frmAnagrafica::ESEGUEtastoF3() {
 }
 
 void frmAnagrafica::ESEGUEtastoF4() {
-    if (!abilitato(4))
-        return;
     if (!RECORDcaricato) {
         fuoco(txtCodice);
         return;
@@ -154,8 +148,6 @@ void frmAnagrafica::ESEGUEtastoF4() {
 }
 
 void frmAnagrafica::ESEGUEtastoF5() {
-    if (!abilitato(5))
-        return;
     if (RECORDcaricato)
         entraNote();
     else
@@ -163,8 +155,6 @@ void frmAnagrafica::ESEGUEtastoF5() {
 }
 
 void frmAnagrafica::ESEGUEtastoF6() {
-    if (!abilitato(6))
-        return;
     if (CAMPOcorrente == QLatin1String("NOTE") && RECORDcaricato) {
         fineNote();
         return;
@@ -176,8 +166,6 @@ void frmAnagrafica::ESEGUEtastoF6() {
 }
 
 void frmAnagrafica::ESEGUEtastoF7() {
-    if (!abilitato(7))
-        return;
     if (!RECORDcaricato) {
         ricercaDaTasto(QStringLiteral("F7"));
         return;
@@ -188,26 +176,14 @@ void frmAnagrafica::ESEGUEtastoF7() {
     }
 }
 
-void frmAnagrafica::ESEGUEtastoF8() {
-    if (!abilitato(8))
-        return;
-    etichetta();
-}
-
-void frmAnagrafica::ESEGUEtastoF9() {
-    if (!abilitato(9))
-        return;
-    richiamaUltimo(false);
-}
-
 void frmAnagrafica::ESEGUEtastoF10() {
-    if (!abilitato(10) || RECORDcaricato)
+    if (RECORDcaricato)
         return;
     ricercaDaTasto(QStringLiteral("F10"), false);
 }
 
 void frmAnagrafica::ESEGUEtastoF11() {
-    if (!abilitato(11) || RECORDcaricato)
+    if (RECORDcaricato)
         return;
     richiamaUltimo(true);
 }

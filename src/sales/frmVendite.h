@@ -355,7 +355,11 @@ private:
     bool sezioneFatturaSalvata() const;
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
-    bool tastoAttivo(int n) const;
+    // What F4 does on the foot, as its bar was last set: print the label, give the number being
+    // typed, or save.
+    enum class PiedeF4 { Salva, Etichetta, Numera };
+    PiedeF4 piedeF4_ = PiedeF4::Salva;
+    void tastoF4(const QString& caption, PiedeF4 modo);
     void colore(QWidget* w, qint32 coloreVb);
     void ricercaArticolo(int tasto);
     void chiudeRecordset();

@@ -98,8 +98,8 @@ void frmVendite::collegaCampiAltri() {
             return; // the article's data fill it too, outside the panel
         CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
     });
-    const auto f4 = [this] { ESEGUEtastoF4(); };
-    tastiDelCampo(txtanno, {invioAvanti(txtanno), T::nulla(Qt::Key_Control), f4Se(f4), T::nulla(T::Funzione),
+    const auto f4 = [this] { tasti_->esegui(4); };
+    tastiDelCampo(txtanno, {invioAvanti(txtanno), T::nulla(Qt::Key_Control), T::ferma(4, f4), T::nulla(T::Funzione),
                             util::filtroCifre(txtanno)});
     campi_->dichiara({txtdestfis, [] {}}); // entered as it stands: nothing selected, no step
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
@@ -107,7 +107,7 @@ void frmVendite::collegaCampiAltri() {
         chkvisese_Click();
     };
     // The destination is a location number or a free text of its own; keys change this field only.
-    tastiDelCampo(txtdestfis, {invioAvanti(txtdestfis), f4Se(f4), T::nulla(T::Funzione), T::nulla(Qt::Key_Control)});
+    tastiDelCampo(txtdestfis, {invioAvanti(txtdestfis), T::ferma(4, f4), T::nulla(T::Funzione), T::nulla(Qt::Key_Control)});
 
     connect(MODULOricevuta, qOverload<int>(&QComboBox::activated), this, [this] { MODULOricevuta_Click(); });
 }

@@ -52,7 +52,7 @@ void frmVendite::collegaCampiPiede() {
                               if (!fattura)
                                   CONFERMAnumeroddt();
                               else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
-                                  ESEGUEtastoF4(); // a credit note takes its number from the credit-note series
+                                  tasti_->esegui(4); // a credit note takes its number from the credit-note series
                               else
                                   CONFERMAnumerofattura();
                           })});
@@ -167,11 +167,11 @@ void frmVendite::collegaCampiPiede() {
         statoF4fiscale();
         cursoreInizio(txtnumfin);
     }});
-    const auto f4 = [this] { ESEGUEtastoF4(); };
-    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), f4Se(f4), T::nulla(T::Funzione),
+    const auto f4 = [this] { tasti_->esegui(4); };
+    tastiDelCampo(txtprecod, {invioAvanti(txtprecod), T::ferma(4, f4), T::nulla(T::Funzione),
                               util::battituraCifre(txtprecod)});
     for (QLineEdit* c : {txtnumini, txtnumfin})
-        tastiDelCampo(c, {invioAvanti(c), f4Se(f4), T::nulla(T::Funzione),
+        tastiDelCampo(c, {invioAvanti(c), T::ferma(4, f4), T::nulla(T::Funzione),
                           T::nulla(Qt::Key_Control), util::tastoCifre(c)});
 }
 

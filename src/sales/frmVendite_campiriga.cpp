@@ -128,7 +128,7 @@ void frmVendite::collegaCampiRiga() {
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
     }});
-    // Its function keys act whatever their buttons show; F1, F2, F3, F7, F8 do nothing here.
+    // Its function keys act as their buttons show; F1, F2, F3, F7, F8 do nothing here.
     tastiDelCampo(txtgen2, {T::ferma(T::Invio,
                                                      [this] {
                                                          if (!txtgen2->text().isEmpty())
@@ -136,12 +136,12 @@ void frmVendite::collegaCampiRiga() {
                                                          st.CAMPOaggiorna.clear();
                                                          txtpre->setFocus();
                                                      }),
-                            T::ferma(4, [this] { ESEGUEtastoF4(); }),
-                            T::ferma(5, [this] { ESEGUEtastoF5(); }),
-                            T::ferma(6, [this] { ESEGUEtastoF6(); }),
-                            T::ferma(9, [this] { ESEGUEtastoF9(); }),
-                            T::ferma(10, [this] { ESEGUEtastoF10(); }),
-                            T::ferma(11, [this] { ESEGUEtastoF11(); }),
+                            T::ferma(4, [this] { tasti_->esegui(4); }),
+                            T::ferma(5, [this] { tasti_->esegui(5); }),
+                            T::ferma(6, [this] { tasti_->esegui(6); }),
+                            T::ferma(9, [this] { tasti_->esegui(9); }),
+                            T::ferma(10, [this] { tasti_->esegui(10); }),
+                            T::ferma(11, [this] { tasti_->esegui(11); }),
                             T::nulla(T::Funzione)});
     campi_->dichiara({txtgen2, {}, [this] {
         POSIZIONApannelloarticolo(false);

@@ -47,7 +47,7 @@ void frmVendite::collegaCampiTestata() {
     // Expenses: amounts (dichiaraDocumento); F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
         tastiDelCampo(c, tastiSpesa(c, false));
-    tastiDelCampo(txtnumrichi, {invioAvanti(txtnumrichi), f4Se([this] { ESEGUEtastoF4(); }), T::nulla(T::Funzione)});
+    tastiDelCampo(txtnumrichi, {invioAvanti(txtnumrichi), T::ferma(4, [this] { tasti_->esegui(4); }), T::nulla(T::Funzione)});
     connect(txtnumrichi, &QLineEdit::textChanged, this, [this] {
         if (vb::IsNumeric(txtnumini->text()) && vb::IsNumeric(txtnumfin->text()))
             CMD(4)->setEnabled(true);

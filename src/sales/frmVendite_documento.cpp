@@ -115,7 +115,7 @@ void frmVendite::IMPOSTAtastioperazione() {
     tasto(1, QStringLiteral("F&1 Modifica"), true);
     tasto(2, QStringLiteral("F&2 "), false);
     tasto(3, QStringLiteral("F&3 Elimina"), true);
-    tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+    tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
     tasto(5, QStringLiteral("F&5 Inserisce pagamenti"), true);
     tasto(6, QStringLiteral("F&6 Note"), true);
     tasto(7, QStringLiteral("F&7 Stampa ricevuta"), !preventivi);

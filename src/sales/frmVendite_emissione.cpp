@@ -29,7 +29,7 @@ void frmVendite::IMPOSTAtastiemissione() {
         tasto(1, QStringLiteral("F&1"), false);
         tasto(2, QStringLiteral("F&2 Oggetto"), true);
         tasto(3, QStringLiteral("F&3"), false);
-        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+        tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
         tasto(5, QStringLiteral("F&5"), false);
         tasto(6, QStringLiteral("F&6"), false);
         tasto(7, QStringLiteral("F&7 Stampa come ricevuta"), true);
@@ -49,7 +49,7 @@ void frmVendite::IMPOSTAtastiemissione() {
         else
             tasto(2, QStringLiteral("F&2 Trasforma in buono"), true);
         tasto(3, QStringLiteral("F&3 Cambia modulo di stampa o stampante"), true);
-        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+        tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
         tasto(5, numero ? QStringLiteral("F&5") : QStringLiteral("F&5 Emette fattura"), !numero && !buoni);
         tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
         tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
@@ -76,7 +76,7 @@ void frmVendite::IMPOSTAtastiemissione() {
     else
         tasto(2, QStringLiteral("F&2 Esporta DDT su file"), true);
     tasto(3, QStringLiteral("F&3"), false);
-    tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+    tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
     if (numero)
         spento(5);
     else

@@ -67,8 +67,6 @@ void frmVendite::SCEGLIEcliente() {
 }
 
 void frmVendite::NUOVAoperazione() {
-    if (!CMD(11)->isEnabled())
-        return;
     SCEGLIEcliente();
     if (!st.OPERAZIONEnuova) {
         TXTTESTricerca->setFocus();
@@ -273,9 +271,7 @@ void frmVendite::ABILITAsalva() {
 }
 
 bool frmVendite::numerazioneInCorso() const {
-    const QString c = CMD(4)->text();
-    return CMD(4)->isEnabled() && (c == QLatin1String("F&4 Salva ddt") || c == QLatin1String("F&4 Salva fattura") ||
-                                   c == QLatin1String("F&4 Salva Nota credito"));
+    return CMD(4)->isEnabled() && piedeF4_ == PiedeF4::Numera;
 }
 
 void frmVendite::SALVAdocumento(bool ricalcola) {

@@ -78,11 +78,13 @@ void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
     b->setText(caption);
     b->show();
     b->setEnabled(abilitato);
+    if (n == 4)
+        piedeF4_ = PiedeF4::Salva;
 }
 
-bool frmVendite::tastoAttivo(int n) const {
-    QPushButton* b = keyButton(n);
-    return b && b->isEnabled() && isEnabled();
+void frmVendite::tastoF4(const QString& caption, PiedeF4 modo) {
+    tasto(4, caption, true);
+    piedeF4_ = modo;
 }
 
 void frmVendite::colore(QWidget* w, qint32 c) {

@@ -61,6 +61,8 @@ void frmVendite::collegaTasti() {
 
 void frmVendite::barra(Barra b) {
     barra_ = b;
+    if (b != Barra::Nessuna && b != Barra::ModuloFiscale)
+        piedeF4_ = PiedeF4::Salva; // these bars caption F4 themselves
     tasti_->aggiorna();
 }
 
@@ -103,8 +105,6 @@ void frmVendite::escChiusura(bool tastiRicerca) {
 }
 
 void frmVendite::ESEGUEtastoESC() {
-    if (!tastoAttivo(0))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (!st.DOCUMENTOaperto) {
@@ -235,8 +235,6 @@ void frmVendite::ricercaArticolo(int n) {
 }
 
 void frmVendite::ESEGUEtastoF1() {
-    if (!tastoAttivo(1))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (!st.DOCUMENTOaperto)
@@ -271,8 +269,6 @@ void frmVendite::ESEGUEtastoF1() {
 }
 
 void frmVendite::ESEGUEtastoF2() {
-    if (!tastoAttivo(2))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
         st.RIGAattiva ? ESEGUEtastoFarticoli(2) : ricercaArticolo(2);
@@ -295,8 +291,6 @@ void frmVendite::ESEGUEtastoF2() {
 }
 
 void frmVendite::ESEGUEtastoF3() {
-    if (!tastoAttivo(3))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
         st.RIGAattiva ? ESEGUEtastoFarticoli(3) : ricercaArticolo(3);
@@ -309,8 +303,6 @@ void frmVendite::ESEGUEtastoF3() {
 }
 
 void frmVendite::ESEGUEtastoF4() {
-    if (!tastoAttivo(4))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
         if (st.RIGAattiva) {
@@ -357,7 +349,7 @@ void frmVendite::ESEGUEtastoF4() {
     }
     if (p == 0)
         return;
-    if (p == 2 && CMD(4)->text().toUpper() == QLatin1String("F&4 STAMPA ETICHETTA")) {
+    if (p == 2 && piedeF4_ == PiedeF4::Etichetta) {
         STAMPAetichetta();
         return;
     }
@@ -385,8 +377,7 @@ void frmVendite::ESEGUEtastoF4() {
     }
     if (p == 2 || p == 3) {
         // A number being given: check and store it, then save; otherwise the save alone.
-        const bool numera = CMD(4)->text() == QLatin1String("F&4 Salva fattura") ||
-                            CMD(4)->text() == QLatin1String("F&4 Salva ddt");
+        const bool numera = piedeF4_ == PiedeF4::Numera;
         if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
             if (!st.DOCUMENTOsalvato)
                 SALVAdocumento(false);
@@ -412,8 +403,6 @@ void frmVendite::ESEGUEtastoF4() {
 }
 
 void frmVendite::ESEGUEtastoF5() {
-    if (!tastoAttivo(5))
-        return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (!st.DOCUMENTOaperto)
@@ -442,11 +431,10 @@ void frmVendite::ESEGUEtastoF5() {
             e->setEnabled(ddt);
         for (int k = 1; k <= 11; ++k)
             CMD(k)->setEnabled(false);
-        tasto(4,
-              ddt                                         ? QStringLiteral("F&4 Salva ddt")
-              : PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&4 Salva Nota credito")
-                                                          : QStringLiteral("F&4 Salva fattura"),
-              true);
+        tastoF4(ddt                                         ? QStringLiteral("F&4 Salva ddt")
+                : PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&4 Salva Nota credito")
+                                                            : QStringLiteral("F&4 Salva fattura"),
+                PiedeF4::Numera);
         // The invoice is proposed on the window's working date, the one F8 may have changed.
         if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && !vb::IsDate(txtPdatafat->text()))
             txtPdatafat->setText(st.DATAlavorofinestra.toString(QStringLiteral("dd/MM/yy")));
@@ -459,8 +447,6 @@ void frmVendite::ESEGUEtastoF5() {
 }
 
 void frmVendite::ESEGUEtastoF6() {
-    if (!tastoAttivo(6))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
         st.RIGAattiva ? ESEGUEtastoFarticoli(6) : ricercaArticolo(6);
@@ -481,8 +467,6 @@ void frmVendite::ESEGUEtastoF6() {
 }
 
 void frmVendite::ESEGUEtastoF7() {
-    if (!tastoAttivo(7))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
         st.RIGAattiva ? ESEGUEtastoFarticoli(7) : ricercaArticolo(7);
@@ -493,8 +477,6 @@ void frmVendite::ESEGUEtastoF7() {
 }
 
 void frmVendite::ESEGUEtastoF8() {
-    if (!tastoAttivo(8))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 0 && !st.DOCUMENTOaperto) {
         CAMBIAdatalavoro();
@@ -524,8 +506,6 @@ void frmVendite::CAMBIAdatalavoro() {
 }
 
 void frmVendite::ESEGUEtastoF9() {
-    if (!tastoAttivo(9))
-        return;
     const bool nota = PRO_GRAMMAMMA == QLatin1String("CL_NOTE");
     const bool preventivo = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
     const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
@@ -573,8 +553,6 @@ void frmVendite::ESEGUEtastoF9() {
 }
 
 void frmVendite::ESEGUEtastoF10() {
-    if (!tastoAttivo(10))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 0 && !st.DOCUMENTOaperto) {
         CERCAoperazione(QStringLiteral("F10"));
@@ -601,8 +579,6 @@ void frmVendite::ESEGUEtastoF10() {
 }
 
 void frmVendite::ESEGUEtastoF11() {
-    if (!tastoAttivo(11))
-        return;
     const int p = ANAgrafica->currentIndex();
     if (p == 0 && !st.DOCUMENTOaperto) {
         NUOVAoperazione();

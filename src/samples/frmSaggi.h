@@ -76,9 +76,6 @@ public:
     void IMPOSTAtastiriepilogo();
 
     // --- keys (frmSaggi_tasti.cpp) ------------------------------------------------------------
-    // Esc (0) or F1..F11 as the key table says: acts only while its button is enabled, one
-    // action at a time.
-    void ESEGUEtasto(int tasto);
     void ANAgrafica_Click(int precedente);
 
     // --- the operation (frmSaggi_testata.cpp) --------------------------------------------------
@@ -172,7 +169,6 @@ private:
     void salvaNota();
     void f5Note();
     void tasto(int n, const QString& caption, bool abilitato);
-    bool tastoAttivo(int n) const;
     void scheda(int indice);
     void colore(QWidget* w, qint32 coloreVb);
     void dichiaraCampi(); // the field table: what entering and leaving each field does

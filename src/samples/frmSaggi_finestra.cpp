@@ -55,11 +55,6 @@ void frmSaggi::tasto(int n, const QString& caption, bool abilitato) {
     counter::mostraTasto(keyBar()->button(n), caption, abilitato);
 }
 
-bool frmSaggi::tastoAttivo(int n) const {
-    QPushButton* b = keyButton(n);
-    return b && b->isEnabled() && isEnabled();
-}
-
 void frmSaggi::scheda(int indice) {
     counter::mostraScheda(ANAgrafica, indice);
 }

@@ -53,11 +53,6 @@ bool frmSaggi::invio(QWidget* target) {
     return true;
 }
 
-void frmSaggi::ESEGUEtasto(int tasto) {
-    if (tasto >= 0)
-        tasti_->esegui(tasto);
-}
-
 void frmSaggi::preparaTasti() {
     const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
     // The header's keys: searching, or on an open operation.

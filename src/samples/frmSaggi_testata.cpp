@@ -207,8 +207,6 @@ void frmSaggi::CAMBIAscheda() {
 }
 
 void frmSaggi::NUOVAoperazione() {
-    if (!tastoAttivo(11))
-        return;
     setEnabled(false);
     // The teacher, picked in the shared dialog and handed back through SELINSEG.
     files::removeFile(sales::percorsoScelta(s("SELINSEG")));

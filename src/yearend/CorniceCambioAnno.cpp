@@ -215,7 +215,7 @@ void CorniceCambioAnno::Form_Unload() {
 bool CorniceCambioAnno::Form_QueryUnload(UnloadMode) { return inCorso; }
 
 void CorniceCambioAnno::ESEGUEtastoESC() {
-    if (inCorso || !keyButton(0)->isEnabled())
+    if (inCorso)
         return;
     Unload();
     QCoreApplication::processEvents();

@@ -26,7 +26,7 @@ bool CorniceRiporto::caricaAltro() {
 }
 
 void CorniceRiporto::ESEGUEtastoF5() {
-    if (inCorso || !keyButton(5)->isEnabled() || !DBprecedente)
+    if (inCorso || !DBprecedente)
         return;
     // Nothing is posted to an interface the user has not completed meanwhile.
     switch (CONTROLLAriporto(archivioAzienda(), acquisti_)) {

@@ -22,7 +22,7 @@ void frmPASSanno::mostraFase(const QString& fase) {
 }
 
 void frmPASSanno::ESEGUEtastoF5() {
-    if (inCorso || !keyButton(5)->isEnabled())
+    if (inCorso)
         return;
     GENERAarchivi();
 }

@@ -18,7 +18,7 @@ frmRIPRgiac::frmRIPRgiac(QWidget* parent)
                         s("Articolo in elaborazione"), parent) {}
 
 void frmRIPRgiac::ESEGUEtastoF5() {
-    if (inCorso || !keyButton(5)->isEnabled())
+    if (inCorso)
         return;
     const int risposta = MsgBox(s("Si vuole procedere con la ripresa delle giacenze finali dell'anno precedente ?"),
                                 dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2);

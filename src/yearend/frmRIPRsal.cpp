@@ -25,7 +25,7 @@ bool frmRIPRsal::caricaAltro() {
 }
 
 void frmRIPRsal::ESEGUEtastoF5() {
-    if (inCorso || !keyButton(5)->isEnabled())
+    if (inCorso)
         return;
     // The interface may have been completed, or emptied, since the window opened.
     switch (CONTROLLAriporto(archivioAzienda(), false)) {

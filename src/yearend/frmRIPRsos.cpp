@@ -28,7 +28,7 @@ bool frmRIPRsos::caricaAltro() {
 }
 
 void frmRIPRsos::ESEGUEtastoF5() {
-    if (inCorso || !keyButton(5)->isEnabled())
+    if (inCorso)
         return;
     const int risposta = MsgBox(s("Si vuole procedere con la ripresa delle operazioni sospese dell'anno precedente ?"),
                                 dialogs::vbYesNo | dialogs::vbInformation);

@@ -69,6 +69,29 @@ TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s")), 0);
 }
 
+// A key the bar shows off does nothing from a box of the card: F10 of an article shown leaves
+// its barcode and asks nothing, F9 of a new article duplicates nothing.
+TEST_F(EditoreArticoliTest, KeysTheBarShowsOffDoNothingFromTheCard) {
+    cerca(QStringLiteral("LIB1"));
+    ASSERT_FALSE(w->CMD(10)->isEnabled());
+    const QString bc = w->Txtbc->text();
+    w->Txtdes->setFocus();
+    QTest::keyClick(w->Txtdes, Qt::Key_F10);
+    EXPECT_EQ(w->Txtbc->text(), bc);
+    EXPECT_FALSE(w->CMD(11)->text().contains(QStringLiteral("Stampa barcode")));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    dlg->expectMsgBox(QStringLiteral("un nuovo articolo (codice NUOVO1)"), dialogs::vbYes);
+    cerca(QStringLiteral("NUOVO1"));
+    ASSERT_TRUE(w->ARTICOLOnuovo);
+    ASSERT_FALSE(w->CMD(9)->isEnabled());
+    const QString modo = w->MODOingresso;
+    w->Txtdes->setFocus();
+    QTest::keyClick(w->Txtdes, Qt::Key_F9);
+    EXPECT_EQ(w->MODOingresso, modo);
+    EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("NUOVO1"));
+    dlg->expectAllAnswered();
+}
+
 // The card's text boxes and lists take the input colour while entered (a list by its edit
 // line too) and the fields' colour when left.
 TEST_F(EditoreArticoliTest, TheFieldEnteredTakesTheInputColourAndTheOneLeftTheFieldsColour) {

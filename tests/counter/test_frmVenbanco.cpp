@@ -1350,6 +1350,19 @@ TEST_F(FinestraBancoTest, EnterInTheCollectionDateCollects) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// Enter in the empty article code is F5 there: with the bar showing F5 off it does nothing.
+TEST_F(FinestraBancoTest, EnterInTheEmptyCodeDoesNothingWhileF5IsOff) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(focus(), w->txtcodart);
+    ASSERT_TRUE(w->txtcodart->text().isEmpty());
+    EXPECT_FALSE(w->CMD(5)->isEnabled());
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(w->st.INCASSOpreparato);
+    EXPECT_EQ(focus(), w->txtcodart);
+}
+
 // The header page clicked with a sale open gives no box the keyboard: the tab bar keeps it, and
 // Esc from there closes the sale as the key's button does.
 TEST_F(FinestraBancoTest, EscAfterAClickOnTheHeaderPageClosesTheSale) {

@@ -216,6 +216,23 @@ TEST_F(AcquistiTest, TheSearchStateOfALoadAndOfAReturn) {
     }
 }
 
+// F8 pressed in the return's delivery-note box numbers the note while its button is on, and
+// does nothing while it is off.
+TEST_F(AcquistiTest, F8InTheReturnsNoteBoxNumbersExactlyWhileItsButtonIsOn) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = 4"));
+    auto& d = dialogo<frmResoMaster>("frmResoMaster");
+    ASSERT_TRUE(d.OPTddt->isChecked());
+    d.txtNddt->setFocus();
+    d.CMDF8->setEnabled(false);
+    QTest::keyClick(d.txtNddt, Qt::Key_F8);
+    EXPECT_TRUE(d.txtNddt->text().isEmpty());
+    d.CMDF8->setEnabled(true);
+    QTest::keyClick(d.txtNddt, Qt::Key_F8);
+    EXPECT_EQ(d.txtNddt->text(), QStringLiteral("5"));
+    EXPECT_EQ(d.txtDddt->text(), ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy")));
+    d.Unload();
+}
+
 TEST_F(AcquistiTest, ANewReturnDeliveryNoteRaisesTheCompanysCounter) {
     db().execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = 4"));
     db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, BOLLA, CLIFOR, SEZIONALEBOLLA, MENUPROV) "

@@ -788,6 +788,39 @@ TEST_F(FinestraTest, LabelAndPrivacyNoticeGoToThePrintEntry) {
     EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
 }
 
+// A new party has no label or notice to print yet: F2 and F8 are off and, pressed in a data box,
+// print nothing; on a party shown they are on and print from the keyboard as clicked.
+TEST_F(FinestraTest, TheLabelAndNoticeKeysPrintExactlyWhileTheBarShowsThemOn) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    std::vector<print::PrintRequest> stampe;
+    print::setPrintEntry([&](const print::PrintRequest& r) { stampe.push_back(r); });
+    frmClienti& f = apri(clienti());
+    f.txtCodice->setText(QStringLiteral("VERDI"));
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente (codice VERDI)."),
+                      dialogs::vbYes);
+    f.CMD(5)->click();
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(f.NUOVOinserito);
+    entra(f, f.Txtdescriz);
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F8}) {
+        EXPECT_FALSE(f.CMD(k - Qt::Key_F1 + 1)->isEnabled()) << k;
+        tasto(f.Txtdescriz, k);
+    }
+    EXPECT_TRUE(stampe.empty());
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    carica(f, QStringLiteral("C0001"));
+    ASSERT_TRUE(f.CMD(8)->isEnabled());
+    ASSERT_TRUE(f.CMD(2)->isEnabled());
+    entra(f, f.Txtdescriz);
+    tasto(f.Txtdescriz, Qt::Key_F8);
+    tasto(f.Txtdescriz, Qt::Key_F2);
+    print::setPrintEntry({});
+    ASSERT_EQ(stampe.size(), 2u);
+    EXPECT_EQ(stampe[0].code, QStringLiteral("ANAG-CL"));
+    EXPECT_EQ(stampe[1].code, QStringLiteral("STAINFOR"));
+}
+
 TEST_F(FinestraTest, CardsAndPriceListThroughTheirAreas) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));

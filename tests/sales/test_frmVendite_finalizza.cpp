@@ -1015,8 +1015,14 @@ TEST_F(Finestra, ADisabledF9PrintsNothing) {
     frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
     f->txtPnumfat->setText(QStringLiteral("5"));
     f->CMD(9)->setEnabled(false);
-    f->ESEGUEtastoF9();
+    QWidget* dove = f->focusWidget() ? f->focusWidget() : f;
+    QTest::keyClick(dove, Qt::Key_F9);
+    f->CMD(9)->click();
     EXPECT_TRUE(stampe.empty());
+    // On, the same key prints.
+    f->CMD(9)->setEnabled(true);
+    QTest::keyClick(dove, Qt::Key_F9);
+    EXPECT_EQ(stampe.size(), 1u);
 }
 
 TEST_F(Finestra, F3TakesPrinterAndLayoutsFromTheChooserAndACancelChangesNothing) {

@@ -307,6 +307,49 @@ TEST_F(Piede, ClosingLeavesTheNumberBoxesAsAClosedDocumentHasThem) {
 // A delivery note numbered from its foot as a person does it: F5 opens the number boxes, F4 in
 // the section box saves; with the focus still in that box F8 previews and F9 prints it, as the
 // key bar now shows.
+// F4 on an invoice's foot does what its bar says at each step, the key pressed on the bar: the
+// address label at rest, the save once a change is typed, the number once F5 opened its boxes
+// (a change typed into them leaves F4 giving the number).
+TEST_F(Piede, F4OnTheFootDoesWhatItsCaptionSaysAtEachStep) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    const auto f4 = [&f] { QTest::keyClick(f.CMD(0), Qt::Key_F4); };
+    const auto numero = [&] {
+        return db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString();
+    };
+    ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    stampe.clear();
+    f4();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_TRUE(stampe[0].code.startsWith(QStringLiteral("ETIVEN"))) << stampe[0].code.toStdString();
+
+    f.ABILITAsalva();
+    ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    stampe.clear();
+    f4();
+    EXPECT_TRUE(stampe.empty());
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_TRUE(numero().isEmpty());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+
+    QTest::keyClick(f.CMD(0), Qt::Key_F5);
+    ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+    f.txtPnumfat->setFocus();
+    f.txtPnumfat->selectAll();
+    QTest::keyClicks(f.txtPnumfat, QStringLiteral("1"));
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+    stampe.clear();
+    f4();
+    EXPECT_TRUE(stampe.empty());
+    EXPECT_EQ(numero(), QStringLiteral("1"));
+    EXPECT_TRUE(f.st.NUMEROconfermato);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     frmVendite& f = apre(QStringLiteral("VENDITE_B"));
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
