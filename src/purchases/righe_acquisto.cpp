@@ -15,11 +15,13 @@
 #include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 namespace velmo::purchases {
 
+using posting::in;
 using posting::numero;
 using posting::testoNumero;
 using vb::Currency;
@@ -62,13 +64,6 @@ void entrataSegue(db::Database& db, const DocumentoAcquisto& d) {
     if (!d.RECORDcontabile)
         return;
     SEGUEentrataAcquisto(db, d.tabelle, d.operazione);
-}
-
-bool in(const QString& v, std::initializer_list<const char*> l) {
-    for (const char* x : l)
-        if (v == QLatin1String(x))
-            return true;
-    return false;
 }
 
 // The stored row's unit net price, taxable amount and VAT, measured one way for writing and
