@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/scrittura_riga.h"
 #include "posting/usato.h"
 
 namespace velmo::bookings {
@@ -124,7 +125,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
     } catch (const JetError& err) {
         totali = totaliPrima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
+        posting::rigaNonRegistrata(err);
         return EsitoVenditaUsato{};
     }
     riga.USATOselezionato = {};

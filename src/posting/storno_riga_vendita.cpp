@@ -61,10 +61,6 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     return quantita * (quota.imponibile + quota.iva);
 }
 
-void messaggioErrore(const JetError& err) {
-    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));
-}
-
 QString fileStorno(const QString& PERCORSOazienda, qint64 operazione) {
     return PERCORSOazienda + QStringLiteral("\\SCONTRINI\\STO_") + QString::number(operazione);
 }
@@ -147,7 +143,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {
-        messaggioErrore(err);
+        stornoNonEseguito(err);
         return e;
     }
     totali = nuovi;
@@ -246,7 +242,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {
-        messaggioErrore(err);
+        stornoNonEseguito(err);
         return e;
     }
     totali.Txttotpar -= importo;
@@ -311,7 +307,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
             REGISTRAacquistousato(db, v);
         return {};
     };
-    k.erroreArchivio = messaggioErrore;
+    k.erroreArchivio = stornoNonEseguito;
     int nessuna = 0;
     const EsitoScrittura w = registraRigaDocumento(db, nessuna, k);
     e.esito = w.esito;

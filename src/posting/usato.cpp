@@ -7,6 +7,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/registrazione.h"
+#include "posting/scrittura_riga.h"
 #include "platform/context.h"
 
 namespace velmo::posting {
@@ -146,7 +147,7 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     } catch (const JetError& err) {
         totali = totaliPrima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
+        rigaNonRegistrata(err);
         return EsitoRiga{};
     }
     riga.USATOselezionato = {};

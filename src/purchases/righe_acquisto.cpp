@@ -366,7 +366,7 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMEROriga, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
@@ -466,7 +466,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = scritta.esito;
