@@ -3,6 +3,10 @@
 // and a few helpers that write articles, store rows and movement rows.
 #include "printing_fixture.h"
 
+#include "platform/forms.h"
+#include "reports/reports.h"
+#include "util/commands.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +22,19 @@ protected:
         ctx().ANNOcorrente = QStringLiteral("2026");
         db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', 'Iva 22%', 22), "
                                    "('CI', '4', 'Iva 4%', 4)"));
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        PrintingTest::TearDown();
+    }
+    // The reports area's windows and commands (into `comandi` when given), its print modules taken
+    // out again after the test.
+    void registraReport(util::CommandRegistry* comandi = nullptr) {
+        util::CommandRegistry solo;
+        registerReports(comandi ? *comandi : solo);
+        for (const char* m : {"STAMPAinventario", "STAMPAsottoscorta", "STAMPEvarie", "STAMPAschedaarticolo",
+                              "STAMPARAPperiodico", "STAMPArapporto", "STAMPAelenchi", "STAMPAclfopro"})
+            registered_ << QString::fromLatin1(m);
     }
     struct Articolo {
         const char* codice;

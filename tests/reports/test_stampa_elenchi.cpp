@@ -350,13 +350,7 @@ namespace velmo::reports {
 namespace {
 
 // The print the adoption-lists window asks for, drawn from the window's own list.
-class ElenchiDallaFinestra : public test::ArchivioReport {
-protected:
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
-    }
-};
+class ElenchiDallaFinestra : public test::ArchivioReport {};
 
 TEST_F(ElenchiDallaFinestra, TheWindowsListIsPrintedAndTicked) {
     static util::CommandRegistry r;

@@ -24,17 +24,8 @@ class StampaSospesi : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto")
-                    << QStringLiteral("STAMPAelenchi");
+        registraReport();
         db->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('LSDANTE', 'Liceo Dante')"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void op(const char* tabella, int numero, std::initializer_list<std::pair<const char*, QVariant>> campi) {
         QStringList nomi{S("OPERAZIONE"), S("TIPO"), S("TESTFATT")};

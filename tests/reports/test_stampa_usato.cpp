@@ -21,11 +21,7 @@ class StampaUsato : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto");
+        registraReport();
     }
     void stampaUsato(const QString& riepilogo, const char* scuola, const char* classe, const char* sezione) {
         db->execute(QStringLiteral("DELETE FROM vlm_01t"));
