@@ -99,6 +99,19 @@ protected:
               {nota});
         return out;
     }
+    // The invoice's number and date typed on the foot in front and F4: `domanda`, when given, is
+    // asked about the date and answered Yes.
+    void completaNelPiede(frmAcquisti& f, const char* numero, const char* data, const char* domanda = nullptr) {
+        f.txtPnumfat->setFocus();
+        QTest::keyClicks(f.txtPnumfat, QString::fromUtf8(numero));
+        f.txtPdatafat->setFocus();
+        f.txtPdatafat->clear();
+        QTest::keyClicks(f.txtPdatafat, QString::fromUtf8(data));
+        if (domanda)
+            dlg->expectMsgBox(QString::fromUtf8(domanda), dialogs::vbYes);
+        QTest::keyClick(f.txtPdatafat, Qt::Key_F4);
+        dlg->expectAllAnswered();
+    }
     // A new credit note of FORN1 dated `data`, numbered `numero`, opened from the return entry dialog.
     frmAcquisti* apreNotaCredito(const QString& data, const QString& numero) {
         util::commands().run(QStringLiteral("frmResoMaster"));
@@ -221,15 +234,7 @@ TEST_F(DdtFatturatoTest, ADeliveryNoteInvoicedEitherWayIsInThePurchaseRegisterAn
             ASSERT_TRUE(f->RStesta);
             EXPECT_TRUE(f->txtdafatturare->isChecked());
             f->ANAgrafica->setCurrentIndex(2);
-            f->txtPnumfat->setFocus();
-            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
-            f->txtPdatafat->setFocus();
-            f->txtPdatafat->clear();
-            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
-            if (c.domanda)
-                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
-            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-            dlg->expectAllAnswered();
+            completaNelPiede(*f, c.numeroFattura, c.dataFattura, c.domanda);
             // Opened again as saved, on its foot: invoiced, no longer to be invoiced.
             EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
             EXPECT_FALSE(f->txtdafatturare->isChecked());
@@ -291,15 +296,7 @@ TEST_F(DdtFatturatoTest, AnInvoiceIsTheSameOpenItemWhicheverRoadMadeIt) {
         if (c.nelPiede) {
             frmAcquisti* f = apreDdt(nota);
             f->ANAgrafica->setCurrentIndex(2);
-            f->txtPnumfat->setFocus();
-            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
-            f->txtPdatafat->setFocus();
-            f->txtPdatafat->clear();
-            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
-            if (c.domanda)
-                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
-            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-            dlg->expectAllAnswered();
+            completaNelPiede(*f, c.numeroFattura, c.dataFattura, c.domanda);
             f->Unload();
         } else {
             frmAcquisti* f = apreFattura(QLatin1String(c.dataFattura), QLatin1String(c.numeroFattura));
@@ -364,13 +361,7 @@ TEST_F(DdtFatturatoTest, AReturnByDeliveryNoteCompletedWithItsCreditNoteIsNoLong
     EXPECT_TRUE(f->txtdafatturare->isChecked());
     f->ANAgrafica->setCurrentIndex(2);
     f->ESEGUEtasto(3);
-    f->txtPnumfat->setFocus();
-    QTest::keyClicks(f->txtPnumfat, QStringLiteral("NC-7"));
-    f->txtPdatafat->setFocus();
-    f->txtPdatafat->clear();
-    QTest::keyClicks(f->txtPdatafat, QStringLiteral("10/03/26"));
-    QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-    dlg->expectAllAnswered();
+    completaNelPiede(*f, "NC-7", "10/03/26");
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01tb WHERE OPERAZIONE = 910")).toString(),
               QStringLiteral("NC-7"));
     EXPECT_FALSE(f->txtdafatturare->isChecked());
