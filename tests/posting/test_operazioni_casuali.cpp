@@ -44,6 +44,7 @@
 #include "support/archivio_documenti.h"
 #include "support/piani_query.h"
 #include "support/piede_acquisto.h"
+#include "support/piede_vendita.h"
 #include "support/ricalcolo_prova.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
@@ -496,19 +497,11 @@ protected:
 
     // The foot as the window shows it from the header.
     sales::DatiPiede piede(const DocVendita& v) {
-        sales::DatiPiede p;
-        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(v.d.testata()),
-                                             {v.d.operazione, v.d.TI_PO});
-        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
-        p.txtspetra = testo("SPESETRA");
-        p.txtspeimp = testo("SPESEFAT");
-        p.txtspeese = testo("SPESEESE");
-        p.txtconai = testo("TCONAI");
-        p.txtPsco = testo("SCONTO");
-        p.TXTCOLLI = testo("TOTCOLLI");
-        p.TXTPESO = testo("PESO");
-        p.IVAforzata = QStringLiteral("Nessuna");
-        p.txtdafatturare = h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
+        sales::DatiPiede p = piedeVendita(db(), v.d);
+        p.txtdafatturare = db().scalar(QStringLiteral("SELECT TESTFATT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                           .arg(v.d.testata()),
+                                       {v.d.operazione, v.d.TI_PO})
+                               .toString() == QLatin1String("S");
         return p;
     }
 
