@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
+
 namespace velmo::reports::test {
 
 class ArchivioReport : public printing::test::PrintingTest {
@@ -54,6 +56,21 @@ protected:
                     {QString::fromUtf8(a.codice), QString::fromUtf8(a.descriz), a.giacenza, a.prezzoa,
                      QString::fromUtf8(a.tart), a.escludi, QString::fromUtf8(a.codiceFo), QString::fromUtf8(a.codicePro),
                      a.prezzo, QStringLiteral("C-") + QString::fromUtf8(a.codice)});
+    }
+    // The texts of a page at one X, by Y; and at one Y, by X.
+    static std::map<int, QString> aX(const print::Page& p, int x) {
+        std::map<int, QString> out;
+        for (const auto& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.x == x)
+                out[it.y] = it.text;
+        return out;
+    }
+    static std::map<int, QString> aY(const print::Page& p, int y) {
+        std::map<int, QString> out;
+        for (const auto& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.y == y)
+                out[it.x] = it.text;
+        return out;
     }
     void deposito(const char* codice, const char* maga, double giacenza, double giacenzau = 0, double scorta = 0,
                   double prenotato = 0) {

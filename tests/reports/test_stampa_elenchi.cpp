@@ -49,14 +49,6 @@ protected:
         EXPECT_EQ(jobs.size(), 1u);
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
     }
-    // The texts written at Y, by X.
-    static std::map<int, QString> aY(const print::Page& p, int y) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.y == y)
-                out[it.x] = it.text;
-        return out;
-    }
     DatiElenco dati;
     QList<int> walk;
 };

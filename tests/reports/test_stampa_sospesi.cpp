@@ -65,21 +65,6 @@ protected:
         EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
     }
-    // The texts of a page at one X, by Y; and at one Y, by X.
-    static std::map<int, QString> aX(const print::Page& p, int x) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.x == x)
-                out[it.y] = it.text;
-        return out;
-    }
-    static std::map<int, QString> aY(const print::Page& p, int y) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.y == y)
-                out[it.x] = it.text;
-        return out;
-    }
     static int yDi(const print::Page& p, const QString& testo) {
         const print::Item* it = at(p, testo);
         return it ? it->y : -1;

@@ -32,13 +32,6 @@ protected:
                          &rs, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
                          riepilogo, nullptr);
     }
-    static std::map<int, QString> aX(const print::Page& p, int x) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.x == x)
-                out[it.y] = it.text;
-        return out;
-    }
 };
 
 TEST_F(StampaUsato, SummaryLines) {
