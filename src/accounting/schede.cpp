@@ -161,7 +161,8 @@ public:
     }
 };
 
-// The invoiced operations of the party must have their accounting rows.
+} // namespace
+
 void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, QStringList& avvisi) {
     db::Recordset t = db.openRecordset(
         s("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE CLIFOR = ? AND TCLIFOR = ? AND IFNULL(FAT, '') <> ''"),
@@ -194,26 +195,14 @@ void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, 
     }
 }
 
-} // namespace
-
-QStringList ordiniScheda() {
-    return {s("Per data registrazione"), s("Per data documento"), s("Per numero documento"), s("Per utente"),
-            s("Per n° operazione coge"), s("Per n° operazione maga"), s("Per importo operazione")};
-}
-
-EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
-    const EsitoScheda e = ELABORAschedaDifferita(db, f, scheda);
-    if (scheda.differite)
-        scheda.righe = scheda.differite->tutte();
-    return e;
-}
-
-EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& scheda) {
-    scheda = Scheda{};
+EsitoScheda selezioneScheda(FiltriScheda& f, SelezioneScheda& sel) {
+    sel = SelezioneScheda{};
     if (f.conto.trimmed().isEmpty())
         return EsitoScheda::SenzaConto;
     const QString k = f.tipoconti.toUpper();
     const bool cliente = k == QLatin1String("CLIENTE"), fornitore = k == QLatin1String("FORNITORE");
+    sel.cliente = cliente;
+    sel.fornitore = fornitore;
     const bool sottoconto = k == QLatin1String("SOTTOCONTO");
     const QString anagrafica = cliente ? s("vlm_cl") : fornitore ? s("vlm_fo") : s("vlm_con");
     const QString lettera = cliente ? s("C") : fornitore ? s("F") : sottoconto ? s("O") : QString();
@@ -253,7 +242,32 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
                                    "m.OPERAZIONE, m.NUMRIGA, m.OPERAZIONE",
                                    "m.OPERMOMA, m.NUMRIGA, m.OPERAZIONE",
                                    "m.IMPORTODOC, m.NUMRIGA, m.OPERAZIONE"};
-    const QString ordine = s(" ORDER BY ") + s(ordini[o < 0 || o > 6 ? 0 : o]);
+    sel.anagrafica = anagrafica;
+    sel.dove = dove;
+    sel.valori = par;
+    sel.ordine = s(" ORDER BY ") + s(ordini[o < 0 || o > 6 ? 0 : o]);
+    return EsitoScheda::Fatta;
+}
+
+QStringList ordiniScheda() {
+    return {s("Per data registrazione"), s("Per data documento"), s("Per numero documento"), s("Per utente"),
+            s("Per n° operazione coge"), s("Per n° operazione maga"), s("Per importo operazione")};
+}
+
+EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
+    const EsitoScheda e = ELABORAschedaDifferita(db, f, scheda);
+    if (scheda.differite)
+        scheda.righe = scheda.differite->tutte();
+    return e;
+}
+
+EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& scheda) {
+    scheda = Scheda{};
+    SelezioneScheda sel;
+    if (const EsitoScheda e = selezioneScheda(f, sel); e != EsitoScheda::Fatta)
+        return e;
+    const bool cliente = sel.cliente, fornitore = sel.fornitore;
+    const QString& anagrafica = sel.anagrafica;
 
     const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
     // Only the fields the card reads, of the row's forty-odd (one the archive lacks is missed as
@@ -277,8 +291,8 @@ EsitoScheda ELABORAschedaDifferita(db::Database& db, FiltriScheda& f, Scheda& sc
     // The rows are read once, as the query steps: each field found by its position, once.
     db::Cursor rs(db.shared_from_this(),
                   s("SELECT ") + campi + s(" FROM vlm_01m m ") +
-                      joinInclusione(db) + dove + ordine,
-                  par);
+                      joinInclusione(db) + sel.dove + sel.ordine,
+                  sel.valori);
     auto posto = [&rs](const char* nome) {
         const QStringList& nomi = rs.fieldNames();
         for (int i = 0; i < nomi.size(); ++i)

@@ -41,6 +41,23 @@ struct Scheda {
 
 enum class EsitoScheda { Fatta, SenzaConto, DateIncoerenti, NessunMovimento };
 
+// The rows a card selects from the movements (vlm_01m as "m"): the party's kind and registry
+// table, the WHERE with its bound values and the ORDER BY of the chosen order.
+struct SelezioneScheda {
+    bool cliente = false, fornitore = false;
+    QString anagrafica; // vlm_cl, vlm_fo or vlm_con
+    QString dove;
+    QVariantList valori;
+    QString ordine;
+};
+// The selection of `f` (an "Al" left empty takes "Dal"); SenzaConto or DateIncoerenti when it
+// selects nothing, Fatta otherwise.
+EsitoScheda selezioneScheda(FiltriScheda& f, SelezioneScheda& sel);
+
+// The card's checks of a customer's or supplier's invoiced operations: one message for each
+// whose accounting rows are missing or lack an account, a kind or a side.
+void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, QStringList& avvisi);
+
 // ELABORAscheda without the window: builds the card of `f` (an "Al" left empty takes "Dal").
 EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda);
 // The same, the rows left to be written as the list shows them.

@@ -32,6 +32,27 @@ public:
     void daA(const char* campo, const QString& da, const QString& a);
     // The article's stock below the minimum of its store row; a minimum of 0 never counts.
     void sottoscorta();
+    // What the stock and the order-entry filters ask alike: producer, supplier, category, group,
+    // subject, the adoptions' school and class, the school type ("T" or empty: every type), the
+    // store and the below-minimum mark. True when a school type restricts the adoptions.
+    template <class Filtro>
+    bool codiciEScuola(const Filtro& f) {
+        codice(f.produttore, "vlm_art.CODICEPRO");
+        codice(f.fornitore, "vlm_art.CODICEFO");
+        codice(f.categoria, "vlm_art.CATMER");
+        codice(f.gruppo, "vlm_art.CODICEGRU");
+        codice(f.materia, "vlm_art.CODMAT");
+        codice(f.scuola, "vlm_rad.SCUOLA");
+        codice(f.classe, "vlm_rad.CLASSE");
+        const QString tipoScuola = f.tipoScuola.trimmed().toUpper();
+        const bool conTipoScuola = !tipoScuola.isEmpty() && tipoScuola != QLatin1String("T");
+        if (conTipoScuola)
+            aggiunge(QStringLiteral("vlm_rad.SCUOLA IN (SELECT CODICEISTI FROM vlm_sc WHERE TIPOSCUOLA = ?)"), {tipoScuola});
+        codice(f.deposito, "vlm_01s.MAGA");
+        if (f.sottoscorta)
+            sottoscorta();
+        return conTipoScuola;
+    }
 
     bool vuote() const { return testi_.isEmpty(); }
     // " WHERE (...)", or nothing without conditions.

@@ -50,21 +50,7 @@ std::optional<SelezioneArticoli> selezioneGiacenze(db::Database& db, const Filtr
     // The first characters of the description, as many as the lower bound has, between the bounds.
     if (const QString basso = f.descrizioneDa.trimmed(); !basso.isEmpty())
         c.inizio("vlm_art.DESCRIZ", basso, f.descrizioneA.trimmed().isEmpty() ? basso : f.descrizioneA.trimmed());
-    c.codice(f.produttore, "vlm_art.CODICEPRO");
-    c.codice(f.fornitore, "vlm_art.CODICEFO");
-    c.codice(f.categoria, "vlm_art.CATMER");
-    c.codice(f.gruppo, "vlm_art.CODICEGRU");
-    c.codice(f.materia, "vlm_art.CODMAT");
-    c.codice(f.scuola, "vlm_rad.SCUOLA");
-    c.codice(f.classe, "vlm_rad.CLASSE");
-    const QString tipoScuola = f.tipoScuola.trimmed().toUpper();
-    const bool conTipoScuola = !tipoScuola.isEmpty() && tipoScuola != QLatin1String("T");
-    // The school type restricts the adoptions to the schools of that type.
-    if (conTipoScuola)
-        c.aggiunge(s("vlm_rad.SCUOLA IN (SELECT CODICEISTI FROM vlm_sc WHERE TIPOSCUOLA = ?)"), {tipoScuola});
-    c.codice(f.deposito, "vlm_01s.MAGA");
-    if (f.sottoscorta)
-        c.sottoscorta();
+    const bool conTipoScuola = c.codiciEScuola(f);
     if (f.nonAdottati)
         c.aggiunge(s("NOT EXISTS (SELECT 1 FROM vlm_rad AS r WHERE r.CODICELIB = vlm_art.CODICE)"));
     if (c.vuote())

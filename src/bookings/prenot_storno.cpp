@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/scrittura_intera.h"
+#include "posting/scrittura_riga.h"
 #include "posting/storno_riga_vendita.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaApert
         }
     } catch (const JetError& err) {
         totali = prima;
-        MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));
+        posting::stornoNonEseguito(err);
         return EsitoStornoPrenot{};
     }
     e.eseguito = true;

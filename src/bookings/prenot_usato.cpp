@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/scrittura_riga.h"
 #include "posting/usato.h"
 
 namespace velmo::bookings {
@@ -73,11 +74,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
     if (riga.prezzo.isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita usato con prezzo 0, si vuole comunque continuare ?")))
         return e;
-    if (progressivo == 0 &&
-        !domandaSiNo(QStringLiteral("ATTENZIONE: Non è stata selezionata l'operazione relativa alla vendita dell'usato. ") +
-                     QStringLiteral("\r\n\r\n") +
-                     QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
-                     QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? ")))
+    if (!posting::venditaUsatoConsentita(progressivo))
         return e;
     const posting::TotaliBanco totaliPrima = totali;
     const int ultimaPrima = ULTIMAriga;
@@ -124,7 +121,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
     } catch (const JetError& err) {
         totali = totaliPrima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
+        posting::rigaNonRegistrata(err);
         return EsitoVenditaUsato{};
     }
     riga.USATOselezionato = {};

@@ -47,21 +47,8 @@ std::optional<Selezione> selezioneInserimento(const FiltroInserimento& f) {
     // The range takes every description from the lower bound on, up to and including those
     // that begin with the upper bound.
     c.daA("vlm_art.DESCRIZ", f.descrizioneDa, f.descrizioneA);
-    c.codice(f.produttore, "vlm_art.CODICEPRO");
-    c.codice(f.fornitore, "vlm_art.CODICEFO");
-    c.codice(f.categoria, "vlm_art.CATMER");
-    c.codice(f.gruppo, "vlm_art.CODICEGRU");
-    c.codice(f.materia, "vlm_art.CODMAT");
-    c.codice(f.scuola, "vlm_rad.SCUOLA");
+    const bool conTipoScuola = c.codiciEScuola(f);
     c.codice(f.correlazione, "vlm_art.CODTIP");
-    c.codice(f.classe, "vlm_rad.CLASSE");
-    const QString tipoScuola = f.tipoScuola.trimmed().toUpper();
-    const bool conTipoScuola = !tipoScuola.isEmpty() && tipoScuola != QLatin1String("T");
-    if (conTipoScuola)
-        c.aggiunge(s("vlm_rad.SCUOLA IN (SELECT CODICEISTI FROM vlm_sc WHERE TIPOSCUOLA = ?)"), {tipoScuola});
-    c.codice(f.deposito, "vlm_01s.MAGA");
-    if (f.sottoscorta)
-        c.sottoscorta();
     if (f.prenotazioni)
         c.aggiunge(s("vlm_01s.PRENOTATO >= 1"));
     if (c.vuote())

@@ -1,6 +1,7 @@
 #include "posting/aggiorna_pc.h"
 
 #include "posting/magazzino_comune.h"
+#include "posting/tipi_movimento.h"
 
 namespace velmo::posting {
 
@@ -8,17 +9,10 @@ using vb::Currency;
 
 namespace {
 
-bool codiceIn(const QString& codice, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (codice == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // The last price, unless the call takes a row back or the code keeps the earlier price.
 bool prendeUltimoPrezzo(const DatiPrezzoParte& d) {
     return d.storno == 0 &&
-           !codiceIn(d.tipoCombinato, {"OCVF", "VENC", "OFAM", "OFBF", "CDAM", "AMDCAM", "OFDCAM", "AMBF"});
+           !in(d.tipoCombinato, {"OCVF", "VENC", "OFAM", "OFBF", "CDAM", "AMDCAM", "OFDCAM", "AMBF"});
 }
 
 void scriviUltimoPrezzo(db::Recordset& rs, const DatiPrezzoParte& d) {
@@ -50,9 +44,9 @@ void progressivo(db::Database& db, DatiPrezzoParte& d) {
         riga = db.lastInsertRowId();
     }
     const char* campo = nullptr;
-    if (codiceIn(d.tipoCombinato, {"VEVF", "OCVF", "AMAM", "OFAM", "AMDCAM", "OFDCAM", "SSSS", "SOSS"}))
+    if (in(d.tipoCombinato, {"VEVF", "OCVF", "AMAM", "OFAM", "AMDCAM", "OFDCAM", "SSSS", "SOSS"}))
         campo = "TOTACVE";
-    else if (codiceIn(d.tipoCombinato, {"VENC", "OCNC", "AMBF", "OFBF"}))
+    else if (in(d.tipoCombinato, {"VENC", "OCNC", "AMBF", "OFBF"}))
         campo = "TOTRESO";
     else if (d.tipoCombinato == QLatin1String("SPSS"))
         campo = "TOTPREN";

@@ -13,6 +13,7 @@
 #include "posting/saldi.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "util/edition.h"
 
 #include <QApplication>
@@ -27,13 +28,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool chiede(const QString& testo) {
     return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
-}
-
-bool in(const QString& k, std::initializer_list<const char*> l) {
-    for (const char* v : l)
-        if (k == QLatin1String(v))
-            return true;
-    return false;
 }
 
 // The tables of an operation by its header table: a fixed list, never a name from outside.

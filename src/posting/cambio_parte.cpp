@@ -7,6 +7,7 @@
 #include "posting/partite_documento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/saldi.h"
+#include "posting/tipi_movimento.h"
 
 namespace velmo::posting {
 
@@ -15,13 +16,6 @@ using vb::Currency;
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-bool in(const QString& k, std::initializer_list<const char*> l) {
-    for (const char* v : l)
-        if (k == QLatin1String(v))
-            return true;
-    return false;
-}
 
 // The party kind of the price history a row moves: by its combined code where the code says,
 // else by the document kind. Used-book and booking rows keep no price history.

@@ -7,6 +7,7 @@
 #include "posting/movimenta_magazzino.h"
 #include "posting/prog_ope.h"
 #include "posting/righe_contabili.h"
+#include "posting/tipi_movimento.h"
 
 namespace velmo::posting {
 
@@ -30,13 +31,6 @@ QString RIASSEGNAtipo(const QString& tqua, const QString& tipo) {
 }
 
 namespace {
-
-bool in(const QString& v, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (v == QLatin1String(c))
-            return true;
-    return false;
-}
 
 // The next number of the used copies bought or taken on deposit.
 qint32 nuovoProgressivoUsato(db::Database& db) {

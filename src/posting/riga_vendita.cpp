@@ -200,9 +200,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             REGISTRAacquistousato(db, v);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) {
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
-    };
+    k.erroreArchivio = rigaNonRegistrata;
     const EsitoScrittura w = registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;
     if (!w.scritta)

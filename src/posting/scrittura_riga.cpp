@@ -54,6 +54,14 @@ EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const Sc
     return e;
 }
 
+void rigaNonRegistrata(const JetError& e) {
+    MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(e) + QStringLiteral(")."));
+}
+
+void stornoNonEseguito(const JetError& e) {
+    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(e) + QStringLiteral(")."));
+}
+
 QStringList descrizioniAggiuntive(db::Database& db, const QString& codice) {
     db::Recordset art =
         db.openRecordset(QStringLiteral("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {codice});

@@ -55,6 +55,13 @@ struct EsitoScrittura {
 // own number when a declined row keeps it, and stays when nothing was written.
 EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const ScritturaRiga& k);
 
+// A database error met writing a row, as every row window words it ("Attenzione: Riga non
+// registrata (…).").
+void rigaNonRegistrata(const JetError& e);
+// The same met taking a row back at the counter, in bookings and in sample copies
+// ("Attenzione: Storno non eseguito (…).").
+void stornoNonEseguito(const JetError& e);
+
 // The article's extra description lines (its DESCRIZ1 to DESCRIZ3 that are not empty), which
 // the windows write as rows of their own linked to the article's row; none for a code not there.
 QStringList descrizioniAggiuntive(db::Database& db, const QString& codice);

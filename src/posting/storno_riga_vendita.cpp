@@ -63,10 +63,6 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     return quantita * (quota.imponibile + quota.iva);
 }
 
-void messaggioErrore(const JetError& err) {
-    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));
-}
-
 QString fileStorno(const QString& PERCORSOazienda, qint64 operazione) {
     return PERCORSOazienda + QStringLiteral("\\SCONTRINI\\STO_") + QString::number(operazione);
 }
@@ -179,7 +175,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {
-        messaggioErrore(err);
+        stornoNonEseguito(err);
         return e;
     }
     totali = nuovi;
@@ -278,7 +274,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {
-        messaggioErrore(err);
+        stornoNonEseguito(err);
         return e;
     }
     totali.Txttotpar -= importo;
@@ -343,7 +339,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
             REGISTRAacquistousato(db, v);
         return {};
     };
-    k.erroreArchivio = messaggioErrore;
+    k.erroreArchivio = stornoNonEseguito;
     int nessuna = 0;
     const EsitoScrittura w = registraRigaDocumento(db, nessuna, k);
     e.esito = w.esito;

@@ -4,6 +4,13 @@
 
 namespace velmo::posting {
 
+bool in(const QString& codice, std::initializer_list<const char*> codici) {
+    for (const char* c : codici)
+        if (codice == QLatin1String(c))
+            return true;
+    return false;
+}
+
 QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento) {
     auto s = [](const char* t) { return QString::fromLatin1(t); };
     static const QHash<QString, QString> etichette{

@@ -10,6 +10,7 @@
 #include "posting/magazzino_comune.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 
 #include <cstring>
 
@@ -25,13 +26,6 @@ Currency& TotaliTestata::operator[](const char* campo) {
 }
 
 namespace {
-
-bool in(const QString& v, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (v == QLatin1String(c))
-            return true;
-    return false;
-}
 
 // What a movement type adds to the header: the pieces field, the amount fields and whether it
 // carries weight. Every amount is at the price the row charges, a booking's too: its booked

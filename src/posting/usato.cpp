@@ -7,6 +7,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/registrazione.h"
+#include "posting/scrittura_riga.h"
 #include "platform/context.h"
 
 namespace velmo::posting {
@@ -112,6 +113,14 @@ EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& rig
     return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
 }
 
+bool venditaUsatoConsentita(qint32 progressivo) {
+    return progressivo != 0 ||
+           domandaSiNo(QStringLiteral("ATTENZIONE: Non è stata selezionata l'operazione relativa alla vendita dell'usato. ") +
+                       QStringLiteral("\r\n\r\n") +
+                       QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
+                       QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? "));
+}
+
 EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatovendita,
                      bool AVVISOprezzozero, int& ULTIMAriga, TotaliBanco& totali) {
     riga.sconto1 = SCONTOusatovendita;
@@ -126,11 +135,7 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         !domandaSiNo(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?")))
         return e;
     const qint32 progressivo = static_cast<qint32>(riga.USATOselezionato.toDouble());
-    if (progressivo == 0 &&
-        !domandaSiNo(QStringLiteral("ATTENZIONE: Non è stata selezionata l'operazione relativa alla vendita dell'usato. ") +
-                     QStringLiteral("\r\n\r\n") +
-                     QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
-                     QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? ")))
+    if (!venditaUsatoConsentita(progressivo))
         return e;
     // The sale row and the copy marked sold go together: a failure in either leaves neither.
     const TotaliBanco totaliPrima = totali;
@@ -146,7 +151,7 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     } catch (const JetError& err) {
         totali = totaliPrima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
+        rigaNonRegistrata(err);
         return EsitoRiga{};
     }
     riga.USATOselezionato = {};

@@ -25,6 +25,10 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v);
 // payment entry above carries (in the bookings window such a copy is credited to the customer).
 bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua);
 
+// A used copy sold with none picked (`progressivo` 0) cannot be told whose it was: the "VUOI
+// FORZARE ??" question, false on No; true at once when a copy is picked.
+bool venditaUsatoConsentita(qint32 progressivo);
+
 // F9 in used-book mode: discount 1 = the company's used-book sale discount; the price-0 question
 // (when `AVVISOprezzozero`) and, with no copy picked, the "VUOI FORZARE ??" question; then the
 // row "F9"/"VU" and, only when it was written and a copy was picked, the update of the copy's

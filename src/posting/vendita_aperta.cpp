@@ -146,13 +146,6 @@ void rifiuta(const QString& messaggio) {
     throw posting::PostingRefused(messaggio);
 }
 
-bool in(const QString& s, std::initializer_list<const char*> valori) {
-    for (const char* v : valori)
-        if (s == QLatin1String(v))
-            return true;
-    return false;
-}
-
 Currency nettoRiga(const db::Recordset& riga, bool scode) {
     const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
     if (prezzo.isZero())

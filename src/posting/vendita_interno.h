@@ -3,6 +3,7 @@
 #include "posting/registrazione.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "posting/vendita_aperta.h"
 
 #include <QString>
@@ -30,8 +31,6 @@ struct Recordsets {
     // requery only when it is not there).
     void richiediRigaScritta(int numrig);
 };
-
-bool in(const QString& s, std::initializer_list<const char*> valori);
 
 // Shows the message and refuses the posting under way (PostingRefused): the caller's
 // transaction unwinds and nothing of it stays.

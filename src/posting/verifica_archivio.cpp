@@ -10,6 +10,7 @@
 #include "posting/riga_magazzino.h"
 #include "posting/righe_lista.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "posting/verifica_aggiunte.h"
 #include "posting/verifica_ddt.h"
 #include "posting/verifica_partite.h"
@@ -67,13 +68,6 @@ db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
 Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
 Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
 QString cifra(Currency c) { return calcolo::testoImporto(c); }
-
-bool in(const QString& v, std::initializer_list<const char*> l) {
-    for (const char* c : l)
-        if (v == QLatin1String(c))
-            return true;
-    return false;
-}
 
 class Raccolta {
 public:

@@ -15,11 +15,13 @@
 #include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 namespace velmo::purchases {
 
+using posting::in;
 using posting::numero;
 using posting::testoNumero;
 using vb::Currency;
@@ -62,13 +64,6 @@ void entrataSegue(db::Database& db, const DocumentoAcquisto& d) {
     if (!d.RECORDcontabile)
         return;
     SEGUEentrataAcquisto(db, d.tabelle, d.operazione);
-}
-
-bool in(const QString& v, std::initializer_list<const char*> l) {
-    for (const char* x : l)
-        if (v == QLatin1String(x))
-            return true;
-    return false;
 }
 
 // The stored row's unit net price, taxable amount and VAT, measured one way for writing and
@@ -371,7 +366,7 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMEROriga, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
@@ -471,7 +466,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = scritta.esito;

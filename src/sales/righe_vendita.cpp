@@ -312,7 +312,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
             return s("SC");
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMERORIGA, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
@@ -419,7 +419,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
+    k.erroreArchivio = posting::rigaNonRegistrata;
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = scritta.esito;

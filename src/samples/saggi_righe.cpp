@@ -22,11 +22,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-void riportaErrore(const JetError& err) {
-    MsgBox(s("Attenzione: Riga non registrata (") + dettaglioErrore(err) +
-           s(")."));
-}
-
 // The header, rows and VAT recordsets of the operation as the posting core takes them.
 struct Recordsets {
     Recordsets(db::Database& db, const OperazioneSaggi& o) : db_(db) {
@@ -242,7 +237,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
         }
         return {};
     };
-    k.erroreArchivio = riportaErrore;
+    k.erroreArchivio = posting::rigaNonRegistrata;
     const posting::EsitoScrittura w = posting::registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;
     if (!w.scritta) {
@@ -299,8 +294,7 @@ posting::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int 
         e.eseguito = true;
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& err) {
-        MsgBox(s("Attenzione: Storno non eseguito (") + dettaglioErrore(err) +
-               s(")."));
+        posting::stornoNonEseguito(err);
     }
     return e;
 }
@@ -354,7 +348,7 @@ posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
         e.netto = netto;
         return {};
     };
-    k.erroreArchivio = riportaErrore;
+    k.erroreArchivio = posting::rigaNonRegistrata;
     int nessuna = 0;
     const posting::EsitoScrittura w = posting::registraRigaDocumento(db, nessuna, k);
     e.esito = w.esito;

@@ -82,20 +82,20 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
     Context& c = ctx();
     const db::Recordset& d = ditta;
 
-    // 1. Colours.
-    passo([&] { c.COLOREvoci = colore(d, QStringLiteral("colovo"), 0x80FFFF); });
-    passo([&] { c.COLOREinput = colore(d, QStringLiteral("coloin"), 0xE1C0FA); });
-    passo([&] { c.COLOREvocifisse = colore(d, QStringLiteral("colofi"), 0xC0FFC0); });
-    // Print colours default to black, as the company window's standard colours.
-    passo([&] { c.COLOREstampavoci = colore(d, QStringLiteral("colosv"), 0); });
-    passo([&] { c.COLOREstampadati = colore(d, QStringLiteral("colosd"), 0); });
-    passo([&] { c.COLOREvenbanco = colore(d, QStringLiteral("colovb"), 0xF4D2BF); });
-    passo([&] { c.COLOREvendite = colore(d, QStringLiteral("colovf"), 0xC08080); });
-    passo([&] { c.COLOREvenprenot = colore(d, QStringLiteral("colovp"), 0xFF8080); });
-    passo([&] { c.COLOREddt = colore(d, QStringLiteral("colodd"), 0xC08000); });
-    passo([&] { c.COLOREresocliente = colore(d, QStringLiteral("colorc"), 0xFFFF80); });
-    passo([&] { c.COLOREcarico = colore(d, QStringLiteral("colocm"), 0x408000); });
-    passo([&] { c.COLOREresofornitore = colore(d, QStringLiteral("colorf"), 0x8199EB); });
+    // 1. Colours, each with the value a Null field gives.
+    struct Colore { qint32 Context::*globale; const char* campo; qint32 seNull; };
+    static const Colore colori[] = {
+        {&Context::COLOREvoci, "colovo", 0x80FFFF},     {&Context::COLOREinput, "coloin", 0xE1C0FA},
+        {&Context::COLOREvocifisse, "colofi", 0xC0FFC0},
+        // Print colours default to black, as the company window's standard colours.
+        {&Context::COLOREstampavoci, "colosv", 0},      {&Context::COLOREstampadati, "colosd", 0},
+        {&Context::COLOREvenbanco, "colovb", 0xF4D2BF}, {&Context::COLOREvendite, "colovf", 0xC08080},
+        {&Context::COLOREvenprenot, "colovp", 0xFF8080}, {&Context::COLOREddt, "colodd", 0xC08000},
+        {&Context::COLOREresocliente, "colorc", 0xFFFF80}, {&Context::COLOREcarico, "colocm", 0x408000},
+        {&Context::COLOREresofornitore, "colorf", 0x8199EB},
+    };
+    for (const Colore& k : colori)
+        passo([&] { c.*k.globale = colore(d, QString::fromLatin1(k.campo), k.seNull); });
 
     // 2. Warehouse, prices, VAT codes as stored (upper-cased again in step 10).
     passo([&] { c.DEPOSITOprincipale = testo(d, QStringLiteral("MAGACE"), QStringLiteral("DP")); });

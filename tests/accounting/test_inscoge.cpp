@@ -52,11 +52,35 @@ protected:
     }
     // The account of the row being typed: the code, then Enter.
     static void conto(frmInscoge& f, const QString& codice) { invio(f.txtconto, codice); }
+    // A new entry (F11) of `causale`, on its first row.
+    static void nuova(frmInscoge& f, const QString& causale = QStringLiteral("Pagamento fattura --(PF)")) {
+        tasto(f.TXTTESTricerca, Qt::Key_F11);
+        f.CAUsale->setEditText(causale);
+        tasto(f.CAUsale, Qt::Key_Return);
+    }
+    // Row `riga` given `importo`, the entry balanced with F5 and saved with F4 as entry `numero`.
+    void bilanciaESalva(frmInscoge& f, int riga, const QString& importo, const char* numero) {
+        f.COrpo_Click(riga);
+        scrivi(f.TXTIMP, importo);
+        tasto(f.TXTIMP, Qt::Key_F5);
+        ASSERT_TRUE(f.keyButton(4)->isEnabled());
+        dlg->expectMsgBox(QStringLiteral("Registazione n° ") + QLatin1String(numero), dialogs::vbOK);
+        f.pressKey(4);
+    }
+    // Invoice FT10 of 100,00 to C1 (operation 500, whose header the test writes) posted as entry
+    // 300, with the balances it gave.
+    void fatturaRegistrata() {
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                    "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                    "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+        arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
+        arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
+        arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    }
     // A new "Pagamento fattura" for C1 whose one open item is ticked with Enter in the card (F8).
     void partitaDallaScheda(frmInscoge& f) {
-        tasto(f.TXTTESTricerca, Qt::Key_F11);
-        f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-        tasto(f.CAUsale, Qt::Key_Return);
+        nuova(f);
         conto(f, QStringLiteral("C1"));
         f.Txtrifdoc->setFocus();
         dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
@@ -93,9 +117,7 @@ TEST_F(Inscoge, EscClosesTheIdleWindowAndAnEmptyNewEntry) {
 
 TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     ASSERT_EQ(f.numeroRighe(), 2);
     EXPECT_EQ(f.riga(1)[COL_DESCRIZIONE], "DA INSERIRE");
     EXPECT_EQ(f.riga(2)[COL_DESCRIZIONE], "Conto S4");
@@ -134,9 +156,7 @@ TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
 // entry box, and does nothing from the rows list or a navigation button.
 TEST_F(Inscoge, TheBarKeysActOnlyFromTheFieldsThatLetThem) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("c1"));
     scrivi(f.TXTIMP, QStringLiteral("100"));
     tasto(f.TXTIMP, Qt::Key_Tab);
@@ -159,9 +179,7 @@ TEST_F(Inscoge, TheBarKeysActOnlyFromTheFieldsThatLetThem) {
 
 TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMessage) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("c1"));
     struct Caso {
         const char* importo;
@@ -192,9 +210,7 @@ TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMes
 
 TEST_F(Inscoge, AFreeEntryStartsFromTheInsertRowKey) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f, QStringLiteral("Operazione libera --(LI)"));
     EXPECT_TRUE(f.righe.empty());
     ASSERT_TRUE(f.keyButton(9)->isEnabled());
     struct Riga {
@@ -220,9 +236,7 @@ TEST_F(Inscoge, AFreeEntryStartsFromTheInsertRowKey) {
 
 TEST_F(Inscoge, TheInsertRowDialogRefusesAnUnknownKindAndAnEighthRow) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f, QStringLiteral("Operazione libera --(LI)"));
     dlg->expectInput(QStringLiteral("X"));
     dlg->expectMsgBox("Valore inserito non corretto", dialogs::vbOK);
     EXPECT_FALSE(f.INSERISCEriga(QString()));
@@ -361,9 +375,7 @@ TEST_F(Inscoge, EscFromTheChequeOrReferenceBoxAsksNothing) {
     for (const char* campo : {"txtnumass", "Txtrifdoc"}) {
         SCOPED_TRACE(campo);
         frmInscoge& f = finestra();
-        tasto(f.TXTTESTricerca, Qt::Key_F11);
-        f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-        tasto(f.CAUsale, Qt::Key_Return);
+        nuova(f);
         conto(f, QStringLiteral("C1"));
         f.COrpo_Click(2);
         QLineEdit* box = f.findChild<QLineEdit*>(QLatin1String(campo));
@@ -493,9 +505,7 @@ TEST_F(Inscoge, TheIdleKeysFromTheEmptySearchBox) {
 
 TEST_F(Inscoge, TheAmountBoxTakesACommaAndTheImbalanceIsCopiedOnDoubleClick) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     f.TXTIMP->setFocus();
     f.TXTIMP->setText(QStringLiteral("99"));
     f.TXTIMP->setCursorPosition(0);
@@ -513,19 +523,11 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
     // Invoice FT10 of 100,00 to C1 (operation 500), posted as entry 300.
     arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA) "
                                 "VALUES (500, 'VF', 'C', 'C1', 'A', 100)"));
-    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
-                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
-                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
-                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
-    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
-    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
-    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    fatturaRegistrata();
     const auto base = posting::verifica::riferimento(*arc);
 
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("C1"));
     f.Txtrifdoc->setFocus();
     ASSERT_TRUE(f.keyButton(8)->isEnabled());
@@ -545,12 +547,7 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
     EXPECT_EQ(f.riga(1).partita->operazione, "500");
     EXPECT_EQ(f.riga(1).partita->tipo, "VF");
     EXPECT_FALSE(files::fileExists(ctx().PERCORSOazienda + QStringLiteral("\\temp\\1-PARTITA")));
-    f.COrpo_Click(2);
-    scrivi(f.TXTIMP, QStringLiteral("40"));
-    tasto(f.TXTIMP, Qt::Key_F5);
-    ASSERT_TRUE(f.keyButton(4)->isEnabled());
-    dlg->expectMsgBox("Registazione n° 301", dialogs::vbOK);
-    f.pressKey(4);
+    ASSERT_NO_FATAL_FAILURE(bilanciaESalva(f, 2, QStringLiteral("40"), "301"));
     EXPECT_EQ(valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(), "40.0");
     EXPECT_EQ(valore("SELECT CAST(DIFFERENZA AS TEXT) FROM vlm_01t").toString(), "60.0");
     EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "A");
@@ -597,13 +594,7 @@ TEST_F(Inscoge, TheListShowsNoChequeDateForARowWithout) {
 TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpensItAgain) {
     arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
                                 "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 100, 0)"));
-    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
-                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
-                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
-                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
-    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
-    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
-    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    fatturaRegistrata();
     const auto base = posting::verifica::riferimento(*arc);
     auto stato = [this] {
         return valore("SELECT CAST(TOTPARTITA AS TEXT) || ' ' || TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 300 AND "
@@ -633,12 +624,7 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     EXPECT_EQ(f.riga(3).tag, f.riga(1).tag);
     EXPECT_TRUE(f.riga(3)[COL_CONTO].isEmpty());
     EXPECT_TRUE(f.TXTIMP->text().isEmpty());
-    f.COrpo_Click(2);
-    scrivi(f.TXTIMP, QStringLiteral("100"));
-    tasto(f.TXTIMP, Qt::Key_F5);
-    ASSERT_TRUE(f.keyButton(4)->isEnabled());
-    dlg->expectMsgBox("Registazione n° 301", dialogs::vbOK);
-    f.pressKey(4);
+    ASSERT_NO_FATAL_FAILURE(bilanciaESalva(f, 2, QStringLiteral("100"), "301"));
     EXPECT_EQ(stato(), "100.0 C | 100.0 0.0 C");
     EXPECT_EQ(carta(), QString());
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
@@ -716,9 +702,7 @@ TEST_P(InscogeNota, AnInvoiceAndItsCreditNoteCloseOnOppositeSidesForWhatIsPaid) 
     const auto base = posting::verifica::riferimento(*arc);
 
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QLatin1String(c.causale));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f, QLatin1String(c.causale));
     conto(f, codice);
     f.Txtrifdoc->setFocus();
     QString totale;
@@ -753,12 +737,7 @@ TEST_P(InscogeNota, AnInvoiceAndItsCreditNoteCloseOnOppositeSidesForWhatIsPaid) 
               QStringLiteral("FT10 %1 457,32").arg(altro));
     EXPECT_EQ(f.riga(3)[COL_DOCUMENTO] + ' ' + f.riga(3)[COL_SEZIONE] + ' ' + f.riga(3)[COL_IMPORTO],
               QStringLiteral("NC3 %1 40,32").arg(lato));
-    f.COrpo_Click(2);
-    scrivi(f.TXTIMP, QStringLiteral("417"));
-    tasto(f.TXTIMP, Qt::Key_F5);
-    ASSERT_TRUE(f.keyButton(4)->isEnabled());
-    dlg->expectMsgBox("Registazione n° 302", dialogs::vbOK);
-    f.pressKey(4);
+    ASSERT_NO_FATAL_FAILURE(bilanciaESalva(f, 2, QStringLiteral("417"), "302"));
     EXPECT_EQ(righeDi(302).join(QStringLiteral(", ")), QLatin1String(c.righe));
     EXPECT_EQ(saldi(QLatin1String(c.tabella), codice).section(u'/', 2), "0,00");
     EXPECT_EQ(valore("SELECT GROUP_CONCAT(TIPO || ' ' || CAST(DIFFERENZA AS TEXT) || ' ' || TESTPARTITA, ', ') FROM "
@@ -810,9 +789,7 @@ namespace {
 TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
     ctx().ANNOcorrente = QStringLiteral("2024");
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("c1"));
     // Amounts a person types that are no number: each told, the row not taken.
     struct Caso {
@@ -893,9 +870,7 @@ TEST_F(Inscoge, TheTotalsAndTheBalanceShowTwoDecimals) {
     const qint64 prima = salvaDiretta({riga("Cliente", "C1", "D", "1210,50"), riga("Sottoconto", "S4", "A", "1210,50")});
     frmInscoge& f = finestra();
     EXPECT_EQ(f.txttotdar->text(), "0,00");
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("c1"));
     scrivi(f.TXTIMP, QStringLiteral("250"));
     tasto(f.TXTIMP, Qt::Key_F5);
@@ -958,9 +933,7 @@ TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9A
     const auto base = posting::verifica::riferimento(*arc);
 
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f, QStringLiteral("Operazione libera --(LI)"));
     dlg->expectInput(QStringLiteral("C"));
     f.pressKey(9);
     conto(f, QStringLiteral("C1"));
@@ -1015,9 +988,7 @@ TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9A
 // row or the rows list has the keyboard, as its button does.
 TEST_F(Inscoge, F9AfterAWrittenRowActsFromEveryBoxOfTheRowAndTheList) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f, QStringLiteral("Operazione libera --(LI)"));
     dlg->expectInput(QStringLiteral("O"));
     f.pressKey(9);
     conto(f, QStringLiteral("S1"));
@@ -1049,9 +1020,7 @@ TEST_F(Inscoge, AnAccountNotFoundIsToldAndItsTextKept) {
                           Caso{"F", "Carta", "Fornitore", "F1"}}) {
         SCOPED_TRACE(c.testo);
         frmInscoge& f = finestra();
-        tasto(f.TXTTESTricerca, Qt::Key_F11);
-        f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
-        tasto(f.CAUsale, Qt::Key_Return);
+        nuova(f, QStringLiteral("Operazione libera --(LI)"));
         dlg->expectInput(QString::fromLatin1(c.tipo));
         f.pressKey(9);
         dlg->expectMsgBox(QStringLiteral("Attenzione: %1 \"%2\" non trovato").arg(QLatin1String(c.parola), QLatin1String(c.testo)),
@@ -1071,9 +1040,7 @@ TEST_F(Inscoge, AnAccountNotFoundIsToldAndItsTextKept) {
 // it and the window stays open with nothing posted.
 TEST_F(Inscoge, EscOverANewEntryWithAmountsAsksBeforeDroppingIt) {
     frmInscoge& f = finestra();
-    tasto(f.TXTTESTricerca, Qt::Key_F11);
-    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
-    tasto(f.CAUsale, Qt::Key_Return);
+    nuova(f);
     conto(f, QStringLiteral("C1"));
     scrivi(f.TXTIMP, QStringLiteral("30"));
     tasto(f.TXTIMP, Qt::Key_F5);

@@ -1,6 +1,7 @@
 // The account card's rows, totals, telephone and checks, compared on a varied archive with what
 // the card gave when it read a copy of its rows by field name and wrote its dates and amounts
-// through the general format routine: that reading is kept here as the reference.
+// through the general format routine: that reading is kept here as the reference (the rows it
+// selects and the checks of the party's operations are the card's own).
 #include "accounting/ricalcolo.h"
 #include "accounting/schede.h"
 #include "platform/context.h"
@@ -51,85 +52,13 @@ lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     return r;
 }
 
-// The invoiced operations of the party must have their accounting rows.
-void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, QStringList& avvisi) {
-    db::Recordset t = db.openRecordset(
-        s("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE CLIFOR = ? AND TCLIFOR = ? AND IFNULL(FAT, '') <> ''"),
-        {codice, cliente ? s("C") : s("F")});
-    const QString k1 = cliente ? s("VF") : s("AM"), k2 = cliente ? s("NC") : s("BF");
-    for (; !t.EOF_(); t.MoveNext()) {
-        const qint64 op = t[s("OPERAZIONE")].toLong();
-        const QString tipo = t[s("TIPO")].str();
-        QString testo = s("Attenzione : Anomalia nel movimento di magazzino ") + QString::number(op) +
-                        s(".\r\nRichiamarlo dal magazzino per correggere il problema.");
-        if (tipo == QLatin1String("BF"))
-            testo += s("\r\nTipo movimento: Reso fornitore.");
-        else if (tipo == QLatin1String("AM"))
-            testo += s("\r\nTipo movimento: Carico magazzino.");
-        else if (tipo == QLatin1String("VF"))
-            testo += s("\r\nTipo movimento: Vendita.");
-        else if (tipo == QLatin1String("NC"))
-            testo += s("\r\nTipo movimento: Reso cliente.");
-        db::Recordset m = db.openRecordset(
-            s("SELECT CONTO, TCLIFOR, SEZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA IN (?, ?)"), {op, k1, k2});
-        if (m.EOF_()) {
-            avvisi << testo;
-            return;
-        }
-        for (; !m.EOF_(); m.MoveNext())
-            if (m[s("CONTO")].str().isEmpty() || m[s("TCLIFOR")].str().isEmpty() || m[s("SEZIONE")].str().isEmpty()) {
-                avvisi << testo;
-                break;
-            }
-    }
-}
-
 EsitoScheda schedaDiRiferimento(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     scheda = Scheda{};
-    if (f.conto.trimmed().isEmpty())
-        return EsitoScheda::SenzaConto;
-    const QString k = f.tipoconti.toUpper();
-    const bool cliente = k == QLatin1String("CLIENTE"), fornitore = k == QLatin1String("FORNITORE");
-    const bool sottoconto = k == QLatin1String("SOTTOCONTO");
-    const QString anagrafica = cliente ? s("vlm_cl") : fornitore ? s("vlm_fo") : s("vlm_con");
-    const QString lettera = cliente ? s("C") : fornitore ? s("F") : sottoconto ? s("O") : QString();
-
-    if (vb::IsDate(f.dal) && !vb::IsDate(f.al))
-        f.al = f.dal;
-    auto aaaammgg = [](const QString& t) { return vb::IsDate(t) ? vb::parseDate(t).toString(s("yyyyMMdd")) : t; };
-    if (aaaammgg(f.al) < aaaammgg(f.dal))
-        return EsitoScheda::DateIncoerenti;
-
-    QString dove = s(" WHERE (m.CONTO = ?");
-    QVariantList par{f.conto};
-    if (!lettera.isEmpty()) {
-        dove += s(" AND m.TCLIFOR = ?");
-        par << lettera;
-    }
-    dove += s(" AND IFNULL(m.IMPORTODOC, 0) <> 0");
-    const int o = f.ordinamento;
-    const QString campoData = o <= 0 ? s("m.DATAINS") : s("m.DATADOC");
-    if (vb::IsDate(f.dal) && vb::IsDate(f.al)) {
-        dove += s(" AND date(%1) BETWEEN ? AND ?").arg(campoData);
-        par << vb::parseDate(f.dal).toString(Qt::ISODate) << vb::parseDate(f.al).toString(Qt::ISODate);
-    }
-    if (!f.fatIni.isEmpty()) {
-        dove += s(" AND m.DOCUMENTO >= ?");
-        par << f.fatIni;
-    }
-    if (!f.fatFin.isEmpty()) {
-        dove += s(" AND m.DOCUMENTO <= ?");
-        par << f.fatFin;
-    }
-    dove += s(")");
-    static const char* ordini[] = {"m.DATAINS, m.OPERAZIONE",
-                                   "m.DATADOC, m.OPERAZIONE",
-                                   "m.DOCUMENTO, m.NUMRIGA, m.OPERAZIONE",
-                                   "m.UTENTE, m.DATADOC, m.NUMRIGA, m.OPERAZIONE",
-                                   "m.OPERAZIONE, m.NUMRIGA, m.OPERAZIONE",
-                                   "m.OPERMOMA, m.NUMRIGA, m.OPERAZIONE",
-                                   "m.IMPORTODOC, m.NUMRIGA, m.OPERAZIONE"};
-    const QString ordine = s(" ORDER BY ") + s(ordini[o < 0 || o > 6 ? 0 : o]);
+    SelezioneScheda sel;
+    if (const EsitoScheda e = selezioneScheda(f, sel); e != EsitoScheda::Fatta)
+        return e;
+    const bool cliente = sel.cliente, fornitore = sel.fornitore;
+    const QString& anagrafica = sel.anagrafica;
 
     const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
     QString campi = s("m.*, t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
@@ -141,8 +70,8 @@ EsitoScheda schedaDiRiferimento(db::Database& db, FiltriScheda& f, Scheda& sched
     }
     db::Recordset rs = db.openRecordset(s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ")
                                                                 .arg(anagrafica) +
-                                            joinInclusione(db) + dove + ordine,
-                                        par);
+                                            joinInclusione(db) + sel.dove + sel.ordine,
+                                        sel.valori);
     if (rs.EOF_())
         return EsitoScheda::NessunMovimento;
     if (cliente || fornitore) {

@@ -56,6 +56,7 @@
 #include "yearend/verifica_riporto.h"
 #include "support/contesto_prova.h"
 #include "support/piede_acquisto.h"
+#include "support/piede_vendita.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
@@ -349,18 +350,7 @@ void Giocatore::documento(int genere) {
         sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
     }
     auto piede = [&](bool daFatturare) {
-        sales::DatiPiede p;
-        db::Recordset h = db_.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
-                                            {d.operazione, d.TI_PO});
-        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
-        p.txtspetra = testo("SPESETRA");
-        p.txtspeimp = testo("SPESEFAT");
-        p.txtspeese = testo("SPESEESE");
-        p.txtconai = testo("TCONAI");
-        p.txtPsco = testo("SCONTO");
-        p.TXTCOLLI = testo("TOTCOLLI");
-        p.TXTPESO = testo("PESO");
-        p.IVAforzata = s("Nessuna");
+        sales::DatiPiede p = piedeVendita(db_, d);
         p.txtdafatturare = daFatturare;
         return p;
     };
@@ -736,17 +726,7 @@ void Giocatore::fatturaDaBolla() {
         acquisisceNota(dest, voci, voci[int(n() % quint32(voci.size()))].documento, totale);
     }
     sales::RICALCOLAdocumento(db_, d);
-    db::Recordset h = db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
-    sales::DatiPiede p;
-    auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
-    p.txtspetra = testo("SPESETRA");
-    p.txtspeimp = testo("SPESEFAT");
-    p.txtspeese = testo("SPESEESE");
-    p.txtconai = testo("TCONAI");
-    p.txtPsco = testo("SCONTO");
-    p.TXTCOLLI = testo("TOTCOLLI");
-    p.TXTPESO = testo("PESO");
-    p.IVAforzata = s("Nessuna");
+    sales::DatiPiede p = piedeVendita(db_, d);
     sales::ContabilitaDocumento conta;
     bool ricalcola = true;
     sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "schema/create.h"
+#include "support/contesto_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
@@ -20,11 +21,7 @@ namespace velmo::articles::test {
 class ArticoliTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
-        resetContext();
-        ctx().UTENTEcorrente = QStringLiteral("ROSSI");
-        ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
-        files::makeFolder(ctx().PERCORSOazienda);
+        velmo::testing::impostaUtenteAzienda2024();
         ctx().ANNOcorrente = QStringLiteral("2024");
         ctx().ARTICOLIinvisibili = QStringLiteral("M");
         ctx().DATAlavoro = QDate(2024, 9, 12);

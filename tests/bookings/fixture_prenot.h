@@ -6,6 +6,7 @@
 
 #include "bookings/frmVenprenot.h"
 #include "platform/context.h"
+#include "support/guida_focus.h"
 
 #include <QApplication>
 #include <memory>
@@ -45,6 +46,23 @@ protected:
         w->Activate();
         return w;
     }
+};
+
+// That window opened on the world and driven through the focus; what a test puts in the archive
+// before the window reads it goes in `primaDellaFinestra`.
+class FinestraPrenotTest : public PrenotTest, protected velmo::testing::GuidaFocus {
+protected:
+    void SetUp() override {
+        PrenotTest::SetUp();
+        primaDellaFinestra();
+        w = apreFinestra();
+    }
+    void TearDown() override {
+        w.reset();
+        PrenotTest::TearDown();
+    }
+    virtual void primaDellaFinestra() {}
+    std::unique_ptr<frmVenprenot> w;
 };
 
 } // namespace velmo::bookings::test

@@ -22,25 +22,19 @@ using namespace velmo::bookings::test;
 
 namespace {
 
-class CampiPrenot : public PrenotTest {
+class CampiPrenot : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA, BUONO3, CED3) "
                                     "VALUES ('EL01', 'Primaria Verdi', 'E', 25, '4'), "
                                     "('SU01', 'Liceo Galilei', 'S', 30, '5')"));
-        w = apreFinestra();
+    }
+    void SetUp() override {
+        FinestraPrenotTest::SetUp();
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
         ASSERT_TRUE(w->st.OPERAZIONEnuova);
     }
-    void TearDown() override {
-        w.reset();
-        PrenotTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
-    void scrive(const QString& t) { QTest::keyClicks(focus(), t); }
     // The customer saved with F4, on the rows page with the article of this barcode in hand.
     void conArticolo(const QString& barcode = QStringLiteral("9788800000011")) {
         w->Txtdescriz->setFocus();
@@ -52,7 +46,6 @@ protected:
         ASSERT_TRUE(w->st.MODOriga);
         ASSERT_EQ(focus(), w->txtqua);
     }
-    std::unique_ptr<frmVenprenot> w;
 };
 
 // Each typed key lands as the row's rules say, and the total follows.

@@ -18,27 +18,8 @@ using namespace velmo::bookings::test;
 
 namespace {
 
-class FinestraPrenot : public PrenotTest {
+class FinestraPrenot : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
-        w = apreFinestra();
-    }
-    void TearDown() override {
-        w.reset();
-        PrenotTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-    }
-    void scrive(const QString& t) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f, t);
-    }
     QString stato(qint64 n) {
         return valore(QStringLiteral("SELECT CASE WHEN STATUS THEN 'preso ' || COALESCE(STATUS_UTENTE, '') ELSE 'libero' END "
                                      "FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
@@ -57,7 +38,6 @@ protected:
         EXPECT_EQ(focus(), w->txtcodart);
         return w->TXTNUMOPE->text().toLongLong();
     }
-    std::unique_ptr<frmVenprenot> w;
 };
 
 TEST_F(FinestraPrenot, ApreInRicercaConITastiDellaRicerca) {

@@ -21,10 +21,9 @@ using namespace velmo::bookings::test;
 
 namespace {
 
-class RicercaClientePrenot : public PrenotTest {
+class RicercaClientePrenot : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         const QString percorso = QStringLiteral("C:\\VELMO\\DATI\\001_2023\\ARCHIVIO.MDB");
         files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2023"));
         prec = schema::createDatabase(drives.host(percorso), schema::DbKind::Archive,
@@ -44,20 +43,15 @@ protected:
             }
             return QVariant(trovata);
         });
-        w = apreFinestra();
     }
     void TearDown() override {
         lookup::impostaMotoreRicerca({});
-        w.reset();
-        PrenotTest::TearDown();
+        FinestraPrenotTest::TearDown();
     }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
 
     db::DatabasePtr prec;
     QStringList liste;
     QString trovata;
-    std::unique_ptr<frmVenprenot> w;
 };
 
 // Nothing found this year: on to last year, the customer imported and the data saved with F4.

@@ -19,25 +19,19 @@ using namespace velmo::bookings::test;
 
 namespace {
 
-class NotePrenot : public PrenotTest {
+class NotePrenot : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         // A stored note: line 1 in C22..C24 (C22 empty), line 2 empty, line 3 of blanks,
         // line 8 filled.
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C22, C23, C24, C4, C19, C20) VALUES ('NC', "
                                     "'N1', 'Orari', NULL, 'Aperti ', 'dalle 9', '   ', 'Grazie', ' e arrivederci')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('NC', 'N2', 'Vuota')"));
-        w = apreFinestra();
     }
     void TearDown() override {
         lookup::impostaMotoreRicerca({});
-        w.reset();
-        PrenotTest::TearDown();
+        FinestraPrenotTest::TearDown();
     }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
-    void scrive(const QString& t) { QTest::keyClicks(focus(), t); }
     qint64 nuova() {
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
@@ -54,7 +48,6 @@ protected:
             l << rs[QStringLiteral("DESCRIZ")].str();
         return l;
     }
-    std::unique_ptr<frmVenprenot> w;
 };
 
 TEST_F(NotePrenot, RigheDellaNotaInArchivio) {

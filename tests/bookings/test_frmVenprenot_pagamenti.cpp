@@ -19,19 +19,8 @@ using namespace velmo::bookings::test;
 
 namespace {
 
-class PaginaPagamenti : public PrenotTest {
+class PaginaPagamenti : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
-        w = apreFinestra();
-    }
-    void TearDown() override {
-        w.reset();
-        PrenotTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
-    void scrive(const QString& t) { QTest::keyClicks(focus(), t); }
     // A new operation with one book sold (F9) and one booked (F4).
     qint64 venditaEPrenotazione() {
         w->TXTTESTricerca->setFocus();
@@ -54,7 +43,6 @@ protected:
     vb::Currency pagato(qint64 n) {
         return vb::Currency::fromVariant(valore(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {n}));
     }
-    std::unique_ptr<frmVenprenot> w;
 };
 
 TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {

@@ -27,10 +27,9 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 const QString kPrec = QStringLiteral("C:\\VELMO\\DATI\\001_2023\\VelmomaxARC.mdb");
 
-class RicercaClienti : public PrenotTest {
+class RicercaClienti : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2023"));
         db::DatabasePtr prec = schema::createDatabase(kPrec, schema::DbKind::Archive);
         prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA, NOME, SCUOLA, CLASSE, CLIFOR, TCLIFOR, "
@@ -46,17 +45,11 @@ protected:
             cercati << *a.valore;
             return risposta ? risposta(a) : QVariant(QString());
         });
-        w = apreFinestra();
     }
     void TearDown() override {
         w.reset();
         lookup::impostaMotoreRicerca({});
-        PrenotTest::TearDown();
-    }
-    void premi(Qt::Key k) {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
+        FinestraPrenotTest::TearDown();
     }
     qint64 prec(const char* sql) {
         db::DatabasePtr d = db::Database::open(kPrec);
@@ -64,7 +57,6 @@ protected:
         d->close();
         return v;
     }
-    std::unique_ptr<frmVenprenot> w;
     std::function<QVariant(lookup::ArgomentiRicerca&)> risposta;
     QStringList cercati;
 };

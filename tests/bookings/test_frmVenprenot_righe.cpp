@@ -30,27 +30,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-class RigheFinestra : public PrenotTest {
+class RigheFinestra : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
-        w = apreFinestra();
-    }
-    void TearDown() override {
-        w.reset();
-        PrenotTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-    }
-    void scrive(const QString& t) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f, t);
-    }
     // F11, the customer (and the pupil's school and class), F4: the operation on the rows page.
     qint64 nuova(const QString& classe = {}) {
         w->TXTTESTricerca->setFocus();
@@ -105,7 +86,6 @@ protected:
                 return w->COrpo->item(r, 3)->text();
         return {};
     }
-    std::unique_ptr<frmVenprenot> w;
     qint64 n = 0;
 };
 

@@ -26,10 +26,9 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-class SchedaAnnoPrecedente : public PrenotTest {
+class SchedaAnnoPrecedente : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         const QString percorso = s("C:\\VELMO\\DATI\\001_2023\\ARCHIVIO.MDB");
         files::makeFolder(s("C:\\VELMO\\DATI\\001_2023"));
         db::DatabasePtr prec = schema::createDatabase(drives.host(percorso), schema::DbKind::Archive,
@@ -52,7 +51,9 @@ protected:
                        "('SC01', '2', 'ADO2', 'B', NULL, NULL, NULL, NULL, '2', NULL), "
                        "('SC01', '2', 'ADO1', 'A', 'B', 'S', NULL, 'N', '1', '2012-09-15'), "
                        "('SC01', '3', 'ADO3', 'A', NULL, 'S', 'S', 'S', '1', NULL)"));
-        w = apreFinestra();
+    }
+    void SetUp() override {
+        FinestraPrenotTest::SetUp();
         dlg->onModal<registries::frmHelp>(s("frmHelp"), [this](registries::frmHelp& h) {
             ++mostrate;
             titolo = h.windowTitle();
@@ -65,10 +66,6 @@ protected:
             }
             h.Unload();
         });
-    }
-    void TearDown() override {
-        w.reset();
-        PrenotTest::TearDown();
     }
     // This year's operation of the imported customer, shown on the rows page in free input.
     void operazione(qint64 vecchia, const QString& classe) {
@@ -88,7 +85,6 @@ protected:
     }
     void f4() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
 
-    std::unique_ptr<frmVenprenot> w;
     int mostrate = 0;
     QString titolo;
     QStringList righe;

@@ -30,10 +30,9 @@ struct Stampa {
     QStringList righe; // TQUA + NUMRIG of the rows handed over, in their order
 };
 
-class ServiziPrenot : public PrenotTest {
+class ServiziPrenot : public FinestraPrenotTest {
 protected:
-    void SetUp() override {
-        PrenotTest::SetUp();
+    void primaDellaFinestra() override {
         print::setPrintEntry([this](const print::PrintRequest& r) {
             Stampa st{r, {}};
             if (r.rs2)
@@ -41,17 +40,11 @@ protected:
                     st.righe << (*r.rs2)[s("TQUA")].str() + (*r.rs2)[s("NUMRIG")].str();
             stampe.push_back(st);
         });
-        w = apreFinestra();
     }
     void TearDown() override {
         w.reset();
         print::setPrintEntry({});
-        PrenotTest::TearDown();
-    }
-    void premi(Qt::Key k) {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
+        FinestraPrenotTest::TearDown();
     }
     // An operation of two bookings and a sale, shown in the window.
     qint64 operazione() {
@@ -68,7 +61,6 @@ protected:
         EXPECT_TRUE(w->st.OPERAZIONEcaricata);
         return 60;
     }
-    std::unique_ptr<frmVenprenot> w;
     std::vector<Stampa> stampe;
 };
 

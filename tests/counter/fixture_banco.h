@@ -100,6 +100,17 @@ protected:
                       scuola.isEmpty() ? QVariant() : QVariant(scuola)});
     }
     QVariant valore(const QString& sql, const QVariantList& p = {}) { return arc->scalar(sql, p); }
+    // The clerk MARIO at work on 10/09/2024, prices to the cent, and no warning asked of a row
+    // (price nought, under cost, stock below nought).
+    static void commessoSenzaAvvisi() {
+        Context& c = ctx();
+        c.UTENTEcorrente = QStringLiteral("MARIO");
+        c.DATAlavoro = QDate(2024, 9, 10);
+        c.FORMATOprezzo = QStringLiteral("0.00");
+        c.AVVISOprezzozero = false;
+        c.AVVISOsottocosto = false;
+        c.AVVISOgiacenzanegativa = QStringLiteral("N");
+    }
 
     velmo::testing::TempDrives drives;
     db::DatabasePtr arc, sys, com;

@@ -4,6 +4,7 @@
 #include "fixture_banco.h"
 
 #include "counter/frmVenbanco.h"
+#include "support/guida_focus.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +15,7 @@
 
 namespace velmo::counter::test {
 
-class FinestraBanco : public BancoTest {
+class FinestraBanco : public BancoTest, protected velmo::testing::GuidaFocus {
 protected:
     void SetUp() override {
         BancoTest::SetUp();
@@ -29,18 +30,6 @@ protected:
             w->st.RIGHEinserite = w->st.FASEincasso = false; // no closing question left over
         w.reset();
         BancoTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    // A key pressed where the focus is.
-    void premi(Qt::Key k) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-    }
-    void scrive(const QString& t) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f, t);
     }
     // Types a code or scans a barcode into the article field and presses Enter.
     void scansiona(const QString& t) {

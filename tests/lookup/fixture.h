@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "schema/create.h"
+#include "support/contesto_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
@@ -15,11 +16,7 @@ namespace velmo::lookup::test {
 class LookupTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
-        resetContext();
-        ctx().UTENTEcorrente = QStringLiteral("ROSSI");
-        ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
-        files::makeFolder(ctx().PERCORSOazienda);
+        velmo::testing::impostaUtenteAzienda2024();
         ctx().FORMATOprezzo = QStringLiteral("0.00");
         ctx().FORMATOquantita = QStringLiteral("0");
         ctx().RIGHEtabellaclienti = QStringLiteral("1");

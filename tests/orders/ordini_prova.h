@@ -3,8 +3,14 @@
 // bookings, order lines and last prices, and the order lines read back in one line each.
 #include "test_stock_fixture.h"
 
+#include "orders/orders.h"
+#include "platform/context.h"
+#include "platform/forms.h"
 #include "posting/verifica_archivio.h"
+#include "schema/registry.h"
+#include "util/commands.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,6 +47,33 @@ protected:
     posting::verifica::Riferimento base;
     // Takes the starting point (after the test's own data).
     void partenza() { base = posting::verifica::riferimento(db()); }
+};
+
+// A window of the orders area over that archive: the system database and the area's forms made
+// before the test's own data, every window closed after it.
+template <class Finestra>
+class FinestraOrdini : public ArchivioOrdini {
+protected:
+    void SetUp() override {
+        ArchivioOrdini::SetUp();
+        sys_ = fixture_.create(schema::DbKind::System);
+        ctx().DBsistema = sys_;
+        orders::registerOrders(util::commands());
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        sys_.reset();
+        ArchivioOrdini::TearDown();
+    }
+    // Shows `finestra` as the menu opens it, active.
+    void apri(Finestra& finestra) {
+        f = &finestra;
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Show();
+    }
+    Finestra* f = nullptr;
+    db::DatabasePtr sys_;
 };
 
 } // namespace velmo::testing

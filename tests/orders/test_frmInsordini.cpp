@@ -21,13 +21,10 @@ namespace {
 using orders::frmInsordini;
 using orders::frmInsordinipara;
 
-class TestFrmInsordini : public ArchivioOrdini {
+class TestFrmInsordini : public FinestraOrdini<frmInsordini> {
 protected:
     void SetUp() override {
-        ArchivioOrdini::SetUp();
-        sys_ = fixture_.create(schema::DbKind::System);
-        ctx().DBsistema = sys_;
-        orders::registerOrders(util::commands());
+        FinestraOrdini::SetUp();
         articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
         articoloOrdini(QStringLiteral("LIB2"), QStringLiteral("Geografia"));
         articoloOrdini(QStringLiteral("LIB3"), QStringLiteral("Storia"), {}, QStringLiteral("FORN2"));
@@ -36,15 +33,7 @@ protected:
         db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 10 WHERE CODICE = 'LIB1'"));
         db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, TEST_ACQU) "
                                     "VALUES (-9999, 'VG', 1, 'LIB1', 'VG', 10, 'DP', 'N')"));
-        f = &orders::insordini();
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->Show();
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        sys_.reset();
-        ArchivioOrdini::TearDown();
+        apri(orders::insordini());
     }
     void codice(const char* c) {
         f->txtcodart->setFocus();
@@ -63,8 +52,6 @@ protected:
     }
     // A number of the archive as the window shows it.
     QString valore(const char* sql) { return posting::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql)))); }
-    frmInsordini* f = nullptr;
-    db::DatabasePtr sys_;
 };
 
 TEST_F(TestFrmInsordini, ApreNellaFaseDiRicerca) {

@@ -16,33 +16,20 @@ namespace {
 
 using orders::frmRICordini;
 
-class TestFrmRICordini : public ArchivioOrdini {
+class TestFrmRICordini : public FinestraOrdini<frmRICordini> {
 protected:
     void SetUp() override {
-        ArchivioOrdini::SetUp();
-        sys_ = fixture_.create(schema::DbKind::System);
+        FinestraOrdini::SetUp();
         sys_->execute(QStringLiteral("INSERT INTO sys_ute (codice, descrizione, supervisor) VALUES "
                                      "('CAPO', 'Capo', 'S'), ('BANCO', 'Commesso', 'N')"));
-        ctx().DBsistema = sys_;
         ctx().UTENTEcorrente = QStringLiteral("CAPO");
-        orders::registerOrders(util::commands());
         for (int i = 1; i <= 3; ++i) {
             articoloOrdini(QStringLiteral("L%1").arg(i), QStringLiteral("Libro %1").arg(i));
             prenotazione(QStringLiteral("L%1").arg(i), i + 1);
         }
         deposito(QStringLiteral("L1"), QStringLiteral("DP"), 1);
-        f = &orders::ricordini();
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->Show();
+        apri(orders::ricordini());
     }
-    void TearDown() override {
-        forms::destroyInstances();
-        sys_.reset();
-        ArchivioOrdini::TearDown();
-    }
-    frmRICordini* f = nullptr;
-    db::DatabasePtr sys_;
 };
 
 TEST_F(TestFrmRICordini, ApreConLeOpzioniPredefiniteERicalcola) {

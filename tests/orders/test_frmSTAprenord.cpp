@@ -21,14 +21,11 @@ namespace {
 
 using orders::frmSTAprenord;
 
-class TestFrmSTAprenord : public ArchivioOrdini {
+class TestFrmSTAprenord : public FinestraOrdini<frmSTAprenord> {
 protected:
     void SetUp() override {
-        ArchivioOrdini::SetUp();
-        sys_ = fixture_.create(schema::DbKind::System);
-        ctx().DBsistema = sys_;
+        FinestraOrdini::SetUp();
         ctx().FORMATOquantita = QStringLiteral("0.00");
-        orders::registerOrders(util::commands());
         db().execute(QStringLiteral("DELETE FROM vlm_art"));
         db().execute(QStringLiteral("DELETE FROM vlm_01s"));
         articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
@@ -43,15 +40,7 @@ protected:
         prenotazione(QStringLiteral("LIB2"), 5);
         ordine(QStringLiteral("LIB2"), QStringLiteral("FORN1"), 1, 0);
         partenza();
-        f = &orders::staprenord();
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->Show();
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        sys_.reset();
-        ArchivioOrdini::TearDown();
+        apri(orders::staprenord());
     }
     QStringList colonna(int c) {
         QStringList l;
@@ -62,8 +51,6 @@ protected:
     QString valoreArchivio(const char* sql) {
         return posting::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql))));
     }
-    frmSTAprenord* f = nullptr;
-    db::DatabasePtr sys_;
 };
 
 TEST_F(TestFrmSTAprenord, FiltroListaOrdiniGeneratiEQuantitaCambiate) {

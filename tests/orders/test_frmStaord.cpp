@@ -29,15 +29,12 @@ namespace {
 using orders::frmStaord;
 using vb::Currency;
 
-class TestFrmStaord : public ArchivioOrdini {
+class TestFrmStaord : public FinestraOrdini<frmStaord> {
 protected:
     void SetUp() override {
-        ArchivioOrdini::SetUp();
-        sys_ = fixture_.create(schema::DbKind::System);
-        ctx().DBsistema = sys_;
+        FinestraOrdini::SetUp();
         ctx().FORMATOquantita = QStringLiteral("0.00");
         ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\ABC_2024");
-        orders::registerOrders(util::commands());
         db().execute(QStringLiteral("DELETE FROM vlm_art"));
         db().execute(QStringLiteral("DELETE FROM vlm_01s"));
         db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '2' WHERE CODICE = 'FORN2'"));
@@ -50,15 +47,7 @@ protected:
         ordine(QStringLiteral("L100"), QStringLiteral("FORN1"), 3, 2);
         ordine(QStringLiteral("L200"), QStringLiteral("FORN1"), 4, 5);
         ordine(QStringLiteral("L300"), QStringLiteral("FORN2"), 0, 7);
-        f = &orders::staord();
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->Show();
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        sys_.reset();
-        ArchivioOrdini::TearDown();
+        apri(orders::staord());
     }
     QStringList colonna(int c) {
         QStringList l;
@@ -67,8 +56,6 @@ protected:
         return l;
     }
     TempDrives drives_;
-    frmStaord* f = nullptr;
-    db::DatabasePtr sys_;
 };
 
 TEST_F(TestFrmStaord, ApreConITipiCheSiTengonoLUnoConLAltro) {

@@ -20,13 +20,10 @@ namespace {
 using orders::frmInsordini;
 using orders::frmInsordinipara;
 
-class Sottoscorta : public ArchivioOrdini {
+class Sottoscorta : public FinestraOrdini<frmInsordini> {
 protected:
     void SetUp() override {
-        ArchivioOrdini::SetUp();
-        sys_ = fixture_.create(schema::DbKind::System);
-        ctx().DBsistema = sys_;
-        orders::registerOrders(util::commands());
+        FinestraOrdini::SetUp();
         articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
         articoloOrdini(QStringLiteral("LIB2"), QStringLiteral("Geografia"));
         articoloOrdini(QStringLiteral("LIB3"), QStringLiteral("Storia"));
@@ -46,18 +43,8 @@ protected:
                                     "(-9999, 'GI', 2, 'LIB3', 'GI', 2, 'DP'), (71, 'VF', 1, 'LIB3', 'VE', 1, 'DP')"));
         db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = CASE CODICE WHEN 'LIB1' THEN 10 WHEN 'LIB2' THEN 6 "
                                     "ELSE 1 END"));
-        f = &orders::insordini();
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->Show();
+        apri(orders::insordini());
     }
-    void TearDown() override {
-        forms::destroyInstances();
-        sys_.reset();
-        ArchivioOrdini::TearDown();
-    }
-    frmInsordini* f = nullptr;
-    db::DatabasePtr sys_;
 };
 
 TEST_F(Sottoscorta, OnlyTheStoresBelowTheirMinimumByWhatThePostingsMoved) {

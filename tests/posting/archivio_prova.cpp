@@ -155,19 +155,25 @@ ArchivioPosting::Saldo ArchivioPosting::movimenti(const QString& tipo, const QSt
 }
 
 QString ArchivioPosting::istantanea() {
+    return contenutoTabelle({"vlm_ditt", "vlm_01m", "vlm_cl", "vlm_fo", "vlm_con", "vlm_01i", "vlm_pri", "vlm_01t"});
+}
+
+QString ArchivioPosting::contenutoTabelle(std::initializer_list<const char*> tabelle) {
     QString out;
-    for (const char* t : {"vlm_ditt", "vlm_01m", "vlm_cl", "vlm_fo", "vlm_con", "vlm_01i", "vlm_pri", "vlm_01t"}) {
+    for (const char* t : tabelle) {
         out += QLatin1String(t) + QLatin1Char('\n');
         db::Recordset rs = db_->openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
-        const QStringList campi = rs.fieldNames();
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QStringList valori;
-            for (const QString& f : campi)
-                valori << (rs[f].isNull() ? QStringLiteral("<null>") : rs[f].str());
-            out += valori.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
+        for (; !rs.EOF_(); rs.MoveNext())
+            out += valoriRecord(rs) + QLatin1Char('\n');
     }
     return out;
+}
+
+QString ArchivioPosting::valoriRecord(const db::Recordset& rs) {
+    QStringList valori;
+    for (const QString& f : rs.fieldNames())
+        valori << (rs[f].isNull() ? QStringLiteral("<null>") : rs[f].str());
+    return valori.join(QLatin1Char('|'));
 }
 
 QStringList ArchivioPosting::righeContabili(const QString& dove) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace velmo::testing {
 
 // An amount in the tests' own notation: "12.20" is 12,20.
@@ -39,6 +41,10 @@ protected:
 
     // The whole content of the tables a posting touches, to compare before and after.
     QString istantanea();
+    // Every record of the tables, in the order stored, under each table's name, a line each.
+    QString contenutoTabelle(std::initializer_list<const char*> tabelle);
+    // The fields of the record the recordset stands on, as text joined by "|"; "<null>" for a null.
+    static QString valoriRecord(const db::Recordset& rs);
 
     // Accounting rows as "OPERAZIONE/NUMRIGA TCLIFOR CONTO SEZIONE IMPORTO", ordered.
     QStringList righeContabili(const QString& dove = {});

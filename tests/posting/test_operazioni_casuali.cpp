@@ -44,6 +44,7 @@
 #include "support/archivio_documenti.h"
 #include "support/piani_query.h"
 #include "support/piede_acquisto.h"
+#include "support/piede_vendita.h"
 #include "support/ricalcolo_prova.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
@@ -58,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <random>
 
@@ -437,7 +439,8 @@ protected:
     DocVendita* vendita(quint32 k) { return vendite_.empty() ? nullptr : &vendite_[k % vendite_.size()]; }
     DocAcquisto* acquisto(quint32 k) { return acquisti_.empty() ? nullptr : &acquisti_[k % acquisti_.size()]; }
 
-    QList<int> righe(const QString& tabella, qint64 op, const QString& tipo) {
+    // One of the document's article rows, picked by k; none when it has none.
+    std::optional<int> rigaScelta(const QString& tabella, qint64 op, const QString& tipo, quint32 k) {
         QList<int> n;
         db::Recordset rs = db().openRecordset(
             QStringLiteral("SELECT NUMRIG FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(CODICE, '') <> '' "
@@ -446,7 +449,21 @@ protected:
             {op, tipo});
         for (; !rs.EOF_(); rs.MoveNext())
             n << rs[QStringLiteral("NUMRIG")].toInt();
-        return n;
+        if (n.isEmpty())
+            return std::nullopt;
+        return n[int(k % n.size())];
+    }
+
+    // The test article a stored row sells, or none when its code is none of them.
+    const ArticoloProva* articoloDellaRiga(const QString& tabella, qint64 op, const QString& tipo, int numrig) {
+        const QString codice =
+            db().scalar(QStringLiteral("SELECT CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(tabella),
+                        {op, tipo, numrig})
+                .toString();
+        for (const ArticoloProva& a : kArticoli)
+            if (codice == QLatin1String(a.codice))
+                return &a;
+        return nullptr;
     }
 
     static QString prezzo(const ArticoloProva& a, quint32 v) {
@@ -480,19 +497,11 @@ protected:
 
     // The foot as the window shows it from the header.
     sales::DatiPiede piede(const DocVendita& v) {
-        sales::DatiPiede p;
-        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(v.d.testata()),
-                                             {v.d.operazione, v.d.TI_PO});
-        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
-        p.txtspetra = testo("SPESETRA");
-        p.txtspeimp = testo("SPESEFAT");
-        p.txtspeese = testo("SPESEESE");
-        p.txtconai = testo("TCONAI");
-        p.txtPsco = testo("SCONTO");
-        p.TXTCOLLI = testo("TOTCOLLI");
-        p.TXTPESO = testo("PESO");
-        p.IVAforzata = QStringLiteral("Nessuna");
-        p.txtdafatturare = h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
+        sales::DatiPiede p = piedeVendita(db(), v.d);
+        p.txtdafatturare = db().scalar(QStringLiteral("SELECT TESTFATT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                           .arg(v.d.testata()),
+                                       {v.d.operazione, v.d.TI_PO})
+                               .toString() == QLatin1String("S");
         return p;
     }
 
@@ -506,6 +515,32 @@ protected:
         sales::DatiPiede p = piede(v);
         bool ricalcola = true;
         sales::SALVAdocumento(db(), v.d, p, ricalcola, true, v.conta);
+    }
+
+    // After rows taken from other documents the window numbers its next row after the last one.
+    void dopoLePrese(DocVendita& v) {
+        v.numeroRiga = ultimaRiga(v.d.righe(), v.d.operazione, v.d.TI_PO);
+        lasciaRighe(v);
+    }
+
+    // The candidate the list shows at place k, ticked by the bits of `spunte` (the first always).
+    static posting::DocumentoLista voceLista(const db::Recordset& c, const QString& colonna5, quint32 spunte, int k) {
+        posting::DocumentoLista l;
+        l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
+        l.data = QStringLiteral("15/03/2024");
+        l.colonna5 = colonna5;
+        l.spuntato = (spunte >> (k % 8)) & 1 || k == 0;
+        return l;
+    }
+
+    // The ticked documents of the list invoiced whole into the sale by the routine.
+    template <class Routine>
+    void fatturaLista(DocVendita& v, const QList<posting::DocumentoLista>& lista, Routine routine) {
+        if (lista.isEmpty())
+            return;
+        sales::RecordsetDocumento rs(db(), v.d);
+        routine(rs.testata, QStringLiteral("VENDITE"), lista);
+        dopoLePrese(v);
     }
 
     sales::RigaVendita rigaDa(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
@@ -547,10 +582,10 @@ protected:
         DocVendita* v = vendita(x[0]);
         if (!v || ddtFatturato(*v))
             return;
-        const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
-        if (n.isEmpty())
+        const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
+        if (!numrig)
             return;
-        sales::STORNArigacorpo(db(), v->d, n[int(x[1] % n.size())], v->totali);
+        sales::STORNArigacorpo(db(), v->d, *numrig, v->totali);
         lasciaRighe(*v);
     }
 
@@ -558,24 +593,15 @@ protected:
         DocVendita* v = vendita(x[0]);
         if (!v || ddtFatturato(*v))
             return;
-        const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
-        if (n.isEmpty())
+        const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
+        if (!numrig)
             return;
-        const int numrig = n[int(x[1] % n.size())];
-        const QString codice =
-            db().scalar(QStringLiteral("SELECT CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
-                            .arg(v->d.righe()),
-                        {v->d.operazione, v->d.TI_PO, numrig})
-                .toString();
-        const ArticoloProva* a = nullptr;
-        for (const ArticoloProva& k : kArticoli)
-            if (codice == QLatin1String(k.codice))
-                a = &k;
+        const ArticoloProva* a = articoloDellaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO, *numrig);
         if (!a)
             return;
         sales::RigaVendita r = rigaDa(*a, x, v->cliente);
         QString tasto;
-        sales::SALVAmodificariga(db(), v->d, numrig, r, tasto, v->totali);
+        sales::SALVAmodificariga(db(), v->d, *numrig, r, tasto, v->totali);
         lasciaRighe(*v);
     }
 
@@ -737,10 +763,10 @@ protected:
         DocAcquisto* a = acquisto(x[0]);
         if (!a)
             return;
-        const QList<int> n = righe(a->d.righe(), a->d.operazione, a->d.tabelle.tipo);
-        if (n.isEmpty())
+        const std::optional<int> numrig = rigaScelta(a->d.righe(), a->d.operazione, a->d.tabelle.tipo, x[1]);
+        if (!numrig)
             return;
-        purchases::STORNArigaAcquisto(db(), a->d, n[int(x[1] % n.size())], true, a->totali);
+        purchases::STORNArigaAcquisto(db(), a->d, *numrig, true, a->totali);
         lasciaRigheAcquisto(*a);
     }
 
@@ -837,14 +863,12 @@ protected:
             if (altra)
                 secondaPresa(altra->d.operazione, QStringLiteral("VF"), altra->cliente, QStringLiteral("ACQ_VEN"),
                              QStringLiteral("DDTVEN"), altraLista, voce.documento, e.prese, [&] {
-                                 altra->numeroRiga = ultimaRiga(altra->d.righe(), altra->d.operazione, altra->d.TI_PO);
-                                 lasciaRighe(*altra);
+                                 dopoLePrese(*altra);
                              });
         } else {
             acquisisce(d, voce, c, TASTO_F9, false, totale);
         }
-        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
-        lasciaRighe(*v);
+        dopoLePrese(*v);
     }
 
     void fatturazioneDdt(const std::array<quint32, 6>& x) {
@@ -855,19 +879,9 @@ protected:
         QList<posting::DocumentoLista> lista;
         int k = 0;
         for (; !c.EOF_(); c.MoveNext(), ++k) {
-            posting::DocumentoLista l;
-            l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
-            l.data = QStringLiteral("15/03/2024");
-            l.colonna5 = c[QStringLiteral("BOLLA")].str();
-            l.spuntato = (x[1] >> (k % 8)) & 1 || k == 0;
-            lista << l;
+            lista << voceLista(c, c[QStringLiteral("BOLLA")].str(), x[1], k);
         }
-        if (lista.isEmpty())
-            return;
-        sales::RecordsetDocumento rs(db(), v->d);
-        posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), lista);
-        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
-        lasciaRighe(*v);
+        fatturaLista(*v, lista, posting::FATTURAddt);
     }
 
     // The vouchers of the invoice's customer, from both table pairs, some ticked, invoiced into it.
@@ -880,20 +894,10 @@ protected:
         for (const char* t : {"vlm_01t", "vlm_01tb"}) {
             db::Recordset c = sales::candidatiBuoni(db(), QLatin1String(t), v->cliente, QStringLiteral("VF"), v->d.operazione);
             for (; !c.EOF_(); c.MoveNext(), ++k) {
-                posting::DocumentoLista l;
-                l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
-                l.data = QStringLiteral("15/03/2024");
-                l.colonna5 = QString::fromLatin1(t).toUpper();
-                l.spuntato = (x[1] >> (k % 8)) & 1 || k == 0;
-                lista << l;
+                lista << voceLista(c, QString::fromLatin1(t).toUpper(), x[1], k);
             }
         }
-        if (lista.isEmpty())
-            return;
-        sales::RecordsetDocumento rs(db(), v->d);
-        posting::FATTURAbuoni(rs.testata, QStringLiteral("VENDITE"), lista);
-        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
-        lasciaRighe(*v);
+        fatturaLista(*v, lista, posting::FATTURAbuoni);
     }
 
     // The run of the deferred invoicing window over the notes waiting: its invoices are posted
@@ -1205,10 +1209,10 @@ protected:
         Prenotazioni* p = prenotazione(x[0]);
         if (!p)
             return;
-        const QList<int> n = righe(QStringLiteral("vlm_01c"), p->v.operazione, QStringLiteral("VF"));
-        if (n.isEmpty())
+        const std::optional<int> numrig = rigaScelta(QStringLiteral("vlm_01c"), p->v.operazione, QStringLiteral("VF"), x[1]);
+        if (!numrig)
             return;
-        bookings::STORNArigaPrenot(db(), p->v, n[int(x[1] % n.size())], QString(), p->totali);
+        bookings::STORNArigaPrenot(db(), p->v, *numrig, QString(), p->totali);
         inPasso(*p);
     }
 
@@ -1251,29 +1255,22 @@ protected:
         Saggi* g = saggio(x[0]);
         if (!g)
             return;
-        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
-        if (!n.isEmpty())
-            samples::STORNAriga(db(), g->o, n[int(x[1] % n.size())], g->totali);
+        if (const std::optional<int> numrig = rigaScelta(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"), x[1]))
+            samples::STORNAriga(db(), g->o, *numrig, g->totali);
     }
 
     void modificaSaggio(const std::array<quint32, 6>& x) {
         Saggi* g = saggio(x[0]);
         if (!g)
             return;
-        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
-        if (n.isEmpty())
+        const std::optional<int> numrig = rigaScelta(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"), x[1]);
+        if (!numrig)
             return;
-        const int numrig = n[int(x[1] % n.size())];
-        const QString codice =
-            db().scalar(QStringLiteral("SELECT CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
-                        {g->o.operazione, numrig})
-                .toString();
-        for (const ArticoloProva& a : kArticoli)
-            if (codice == QLatin1String(a.codice)) {
-                posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
-                samples::SALVAmodificariga(db(), g->o, numrig, r, g->totali);
-                return;
-            }
+        if (const ArticoloProva* a =
+                articoloDellaRiga(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"), *numrig)) {
+            posting::RigaBanco r = rigaBanco(*a, x, g->insegnante);
+            samples::SALVAmodificariga(db(), g->o, *numrig, r, g->totali);
+        }
     }
 
     void copiaSaggio(const std::array<quint32, 6>& x) {

@@ -208,10 +208,7 @@ TEST_F(PostingRegistrazione, ARewriteMovesBalancesByWhatTheArchiveHoldsNotByWhat
 }
 
 TEST_F(PostingRegistrazione, RewriteWritesARowForEveryQualifyingSlot) {
-    db().execute(QStringLiteral("UPDATE vlm_01i SET IMPTRA = 0, IVATRA = 0"));
-    db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 0"));
-    rsTesta.Requery();
-    rsIva.Requery();
+    changeDocument("100", "22", "0");
     entrataVendita();
     Registrazione r = vendita(true);
     CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
@@ -234,10 +231,7 @@ TEST_F(PostingRegistrazione, RewriteWritesARowForEveryQualifyingSlot) {
 }
 
 TEST_F(PostingRegistrazione, RewriteAddsSlotsAsRowsOfItsOwnRegistrationNotOverACollection) {
-    db().execute(QStringLiteral("UPDATE vlm_01i SET IMPTRA = 0, IVATRA = 0"));
-    db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 0"));
-    rsTesta.Requery();
-    rsIva.Requery();
+    changeDocument("100", "22", "0");
     entrataVendita();
     Registrazione r = vendita(true);
     CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);

@@ -16,13 +16,7 @@ using vb::Currency;
 
 class StockAnagrafica : public ArchivioMagazzino {
 protected:
-    QString riga(const QString& sql) {
-        db::Recordset rs = db().openRecordset(sql);
-        QStringList v;
-        for (const QString& f : rs.fieldNames())
-            v << (rs[f].isNull() ? QStringLiteral("<null>") : rs[f].str());
-        return v.join(QLatin1Char('|'));
-    }
+    QString riga(const QString& sql) { return valoriRecord(db().openRecordset(sql)); }
 };
 
 TEST_F(StockAnagrafica, NewHeadersByMenuCode) {

@@ -225,20 +225,8 @@ QMap<QString, Currency> ArchivioMagazzino::contatori() {
 }
 
 QString ArchivioMagazzino::contenuto() {
-    QString out;
-    for (const char* t : {"vlm_art", "vlm_01s", "vlm_01e", "vlm_pc", "vlm_01p", "vlm_ord", "vlm_cl", "vlm_fo",
-                          "vlm_ditt", "vlm_01t", "vlm_01c", "vlm_01i"}) {
-        out += QLatin1String(t) + QLatin1Char('\n');
-        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t)));
-        const QStringList campi = rs.fieldNames();
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QStringList valori;
-            for (const QString& f : campi)
-                valori << (rs[f].isNull() ? QStringLiteral("<null>") : rs[f].str());
-            out += valori.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return out;
+    return contenutoTabelle({"vlm_art", "vlm_01s", "vlm_01e", "vlm_pc", "vlm_01p", "vlm_ord", "vlm_cl", "vlm_fo",
+                             "vlm_ditt", "vlm_01t", "vlm_01c", "vlm_01i"});
 }
 
 QStringList differenze(const QMap<QString, Currency>& prima, const QMap<QString, Currency>& dopo,

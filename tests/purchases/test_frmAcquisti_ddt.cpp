@@ -47,37 +47,30 @@ protected:
 
     // FORN1's delivery note `bolla` of that day, to be invoiced: four copies of LIB1 at 10,00 and
     // two of LIB2 at 20,00 (80,00, VAT 22%: 17,60), their goods already in stock.
-    void ddt(qint64 operazione, const QDate& data, const QString& bolla) {
+    void ddt(qint64 operazione, const QDate& data, const QString& bolla) { nota("AM", operazione, data, bolla, 4, 2); }
+    // FORN1's note of kind `tipo` ("AM" or "BF") numbered `bolla`, to be invoiced: `lib1` copies
+    // of LIB1 at 10,00 and `lib2` of LIB2 at 20,00, one package each row.
+    void nota(const char* tipo, qint64 operazione, const QDate& data, const QString& bolla, int lib1, int lib2) {
+        const QString k = QLatin1String(tipo);
         db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
-                                    "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES ('AM', ?, 'FORN1', 'F', ?, ?, ?, "
-                                    "'', 'S', '', 80, 6, 'DF')"),
-                     {operazione, data, bolla, data});
+                                    "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES (?, ?, 'FORN1', 'F', ?, ?, ?, "
+                                    "'', 'S', '', ?, ?, 'DF')"),
+                     {k, operazione, data, bolla, data, lib1 * 10 + lib2 * 20, lib1 + lib2});
         db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
                                     "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
                                     "OPEFATDIF) VALUES "
-                                    "('AM', ?, 1, 'LIB1', 'Libro uno', 4, 1, 10, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                    "(?, ?, 1, 'LIB1', 'Libro uno', ?, 1, 10, 0, 0, 0, 0, ?, 'FORN1', 'F', '22', "
                                     "?, 0, 'N', 0), "
-                                    "('AM', ?, 2, 'LIB2', 'Libro due', 2, 1, 20, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                    "(?, ?, 2, 'LIB2', 'Libro due', ?, 1, 20, 0, 0, 0, 0, ?, 'FORN1', 'F', '22', "
                                     "?, 0, 'N', 0)"),
-                     {operazione, data, operazione, data});
+                     {k, operazione, lib1, k, data, k, operazione, lib2, k, data});
     }
 
     // FORN1's return note `bolla` of that day, to be invoiced by its credit note: two copies of
     // LIB1 at 10,00 and one of LIB2 at 20,00 given back (40,00, VAT 22%: 8,80), their goods
     // already out of stock and counted among the supplier's returns.
     void reso(qint64 operazione, const QDate& data, const QString& bolla) {
-        db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
-                                    "TESTFATT, CODIVA, TOTALEL, ARTICV, MENUPROV) VALUES ('BF', ?, 'FORN1', 'F', ?, ?, ?, "
-                                    "'', 'S', '', 40, 3, 'DF')"),
-                     {operazione, data, bolla, data});
-        db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
-                                    "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
-                                    "OPEFATDIF) VALUES "
-                                    "('BF', ?, 1, 'LIB1', 'Libro uno', 2, 1, 10, 0, 0, 0, 0, 'BF', 'FORN1', 'F', '22', "
-                                    "?, 0, 'N', 0), "
-                                    "('BF', ?, 2, 'LIB2', 'Libro due', 1, 1, 20, 0, 0, 0, 0, 'BF', 'FORN1', 'F', '22', "
-                                    "?, 0, 'N', 0)"),
-                     {operazione, data, operazione, data});
+        nota("BF", operazione, data, bolla, 2, 1);
         db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA - CASE CODICE WHEN 'LIB1' THEN 2 ELSE 1 END"));
         db().execute(QStringLiteral("UPDATE vlm_01s SET GIACOLLI = GIACOLLI - 1, "
                                     "RESOA = COALESCE(RESOA, 0) + CASE CODICE WHEN 'LIB1' THEN 2 ELSE 1 END"));
@@ -105,6 +98,19 @@ protected:
                              "ORDER BY NUMRIG"),
               {nota});
         return out;
+    }
+    // The invoice's number and date typed on the foot in front and F4: `domanda`, when given, is
+    // asked about the date and answered Yes.
+    void completaNelPiede(frmAcquisti& f, const char* numero, const char* data, const char* domanda = nullptr) {
+        f.txtPnumfat->setFocus();
+        QTest::keyClicks(f.txtPnumfat, QString::fromUtf8(numero));
+        f.txtPdatafat->setFocus();
+        f.txtPdatafat->clear();
+        QTest::keyClicks(f.txtPdatafat, QString::fromUtf8(data));
+        if (domanda)
+            dlg->expectMsgBox(QString::fromUtf8(domanda), dialogs::vbYes);
+        QTest::keyClick(f.txtPdatafat, Qt::Key_F4);
+        dlg->expectAllAnswered();
     }
     // A new credit note of FORN1 dated `data`, numbered `numero`, opened from the return entry dialog.
     frmAcquisti* apreNotaCredito(const QString& data, const QString& numero) {
@@ -228,15 +234,7 @@ TEST_F(DdtFatturatoTest, ADeliveryNoteInvoicedEitherWayIsInThePurchaseRegisterAn
             ASSERT_TRUE(f->RStesta);
             EXPECT_TRUE(f->txtdafatturare->isChecked());
             f->ANAgrafica->setCurrentIndex(2);
-            f->txtPnumfat->setFocus();
-            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
-            f->txtPdatafat->setFocus();
-            f->txtPdatafat->clear();
-            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
-            if (c.domanda)
-                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
-            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-            dlg->expectAllAnswered();
+            completaNelPiede(*f, c.numeroFattura, c.dataFattura, c.domanda);
             // Opened again as saved, on its foot: invoiced, no longer to be invoiced.
             EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
             EXPECT_FALSE(f->txtdafatturare->isChecked());
@@ -298,15 +296,7 @@ TEST_F(DdtFatturatoTest, AnInvoiceIsTheSameOpenItemWhicheverRoadMadeIt) {
         if (c.nelPiede) {
             frmAcquisti* f = apreDdt(nota);
             f->ANAgrafica->setCurrentIndex(2);
-            f->txtPnumfat->setFocus();
-            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
-            f->txtPdatafat->setFocus();
-            f->txtPdatafat->clear();
-            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
-            if (c.domanda)
-                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
-            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-            dlg->expectAllAnswered();
+            completaNelPiede(*f, c.numeroFattura, c.dataFattura, c.domanda);
             f->Unload();
         } else {
             frmAcquisti* f = apreFattura(QLatin1String(c.dataFattura), QLatin1String(c.numeroFattura));
@@ -371,13 +361,7 @@ TEST_F(DdtFatturatoTest, AReturnByDeliveryNoteCompletedWithItsCreditNoteIsNoLong
     EXPECT_TRUE(f->txtdafatturare->isChecked());
     f->ANAgrafica->setCurrentIndex(2);
     f->ESEGUEtasto(3);
-    f->txtPnumfat->setFocus();
-    QTest::keyClicks(f->txtPnumfat, QStringLiteral("NC-7"));
-    f->txtPdatafat->setFocus();
-    f->txtPdatafat->clear();
-    QTest::keyClicks(f->txtPdatafat, QStringLiteral("10/03/26"));
-    QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
-    dlg->expectAllAnswered();
+    completaNelPiede(*f, "NC-7", "10/03/26");
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01tb WHERE OPERAZIONE = 910")).toString(),
               QStringLiteral("NC-7"));
     EXPECT_FALSE(f->txtdafatturare->isChecked());

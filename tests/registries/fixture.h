@@ -8,6 +8,7 @@
 #include "registries/frmAnagrafica.h"
 #include "registries/servizi.h"
 #include "schema/create.h"
+#include "support/contesto_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
@@ -35,11 +36,7 @@ struct Ricerca {
 class RegistriTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
-        resetContext();
-        ctx().UTENTEcorrente = QStringLiteral("ROSSI");
-        ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
-        files::makeFolder(ctx().PERCORSOazienda);
+        velmo::testing::impostaUtenteAzienda2024();
         ctx().DATAlavoro = QDate(2024, 9, 12);
         ctx().COLOREinput = 0xE1C0FA;
         ctx().COLOREvoci = 0x80FFFF;

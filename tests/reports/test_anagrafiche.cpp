@@ -21,12 +21,7 @@ class Anagrafiche : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto")
-                    << QStringLiteral("STAMPAelenchi") << QStringLiteral("STAMPAclfopro");
+        registraReport();
         db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CZ', '01', 'Nord'), ('AG', '02', 'Bruni'), "
                                    "('PA', 'RB', 'Ricevuta bancaria')"));
         cliente("C01", "Alfa srl", "01", "02", "RB", "MI", "", "01234567890", "", "2", "20100");
@@ -39,10 +34,6 @@ protected:
                                    "('P1', 'Editrice Lumen', 'F1', ''), ('P2', 'Edizioni Sole', 'F2', 'F1'), ('P3', '', 'F1', '')"));
         db->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA, PROVI, CODZONA) VALUES "
                                    "('S1', 'Liceo Dante', 'S', 'RM', '01'), ('S2', 'Scuola Pascoli', 'E', 'MI', '')"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void cliente(const char* codice, const char* nome, const char* zona, const char* agente, const char* paga,
                  const char* prov, const char* tipo, const char* piva, const char* cf, const char* listino, const char* cap) {

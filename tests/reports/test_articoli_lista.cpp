@@ -21,10 +21,7 @@ class ListaArticoli : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie");
+        registraReport();
     }
     void TearDown() override {
         forms::destroyInstances();

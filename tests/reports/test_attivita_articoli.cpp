@@ -21,11 +21,7 @@ class AttivitaArticoli : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto");
+        registraReport();
         articolo({"LIB", "Libro di storia", 9, 12, "D", false, "", "", 20});
         contatori("vlm_01s", "LIB", "DP", "", 0, 10, 1, 6, 1);
         contatori("vlm_01s", "LIB", "M2", "", 0, 5, 0, 2, 0);
@@ -37,10 +33,6 @@ protected:
         articolo({"FERMO", "Fermo", 4, 1});
         contatori("vlm_01s", "FERMO", "DP", "", 4, 0, 0, 0, 0);
         articolo({"NULLA", "Nulla", 0, 1});
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void contatori(const char* tabella, const char* codice, const char* maga, const char* numper, double giacenza,
                    double acquisto, double resoa, double venduto, double recli, double listino = 0, double ultimo = 0) {

@@ -25,12 +25,7 @@ class ClientiScolastico : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto")
-                    << QStringLiteral("STAMPAelenchi");
+        registraReport();
         db->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('MI001', 'Liceo Manzoni'), "
                                    "('RM002', 'Istituto Volta')"));
         //           ope  menu  scuola   cl   sez  data          clifor    nome             buono  integr ced  credito
@@ -39,10 +34,6 @@ protected:
         operazione(3, "VE", "mi001", "", "B", "2024-09-14", "C0002", "", 30, 0, 1, 7.5);
         operazione(4, "VP", "RM002", "10", "A", "2024-10-01", "CL-GE", "Verdi Luca", 0, 0, 0, 12);
         db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, SCUOLA, NOME) VALUES (9, 'AC', 'MI001', 'Acquisto')"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void operazione(int ope, const char* menu, const char* scuola, const char* classe, const char* sezione, const char* data,
                     const char* clifor, const char* nome, double buono, double integrativo, int cedole, double credito) {

@@ -20,19 +20,13 @@ class FiltroArticoli : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie");
+        registraReport(&r);
         articolo({"BASSO", "ATLANTE", 2, 5});
         deposito("BASSO", "DP", 2, 0, 4);
         deposito("BASSO", "M2", 0, 0, 0);
         articolo({"ALTO", "BOTANICA", 9, 5});
         deposito("ALTO", "DP", 9, 0, 4);
         db->execute(QStringLiteral("UPDATE vlm_01s SET DTULVEN = '2026-10-01' WHERE CODICE = 'ALTO'"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     frmParametriart& apre(const char* modo) {
         util::Richiesta q;

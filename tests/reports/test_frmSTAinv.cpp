@@ -21,13 +21,7 @@ class FinestraInventario : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario");
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
+        registraReport();
     }
     frmSTAinv& apre() {
         frmSTAinv& f = stainv();

@@ -24,13 +24,7 @@ class InventarioRiferimento : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario");
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
+        registraReport();
     }
     quint32 seme = 777;
     quint32 caso(quint32 n) {

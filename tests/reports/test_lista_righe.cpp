@@ -53,10 +53,6 @@ std::vector<LineaLista> righe() {
 
 class ListaRigheTest : public test::ArchivioReport {
 protected:
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
-    }
 };
 
 TEST_F(ListaRigheTest, HeaderClicksSortAsTheItemList) {
@@ -85,10 +81,7 @@ TEST_F(ListaRigheTest, HeaderClicksSortAsTheItemList) {
 }
 
 TEST_F(ListaRigheTest, TheSalesReportHandsThePrintItsLinesAsShown) {
-    util::CommandRegistry r;
-    registerReports(r);
-    registered_ << S("STAMPAinventario") << S("STAMPAsottoscorta") << S("STAMPEvarie") << S("STAMPAschedaarticolo")
-                << S("STAMPARAPperiodico");
+    registraReport();
     ctx().IVAstandard = S("22");
     ctx().PREZZIivacompresa = S("S");
     ctx().DATAlavoro = QDate(2026, 3, 10);

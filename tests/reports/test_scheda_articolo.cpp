@@ -24,20 +24,13 @@ class SchedaArticolo : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo");
+        registraReport();
         ctx().IVAstandard = QStringLiteral("22");
         ctx().PREZZIivacompresa = QStringLiteral("S");
         ctx().TIPOcodicestampa = QStringLiteral("A");
         articolo({"LIB", "Atlante", 5, 5});
         db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Cartoleria del Centro')"));
         db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Editrice Nord')"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     struct Mov {
         const char* tabella;

@@ -25,15 +25,9 @@ class SchedaRiferimento : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAschedaarticolo");
+        registraReport();
         ctx().IVAstandard = QStringLiteral("22");
         ctx().PREZZIivacompresa = QStringLiteral("S");
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     quint32 seme = 4242;
     quint32 caso(quint32 n) {

@@ -49,14 +49,6 @@ protected:
         EXPECT_EQ(jobs.size(), 1u);
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
     }
-    // The texts written at Y, by X.
-    static std::map<int, QString> aY(const print::Page& p, int y) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.y == y)
-                out[it.x] = it.text;
-        return out;
-    }
     DatiElenco dati;
     QList<int> walk;
 };
@@ -350,13 +342,7 @@ namespace velmo::reports {
 namespace {
 
 // The print the adoption-lists window asks for, drawn from the window's own list.
-class ElenchiDallaFinestra : public test::ArchivioReport {
-protected:
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
-    }
-};
+class ElenchiDallaFinestra : public test::ArchivioReport {};
 
 TEST_F(ElenchiDallaFinestra, TheWindowsListIsPrintedAndTicked) {
     static util::CommandRegistry r;

@@ -24,17 +24,8 @@ class StampaSospesi : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto")
-                    << QStringLiteral("STAMPAelenchi");
+        registraReport();
         db->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('LSDANTE', 'Liceo Dante')"));
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void op(const char* tabella, int numero, std::initializer_list<std::pair<const char*, QVariant>> campi) {
         QStringList nomi{S("OPERAZIONE"), S("TIPO"), S("TESTFATT")};
@@ -73,21 +64,6 @@ protected:
         EXPECT_EQ(jobs.size(), 1u);
         EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
-    }
-    // The texts of a page at one X, by Y; and at one Y, by X.
-    static std::map<int, QString> aX(const print::Page& p, int x) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.x == x)
-                out[it.y] = it.text;
-        return out;
-    }
-    static std::map<int, QString> aY(const print::Page& p, int y) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.y == y)
-                out[it.x] = it.text;
-        return out;
     }
     static int yDi(const print::Page& p, const QString& testo) {
         const print::Item* it = at(p, testo);

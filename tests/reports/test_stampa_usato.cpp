@@ -21,11 +21,7 @@ class StampaUsato : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto");
+        registraReport();
     }
     void stampaUsato(const QString& riepilogo, const char* scuola, const char* classe, const char* sezione) {
         db->execute(QStringLiteral("DELETE FROM vlm_01t"));
@@ -35,13 +31,6 @@ protected:
         print::STAmpe(QStringLiteral("S"), QStringLiteral("STAUSATO"), QString(), 1, QStringLiteral("VENPRE"), &rs, &rs,
                          &rs, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
                          riepilogo, nullptr);
-    }
-    static std::map<int, QString> aX(const print::Page& p, int x) {
-        std::map<int, QString> out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.x == x)
-                out[it.y] = it.text;
-        return out;
     }
 };
 

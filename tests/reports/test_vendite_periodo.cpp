@@ -24,11 +24,7 @@ class VenditePeriodo : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        util::CommandRegistry r;
-        registerReports(r);
-        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
-                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
-                    << QStringLiteral("STAMPARAPperiodico");
+        registraReport();
         Context& x = ctx();
         x.IVAstandard = QStringLiteral("22");
         x.PREZZIivacompresa = QStringLiteral("S");
@@ -56,10 +52,6 @@ protected:
                                        "DATAINS) VALUES (?, 1, 'O', ?, ?, ?, ?)"),
                         {++numero_, QLatin1String(conto), QLatin1String(sezione), importo,
                          QDate::fromString(QLatin1String(data), Qt::ISODate)});
-    }
-    void TearDown() override {
-        forms::destroyInstances();
-        ArchivioReport::TearDown();
     }
     void vendita(const char* testata, const char* righe, qint64 ope, const char* codice, double qua, const char* data,
                  const char* dataop, const char* fat, const char* bolla, double prezzo = 12.2, const char* tqua = "VE") {

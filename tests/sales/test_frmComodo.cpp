@@ -53,6 +53,28 @@ protected:
     static QString file(const char* nome) { return sales::percorsoScelta(QLatin1String(nome)); }
     static QString letto(const char* nome) { return files::readFirstLine(file(nome)).value_or(QStringLiteral("<nessun file>")); }
     static void invio(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+    // FORN1's delivery notes a load of purchase 500 may take rows from.
+    db::Recordset candidatiFornitore() {
+        return sales::acquisizione::candidatiDdtFornitore(db(), QStringLiteral("VLM_01TB"), QStringLiteral("FORN1"),
+                                                          QStringLiteral("AM"), 500);
+    }
+    // The dialog as purchase 500 (`acq`) hands it FORN1's delivery notes, its first question not
+    // yet asked.
+    static frmComodo& ddtFornitore(Operazione& acq, db::Recordset& candidati) {
+        frmComodo& f = sales::comodo();
+        f.ACQrstesta = &acq.testata;
+        f.ACQrscorpo = &acq.corpo;
+        f.ACQrsiva = &acq.iva;
+        f.ARECORDcontabile = true;
+        f.ACQcosa = QStringLiteral("DDT");
+        f.ACQark = QStringLiteral("VLM_01TB");
+        f.ACQclifor = QStringLiteral("FORN1");
+        f.ACQno_me = QStringLiteral("FORN1 (FORN1)");
+        f.A_opemag = 500;
+        f.ACQrs = &candidati;
+        f.DOMANDAfatta = false;
+        return f;
+    }
 };
 
 } // namespace
@@ -165,20 +187,8 @@ TEST_F(Comodo, RowsOfASupplierDeliveryNoteTakenAndGivenBackWithTheKeys) {
                         {5, 4});
     auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
     const QStringList prima = stato();
-    db::Recordset candidati = sales::acquisizione::candidatiDdtFornitore(db(), QStringLiteral("VLM_01TB"),
-                                                                        QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
-    frmComodo& f = sales::comodo();
-    f.ACQrstesta = &acq->testata;
-    f.ACQrscorpo = &acq->corpo;
-    f.ACQrsiva = &acq->iva;
-    f.ARECORDcontabile = true;
-    f.ACQcosa = QStringLiteral("DDT");
-    f.ACQark = QStringLiteral("VLM_01TB");
-    f.ACQclifor = QStringLiteral("FORN1");
-    f.ACQno_me = QStringLiteral("FORN1 (FORN1)");
-    f.A_opemag = 500;
-    f.ACQrs = &candidati;
-    f.DOMANDAfatta = false;
+    db::Recordset candidati = candidatiFornitore();
+    frmComodo& f = ddtFornitore(*acq, candidati);
     dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT    7 05/03/13 ?"), dialogs::vbNo);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Stornare la quantità acquisita ? "), dialogs::vbYes);
     mostra(QStringLiteral("ACQUISTI"), [&](frmComodo& g) {
@@ -340,20 +350,8 @@ TEST_F(Comodo, ANoteAnotherWorkstationIsTakingIsRefusedWholeByTheDialog) {
                         {5, 4, 2});
     auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
     auto altro = destinazione(501, QStringLiteral("AM"), QStringLiteral("FORN1"));
-    db::Recordset candidati = sales::acquisizione::candidatiDdtFornitore(db(), QStringLiteral("VLM_01TB"),
-                                                                        QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
-    frmComodo& f = sales::comodo();
-    f.ACQrstesta = &acq->testata;
-    f.ACQrscorpo = &acq->corpo;
-    f.ACQrsiva = &acq->iva;
-    f.ARECORDcontabile = true;
-    f.ACQcosa = QStringLiteral("DDT");
-    f.ACQark = QStringLiteral("VLM_01TB");
-    f.ACQclifor = QStringLiteral("FORN1");
-    f.ACQno_me = QStringLiteral("FORN1 (FORN1)");
-    f.A_opemag = 500;
-    f.ACQrs = &candidati;
-    f.DOMANDAfatta = false;
+    db::Recordset candidati = candidatiFornitore();
+    frmComodo& f = ddtFornitore(*acq, candidati);
     dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT    7 05/03/13 ?"), dialogs::vbYes);
     dlg->expectMsgBox(QString::fromUtf8("Attenzione: Il DDT    7 05/03/13 è in acquisizione da un'altra postazione: "
                                         "nessuna riga acquisita."),

@@ -12,6 +12,7 @@
 #include "support/contesto_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "finestre_vendite.h"
 
 #include <QApplication>
 #include <QTest>
@@ -47,21 +48,11 @@ protected:
         c.PRGSTAfiscale = QStringLiteral("sn");
     }
     void TearDown() override {
-        for (auto* f : finestre())
-            delete f;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::destroyMainWindow();
-        commands().clear();
+        velmo::testing::chiudeFinestreVendite();
         resetContext();
         DialogsTest::TearDown();
     }
-    static QList<frmVendite*> finestre() {
-        QList<frmVendite*> out;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* f = qobject_cast<frmVendite*>(t); f && f->isLoaded())
-                out << f;
-        return out;
-    }
+    static QList<frmVendite*> finestre() { return velmo::testing::finestreVendite(); }
     frmVendite* ultima() {
         frmVendite* u = nullptr;
         for (frmVendite* f : finestre())

@@ -8,6 +8,7 @@
 #include "sales/pagamenti_vendita.h"
 #include "support/archivio_vendite.h"
 #include "support/verifica_prova.h"
+#include "finestre_vendite.h"
 
 #include <QApplication>
 
@@ -36,9 +37,7 @@ protected:
         riga(510, 1, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOcassa, QStringLiteral("D"), "122");
         riga(510, 2, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
         app::APREfatturazione();
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
-                f = w;
+        f = testing::ultimaFinestraVendite();
         ASSERT_NE(f, nullptr);
         f->RStesta = std::make_unique<db::Recordset>(
             db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 7 AND TIPO = 'VF'")));
@@ -48,14 +47,7 @@ protected:
         f->IMPOSTAtastioperazione();
     }
     void TearDown() override {
-        QList<frmVendite*> finestre;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
-                finestre << w;
-        qDeleteAll(finestre);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::destroyMainWindow();
-        commands().clear();
+        testing::chiudeFinestreVendite();
         ArchivioVendite::TearDown();
     }
     int conta(const QString& sql) { return db().scalar(sql).toInt(); }

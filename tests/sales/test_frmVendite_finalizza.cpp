@@ -15,6 +15,7 @@
 #include "sales/frmComodo.h"
 #include "support/archivio_vendite.h"
 #include "support/verifica_prova.h"
+#include "finestre_vendite.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -41,14 +42,7 @@ protected:
         print::setPrintEntry({});
         impostaDialogoAcquisizione({});
         impostaCambioCliente({});
-        QList<frmVendite*> finestre;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* f = qobject_cast<frmVendite*>(t); f && f->isLoaded())
-                finestre << f;
-        qDeleteAll(finestre);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::destroyMainWindow();
-        commands().clear();
+        testing::chiudeFinestreVendite();
         ArchivioVendite::TearDown();
     }
     // The window of `opener` showing operation `operazione` of `tabella`, its VAT summary and the
@@ -56,10 +50,7 @@ protected:
     frmVendite* mostra(void (*opener)(), const QString& tabella, qint64 operazione, const QString& tipo,
                        bool attiva = true) {
         opener();
-        frmVendite* f = nullptr;
-        for (QWidget* t : QApplication::allWidgets())
-            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
-                f = w;
+        frmVendite* f = testing::ultimaFinestraVendite();
         EXPECT_NE(f, nullptr);
         f->RStesta = std::make_unique<db::Recordset>(db().openRecordset(
             QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella), {operazione, tipo}));
@@ -513,10 +504,7 @@ TEST_F(Finestra, AnInvoicedVoucherKeepsItsOwnEntryAndHandsItsCollectionToTheInvo
 
 TEST_F(Finestra, VoucherMaintenanceSearchesVouchersUnderItsOwnCode) {
     app::APREmanutenzionebuoni();
-    frmVendite* f = nullptr;
-    for (QWidget* t : QApplication::allWidgets())
-        if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
-            f = w;
+    frmVendite* f = testing::ultimaFinestraVendite();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->programmaRicerca(), QStringLiteral("VENDITE_M"));
     EXPECT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_F"));
@@ -525,10 +513,7 @@ TEST_F(Finestra, VoucherMaintenanceSearchesVouchersUnderItsOwnCode) {
 TEST_F(Finestra, TheLookupOpensTheChosenDocumentOnItsRowsOrLeavesTheSearchState) {
     fattura(7);
     app::APREfatturazione();
-    frmVendite* f = nullptr;
-    for (QWidget* t : QApplication::allWidgets())
-        if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
-            f = w;
+    frmVendite* f = testing::ultimaFinestraVendite();
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(f);
     f->activateWindow();

@@ -21,13 +21,7 @@ class SaggiTest : public counter::test::BancoTest {
 protected:
     void SetUp() override {
         BancoTest::SetUp();
-        Context& c = ctx();
-        c.UTENTEcorrente = QStringLiteral("MARIO");
-        c.DATAlavoro = QDate(2024, 9, 10);
-        c.FORMATOprezzo = QStringLiteral("0.00");
-        c.AVVISOprezzozero = false;
-        c.AVVISOsottocosto = false;
-        c.AVVISOgiacenzanegativa = QStringLiteral("N");
+        commessoSenzaAvvisi();
         arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES "
                                     "('SC1', 'Liceo Galilei', 'FIRENZE'), ('SC2', 'Istituto Dante', 'PRATO')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, TELEFONO, EMAIL, SCUOLA1, "

@@ -1,6 +1,7 @@
 #include "support/contesto_prova.h"
 
 #include "platform/context.h"
+#include "platform/files.h"
 
 namespace velmo::testing {
 
@@ -30,6 +31,15 @@ void impostaContestoContabile() {
     c.CONTOproventivari = QStringLiteral("0504");
     c.CONTOricaviesenti = QStringLiteral("0505");
     setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
+}
+
+void impostaUtenteAzienda2024() {
+    resetContext();
+    Context& c = ctx();
+    c.UTENTEcorrente = QStringLiteral("ROSSI");
+    c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+    c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
+    files::makeFolder(c.PERCORSOazienda);
 }
 
 } // namespace velmo::testing

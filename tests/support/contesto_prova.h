@@ -6,4 +6,8 @@ namespace velmo::testing {
 
 void impostaContestoContabile();
 
+// The context cleared for a user ROSSI signed in to company 001's year 2024, its folder on the
+// test drive C: made.
+void impostaUtenteAzienda2024();
+
 } // namespace velmo::testing

@@ -16,13 +16,7 @@ class OperazioniPrenotTest : public counter::test::BancoTest {
 protected:
     void SetUp() override {
         BancoTest::SetUp();
-        Context& c = ctx();
-        c.UTENTEcorrente = QStringLiteral("MARIO");
-        c.DATAlavoro = QDate(2024, 9, 10);
-        c.FORMATOprezzo = QStringLiteral("0.00");
-        c.AVVISOprezzozero = false;
-        c.AVVISOsottocosto = false;
-        c.AVVISOgiacenzanegativa = QStringLiteral("N");
+        commessoSenzaAvvisi();
     }
 
     // A new operation of `nome` (customer code CL-GE).
