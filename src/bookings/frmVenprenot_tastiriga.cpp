@@ -864,7 +864,7 @@ void frmVenprenot::AZIONEusato(int k) {
             }
             numrig = e.numrig;
             progressivo = e.progressivo;
-            etichetta = k == 1 ? s("Dep. usato") : k == 2 ? s("Acq. usato") : s("Pre. usato");
+            etichetta = k == 1 ? s("Dep.Usato") : k == 2 ? s("Acq. Usato") : s("Pren. Usato");
         }
     } catch (const JetError& e) {
         errore(e);

@@ -681,6 +681,9 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(10)->text(), s("F&10 Consegna e Prenota Tutta la lista"));
     EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s(";Tot.Adoz. 10,00")));
+    // The company shows stock, envelope and difference, and the column says so.
+    EXPECT_EQ(w->ADOzioni->horizontalHeaderItem(5)->text(), s("Gia. /Busta/ Diff"));
+    EXPECT_EQ(w->ADOzioni->item(0, 5)->text().count(s("   ")), 2);
     // A heading click sorts by that column, descending first: LIB2 ("Libro due") before LIB1;
     // each entry keeps its own info text.
     emit w->ADOzioni->horizontalHeader()->sectionClicked(1);
@@ -805,7 +808,7 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
     w->txtpreado->setText(s("5"));
     premi(Qt::Key_F2);
     ASSERT_EQ(righe(), QStringList{s("1 AU LIB1 1")});
-    EXPECT_EQ(w->Usato->item(1, 9)->text(), s("Acq. usato"));
+    EXPECT_EQ(w->Usato->item(1, 9)->text(), s("Acq. Usato"));
     EXPECT_NE(w->Usato->item(1, 17)->text(), s("0"));
     EXPECT_EQ(w->txtcodart->text(), s("NOIVA"));
     // Down passes over the separators.
