@@ -131,9 +131,9 @@ Tracciato RicevutaVendita::tracciato() {
                        }};
     sconto.larghezza = 1000;
     sconto.adatta = Adatta::Stringe;
-    sconto.corpoMinimo = 5;
-    // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, a blank
-    // clear of the date.
+    sconto.corpoMinimo = print::kCorpoLeggibile;
+    // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, never
+    // below what a customer reads, a blank clear of the date.
     ColonnaRiga tipo{S("Tipo"), 9500, 9500, [saggi = saggi()](const RigaStampa& r) {
                          if (saggi && r.tqua == QLatin1String("SO")) return Cella(S("Omaggio"));
                          if (saggi && r.tqua == QLatin1String("SP"))
@@ -142,7 +142,7 @@ Tracciato RicevutaVendita::tracciato() {
                      }};
     tipo.larghezza = 10350 - 9500 - 60;
     tipo.adatta = Adatta::Stringe;
-    tipo.corpoMinimo = 5;
+    tipo.corpoMinimo = print::kCorpoLeggibile;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 1600, 1600,
               [](const RigaStampa& r) {

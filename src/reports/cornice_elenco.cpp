@@ -187,7 +187,8 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         for (const Cella& k : celle) {
             if (k.largo > 0) {
                 const double corpo = pic.font.size;
-                while (pic.font.size > 5 && pic.TextWidth(k.t) > k.largo) pic.font.size -= 0.25;
+                while (pic.font.size - 0.25 >= print::kCorpoLeggibile && pic.TextWidth(k.t) > k.largo)
+                    pic.font.size -= 0.25;
                 // Its smaller type is the layout's own rule for it: no smaller than it needs.
                 testi.push_back({.testo = k.t, .x = k.x + long(k.largo - pic.TextWidth(k.t)), .fisso = true,
                                  .corpo = pic.font.size, .corpoMinimo = pic.font.size});

@@ -1255,6 +1255,20 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
               (QStringList{S("adattata, pagina 1: \"Grammatica italiana\" in 7.5 punti, il suo tracciato non scende sotto 8.5"),
                            S("adattata, pagina 1: \"Preno\" tagliato: \"Prenotazione\"")}));
 
+    // Below the legible floor a text is named whatever its layout allows; a word carried to the
+    // next line with "_" is named where it was split, not where the break falls between words.
+    print::Page minuta = pulita;
+    print::Item seiPunti = testo("Reso da cli.", 3000, 1200);
+    seiPunti.font.size = 6;
+    seiPunti.layoutSize = 8.5;
+    seiPunti.minimumSize = 5;
+    minuta.items.insert(minuta.items.end(), {seiPunti, testo("GRAMMATICA ESSE_", 5000, 1200), testo("NZIALE", 5000, 1400),
+                                             testo("CORSO DI ITALIANO", 8000, 1200), testo("SECONDA PARTE", 8000, 1400),
+                                             testo("(LIBRO)_", 100, 1600), testo("- volume 2", 100, 1800)});
+    EXPECT_EQ(printing::controllo::difetti(S("minuta"), {minuta}),
+              (QStringList{S("minuta, pagina 1: \"Reso da cli.\" in 6 punti, sotto i 6.5 che si leggono"),
+                           S("minuta, pagina 1: \"GRAMMATICA ESSE_\" / \"NZIALE\": una parola spezzata tra due righe")}));
+
     // A page number that is not the page's, and a document's total before its last page.
     print::Page uno = pulita, due = pulita;
     uno.items.push_back(testo("Pagina 1", 6000, 200));
