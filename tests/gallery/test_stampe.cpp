@@ -557,6 +557,11 @@ TEST_F(ControlloStampe, Ricevute) {
                                              {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}) +
                                          pagineDocumento(nome, p, 2300, 13600);
                               }});
+    // A customer's return: its rows read "Reso da cli." in their column, legible.
+    layout.push_back({S("Ricevuta reso"), [=](int n) {
+                          righe(101, S("NC"), S("VE"), n);
+                          return stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, riepilogo, true);
+                      }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
         layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("PR"), n);
