@@ -128,8 +128,9 @@ bool taglioNoto(const QString& difetto) {
     const QRegularExpressionMatch m = re.match(difetto);
     if (!m.hasMatch()) return false;
     const QString intero = m.captured(1);
-    // The sample's school name, longer than the registry's name field holds.
-    if (intero.contains(S("\"Leonardo da Vinci\""))) return true;
+    // The sample's school name, longer than the registry's name field holds; a heading that
+    // names the school ("Scuola ...") has the lines to hold it whole.
+    if (intero.contains(S("\"Leonardo da Vinci\"")) && !intero.startsWith(S("Scuola "))) return true;
     for (const TaglioNoto& k : kTagliNoti)
         if (difetto.startsWith(S(k.layout)) && intero.startsWith(S(k.intero))) return true;
     return false;
