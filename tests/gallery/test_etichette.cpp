@@ -1,5 +1,6 @@
 // Every window a person can read: each gallery entry and each registered window is checked for
-// inputs without a label, controls outside the window and a default size beyond 1366x768.
+// inputs without a label, captions cut, controls outside the window and a default size beyond
+// 1366x768.
 #include "galleria.h"
 
 #include "platform/forms.h"
