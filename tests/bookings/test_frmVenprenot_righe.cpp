@@ -977,6 +977,42 @@ TEST_F(ListeFinestra, UsatoGiaMovimentatoEQuantitaDiversa) {
     EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 VU LIB2 1")}));
 }
 
+// An entry the list's own keys moved reads by the words they wrote: a consignment ("Dep.Usato")
+// is not sold back to the customer who brought it, a booking ("Pren. Usato") is delivered by the
+// sale, which takes the booking back.
+TEST_F(ListeFinestra, UsatoMovimentatoDallaListaEPoiVenduto) {
+    nuova(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    const int r = w->Usato->currentRow();
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F1);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F5);
+    ASSERT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 PU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r, 9)->text(), s("Dep.Usato"));
+    EXPECT_EQ(w->Usato->item(r + 1, 9)->text(), s("Pren. Usato"));
+
+    emit w->Usato->cellClicked(r, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    dlg->expectMsgBox(s("venditore ed acquirente non possono essere gli stessi"), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 PU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r, 9)->text(), s("Dep.Usato"));
+
+    emit w->Usato->cellClicked(r + 1, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("3 VU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r + 1, 9)->text(), s("Consegnato"));
+    EXPECT_EQ(valore(s("SELECT CAST(COALESCE(ARTICPU, 0) AS INTEGER) FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toInt(), 0);
+}
+
 // Which adoptions become entries, and what an entry shows.
 class VociAdozioni : public PrenotTest {};
 
