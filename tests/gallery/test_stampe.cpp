@@ -106,7 +106,6 @@ const TaglioNoto kTagliNoti[] = {
     {"Anagrafica articoli", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Anagrafica clienti", "Istituto Comprensivo Statale "},
     {"Clienti scolastico", "Istituto Comprensivo Statale Leonardo da Vinc"},
-    {"Prenotazioni articolo", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Sospesi", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Elenco adottati", "Alessandro Manzoni e Collaboratori"},
     {"Elenco adottati", "Istituto Comprensivo Statale Leonardo da Vinc"},
