@@ -413,6 +413,8 @@ TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
     EXPECT_TRUE(f.st.RIGAattiva);
     EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,00")); // with the decimals of the company's prices
     EXPECT_EQ(f.TXTFOR->text(), QStringLiteral("GEN"));
+    // The usual supplier reads as the shop reads it: "Fornitore abituale GEN", never "Forn. GEN".
+    EXPECT_EQ(f.lbl_TXTFOR->text(), QStringLiteral("Fornitore abituale"));
     EXPECT_EQ(f.txtnumini->text(), QStringLiteral("2"));
     EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f.st.ULTIMOPREZZOcliente);
