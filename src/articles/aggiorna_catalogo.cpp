@@ -228,9 +228,9 @@ void AGGIORNAcatalogoNEW(const AvanzamentoCatalogo& avanza) {
     db::Database& sistema = *ctx().DBsistema;
     auto fine = [](const EsitoCatalogo& e) {
         if (e.annullato)
-            MsgBox(s("Aggiornamento del catalogo interrotto.") + s("\r\n") + e.riepilogo(), dialogs::vbOKOnly);
+            MsgBox(s("Aggiornamento del catalogo interrotto."), dialogs::vbOKOnly);
         else
-            MsgBox(s("ELABORAZIONE CONCLUSA.") + s("\r\n") + e.riepilogo(), dialogs::vbOKOnly);
+            MsgBox(s("ELABORAZIONE CONCLUSA."), dialogs::vbOKOnly);
     };
     const QString fornito = fileCatalogo(s("CATALOGO2012N.MDB"));
     auto apriFornito = [&]() -> db::DatabasePtr {

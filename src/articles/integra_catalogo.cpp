@@ -207,14 +207,14 @@ void integra_catalogo(const AvanzamentoCatalogo& avanza) {
     const bool restano = sup->scalar(s("SELECT 1 FROM vlm_cat LIMIT 1")).isValid();
     const EsitoCatalogo e = integraSupplemento(*sup, dest, archivio, tipo, avanza);
     if (e.annullato) {
-        MsgBox(s("Integrazione del catalogo interrotta.") + s("\r\n") + e.riepilogo(), dialogs::vbOKOnly);
+        MsgBox(s("Integrazione del catalogo interrotta."), dialogs::vbOKOnly);
         return;
     }
     if (!restano || e.aggiunti == 0) {
-        MsgBox(s("Nessun record da aggiungere.") + s("\r\n") + e.riepilogo(), dialogs::vbOKOnly);
+        MsgBox(s("Nessun record da aggiungere."), dialogs::vbOKOnly);
         return;
     }
-    MsgBox(s("Elaborazione conclusa.") + s("\r\n") + e.riepilogo(), dialogs::vbOKOnly);
+    MsgBox(s("Elaborazione conclusa."), dialogs::vbOKOnly);
 }
 
 } // namespace velmo::articles

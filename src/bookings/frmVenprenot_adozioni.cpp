@@ -33,14 +33,15 @@ void metti(QTableWidget* t, int r, int c, const QString& v) {
 }
 constexpr int kChiave = Qt::UserRole, kInfo = Qt::UserRole + 1;
 
-void colonne(QTableWidget* t, bool usato) {
+// The stock column heads what it shows: the stock alone, or stock, envelope and difference.
+void colonne(QTableWidget* t, bool usato, bool busta) {
     const bool ordinato = ctx().ORDINIsuggerimentoF8;
     struct C {
         const char* titolo;
         int larghezza; // twips / 15
     };
     const QList<C> cc{{"CodiceCasa", 87}, {"Descrizione/Vol.", 200}, {"Produt.", 50}, {"Materia", 63}, {"NPC", 37},
-                      {usato ? "Giac.usato" : "Giacenza", usato ? 67 : 100}, {"Pren.", 40},
+                      {usato ? "Giac.usato" : busta ? "Gia. /Busta/ Diff" : "Giacenza", usato ? 67 : 100}, {"Pren.", 40},
                       {ordinato ? "Ordinato" : "Ordini", 60}, {"Prezzo", 55}, {"Tipo", 95}};
     const int n = usato ? 18 : 20;
     t->clear();
@@ -156,7 +157,7 @@ bool frmVenprenot::listaAdozioni(bool usato) {
         return false;
     }
     QTableWidget* lista = usato ? Usato : ADOzioni;
-    colonne(lista, usato);
+    colonne(lista, usato, p.TIPOvista == QLatin1String("1"));
     TXTadoAGG->clear();
     riempie(lista, TXTadoAGG, voci);
     if (lista->rowCount() <= (usato ? 1 : 0)) {

@@ -825,8 +825,10 @@ void frmVenprenot::AZIONEusato(int k) {
             Usato->setFocus();
             return;
         }
-        // A copy this customer brought in is not sold back to them: the intake row stays.
-        if (k == 9 && (stato == QLatin1String("DEP. USATO") || stato == QLatin1String("ACQ. USATO"))) {
+        // A copy this customer brought in is not sold back to them: the intake row stays. The
+        // entry reads as the rows list labels it or as this list's own keys wrote it.
+        if (k == 9 && (stato == QLatin1String("DEP. USATO") || stato == QLatin1String("DEP.USATO") ||
+                       stato == QLatin1String("ACQ. USATO"))) {
             MsgBox(s("Attenzione: Tipo di operazione incompatibile (venditore ed acquirente non possono essere gli "
                      "stessi)."),
                    dialogs::vbOKOnly);
@@ -848,7 +850,8 @@ void frmVenprenot::AZIONEusato(int k) {
             // A used copy booked by this customer is delivered by the sale.
             const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
             std::function<bool(int)> consegna;
-            if (prenotata && cella(Usato, r, 9).toUpper() == QLatin1String("PRE. USATO"))
+            const QString tenuta = cella(Usato, r, 9).toUpper();
+            if (prenotata && (tenuta == QLatin1String("PRE. USATO") || tenuta == QLatin1String("PREN. USATO")))
                 consegna = [&](int) { return STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali).eseguito; };
             const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
                                                    ctx().AVVISOprezzozero, st.ULTIMAriga, totali, consegna);
@@ -872,7 +875,7 @@ void frmVenprenot::AZIONEusato(int k) {
             }
             numrig = e.numrig;
             progressivo = e.progressivo;
-            etichetta = k == 1 ? s("Dep. usato") : k == 2 ? s("Acq. usato") : s("Pre. usato");
+            etichetta = k == 1 ? s("Dep.Usato") : k == 2 ? s("Acq. Usato") : s("Pren. Usato");
         }
     } catch (const JetError& e) {
         errore(e);

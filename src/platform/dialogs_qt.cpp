@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -122,6 +123,9 @@ public:
         dlg.setWindowTitle(shownTitle(title));
         dlg.setLabelText(plainLines(prompt));
         dlg.setTextValue(def);
+        // The title bar elides a title wider than the dialog ("Inseri… tabili"): the dialog
+        // holds it whole, with room for the bar's buttons.
+        dlg.resize(std::max(dlg.sizeHint().width(), QFontMetrics(dlg.font()).horizontalAdvance(dlg.windowTitle()) + 140), dlg.sizeHint().height());
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return dlg.textValue();

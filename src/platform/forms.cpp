@@ -415,6 +415,10 @@ void FunctionKeyBar::adatta() {
         while (proprio.pointSizeF() > 0 && QFontMetrics(f).horizontalAdvance(testo) + bordo + 2 > b->width() &&
                f.pointSizeF() - 0.5 >= minima)
             f.setPointSizeF(f.pointSizeF() - 0.5);
+        // Not whole even in the smallest type: the key takes the room it needs from the others,
+        // rather than show a cut caption ("11 Genera barcod").
+        if (const int serve = QFontMetrics(f).horizontalAdvance(testo) + bordo; serve > b->width() && serve > b->minimumWidth())
+            b->setMinimumWidth(serve);
         if (f == proprio) {
             if (tenuto.isValid()) {
                 b->setProperty("velmo_tipoProprio", QVariant());

@@ -42,6 +42,9 @@ struct Font {
 enum class ItemKind { Text, Line, Box, FilledBox, Picture };
 
 // One recorded drawing operation.
+// The smallest type a customer reads on paper (points): no print draws a text smaller.
+inline constexpr double kCorpoLeggibile = 6.5;
+
 struct Item {
     ItemKind kind = ItemKind::Text;
     int x = 0, y = 0;   // text: top-left corner; line and box: first corner; picture: top-left
@@ -157,6 +160,9 @@ public:
     // Number of the page being drawn, from 1.
     int PageNumber() const { return static_cast<int>(finished_.size()) + 1; }
     const Page& currentPage() const { return current_; }
+    // The page being drawn, for a layout that moves what it has just drawn (a cell carried onto
+    // its row's second line).
+    Page& currentPage() { return current_; }
     // A copy of the page being drawn (the picture box's Image).
     Page Image() const { return current_; }
     // The page drawn so far, the surface left as Cls leaves it.

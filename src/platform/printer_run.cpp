@@ -279,9 +279,13 @@ QString lettereRighe(const QString& t) {
 }
 } // namespace
 
+// How small a fitted text may go: what its layout lets it, never below what a customer reads
+// (a layout's own type under the floor stays its own, and the print check names it).
+static double leggibile(double minimo, double corpo) { return std::max(minimo, std::min(print::kCorpoLeggibile, corpo)); }
+
 RigheColonna RIGHEcolonna(const print::Font& font, const QString& testo, double larghezza, int righe, double corpoMinimo) {
     print::Font f = font;
-    const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size;
+    const double minimo = leggibile(corpoMinimo > 0 ? qMin(corpoMinimo, font.size) : font.size, font.size);
     const QStringList parole = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int n = 1; n <= qMax(1, righe); ++n)
         for (f.size = font.size; f.size >= minimo; f.size -= 0.25) {
@@ -302,7 +306,7 @@ long STAMPAtestoRighe(const QString& text, long y, long x, double larghezza, int
     const RigheColonna r = RIGHEcolonna(font, text, larghezza, righe, corpoMinimo);
     font.size = r.corpo;
     const bool tagliato = lettereRighe(r.righe.join(QString())) != lettereRighe(text);
-    const double minimo = corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo;
+    const double minimo = leggibile(corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, corpo);
     for (int i = 0; i < r.righe.size(); ++i) {
         STAMPAtesto(r.righe[i], i == 0 ? y : y += passo, x, colour, mode, printer);
         segnaAdattato(mode, corpo, minimo, tagliato && i + 1 == r.righe.size() ? text : QString());
@@ -315,11 +319,12 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
                         const QString& printer, double corpoMinimo) {
     print::Font& font = run().MIAimg.font;
     const double corpo = font.size;
-    while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
+    const double minimo = leggibile(corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, corpo);
+    while (font.size - 0.25 >= minimo && larghezzaTesto(font, text) > larghezza)
         font.size -= 0.25;
     const QString t = TAGLIAcolonna(font, text, larghezza);
     STAMPAtesto(t, y, x, colour, mode, printer);
-    segnaAdattato(mode, corpo, corpoMinimo > 0 ? qMin(corpoMinimo, corpo) : corpo, taglio(t, text) ? text : QString());
+    segnaAdattato(mode, corpo, minimo, taglio(t, text) ? text : QString());
     font.size = corpo;
 }
 
@@ -387,7 +392,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.largo = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - e.p) : 0;
         e.tracciato = e.corpo;
-        e.minimo = r.corpoMinimo > 0 ? std::min(r.corpoMinimo, e.corpo) : corpoMinimo;
+        e.minimo = leggibile(r.corpoMinimo > 0 ? std::min(r.corpoMinimo, e.corpo) : corpoMinimo, e.corpo);
         if (r.aPosto && r.larghezza > 0) {
             // Smaller at its place, then cut to its room: the row finds it fitted.
             copia(e);
@@ -596,6 +601,22 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
     ritorna();
 }
 
+bool TOGLIEtagliato(const QString& intero, const QString& mode) {
+    auto togli = [&](print::Printer& p) {
+        std::vector<print::Item>& v = p.currentPage().items;
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (it->kind == print::ItemKind::Text && !it->wholeText.isEmpty() && it->wholeText == intero) {
+                v.erase(std::next(it).base());
+                return true;
+            }
+        return false;
+    };
+    PrintRun& r = run();
+    const bool tolto = togli(r.MIAimg);
+    if (printsToo(mode) && r.printer) togli(*r.printer);
+    return tolto;
+}
+
 long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
                   const QString& mode, const QString& printer, double corpoMinimo) {
     const int n = int(righe.size());
@@ -610,7 +631,7 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
         const long spazio = fondo - y - long(h);
         step = n > 1 ? qMin(passo, spazio / (n - 1)) : passo;
         const bool entra = n > 1 ? step >= 0.85 * h : spazio >= 0;
-        if (entra || font.size <= 6) break;
+        if (entra || font.size - 0.25 < print::kCorpoLeggibile) break;
         font.size -= 0.25;
     }
     // A line keeps a blank clear of the block beside it, and is printed whole in a smaller type
@@ -620,7 +641,7 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
         STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, corpoMinimo);
         // The block's own type is the layout's; it closes up and goes smaller as a whole first.
         const print::Item& it = run().MIAimg.currentPage().items.back();
-        segnaAdattato(mode, corpo, std::min({corpoMinimo, font.size, corpo}), it.wholeText);
+        segnaAdattato(mode, corpo, leggibile(std::min({corpoMinimo, font.size, corpo}), corpo), it.wholeText);
         y += step;
     }
     font.size = corpo;

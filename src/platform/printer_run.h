@@ -158,6 +158,10 @@ struct TestoRiga {
 // least half its own column), before the next one is cut. The font is left as it was.
 void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long xFine, double corpoMinimo, qint32 colour,
                 const QString& mode, const QString& printer);
+// Takes back the last text of the page, on the surface and on the run's printer, that a fitting
+// routine cut short of `intero`: a layout that carries the whole text elsewhere (a row's second
+// line). False when the page has no such text.
+bool TOGLIEtagliato(const QString& intero, const QString& mode);
 // Lines from (X, Y) downwards, `passo` twips apart, each kept a blank inside `larghezza` in the
 // surface's current font, smaller (down to `corpoMinimo` points) before it is cut; more lines than the room down to `fondo` holds close up and, where they must,
 // print smaller (so that a heading stays in its box). The font is left as it was. Returns the

@@ -1,6 +1,8 @@
 // Print codes: dispatch table and preview captions.
 #include "printing/codici_stampa.h"
 
+#include "platform/printer.h"
+
 #include <QList>
 #include <QPair>
 
@@ -143,6 +145,11 @@ std::optional<QString> titoloAnteprima(const QString& codice, int n, int m, cons
     return std::nullopt;
 }
 
-QString titoloStampante(const QString& stampante) { return QStringLiteral("  -Stampante: ") + stampante; }
+QString titoloStampante(const QString& stampante) {
+    // No printer chosen yet: the print goes to the system's default one, which is the one named.
+    QString nome = stampante.isEmpty() ? print::defaultPrinter() : stampante;
+    if (nome.isEmpty()) nome = QStringLiteral("nessuna");
+    return QStringLiteral("  -Stampante: ") + nome;
+}
 
 } // namespace velmo::printing

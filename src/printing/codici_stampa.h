@@ -42,7 +42,7 @@ struct DatiTitolo {
 // The preview caption of page n of m, without the printer part; nullopt for a code that has
 // no caption of its own.
 std::optional<QString> titoloAnteprima(const QString& codice, int n, int m, const DatiTitolo& dati);
-// The printer part every caption ends with.
+// The printer part every caption ends with: the printer the print goes to.
 QString titoloStampante(const QString& stampante);
 
 } // namespace velmo::printing

@@ -74,7 +74,8 @@ protected:
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     // The headings of a layout's row table, and one of its rows, in the surface's font.
     void titoliColonne(const Tracciato& t, long y) { stampaTitoli(t, y, c_.A_stavid, c_.A_MIAST); }
-    void rigaColonne(const Tracciato& t, const RigaStampa& r, long y) { stampaRiga(t, r, y, c_.A_stavid, c_.A_MIAST); }
+    // True when the row took its second line (a cell carried there).
+    bool rigaColonne(const Tracciato& t, const RigaStampa& r, long y) { return stampaRiga(t, r, y, c_.A_stavid, c_.A_MIAST); }
     static QString quantita(vb::Currency q) {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
     }

@@ -37,13 +37,22 @@ void stampaTitoli(const Tracciato& t, long y, const QString& modo, const QString
         if (!c.titolo.isEmpty()) STAMPAtesto(c.titolo, y, c.xTitolo, ctx().COLOREstampavoci, modo, stampante);
 }
 
-void stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& modo, const QString& stampante) {
+bool stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& modo, const QString& stampante) {
     print::Printer& pic = currentRun()->MIAimg;
     std::vector<TestoRiga> testi;
     testi.reserve(t.colonne.size());
+    struct ACapo {
+        QString testo;
+        long x, sotto;
+        double corpo;
+    };
+    std::vector<ACapo> aCapo;
     for (const ColonnaRiga& c : t.colonne) {
         const Cella k = c.regola ? c.regola(r) : Cella{};
         if (k.testo.isEmpty()) continue;
+        if (c.secondaRiga > 0)
+            aCapo.push_back({k.testo, c.x, c.secondaRiga + (k.corpo > 0 ? k.abbassa : c.abbassa),
+                             k.corpo > 0 ? k.corpo : c.corpo});
         TestoRiga e;
         e.testo = c.allinea == Allinea::Destra ? campi::dx(k.testo, c.caratteri) : k.testo;
         e.x = c.x;
@@ -53,12 +62,25 @@ void stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& 
         e.grassetto = k.grassetto;
         e.larghezza = c.larghezza;
         const double corpo = e.corpo > 0 ? e.corpo : pic.font.size;
-        e.corpoMinimo = c.corpoMinimo > 0 ? std::min(c.corpoMinimo, corpo) : corpo;
+        // However small its column lets it go, never below what a customer reads.
+        e.corpoMinimo = std::max(c.corpoMinimo > 0 ? std::min(c.corpoMinimo, corpo) : corpo,
+                                 std::min(print::kCorpoLeggibile, corpo));
         e.aPosto = c.adatta == Adatta::Stringe && c.larghezza > 0;
         testi.push_back(std::move(e));
     }
     const long fine = t.xFine > 0 ? t.xFine : long(pic.Width) - 520 - 15;
     STAMPAriga(testi, y, t.xInizio, fine, 7, ctx().COLOREstampadati, modo, stampante);
+    // A cell cut on the row's line goes whole onto its second line instead.
+    bool sotto = false;
+    for (const ACapo& a : aCapo) {
+        if (!TOGLIEtagliato(a.testo, modo)) continue;
+        const print::Font f = pic.font;
+        if (a.corpo > 0) pic.font.size = a.corpo;
+        STAMPAtesto(a.testo, y + a.sotto, a.x, ctx().COLOREstampadati, modo, stampante);
+        pic.font = f;
+        sotto = true;
+    }
+    return sotto;
 }
 
 namespace colonne {
@@ -142,7 +164,8 @@ ColonnaRiga aliquota(long x, std::function<QString(const RigaStampa&)> testo, QS
 ColonnaRiga colonnaSconti(long x, std::function<bool(const RigaStampa&)> senza, QString titolo, long xTitolo) {
     ColonnaRiga c{std::move(titolo), xTitolo, x,
                   [senza = std::move(senza)](const RigaStampa& r) { return senza(r) ? Cella() : sconti(r.riga, 25); }};
-    c.corpoMinimo = 5;
+    c.corpoMinimo = print::kCorpoLeggibile;
+    c.secondaRiga = 150;
     return c;
 }
 

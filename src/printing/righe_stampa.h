@@ -76,7 +76,11 @@ struct ColonnaRiga {
     Adatta adatta = Adatta::Riga;
     double corpo = 0;   // its type size; 0: the row's
     long abbassa = 0;   // a smaller type stands this much lower
-    double corpoMinimo = 0; // the smallest its text may go; 0: its type, never smaller
+    double corpoMinimo = 0; // the smallest its text may go, never below print::kCorpoLeggibile;
+                            // 0: its type, never smaller
+    // Where its text does not hold its room even that small, it goes whole in its own type onto
+    // the row's second line, this much lower; 0: it is cut.
+    long secondaRiga = 0;
 };
 
 struct Tracciato {
@@ -89,8 +93,9 @@ struct Tracciato {
 
 // The headings at Y in the caption colour, in the surface's current font.
 void stampaTitoli(const Tracciato& t, long y, const QString& modo, const QString& stampante);
-// A row at Y in the data colour, in the surface's current font (the row's type).
-void stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& modo, const QString& stampante);
+// A row at Y in the data colour, in the surface's current font (the row's type). True when a
+// cell went onto the row's second line (ColonnaRiga::secondaRiga): the row takes that line.
+bool stampaRiga(const Tracciato& t, const RigaStampa& r, long y, const QString& modo, const QString& stampante);
 
 namespace colonne {
 

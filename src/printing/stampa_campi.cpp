@@ -25,11 +25,24 @@ QStringList righeNome(const QString& nome, const QString& seconda) {
     if (nome.size() <= 27) {
         out << nome;
     } else {
+        // Between words where a blank stands near the cut, so that no word is split over the two
+        // lines; a name without one there is cut where the vowel rule says, marked with "_".
         const int taglio = taglioNome(nome);
-        out << nome.left(taglio) + QStringLiteral("_") << nome.mid(taglio);
+        const int bianco = nome.lastIndexOf(QLatin1Char(' '), taglio);
+        if (bianco >= 12)
+            out << nome.left(bianco).trimmed() << nome.mid(bianco + 1).trimmed();
+        else
+            out << nome.left(taglio) + QStringLiteral("_") << nome.mid(taglio);
     }
     if (!seconda.trimmed().isEmpty()) out << seconda;
     return out;
+}
+
+std::pair<QString, QString> dueRighe(const QString& descrizione, int taglio, int resto) {
+    if (descrizione.size() <= taglio) return {descrizione, QString()};
+    if (const int bianco = descrizione.lastIndexOf(QLatin1Char(' '), taglio); bianco >= taglio / 2)
+        return {descrizione.left(bianco).trimmed(), descrizione.mid(bianco + 1).trimmed().left(resto)};
+    return {descrizione.left(taglio) + QStringLiteral("_"), descrizione.mid(taglio, resto)};
 }
 
 QStringList righeDitta(const QStringList& e, bool registri) {

@@ -137,13 +137,13 @@ void Carico::riga(db::Recordset& r) {
         return;
     }
     const RigaStampa rs(r, testa_);
-    rigaColonne(colonne_, rs, y_);
+    const bool sotto = rigaColonne(colonne_, rs, y_);
     totQta_ += rs.qta;
     const QString seconda = util::DIVIDEdescrizione(txt(r, S("DESCRIZ")), 28, QString(), S("2"));
-    if (!seconda.isEmpty()) {
+    if (!seconda.isEmpty() || sotto) {
         ++righePagina_;
         y_ += 150;
-        dato(seconda, y_, 2180);
+        if (!seconda.isEmpty()) dato(seconda, y_, 2180);
     }
 }
 

@@ -301,12 +301,12 @@ std::pair<QString, QString> Ddt::descrizione(const RigaStampa& r) const {
     const QString& volume = r.articolo.volume;
     QString primo, secondo;
     if (!volume.isEmpty()) {
-        primo = n > 34 ? d.left(34) + S("_") : d;
+        std::tie(primo, secondo) = n > 34 ? campi::dueRighe(d, 34) : std::pair{d, QString()};
         primo += S(" /") + volume.left(3);
-        if (n > 34) secondo = d.mid(34, 60);
+    } else if (n > (colli ? 34 : 39) && ctx().STAMPApiurighe) {
+        std::tie(primo, secondo) = campi::dueRighe(d, larghezza);
     } else {
         primo = d.left(larghezza);
-        if (n > (colli ? 34 : 39) && ctx().STAMPApiurighe) secondo = d.mid(larghezza, 60);
     }
     return {primo, secondo};
 }

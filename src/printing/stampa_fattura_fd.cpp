@@ -173,17 +173,11 @@ std::pair<QString, QString> descrizioneFD(const RigaStampa& r) {
     QString primo, resto;
     if (!volume.isEmpty() && volume.toUpper() != QLatin1String("U")) {
         primo = descr.left(34);
-        if (d.size() > 34) {
-            resto = d.mid(34, 60);
-            primo = d.left(34) + S("_");
-        }
+        if (d.size() > 34) std::tie(primo, resto) = campi::dueRighe(d, 34);
         primo += S(" /") + volume.left(3);
     } else {
         primo = descr.left(39);
-        if (d.size() > 39 && ctx().STAMPApiurighe) {
-            resto = d.mid(39, 60);
-            primo = d.left(39) + S("_");
-        }
+        if (d.size() > 39 && ctx().STAMPApiurighe) std::tie(primo, resto) = campi::dueRighe(d, 39);
     }
     return {primo, resto};
 }

@@ -590,8 +590,7 @@ Tracciato Fattura::tracciato(bool fac) {
         const QString descr = txt(r.riga, S("descriz")).trimmed();
         const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
         const int taglio = fac ? 32 : conVolume ? 34 : 37;
-        QString primo = descr.left(taglio);
-        if (ctx().STAMPApiurighe && descr.size() > taglio) primo += S("_");
+        QString primo = ctx().STAMPApiurighe ? campi::dueRighe(descr, taglio).first : descr.left(taglio);
         if (conVolume) primo += S(" /") + volume.left(3);
         return Cella(primo);
     };
@@ -655,10 +654,10 @@ void Fattura::rigaArticolo(const RigaStampa& r) {
     const QString volume = r.articolo.volume.trimmed();
     const QString descr = txt(r.riga, S("descriz")).trimmed();
     const int taglio = fac() ? 32 : !volume.isEmpty() && volume.toUpper() != QLatin1String("U") ? 34 : 37;
-    if (ctx().STAMPApiurighe && descr.size() > taglio) {
+    if (const QString resto = campi::dueRighe(descr, taglio).second; ctx().STAMPApiurighe && !resto.isEmpty()) {
         ++righePagina_;
         y_ += 150;
-        dato(descr.mid(taglio, 60), y_, notaX_);
+        dato(resto, y_, notaX_);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace velmo::printing::campi {
 
@@ -39,9 +41,14 @@ QString dataCampo(const db::Recordset& rs, const QString& f, const QString& form
 // vowel, else after the 25th when that is one, else after the 26th.
 int taglioNome(const QString& nome);
 // The lines a party's name takes in an address block: up to 27 characters on one line, a
-// longer one cut (taglioNome) with "_" and the rest whole on the next; then the name's second
-// line, when there is one.
+// longer one broken at the last blank before its cut, or, with no blank there, cut (taglioNome)
+// with "_", and the rest whole on the next; then the name's second line, when there is one.
 QStringList righeNome(const QString& nome, const QString& seconda);
+// A description carried over two lines, the first of at most `taglio` characters: broken at its
+// last blank in the first line's second half, else cut there with "_" to show that it goes on;
+// the second line holds at most `resto` characters of what follows. A description that fits
+// stays whole on the first line.
+std::pair<QString, QString> dueRighe(const QString& descrizione, int taglio, int resto = 60);
 
 // The company lines of a document heading from the heading entries (1..21): name, street,
 // town, the fiscal line or lines, phone, web and e-mail; with `registri` the share-capital,

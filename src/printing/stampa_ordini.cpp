@@ -12,6 +12,7 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "printing/destinatari.h"
+#include "printing/stampa_fatture_campi.h"
 #include "util/installation_settings.h"
 #include "util/module1.h"
 
@@ -462,14 +463,18 @@ private:
         } else if (!vol.isEmpty() && d3.size() >= 33) {
             d = d3.left(32).trimmed() + s(" /") + vol;
             if (f_.chkdespiu->isChecked() && d.trimmed().size() >= 32) {
-                d += u'_';
-                seconda = d11.mid(32, 40).trimmed();
+                // Broken between words where it can be, the volume after the first line's words.
+                auto [primo, resto] = campi::dueRighe(d11, 32, 40);
+                const bool taglio = primo.endsWith(u'_');
+                d = (taglio ? primo.chopped(1) : primo).trimmed() + s(" /") + vol + (taglio ? s("_") : QString());
+                seconda = resto.trimmed();
             }
         } else {
             d = d3.left(36).trimmed();
             if (f_.chkdespiu->isChecked() && d.size() >= 35) {
-                d = d3.left(33).trimmed() + u'_';
-                seconda = d3.mid(33, 40);
+                auto [primo, resto] = campi::dueRighe(d3, 33, 40);
+                d = primo.trimmed();
+                seconda = resto;
             }
         }
         testo(d, y_, posizioni_[2]);

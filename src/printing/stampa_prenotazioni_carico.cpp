@@ -102,9 +102,10 @@ private:
         const QDate data = t[s("DATA")].date();
         colonna(s("Operazione ") + t[s("OPERAZIONE")].str() + s(" del ") + (data.isValid() ? vb::dateText(data) : QString()),
                 y, 6500, largo);
-        // The supplier's name whole: smaller where a line is long.
+        // The supplier's name whole: smaller where a line is long, on one more line where even
+        // that does not hold it.
         for (const QString& l : campi::righeNome(fornitore_.value(1), fornitore_.value(2)))
-            STAMPAtestoColonna(l, y += 250, 6500, largo, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 8);
+            y = STAMPAtestoRighe(l, y + 250, 6500, largo, 2, 250, 8, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
         colonna(u' ' + fornitore_.value(3), y += 250, 6500, largo);
         if (!fornitore_.value(6).isEmpty())
             colonna(s("Tel. ") + fornitore_.value(6), y += 250, 6500, largo);

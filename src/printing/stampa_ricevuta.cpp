@@ -332,7 +332,7 @@ void Ricevuta::riga(db::Recordset& r) {
     xSeconda_ = ce ? 2800 : 2180;
     xQta_ = ce ? (interi ? 5300 : 4900) : 5000;
     const RigaStampa rs(r, testa_);
-    rigaColonne(colonne_, rs, y_);
+    const bool sotto = rigaColonne(colonne_, rs, y_);
     pic_.font.size = omaggio(rs) ? base : 8.5;
     totQta_ += rs.qta;
     const QString tquaCosi = txt(r, S("TQUA"));
@@ -341,10 +341,10 @@ void Ricevuta::riga(db::Recordset& r) {
         qtaOggi_ += rs.qta;
 
     const QString seconda = DIVIDEdescrizione(txt(r, S("DESCRIZ")), larghezza, QString(), S("2"));
-    if (!seconda.isEmpty()) {
+    if (!seconda.isEmpty() || sotto) {
         ++righePagina_;
         y_ += 150;
-        dato(seconda, y_, xSeconda_);
+        if (!seconda.isEmpty()) dato(seconda, y_, xSeconda_);
     }
     if (righePagina_ + 2 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) voltaPagina();
     ++righePagina_;

@@ -131,9 +131,10 @@ Tracciato RicevutaVendita::tracciato() {
                        }};
     sconto.larghezza = 1000;
     sconto.adatta = Adatta::Stringe;
-    sconto.corpoMinimo = 5;
+    sconto.corpoMinimo = print::kCorpoLeggibile;
     // The sample-copy kinds in words; "Reso da cli." is wider than its column: smaller, a blank
-    // clear of the date.
+    // clear of the date, and where even the legible floor does not hold it, whole on the row's
+    // second line.
     ColonnaRiga tipo{S("Tipo"), 9500, 9500, [saggi = saggi()](const RigaStampa& r) {
                          if (saggi && r.tqua == QLatin1String("SO")) return Cella(S("Omaggio"));
                          if (saggi && r.tqua == QLatin1String("SP"))
@@ -142,7 +143,8 @@ Tracciato RicevutaVendita::tracciato() {
                      }};
     tipo.larghezza = 10350 - 9500 - 60;
     tipo.adatta = Adatta::Stringe;
-    tipo.corpoMinimo = 5;
+    tipo.corpoMinimo = print::kCorpoLeggibile;
+    tipo.secondaRiga = 150;
     return {{colonne::codice(100, S("Articolo"), 100),
              {S("Descrizione"), 1600, 1600,
               [](const RigaStampa& r) {
@@ -174,15 +176,15 @@ void RicevutaVendita::riga(db::Recordset& r) {
         return;
     }
     const RigaStampa rs(r, testa_);
-    rigaColonne(colonne_, rs, y_);
+    const bool sotto = rigaColonne(colonne_, rs, y_);
     totQta_ += rs.qta;
     ++totRighe_;
     // The second line takes the description where the first left it: nothing is lost.
     const QString seconda = util::DIVIDEdescrizione(txt(r, S("DESCRIZ")), 35, QString(), S("2"));
-    if (!seconda.isEmpty()) {
+    if (!seconda.isEmpty() || sotto) {
         ++righePagina_;
         y_ += 150;
-        dato(seconda, y_, 1600);
+        if (!seconda.isEmpty()) dato(seconda, y_, 1600);
     }
 }
 

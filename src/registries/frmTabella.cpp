@@ -43,6 +43,19 @@ QString numeroTesto(const QVariant& v) {
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// A box shown in its format reads back as the number it shows: the digit grouping dropped, a
+// negative number written in parentheses after "$" ("($1.234,5000)") taken back to its sign.
+QString numeroMostrato(QString t) {
+    t = t.trimmed().remove(QLatin1Char('.'));
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        t = t.mid(1, t.size() - 2).trimmed();
+        if (t.startsWith(QLatin1Char('$')))
+            t = t.mid(1);
+        t.prepend(QLatin1Char('-'));
+    }
+    return t;
+}
+
 bool numerico(const CampoTabella& c) {
     return c.tipo == TipoCampo::Numero || c.tipo == TipoCampo::NumeroTesto;
 }
@@ -131,7 +144,7 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
             for (const CampoTabella& c : M.campi)
                 if (c.formato && campo(QString::fromLatin1(c.nome)) == w) {
-                    const QString t = QString(l->text()).remove(QLatin1Char('.'));
+                    const QString t = numeroMostrato(l->text());
                     if (vb::IsNumeric(t))
                         l->setText(vb::Format(QVariant(vb::CDbl(t)), QString::fromLatin1(c.formato)));
                 }
@@ -425,8 +438,9 @@ void frmTabella::mostraCampi(const QHash<QString, QVariant>& riga) {
         switch (c.tipo) {
         case TipoCampo::Numero: {
             const QVariant v = riga.value(QString::fromLatin1(c.colonna).toUpper());
-            e->setText(c.formato ? vb::Format(QVariant(v.isNull() ? 0.0 : v.toDouble()), QString::fromLatin1(c.formato))
-                                 : numeroTesto(v));
+            // A formatted box shows its number plain until it loses the focus, so that saving
+            // what was loaded keeps every decimal.
+            e->setText(c.formato && (v.isNull() || !v.isValid()) ? QString() : numeroTesto(v));
             break;
         }
         case TipoCampo::NumeroTesto: {
@@ -487,8 +501,11 @@ bool frmTabella::SALVAcodice() {
         }
         auto* e = static_cast<QLineEdit*>(w);
         QString t = e->text();
-        if (c.formato)
-            t.remove(QLatin1Char('.')); // the digit grouping of the shown format
+        if (c.formato) {
+            t = numeroMostrato(t);
+            if (t.isEmpty())
+                t = QStringLiteral("0"); // an empty box is no commission
+        }
         if (numerico(c)) {
             const bool ok = vb::IsNumeric(t);
             const double v = ok ? vb::CDbl(t) : 0;

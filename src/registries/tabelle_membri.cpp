@@ -54,8 +54,9 @@ std::vector<CampoTabella> installatoriAgenti(bool installatori) {
         cf.soloCompleta = true;
         c.push_back(cf);
     }
-    CampoTabella provv{"TXTprovv", "Pro&vvigioni", "n1", 12, T::Numero, "Attenzione: provvigione non numerica."};
-    provv.formato = "#,##0.00";
+    // Room for the shown format of a negative commission, "($1.234.567,0000)".
+    CampoTabella provv{"TXTprovv", "Pro&vvigioni", "n1", 20, T::Numero, "Attenzione: provvigione non numerica."};
+    provv.formato = "#,##0.00;($#,#####0.0000)";
     c.push_back(provv);
     c.push_back(testo("TXTTELefono", "Tele&fono", "c6", 20));
     c.push_back(testo("TXTcell", "Cellula&re", "c7", 20));

@@ -158,6 +158,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             long x;
             bool intera;      // a number, printed whole
             double largo = 0; // a number wider than its column: the column's width, its type smaller
+            double corpoMinimo = 0;
         };
         std::vector<Cella> celle;
         for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
@@ -178,7 +179,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
                 largo = pic.TextWidth(QString(k.larghezza, QLatin1Char('0')));
                 t = intero;
             }
-            celle.push_back({t, x, k.adatta == Adatta::Destra || totale, largo});
+            celle.push_back({t, x, k.adatta == Adatta::Destra || totale, largo, k.corpoMinimo});
         }
         // The numbers stand at their places, lined up; the other texts keep a blank apart, a
         // code or name longer than its column taking the room its neighbours leave, smaller
@@ -187,13 +188,14 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         for (const Cella& k : celle) {
             if (k.largo > 0) {
                 const double corpo = pic.font.size;
-                while (pic.font.size > 5 && pic.TextWidth(k.t) > k.largo) pic.font.size -= 0.25;
+                while (pic.font.size - 0.25 >= print::kCorpoLeggibile && pic.TextWidth(k.t) > k.largo)
+                    pic.font.size -= 0.25;
                 // Its smaller type is the layout's own rule for it: no smaller than it needs.
                 testi.push_back({.testo = k.t, .x = k.x + long(k.largo - pic.TextWidth(k.t)), .fisso = true,
                                  .corpo = pic.font.size, .corpoMinimo = pic.font.size});
                 pic.font.size = corpo;
             } else {
-                testi.push_back({k.t, k.x, k.intera});
+                testi.push_back({.testo = k.t, .x = k.x, .fisso = k.intera, .corpoMinimo = k.corpoMinimo});
             }
         }
         STAMPAriga(testi, y, 85, c.xDestro - 15, 7, col, modo, st);

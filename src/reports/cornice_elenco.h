@@ -29,6 +29,7 @@ struct ColonnaStampa {
     Adatta adatta = Adatta::Intero;
     int larghezza = 0;
     bool interoSuiTotali = false; // whole on a totals line (a line without a tag)
+    double corpoMinimo = 0;       // the smallest its text may go, when smaller than the rows' rule
 };
 
 // One column of a report list: as the window's list shows it and as the list's print lays it

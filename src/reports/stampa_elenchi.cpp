@@ -198,7 +198,9 @@ private:
             const int w = vi ? 400 : 0;
             const QString prezzo = prezzi_ ? s("Prezzo") : QString();
             t[1] = d_.scheda ? s("Ven Pre Materia") : s("Materia"), pos_[1] = 100;
-            t[2] = s("Codice"), pos_[2] = d_.scheda ? 1800 : 1250;
+            // A code of 13 digits holds its column in the smallest type a reader reads only
+            // with 100 twips more than the title leaves it at 1250.
+            t[2] = s("Codice"), pos_[2] = d_.scheda ? 1800 : w > 0 ? 1250 : 1150;
             t[3] = s("Titolo"), pos_[3] = (d_.scheda ? 3000 : 2350) + w;
             if (tutteSezioni_) {
                 t[4] = s("Autore"), pos_[4] = 5100 + w;

@@ -70,7 +70,9 @@ void STAMPAprenotazioni(const std::vector<LineaLista>& righe, const QString& tit
     const QStringList righeTitolo = ADATTAcolonna(f, titolo, 11230 - 6100, 3);
     CorniceElenco c = cornice("Stampa prenotazioni", {righeTitolo.value(0), righeTitolo.value(1)});
     c.colonne = {
-        {s("Cliente"), 100, 100, -1, Adatta::Intero}, {s("Q.tà"), 3000, 3000, 0},
+        // The customer's first 38 letters, down to the legible floor, the quantity giving way
+        // within its column.
+        {s("Cliente"), 100, 100, -1, Adatta::Taglia, 38, false, print::kCorpoLeggibile}, {s("Q.tà"), 3000, 3000, 0},
         {s("Usato"), 3600, 3600, 1},                       {s("Busta"), 4500, 4500, 2},
         {s("Data"), 5500, 5500, 3},                         {s("Acconto"), 6500, 6500, 4},
         {s("Data/ora pren."), 7500, 7500, 5},               {s("Oper."), 9200, 9200, 6},

@@ -155,9 +155,8 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
         STAMPAtesto(s("Data di stampa ") + vb::dateText(x.DATAlavoro), 450, 6000, col, modo, st);
         long y = 700;
         if (!classe.scuola.isEmpty()) {
-            // The school's name whole where a smaller type holds it.
-            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st, 8);
-            y += 250;
+            // The school's name whole: a smaller type, then a second line.
+            y = STAMPAtestoRighe(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, 2, 250, 8, col, modo, st) + 250;
         }
         QString riga;
         if (!classe.classe.isEmpty() && classe.classe != QLatin1String("0"))

@@ -251,8 +251,13 @@ void frmVendite::ESEGUEtastoF1() {
     case 2:
     case 3:
         if (st.DDTfatturato || st.OPERAZIONEfatturata) {
-            MsgBox(st.DDTfatturato ? QStringLiteral("Attenzione: Impossibile registrare pagamenti, ddt già fatturato.")
-                                   : QStringLiteral("Attenzione: Impossibile registrare pagamenti, operazione già fatturata."));
+            const QString fattura = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("opefatdif")].str() : QString();
+            MsgBox((st.DDTfatturato ? QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, ddt già "
+                                                     "fatturato (operazione di magazzino ")
+                                    : QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, operazione "
+                                                     "già fatturata (operazione di magazzino ")) +
+                   fattura + QStringLiteral(")."));
+            CMD(0)->setFocus();
             return;
         }
         // A document already settled or in the customer's favour takes a payment only when asked.

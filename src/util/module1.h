@@ -61,7 +61,8 @@ QString FORMATTAcolonna(const QString& testo, int larghezza, bool allineaDestra)
 
 // The piece of a description printed on line `riga` ("1" or "2") of a column of
 // `larghezza` characters. With STAMPApiurighe on, a description longer than the column goes
-// on two lines (the first ends with "_" to show that it goes on), so no character is lost; a
+// on two lines, broken at a blank (a word is cut only where line 1 has no blank in its second
+// half, the line then ending with "_" to show that it goes on), so no character is lost; a
 // description that fits stays on line 1. With it off, line 1 holds the first `larghezza`
 // characters and line 2 is empty. Decided on the text without its outer blanks.
 QString DIVIDEdescrizione(const QString& testo, int larghezza, const QString& ignorato, const QString& riga);

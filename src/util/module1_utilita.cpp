@@ -119,8 +119,11 @@ QString DIVIDEdescrizione(const QString& testo, int larghezza, const QString&, c
         return seconda ? QString() : t.left(qMax(larghezza, 0));
     if (t.size() <= larghezza)
         return seconda ? QString() : t;
-    // Line 1 leaves room for the mark that the description goes on.
+    // Between words where line 1 holds a blank in its second half: no word is split over the
+    // two lines. Else line 1 leaves room for the mark that the description goes on.
     const int taglio = larghezza > 3 ? larghezza - 3 : qMax(larghezza, 0);
+    if (const int bianco = t.lastIndexOf(QLatin1Char(' '), taglio); bianco > 0 && bianco >= taglio / 2)
+        return seconda ? t.mid(bianco + 1).trimmed() : t.left(bianco).trimmed();
     if (seconda)
         return t.mid(taglio);
     return t.left(taglio) + (larghezza > 3 ? QStringLiteral("_") : QString());

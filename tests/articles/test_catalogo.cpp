@@ -279,7 +279,8 @@ TEST_F(CatalogoTest, TheYearlyUpdateAssignsCodesPricesAndHouseCodesAndWritesTheY
     EXPECT_EQ(ctx().ANNOcatalogo, kAnnoCatalogo);
     EXPECT_EQ(sys->scalar(QStringLiteral("SELECT ANNO_CATA FROM INFO")).toString(), kAnnoCatalogo);
     EXPECT_TRUE(files::fileExists(kDati + QStringLiteral("\\COPIAcat2011N.MDB")));
-    EXPECT_TRUE(dlg->lastMessage().contains(QStringLiteral("Modificati:")));
+    // The closing message as the shop knows it, nothing added under it.
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("ELABORAZIONE CONCLUSA."));
 }
 
 TEST_F(CatalogoTest, TheQuestionsAndTheChecksDecideWhatRuns) {
@@ -599,5 +600,6 @@ TEST_F(SupplementoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
         EXPECT_EQ(s.vista->senzaBarra.size(), 2);
     }
     dlg->expectAllAnswered();
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Elaborazione conclusa."));
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICECASA = 'NUOVO'")).toInt(), 1);
 }

@@ -711,6 +711,9 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(10)->text(), s("F&10 Consegna e Prenota Tutta la lista"));
     EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s(";Tot.Adoz. 10,00")));
+    // The company shows stock, envelope and difference, and the column says so.
+    EXPECT_EQ(w->ADOzioni->horizontalHeaderItem(5)->text(), s("Gia. /Busta/ Diff"));
+    EXPECT_EQ(w->ADOzioni->item(0, 5)->text().count(s("   ")), 2);
     // A heading click sorts by that column, descending first: LIB2 ("Libro due") before LIB1;
     // each entry keeps its own info text.
     emit w->ADOzioni->horizontalHeader()->sectionClicked(1);
@@ -835,7 +838,7 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
     w->txtpreado->setText(s("5"));
     premi(Qt::Key_F2);
     ASSERT_EQ(righe(), QStringList{s("1 AU LIB1 1")});
-    EXPECT_EQ(w->Usato->item(1, 9)->text(), s("Acq. usato"));
+    EXPECT_EQ(w->Usato->item(1, 9)->text(), s("Acq. Usato"));
     EXPECT_NE(w->Usato->item(1, 17)->text(), s("0"));
     EXPECT_EQ(w->txtcodart->text(), s("NOIVA"));
     // Down passes over the separators.
@@ -1002,6 +1005,42 @@ TEST_F(ListeFinestra, UsatoGiaMovimentatoEQuantitaDiversa) {
     dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
     premi(Qt::Key_F9);
     EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 VU LIB2 1")}));
+}
+
+// An entry the list's own keys moved reads by the words they wrote: a consignment ("Dep.Usato")
+// is not sold back to the customer who brought it, a booking ("Pren. Usato") is delivered by the
+// sale, which takes the booking back.
+TEST_F(ListeFinestra, UsatoMovimentatoDallaListaEPoiVenduto) {
+    nuova(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    const int r = w->Usato->currentRow();
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F1);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F5);
+    ASSERT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 PU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r, 9)->text(), s("Dep.Usato"));
+    EXPECT_EQ(w->Usato->item(r + 1, 9)->text(), s("Pren. Usato"));
+
+    emit w->Usato->cellClicked(r, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    dlg->expectMsgBox(s("venditore ed acquirente non possono essere gli stessi"), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 PU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r, 9)->text(), s("Dep.Usato"));
+
+    emit w->Usato->cellClicked(r + 1, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("3 VU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(r + 1, 9)->text(), s("Consegnato"));
+    EXPECT_EQ(valore(s("SELECT CAST(COALESCE(ARTICPU, 0) AS INTEGER) FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toInt(), 0);
 }
 
 // Which adoptions become entries, and what an entry shows.

@@ -39,9 +39,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -233,6 +238,90 @@ QString nome(QWidget* w) {
     return n;
 }
 
+// A caption as it reads on screen: an access key's "&" takes no room, "&&" is one "&".
+QString mostrato(const QString& testo) {
+    QString t;
+    for (int i = 0; i < testo.size(); ++i) {
+        if (testo.at(i) == QLatin1Char('&') && i + 1 < testo.size()) {
+            t += testo.at(++i);
+            continue;
+        }
+        t += testo.at(i);
+    }
+    return t;
+}
+
+// The widest line of a caption in a control's type.
+int larghezzaTesto(const QWidget* w, const QString& testo) {
+    const QFontMetrics m(w->font());
+    int largo = 0;
+    for (const QString& riga : testo.split(QLatin1Char('\n')))
+        largo = std::max(largo, m.horizontalAdvance(riga));
+    return largo;
+}
+
+// A caption wider than the room its control gives it: the control draws it cut, on one side or
+// both. Empty when it reads whole.
+QString captionTagliata(QWidget* w) {
+    auto tagliata = [&](const QString& testo, int serve, int posto) {
+        return serve > posto + 1 ? QStringLiteral("%1 \"%2\" tagliato (%3 pixel in %4)").arg(w->objectName(), testo).arg(serve).arg(posto)
+                                 : QString();
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QString t = l->text();
+        if (t.trimmed().isEmpty() || Qt::mightBeRichText(t) || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+            return {};
+        const QString letto = l->buddy() ? mostrato(t) : t;
+        const int margine = 2 * l->margin() + std::max(0, l->indent());
+        if (!l->wordWrap())
+            return tagliata(letto, larghezzaTesto(l, letto), l->contentsRect().width() - margine);
+        // A wrapped caption: every word on its line and every line within the label.
+        int parola = 0;
+        for (const QString& p : letto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            parola = std::max(parola, larghezzaTesto(l, p));
+        if (const QString d = tagliata(letto, parola, l->contentsRect().width() - margine); !d.isEmpty())
+            return d;
+        const int alto = l->heightForWidth(l->width());
+        return alto > l->height() + 1 ? QStringLiteral("%1 \"%2\" tagliato (%3 pixel di altezza in %4)")
+                                            .arg(w->objectName(), letto)
+                                            .arg(alto)
+                                            .arg(l->height())
+                                      : QString();
+    }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().trimmed().isEmpty())
+            return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        o.features = b->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+        const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const QString letto = mostrato(b->text());
+        return tagliata(letto, larghezzaTesto(b, letto) + icona, dentro.width());
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        if (b->text().trimmed().isEmpty())
+            return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const bool spunta = qobject_cast<QCheckBox*>(w);
+        const QRect dentro = b->style()->subElementRect(spunta ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        const QString letto = mostrato(b->text());
+        return tagliata(letto, larghezzaTesto(b, letto), dentro.width());
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty())
+            return {};
+        const QString letto = mostrato(g->title());
+        return tagliata(letto, larghezzaTesto(g, letto) + 8, g->width());
+    }
+    return {};
+}
+
 void controllaVisibili(QWidget& finestra, QSet<QString>& out) {
     QSet<QWidget*> conEtichetta;
     for (QLabel* l : finestra.findChildren<QLabel*>())
@@ -252,6 +341,9 @@ void controllaVisibili(QWidget& finestra, QSet<QString>& out) {
                                .arg(r.width())
                                .arg(r.height()));
         }
+        if (!parteDiAltro(w, &finestra))
+            if (const QString d = captionTagliata(w); !d.isEmpty())
+                out.insert(d);
         if (!w->isEnabled() || !inputSenzaTesto(w) || parteDiAltro(w, &finestra))
             continue;
         if (conEtichetta.contains(w) || !w->accessibleName().trimmed().isEmpty())
@@ -320,6 +412,9 @@ QStringList difetti(QWidget& finestra) {
                        .arg(minima.height())
                        .arg(posto.width())
                        .arg(posto.height()));
+    // A title that ends on a caption reads as one whose value is missing ("-Stampante:").
+    if (const QString t = finestra.windowTitle().trimmed(); t.endsWith(QLatin1Char(':')))
+        out.insert(QStringLiteral("titolo \"%1\" senza il suo valore").arg(finestra.windowTitle()));
     controllaVisibili(finestra, out);
     // Every page of every tab: a page not shown is looked at when it is.
     for (QTabWidget* t : finestra.findChildren<QTabWidget*>()) {

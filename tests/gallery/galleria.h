@@ -57,8 +57,10 @@ const std::vector<Voce>& voci();
 const QStringList& nonControllate();
 
 // What a person would miss in a window: an input without a label, a control outside the
-// window, a default size beyond 1366x768, a minimum size beyond the room the window has (the
-// main window's document area under menu and toolbar, or the screen for a window of its own).
+// window, a caption or key caption wider than its control draws it (a label, a button, a check
+// box, a group's title), a title ending on a caption without its value, a default size beyond
+// 1366x768, a minimum size beyond the room the window has (the main window's document area
+// under menu and toolbar, or the screen for a window of its own).
 // Empty when the window is fine.
 QStringList difetti(QWidget& finestra);
 

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
                 std::printf("%s: non salvata\n", qPrintable(file));
             ++fatte;
             const QStringList d = galleria::difetti(w);
-            std::printf("%s %s  %dx%d (chiede %dx%d, almeno %dx%d)%s\n", qPrintable(v.finestra), qPrintable(v.stato),
-                        w.width(), w.height(), w.sizeHint().width(), w.sizeHint().height(), w.minimumSizeHint().width(),
+            std::printf("%s %s \"%s\"  %dx%d (chiede %dx%d, almeno %dx%d)%s\n", qPrintable(v.finestra), qPrintable(v.stato),
+                        qPrintable(w.windowTitle()), w.width(), w.height(), w.sizeHint().width(), w.sizeHint().height(), w.minimumSizeHint().width(),
                         w.minimumSizeHint().height(), d.isEmpty() ? "" : "  DIFETTI:");
             for (const QString& s : d)
                 std::printf("    %s\n", qPrintable(s));

@@ -1,8 +1,13 @@
 // Every window a person can read: each gallery entry and each registered window is checked for
-// inputs without a label, controls outside the window and a default size beyond 1366x768.
+// inputs without a label, captions cut, controls outside the window and a default size beyond
+// 1366x768.
 #include "galleria.h"
 
 #include "platform/forms.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +82,53 @@ TEST(Finestre, IlControlloVedeIDifetti) {
     const QStringList d = galleria::difetti(w);
     EXPECT_EQ(d, QStringList({"CHKVUOTA senza etichetta", "CMBFUORI esce dalla finestra (1390,10 100x20)",
                               "TXTSENZA senza etichetta", "misura 1400x300 oltre 1366x768"}));
+}
+
+TEST(Finestre, IlControlloVedeITestiTagliati) {
+    // Captions in controls narrower than they are, one of each kind, beside the same ones whole;
+    // a title that ends on its caption.
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Anteprima fattura - Pagina 1 di 1  -Stampante: "));
+    w.resize(900, 300);
+    const QString lungo = QStringLiteral("Non stampare i dettagli dell'operazione");
+    int y = 10;
+    auto coppia = [&](QWidget* stretto, QWidget* largo, const char* nome) {
+        stretto->setObjectName(QString::fromLatin1(nome) + QStringLiteral("STRETTO"));
+        stretto->setGeometry(10, y, 60, 24);
+        largo->setGeometry(300, y, 500, 24);
+        y += 30;
+    };
+    coppia(new QLabel(lungo, &w), new QLabel(lungo, &w), "LBL");
+    coppia(new QPushButton(QStringLiteral("F1&0 ") + lungo, &w), new QPushButton(QStringLiteral("F1&0 ") + lungo, &w), "CMD");
+    coppia(new QCheckBox(lungo, &w), new QCheckBox(lungo, &w), "CHK");
+    coppia(new QRadioButton(lungo, &w), new QRadioButton(lungo, &w), "OPT");
+    for (auto* c : w.findChildren<QAbstractButton*>())
+        c->setAccessibleName(QStringLiteral("voce"));
+    auto* a_capo = new QLabel(lungo, &w);
+    a_capo->setObjectName(QStringLiteral("LBLACAPO"));
+    a_capo->setWordWrap(true);
+    a_capo->setGeometry(10, y, 120, 16); // one line's height for a caption of three
+    w.show();
+    QStringList d = galleria::difetti(w);
+    for (QString& s : d)
+        s = s.left(s.indexOf(QLatin1Char(' ')));
+    EXPECT_EQ(d, QStringList({"CHKSTRETTO", "CMDSTRETTO", "LBLACAPO", "LBLSTRETTO", "OPTSTRETTO", "titolo"}))
+        << galleria::difetti(w).join(u'|').toStdString();
+}
+
+TEST(Finestre, UnTastoLeggeLaSuaDidascaliaIntera) {
+    // A bar of twelve keys in a window narrower than their captions ask: a key whose caption does
+    // not hold even in its smallest type takes room from the keys that read short.
+    velmo::Form f(QStringLiteral("frmProvaTasti"));
+    auto* l = new QVBoxLayout(&f);
+    l->addWidget(f.keyBar());
+    f.keyBar()->setCaption(11, QStringLiteral("Genera barcode"));
+    f.keyBar()->setCaption(10, QStringLiteral("Ricerca su traccia"));
+    f.keyBar()->setCaption(0, QStringLiteral("&Esc per finire"));
+    f.resize(1000, 60);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(galleria::difetti(f).isEmpty()) << galleria::difetti(f).join(u'|').toStdString();
 }
 
 TEST(Finestre, IlControlloVedeUnaMisuraMinimaTroppoGrande) {

@@ -106,7 +106,6 @@ const TaglioNoto kTagliNoti[] = {
     {"Anagrafica articoli", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Anagrafica clienti", "Istituto Comprensivo Statale "},
     {"Clienti scolastico", "Istituto Comprensivo Statale Leonardo da Vinc"},
-    {"Prenotazioni articolo", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Sospesi", "Istituto Comprensivo Statale Leonardo da Vinc"},
     {"Elenco adottati", "Alessandro Manzoni e Collaboratori"},
     {"Elenco adottati", "Istituto Comprensivo Statale Leonardo da Vinc"},
@@ -128,8 +127,9 @@ bool taglioNoto(const QString& difetto) {
     const QRegularExpressionMatch m = re.match(difetto);
     if (!m.hasMatch()) return false;
     const QString intero = m.captured(1);
-    // The sample's school name, longer than the registry's name field holds.
-    if (intero.contains(S("\"Leonardo da Vinci\""))) return true;
+    // The sample's school name, longer than the registry's name field holds; a heading that
+    // names the school ("Scuola ...") has the lines to hold it whole.
+    if (intero.contains(S("\"Leonardo da Vinci\"")) && !intero.startsWith(S("Scuola "))) return true;
     for (const TaglioNoto& k : kTagliNoti)
         if (difetto.startsWith(S(k.layout)) && intero.startsWith(S(k.intero))) return true;
     return false;
@@ -557,6 +557,11 @@ TEST_F(ControlloStampe, Ricevute) {
                                              {{Somma::Quantita, S("Totale Q.tà")}, {Somma::Conteggio, S("Totale righe ")}}) +
                                          pagineDocumento(nome, p, 2300, 13600);
                               }});
+    // A customer's return: its rows read "Reso da cli." in their column, legible.
+    layout.push_back({S("Ricevuta reso"), [=](int n) {
+                          righe(101, S("NC"), S("VE"), n);
+                          return stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, riepilogo, true);
+                      }});
     for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
         layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {
                               righe(101, S("VF"), S("PR"), n);
@@ -1254,6 +1259,20 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     EXPECT_EQ(printing::controllo::difetti(S("adattata"), {adattata}),
               (QStringList{S("adattata, pagina 1: \"Grammatica italiana\" in 7.5 punti, il suo tracciato non scende sotto 8.5"),
                            S("adattata, pagina 1: \"Preno\" tagliato: \"Prenotazione\"")}));
+
+    // Below the legible floor a text is named whatever its layout allows; a word carried to the
+    // next line with "_" is named where it was split, not where the break falls between words.
+    print::Page minuta = pulita;
+    print::Item seiPunti = testo("Reso da cli.", 3000, 1200);
+    seiPunti.font.size = 6;
+    seiPunti.layoutSize = 8.5;
+    seiPunti.minimumSize = 5;
+    minuta.items.insert(minuta.items.end(), {seiPunti, testo("GRAMMATICA ESSE_", 5000, 1200), testo("NZIALE", 5000, 1400),
+                                             testo("CORSO DI ITALIANO", 8000, 1200), testo("SECONDA PARTE", 8000, 1400),
+                                             testo("(LIBRO)_", 100, 1600), testo("- volume 2", 100, 1800)});
+    EXPECT_EQ(printing::controllo::difetti(S("minuta"), {minuta}),
+              (QStringList{S("minuta, pagina 1: \"Reso da cli.\" in 6 punti, sotto i 6.5 che si leggono"),
+                           S("minuta, pagina 1: \"GRAMMATICA ESSE_\" / \"NZIALE\": una parola spezzata tra due righe")}));
 
     // A page number that is not the page's, and a document's total before its last page.
     print::Page uno = pulita, due = pulita;

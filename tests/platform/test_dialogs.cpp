@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -227,6 +228,19 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothingWhenCancelled) {
     EXPECT_EQ(qtp->inputBox(QStringLiteral("Quantità"), QString(), QStringLiteral("1")), QStringLiteral("25"));
     whenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
     EXPECT_EQ(qtp->inputBox(QStringLiteral("Quantità"), QString(), QString()), std::nullopt);
+}
+
+// A short question under a long title: the dialog is wide enough for its title bar to read the
+// title whole, not "Inseri… tabili".
+TEST(QtDialogs, InputBoxHoldsItsTitleWhole) {
+    auto qtp = makeQtProvider();
+    const QString titolo = QStringLiteral("Inserimento righe contabili ");
+    whenShown<QInputDialog>([&](QInputDialog* d) {
+        EXPECT_EQ(d->windowTitle(), titolo);
+        EXPECT_GE(d->width(), QFontMetrics(d->font()).horizontalAdvance(titolo) + 100);
+        d->reject();
+    });
+    EXPECT_EQ(qtp->inputBox(QStringLiteral("Tipo"), titolo, QString()), std::nullopt);
 }
 
 TEST(QtDialogs, FileDialogTakesAndGivesWindowsPaths) {

@@ -1,6 +1,7 @@
 #pragma once
 // The print check: reads the recorded pages of a layout and names what a reader could not read.
-// Two texts whose letters cover each other or touch (two texts of one line keep at least half a
+// A text smaller than a customer reads (print::kCorpoLeggibile), a word broken across two lines,
+// two texts whose letters cover each other or touch (two texts of one line keep at least half a
 // blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
 // edge, a page after the first holding nothing but what every page repeats, a page number
 // that is not the page's, and a document's totals, collected amount or signature on a page
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace velmo::printing::controllo {
@@ -108,6 +110,30 @@ inline bool attraversa(const Segmento& s, const QRectF& r) {
 // The mark in the left margin of the document band (a "-" at X 20, outside the frame by design).
 inline bool segnoDiMargine(const print::Item& it) { return it.text == QLatin1String("-") && it.x < 70; }
 
+// A text carried on to the next line ends with "_" (the paper's mark): the break stands between
+// words, never inside one ("ESSE_" over "NZIALE"). Its continuation is the nearest text below it,
+// within two lines and starting near its X.
+inline QStringList paroleSpezzate(const QString& dove, const print::Page& p) {
+    QStringList out;
+    auto lettera = [](QChar c) { return c.isLetterOrNumber(); };
+    for (const print::Item& a : p.items) {
+        if (a.kind != print::ItemKind::Text) continue;
+        const QString t = a.text.trimmed();
+        if (t.size() < 2 || !t.endsWith(QLatin1Char('_')) || !lettera(t.at(t.size() - 2))) continue;
+        const double riga = metriche(a.font).height();
+        const print::Item* seguito = nullptr;
+        for (const print::Item& b : p.items) {
+            if (b.kind != print::ItemKind::Text || &b == &a || b.text.trimmed().isEmpty()) continue;
+            if (b.y <= a.y || b.y - a.y > 2.5 * riga || std::abs(b.x - a.x) > 600) continue;
+            if (!seguito || b.y < seguito->y || (b.y == seguito->y && std::abs(b.x - a.x) < std::abs(seguito->x - a.x)))
+                seguito = &b;
+        }
+        if (seguito && lettera(seguito->text.trimmed().at(0)))
+            out << dove + QStringLiteral("\"%1\" / \"%2\": una parola spezzata tra due righe").arg(a.text, seguito->text);
+    }
+    return out;
+}
+
 inline QStringList difettiPagina(const QString& layout, int n, const print::Page& p) {
     QStringList out;
     const QString dove = QStringLiteral("%1, pagina %2: ").arg(layout).arg(n);
@@ -145,6 +171,15 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
                 out << dove + QStringLiteral("\"%1\" %2 tocca \"%3\" %4")
                                   .arg(sx.testo, descrive(sx.r), dx.testo, descrive(dx.r));
         }
+    // No text below the legible floor, fitted or not.
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text && !it.text.trimmed().isEmpty() &&
+            it.font.size < print::kCorpoLeggibile - 0.001)
+            out << dove + QStringLiteral("\"%1\" in %2 punti, sotto i %3 che si leggono")
+                              .arg(it.text)
+                              .arg(it.font.size)
+                              .arg(print::kCorpoLeggibile);
+    out << paroleSpezzate(dove, p);
     // A text fitted to its room (print::Item's marks): never smaller than its layout lets it go,
     // never cut short.
     for (const print::Item& it : p.items) {

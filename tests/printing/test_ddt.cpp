@@ -93,17 +93,17 @@ TEST_F(Ddt, StandardNoteDrawsHeadingRowsAndFootWhereThePaperHasThem) {
     EXPECT_EQ(pos(p, S("IT09876543210")), S("5200,5170"));
     EXPECT_EQ(at(p, S("IT09876543210"))->font.size, 8.5);
     EXPECT_EQ(pos(p, S("01 ")), S("10700,5170"));
-    // Rows: store, code, description cut at 39, unit, quantity, net price, discount, amount, rate.
+    // Rows: store, code, description broken between words by 39 characters, unit, quantity, net price, discount, amount, rate.
     EXPECT_EQ(pos(p, S("Grammatica italiana per la scuola media")), S("1850,5980"));
-    EXPECT_EQ(pos(p, S(" inferiore")), S("1850,6130"));
+    EXPECT_EQ(pos(p, S("inferiore")), S("1850,6130"));
     EXPECT_EQ(pos(p, S("        2")), S("6250,5980"));
     EXPECT_EQ(pos(p, S("      12,02")), S("7100,5980"));
     EXPECT_EQ(pos(p, S("10,00")), S("8650,5980"));
     EXPECT_EQ(pos(p, S("       22,50")), S("9300,5980"));
     EXPECT_TRUE(dove(p, S("4,00")).contains(S("10700,6010")));
     // A book in volumes shows its volume; three discounts go small and lower.
-    EXPECT_EQ(pos(p, S("Storia antica e medievale per le s_ /2")), S("1850,6280"));
-    EXPECT_EQ(pos(p, S("cuole")), S("1850,6430"));
+    EXPECT_EQ(pos(p, S("Storia antica e medievale per le /2")), S("1850,6280"));
+    EXPECT_EQ(pos(p, S("scuole")), S("1850,6430"));
     EXPECT_EQ(pos(p, S("10,00 5 2")), S("8650,6605"));
     EXPECT_EQ(at(p, S("10,00 5 2"))->font.size, 7);
     // A gift names itself and has no amount; the hidden row takes no line; a note row.

@@ -680,7 +680,7 @@ TEST_F(Fatture, ACreditNotePrintsNoCollectedAmount) {
 }
 
 // A customer name of the registry's 45 characters, its 24th letter a vowel, and its second
-// line: every document's address block holds both whole, the cut marked.
+// line: every document's address block holds both whole, the name broken between words.
 TEST_F(Fatture, ALongCustomerNameAndItsSecondLinePrintWhole) {
     const QString nome = S("Istituto Comprensivo Statale Giovanni Pascoli");
     ASSERT_EQ(nome.size(), 45);
@@ -693,9 +693,9 @@ TEST_F(Fatture, ALongCustomerNameAndItsSecondLinePrintWhole) {
         const auto pages = stampaDoc(S(codice), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
         ASSERT_FALSE(pages.empty()) << codice << " " << modulo;
         const QStringList t = test::texts(pages[0]);
-        EXPECT_TRUE(t.contains(S("Istituto Comprensivo Sta_"))) << codice << " " << modulo << "\n"
-                                                               << t.join(u'\n').toStdString();
-        EXPECT_TRUE(t.contains(S("tale Giovanni Pascoli"))) << codice << " " << modulo;
+        EXPECT_TRUE(t.contains(S("Istituto Comprensivo"))) << codice << " " << modulo << "\n"
+                                                          << t.join(u'\n').toStdString();
+        EXPECT_TRUE(t.contains(S("Statale Giovanni Pascoli"))) << codice << " " << modulo;
         EXPECT_TRUE(t.contains(S("Ufficio acquisti"))) << codice << " " << modulo;
         for (const QString& d : controllo::difetti(S("%1 %2").arg(S(codice), S(modulo)), pages)) ADD_FAILURE() << d.toStdString();
     }

@@ -83,8 +83,9 @@ TEST_F(Ricevute, SaleReceiptShowsRowsReferencesFiguresAndTheLatestPayments) {
     EXPECT_EQ(pos(p, S("Tel. 06 555")), S("6500,1350"));
     // Rows: code, description, quantity, price, discount, amount, type, date.
     EXPECT_EQ(pos(p, S("LIB1")), S("100,2500"));
-    EXPECT_EQ(pos(p, S("Grammatica italiana per la scuol_")), S("1600,2500"));
-    EXPECT_EQ(pos(p, S("a media")), S("1600,2650"));
+    // A description longer than its column goes on between words.
+    EXPECT_EQ(pos(p, S("Grammatica italiana per la")), S("1600,2500"));
+    EXPECT_EQ(pos(p, S("scuola media")), S("1600,2650"));
     EXPECT_EQ(pos(p, S("        2")), S("5150,2500"));
     EXPECT_EQ(pos(p, S("      12,50")), S("5950,2500"));
     EXPECT_EQ(pos(p, S("10,00")), S("7200,2500"));

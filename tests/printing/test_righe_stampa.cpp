@@ -122,7 +122,8 @@ TEST_F(RigheStampa, ColumnsAlignFitAndChangeTypeAsTheyDeclare) {
     deposito.larghezza = 250;
     t.colonne.push_back(deposito);
     t.colonne.push_back(colonne::codice(400));
-    // A label wider than its room: smaller at its place (not below 5 points), then cut to it.
+    // A label wider than its room: smaller at its place, its column's 5 points held at the
+    // legible floor, then cut to it.
     ColonnaRiga tipo{QString(), 0, 6000, [](const RigaStampa&) { return Cella(S("Reso da cliente per cambio")); }};
     tipo.larghezza = 790;
     tipo.adatta = Adatta::Stringe;
@@ -147,7 +148,7 @@ TEST_F(RigheStampa, ColumnsAlignFitAndChangeTypeAsTheyDeclare) {
         if (it.x == 6000 && it.y == 2600) lungo = &it;
     ASSERT_TRUE(lungo);
     EXPECT_TRUE(S("Reso da cliente per cambio").startsWith(lungo->text)) << qPrintable(lungo->text);
-    EXPECT_EQ(lungo->font.size, 5);
+    EXPECT_EQ(lungo->font.size, print::kCorpoLeggibile);
     EXPECT_LE(textWidth(lungo->font, lungo->text), 790);
     EXPECT_EQ(dove(a(p, S("1234567890"))), S("7500,2600 8.5"));
     EXPECT_EQ(dove(a(p, S("10,00 5 2"))), S("9000,2625 7"));

@@ -306,14 +306,20 @@ TEST_F(AcquistiTest, TheEntryDialogsKeysActFromTheirFieldsAndElsewhereByTheirBut
     }
 }
 
-// The other-data page: its print models under their caption, the load's receipt layout read whole
-// in its box.
+// The other-data page: nothing of the load fills its print models, so the box and its caption
+// stand hidden rather than wide and empty; shown, a layout reads whole in the box.
 TEST_F(AcquistiTest, ThePrintModelBoxShowsTheLoadsLayoutWhole) {
     frmAcquisti* f = velmo::testing::apreFinestraAcquisti();
     f->ANAgrafica->blockSignals(true);
     f->ANAgrafica->setCurrentIndex(3);
     f->ANAgrafica->blockSignals(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->moduloricevuta->count(), 0);
+    EXPECT_FALSE(f->moduloricevuta->isVisible());
+    EXPECT_FALSE(f->lblmoduli->isVisible());
     EXPECT_EQ(f->lblmoduli->text(), QStringLiteral("Modelli di stampa"));
+    f->lblmoduli->show();
+    f->moduloricevuta->show();
     const QString voce = QStringLiteral("STANDARD NORVANE --(SN)");
     f->moduloricevuta->addItem(voce);
     f->moduloricevuta->setCurrentIndex(0);

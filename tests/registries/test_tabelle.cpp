@@ -367,7 +367,7 @@ TEST_F(TabelleTest, AgentsZoneAddressPostcodeAndCommission) {
 
     // A zone typed without Enter is kept when it is a zone; a zone deleted since stays shown.
     carica(f, QStringLiteral("A1"));
-    EXPECT_EQ(testo(f, "TXTprovv")->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(testo(f, "TXTprovv")->text(), QStringLiteral("2,5"));
     zona->setEditText(QStringLiteral("no"));
     f.CMD(4)->click();
     EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
@@ -381,6 +381,51 @@ TEST_F(TabelleTest, AgentsZoneAddressPostcodeAndCommission) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: zona inesistente."), dialogs::vbOK);
     f.CMD(4)->click();
     EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
+}
+
+// The commission box of agents and installers: loaded as its plain number, shown in its format
+// once it loses the focus (a negative one in parentheses after "$", with four decimals), and
+// saved as the number it shows; an entry saved untouched keeps every decimal.
+TEST_F(TabelleTest, TheCommissionShowsInItsFormatAndSavesTheNumberItShows) {
+    struct Caso {
+        const char* finestra;
+        const char* tip;
+        const char* scritta; // typed, or nullptr to save what was loaded
+        double memorizzata;  // n1 before
+        const char* caricata;
+        const char* mostrata; // after the box lost the focus
+        double salvata;
+    };
+    const Caso casi[] = {
+        {"frmAgenti", "AG", "2,5", 1, "1", "2,50", 2.5},
+        {"frmAgenti", "AG", "1234,5", 0, "0", "1.234,50", 1234.5},
+        {"frmAgenti", "AG", "-1234,5", 0, "0", "($1.234,5000)", -1234.5},
+        {"frmInstallatori", "CO", "-0,25", 3, "3", "($0,2500)", -0.25},
+        {"frmAgenti", "AG", nullptr, 2.567, "2,567", nullptr, 2.567},
+        {"frmAgenti", "AG", "", 4, "4", "", 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.tip) + " " + (k.scritta ? k.scritta : "(non toccata)"));
+        arc->execute(QStringLiteral("DELETE FROM vlm_alt WHERE TIP = ?"), {QString::fromLatin1(k.tip)});
+        alt(QString::fromLatin1(k.tip), QStringLiteral("P1"), QStringLiteral("Provvigione"));
+        arc->execute(QStringLiteral("UPDATE vlm_alt SET n1 = ? WHERE TIP = ?"), {k.memorizzata, QString::fromLatin1(k.tip)});
+        frmTabella& f = tabella(k.finestra, k.tip);
+        carica(f, QStringLiteral("P1"));
+        QLineEdit* provv = testo(f, "TXTprovv");
+        ASSERT_TRUE(provv);
+        EXPECT_EQ(provv->text(), QString::fromLatin1(k.caricata));
+        if (k.scritta) {
+            provv->setFocus();
+            provv->setText(QString::fromUtf8(k.scritta));
+            f.Txtdescriz->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(provv->text(), QString::fromUtf8(k.mostrata));
+        }
+        f.CMD(4)->click();
+        EXPECT_FALSE(f.STATOmodifica);
+        EXPECT_DOUBLE_EQ(col(k.tip, QStringLiteral("P1"), "n1").toDouble(), k.salvata);
+        forms::destroyInstances();
+    }
 }
 
 // On an entry shown the field entered last says whether the keys act: from the description

@@ -74,7 +74,7 @@ TEST_F(StampaElenchi, HeadingsOfEachLayout) {
          {{100, "Materia"}, {1250, "Codice"}, {2750, "Titolo"}, {5500, "Autore"}, {6600, "Editore"},
           {7900, "Sezioni"}, {9750, "NPC"}, {10450, "Prezzo"}}},
         {"V", false, false, "a", 2200,
-         {{100, "Materia"}, {1250, "Codice"}, {2350, "Titolo"}, {5600, "Autore"}, {6600, "Editore"},
+         {{100, "Materia"}, {1150, "Codice"}, {2350, "Titolo"}, {5600, "Autore"}, {6600, "Editore"},
           {9400, "NPC"}, {9900, ""}}},
         // The card: its own first columns and headings under the customer block.
         {"VP", false, true, "", 2700,
@@ -239,7 +239,7 @@ TEST_F(StampaElenchi, PagesBreakAndTheClosingLinesKeepInsideTheBody) {
         const print::Page& ultima = pagine.back();
         int y = 0;
         for (const auto& it : ultima.items)
-            if (it.kind == print::ItemKind::Text && it.x == 2000 - (c.orizzontale ? 0 : 750) && it.text.startsWith(u'L'))
+            if (it.kind == print::ItemKind::Text && it.x == (c.orizzontale ? 2000 : 1150) && it.text.startsWith(u'L'))
                 y = std::max(y, it.y);
         EXPECT_EQ(y, c.ultimaRiga);
         // Every page carries the headings in the same places and keeps every text in its body.

@@ -59,15 +59,22 @@ TEST_F(StampeSchede, BookingsList) {
     EXPECT_EQ(pos(p, QStringLiteral("Grammatica italiana per le medie")), QStringLiteral("6000,800"));
     EXPECT_EQ(pos(p, QStringLiteral("Data di stampa 15/12/2026")), QStringLiteral("6000,1100"));
     EXPECT_EQ(pos(p, QStringLiteral("Pagina 1")), QStringLiteral("6000,1400"));
-    // The customer's name cut a blank before the quantity's column (X 3000), using the room up
-    // to there: 38 characters ran over it.
+    // The customer's name: its first 38 characters, every one of them, smaller as far as the
+    // legible floor; the quantity gives way within its column, clear of it and of "Usato" (X 3600).
     const print::Item* nome = nullptr;
+    const print::Item* quantita = nullptr;
     for (const auto& it : p.items)
-        if (it.kind == print::ItemKind::Text && it.x == 100 && it.y == 2000) nome = &it;
+        if (it.kind == print::ItemKind::Text && it.y == 2000) {
+            if (it.x == 100) nome = &it;
+            else if (it.text == QLatin1String("2")) quantita = &it;
+        }
     ASSERT_NE(nome, nullptr);
-    EXPECT_TRUE(nome->text.startsWith(QStringLiteral("Cliente dal nome molto"))) << nome->text.toStdString();
-    EXPECT_LE(100 + print::textWidth(nome->font, nome->text), 3000);
-    EXPECT_GT(100 + print::textWidth(nome->font, nome->text + QStringLiteral(" x")), 2880);
+    ASSERT_NE(quantita, nullptr);
+    EXPECT_EQ(nome->text, QStringLiteral("Cliente dal nome molto lungo davvero numero 1").left(38));
+    EXPECT_GE(nome->font.size, print::kCorpoLeggibile);
+    EXPECT_GE(quantita->x, 3000);
+    EXPECT_GT(quantita->x, 100 + print::textWidth(nome->font, nome->text));
+    EXPECT_LT(quantita->x + print::textWidth(quantita->font, quantita->text), 3600);
     EXPECT_EQ(pos(p, QStringLiteral("S01 3 B")), QStringLiteral("10000,2000"));
     const print::Page& q = pagine[1];
     EXPECT_EQ(pos(q, QStringLiteral("Pagina 2")), QStringLiteral("6000,1400"));

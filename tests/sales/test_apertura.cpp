@@ -327,6 +327,15 @@ TEST_F(AperturaTest, AnInvoicedDeliveryNoteWarnsAndIsMarkedAsDeliveryNote) {
     EXPECT_TRUE(f.st.DDTfatturato);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TMOV FROM vlm_01tb WHERE OPERAZIONE = 53")).toString(),
               QStringLiteral("BC"));
+    // A payment on its foot is refused naming the invoicing operation, and the focus waits on Esc.
+    f.ANAgrafica->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato "
+                                        "(operazione di magazzino 77)."),
+                      dialogs::vbOK);
+    f.ESEGUEtastoF1();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.focusWidget(), f.CMD(0));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
 }
 
@@ -404,6 +413,8 @@ TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
     EXPECT_TRUE(f.st.RIGAattiva);
     EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,00")); // with the decimals of the company's prices
     EXPECT_EQ(f.TXTFOR->text(), QStringLiteral("GEN"));
+    // The usual supplier reads as the shop reads it: "Fornitore abituale GEN", never "Forn. GEN".
+    EXPECT_EQ(f.lbl_TXTFOR->text(), QStringLiteral("Fornitore abituale"));
     EXPECT_EQ(f.txtnumini->text(), QStringLiteral("2"));
     EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f.st.ULTIMOPREZZOcliente);

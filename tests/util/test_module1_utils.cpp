@@ -113,6 +113,10 @@ TEST_F(ConEdizione, DIVIDEdescrizioneLosesNoCharacterOfADescription) {
         {true, "ABCDEFGHIJK", 10, "ABCDEFG_", "HIJK"},
         {true, "   ABCDEFGHIJ   ", 10, "ABCDEFGHIJ", ""},      // decided on the trimmed text
         {true, "BREVE", 10, "BREVE", ""},
+        // Words stay whole: the break takes the last blank line 1 can hold.
+        {true, "GRAMMATICA ESSENZIALE DI ITALIANO", 28, "GRAMMATICA ESSENZIALE DI", "ITALIANO"},
+        {true, "CORSO ESSENZIALE", 10, "CORSO", "ESSENZIALE"},
+        {true, "AB ESSENZIALE", 10, "AB ESSE_", "NZIALE"}, // no blank in its second half
         {false, "ABCDEFGHIJKLMNO", 10, "ABCDEFGHIJ", ""},
         {false, "BREVE", 10, "BREVE", ""},
     };
@@ -124,7 +128,9 @@ TEST_F(ConEdizione, DIVIDEdescrizioneLosesNoCharacterOfADescription) {
         EXPECT_EQ(r1, QString::fromUtf8(c.riga1)) << c.testo;
         EXPECT_EQ(r2, QString::fromUtf8(c.riga2)) << c.testo;
         if (c.dueRighe) // what the two lines print is the whole description
-            EXPECT_EQ(QString(r1).remove(QLatin1Char('_')) + r2, t.trimmed()) << c.testo;
+            EXPECT_EQ(QString(r1).remove(QLatin1Char('_')).remove(QLatin1Char(' ')) + QString(r2).remove(QLatin1Char(' ')),
+                      t.trimmed().remove(QLatin1Char(' ')))
+                << c.testo;
     }
     // A long description keeps every character on line 2 (no cut at 60).
     ctx().STAMPApiurighe = true;
