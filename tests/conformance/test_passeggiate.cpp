@@ -3,7 +3,7 @@
 // key (every function key, Enter, Tab, Shift+Tab, Esc, digits, letters, a scanned code, a paste)
 // or a click (a tab, a box, a list's row, a key's button, a window opened over the document and
 // closed). After every step:
-//  - the archive check finds nothing new;
+//  - the archive check finds nothing new (on a document a window holds, once it lets it go);
 //  - no delivery note with goods on its rows is left without its number and date once its
 //    window has let it go;
 //  - a key the bar showed lit did something a person sees: a box, a list, a key or a page
@@ -213,12 +213,13 @@ const Nota* nota(const QString& finestra, Controllo c, const QString& testo) {
 // figures as they are shown.
 const char* const kPossonoNonCambiare[] = {"Ricalcola"};
 
-// The delivery notes with goods on their rows, no window holding them, without a number or a date.
+// The delivery notes (issued as such: a sale turned into a voucher keeps its own kind) with goods
+// on their rows, no window holding them, without a number or a date.
 std::set<qint64> ddtSenzaNumero() {
     std::set<qint64> v;
     db::Recordset r = archivio().openRecordset(
         s("SELECT t.OPERAZIONE FROM vlm_01tb t WHERE (TRIM(COALESCE(t.BOLLA, '')) = '' OR t.DATABOLLA IS NULL) "
-          "AND NOT COALESCE(t.STATUS, 0) AND EXISTS (SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE "
+          "AND UPPER(TRIM(COALESCE(t.MENUPROV, ''))) = 'VD' AND NOT COALESCE(t.STATUS, 0) AND EXISTS (SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE "
           "AND TRIM(COALESCE(c.CODICE, '')) <> '' AND COALESCE(c.QUA, 0) <> 0)"));
     for (; !r.EOF_(); r.MoveNext())
         v.insert(r.field(0).toLong());
@@ -227,6 +228,31 @@ std::set<qint64> ddtSenzaNumero() {
 
 // The documents printed in the run: paper is something a person sees.
 int stampati = 0;
+
+// The operations a window holds (its lock on the header): their entries are made whole as the
+// window leaves the rows or the document, so the archive check judges them once let go.
+std::set<qint64> tenute() {
+    std::set<qint64> v;
+    for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
+        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT OPERAZIONE FROM %1 WHERE COALESCE(STATUS, 0)").arg(QLatin1String(t)));
+        for (; !r.EOF_(); r.MoveNext())
+            v.insert(r.field(0).toLong());
+    }
+    return v;
+}
+
+// What the archive check finds, but on the operations a window holds.
+QString difetti(const posting::verifica::Riferimento& base) {
+    static const QRegularExpression operazione(QStringLiteral("^operazione (\\d+)\\b"));
+    const std::set<qint64> aperte = tenute();
+    std::vector<posting::verifica::Violazione> v;
+    for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(archivio(), base)) {
+        const QRegularExpressionMatch m = operazione.match(x.chiave);
+        if (!m.hasMatch() || !aperte.count(m.captured(1).toLongLong()))
+            v.push_back(x);
+    }
+    return posting::verifica::elenco(v);
+}
 
 // What a person sees of the program, as one fingerprint: the windows shown, their boxes, lists,
 // choices, pages, labels and keys, the focus, and what the archive was written.
@@ -519,6 +545,8 @@ private:
     void passo(Guardiano& g, Form* f, const Passo& p) {
         const auto& x = p.x;
         ultimo_ = p.tipo;
+        durata_.start();
+        premuto_.clear();
         muto_.reset();
         modaliPrima_ = finestreViste + int(g.chiuse.size());
         rispostePer(g, x[2]);
@@ -526,6 +554,9 @@ private:
         auto lineaFuoco = qobject_cast<QLineEdit*>(fuoco);
         auto tasto = [&](int k) {
             // What the bar shows before the key; a lit key is judged by what it does.
+            premuto_ = FunctionKeyBar::keyName(k);
+            if (QPushButton* b = inFronte(f) ? inFronte(f)->keyButton(k) : nullptr)
+                premuto_ += QStringLiteral(" \"%1\"%2").arg(b->text().remove(QLatin1Char('&')), b->isEnabled() ? QString() : s(" spento"));
             if (auto c = acceso(inFronte(f), k)) {
                 for (const char* fermo : kPossonoNonCambiare)
                     if (c->contains(s(fermo)))
@@ -607,7 +638,7 @@ private:
                 break;
             QTableWidget* l = piene[int(x[0] % quint32(piene.size()))];
             const int riga = int(x[1] % quint32(l->rowCount()));
-            l->scrollToItem(l->item(riga, 0) ? l->item(riga, 0) : nullptr);
+            l->scrollTo(l->model()->index(riga, 0));
             const QRect r = l->visualRect(l->model()->index(riga, 0));
             if (x[2] % 4 == 0)
                 QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
@@ -636,7 +667,7 @@ private:
             if (!util::commands().run(nome))
                 break;
             Form* o = nullptr;
-            attendi([&] { return g.libero() && (o = forms::existing(nome)) && o->isVisible(); }, 8000);
+            attendi([&] { return !modale(g.inProva) && (o = forms::existing(nome)) && o->isVisible(); }, 8000);
             if (o) {
                 calma(g);
                 passi::premi(Qt::Key_Escape);
@@ -700,6 +731,13 @@ private:
         return v;
     }
 
+    // The page shown of the window in front ("-" without pages).
+    static QString pagina() {
+        Form* a = forms::activeForm();
+        QTabWidget* t = a ? a->findChild<QTabWidget*>() : nullptr;
+        return t ? QString::number(t->currentIndex()) : s("-");
+    }
+
     // The figure box the person typed into last, and what it showed then.
     void segnaScritta() {
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -724,11 +762,16 @@ private:
         ultimiMessaggi_.clear();
         for (const conformita::Messaggio& m : conformita::messaggiMostrati())
             ultimiMessaggi_ << m.testo;
+        // A replayed walk told step by step.
+        if (qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_VERBOSO") > 0)
+            std::printf("  %d %s%s -> %lld ms, fuoco in %s, pagina %s%s\n", i + 1, qPrintable(descrivi(p)),
+                        premuto_.isEmpty() ? "" : qPrintable(QLatin1Char(' ') + premuto_), durata_.elapsed(), qPrintable(passi::fuoco()),
+                        qPrintable(pagina()), ultimiMessaggi_.isEmpty() ? "" : qPrintable(s("; ") + ultimiMessaggi_.join(s(" | "))));
         const bool detto = !ultimiMessaggi_.isEmpty() || finestraOra_;
         if (detto)
             dettoScritta_ = true;
         // The archive.
-        if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty()) {
+        if (const QString d = difetti(base_); !d.isEmpty()) {
             viola(i, Archivio, d, p);
             base_ = posting::verifica::riferimento(archivio());
         }
@@ -802,6 +845,8 @@ private:
     Esito esito_;
     int ultimo_ = 0;
     std::optional<QString> muto_;
+    QString premuto_; // the key of the step, as its button read
+    QElapsedTimer durata_;
     QByteArray prima_;
     int modaliPrima_ = 0;
     bool finestraOra_ = false;
@@ -892,20 +937,20 @@ std::vector<Finestra> scelte() {
 
 } // namespace
 
-// Two walks of every window from fixed seeds.
+// Three walks of every window from fixed seeds.
 TEST(Passeggiate, SemiFissi) {
     prepara();
     passi::ConModifiche modifiche;
     for (const Finestra& w : scelte())
-        for (quint32 seme : {11u, 29u}) {
+        for (quint32 seme : {11u, 29u, 47u}) {
             SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(seme));
-            corsa(w, seme + quint32(w.nome[0]), 30);
+            corsa(w, seme + quint32(w.nome[0]), 40);
         }
 }
 
 TEST(Passeggiate, LungaCorsa) {
-    const int passi = qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_PASSI");
-    if (passi <= 0)
+    const int quanti = qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_PASSI");
+    if (quanti <= 0)
         GTEST_SKIP() << "VELMO_PASSEGGIATE_PASSI non impostata";
     prepara();
     passi::ConModifiche modifiche;
@@ -915,8 +960,8 @@ TEST(Passeggiate, LungaCorsa) {
     const quint32 primo = quint32(qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_SEME"));
     for (const Finestra& w : scelte()) {
         int fatti = 0, cadute = 0;
-        for (quint32 seme = primo; fatti < passi && cadute < 3; ++seme)
-            if (!corsa(w, seme, std::min(lunghezza, passi - fatti), &fatti))
+        for (quint32 seme = primo; fatti < quanti && cadute < 3; ++seme)
+            if (!corsa(w, seme, std::min(lunghezza, quanti - fatti), &fatti))
                 ++cadute;
         std::printf("passeggiate: %s, %d passi\n", w.nome, fatti);
     }
