@@ -237,7 +237,8 @@ void frmCarordini::preparaTasti() {
                          RICERCAarticolo(s("F7"));
                      }),
              {true, true}, {s("F&7 Carico da altro fornitore"), s("F&7 Carica da altro fornitore")}},
-            {8, modo({}, resta("F8")), {true, true}, {s("F&8 "), s("F&8 Argomento")}},
+            // Nothing on a line: greyed there.
+            {8, modo({}, resta("F8")), {false, true}, {s("F&8 "), s("F&8 Argomento")}},
             {9, modo(lista(9), {}), {true, false}, {s("F&9 Carico"), s("F&9")}},
             {10, modo([this] { aggiornaAnagrafica(); }, resta("F10")), {false, true}, {s("F1&0"), s("F1&0 Ricerca su traccia")}},
             {11, modo(lista(11), {})},

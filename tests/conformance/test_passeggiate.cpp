@@ -200,6 +200,12 @@ const Nota kNote[] = {
     {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"articoli", CasellaCifre, "mostrava 0", "issue 113, 4"},
+    {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
+    // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
+    {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
+    // The check: the reorder of a short delivery adds to the quantity to order, which the check
+    // takes for the bookings' alone.
+    {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
 };
 
 const Nota* nota(const QString& finestra, Controllo c, const QString& testo) {
@@ -994,7 +1000,8 @@ TEST(Passeggiate, Ripeti) {
 // Walks that found a fault, kept as they were cut down: each passes now. The sample copies'
 // every key on each page it is lit on: the header with an operation, the summary and the other
 // data (the keys once lit there without an action: the header's F1, the summary's F1, F3, F8,
-// F9 and F10, the previous page's keys on the other data).
+// F9 and F10, the previous page's keys on the other data), the article search's F4 and F9;
+// the goods receipt's F8 on a line.
 TEST(Passeggiate, Trovate) {
     prepara();
     passi::ConModifiche modifiche;
@@ -1003,6 +1010,14 @@ TEST(Passeggiate, Trovate) {
         for (int k = 1; k <= 11; ++k)
             trovate.emplace_back("saggi", QStringLiteral("ClicScheda(0,%1,1) Tasto(%2,0,1)").arg(pagina).arg(k - 1));
     trovate.emplace_back("saggi", s("Tasto(374,915,330)"));
+    // The article search's F4 and F9.
+    trovate.emplace_back("saggi", s("ClicScheda(0,1,1) Tasto(3,0,1)"));
+    trovate.emplace_back("saggi", s("ClicScheda(0,1,1) Tasto(8,0,1)"));
+    trovate.emplace_back("saggi", s("ClicScheda(752,62,122) Invio(564,451,156) Esc(141,525,414) ClicScheda(967,717,961) "
+                                    "Tasto(514,556,402)"));
+    // The goods receipt's F8 on a line.
+    trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
