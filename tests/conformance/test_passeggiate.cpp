@@ -9,7 +9,8 @@
 //  - a key the bar showed lit did something a person sees: a box, a list, a key or a page
 //    changed, a message, a window, something written;
 //  - a figure box left holds what was typed into it, or a message said why not, and a box
-//    showing the window's "0" takes the first digits typed after a click as the figure.
+//    showing the window's "0" takes the first digits typed after a click as the figure;
+// and once every window is closed at the walk's end, none of them stays on the screen.
 // A failing walk is cut down to the shortest steps that still fail the same way and printed with
 // its window and seed, ready to be replayed.
 //
@@ -161,10 +162,11 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 // --- the checks ----------------------------------------------------------------------------------
 
-enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, NumeroControlli };
+enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, NumeroControlli };
 const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non quadra",
                                       "un ddt con merce resta senza numero o data", "un tasto acceso non fa nulla",
-                                      "una casella di cifre non tiene quanto digitato"};
+                                      "una casella di cifre non tiene quanto digitato",
+                                      "una finestra resta sullo schermo dopo la chiusura di tutte"};
 
 struct Violazione {
     Controllo controllo;
@@ -172,9 +174,10 @@ struct Violazione {
 };
 
 // The checks known to fail in a window, with the issue item whose mend they wait for: their
-// findings are printed and the walk goes on. An entry names the window, the check and, where
-// the fault is one key or box, a piece of what the check reports; each goes once its mend is
-// merged.
+// findings are printed ("noto") and the walk goes on. An entry names the window, the check and,
+// where the fault is one key or box, a piece of what the check reports. Once a mend is merged
+// its entry goes: the fixed seeds (and a long run of that window) then fail on any finding left,
+// with its shortest walk.
 struct Nota {
     const char* finestra;
     Controllo controllo;
@@ -225,8 +228,9 @@ std::set<qint64> ddtSenzaNumero() {
     std::set<qint64> v;
     db::Recordset r = archivio().openRecordset(
         s("SELECT t.OPERAZIONE FROM vlm_01tb t WHERE (TRIM(COALESCE(t.BOLLA, '')) = '' OR t.DATABOLLA IS NULL) "
-          "AND UPPER(TRIM(COALESCE(t.MENUPROV, ''))) = 'VD' AND NOT COALESCE(t.STATUS, 0) AND EXISTS (SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE "
-          "AND TRIM(COALESCE(c.CODICE, '')) <> '' AND COALESCE(c.QUA, 0) <> 0)"));
+          "AND UPPER(TRIM(COALESCE(t.MENUPROV, ''))) = 'VD' AND NOT COALESCE(t.STATUS, 0) AND EXISTS "
+          "(SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE AND TRIM(COALESCE(c.CODICE, '')) <> '' "
+          "AND COALESCE(c.QUA, 0) <> 0)"));
     for (; !r.EOF_(); r.MoveNext())
         v.insert(r.field(0).toLong());
     return v;
@@ -240,7 +244,8 @@ int stampati = 0;
 std::set<qint64> tenute() {
     std::set<qint64> v;
     for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
-        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT OPERAZIONE FROM %1 WHERE COALESCE(STATUS, 0)").arg(QLatin1String(t)));
+        db::Recordset r = archivio().openRecordset(
+            QStringLiteral("SELECT OPERAZIONE FROM %1 WHERE COALESCE(STATUS, 0)").arg(QLatin1String(t)));
         for (; !r.EOF_(); r.MoveNext())
             v.insert(r.field(0).toLong());
     }
@@ -443,10 +448,10 @@ void calma(Guardiano& g) {
         15000);
 }
 
-// The answers of a step: each box it opens answered by one of its buttons, the customer selector
-// by a customer or left, any other window over the document left (Esc).
 int finestreViste = 0; // the modal windows the answers met
 
+// The answers of a step: each box it opens answered by one of its buttons, the customer selector
+// by a customer or left, any other window over the document left (Esc).
 void rispostePer(Guardiano& g, quint32 x) {
     for (int k = 0; k < 4; ++k) {
         const quint32 scelta = (x >> (2 * k)) + quint32(k);
@@ -842,6 +847,13 @@ private:
         if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
         controllaDdt(fine, chiusura);
+        // Nothing of the windows closed stays on the screen.
+        QStringList rimaste;
+        for (Form* o : forms::openForms())
+            if (o->isVisible() && o->formName() != QLatin1String("frmMain"))
+                rimaste << o->formName();
+        if (!rimaste.isEmpty())
+            viola(fine, Rimasta, rimaste.join(s(", ")), chiusura);
     }
 
     const Finestra& w_;
