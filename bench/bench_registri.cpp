@@ -1,11 +1,17 @@
-// The sales VAT register of a year of 100 000 documents (one in five with a second rate) and
-// the telematic file of 100 000 sales of fiscal forms, on a generated archive.
+// The sales VAT register of a year of 100 000 documents (one in five with a second rate), the
+// purchase register of 60 000 invoices and completed delivery notes, and the telematic file of 100 000 sales of fiscal forms, on a generated archive.
 //
 //   BM_RegistroIva      F5 (selection, rows, totals) and F8 until the preview shows its first
 //                       page, through the register window and the preview window; the whole
-//                       register is laid out before the first page shows. F5 alone
-//                       ("elabora_ms") against its floor (bench/floors) in the same rounds,
-//                       its lines checked against the list's ("rapporto")
+//                       register is laid out before the first page shows. Against the floor of
+//                       the whole wait in the same rounds ("pavimento_ms", "rapporto"): F5
+//                       alone ("elabora_ms") over its floor (bench/floors, "elenco_ms"), its lines
+//                       checked against the list's ("rapporto_elabora"), and F8 alone
+//                       ("stampa_ms") over the floor of the pages ("pagine_ms": the floor's
+//                       lines laid out on the pages with bare Qt, the first one painted, checked
+//                       text for text against the preview's, "rapporto_pagine")
+//   BM_RegistroAcquisti the purchase register the same way, of the year (argument 0) and of a
+//                       month (1)
 //   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
 //
 //   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
@@ -19,10 +25,12 @@
 #include "printing/frmAnteprima.h"
 #include "printing/printing.h"
 #include "floors/floors.h"
+#include "floors/floors_rapporti.h"
 #include "support.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QPicture>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +44,8 @@ namespace {
 
 constexpr int kDocumenti = 100000;
 constexpr int kClienti = 2000;
+constexpr int kAcquisti = 60000; // two in three invoices, one in three delivery notes completed with one
+constexpr int kFornitori = 500;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
@@ -76,6 +86,22 @@ struct Registri : bench::Azienda {
                               "QUANTITA) VALUES (?, 'VF', 1, 'RIC', 'AB', ?, ?, 10)"),
                             {op, i * 10 + 1, i * 10 + 10});
             }
+            for (int i = 0; i < kFornitori; ++i)
+                db->execute(S("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES (?, ?)"),
+                            {S("F%1").arg(i, 5, 10, QLatin1Char('0')), S("Editore %1").arg(i)});
+            for (int i = 0; i < kAcquisti; ++i) {
+                const qint64 op = 500000 + i;
+                const QString data = inizio.addDays(i * 366 / kAcquisti).toString(S("yyyy-MM-dd"));
+                const QString tipo = i % 20 == 7 ? S("BF") : S("AM");
+                const QString testate = i % 3 == 2 ? S("vlm_01tb") : S("vlm_01t");
+                db->execute(S("INSERT INTO %1 (OPERAZIONE, TIPO, DATA, CLIFOR, FAT, DATAFAT, SEZIONALE) VALUES "
+                              "(?, ?, ?, ?, ?, ?, '')").arg(testate),
+                            {op, tipo, data, S("F%1").arg(i % kFornitori, 5, 10, QLatin1Char('0')), S("A%1").arg(i + 1), data});
+                const bool due = i % 4 == 0;
+                db->execute(S("INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2) "
+                              "VALUES (?, ?, '74', ?, 0, ?, ?, ?)"),
+                            {op, tipo, 50.0 + i % 400, due ? S("22") : QString(), due ? 12.5 : 0.0, due ? 2.75 : 0.0});
+            }
             t.commit();
         }
         creaSistema();
@@ -104,11 +130,33 @@ bool stessiRisultati(const accounting::ModelloReport& m, const std::vector<bench
     return true;
 }
 
+// The whole wait against its floor round by round (the lines and their pages: "pavimento_ms",
+// "rapporto"), F5 against the lines' ("rapporto_elabora"), F8 against the pages' ("rapporto_pagine").
+void riportaRegistro(benchmark::State& state, std::vector<double>& tempi, std::vector<double>& elabora,
+                     std::vector<double>& stampa, std::vector<double>& pavimento, std::vector<double>& impaginato) {
+    std::vector<double> intero;
+    for (size_t i = 0; i < pavimento.size() && i < impaginato.size(); ++i)
+        intero.push_back(pavimento[i] + impaginato[i]);
+    bench::riporta(state, tempi, intero);
+    if (!elabora.empty() && !pavimento.empty()) {
+        const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
+        state.counters["elabora_ms"] = e;
+        state.counters["elenco_ms"] = p;
+        state.counters["rapporto_elabora"] = p > 0 ? e / p : 0;
+    }
+    if (!stampa.empty() && !impaginato.empty()) {
+        const double e = bench::mediana(stampa), p = bench::mediana(impaginato);
+        state.counters["stampa_ms"] = e;
+        state.counters["pagine_ms"] = p;
+        state.counters["rapporto_pagine"] = p > 0 ? e / p : 0;
+    }
+}
+
 void BM_RegistroIva(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
-    std::vector<double> tempi, elabora, pavimento;
-    bool controllato = false;
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    bool controllato = false, pagineControllate = false;
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("V");
     bench::apriFinestra(*f);
@@ -118,10 +166,13 @@ void BM_RegistroIva(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         f->pressKey(5);
         elabora.push_back(bench::msDa(t0));
+        const auto t8 = std::chrono::steady_clock::now();
         f->pressKey(8);
+        stampa.push_back(bench::msDa(t8));
         tempi.push_back(bench::msDa(t0));
         state.PauseTiming();
-        // The floor of F5, back to back with the window, its lines checked against the list's.
+        // The floor of F5, back to back with the window, its lines checked against the list's;
+        // then the floor of F8, the same lines on their pages, checked against the preview's.
         std::vector<bench::floors::Riga> righe;
         const auto t1 = std::chrono::steady_clock::now();
         bench::floors::registroIva(registri->db->handle(), "2024-01-01", "2025-01-01", righe);
@@ -131,7 +182,16 @@ void BM_RegistroIva(benchmark::State& state) {
             break;
         }
         controllato = true;
-        state.ResumeTiming();
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture prima;
+        const auto t2 = std::chrono::steady_clock::now();
+        bench::floors::pagineRegistroIva(righe, fogli, &prima);
+        impaginato.push_back(bench::msDa(t2));
+        if (!pagineControllate && !bench::stessePagine(printing::anteprima().run, fogli, 1950)) {
+            state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
+            break;
+        }
+        pagineControllate = true;
         const int pagine = printing::anteprima().run.NUMEROpagine;
         state.counters["righe"] = f->modello.conta();
         state.counters["pagine"] = pagine;
@@ -139,20 +199,63 @@ void BM_RegistroIva(benchmark::State& state) {
             state.SkipWithError("il registro non ha le righe o le pagine attese");
             break;
         }
-        state.PauseTiming();
         printing::anteprima().Unload();
         state.ResumeTiming();
     }
     f->Unload();
-    bench::riporta(state, tempi);
-    if (!elabora.empty() && !pavimento.empty()) {
-        const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
-        state.counters["elabora_ms"] = e;
-        state.counters["pavimento_ms"] = p;
-        state.counters["rapporto"] = p > 0 ? e / p : 0;
-    }
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
 }
 BENCHMARK(BM_RegistroIva)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+
+// The purchase register, F5 and F8, of the year (argument 0) or of March (1), against its
+// floors in the same rounds as the sales register's: the lines read through the index that
+// suits the period best, and their pages.
+void BM_RegistroAcquisti(benchmark::State& state) {
+    if (!registri)
+        registri = std::make_unique<Registri>();
+    const bool mese = state.range(0) == 1;
+    const char* dal = mese ? "2024-03-01" : "2024-01-01";
+    const char* al = mese ? "2024-04-01" : "2025-01-01";
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    bool controllato = false;
+    auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
+    f->T_REGISTRO = S("A");
+    bench::apriFinestra(*f);
+    for (auto _ : state) {
+        f->txtdat1->setText(mese ? S("01/03/2024") : S("01/01/2024"));
+        f->txtdat2->setText(mese ? S("31/03/2024") : S("31/12/2024"));
+        const auto t0 = std::chrono::steady_clock::now();
+        f->pressKey(5);
+        elabora.push_back(bench::msDa(t0));
+        const auto t8 = std::chrono::steady_clock::now();
+        f->pressKey(8);
+        stampa.push_back(bench::msDa(t8));
+        tempi.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::registroIva(registri->db->handle(), dal, al, righe,
+                                   mese ? bench::floors::Indice::AcquistiData : bench::floors::Indice::AcquistiTipo);
+        pavimento.push_back(bench::msDa(t1));
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture prima;
+        const auto t2 = std::chrono::steady_clock::now();
+        bench::floors::pagineRegistroIva(righe, fogli, &prima, true);
+        impaginato.push_back(bench::msDa(t2));
+        if (!controllato && (!stessiRisultati(f->modello, righe) || !bench::stessePagine(printing::anteprima().run, fogli, 1950))) {
+            state.SkipWithError("il registro e il pavimento non danno le stesse righe o pagine");
+            break;
+        }
+        controllato = true;
+        state.counters["righe"] = f->modello.conta();
+        state.counters["pagine"] = printing::anteprima().run.NUMEROpagine;
+        printing::anteprima().Unload();
+        state.ResumeTiming();
+    }
+    f->Unload();
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
+}
+BENCHMARK(BM_RegistroAcquisti)->Arg(0)->Arg(1)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 void BM_FileTelematico(benchmark::State& state) {
     if (!registri)

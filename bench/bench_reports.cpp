@@ -238,29 +238,6 @@ void BM_InventarioElenco(benchmark::State& state) {
     bench::riporta(state, ms, pavimento);
 }
 
-// The texts the preview's page `n` (from 1) draws from the column headings down against the
-// floor's page, one for one, with their sizes. False when they differ.
-bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::PaginaTesti& attese) {
-    if (run.PAGINEanteprima.size() < n || !run.PAGINEanteprima[n - 1]) {
-        fprintf(stderr, "pagina %zu mancante\n", n);
-        return false;
-    }
-    bench::floors::PaginaTesti viste;
-    for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
-        if (it.kind == print::ItemKind::Text && it.y >= 1750)
-            viste.push_back({it.text, it.x, it.y, qRound(it.font.size * 20)});
-    for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
-        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
-        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
-        if (v.testo != a.testo || v.x != a.x || v.y != a.y || v.corpo != a.corpo) {
-            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d %d / \"%s\" %d,%d %d\n", n, i, qPrintable(v.testo), v.x,
-                    v.y, v.corpo, qPrintable(a.testo), a.x, a.y, a.corpo);
-            return false;
-        }
-    }
-    return true;
-}
-
 void BM_InventarioAnteprima(benchmark::State& state) {
     reports::frmSTAinv& f = finestra();
     std::vector<double> ms, elabora, pavimento, impaginato;
@@ -294,12 +271,7 @@ void BM_InventarioAnteprima(benchmark::State& state) {
         bench::floors::pagineInventario(righe, fogli, &prima);
         impaginato.push_back(bench::msDa(t1));
         if (!pagineControllate) {
-            const print::PrintRun& run = printing::anteprima().run;
-            bool uguali = int(fogli.size()) == pagine;
-            if (!uguali)
-                fprintf(stderr, "pagine %d / %zu\n", pagine, fogli.size());
-            for (size_t n = 1; uguali && n <= fogli.size(); ++n)
-                uguali = stessaPagina(run, n, fogli[n - 1]);
+            const bool uguali = bench::stessePagine(printing::anteprima().run, fogli, 1750);
             if (!uguali) {
                 state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
                 break;

@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "schema/create.h"
 
 #include <QApplication>
@@ -327,6 +328,38 @@ int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima) 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+bool stessaPagina(const print::PrintRun& run, size_t n, const floors::PaginaTesti& attese, int daY) {
+    if (run.PAGINEanteprima.size() < n || !run.PAGINEanteprima[n - 1]) {
+        fprintf(stderr, "pagina %zu mancante\n", n);
+        return false;
+    }
+    floors::PaginaTesti viste;
+    for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
+        if (it.kind == print::ItemKind::Text && it.y >= daY)
+            viste.push_back({it.text, it.x, it.y, qRound(it.font.size * 20)});
+    for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
+        const auto& v = i < viste.size() ? viste[i] : floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        const auto& a = i < attese.size() ? attese[i] : floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
+        if (v.testo != a.testo || v.x != a.x || v.y != a.y || v.corpo != a.corpo) {
+            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d %d / \"%s\" %d,%d %d\n", n, i, qPrintable(v.testo), v.x,
+                    v.y, v.corpo, qPrintable(a.testo), a.x, a.y, a.corpo);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool stessePagine(const print::PrintRun& run, const std::vector<floors::PaginaTesti>& attese, int daY) {
+    if (size_t(run.NUMEROpagine) != attese.size()) {
+        fprintf(stderr, "pagine %d / %zu\n", run.NUMEROpagine, attese.size());
+        return false;
+    }
+    for (size_t n = 1; n <= attese.size(); ++n)
+        if (!stessaPagina(run, n, attese[n - 1], daY))
+            return false;
+    return true;
 }
 
 } // namespace velmo::bench

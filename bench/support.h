@@ -3,6 +3,7 @@
 // bench company, the generated rows its archives are made of, the timing of one run and the
 // report of its median.
 #include "floors/floors.h"
+#include "floors/floors_rapporti.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 
@@ -22,6 +23,10 @@
 class QLineEdit;
 class QTableWidget;
 class QWidget;
+
+namespace velmo::print {
+struct PrintRun;
+}
 
 namespace velmo::bench {
 
@@ -182,6 +187,12 @@ inline double msDa(std::chrono::steady_clock::time_point t0) {
 
 // Sorts the times and returns their median.
 double mediana(std::vector<double>& ms);
+
+// The texts the preview's page `n` (from 1) draws from `daY` down against a floor's page, one
+// for one, with their sizes and places. False (the first difference told) when they differ.
+bool stessaPagina(const print::PrintRun& run, size_t n, const floors::PaginaTesti& attese, int daY);
+// Every page of the preview against the floor's, as many as it has. False when they differ.
+bool stessePagine(const print::PrintRun& run, const std::vector<floors::PaginaTesti>& attese, int daY);
 
 // The counters "mediana_ms" and "p90_ms" of the times, when there are any.
 void riporta(benchmark::State& state, std::vector<double>& ms);

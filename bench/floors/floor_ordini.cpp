@@ -1,6 +1,6 @@
 // The orders-and-bookings list straight on SQLite: one statement gives each booked article with
-// its order totals, its store's booked counter and what lies in envelopes, and the cells are
-// written by hand.
+// its order totals, its store's booked counter and what lies in envelopes, the articles reached
+// from the booked stock rows, and the cells are written by hand.
 #include "floors/floors_conti.h"
 
 #include "floors/comuni.h"
@@ -36,7 +36,7 @@ void prenotazioniOrdini(sqlite3* db, const char* deposito, std::vector<Riga>& ri
         "(SELECT TOTAL(QUANT) FROM vlm_ord o WHERE o.CODICE = a.CODICE), "
         "(SELECT PRENOTATO FROM vlm_01s s WHERE s.CODICE = a.CODICE AND s.MAGA = ?1 ORDER BY ROWID LIMIT 1), "
         "(SELECT TOTAL(QUA) FROM vlm_01c c WHERE c.CODICE = a.CODICE AND c.STATO = '*' AND c.TQUA = 'VP') "
-        "FROM vlm_art a WHERE EXISTS (SELECT 1 FROM vlm_01s WHERE vlm_01s.CODICE = a.CODICE AND vlm_01s.PRENOTATO <> 0) "
+        "FROM vlm_art a WHERE a.CODICE IN (SELECT CODICE FROM vlm_01s WHERE PRENOTATO <> 0) "
         "ORDER BY a.DESCRIZ, a.VOLUME";
     sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, deposito, -1, SQLITE_STATIC);

@@ -29,24 +29,37 @@ std::string importo(long long c, size_t larghezza = 0) {
 
 } // namespace
 
-void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe) {
+void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe, Indice indice) {
+    const bool acquisti = indice != Indice::Vendite;
     std::string sql = "SELECT T.TIPO, T.OPERAZIONE, T.DATA, T.CLIFOR, T.SEZIONALE, T.FAT, T.DATAFAT, P.CODICE, P.RAGSOC";
     for (int k = 1; k <= 6; ++k) {
         char c[80];
         std::snprintf(c, sizeof c, ", I.CIVA%d, I.TOTIMP%d, I.TOTIVA%d", k, k, k);
         sql += c;
     }
-    sql += " FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
-           "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR WHERE T.TIPO IN ('VF', 'NC') AND T.FAT IS NOT NULL "
-           "AND T.FAT <> '' AND T.DATA >= ? AND T.DATA < ? "
-           "ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE";
+    if (!acquisti) {
+        sql += " FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
+               "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR WHERE T.TIPO IN ('VF', 'NC') AND T.FAT IS NOT NULL "
+               "AND T.FAT <> '' AND T.DATA >= ?1 AND T.DATA < ?2 "
+               "ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE";
+    } else {
+        // The invoices and the delivery notes completed with one, each header table read through
+        // the index asked for: the period's dates, or the kinds' invoice numbers.
+        const char* dove = indice == Indice::AcquistiData
+                               ? " WHERE DATA >= ?1 AND DATA < ?2 AND +TIPO IN ('AM', 'BF') AND FAT IS NOT NULL AND FAT <> ''"
+                               : " WHERE TIPO IN ('AM', 'BF') AND FAT IS NOT NULL AND FAT <> '' AND +DATA >= ?1 AND +DATA < ?2";
+        sql += std::string(" FROM (SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01t") + dove +
+               " UNION ALL SELECT TIPO, OPERAZIONE, DATA, CLIFOR, SEZIONALE, FAT, DATAFAT FROM vlm_01tb" + dove +
+               ") T LEFT JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
+               "LEFT JOIN vlm_fo P ON P.CODICE = T.CLIFOR ORDER BY T.DATA, T.OPERAZIONE";
+    }
     sqlite3_stmt* s = prepara(db, sql.c_str());
     sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
     sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
     long long totImp = 0, totIva = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
         const std::string tipo = testo(s, 0);
-        const bool nota = tipo == "NC";
+        const bool nota = tipo == "NC" || tipo == "BF";
         long long imp[7], iva[7], totale = 0;
         for (int k = 1; k <= 6; ++k) {
             imp[k] = centesimiColonna(s, 10 + 3 * (k - 1), nota);
@@ -68,7 +81,7 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
         }
         if (parte.size() > 22)
             parte.resize(22);
-        const std::string prefisso = tipo == "VF" ? "FT " : "NC ";
+        const std::string prefisso = tipo == "VF" || tipo == "AM" ? "FT " : "NC ";
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
             const long long slot = imp[k] + iva[k];
@@ -85,7 +98,7 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
         }
         // The hidden keys: the registration date, the number on six digits, the party, the operation.
         char chiavi[128];
-        const std::string numero = fat.find_first_not_of("0123456789") == std::string::npos && fat.size() <= 6
+        const std::string numero = !acquisti && fat.find_first_not_of("0123456789") == std::string::npos && fat.size() <= 6
                                        ? std::string(6 - fat.size(), '0') + fat
                                        : fat;
         std::snprintf(chiavi, sizeof chiavi, "|%.4s%.2s%.2s|%s|%s|%s", data.c_str(), data.c_str() + 5, data.c_str() + 8,

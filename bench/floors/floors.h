@@ -44,7 +44,10 @@ void rapportoVendite(sqlite3* db, const char* dal, const char* al, std::vector<R
                      std::vector<std::string>& analisi);
 
 // The sales VAT register of bench_registri from `dal` to before `al` (ISO dates), in the
-// registration order: its list's lines, 13 cells each (9 on the totals line).
-void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe);
+// registration order: its list's lines, 13 cells each (9 on the totals line). The purchase
+// register the same way, its invoices and completed delivery notes read through the index
+// named: the headers' dates (a short period) or their kinds' invoice numbers (a year).
+enum class Indice { Vendite, AcquistiData, AcquistiTipo };
+void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe, Indice indice = Indice::Vendite);
 
 } // namespace velmo::bench::floors

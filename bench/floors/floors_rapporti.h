@@ -68,4 +68,10 @@ using PaginaTesti = std::vector<TestoPagina>;
 // one advance.
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima);
 
+// A VAT register's lines (registroIva's) on the pages of its print, the same way: each page's
+// column headings and rows, the amounts lined up where their columns end (the totals' where the
+// sales or the purchase register puts them); the first page drawn into `prima` when given.
+void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima,
+                       bool acquisti = false);
+
 } // namespace velmo::bench::floors

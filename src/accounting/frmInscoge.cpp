@@ -1,5 +1,6 @@
 // The shell of the journal-entry window: modes, key bars, keys and the fields' own behaviour.
 #include "accounting/frmInscoge.h"
+#include "accounting/conti.h"
 
 #include "articles/finestre.h"
 #include "lookup/codici.h"
@@ -10,7 +11,9 @@
 #include "util/module1.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -90,14 +93,25 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
     for (QLineEdit* d : {txtdat, txtdatdoc, txtdatass})
         caselle::dichiara(d, caselle::Regola::data());
     connect(Label4, &QLabel::linkActivated, this, [this] { esegui([this] { CAMBIAdescrizione(); }); });
+    // The causal's list open: a pick there (by the mouse or Enter in the list) chooses it, the
+    // arrow keys in the closed box only move through the causals.
+    CAUsale->view()->window()->installEventFilter(this);
     connect(CAUsale, &QComboBox::activated, this, [this](int i) {
-        QString voce = CAUsale->itemText(i);
-        CODICEcausale = util::ESTRAEcodicelista(voce, false);
-        DESCRIZIONEoperazione = CAUsale->itemText(i);
+        esegui([this, i] {
+            QString voce = CAUsale->itemText(i);
+            CODICEcausale = util::ESTRAEcodicelista(voce, false);
+            DESCRIZIONEoperazione = CAUsale->itemText(i);
+            // A pick from the list is the causal chosen, as Enter chooses it.
+            if (std::exchange(sceltaDaElenco_, false) && NUOVOmovimento && !MODIFICAattiva &&
+                !(CAUSALEapplicata && causaleApplicata_ == CAUsale->itemText(i)))
+                CAMBIAcausale();
+        });
     });
     connect(TXTIMP, &QLineEdit::textEdited, this, [this] {
-        if (!MODIFICAattiva && CONTOconfermato && vb::IsNumeric(TXTIMP->text()))
-            tasto(5, true, s("F&5 Salva riga"));
+        esegui([this] {
+            if (!MODIFICAattiva && CONTOconfermato && vb::IsNumeric(TXTIMP->text()))
+                tasto(5, true, s("F&5 Salva riga"));
+        });
     });
     TXTtipoope->setVisible(false);
     lblTipoope->setVisible(false);
@@ -113,7 +127,62 @@ QPushButton* frmInscoge::TECMDSPORTA(int i) const {
     }
 }
 
-void frmInscoge::esegui(const std::function<void()>& comando) { articles::finestre::esegui(comando); }
+void frmInscoge::esegui(const std::function<void()>& comando) {
+    articles::finestre::esegui(comando);
+    tastiDelMovimento();
+}
+
+bool frmInscoge::rigaVuotaInCoda() const {
+    if (righe.empty())
+        return false;
+    const RigaLista& r = righe.back();
+    return !r.tag.isEmpty() && r[COL_SALVATA].isEmpty() && r[COL_CONTO].trimmed().isEmpty() &&
+           r[COL_CONTOCONF].trimmed().isEmpty() && !r.partita;
+}
+
+void frmInscoge::tastiDelMovimento() {
+    const bool nuovo = NUOVOmovimento && !MOVIMENTOaperto && CAUSALEapplicata;
+    if (!nuovo && !MODIFICAattiva)
+        return; // the idle and the shown bars are whole as their mode sets them
+    vb::Currency dare, avere;
+    // A row written here (or deleted): a stored entry has changes to save, a new one a row to follow.
+    bool scritta = false;
+    for (const RigaLista& r : righe) {
+        bool ok = false;
+        const vb::Currency v = vb::Currency::parse(r[COL_IMPORTO].trimmed(), &ok);
+        const QString sez = r[COL_SEZIONE].left(1).toUpper();
+        if (ok && sez == QLatin1String("D"))
+            dare += v;
+        else if (ok && sez == QLatin1String("A"))
+            avere += v;
+        scritta = scritta || r[COL_SALVATA] == QLatin1String("SI") ||
+                  r.tag.compare(QLatin1String("Eliminata"), Qt::CaseInsensitive) == 0;
+    }
+    const bool quadra = !dare.isZero() && !avere.isZero() && dare == avere;
+    if (quadra && (nuovo || scritta))
+        tasto(4, true, s("F&4 Salva movimento"));
+    else
+        tasto(4, false);
+    // A row is added where the entry has room, or in place of the empty one the open items left.
+    const bool posto = numeroRighe() < kRigheCausale || rigaVuotaInCoda();
+    if (!RIGAinserita && (MODIFICAattiva || righe.empty() || scritta) && posto)
+        tasto(9, true, s("F&9 Inserisce riga"));
+    else
+        tasto(9, false);
+}
+
+bool frmInscoge::lasciaMovimento() {
+    if (!NUOVOmovimento || MOVIMENTOaperto)
+        return true;
+    const bool importi = std::any_of(righe.begin(), righe.end(), [](const RigaLista& r) {
+        bool ok = false;
+        return !r.tag.isEmpty() && !vb::Currency::parse(r[COL_IMPORTO].trimmed(), &ok).isZero() && ok;
+    });
+    if (!importi)
+        return true;
+    return MsgBox(s("Attenzione: Si vuole annullare la registrazione in corso ? "),
+                  dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
 
 void frmInscoge::tasto(int k, bool abilitato, const QString& caption) {
     QPushButton* b = keyButton(k);
@@ -183,6 +252,9 @@ void frmInscoge::AZZERAfinestra() {
     IMPOSTAcolori();
     IMPOSTAtastiricerca();
     CAUSALEapplicata = CONTOconfermato = PARTITEselezionate = false;
+    // No row is being filled once the entry is gone: the next one starts from its causal.
+    RIGAinserita = false;
+    causaleApplicata_.clear();
     ULTIMAriga = 0;
     TEricerca->setEnabled(true);
     TEstata->setTitle(s("Testata"));
@@ -308,12 +380,13 @@ void frmInscoge::CAMBIAcausale() {
             return;
     }
     APPLICAcausale();
+    if (CAUSALEapplicata)
+        causaleApplicata_ = CAUsale->currentText();
     if (righe.empty()) {
         // A free entry (or a causal without rows) starts from the insert-row key.
-        if (CAUSALEapplicata) {
+        if (CAUSALEapplicata)
             COrpo->setEnabled(true);
-            tasto(9, true, s("F&9 Inserisce riga"));
-        }
+        tastiDelMovimento();
         return;
     }
     RIGAcorrente = RIGAselezionata = 1;
@@ -377,6 +450,8 @@ void frmInscoge::NAVIGA(int indice) {
 
 void frmInscoge::ESEGUEtastoESC() {
     if (MOVIMENTOaperto || !righe.empty()) {
+        if (!lasciaMovimento())
+            return;
         AZZERAfinestra();
         TXTTESTricerca->setFocus();
         return;
@@ -455,8 +530,7 @@ void frmInscoge::ESEGUEtastoF5() {
         return; // no row to write into: F9 first
     SALVAriganuova();
     RIGAinserita = false;
-    if (vb::Currency::parse(Txtsbi->text()).isZero()) {
-        tasto(4, true);
+    if (vb::Currency::parse(Txtsbi->text()).isZero() && keyButton(4)->isEnabled()) {
         keyButton(4)->setFocus();
     } else if (txtconto->text().isEmpty()) {
         txtconto->setFocus();
@@ -478,7 +552,16 @@ void frmInscoge::ESEGUEtastoF7() { VISUALIZZAschedaconto(); }
 void frmInscoge::ESEGUEtastoF8() { SELEZIONApartite(); }
 
 void frmInscoge::ESEGUEtastoF9() {
-    INSERISCEriga(QString());
+    // The empty row the open items left at the end takes the kind asked for.
+    std::optional<RigaLista> vuota;
+    if (!RIGAinserita && rigaVuotaInCoda()) {
+        vuota = righe.back();
+        righe.pop_back();
+    }
+    if (!INSERISCEriga(QString()) && vuota) {
+        righe.push_back(*vuota);
+        mostraLista();
+    }
     txtconto->setFocus();
 }
 
@@ -540,7 +623,8 @@ void frmInscoge::preparaTasti() {
     auto tra = [](std::initializer_list<int> ammessi) {
         return [v = std::vector<int>(ammessi)](int k) { return std::find(v.begin(), v.end(), k) != v.end(); };
     };
-    const auto salvaRiga = tra({0, 4, 5});
+    // F9 lit on the bar adds a row from every box of the row, as its button does.
+    const auto salvaRiga = tra({0, 4, 5, 9});
     campo(TXTTESTricerca, {}, [this] {
         esegui([this] {
             if (vb::IsNumeric(TXTTESTricerca->text()))
@@ -563,9 +647,10 @@ void frmInscoge::preparaTasti() {
     const auto cercaConto = [this](int tasto) {
         esegui([this, tasto] {
             CERCAconto(tasto);
-            if (txtconto->text().isEmpty())
+            if (txtconto->text().isEmpty() || !CONTOconfermato) {
                 txtconto->setFocus();
-            else if (RIGAinserita || (tasto == Qt::Key_F2 && NUOVOmovimento))
+                txtconto->selectAll();
+            } else if (RIGAinserita || (tasto == Qt::Key_F2 && NUOVOmovimento))
                 Txtrifdoc->setFocus();
             else
                 avanti(txtconto);
@@ -575,7 +660,7 @@ void frmInscoge::preparaTasti() {
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, salvaRiga, [this, w] { avanti(w); });
-    campo(Txtrifdoc, tra({0, 4, 5, 7, 8}), [this] { avanti(Txtrifdoc); });
+    campo(Txtrifdoc, tra({0, 4, 5, 7, 8, 9}), [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
     campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
     campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
@@ -604,7 +689,9 @@ void frmInscoge::preparaTasti() {
                                                  CAUsale->setFocus();
                                                  return true;
                                              }),
-                                       T::nulla(T::Funzione)},
+                                       // The entry's own keys, lit on the bar, act from its rows too.
+                                       T::ferma(4, [this] { tasti_->esegui(4); }),
+                                       T::ferma(9, [this] { tasti_->esegui(9); }), T::nulla(T::Funzione)},
                            .soloTasti = true});
 }
 
@@ -654,6 +741,13 @@ void frmInscoge::fuocoUscendo(QWidget* w) {
 
 bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w == CAUsale->view()->window() && w != window()) {
+        if (e->type() == QEvent::Show)
+            sceltaDaElenco_ = true;
+        else if (e->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [this] { sceltaDaElenco_ = false; });
+        return Form::eventFilter(watched, e);
+    }
     if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         QWidget* campo = w;
         if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))

@@ -118,7 +118,15 @@ private:
     // The keys as data: the bar's table, and each field's keys that act from it and its Enter.
     void preparaTasti();
     void tasto(int k, bool abilitato, const QString& caption = QString());
+    // Every action, key, click or a box entered or left, ends with the keys set by the entry.
     void esegui(const std::function<void()>& comando);
+    // The keys that write the entry, set from its rows and mode whatever reached the window: F4
+    // while the entry balances, F9 while a row can be added and none is being filled.
+    void tastiDelMovimento();
+    // An entry whose rows carry amounts is left only when the person says so.
+    bool lasciaMovimento();
+    // The last row, of a kind only, appended for the next open item and never filled.
+    bool rigaVuotaInCoda() const;
     // The F2 caption by the account label.
     void tastoF2perConto();
     void fuocoEntrando(QWidget* w);
@@ -132,6 +140,8 @@ private:
     // The number of the entry whose lock the window holds (0: none).
     qint64 bloccato_ = 0;
     bool azzeramento_ = false; // the reset is clearing the fields: no field is being left
+    bool sceltaDaElenco_ = false; // the causal's list is open: a pick there is the causal chosen
+    QString causaleApplicata_;    // the causal's text when it was applied
     std::unique_ptr<forms::Tasti> tasti_;
     // The fields' keys and Enter, and their input colour.
     std::unique_ptr<forms::Campi> campiTasti_ = std::make_unique<forms::Campi>(*this);

@@ -153,8 +153,8 @@ void frmInscoge::CONTROLLAmodifica() {
     tasto(1, false);
     tasto(3, true, s("F&3 Elimina riga"));
     tasto(5, true, s("F&5 Salva riga"));
-    tasto(9, true, s("F&9 Inserisce riga"));
     RIGAcorrente = RIGAselezionata = 1;
+    tastiDelMovimento();
     CAUsale->setFocus();
 }
 
@@ -265,6 +265,14 @@ void frmInscoge::CERCAconto(int codiceTasto) {
                 risultato = rs[s("NOME")].str().toUpper() + (cod.isEmpty() ? QString() : lookup::CODICExlista(cod));
             }
         }
+    }
+    // A text that names no account of the row's kind is kept and told, never emptied unseen.
+    if (risultato.isEmpty() && !tabella.isEmpty() && !testo.trimmed().isEmpty()) {
+        CONTOconfermato = false;
+        MsgBox(s("Attenzione: ") + parolaTipo(letteraTipo(l)) + s(" \"") + testo.trimmed() +
+                   s("\" non trovato: digitare il codice o scegliere dalla lista con F2."),
+               dialogs::vbOKOnly);
+        return;
     }
     txtconto->setText(risultato);
     CONTOconfermato = true;

@@ -88,7 +88,11 @@ void frmInscoge::MOSTRAriga() {
     Txtrifdoc->setText(r[COL_DOCUMENTO]);
     txtnumass->setText(r[COL_ASSEGNO]);
     txtdatass->setText(dataOVuota(r[COL_DATAASS]));
-    txtdat->setText(dataOVuota(r[COL_DATAINS]));
+    // A row of a new entry not written yet has no date or causal of its own: the entry's stay
+    // shown. A stored row shows its own, whatever it holds.
+    const bool daScrivere = !MOVIMENTOaperto;
+    if (!daScrivere || vb::IsDate(r[COL_DATAINS]) || !vb::IsDate(txtdat->text()))
+        txtdat->setText(dataOVuota(r[COL_DATAINS]));
     const QString l = lblconto->text().toUpper();
     if (l == QLatin1String("CLIENTE"))
         lblsaldo->setText(s("Saldo del cliente"));
@@ -97,13 +101,13 @@ void frmInscoge::MOSTRAriga() {
     else if (l == QLatin1String("SOTTOCONTO"))
         lblsaldo->setText(s("Saldo del sottoconto"));
     txtsal->setText(r[COL_SALDO]);
-    CAUsale->setEditText(r[COL_CAUSALE]);
+    if (!daScrivere || !r[COL_CAUSALE].isEmpty())
+        CAUsale->setEditText(r[COL_CAUSALE]);
     txtdatdoc->setText(dataOVuota(r[COL_DATADOC]));
 }
 
 void frmInscoge::AGGIORNAtotali() {
     vb::Currency dare, avere;
-    tasto(4, false);
     for (const RigaLista& r : righe) {
         const QString sez = r[COL_SEZIONE].toUpper();
         if (sez == QLatin1String("D"))
@@ -118,8 +122,7 @@ void frmInscoge::AGGIORNAtotali() {
     Txtsbi->setText(caselle::testoCifra(sbilancio, caselle::Regola::importo()));
     COrpo->clearSelection();
     articles::finestre::colora(Txtsbi, sbilancio.isZero() ? kVerde : kRosso);
-    if (!dare.isZero() && !avere.isZero() && sbilancio.isZero() && MODIFICAattiva)
-        tasto(4, true, s("F&4 Salva movimento"));
+    tastiDelMovimento();
 }
 
 QString frmInscoge::dataAssegno() const { return vb::IsDate(txtdatass->text()) ? txtdatass->text() : QString(); }
@@ -196,9 +199,6 @@ void frmInscoge::SALVAriganuova() {
     tasto(5, false);
     CONTOconfermato = false;
     AGGIORNAtotali();
-    const vb::Currency dare = importo(txttotdar->text()), avere = importo(txttotave->text());
-    if (!dare.isZero() && !avere.isZero() && importo(Txtsbi->text()).isZero())
-        tasto(4, true, s("F&4 Salva movimento"));
     txtdat->setText(dataTenuta);
     if (dataAssegno.isValid() && dataAssegno.year() >= 2000)
         txtdatass->setText(vb::dateText(dataAssegno));
@@ -208,7 +208,7 @@ void frmInscoge::SALVAriganuova() {
         const vb::Currency sb = importo(Txtsbi->text());
         TXTIMP->setText(sb < vb::Currency() ? importoSemplice(-sb) : Txtsbi->text());
     }
-    tasto(9, true, s("F&9 Inserisce riga"));
+    tastiDelMovimento();
 }
 
 void frmInscoge::SALVArigamodifica() {
@@ -250,7 +250,7 @@ void frmInscoge::SALVArigamodifica() {
         tasto(5, false);
     }
     RIGAinserita = false;
-    tasto(9, true);
+    tastiDelMovimento();
 }
 
 void frmInscoge::ELIMINAriga() {
@@ -377,9 +377,9 @@ bool frmInscoge::INSERISCEriga(const QString& tipoDato) {
     }
     txtsal->clear();
     COrpo->clearSelection();
-    tasto(9, false);
     tasto(5, true, s("F&5 Salva riga"));
     RIGAinserita = true;
+    tastiDelMovimento();
     // In a new entry the row being filled is the appended one.
     RIGAselezionata = RIGAcorrente = numeroRighe();
     return true;

@@ -121,14 +121,24 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
                     : S(" FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
                         "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR");
     valori.clear();
+    const bool dal = dataValida(p.txtdat1), al = dataValida(p.txtdat2);
+    const QString vuota = QString(p.txtdat1).remove(QLatin1Char('/')).trimmed();
+    const bool chiuso = dal && al;
+    // A purchase period of up to a quarter (the VAT periods) is read through the headers' dates:
+    // its few days' documents of every kind cost less than the year's invoices by number, which
+    // a longer period reads through the kinds.
+    const bool perData = acquisti && chiuso &&
+                         vb::parseDate(p.txtdat1.trimmed()).daysTo(vb::parseDate(p.txtdat2.trimmed())) < 92;
+    const QString tipo = perData ? S("+T.TIPO") : S("T.TIPO");
+    const QString data = acquisti && !perData ? S("+T.DATA") : S("T.DATA");
     if (p.soloFatture) {
-        sql += S(" WHERE T.TIPO = ?");
+        sql += S(" WHERE ") + tipo + S(" = ?");
         valori << fattura;
     } else if (p.soloNote) {
-        sql += S(" WHERE T.TIPO = ?");
+        sql += S(" WHERE ") + tipo + S(" = ?");
         valori << nota;
     } else {
-        sql += S(" WHERE T.TIPO IN (?, ?)");
+        sql += S(" WHERE ") + tipo + S(" IN (?, ?)");
         valori << fattura << nota;
     }
     sql += S(" AND T.FAT IS NOT NULL AND T.FAT <> ''");
@@ -136,15 +146,13 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
         sql += S(" AND T.SEZIONALE = ?");
         valori << p.txtsez;
     }
-    const bool dal = dataValida(p.txtdat1), al = dataValida(p.txtdat2);
-    const QString vuota = QString(p.txtdat1).remove(QLatin1Char('/')).trimmed();
     // A date alone is a period open at the other end.
     if (dal) {
-        sql += S(" AND T.DATA >= ?");
+        sql += S(" AND ") + data + S(" >= ?");
         valori << vb::parseDate(p.txtdat1.trimmed()).toString(S("yyyy-MM-dd"));
     }
     if (al && (dal || vuota.isEmpty())) {
-        sql += S(" AND T.DATA < ?");
+        sql += S(" AND ") + data + S(" < ?");
         valori << vb::parseDate(p.txtdat2.trimmed()).addDays(1).toString(S("yyyy-MM-dd"));
     }
     const int scelta = ordinamentiRegistro().indexOf(p.ordinamento);

@@ -319,16 +319,6 @@ void frmLogin::Form_Load() {
             }
         }
 
-        // A shop with one user or one company finds it chosen: there is nothing else to pick.
-        if (CMBUTENTI->currentText().isEmpty() && CMBUTENTI->count() == 1) {
-            CMBUTENTI->setCurrentIndex(0);
-            CMBUTENTI_Click();
-        }
-        if (cmbditte->currentText().isEmpty() && cmbditte->count() == 1 && ciSonoAziende()) {
-            cmbditte->setCurrentIndex(0);
-            cmbditte_Click();
-        }
-
         if (!cmbditte->currentText().isEmpty() && !CMBUTENTI->currentText().isEmpty() && ciSonoAziende())
             cmdentra->setEnabled(true);
     } catch (const JetError& e) {

@@ -12,9 +12,11 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "purchases/ripristino_acquisti.h"
+#include "sales/acquisizioni.h"
 #include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
+#include "posting/blocchi.h"
 #include "posting/verifica_anagrafiche.h"
 #include "util/edition.h"
 #include "util/parametri_gestionali.h"
@@ -52,7 +54,16 @@ QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, co
            stampante;
 }
 
-void ripristinaOperazioniInterrotte() { counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto}); }
+void ripristinaOperazioniInterrotte() {
+    if (const db::DatabasePtr db = ctx().DBazienda; db && db->isOpen()) {
+        try {
+            posting::dimenticaBlocchiOrfani(*db);
+        } catch (const JetError& e) {
+            log::error(QStringLiteral("blocchi di operazioni eliminate: ") + e.description());
+        }
+    }
+    counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
+}
 
 void CONTROLLAiva21() {
     const Context& c = ctx();

@@ -13,7 +13,8 @@
 namespace velmo::counter {
 
 // Another kind of operation that can be left with its rows but without its entry (a purchase
-// whose goods were received): the realigner posts it again in the recovery's transaction and
+// whose goods were received, a sales invoice that took delivery-note rows): the realigner posts
+// it again in the recovery's transaction and
 // returns the heading it is listed under in the message ("Carichi … riallineati …: "), or an
 // empty text when the header is not its kind.
 using Riallineatore = std::function<QString(db::Database&, const posting::TestataBloccabile&)>;

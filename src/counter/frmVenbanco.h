@@ -30,6 +30,7 @@
 #include "util/catena_riga.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -251,6 +252,12 @@ public:
     void txtrical_Click();
     void Label6_Click();
     void TXTGRUSCO_Invio();
+    // Enter in the collection's date.
+    void dataIncassoInvio();
+    // The receipt summary (frmVISscontr) belongs to the sales window that showed it last, and
+    // closes with it.
+    static QPointer<frmVenbanco>& proprietarioRiepilogo();
+    void chiudeRiepilogo();
 
     // --- customer data (frmVenbanco_cliente.cpp) -----------------------------------------------
     void SALVAclienteoccasionale();
@@ -312,6 +319,12 @@ private:
     bool mostraSceltaCliente();
     QList<int> righeLista() const;     // row numbers of the rows list's lines, in its order
     DatiCliente datiCliente() const;   // the customer-data boxes
+    // The occasional customer's boxes hold something the cashier typed (the company's town,
+    // postcode and province, proposed when they open, are not).
+    bool clienteOccasionaleDigitato() const;
+    // The occasional customer typed, kept with the sale as F4 keeps it when the cashier leaves
+    // its page; a save refused keeps the customer's page in front.
+    void lasciaClienteOccasionale();
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.

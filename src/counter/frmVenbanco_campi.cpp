@@ -362,7 +362,9 @@ void frmVenbanco::collegaCampi() {
         if (w == txtnomecli)
             tasti = {T::nulla(Qt::Key_Control), T::nulla(0)};
         tasti.push_back(T::ferma(T::Invio, [this, w] {
-            if (w == LIStino)
+            if (w == txtdatapaG)
+                dataIncassoInvio();
+            else if (w == LIStino)
                 txtqua->setFocus();
             else if (w == CHKFUO && st.TIPOartcorrente.isEmpty())
                 Txtcodcas->setFocus();

@@ -8,6 +8,7 @@
 #include "counter/occasionale.h"
 #include "counter/scontrino_dati.h"
 #include "lookup/controlli.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace velmo::counter {
@@ -127,6 +129,25 @@ void frmVenbanco::SALVAclienteoccasionale() {
     IMPOSTAtastiarticolo();
     txtcodart->setFocus();
     QApplication::processEvents();
+}
+
+bool frmVenbanco::clienteOccasionaleDigitato() const {
+    for (const QLineEdit* e : {Txtdescriz, txtvia, txtcodfisc, Txtpiva, TXTTELefono, TXTfax})
+        if (!e->text().trimmed().isEmpty())
+            return true;
+    return txtcitta->text() != st.CITTAditta || TXTCAP->text() != st.CAPditta || TXTPROV->text() != st.PROVditta;
+}
+
+void frmVenbanco::lasciaClienteOccasionale() {
+    // Saved from its own page, as F4 saves it; a box that refuses what it holds keeps the page.
+    ANAgrafica->setCurrentIndex(0);
+    if (caselle::applicaTutte(ANAgrafica->widget(0))) {
+        SALVAclienteoccasionale();
+        if (st.STATOfinestra != QLatin1String("INSERISCEGENERICO"))
+            return;
+    }
+    if (ANAgrafica->currentIndex() == 0 && !ANAgrafica->widget(0)->isAncestorOf(QApplication::focusWidget()))
+        Txtdescriz->setFocus();
 }
 
 void frmVenbanco::ASSEGNAcliente(const QString& scopo) {

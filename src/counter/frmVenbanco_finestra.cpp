@@ -172,6 +172,10 @@ void frmVenbanco::creaControlli() {
             }
         }
         ANAGRAFICA_Click(prima);
+        // A page that gives no box the keyboard (the header's with a sale open): the tab bar
+        // keeps it, so the window's keys, Esc first, still reach the window.
+        if (!QApplication::focusWidget() && isVisible() && isEnabled())
+            ANAgrafica->tabBar()->setFocus(Qt::TabFocusReason);
     });
     // Every control's clicks reach the window's own handlers; entering and leaving, its field table.
     for (QWidget* w : findChildren<QWidget*>())
@@ -402,6 +406,12 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
             Txtdescriz->setFocus();
             return;
         }
+        // A customer typed is never left behind by a click on another page: it is kept with the
+        // sale as F4 keeps it. With nothing typed the cashier is asked.
+        if (clienteOccasionaleDigitato()) {
+            lasciaClienteOccasionale();
+            return;
+        }
         const int r = MsgBox(QStringLiteral("ATTENZIONE: SI VUOLE ABBANDONARE L'INSERIMENTO DEL CLIENTE OCCASIONALE ? "),
                              dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
         if (r == dialogs::vbYes) {
@@ -529,6 +539,7 @@ void frmVenbanco::Form_Unload() {
     SBLOCCAoperazione();
     chiudeRecordset();
     st.OPERAZIONEaperta = false;
+    chiudeRiepilogo();
 }
 
 } // namespace velmo::counter

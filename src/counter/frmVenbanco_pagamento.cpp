@@ -62,6 +62,20 @@ bool nessunRegistratore(const QString& tipo) {
 
 using util::codiceTasto;
 
+QPointer<frmVenbanco>& frmVenbanco::proprietarioRiepilogo() {
+    static QPointer<frmVenbanco> p;
+    return p;
+}
+
+void frmVenbanco::chiudeRiepilogo() {
+    // The summary shown beside this sale goes with it; one shown for another sales window stays.
+    if (proprietarioRiepilogo() != this)
+        return;
+    proprietarioRiepilogo() = nullptr;
+    if (Form* r = forms::existing(s("frmVISscontr")); r && r->isLoaded())
+        r->Unload();
+}
+
 // --- the sale's accounting entry ---------------------------------------------------------------
 
 void frmVenbanco::REGISTRAcontabilita() {
@@ -79,6 +93,8 @@ void frmVenbanco::REGISTRAcontabilita() {
         QString gruppo = QString::number(st.GRUPPOscontrino);
         QString origine = st.MENUprovenienza;
         posting::VISUALIZZAcastelletto(operazione, gruppo, ctx().TOTALIscontrino, origine);
+        if (Form* r = forms::existing(s("frmVISscontr")); r && r->isVisible())
+            proprietarioRiepilogo() = this;
         RScoge->Requery();
         registraVendita(false);
         st.FASEincasso = true;
@@ -210,6 +226,16 @@ void frmVenbanco::txtpagato_Invio() {
     st.FASEincasso = false;
     txtcodart->setFocus();
     QApplication::processEvents();
+}
+
+void frmVenbanco::dataIncassoInvio() {
+    // The date belongs to the collection: Enter there collects the amount paid as Enter in the
+    // amount does; with no amount yet, the keyboard goes back to it.
+    if (ANAgrafica->currentIndex() == 2 && vb::IsNumeric(txtpagato->text()) && (st.INCASSOpreparato || !parzialeNullo())) {
+        txtpagato_Invio();
+        return;
+    }
+    txtpagato->setFocus();
 }
 
 void frmVenbanco::txtpagato_Esc() {

@@ -114,6 +114,7 @@ EsitoFileOrdine CREAFILEordini::apre(ChiamataFileOrdine& c, bool reso) {
     QString fornitore, cliente, ordine;
     if (tipo == QLatin1String("2")) {
         foglio_.clear();
+        copieFoglio_ = 0;
         foglio_.setValue(s("A1"), QString());
         foglio_.setValue(s("B1"), QString());
         foglio_.setValue(s("C1"), s("Ordine elettronico by Velmobase"));
@@ -205,7 +206,9 @@ EsitoFileOrdine CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
         foglio_.setNumberFormat(cella('A'), s("@"), true);
         foglio_.setColumnWidth(cella('A'), 400);
         foglio_.setFont(cella('A'), true, 12);
-        foglio_.setValue(cella('B'), vb::Format(c.quantita, s("0")).toInt());
+        const int copie = vb::Format(c.quantita, s("0")).toInt();
+        foglio_.setValue(cella('B'), copie);
+        copieFoglio_ += copie;
         foglio_.setFont(cella('B'), true, 12);
         foglio_.setValue(cella('C'), c.titolo);
         foglio_.setFont(cella('C'), std::nullopt, 10);
@@ -310,7 +313,9 @@ EsitoFileOrdine CREAFILEordini::chiudeFoglio(ChiamataFileOrdine& c) {
         return {EsitoFileOrdine::Fallito, mancaNome(c.numeroOrdine)};
     const QString nome =
         cliente + s("_I7_R") + QString::number(c.riga + 7) + s("_prog") + ordine + u'_' + s(".xlsx");
-    foglio_.setValue(s("B4"), vb::Format(c.totale, s("0")).toInt());
+    // The supplier checks the head against its rows: each row's half copy is rounded where it
+    // stands, so the head adds the rows as written rather than rounding the order's total.
+    foglio_.setValue(s("B4"), copieFoglio_);
     foglio_.setColumnWidth(s("A1-A100"), 100);
     foglio_.setFont(s("A7-A100"), true, 12);
     foglio_.setFont(s("b7-B100"), true, 12);

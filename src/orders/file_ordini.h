@@ -96,6 +96,7 @@ private:
     QString fornitoreAperto_;
     QList<OrdineChiuso> chiusi_;
     sheet::Foglio foglio_;
+    int copieFoglio_ = 0; // the copies of the spreadsheet's rows, as written
     bool raccolta_ = false;
     mutable QStringList scritti_;
     void scritto(const QString& percorso) const;

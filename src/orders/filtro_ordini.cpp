@@ -111,7 +111,9 @@ Selezione selezionePrenord(const FiltroPrenord& f, const QString& altreColonne, 
     const QString righe = s("EXISTS (SELECT 1 FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND "
                             "(? = '' OR vlm_01s.MAGA = ?)%1)");
     const QVariantList deposito{f.deposito, f.deposito};
-    const QString prenotate = righe.arg(s(" AND vlm_01s.PRENOTATO <> 0"));
+    // The booked ones are few among the articles: the list is reached from their stock rows.
+    const QString prenotate = s("vlm_art.CODICE IN (SELECT vlm_01s.CODICE FROM vlm_01s WHERE (? = '' OR vlm_01s.MAGA = ?) "
+                                "AND vlm_01s.PRENOTATO <> 0)");
     if (f.giacenzaEPrenotazioni)
         c.aggiunge(s("(") + prenotate + s(" AND vlm_art.GIACENZA <> 0)"), deposito);
     if (!f.ancheSenzaPrenotazioni)

@@ -253,6 +253,8 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
                      S("(OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA IN (0, ?)) OR "
                        "(? <> 0 AND OPERAZIONE = ? AND TIPOMOMA = ? AND EXOPERMOMA IN (0, ?))"),
                      {o.operazione, o.tipo, o.operazione, operco, operco, o.tipo, o.operazione});
+    // The window that shows it holds it: its holder's record goes with it.
+    liberaAbbandonato(db, {t.testata, o.operazione, o.tipo});
     testata.Delete();
 
     // A quote shares number and kind with the sales: nothing else belongs to it.
@@ -432,6 +434,8 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
             if (o.restituiscePagato || registrazione)
                 partite::applicaPagati(db, partite::pagati(db, dove, valori), {});
             rimuoveLinee(db, dove, valori);
+            if (registrazione)
+                dimenticaBloccoRegistrazione(db, o.operazione);
         } else {
             eliminaDocumento(db, o, kind, storna);
         }

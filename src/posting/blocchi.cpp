@@ -441,6 +441,28 @@ void liberaAbbandonato(db::Database& db, const TestataBloccabile& t) {
     dimenticaTitolare(db, tabella, t);
 }
 
+int dimenticaBlocchiOrfani(db::Database& db) {
+    if (!db.tableExists(kRegistro))
+        return 0;
+    return db::riprovaSeOccupato(db, [&] {
+        db::Transaction tr(db);
+        int dimenticati = 0;
+        for (const char* tab : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
+            const QString tabella = QString::fromLatin1(tab);
+            dimenticati += db.execute(QStringLiteral("DELETE FROM vlm_blocchi WHERE TABELLA = ? AND NOT EXISTS (SELECT 1 FROM %1 t "
+                                                     "WHERE t.OPERAZIONE = vlm_blocchi.OPERAZIONE AND t.TIPO = vlm_blocchi.TIPO)")
+                                          .arg(tabella),
+                                      {tabella});
+        }
+        dimenticati += db.execute(QStringLiteral("DELETE FROM vlm_blocchi WHERE TABELLA = ? AND TIPO = ? AND NOT EXISTS (SELECT 1 "
+                                                 "FROM vlm_01m m WHERE m.OPERAZIONE = vlm_blocchi.OPERAZIONE "
+                                                 "AND IFNULL(m.TIPOMOMA, '') <> 'AC')"),
+                                  {kRegistrazioni, kTipoRegistrazione});
+        tr.commit();
+        return dimenticati;
+    });
+}
+
 // --- purchases: accounting rows left behind ------------------------------------------------------
 
 int ELIMINAmovimentiresidui(const QString& fat, const QString& tipo, const QString& fornitore) {

@@ -116,8 +116,13 @@ void SBLOCCAtutti() noexcept;
 // The headers of the three tables whose lock was left by a process of this machine that no
 // longer runs (the program ended abruptly).
 std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db);
-// Frees such a header and forgets its holder; in the caller's transaction.
+// Frees such a header and forgets its holder; in the caller's transaction. A document deleted
+// while held goes through it too, so that its holder's record goes with it.
 void liberaAbbandonato(db::Database& db, const TestataBloccabile& t);
+// The holders' records whose header or journal entry no longer exists (a deletion that left
+// them): forgotten, whatever machine they name, since nobody can hold what is gone. One
+// transaction, run again while the archive is busy; the number of records forgotten.
+int dimenticaBlocchiOrfani(db::Database& db);
 
 // A journal entry is locked on its rows (vlm_01m STATUS and STATUS_UTENTE); its holder is
 // recorded as a header's is, under the table "vlm_01m" and kind "CG", so that the entry a

@@ -41,22 +41,20 @@ void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString&
     const QString tabella = tabellaAnagrafica(tipo);
     if (tabella.isEmpty())
         anagraficaMancante(tipo, conto, avviso);
-    // Read, add and write inside the posting's write transaction: no other connection writes
-    // between the two.
-    const QVariant dareLetto = db.scalar(
-        QStringLiteral("SELECT IFNULL(SALDODARE, 0) FROM %1 WHERE CODICE = ?").arg(tabella), {conto});
-    if (dareLetto.isNull())
+    // One statement reads, adds and writes, in the amounts' own ten-thousandths: each balance
+    // is stored as the figure the program's own sum would store, never a binary neighbour.
+    const qint64 movimento = segno < 0 ? -importo.raw() : importo.raw();
+    const qint64 dare = sezione == QLatin1String("D") ? movimento : 0;
+    const qint64 avere = sezione == QLatin1String("A") ? movimento : 0;
+    const int mossi = db.execute(
+        QStringLiteral("UPDATE %1 SET SALDODARE = (ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) / 10000.0, "
+                       "SALDOAVERE = (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2) / 10000.0, "
+                       "SALDO = ((ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) - (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2)) "
+                       "/ 10000.0 WHERE CODICE = ?3")
+            .arg(tabella),
+        {dare, avere, conto});
+    if (mossi == 0)
         anagraficaMancante(tipo, conto, avviso);
-    Currency dare = Currency::fromVariant(dareLetto);
-    Currency avere = Currency::fromVariant(
-        db.scalar(QStringLiteral("SELECT IFNULL(SALDOAVERE, 0) FROM %1 WHERE CODICE = ?").arg(tabella), {conto}));
-    const Currency movimento = segno < 0 ? -importo : importo;
-    if (sezione == QLatin1String("D"))
-        dare += movimento;
-    else if (sezione == QLatin1String("A"))
-        avere += movimento;
-    db.execute(QStringLiteral("UPDATE %1 SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = ?").arg(tabella),
-               {dare.toVariant(), avere.toVariant(), (dare - avere).toVariant(), conto});
 }
 
 void STORNAregistrazione(const ArrayContabili& salvati) {

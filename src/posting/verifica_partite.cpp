@@ -12,6 +12,36 @@ using vb::Currency;
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 Currency uno(bool v) { return Currency::fromRaw(v ? 10000 : 0); }
+// A supplier's invoice is the same open item whichever road made it (loaded as an invoice, a
+// delivery note completed on its foot, in its own year or at the turn of it): while its header
+// and its movements both leave it open, the row its posting wrote is open, so the supplier's
+// card lists it and a payment can settle it.
+void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out) {
+    for (const char* tabella : {"vlm_01t", "vlm_01tb"}) {
+        db::Recordset h = db.openRecordset(
+            S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO FROM %1 WHERE UPPER(TIPO) IN ('AM', 'BF') AND IFNULL(FAT, '') "
+              "NOT IN ('', '0') AND UPPER(IFNULL(TESTPARTITA, '')) = 'A' ORDER BY OPERAZIONE, TIPO")
+                .arg(QLatin1String(tabella)));
+        for (; !h.EOF_(); h.MoveNext()) {
+            const qint64 op = h[S("OPERAZIONE")].toLong();
+            const QString tipo = h[S("TIPO")].str();
+            db::Recordset propria = db.openRecordset(
+                S("SELECT CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, UPPER(IFNULL(TESTPARTITA, '')) AS STATO FROM vlm_01m "
+                  "WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'F' AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+                  "AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                {op, tipo});
+            if (propria.EOF_() || propria[S("DOCUMENTO")].str().trimmed().isEmpty())
+                continue;
+            const partite::SaldoDocumento saldo =
+                partite::saldoDocumento(db, propria[S("DOCUMENTO")].str(), S("F"), propria[S("CONTO")].str(), tipo);
+            if (!saldo.righe || saldo.residuo().isZero())
+                continue;
+            out.push_back({S("vlm_01m"), S("%1 operazione %2 %3").arg(QLatin1String(tabella)).arg(op).arg(tipo),
+                           S("TESTPARTITA della partita aperta (1 chiusa, 0 aperta)"), uno(false),
+                           uno(propria[S("STATO")].str() == QLatin1String("C"))});
+        }
+    }
+}
 } // namespace
 
 std::vector<Violazione> verificaPartite(db::Database& db) {
@@ -73,6 +103,7 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
         out.push_back({S("vlm_01m"), chiave, S("righe senza numero e data del documento ") + numero, Currency(),
                        Currency::fromRaw(10000LL * senza)});
     }
+    aggiungiPartiteFornitori(db, out);
     return out;
 }
 

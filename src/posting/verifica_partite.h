@@ -2,7 +2,8 @@
 // The open items in the archive check: for every invoice, credit note and purchase, what its
 // own row says was settled equals the journal lines linked to it, its open-item state follows
 // from its movements, and once numbered every party line of its own entry carries its number
-// and date.
+// and date. A supplier's invoice open by its header and its movements is an open item on its
+// own row, whichever road made it.
 #include "posting/verifica_archivio.h"
 
 namespace velmo::posting::verifica {

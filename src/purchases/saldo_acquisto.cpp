@@ -39,8 +39,19 @@ SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, Currency dare, Currency ave
 
 void AGGIORNApartita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const SaldoAcquisto& s) {
     const QString tab = tabellaTestataAcquisto(t.testata);
+    const QString stato = s.partitaChiusa ? QStringLiteral("C") : QStringLiteral("A");
+    db::Transaction tr(db);
     db.execute(QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
-               {s.partitaChiusa ? QStringLiteral("C") : QStringLiteral("A"), operazione, t.tipo});
+               {stato, operazione, t.tipo});
+    // The row the entry wrote on the supplier is the open item the card lists and a payment
+    // settles: it took the header's state as it stood when posted (a delivery note completed on
+    // its foot was still "closed", nothing being due on it), so it follows the header here.
+    db.execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = (SELECT rowid FROM vlm_01m WHERE "
+                              "OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'F' AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                              "IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) ORDER BY OPERAZIONE, NUMRIGA "
+                              "LIMIT 1)"),
+               {stato, operazione, t.tipo});
+    tr.commit();
 }
 
 } // namespace velmo::purchases

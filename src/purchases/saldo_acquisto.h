@@ -26,7 +26,8 @@ struct SaldoAcquisto {
 // for a return (TI_PO "BF") outside the supplier-return menu "FO_NOTE".
 SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, vb::Currency dare, vb::Currency avere, const PiedeReso& piede);
 
-// Writes the header's open-item flag (rewritten on every run, also when unchanged).
+// Writes the header's open-item flag (rewritten on every run, also when unchanged), and the same
+// on the row its entry wrote on the supplier. One transaction.
 void AGGIORNApartita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const SaldoAcquisto& s);
 
 } // namespace velmo::purchases

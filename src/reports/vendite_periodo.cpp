@@ -214,7 +214,8 @@ public:
         v.valore = posting::calcolo::prodotto(qua, v.netto);
         v.utile = posting::calcolo::prodotto(qua, v.imponibile) - posting::calcolo::prodotto(qua, acquisto);
         // Each row once in the total, and in one way of documenting it. A customer's return
-        // ("NC") is no sale: it stands in its own lines by movement type.
+        // ("NC") is no sale: it stands in its own lines by movement type, and against its
+        // article.
         const QByteArrayView tipoRiga = p.grezzo(mTipo);
         const bool reso = tipoRiga.size() == 2 && (tipoRiga[0] == 'N' || tipoRiga[0] == 'n') &&
                           (tipoRiga[1] == 'C' || tipoRiga[1] == 'c');
@@ -252,6 +253,13 @@ public:
         somma.a = somma.a + posting::calcolo::prodotto(qua, prezzoRiga);
         somma.t = somma.t + posting::calcolo::prodotto(qua, v.imponibile);
         somma.i = somma.i + v.valore;
+        // In its article's line a return takes back the copies, the amount and the profit its
+        // sale brought.
+        if (reso) {
+            v.qua = -v.qua;
+            v.valore = -v.valore;
+            v.utile = -v.utile;
+        }
         return v;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/lettura_cifre.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/blocchi.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
@@ -115,6 +116,15 @@ bool suRiga(db::Recordset& corpo, int numrig) {
     return false;
 }
 
+// The row just written through the target's rows recordset: the last of its rows (an added row
+// joins the snapshot at its end); false when it is not that row.
+bool suNuovaRiga(db::Recordset& corpo, int numrig) {
+    if (corpo.BOF() && corpo.EOF_())
+        return false;
+    corpo.MoveLast();
+    return !corpo.EOF_() && corpo[QStringLiteral("NUMRIG")].toInt() == numrig;
+}
+
 int ultimaRiga(db::Recordset& corpo) {
     int n = 0;
     corpo.Requery();
@@ -176,7 +186,11 @@ void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString
 // Appends the edited row to the target through the row front end; "" when written, else the
 // front end's refusal code. `numrig` receives the new row's number.
 QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
-    numrig = std::max(d.A_numrig, ultimaRiga(*d.corpo)) + 1;
+    if (!d.numeroTenuto) {
+        d.A_numrig = std::max(d.A_numrig, ultimaRiga(*d.corpo));
+        d.numeroTenuto = true;
+    }
+    numrig = d.A_numrig + 1;
     posting::RichiestaRiga r;
     r.tipo = d.TIPOdocumento;
     r.tqua = tqua;
@@ -210,7 +224,7 @@ QString aggiungeRigaDestinazione(Destinazione& d, const CampiRiga& c, const QStr
     if (!esito.endsWith(QLatin1String("A-_")))
         return esito.isEmpty() ? QStringLiteral("NO") : esito;
     // The new row belongs to its header.
-    if (suRiga(*d.corpo, numrig)) {
+    if (suNuovaRiga(*d.corpo, numrig) || suRiga(*d.corpo, numrig)) {
         d.corpo->Edit();
         d.corpo->set(QStringLiteral("OPETESTATA"), (*d.testata)[QStringLiteral("OPERAZIONE")].toLong());
         d.corpo->Update();
@@ -526,9 +540,11 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     qint64 legame = 0;
     // Nothing committed, the rows written meanwhile are gone with their numbers.
     bool riuscita = false;
-    const auto numeri = qScopeGuard([&d, &riuscita, prima = d.A_numrig] {
-        if (!riuscita)
+    const auto numeri = qScopeGuard([&d, &riuscita, prima = d.A_numrig, tenuto = d.numeroTenuto] {
+        if (!riuscita) {
             d.A_numrig = prima;
+            d.numeroTenuto = tenuto;
+        }
     });
     try {
         db::Transaction tr(db);
@@ -618,8 +634,9 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         // ("Da fatturare" off); the record says so for the row's return.
         bool chiude = false;
         if (intera && !cons) {
-            chiude = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(CODICE, '') <> '' "
-                                               "AND COALESCE(OPE_ACQU, 0) = 0 AND COALESCE(OPEFATDIF, 0) = 0 "
+            // Through the index of the rows still open, past none of those already taken.
+            chiude = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND OPE_ACQU = 0 "
+                                               "AND OPEFATDIF = 0 AND COALESCE(CODICE, '') <> '' "
                                                "AND COALESCE(TQUA, '') <> 'CD' LIMIT 1")
                                     .arg(t.righe),
                                 {opSorg, tipoSorg})
@@ -667,6 +684,133 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     v.tquaSorgente = tquaSorg;
     v.legame = legame;
     esito.fatto = true;
+    return esito;
+}
+
+namespace {
+
+// Why the note cannot be taken whole now, "" when it can: another workstation holds it (its
+// window has it open, as when its rows are still being entered), or another document took any
+// of its rows listed as open, or the note itself, since the list was read (the row is gone,
+// marked, or its open quantity is no longer the listed one; the note names another invoice or
+// has its own).
+QString presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>& voci, const QList<int>& indici,
+                     const QString& documento) {
+    const qint64 opDest = (*d.testata)[QStringLiteral("OPERAZIONE")].toLong();
+    const QString altra = QStringLiteral("Attenzione: Il DDT ") + documento +
+                          QStringLiteral(" è in acquisizione da un'altra postazione: nessuna riga acquisita.");
+    QSet<qint64> testate;
+    for (int i : indici) {
+        const Voce& v = voci[i];
+        if (v.acquisita())
+            continue;
+        const Tabelle t = tabelleVoce(v);
+        const qint64 op = v[C_OPERAZIONE].toLongLong();
+        if (!testate.contains(op)) {
+            testate.insert(op);
+            // The lock tried and let go again: only whether another holds it is asked.
+            posting::EsitoBlocco b;
+            {
+                db::Transaction prova(db);
+                b = posting::PROVAblocco(db, {t.testata, op, d.TIPOdocumento}, ctx().UTENTEcorrente);
+            }
+            if (!b.preso)
+                return QStringLiteral("Attenzione: Il DDT ") + documento + QStringLiteral(" è impegnato dal terminale ") +
+                       b.titolare + QStringLiteral(": nessuna riga acquisita.");
+            db::Recordset h = db.openRecordset(
+                QStringLiteral("SELECT OPEFATDIF, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+                {op, d.TIPOdocumento});
+            if (h.EOF_())
+                return altra;
+            const qint64 fattura = h[QStringLiteral("OPEFATDIF")].toLong();
+            const QString numero = h[QStringLiteral("FAT")].str().trimmed();
+            if ((fattura != 0 && fattura != opDest) || (!numero.isEmpty() && numero != QLatin1String("0")))
+                return altra;
+            // Rows the list does not know (written after it was read, while the note was being
+            // entered elsewhere): the list is not the note's.
+            int elencate = 0;
+            for (const Voce& w : voci)
+                if (w[C_OPERAZIONE].toLongLong() == op && tabelleVoce(w).righe == t.righe && (!w.acquisita() || !w.intera))
+                    ++elencate;
+            const int aperte =
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND OPE_ACQU = 0 AND "
+                                         "OPEFATDIF = 0 AND COALESCE(TEST_ACQU, 'N') IN ('', 'N')%2")
+                              .arg(t.righe, d.ACQcosa == QLatin1String("DDTVEN") ? QString()
+                                                                                 : QStringLiteral(" AND COALESCE(TQUA, '') <> 'CD'")),
+                          {op, d.TIPOdocumento})
+                    .toInt();
+            if (aperte > elencate)
+                return altra;
+        }
+        db::Recordset r = db.openRecordset(
+            QStringLiteral("SELECT QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                .arg(t.righe),
+            {op, d.TIPOdocumento, v[C_NUMRIGA].toInt()});
+        if (r.EOF_() || r[QStringLiteral("TEST_ACQU")].str().toUpper() == QLatin1String("S") ||
+            r[QStringLiteral("OPE_ACQU")].toLong() != 0 || r[QStringLiteral("OPEFATDIF")].toLong() != 0 ||
+            testo(r[QStringLiteral("QUA")].cur()) != v[C_QUA])
+            return altra;
+    }
+    return QString();
+}
+
+} // namespace
+
+EsitoNota acquisisceNota(Destinazione& d, QList<Voce>& voci, const QString& documento, QString& txttotconto) {
+    EsitoNota esito;
+    const QString nota = documento.toUpper();
+    QList<int> indici;
+    for (int i = 0; i < voci.size(); ++i)
+        if (voci[i].documento.toUpper() == nota)
+            indici << i;
+    if (indici.isEmpty())
+        return esito;
+    // What the pass changes, given back when it does not go through.
+    QList<Voce> primaVoci;
+    for (int i : indici)
+        primaVoci << voci[i];
+    const Destinazione primaD = d;
+    const QString primoTotale = txttotconto;
+    auto ripristina = [&] {
+        for (int k = 0; k < indici.size(); ++k)
+            voci[indici[k]] = primaVoci[k];
+        d = primaD;
+        txttotconto = primoTotale;
+    };
+    db::Database& db = *d.db;
+    try {
+        // The note is this workstation's until the pass ends: another one waits or is refused.
+        db::Transaction tr(db);
+        if (const QString rifiuto = presaAltrove(db, d, voci, indici, documento); !rifiuto.isEmpty()) {
+            messaggio(rifiuto);
+            esito.altraPostazione = true;
+            return esito;
+        }
+        scriveRiferimento(d, documento);
+        for (int i : indici) {
+            CampiRiga c;
+            caricaCampi(voci[i], c);
+            if (acquisisce(d, voci[i], c, TASTO_F9, true, txttotconto).fatto)
+                ++esito.prese;
+        }
+        // No row of the note taken: no reference to it either.
+        d.riferimento.clear();
+        tr.commit();
+    } catch (...) {
+        ripristina();
+        bool occupato = false;
+        try {
+            throw;
+        } catch (const JetError& e) {
+            occupato = e.number() == jet::Locked;
+        } catch (...) {
+        }
+        if (!passoNonRiuscito(d))
+            throw;
+        esito.prese = 0;
+        esito.altraPostazione = occupato;
+        return esito;
+    }
     return esito;
 }
 

@@ -117,6 +117,9 @@ struct Destinazione {
     QString ACQclifor;
     bool ARECORDcontabile = false;     // purchases: the target keeps a VAT summary and an entry
     int A_numrig = 0;                  // number of the last row written into the target
+    // A_numrig is held: read from the target's rows once, then kept by each row written, so that
+    // a row is written knowing its number without reading the rows again.
+    bool numeroTenuto = false;
     // A whole-note pass's reference row ("Rif. DDT " and the note), still to be written: it goes
     // in with the pass's first row taken, in its transaction, so that a pass that takes nothing
     // leaves nothing behind.
@@ -139,6 +142,18 @@ struct Esito {
 // In a whole-delivery-note pass of a customer, the delivery note's header and payment
 // movements go to the invoice too.
 Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto);
+
+// Every entry of the delivery note `documento` (Voce::documento, any case) among `voci`, taken
+// whole behind the note's reference row, in one transaction: a kill leaves the note untaken or
+// the rows all in. When another workstation took any of the note's rows since the list was
+// read, or holds the note (takes it now, or has it open), it is told and nothing is written.
+// Returns how many were taken; when the pass does not go through the entries, `d` and
+// `txttotconto` are as they were.
+struct EsitoNota {
+    int prese = 0;
+    bool altraPostazione = false;  // refused: another workstation is taking or took the note
+};
+EsitoNota acquisisceNota(Destinazione& d, QList<Voce>& voci, const QString& documento, QString& txttotconto);
 
 // The reference row of a whole-delivery-note pass: "Rif. DDT " and the note's number and date,
 // no article, price 0, marking nothing. It is written by the pass's first acquisition that

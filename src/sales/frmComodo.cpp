@@ -405,6 +405,7 @@ void frmComodo::Form_Load() {
     statoIniziale();
     txttotconto->clear();
     attivato_ = false;
+    numeroTenuto_ = false;
     CODICEscelto.clear();
     SCUOLAscelta.clear();
     INSEGNANTEscelto.clear();

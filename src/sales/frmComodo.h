@@ -144,6 +144,7 @@ private:
     bool attivato_ = false;
     bool inCaricamento_ = false;
     QString riferimento_; // a whole-note pass's reference row not yet written
+    bool numeroTenuto_ = false; // A_numrig read from the target's rows and held since
     int cliccata_ = -1;   // the row a mouse press made current, whose click is already handled
 };
 

@@ -438,6 +438,7 @@ Destinazione frmComodo::destinazione() {
     d.ACQclifor = ACQclifor;
     d.ARECORDcontabile = ARECORDcontabile;
     d.A_numrig = A_numrig;
+    d.numeroTenuto = numeroTenuto_;
     d.riferimento = riferimento_;
     return d;
 }
@@ -455,6 +456,7 @@ void frmComodo::acquisisceRiga(int tasto) {
     Destinazione d = destinazione();
     const Esito e = acquisisce(d, v, c, tasto, TUTTErighe, totale);
     A_numrig = d.A_numrig;
+    numeroTenuto_ = d.numeroTenuto;
     riferimento_ = d.riferimento;
     campiNeiBox(c);
     txttotconto->setText(totale);
@@ -500,34 +502,31 @@ void frmComodo::cmdf9_Click() {
     passataDdt();
 }
 
-// Every row of the current row's delivery note, after its reference row.
+// Every row of the current row's delivery note, after its reference row, in one step.
 void frmComodo::passataDdt() {
     const bool cliente = DA_DOVE == QLatin1String("ACQ_VEN");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString riferimento = voci[RIGAcorrente - 1].documento;
     TUTTErighe = true;
     Destinazione d = destinazione();
-    scriveRiferimento(d, riferimento);
-    riferimento_ = d.riferimento;
     const int partenza = RIGAcorrente;
-    int prese = 0;
-    const int n = int(voci.size());
-    for (int i = 1; i <= n; ++i) {
-        if (voci[i - 1].documento.toUpper() != riferimento.toUpper())
-            continue;
-        selezionaVoce(i);
-        INDICEriga = i;
-        CARICAcampiriga();
-        acquisisceRiga(TASTO_F9);
-        if (voci[i - 1].acquisita())
-            ++prese;
-    }
-    // No row of the note taken: no reference to it either.
+    QString totale = txttotconto->text();
+    const EsitoNota e = acquisisceNota(d, voci, riferimento, totale);
+    A_numrig = d.A_numrig;
+    numeroTenuto_ = d.numeroTenuto;
     riferimento_.clear();
+    txttotconto->setText(totale);
+    int ultima = partenza;
+    for (int i = 1; i <= int(voci.size()); ++i)
+        if (voci[i - 1].documento.toUpper() == riferimento.toUpper()) {
+            mostraVoce(i - 1);
+            ultima = i;
+        }
+    INDICEriga = ultima;
     DOMANDAfatta = false;
     TUTTErighe = false;
     QApplication::restoreOverrideCursor();
-    selezionaVoce(cliente ? partenza + prese : int(INDICEriga));
+    selezionaVoce(cliente ? partenza + e.prese : int(INDICEriga));
     CARICAcampiriga();
     COrpo->setFocus();
 }

@@ -357,6 +357,14 @@ private:
     void colore(QWidget* w, qint32 coloreVb);
     void ricercaArticolo(int tasto);
     void chiudeRecordset();
+    // The document's number and date as its header holds them (the foot's key bar reads them).
+    bool numeroInArchivio() const;
+    // Shows the delivery note's next section and number, and the working date when no date is
+    // shown.
+    void proponeNumeroDdt();
+    // A delivery note whose goods have left is not left without its number and date unless the
+    // person says so: asked, Yes numbers it as the foot proposes; false keeps it on its foot.
+    bool lasciaDocumento();
     // The foot page's Esc for invoicing: the document's number and rows decide.
     void escPiedeFatturazione();
     void escChiusura(bool tastiRicerca);

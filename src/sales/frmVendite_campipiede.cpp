@@ -63,6 +63,8 @@ void frmVendite::collegaCampiPiede() {
         numerazione(c, false);
 
     campi_->dichiara({txtPfatsez, [this, entra] {
+        if (ANAgrafica->currentIndex() != paginaCorrente_)
+            return; // the page's change, as for the delivery note's section
         campi_->tastiAllaFinestra(false);
         // A saved number keeps its section and number.
         const bool salvata = sezioneFatturaSalvata();
@@ -75,24 +77,17 @@ void frmVendite::collegaCampiPiede() {
     }});
     alClic_[txtPfatsez] = [this] { txtPfatsez_Click(); };
     campi_->dichiara({txtPddtsez, [this] {
+        // Reached by the page's change (a click on its tab leaves the focus in the page's first
+        // box) it is no box the person entered: nothing is proposed.
+        if (ANAgrafica->currentIndex() != paginaCorrente_)
+            return;
         campi_->tastiAllaFinestra(false);
         if (txtPddtsez->text().isEmpty())
             txtPddtsez->setText(QStringLiteral("0"));
         const QString salvata = valoreTestata(QStringLiteral("sezionalebolla"));
         if (!salvata.isEmpty() && txtPddtsez->text() == salvata && vb::IsDate(txtPdataddt->text()))
             return;
-        try {
-            QString sezione = sezioneSuccessiva(txtPddtsez->text());
-            const QString modo = sezione;
-            sezione = company::VERIFICAnumeroddt(sezione, modo);
-            txtPddtsez->setText(sezione);
-            txtPnumddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
-        } catch (const JetError& e) {
-            MsgBox(e.description(), dialogs::vbOKOnly);
-        }
-        // The program's working date, not the window's: F8 changes only the searches' date.
-        if (!vb::IsDate(txtPdataddt->text()))
-            txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
+        proponeNumeroDdt();
     }});
 
     // Footer discount: recomputes the difference while typed.
@@ -204,6 +199,24 @@ void frmVendite::proponeNumeroFattura(bool avanza) {
     } catch (const JetError& e) {
         MsgBox(e.description(), dialogs::vbOKOnly);
     }
+}
+
+void frmVendite::proponeNumeroDdt() {
+    try {
+        QString sezione = sezioneSuccessiva(txtPddtsez->text().isEmpty() ? QStringLiteral("0") : txtPddtsez->text());
+        const QString modo = sezione;
+        sezione = company::VERIFICAnumeroddt(sezione, modo);
+        txtPddtsez->setText(sezione);
+        txtPnumddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+    }
+    // The program's working date, not the window's: F8 changes only the searches' date.
+    if (!vb::IsDate(txtPdataddt->text()))
+        txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
+    // Shown as a proposal: selected, the first key typed replaces it.
+    if (txtPddtsez->hasFocus())
+        txtPddtsez->selectAll();
 }
 
 void frmVendite::txtPfatsez_Click() {

@@ -10,6 +10,17 @@ namespace {
 bool assegnato(const QString& numero) { return !numero.isEmpty() && numero != QLatin1String("0"); }
 } // namespace
 
+bool frmVendite::numeroInArchivio() const {
+    // What the header holds, never what the boxes show: a number proposed into them is no number
+    // until it is confirmed.
+    const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
+    const QString numero = ddt ? QStringLiteral("bolla") : QStringLiteral("fat");
+    const QString data = ddt ? QStringLiteral("databolla") : QStringLiteral("datafat");
+    if (!RStesta || RStesta->eof() || !RStesta->hasField(numero) || !RStesta->hasField(data))
+        return false;
+    return assegnato((*RStesta)[numero].str().trimmed()) && !(*RStesta)[data].isNull();
+}
+
 void frmVendite::IMPOSTAtastiemissione() {
     campi_->tastiAllaFinestra(true);
     CMD(0)->setText(QStringLiteral("&Esc per finire"));
@@ -30,7 +41,7 @@ void frmVendite::IMPOSTAtastiemissione() {
         return;
     }
     if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F")) {
-        const bool numero = assegnato(txtPnumfat->text());
+        const bool numero = numeroInArchivio();
         const bool buoni = manutenzioneBuoni();
         tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
         if (numero || buoni)
@@ -57,7 +68,7 @@ void frmVendite::IMPOSTAtastiemissione() {
     // preview and print it once it has one. A key off reads its bare key, as in the invoicing
     // bar: never what the rows page or an earlier step captioned it.
     const bool nota = PRO_GRAMMAMMA == QLatin1String("CL_NOTE");
-    const bool numero = assegnato(nota ? txtPnumfat->text() : txtPnumddt->text());
+    const bool numero = numeroInArchivio();
     const auto spento = [this](int k) { tasto(k, QStringLiteral("F&%1").arg(k), false); };
     tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
     if (nota)

@@ -380,6 +380,39 @@ void frmVendite::CONFERMAnumeroddt() {
     SALVAdocumento(false);
 }
 
+bool frmVendite::lasciaDocumento() {
+    if (PRO_GRAMMAMMA != QLatin1String("VENDITE_B") || !st.DOCUMENTOaperto || numeroInArchivio())
+        return true;
+    const Documento d = documento();
+    const qint64 consegnate =
+        archivio()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + d.righe() +
+                        QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(QUA, 0) <> 0"),
+                    {d.operazione, d.TI_PO})
+            .toLongLong();
+    if (consegnate == 0)
+        return true;
+    const bool si = MsgBox(QStringLiteral("ATTENZIONE:  La merce del ddt risulta consegnata ma il ddt è senza numero. "
+                                          "Assegnare ora numero e data ? "),
+                           dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
+    if (si) {
+        scheda(2);
+        // The number entering the section box proposes, unless one is typed there.
+        const QString numero = txtPnumddt->text().trimmed();
+        if (numero.isEmpty() || numero == QLatin1String("0"))
+            proponeNumeroDdt();
+        CONFERMAnumeroddt();
+        if (numeroInArchivio())
+            return true;
+    }
+    // Kept on its foot, where F5 gives the number.
+    scheda(2);
+    IMPOSTAtastiemissione();
+    if (CMD(5)->isEnabled())
+        CMD(5)->setFocus();
+    return false;
+}
+
 // --- payments, movements, balance -----------------------------------------------------------
 
 QString frmVendite::LEGGEtipopagamento() {

@@ -371,6 +371,8 @@ void frmVendite::Form_Activate() {
 }
 
 bool frmVendite::Form_QueryUnload(UnloadMode) {
+    if (!lasciaDocumento())
+        return true;
     // A confirmed number not posted yet is posted before the window goes.
     if (st.DOCUMENTOaperto && st.NUMEROconfermato && !RIREGISTRAcontabile())
         return true;

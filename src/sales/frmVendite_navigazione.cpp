@@ -15,7 +15,7 @@ namespace velmo::sales {
 
 void frmVendite::TECMDSPORTA_Click(int indice) {
     static const char* const direzioni[] = {"PR", "IN", "AV", "UL"};
-    if (indice < 0 || indice > 3)
+    if (indice < 0 || indice > 3 || !lasciaDocumento())
         return;
     PULSANTI->setEnabled(false);
     SBLOCCAoperazione();

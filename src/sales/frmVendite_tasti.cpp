@@ -116,6 +116,8 @@ void frmVendite::ESEGUEtastoESC() {
             st.STATOfinestra.clear();
             IMPOSTAtastioperazione();
         } else {
+            if (!lasciaDocumento())
+                return;
             CHIUDEoperazione(false);
             IMPOSTAtastiricerca();
         }
@@ -138,7 +140,7 @@ void frmVendite::ESEGUEtastoESC() {
             escChiusura(true);
         else if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
             escPiedeFatturazione();
-        else
+        else if (lasciaDocumento())
             // Every way back to the search state shows the search key bar.
             escChiusura(true);
         return;

@@ -120,6 +120,8 @@ void declarePostingTables(Registry& r) {
         const QString n = s(t);
         r.add(operationTable(t, rowFields(), {},
                              {Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
+                              // a note's rows still to be taken, past those another document took
+                              Index{n + s("_aperte"), {s("OPERAZIONE"), s("TIPO"), s("OPE_ACQU"), s("OPEFATDIF")}},
                               Index{n + s("_codice"), {s("CODICE")}},
                               Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
                               Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));

@@ -92,8 +92,9 @@ bool CatenaRiga::proposta(const QLineEdit* c) const {
 }
 
 void CatenaRiga::avanza(QLineEdit* c) const {
+    // Only what the person typed fills: a value of the window's passed by Enter leaves the other box.
     for (const Riempimento& r : riempimenti_)
-        if (r.da == c && (!r.se || r.se()) && !caselle::digitata(r.in))
+        if (r.da == c && (!r.se || r.se()) && caselle::digitata(c))
             r.in->setText(c->text());
     auto it = anelli_.begin();
     while (it != anelli_.end() && it->casella != c)
@@ -152,8 +153,29 @@ bool CatenaRiga::eventFilter(QObject* o, QEvent* e) {
         break;
     }
     case QEvent::KeyPress: {
+        const auto* tasto = static_cast<QKeyEvent*>(e);
+        const int k = tasto->key();
+        // Tab walks the row as Enter does and Shift+Tab walks it back: the window's own order
+        // would leave the row for boxes that are not the row's.
+        if (!(tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (k == Qt::Key_Tab && !(tasto->modifiers() & Qt::ShiftModifier)) {
+                avanza(c);
+                return true;
+            }
+            if (k == Qt::Key_Backtab || k == Qt::Key_Tab) {
+                for (auto it = anelli_.rbegin(); it != anelli_.rend(); ++it)
+                    if (it->casella == c) {
+                        for (++it; it != anelli_.rend(); ++it)
+                            if (puoFuoco(it->casella)) {
+                                it->casella->setFocus(Qt::BacktabFocusReason);
+                                return true;
+                            }
+                        break;
+                    }
+                break; // the row's first box: the window's order
+            }
+        }
         // A key that moves the caret: the person's place to type at.
-        const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End)
             toccate_.insert(c);
         break;

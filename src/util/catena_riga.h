@@ -1,8 +1,8 @@
 #pragma once
 // The figure boxes of a document window's entry row (parcels, quantity, price, discounts) as one
-// chain, declared once per window: the order Enter walks them (and where it goes after the
+// chain, declared once per window: the order Enter and Tab walk them (and where it goes after the
 // last), the box the quantity moves on to by itself once the company's quantity decimals are
-// typed, which box fills another on Enter (only one the person has not typed into), and what a
+// typed, which box fills another on Enter (only with what the person typed), and what a
 // value the window puts into a box is: proposed, selected at once and replaced by the first key
 // typed into the box, whatever the pace (the selection is made in the step that sets the text or
 // enters the box, before the event loop can deliver the next key). Every box types through the
@@ -32,8 +32,8 @@ public:
     // (Form::focusNextField): where the chain ends without a box of its own to go to.
     explicit CatenaRiga(std::function<void(QWidget*)> prossimo);
 
-    // The boxes in the order Enter walks them (a box hidden or disabled is passed over); Enter
-    // in the last goes to `fine` (nullptr: the window's next field).
+    // The boxes in the order Enter and Tab walk them, Shift+Tab back (a box hidden or disabled is
+    // passed over); Enter or Tab in the last goes to `fine` (nullptr: the window's next field).
     CatenaRiga& ordine(std::vector<Casella> caselle, QWidget* fine = nullptr);
 
     // The entry row of a document window: its parcels, quantity, price and four discounts.
@@ -45,7 +45,7 @@ public:
     enum class Primi { Quantita, Colli };
     // The row as one chain: the two boxes in the window's order, then the price and the discounts
     // (the second to the fourth take the comma as a space), and `fine` after the last; parcels of
-    // an article counted in pieces (`unita` "PZ" or "NR") fill the quantity not typed yet; the
+    // an article counted in pieces (`unita` "PZ" or "NR") typed by the person fill the quantity; the
     // quantity moves on to the price at its decimals while `calcolabile`.
     CatenaRiga& riga(const Riga& r, Primi primi, std::function<QString()> unita, std::function<bool()> calcolabile,
                      QWidget* fine = nullptr);
@@ -53,8 +53,8 @@ public:
     // while `quando` says so (the row can be worked out: an article, figures in quantity and price).
     // A paste or a scan is read whole by the quantity's rule, never moved on.
     CatenaRiga& alleDecimali(QLineEdit* quantita, QLineEdit* prezzo, std::function<bool()> quando);
-    // Enter in `da` first gives `in` the text of `da`, when `se` says so and `in` holds no figure
-    // the person typed (a typed quantity is never overwritten by a box typed after it).
+    // Enter in `da` first gives `in` the text of `da`, when `se` says so and the person typed what
+    // `da` holds: a value the window put there and Enter passes leaves `in` as it is.
     CatenaRiga& riempie(QLineEdit* da, QLineEdit* in, std::function<bool()> se);
 
     // The box's Enter, for its field's keys: the filling, then the next box.

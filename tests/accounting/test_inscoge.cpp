@@ -923,3 +923,173 @@ TEST_F(Inscoge, TheTotalsAndTheBalanceShowTwoDecimals) {
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the list as "kind account side amount document".
+QStringList mostrate(frmInscoge& f) {
+    QStringList t;
+    for (int r = 1; r <= f.numeroRighe(); ++r)
+        t << QStringList{f.riga(r).tag, f.riga(r)[COL_CONTO], f.riga(r)[COL_SEZIONE], f.riga(r)[COL_IMPORTO],
+                         f.riga(r)[COL_DOCUMENTO]}
+                 .join(u' ')
+                 .trimmed();
+    return t;
+}
+
+} // namespace
+
+// A shop with the free causal only collects an invoice of 546,40 and its credit note of 40,00
+// from the card: the empty row the card leaves is clicked (the causal and the date stay), F9 puts
+// the cash row in its place with what is left, F5 balances the entry, and F4 stays lit when the
+// amount is entered again and posts it; both documents are closed.
+TEST_F(Inscoge, AFreeCollectionOfAnInvoiceAndItsCreditNoteTakesItsCashRowWithF9AndIsPosted) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 546.40, 0), (501, 'NC', 'C', 'C1', 'NC3', 'A', 40, 0)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 546.40, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 546.40, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(301, 1, 501, 'NC', 'C', 'C1', 'A', 40, 'NC3', '2024-05-10', 1, 'A'), "
+                                "(301, 2, 501, 'NC', 'O', 'S1', 'D', 40, 'NC3', '2024-05-10', 1, 'A')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 546.40, SALDOAVERE = 40, SALDO = 506.40 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 40, SALDOAVERE = 546.40, SALDO = -506.40 WHERE CODICE = 'S1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 301"));
+    const auto base = posting::verifica::riferimento(*arc);
+
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    dlg->expectInput(QStringLiteral("C"));
+    f.pressKey(9);
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
+        ASSERT_EQ(h.modello().righe(), 2);
+        h.LISTA->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            h.LISTA->setCurrentIndex(h.modello().index(i, 0));
+            QTest::keyClick(h.LISTA, Qt::Key_Return);
+        }
+        QTest::keyClick(h.LISTA, Qt::Key_F5);
+    });
+    f.pressKey(8);
+    ASSERT_EQ(mostrate(f), QStringList({"Cliente C1 A 546,40 FT10", "Cliente C1 D 40,00 NC3", "Cliente"}));
+    EXPECT_FALSE(f.keyButton(4)->isEnabled());
+    f.COrpo_Click(3);
+    EXPECT_EQ(f.CAUsale->currentText(), "Operazione libera --(LI)");
+    EXPECT_EQ(f.txtdat->text(), "20/05/2024");
+    ASSERT_TRUE(f.keyButton(9)->isEnabled());
+    dlg->expectInput(QStringLiteral("O"));
+    f.pressKey(9);
+    ASSERT_EQ(f.numeroRighe(), 3) << mostrate(f).join(u'/').toStdString();
+    EXPECT_EQ(f.riga(3).tag, "Sottoconto");
+    EXPECT_EQ(vb::Currency::parse(f.TXTIMP->text()), vb::Currency::parse(QStringLiteral("506,40")));
+    EXPECT_EQ(f.SEZIONE->currentText(), "Dare");
+    conto(f, QStringLiteral("S4"));
+    tasto(f.Txtrifdoc, Qt::Key_F5);
+    EXPECT_EQ(f.txttotdar->text() + '|' + f.txttotave->text() + '|' + f.Txtsbi->text(), "546,40|546,40|0,00");
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    f.TXTIMP->setFocus();
+    ASSERT_TRUE(f.keyButton(4)->isEnabled()) << "F4 spento rientrando nell'importo";
+    // F4 from the rows list, where a click on a row leaves the keyboard.
+    f.COrpo->setFocus();
+    dlg->expectMsgBox("Registazione n° 302", dialogs::vbOK);
+    tasto(f.COrpo, Qt::Key_F4);
+    dlg->expectAllAnswered();
+    QStringList scritte;
+    for (const QString& r : righeDi(302))
+        scritte << r.section(u' ', 1);
+    scritte.sort();
+    EXPECT_EQ(scritte, QStringList({"C C1 A 546,40", "C C1 D 40,00", "O S4 D 506,40"}));
+    EXPECT_EQ(saldi("vlm_cl", "C1").section(u'/', 2), "0,00");
+    EXPECT_EQ(valore("SELECT GROUP_CONCAT(TIPO || ' ' || CAST(DIFFERENZA AS TEXT) || ' ' || TESTPARTITA, ', ') FROM "
+                     "(SELECT * FROM vlm_01t ORDER BY OPERAZIONE)")
+                  .toString(),
+              "VF 0.0 C, NC 0.0 C");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// After a row is written the bar offers the next one: F9 asks its kind from whichever box of the
+// row or the rows list has the keyboard, as its button does.
+TEST_F(Inscoge, F9AfterAWrittenRowActsFromEveryBoxOfTheRowAndTheList) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    dlg->expectInput(QStringLiteral("O"));
+    f.pressKey(9);
+    conto(f, QStringLiteral("S1"));
+    scrivi(f.TXTIMP, QStringLiteral("10"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_EQ(f.riga(1)[COL_IMPORTO], "10,00");
+    ASSERT_TRUE(f.keyButton(9)->isEnabled());
+    for (QWidget* box : std::initializer_list<QWidget*>{f.TXTIMP, f.txtdat, f.Txtrifdoc, f.txtnumass, f.TXTriba, f.COrpo}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        dlg->expectInputCancel();
+        dlg->expectMsgBox("Valore inserito non corretto", dialogs::vbOK);
+        tasto(box, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f.numeroRighe(), 1);
+    }
+}
+
+// Enter on a text that names no account of the row's kind tells it and keeps the text in the
+// box; the code typed then is taken and the keyboard moves on.
+TEST_F(Inscoge, AnAccountNotFoundIsToldAndItsTextKept) {
+    struct Caso {
+        const char* tipo;
+        const char* testo;
+        const char* parola;
+        const char* codice;
+    };
+    for (const Caso& c : {Caso{"O", "Cassa", "Sottoconto", "S4"}, Caso{"C", "Verdi", "Cliente", "C2"},
+                          Caso{"F", "Carta", "Fornitore", "F1"}}) {
+        SCOPED_TRACE(c.testo);
+        frmInscoge& f = finestra();
+        tasto(f.TXTTESTricerca, Qt::Key_F11);
+        f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
+        tasto(f.CAUsale, Qt::Key_Return);
+        dlg->expectInput(QString::fromLatin1(c.tipo));
+        f.pressKey(9);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: %1 \"%2\" non trovato").arg(QLatin1String(c.parola), QLatin1String(c.testo)),
+                          dialogs::vbOK);
+        conto(f, QString::fromLatin1(c.testo));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f.txtconto->text(), QLatin1String(c.testo));
+        EXPECT_TRUE(inFuoco(f.txtconto));
+        EXPECT_FALSE(f.CONTOconfermato);
+        conto(f, QString::fromLatin1(c.codice));
+        EXPECT_TRUE(f.txtconto->text().endsWith(QStringLiteral("--(%1)").arg(QLatin1String(c.codice))));
+        EXPECT_TRUE(inFuoco(f.Txtrifdoc));
+    }
+}
+
+// Esc over a new entry whose rows carry amounts asks first: No keeps the entry as it is, Yes drops
+// it and the window stays open with nothing posted.
+TEST_F(Inscoge, EscOverANewEntryWithAmountsAsksBeforeDroppingIt) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("C1"));
+    scrivi(f.TXTIMP, QStringLiteral("30"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_EQ(f.riga(1)[COL_IMPORTO], "30,00");
+    const int cancella = dialogs::vbNo, conferma = dialogs::vbYes;
+    dlg->expectMsgBox("Attenzione: Si vuole annullare la registrazione in corso ? ", cancella);
+    tasto(f.TXTIMP, Qt::Key_Escape);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f.NUOVOmovimento);
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "30,00");
+    dlg->expectMsgBox("Attenzione: Si vuole annullare la registrazione in corso ? ", conferma);
+    tasto(f.TXTIMP, Qt::Key_Escape);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(f.NUOVOmovimento);
+    EXPECT_TRUE(f.righe.empty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM vlm_01m").toInt(), 0);
+    EXPECT_TRUE(archivioCoerente());
+}

@@ -70,6 +70,13 @@ TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
     documento("AM", 6, "2025-02-10", "FO1", "A/12", {{"22", 60, 13.2}}, "7");
     documento("BF", 7, "2025-02-11", "FO1", "B/1", {{"22", 70, 15.4}}, "7");
     documento("AM", 8, "2025-02-12", "FO1", "A/13", {}, "7", nullptr, false);
+    // A delivery note completed with its invoice on the month's last day keeps its header among
+    // the delivery notes; the next purchase falls on the next month's first day.
+    documento("AM", 9, "2025-02-28", "FO1", "A/14", {{"22", 80, 17.6}}, "7");
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, DATA, CLIFOR, FAT, DATAFAT, SEZIONALE) "
+                                "SELECT OPERAZIONE, TIPO, DATA, CLIFOR, FAT, DATAFAT, SEZIONALE FROM vlm_01t WHERE OPERAZIONE = 9"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = 9"));
+    documento("AM", 10, "2025-03-01", "FO1", "A/15", {{"22", 90, 19.8}}, "7");
     struct Caso {
         const char* registro;
         const char *dal, *al, *sez;
@@ -84,7 +91,15 @@ TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
         {"V", "01/02/2025", "  /  /    ", "", false, false, "2 3"},
         {"V", "  /  /    ", "31/01/2025", "", false, false, "4 1"},
         {"V", "10/03/2025", "10/03/2025", "", false, false, "2"},
-        {"A", "01/01/2025", "31/12/2025", "1", false, false, "6 7"},
+        {"A", "01/01/2025", "31/12/2025", "1", false, false, "6 7 9 10"},
+        // A month or a quarter of purchases is read by its dates, a longer period by the kinds.
+        {"A", "01/02/2025", "28/02/2025", "", false, false, "6 7 9"},
+        {"A", "01/02/2025", "28/02/2025", "", true, false, "6 9"},
+        {"A", "01/02/2025", "28/02/2025", "", false, true, "7"},
+        {"A", "28/02/2025", "01/03/2025", "", false, false, "9 10"},
+        {"A", "01/12/2024", "28/02/2025", "", false, false, "6 7 9"},
+        {"A", "01/02/2025", "  /  /    ", "", false, false, "6 7 9 10"},
+        {"A", "01/03/2025", "31/03/2025", "", true, false, "10"},
     };
     for (const Caso& c : casi) {
         ParametriRegistro p;

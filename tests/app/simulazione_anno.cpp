@@ -34,6 +34,7 @@
 #include "purchases/operazione_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "sales/acquisizione.h"
+#include "sales/acquisizioni.h"
 #include "purchases/righe_acquisto.h"
 #include "samples/saggi_operazione.h"
 #include "schema/create.h"
@@ -59,6 +60,7 @@
 #include "support.h"
 #endif
 
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QThread>
@@ -102,7 +104,8 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "fatturazione differita", "bolla a una scuola", "buono di consegna",
                              "carico in conto deposito", "invio degli ordini ai fornitori",
                              "fattura di stampati fiscali", "carico da ddt del fornitore",
-                             "fattura del fornitore nel piede del suo ddt", "fattura del fornitore dai suoi ddt"};
+                             "fattura del fornitore nel piede del suo ddt", "fattura del fornitore dai suoi ddt",
+                             "fattura dalla bolla di un cliente"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
@@ -157,6 +160,7 @@ private:
     void caricoDdt();
     void fatturaNelPiede();
     void fatturaDaDdt();
+    void fatturaDaBolla();
     void aggiornaCatalogo();
     void adozioni();
     void saggio();
@@ -672,15 +676,14 @@ void Giocatore::fatturaDaDdt() {
     d.ARECORDcontabile = true;
     QString totale = s("0");
     const QString documento = lista.isEmpty() ? QString() : lista.first().documento;
-    if (!lista.isEmpty())
-        scriveRiferimento(d, documento);
-    for (Voce& v : lista) {
-        if (v.documento.toUpper() != documento.toUpper())
-            continue;
-        CampiRiga c;
-        caricaCampi(v, c);
-        if (!acquisisce(d, v, c, TASTO_F9, true, totale).fatto)
-            throw std::runtime_error(("riga del ddt " + v[C_NUMDATA] + " non acquisita").toStdString());
+    // Every row of the note taken; another workstation taking the same note meanwhile refuses
+    // this pass whole.
+    if (!lista.isEmpty()) {
+        const auto righe = std::count_if(lista.begin(), lista.end(),
+                                         [&](const Voce& v) { return v.documento.toUpper() == documento.toUpper(); });
+        const EsitoNota e = acquisisceNota(d, lista, documento, totale);
+        if (!e.altraPostazione && e.prese != righe)
+            throw std::runtime_error(("ddt " + documento + " non acquisito intero").toStdString());
     }
     for (Voce& v : lista)
         if (!v.acquisita() && n() % 3 == 0) {
@@ -695,6 +698,58 @@ void Giocatore::fatturaDaDdt() {
     // "Fine Acquisizione": the rows page again, totals and entry rebuilt.
     purchases::RICALCOLAeREGISTRAacquisto(db_, t, nuova.numero, conta);
     ++e_.ddtAcquisiti;
+}
+
+// A customer's delivery note invoiced from a new invoice (F11 > F1 "Acquisisce DDT", F9 answered
+// Yes), its header held as the window holds it; then "Fine Acquisizione": the totals, VAT summary
+// and entry from the rows, the foot saved.
+void Giocatore::fatturaDaBolla() {
+    using namespace sales::acquisizione;
+    QStringList clienti;
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT DISTINCT CLIFOR FROM vlm_01tb WHERE TIPO = 'VF' AND TCLIFOR = 'C' AND OPEFATDIF = 0 AND "
+               "IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' AND (IFNULL(FAT, '') = '' OR FAT = '0') ORDER BY CLIFOR"));
+         !rs.EOF_(); rs.MoveNext())
+        clienti << rs.field(0).str();
+    if (clienti.isEmpty())
+        return;
+    const QString cli = clienti[int(n() % quint32(clienti.size()))];
+    sales::Documento d = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+    const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db_, d, sales::NuovoDocumento{cli, giorno_});
+    if (!nuovo.creato)
+        throw std::runtime_error("fattura dalla bolla non creata");
+    d.operazione = nuovo.operazione;
+    const Tenuta tenuta(db_, d.testata(), d.operazione, d.TI_PO);
+    db::Recordset candidati = sales::candidatiDdt(db_, cli, s("VF"), d.operazione);
+    QList<Voce> voci = vociDaCandidati(db_, Modo::DdtCliente, candidati, s("VLM_01TB"));
+    if (!voci.isEmpty()) {
+        sales::RecordsetDocumento rs(db_, d);
+        Destinazione dest;
+        dest.db = &db_;
+        dest.testata = &rs.testata;
+        dest.corpo = &rs.corpo;
+        dest.DA_DOVE = s("ACQ_VEN");
+        dest.ACQcosa = s("DDTVEN");
+        dest.TIPOdocumento = s("VF");
+        dest.ACQclifor = cli;
+        QString totale = QString::number(voci.size());
+        acquisisceNota(dest, voci, voci[int(n() % quint32(voci.size()))].documento, totale);
+    }
+    sales::RICALCOLAdocumento(db_, d);
+    db::Recordset h = db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
+    sales::DatiPiede p;
+    auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
+    p.txtspetra = testo("SPESETRA");
+    p.txtspeimp = testo("SPESEFAT");
+    p.txtspeese = testo("SPESEESE");
+    p.txtconai = testo("TCONAI");
+    p.txtPsco = testo("SCONTO");
+    p.TXTCOLLI = testo("TOTCOLLI");
+    p.TXTPESO = testo("PESO");
+    p.IVAforzata = s("Nessuna");
+    sales::ContabilitaDocumento conta;
+    bool ricalcola = true;
+    sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
 }
 
 // Sample copies handed to a teacher.
@@ -1014,6 +1069,7 @@ void Giocatore::esegui(Tipo t) {
             fatturaDaDdt();
         break;
     }
+    case FatturaDaBolla: fatturaDaBolla(); break;
     case NumeroTipi: break;
     }
 }
@@ -1291,45 +1347,81 @@ void Giocatore::fineAnno() {
     fv.articoli.dal = imp_.dal;
     fv.articoli.al = imp_.al;
     fv.sintetica = true;
+    fv.supervisore = true; // each article's line closes on its profit
     const reports::RapportoVendite rv = reports::rapportoVendite(db_, fv);
     const reports::AnalisiVendite& a = rv.analisi;
     if (a.qFattura + a.qDdt + a.qBanco != a.qTotale)
         throw std::runtime_error(s("vendite periodiche: %1 copie in tutto, ma fattura %2, ddt %3, banco %4")
                                      .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco))
                                      .toStdString());
-    // Every sale row of the period once (customers' returns on credit notes are listed with them,
-    // and left out of the analysis: no sale), the rows of a delivery note or voucher only while no
-    // invoice took them.
+    // Every sale row of the period once, the rows of a delivery note or voucher only while no
+    // invoice took them. A customer's return on a credit note is no sale: the analysis leaves it
+    // out, and its article's line takes its copies, amount and profit back.
     std::map<QString, Currency> elencati, venduti;
-    Currency resi;
-    for (const auto& r : rv.righe)
-        if (r.testo != QLatin1String("*") && r.celle.size() >= 8)
-            elencati[r.celle[7].toUpper()] += Currency::parse(r.celle[3]);
+    Currency resi, importoElencato, utileElencato;
+    int lineeArticolo = 0;
+    std::map<QString, Currency> perTipo;
+    auto cifra = [](const QString& t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("-") ? Currency() : Currency::parse(t); };
+    for (const auto& r : rv.righe) {
+        if (r.testo == QLatin1String("*")) {
+            if (r.celle.size() > 4)
+                perTipo[r.celle[0]] = cifra(r.celle[4]);
+        } else if (r.celle.size() >= 8) {
+            elencati[r.celle[7].toUpper()] += cifra(r.celle[3]);
+            importoElencato += cifra(r.celle[4]);
+            utileElencato += cifra(r.celle[5]);
+            ++lineeArticolo;
+        }
+    }
     const QVariantList periodo{imp_.dal.toString(s("yyyy-MM-dd")), imp_.al.toString(s("yyyy-MM-dd"))};
+    // What the copies kept cost, at the purchase price the report reads.
+    Currency costo;
+    const QString acquisto =
+        s("CASE WHEN UPPER(IFNULL(A.TART, '')) IN ('E', 'A') THEN IFNULL((SELECT IFNULL(E.ULTIMOPREZZO, 0) FROM vlm_01e E "
+          "WHERE E.CODICE = C.CODICE AND E.MAGA = C.MAGA AND (IFNULL(C.NUMPER, '') = '' OR E.NUMPER = C.NUMPER) LIMIT 1), "
+          "IFNULL(A.PREZZOA, 0)) ELSE IFNULL(A.PREZZOA, 0) END");
     for (db::Recordset rs = db_.openRecordset(
-             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01c C "
-               "JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
-               "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1 UNION ALL "
-               "SELECT UPPER(C.CODICE), TOTAL(C.QUA), TOTAL(CASE WHEN UPPER(C.TIPO) = 'NC' THEN C.QUA END) FROM vlm_01cb C "
-               "JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
-               "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
-               "AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1"),
+             s("SELECT UPPER(C.CODICE), UPPER(C.TIPO), C.QUA, ") + acquisto +
+                 s(" FROM vlm_01c C JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
+                   "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? UNION ALL "
+                   "SELECT UPPER(C.CODICE), UPPER(C.TIPO), C.QUA, ") +
+                 acquisto +
+                 s(" FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+                   "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
+                   "AND date(C.DATAOP) BETWEEN ? AND ?"),
              periodo + periodo);
          !rs.EOF_(); rs.MoveNext()) {
-        venduti[rs.field(0).str()] += rs.field(1).cur();
-        resi += rs.field(2).cur();
+        const bool reso = rs.field(1).str() == QLatin1String("NC");
+        const Currency q = rs.field(2).cur();
+        venduti[rs.field(0).str()] += reso ? -q : q;
+        if (reso)
+            resi += q;
+        const Currency c = posting::calcolo::prodotto(q, rs.field(3).cur());
+        costo += reso ? -c : c;
     }
     QStringList diversi;
-    Currency righe;
+    Currency tenute;
     for (const auto& [codice, q] : venduti) {
-        righe += q;
+        tenute += q;
         const auto e = elencati.find(codice);
         if ((e == elencati.end() ? Currency() : e->second) != q)
-            diversi << s("%1 %2 venduti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
+            diversi << s("%1 %2 tenuti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
     }
-    if (!diversi.isEmpty() || righe - resi != a.qTotale)
-        throw std::runtime_error(s("vendite periodiche: %1 copie nel rapporto, %2 nelle righe di vendita; %3")
-                                     .arg(importo(a.qTotale), importo(righe - resi), diversi.mid(0, 5).join(s("; ")))
+    if (!diversi.isEmpty() || tenute + resi != a.qTotale)
+        throw std::runtime_error(s("vendite periodiche: %1 copie vendute nel rapporto, %2 nelle righe di vendita; %3")
+                                     .arg(importo(a.qTotale), importo(tenute + resi), diversi.mid(0, 5).join(s("; ")))
+                                     .toStdString());
+    // The lines' amounts and profits add up to the sales less the returns; each line and total is
+    // shown to the cent, so each may stand half a cent off.
+    const Currency tolleranza = Currency::fromRaw(50LL * (lineeArticolo + 4));
+    auto lontano = [&](Currency x, Currency y) { return (x - y > tolleranza) || (y - x > tolleranza); };
+    const Currency importoAtteso = perTipo[s("Venduto cli.(ivato)")] - perTipo[s("Reso da cliente")];
+    const Currency utileAtteso = perTipo[s("Imponibile vendite")] - perTipo[s("Imponibile resi")] - costo;
+    if (lontano(importoElencato, importoAtteso) || lontano(utileElencato, utileAtteso))
+        throw std::runtime_error(s("vendite periodiche: righe degli articoli per %1 con utile %2, ma vendite meno resi %3 "
+                                   "con utile %4")
+                                     .arg(importo(importoElencato), importo(utileElencato), importo(importoAtteso),
+                                          importo(utileAtteso))
                                      .toStdString());
 }
 

@@ -23,7 +23,10 @@ enum Tipo {
     VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
     Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
     CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, InvioOrdini, VenditaStampati,
-    CaricoDdt, FatturaNelPiede, FatturaDaDdt, NumeroTipi
+    CaricoDdt, FatturaNelPiede, FatturaDaDdt,
+    // A customer's delivery note taken whole into a new sales invoice through the acquisition
+    // (F9 answered Yes), then the acquisition's end; played only by workstations and kills.
+    FatturaDaBolla, NumeroTipi
 };
 const char* nomeTipo(Tipo t);
 

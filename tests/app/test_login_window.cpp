@@ -98,13 +98,24 @@ TEST_F(LoginWindow, FirstStartReadsTheSupervisorAndPreselectsHisCompanyAndPrinte
     EXPECT_TRUE(f.cmdentra->isEnabled());
 }
 
-TEST_F(LoginTest, OneUserAndOneCompanyAreChosenAlreadyOnTheFirstStart) {
+// With no last-user file the user is chosen by the person, even when the list holds one:
+// "Entra" waits for the choice, and the choice enables it.
+TEST_F(LoginTest, OneUserAndOneCompanyAreLeftToBeChosenOnTheFirstStart) {
     aggiungiUtente({QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), {}, QStringLiteral("S"), QStringLiteral("S")});
     aggiungiAzienda(QStringLiteral("001"), 2024, QStringLiteral("LIBRERIA DEL CORSO"));
     frmLogin& f = mostraLogin();
-    EXPECT_EQ(f.CMBUTENTI->currentText(), QStringLiteral("DIZOVU --(Supervisore)"));
-    EXPECT_EQ(f.cmbditte->currentText(), QStringLiteral("001  - 2024   ---LIBRERIA DEL CORSO"));
+    EXPECT_EQ(f.CMBUTENTI->currentText(), QString());
+    EXPECT_EQ(f.CMBUTENTI->count(), 1);
+    EXPECT_FALSE(f.cmdentra->isEnabled());
+    f.CMBUTENTI->setCurrentIndex(0);
+    f.CMBUTENTI_Click();
     EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU"));
+    if (f.cmbditte->currentText().isEmpty()) {
+        EXPECT_FALSE(f.cmdentra->isEnabled());
+        f.cmbditte->setCurrentIndex(0);
+        f.cmbditte_Click();
+    }
+    EXPECT_EQ(f.cmbditte->currentText(), QStringLiteral("001  - 2024   ---LIBRERIA DEL CORSO"));
     EXPECT_TRUE(f.cmdentra->isEnabled());
     EXPECT_TRUE(dlg->calls().empty());
 }
@@ -185,7 +196,8 @@ TEST_F(LoginWindow, AnEmptySystemOpensTheCompanyWindow) {
     frmLogin& f = mostraLogin();
     EXPECT_EQ(voci(f.cmbditte), QStringList{QStringLiteral("001  - 2013   ---LIBRERIA NUOVA")});
     EXPECT_TRUE(files::fileExists(DATI + QStringLiteral("\\DATI\\001_2013\\VelmomaxARC.mdb")));
-    // The only company is chosen already.
+    EXPECT_FALSE(f.cmdentra->isEnabled()); // the company is still to be chosen
+    scegli(f.cmbditte, 0);
     EXPECT_EQ(f.cmbditte->currentText(), QStringLiteral("001  - 2013   ---LIBRERIA NUOVA"));
     EXPECT_TRUE(f.cmdentra->isEnabled());
 }

@@ -75,6 +75,10 @@ const Tipo kTipi[] = {Tipo::Fattura,           Tipo::Fattura,  Tipo::NotaCredito
                       Tipo::Pagamento,         Tipo::Registrazione, Tipo::VenditaBanco, Tipo::Saggio,
                       Tipo::VariazioneGiacenza};
 const Tipo kCarichi[] = {Tipo::CaricoOrdini};
+// Delivery notes of customers and suppliers, and invoices that take them whole: every
+// workstation takes the same notes.
+const Tipo kStesseBolle[] = {Tipo::Bolla, Tipo::FatturaDaBolla, Tipo::FatturaDaBolla,
+                             Tipo::CaricoDdt, Tipo::FatturaDaDdt, Tipo::FatturaDaDdt};
 const Tipo kPrenotazioni[] = {Tipo::Prenotazione, Tipo::Prenotazione, Tipo::ConsegnaPrenotato};
 
 QString elencoTipi(const std::vector<Tipo>& tipi) {
@@ -228,6 +232,7 @@ protected:
 };
 
 const Scenario kDocumenti{"Documenti", {std::vector<Tipo>(std::begin(kTipi), std::end(kTipi))}};
+const Scenario kStesse{"Stesse bolle", {std::vector<Tipo>(std::begin(kStesseBolle), std::end(kStesseBolle))}};
 const Scenario kCarichiPrenotazioni{"Carichi e prenotazioni",
                                     {std::vector<Tipo>(std::begin(kCarichi), std::end(kCarichi)),
                                      std::vector<Tipo>(std::begin(kPrenotazioni), std::end(kPrenotazioni))}};
@@ -339,6 +344,15 @@ void Postazioni::gioca(const Scenario& sc, const Condizioni& c) {
         for (db::Recordset rs = db().openRecordset(QLatin1String(q)); !rs.EOF_(); rs.MoveNext())
             usatiDueVolte << rs.field(0).str();
     EXPECT_TRUE(usatiDueVolte.isEmpty()) << usatiDueVolte.join(s("\n")).toStdString();
+    // No delivery note taken whole by two invoices: its reference row in one document only.
+    QStringList divise;
+    for (db::Recordset rs = db().openRecordset(
+             s("SELECT TIPO || ' ' || DESCRIZ || ': ' || COUNT(DISTINCT OPERAZIONE) FROM vlm_01c WHERE DESCRIZ LIKE "
+               "'Rif. DDT %' GROUP BY TIPO, DESCRIZ HAVING COUNT(DISTINCT OPERAZIONE) > 1"));
+         !rs.EOF_(); rs.MoveNext())
+        divise << rs.field(0).str();
+    EXPECT_TRUE(divise.isEmpty()) << divise.size() << " bolle divise fra due fatture:\n"
+                                  << divise.mid(0, 10).join(s("\n")).toStdString();
     // As the workstations left it, before any sign-in puts anything right.
     const QStringList aMeta = simulazione::nonFinito(db());
     std::cout << "  da sistemare prima di un accesso: " << aMeta.size() << std::endl;
@@ -349,6 +363,16 @@ void Postazioni::gioca(const Scenario& sc, const Condizioni& c) {
 TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) { gioca(kDocumenti); }
 
 TEST_F(Postazioni, GoodsReceivedAndBookingsOnTheSameArticlesStayWhole) { gioca(kCarichiPrenotazioni); }
+
+// Every workstation invoices the same delivery notes: each note goes whole into one invoice, the
+// others are told another workstation is taking it.
+TEST_F(Postazioni, TheSameDeliveryNotesTakenAtOnceGoWholeIntoOneInvoice) { gioca(kStesse); }
+
+TEST_F(Postazioni, OnABusyMachineTheSameDeliveryNotesGoWholeIntoOneInvoiceAtAShortWait) { gioca(kStesse, {20, true}); }
+
+TEST_F(Postazioni, OnABusyMachineTheSameDeliveryNotesGoWholeIntoOneInvoiceAtTheProgramsWait) {
+    gioca(kStesse, {0, true});
+}
 
 // The machine kept busy: the archive is held longer by each write and the workstations wait their
 // turn behind the load, at a 20 ms wait that refuses often and at the program's own.

@@ -1,6 +1,7 @@
 // The program killed at a random moment while it posts, on each posting path: goods received
 // (supplier loads and goods against orders), journal entries (with an entry held open),
-// deferred invoicing, stock variations, sample copies, bookings and their delivery, the year
+// deferred invoicing, stock variations, sample copies, bookings and their delivery, a customer's
+// delivery note taken into an invoice, the year
 // change's generation, the import of a version 2.0 archive. A child process does the path's work
 // (a few operations, the generation, the import) and is killed at a moment drawn over the whole
 // length of that work as a first run unkilled measured it, from just before the work starts to
@@ -103,6 +104,8 @@ const Percorso kPercorsi[] = {
     {"CopieSaggio", Genere::Operazioni, {Tipo::Saggio}, 15, nonFinito},
     {"Prenotazioni", Genere::Operazioni, {Tipo::Prenotazione, Tipo::Prenotazione, Tipo::ConsegnaPrenotato}, 9,
      nonFinito},
+    // A customer's delivery note taken whole into a new invoice, the invoice held meanwhile.
+    {"AcquisizioneBolleCliente", Genere::Operazioni, {Tipo::Bolla, Tipo::FatturaDaBolla}, 10, nonFinito},
     {"CambioAnno", Genere::Generazione, {}, 0, nullptr},
     {"Importazione20", Genere::Importazione, {}, 0, nullptr},
 };

@@ -160,12 +160,19 @@ TEST_F(CampiPrenot, ColliCopiatiPerPezziENegativiRifiutati) {
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
     EXPECT_EQ(focus(), w->txtqua);
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("30"));
-    // A quantity typed is never overwritten by the parcels typed after it.
+    // Parcels typed after a typed quantity give it; the parcels passed by Enter leave the quantity
+    // typed after them.
     scrive(QStringLiteral("5"));
     w->TXTQUACOLLI->setFocus();
     scrive(QStringLiteral("2"));
     premi(Qt::Key_Return);
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2"));
+    EXPECT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("7"));
+    w->TXTQUACOLLI->setText(QStringLiteral("4")); // the window's
+    w->TXTQUACOLLI->setFocus();
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("7"));
     EXPECT_EQ(focus(), w->txtqua);
 
     w->TXTQUACOLLI->setFocus();

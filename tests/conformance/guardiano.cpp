@@ -144,6 +144,10 @@ void Guardiano::accoda(Risposta r) { coda_.push_back(std::move(r)); }
 
 bool Guardiano::libero() const { return coda_.empty() && !modaleInCorso(inProva); }
 
+bool Guardiano::attendeChiusura(int prima, int ms) {
+    return attendi([&] { return chiuse.size() > prima && libero(); }, ms);
+}
+
 Guardiano::Risposta Guardiano::premi(int bottone) {
     return [bottone](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);

@@ -44,6 +44,10 @@ public:
     void svuota() { coda_.clear(); }
     // The answer queue is empty and no modal window is open.
     bool libero() const;
+    // Waits until a window opened after `prima` windows were closed has been closed too, and
+    // nothing is left open: the state an action that opens a window reaches, however busy the
+    // machine. False when it did not come in `ms`.
+    bool attendeChiusura(int prima, int ms = 30000);
     // The titles or names of the windows closed by default (not answered from the queue).
     QStringList chiuse;
     // With the queue empty, a box is answered "Sì" where it has it (closing every window).

@@ -13,6 +13,7 @@
 #include "adoptions/frmElenchi.h"
 #include "app/openers.h"
 #include "bookings/frmVenprenot.h"
+#include "counter/frmVenbanco.h"
 #include "sales/frmVendite.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -25,6 +26,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -324,8 +326,9 @@ TEST(TastiMostrati, SpentiNellaListaControllataDiUnRegistro) {
 }
 
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
-// beside it, the counter closes, and the note is in front again with the keyboard in its box,
-// its keys alive; so once more when the summary, clicked into, is closed over the note.
+// beside it; the summary clicked into and closed gives the keyboard back to the counter; the
+// counter closes, the summary with it, and the note is in front again with the keyboard in its
+// box, its keys alive.
 TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     preparaCampione();
     const QString registratore = ctx().REGCASSAtipo;
@@ -360,11 +363,24 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
-    Form* riepilogo = forms::existing(s("frmVISscontr"));
+    QPointer<Form> riepilogo = forms::existing(s("frmVISscontr"));
     ASSERT_TRUE(riepilogo && riepilogo->isVisible()) << visti().toStdString();
     batte(s("5"));
     premi(Qt::Key_Return);
     calma(g);
+    auto* vendita = dynamic_cast<counter::frmVenbanco*>(banco);
+    ASSERT_TRUE(vendita && attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
+    calma(g);
+    riepilogo->Unload();
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus() && vendita->isActiveWindow(); }))
+        << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
+    // Shown again by the next sale's collection.
+    rigaDiQuaderni(g);
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return riepilogo && riepilogo->isVisible(); })) << visti().toStdString();
     // The counter closed with Esc, its questions answered Sì.
     g.siPerDefault = true;
     for (int i = 0; i < 6 && banco->isVisible(); ++i) {
@@ -373,15 +389,8 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     }
     g.siPerDefault = false;
     ASSERT_FALSE(banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
+    EXPECT_TRUE(attendi([&] { return !riepilogo || !riepilogo->isVisible(); })) << "il riepilogo resta aperto";
     EXPECT_TRUE(attendi(allaBolla)) << "chiuso il banco il fuoco e' in " << fuoco().toStdString();
-    EXPECT_EQ(tastiVivi(), "");
-    // The summary clicked into, then closed: the note again.
-    ASSERT_TRUE(riepilogo->isVisible());
-    QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
-    calma(g);
-    riepilogo->Unload();
-    calma(g);
-    EXPECT_TRUE(attendi(allaBolla)) << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
     EXPECT_EQ(tastiVivi(), "");
     ctx().REGCASSAtipo = registratore;
     chiudeTutto(g);

@@ -1940,25 +1940,27 @@ QStringList rigaAlRitmo(const Ritmo& r, Guardiano& g) {
     calma(g);
     if (q->text() != QLatin1String("2,50") || p->text() != QLatin1String("78") || !p->hasFocus())
         problemi << QStringLiteral("\"2,5078\" dà quantità \"%1\", prezzo \"%2\", fuoco in %3").arg(q->text(), p->text(), nomeFuoco());
-    // By Enter through the row: the quantity typed stays, whatever parcels come after it.
+    // By Enter through the row: the quantity typed stays; parcels typed after it give the quantity
+    // of an article in numbers.
     fuoco(q);
     q->selectAll();
     aRitmo(s("12"));
     tastoARitmo("Return");
     if (r.colliDopo) {
-        aRitmo(s("1"));
+        aRitmo(s("3"));
         tastoARitmo("Return");
     }
     calma(g);
-    if (q->text() != QLatin1String("12") || !p->hasFocus())
+    const QString attesa = r.colliDopo ? s("3") : s("12");
+    if (q->text() != attesa || !p->hasFocus())
         problemi << QStringLiteral("quantità \"12\" e Invio%1: quantità \"%2\", fuoco in %3")
-                        .arg(r.colliDopo ? s(", colli \"1\" e Invio") : QString(), q->text(), nomeFuoco());
+                        .arg(r.colliDopo ? s(", colli \"3\" e Invio") : QString(), q->text(), nomeFuoco());
     g.siPerDefault = true;
     tastoARitmo("F9");
     calma(g);
     g.siPerDefault = false;
-    if (ultimaQuantita() != QLatin1String("12"))
-        problemi << QStringLiteral("F9 scrive la quantità %1, non 12").arg(ultimaQuantita());
+    if (ultimaQuantita() != attesa)
+        problemi << QStringLiteral("F9 scrive la quantità %1, non %2").arg(ultimaQuantita(), attesa);
     // A barcode scanned into the quantity of the next row: refused, the value shown stays and F9
     // then writes it.
     if (!f)

@@ -193,14 +193,14 @@ TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     // F1 opens the article search from the code box.
     const int prima = g.chiuse.size();
     premi(Qt::Key_F1);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    g.attendeChiusura(prima);
     EXPECT_GT(g.chiuse.size(), prima) << "F1 nel codice non apre la ricerca";
     // F5 runs the card from the code box: the article has no movements, and the window says so.
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
     conformita::messaggiMostrati();
     const int primaF5 = g.chiuse.size();
     premi(Qt::Key_F5);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    g.attendeChiusura(primaF5);
     EXPECT_GT(g.chiuse.size(), primaF5) << "F5 nel codice non elabora";
     f->Unload();
     assesta();
@@ -336,13 +336,14 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
     // F11 checks the barcode: twelve digits are refused with a message, the field keeps them.
     const int prima = g.chiuse.size();
     premi(Qt::Key_F11);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    g.attendeChiusura(prima);
     EXPECT_GT(g.chiuse.size(), prima) << "F11 non avvisa";
     EXPECT_EQ(bc->text(), QStringLiteral("800123456789"));
+    // The keyboard comes back to the box once the window system gives the article window back.
+    attendi([&] { return nomeFuoco() == QLatin1String("Txtbc"); }, 30000);
     EXPECT_EQ(nomeFuoco(), QStringLiteral("Txtbc"));
     premi(Qt::Key_Tab);
-    assesta();
+    attendi([&] { return bc->text() == QLatin1String("0800123456789"); }, 30000);
     EXPECT_EQ(bc->text(), QStringLiteral("0800123456789"));
     g.siPerDefault = true;
     f->Unload();

@@ -394,6 +394,8 @@ TEST(PercorsoScheda, LeDateVuoteRestanoVuoteDopoLAnteprima) {
         ASSERT_TRUE(f->keyButton(8)->isEnabled());
         const int chiuse = g.chiuse.size();
         premi(Qt::Key_F8);
+        // The preview opens when the machine lets it: its closing is the state waited for.
+        g.attendeChiusura(chiuse);
         calma(g);
         EXPECT_GT(g.chiuse.size(), chiuse) << "l'anteprima non si è aperta " << visti().toStdString();
         EXPECT_EQ(date(), attese) << "dopo l'anteprima";

@@ -188,8 +188,7 @@ TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     const int prima = g.chiuse.size();
     f->CMD(0)->setFocus();
     premi(Qt::Key_F8);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }, 5000));
-    assesta();
+    g.attendeChiusura(prima);
     EXPECT_GT(g.chiuse.size(), prima) << "F8 non apre il carico degli ordini";
     if (f->FRMacqusizioni->isVisible())
         premi(Qt::Key_Escape);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -636,11 +637,18 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
     dlg->expectAllAnswered();
     EXPECT_EQ(focus(), w->txtqua);
     ctx().FORMATOquantita = QStringLiteral("0.00");
-    // A quantity typed is never overwritten by the parcels typed after it.
+    // Parcels typed after a typed quantity give it; the parcels the window holds, passed by
+    // Enter, leave a quantity typed after them.
     w->txtqua->selectAll();
     batte(QStringLiteral("5"));
     w->TXTQUACOLLI->setFocus();
     batte(QStringLiteral("2"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2"));
+    batte(QStringLiteral("5"));
+    w->TXTQUACOLLI->setText(QStringLiteral("4"));
+    w->TXTQUACOLLI->setFocus();
     premi(Qt::Key_Return);
     EXPECT_EQ(focus(), w->txtqua);
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("5"));
@@ -1259,6 +1267,121 @@ TEST_F(ClienteOccasionaleTest, ARefusedSaveKeepsTheSearchClosed) {
     EXPECT_FALSE(w->TXTTESTricerca->isEnabled());
     EXPECT_TRUE(w->ANAGRAFICI->isEnabled());
     EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
+}
+
+// A click on another page while the occasional customer is typed keeps the customer with the sale
+// set aside, as F4 does, whatever page is clicked and whichever box was typed last; the sale goes
+// on at the article code. A save the sale refuses keeps the customer's page with what was typed.
+TEST_F(ClienteOccasionaleTest, APageClickedKeepsTheCustomerTyped) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        int pagina;
+        const char* nome;
+        bool indirizzo; // the address typed after the name
+    } casi[] = {{1, "Lucia Bruni", true}, {2, "Paolo Gialli", false}, {3, "Elena Viola", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        riapre();
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011"));
+        premi(Qt::Key_F11);
+        apreCliente(QLatin1String(c.nome));
+        if (c.indirizzo) {
+            premi(Qt::Key_Return);
+            batte(QStringLiteral("Via Po 3"));
+        }
+        clicScheda(c.pagina); // no question: nothing is abandoned
+        dlg->expectAllAnswered();
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01tb WHERE NOME = ?"), {QLatin1String(c.nome)}).toInt(), 1);
+        if (c.indirizzo)
+            EXPECT_EQ(valore(QStringLiteral("SELECT VIA FROM vlm_01tb WHERE NOME = ?"), {QLatin1String(c.nome)}).toString(),
+                      QStringLiteral("Via Po 3"));
+        EXPECT_TRUE(w->TXTNUOCLI->text().contains(QLatin1String(c.nome)));
+        EXPECT_EQ(righeVendute(), 0) << "the rows went with the customer's sale";
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), w->txtcodart) << dove();
+        EXPECT_FALSE(w->ANAGRAFICI->isEnabled());
+    }
+    // Nothing to set aside: the save is refused, the customer stays typed on its page.
+    riapre();
+    nuovaVendita();
+    clicScheda(2);
+    apreCliente(QStringLiteral("Anna Neri"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    clicScheda(1);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
+    EXPECT_EQ(focus(), w->Txtdescriz) << dove();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The collection's date belongs to the collection: Enter there collects the amount paid as Enter
+// in the amount does (never the receipt group's look-up after it); with no amount typed, the
+// keyboard goes back to the amount and nothing is collected.
+TEST_F(FinestraBancoTest, EnterInTheCollectionDateCollects) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    const auto pagato = [&] { return euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}); };
+    // No amount yet: back to it, nothing collected.
+    w->txtpagato->clear();
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(focus(), w->txtdatapaG);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(pagato(), Currency());
+    // 50 handed over for 10,00: the 10,00 due is collected, dated by the box.
+    scrive(QStringLiteral("50"));
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(focus(), w->txtdatapaG);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(pagato(), euro("10.00"));
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    const QStringList righe = righeContabili(oper);
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_EQ(righe.mid(righe.size() - 2), (QStringList{QStringLiteral("C CL-GE A 10,00"), QStringLiteral("O 0101 D 10,00")}));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The header page clicked with a sale open gives no box the keyboard: the tab bar keeps it, and
+// Esc from there closes the sale as the key's button does.
+TEST_F(FinestraBancoTest, EscAfterAClickOnTheHeaderPageClosesTheSale) {
+    nuovaVendita();
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    ASSERT_NE(focus(), nullptr) << "the keyboard is nowhere in the window";
+    EXPECT_TRUE(w->isAncestorOf(focus()));
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+// The receipt summary shown beside a sale closes with the counter that showed it last; another
+// counter closing leaves it.
+TEST_F(FinestraBancoTest, TheReceiptSummaryClosesWithItsCounter) {
+    ctx().REGCASSAtipo = QStringLiteral("2");
+    ctx().REGCASSAcollegato = false;
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    QPointer<Form> riepilogo = forms::existing(QStringLiteral("frmVISscontr"));
+    ASSERT_TRUE(riepilogo && riepilogo->isVisible());
+    auto altro = std::make_unique<frmVenbanco>();
+    altro->show();
+    altro->Load();
+    EXPECT_TRUE(altro->Unload(UnloadMode::FormControlMenu));
+    EXPECT_TRUE(riepilogo && riepilogo->isVisible()) << "closed with a counter that did not show it";
+    w->st.RIGHEinserite = w->st.FASEincasso = false;
+    EXPECT_TRUE(w->Unload(UnloadMode::FormControlMenu));
+    EXPECT_TRUE(!riepilogo || !riepilogo->isVisible());
 }
 
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {

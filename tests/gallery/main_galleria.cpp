@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: velmo_gallery CARTELLA [FINESTRA...]\n");
         return 2;
     }
+    // An option typed where the folder goes would otherwise become a folder of pictures.
+    if (args.first().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "%s non è una cartella: uso: velmo_gallery CARTELLA [FINESTRA...]\n",
+                     qPrintable(args.first()));
+        return 2;
+    }
     QTemporaryDir drives;
     if (!drives.isValid())
         return 2;

@@ -197,6 +197,37 @@ TEST_F(FileOrdini, TheSpreadsheetIsNamedAndSavedAtTheClose) {
     EXPECT_EQ(w.foglio().value("C3").toString(), "Nostro codice cliente : 4711 ");
 }
 
+// Six rows of half copies: each is rounded up where it stands (1 + 2 + 3 + 4 + 5 + 6 = 21 copies
+// written), and the head's total is those rows, not the order's 18 copies rounded.
+TEST_F(FileOrdini, TheSpreadsheetsHeadAddsItsRowsAsWritten) {
+    ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("2"));
+    ASSERT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
+    vb::Currency totale;
+    const double quantita[] = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5};
+    int n = 0;
+    for (double x : quantita) {
+        ChiamataFileOrdine c = chiamata("AGGIUNGE", QStringLiteral("2"));
+        c.codice = QStringLiteral("CC%1").arg(n + 1);
+        c.quantita = q(x);
+        c.riga = ++n;
+        ASSERT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Fatto);
+        totale += c.quantita;
+    }
+    ChiamataFileOrdine c = chiamata("CHIUDE", QStringLiteral("2"));
+    c.riga = n;
+    c.totale = totale;
+    ASSERT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Fatto);
+    int righe = 0;
+    for (int r = 8; r < 8 + n; ++r)
+        righe += w.foglio().value(QStringLiteral("B%1").arg(r)).toInt();
+    EXPECT_EQ(righe, 21);
+    EXPECT_EQ(w.foglio().value("B4").toInt(), righe);
+
+    // A new order's head counts its own rows only.
+    ASSERT_EQ(ordine(QStringLiteral("2")).stato, EsitoFileOrdine::Fatto);
+    EXPECT_EQ(w.foglio().value("B4").toInt(), 5);
+}
+
 TEST_F(FileOrdini, TheSwitchAndTheCustomerCodeGateTheOpenAndTheClose) {
     // Switch off: no open, and the rows that follow are lost.
     ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("1"));

@@ -821,7 +821,28 @@ protected:
         d.ACQclifor = v->cliente;
         d.A_numrig = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
         QString totale = QStringLiteral("0");
-        acquisisce(d, voce, c, TASTO_F9, false, totale);
+        if (x[5] % 5 == 4) {
+            // The whole note (F9 answered Yes); now and then another invoice of the customer has
+            // listed it meanwhile (another workstation) and takes it after: refused.
+            DocVendita* altra = nullptr;
+            for (DocVendita& w : vendite_)
+                if (&w != v && x[5] % 2 == 0 && w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == v->cliente)
+                    altra = &w;
+            QList<Voce> altraLista;
+            if (altra) {
+                db::Recordset c2 = sales::candidatiDdt(db(), altra->cliente, QStringLiteral("VF"), altra->d.operazione);
+                altraLista = vociDaCandidati(db(), Modo::DdtCliente, c2, QStringLiteral("VLM_01TB"));
+            }
+            const EsitoNota e = acquisisceNota(d, voci, voce.documento, totale);
+            if (altra)
+                secondaPresa(altra->d.operazione, QStringLiteral("VF"), altra->cliente, QStringLiteral("ACQ_VEN"),
+                             QStringLiteral("DDTVEN"), altraLista, voce.documento, e.prese, [&] {
+                                 altra->numeroRiga = ultimaRiga(altra->d.righe(), altra->d.operazione, altra->d.TI_PO);
+                                 lasciaRighe(*altra);
+                             });
+        } else {
+            acquisisce(d, voce, c, TASTO_F9, false, totale);
+        }
         v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
         lasciaRighe(*v);
     }
@@ -1012,21 +1033,64 @@ protected:
         QString totale = QStringLiteral("0");
         if (!consegna && x[3] % 4 == 2) {
             // The whole note, as F9 answered Yes takes it: its reference row, then each of its rows
-            // with the quantity and price it holds.
-            const QString nota = voce.documento.toUpper();
-            scriveRiferimento(d, voce.documento);
-            for (Voce& v : voci) {
-                if (v.documento.toUpper() != nota)
-                    continue;
-                CampiRiga r;
-                caricaCampi(v, r);
-                acquisisce(d, v, r, TASTO_F9, true, totale);
+            // with the quantity and price it holds. Now and then another load of the supplier has
+            // listed the same note meanwhile (another workstation) and takes it after: refused.
+            DocAcquisto* altro = nullptr;
+            for (DocAcquisto& b : acquisti_)
+                if (&b != a && x[5] % 2 == 0 && b.d.tabelle.testata == QLatin1String("vlm_01t") &&
+                    b.d.tabelle.tipo == tipo && b.fornitore == a->fornitore)
+                    altro = &b;
+            QList<Voce> altraLista;
+            if (altro) {
+                QString arc = QStringLiteral("VLM_01TB");
+                db::Recordset r2 = candidatiDdtFornitore(db(), arc, altro->fornitore, tipo, altro->d.operazione);
+                altraLista = vociFornitore(db(), modo, r2, arc, altro->fornitore, tipo, altro->d.operazione);
             }
+            const EsitoNota e = acquisisceNota(d, voci, voce.documento, totale);
+            if (altro)
+                secondaPresa(altro->d.operazione, tipo, altro->fornitore, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"),
+                             altraLista, voce.documento, e.prese, [&] {
+                                 altro->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), altro->d.operazione, tipo);
+                                 lasciaRigheAcquisto(*altro);
+                             });
         } else {
             acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
         }
         a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, tipo);
         lasciaRigheAcquisto(*a);
+    }
+
+    // The same note taken whole again into another document of the party, from a list read
+    // before the first pass took it: refused whole when that pass took any of it, nothing written
+    // (the archive check after the step finds a half-write); its rows never in two documents.
+    void secondaPresa(qint64 operazione, const QString& tipo, const QString& parte, const QString& daDove,
+                      const QString& cosa, QList<sales::acquisizione::Voce>& lista, const QString& documento, int primaPresa,
+                      const std::function<void()>& lascia) {
+        using namespace sales::acquisizione;
+        if (lista.isEmpty())
+            return;
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                                   {operazione, tipo});
+        db::Recordset corpo = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {operazione, tipo});
+        db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                               {operazione, tipo});
+        Destinazione d;
+        d.db = &db();
+        d.testata = &testata;
+        d.corpo = &corpo;
+        d.iva = daDove == QLatin1String("ACQUISTI") ? &iva : nullptr;
+        d.DA_DOVE = daDove;
+        d.ACQcosa = cosa;
+        d.TIPOdocumento = tipo;
+        d.ACQclifor = parte;
+        d.ARECORDcontabile = daDove == QLatin1String("ACQUISTI");
+        QString totale = QStringLiteral("0");
+        const EsitoNota e = acquisisceNota(d, lista, documento, totale);
+        if (primaPresa > 0 && (e.prese > 0 || !e.altraPostazione))
+            throw std::runtime_error(("il DDT " + documento + " preso da due documenti").toStdString());
+        if (e.prese > 0)
+            lascia();
     }
 
     // --- the sales-and-bookings window --------------------------------------------------------

@@ -241,12 +241,47 @@ const Guasto guasti[] = {
       "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
       "(63, 'AM', 1, 'CAN1', 'AM', 0, 'S', 7, 7)"},
      "vlm_01t", "operazione 63 AM", "TESTFATT 'N' (righe tutte acquisite)", "1", "0"},
+    {"supplier's invoice open by its header and its movements, its own row closed",
+     {"UPDATE vlm_01t SET TESTPARTITA = 'A' WHERE OPERAZIONE = 7", "UPDATE vlm_01m SET TESTPARTITA = 'C' WHERE OPERMOMA = 7 AND TCLIFOR = 'F'"},
+     "vlm_01m", "vlm_01t operazione 7 AM", "TESTPARTITA della partita aperta", "0", "1"},
+    {"supplier's invoice completed on its delivery note's foot, its own row closed",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, FAT, TESTFATT, TESTPARTITA) VALUES "
+      "(66, 'AM', 'FORN1', 'F', 'B6', 'F-11', 'N', 'A')",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ, "
+      "DOCUMENTO, TESTPARTITA) VALUES (131, 1, 66, 'AM', 'F', 'FORN1', 'A', 5, 1, 'F-11', 'C'), "
+      "(131, 2, 66, 'AM', 'O', '0401', 'D', 5, 1, 'F-11', 'C')"},
+     "vlm_01m", "vlm_01tb operazione 66 AM", "TESTPARTITA della partita aperta", "0", "1"},
     {"accounting number used by two documents",
      {"UPDATE vlm_01t SET OPERCO = 121 WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "121", "numero contabile usato più volte", "1", "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
+
+// A supplier's invoice whose own row is closed where its header is too (a Ri.Ba or bill term
+// closes it with nothing paid), or where its movements balance (paid), is no fault; nor is one
+// open on both.
+TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
+    const struct {
+        const char* nome;
+        const char* testata;
+        const char* riga;
+        bool pagata;
+    } casi[] = {{"aperta", "A", "A", false}, {"ri.ba", "C", "C", false}, {"pagata", "A", "C", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = 7"), {QLatin1String(c.testata)});
+        db().execute(QStringLiteral("UPDATE vlm_01m SET TESTPARTITA = ? WHERE OPERMOMA = 7 AND TCLIFOR = 'F'"),
+                     {QLatin1String(c.riga)});
+        // Paid last: the payment stays.
+        if (c.pagata) {
+            linea(140, 1, 0, "", "F", "FORN1", "D", "12.20");
+            linea(140, 2, 0, "", "O", "0101", "A", "12.20");
+            db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = 'F-9' WHERE OPERAZIONE = 140 AND TCLIFOR = 'F'"));
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
 
 // Delivery notes that still wait to be invoiced, or were marked so: no fault. A row of goods
 // still open (none taken, or one taken in part), a note of consignment rows alone, a load of the

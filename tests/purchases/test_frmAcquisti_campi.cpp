@@ -652,25 +652,35 @@ TEST_F(CampiAcquisti, TheCursorMovesThroughTheRowInItsOrder) {
         QTest::keyClick(p.da, Qt::Key_Return);
         EXPECT_EQ(fuoco(), p.a);
     }
-    // Parcels: copied into the quantity for pieces, not for kilograms.
-    for (const char* um : {"PZ", "KG"}) {
-        f->Txtum->setText(QLatin1String(um));
+    // Parcels the person types fill the quantity of an article in pieces, whatever it held (also a
+    // quantity typed before them); parcels the window put in and Enter passes leave it, and so
+    // does a unit that is not counted in pieces.
+    struct Caso {
+        const char* um;
+        bool quantitaDigitata;
+        bool colliDigitati;
+        const char* quantita;
+    } casi[] = {{"PZ", false, true, "3"}, {"pz", true, true, "3"}, {"NR", true, false, "5"},
+                {"PZ", false, false, "1"}, {"KG", false, true, "1"}, {"KG", true, true, "5"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.um) + (c.quantitaDigitata ? " quantita' battuta" : "") +
+                     (c.colliDigitati ? " colli battuti" : " colli della finestra"));
+        f->Txtum->setText(QLatin1String(c.um));
+        f->TXTQUACOLLI->clear(); // the next row's, as the window empties it
         f->txtqua->setText(QStringLiteral("1"));
-        f->TXTQUACOLLI->setText(QStringLiteral("3"));
+        if (c.quantitaDigitata) {
+            entra(f->txtqua);
+            digita(f->txtqua, QStringLiteral("5"));
+        }
+        if (!c.colliDigitati)
+            f->TXTQUACOLLI->setText(QStringLiteral("3"));
         entra(f->TXTQUACOLLI);
+        if (c.colliDigitati)
+            digita(f->TXTQUACOLLI, QStringLiteral("3"));
         QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
         EXPECT_EQ(fuoco(), f->txtqua);
-        EXPECT_EQ(f->txtqua->text(), um == QLatin1String("PZ") ? "3" : "1");
+        EXPECT_EQ(f->txtqua->text(), QLatin1String(c.quantita));
     }
-    // A quantity typed is never overwritten by the parcels typed after it.
-    f->Txtum->setText(QStringLiteral("PZ"));
-    entra(f->txtqua);
-    digita(f->txtqua, QStringLiteral("5"));
-    entra(f->TXTQUACOLLI);
-    digita(f->TXTQUACOLLI, QStringLiteral("2"));
-    QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
-    EXPECT_EQ(fuoco(), f->txtqua);
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("5"));
 }
 
 TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {

@@ -7,6 +7,7 @@
 #include "archivio_prova.h"
 #include "support/verifica_prova.h"
 
+#include "accounting/partite.h"
 #include "accounting/registri_iva.h"
 #include "accounting/verifica_registri.h"
 #include "platform/context.h"
@@ -268,6 +269,68 @@ TEST_F(DdtFatturatoTest, ADeliveryNoteInvoicedEitherWayIsInThePurchaseRegisterAn
     }
 }
 
+// The supplier's invoice for the note's 97,60 is one open item whichever road it took: loaded as
+// an invoice taking the note, typed on the note's foot, or typed on the foot of a December note
+// with January's invoice in the archive of the note's year. The row its entry wrote on FORN1 is
+// open, so a payment naming the invoice finds 97,60 to settle, and the archive adds up.
+TEST_F(DdtFatturatoTest, AnInvoiceIsTheSameOpenItemWhicheverRoadMadeIt) {
+    const struct Caso {
+        const char* nome;
+        bool nelPiede;
+        QDate bolla;
+        const char* dataFattura;
+        const char* numeroFattura;
+        const char* domanda;
+    } casi[] = {
+        {"caricata come fattura", false, QDate(2026, 3, 4), "12/03/2026", "FT-54", nullptr},
+        {"completata nel piede", true, QDate(2026, 3, 4), "10/03/26", "FT-55", nullptr},
+        {"di dicembre, completata con la fattura di gennaio", true, QDate(2025, 12, 28), "02/01/26", "FT-70",
+         "La data 02/01/2026 è lontana dall'anno di lavoro"},
+    };
+    qint64 numero = 920;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx().ANNOcorrente = QString::number(c.bolla.year());
+        ctx().DATAlavoro = c.bolla.addDays(1);
+        const qint64 nota = numero++;
+        ddt(nota, c.bolla, QStringLiteral("B-") + QString::number(nota));
+        const auto base = posting::verifica::riferimento(db());
+        if (c.nelPiede) {
+            frmAcquisti* f = apreDdt(nota);
+            f->ANAgrafica->setCurrentIndex(2);
+            f->txtPnumfat->setFocus();
+            QTest::keyClicks(f->txtPnumfat, QLatin1String(c.numeroFattura));
+            f->txtPdatafat->setFocus();
+            f->txtPdatafat->clear();
+            QTest::keyClicks(f->txtPdatafat, QLatin1String(c.dataFattura));
+            if (c.domanda)
+                dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
+            QTest::keyClick(f->txtPdatafat, Qt::Key_F4);
+            dlg->expectAllAnswered();
+            f->Unload();
+        } else {
+            frmAcquisti* f = apreFattura(QLatin1String(c.dataFattura), QLatin1String(c.numeroFattura));
+            ASSERT_NE(f, nullptr);
+            acquisisceDdt(f, dialogs::vbYes);
+            f->Unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString documento = QLatin1String(c.numeroFattura);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(SEZIONE || ' ' || IMPORTODOC || ' ' || "
+                                             "UPPER(IFNULL(TESTPARTITA, '')), '; ') FROM vlm_01m WHERE TCLIFOR = 'F' AND "
+                                             "CONTO = 'FORN1' AND DOCUMENTO = ?"),
+                              {documento})
+                      .toString(),
+                  QStringLiteral("A 97.6 A"));
+        const accounting::ControlloDocumento p =
+            accounting::CONTROLLAdocumento(db(), documento, QStringLiteral("Fornitore"), QStringLiteral("FORN1"), false, false);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(p.risultato, documento);
+        EXPECT_EQ(p.residuo, vb::Currency::parse(QStringLiteral("97,60")));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
 // A completed note saved again with "Da fatturare" ticked by hand stays invoiced: the box
 // cannot make it wait for an invoice it has.
 TEST_F(DdtFatturatoTest, ACompletedNoteStaysInvoicedWhateverItsBox) {
@@ -510,13 +573,16 @@ TEST_F(DdtFatturatoTest, AWholeNotePassThatTakesNoRowLeavesNoReferenceRow) {
                                  : apreFattura(QStringLiteral("10/03/2026"), QStringLiteral("FT-9"));
         ASSERT_NE(f, nullptr);
         const QString documento = f->TXTTESTricerca->text();
-        const QString presa = QString::fromUtf8("Attenzione: Articolo già acquisito.");
+        // The pass is refused whole, once, naming the note.
+        const QString presa = QString::fromUtf8("Attenzione: Il DDT %1 04/03/26 è in acquisizione da un'altra postazione: "
+                                                "nessuna riga acquisita.")
+                                  .arg(credito ? QStringLiteral("R-910") : QStringLiteral("B-900"));
         acquisisceDdt(
             f, dialogs::vbYes,
             [&](sales::frmComodo&) {
                 db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S' WHERE OPERAZIONE = ?"), {nota});
             },
-            {}, {presa, presa});
+            {}, {presa});
         EXPECT_EQ(righeDocumento(documento), QString());
         db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'N' WHERE OPERAZIONE = ?"), {nota});
         f->Unload();

@@ -206,6 +206,39 @@ TEST_F(VenditePeriodo, AReturnWithACreditNoteIsNoSale) {
     }
 }
 
+// 3 copies of A1 invoiced at 12,20 (10,00 taxable, bought at 5,00) and 1 returned with a credit
+// note: the return's line takes back its copy, its amount and its 5,00 of profit, so the
+// article stands for the 2 copies kept and their 10,00 of profit; the analysis counts the 3 sold.
+TEST_F(VenditePeriodo, AReturnTakesItsCopiesAndProfitBackFromItsArticle) {
+    const QDate giorno(2026, 3, 12);
+    for (auto [operazione, tipo, fat, qua] : {std::tuple{60, "VF", "41", 3.0}, {61, "NC", "4", 1.0}}) {
+        db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, FAT, BOLLA) VALUES (?, ?, ?, ?, '')"),
+                    {operazione, QLatin1String(tipo), giorno, QLatin1String(fat)});
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                                   "MAGA) VALUES (?, ?, 1, 'A1', 'Riga', 'VE', ?, 12.2, ?, 'DP')"),
+                    {operazione, QLatin1String(tipo), qua, giorno});
+    }
+    const struct Caso {
+        bool sintetica;
+        QStringList articolo;
+    } casi[] = {
+        {false, {"a1|Riga|12/03/2026|60|3|12,20|15,00|7", "a1|Riga|12/03/2026|61|-1|12,20|-5,00|7"}},
+        {true, {"a1|Riga|12/03/2026|  |2,00|24,40|10,00|7"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.sintetica ? "sintetica" : "dettagliata");
+        FiltriVendite f = filtri(c.sintetica);
+        f.articoli.dal = f.articoli.al = giorno;
+        const RapportoVendite r = rapportoVendite(*db, f);
+        const QStringList l = righe(r);
+        EXPECT_EQ(l.mid(0, int(c.articolo.size())), c.articolo) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(l.contains(QStringLiteral("*|Imponibile vendite| | | |30,00")));
+        EXPECT_TRUE(l.contains(QStringLiteral("*|Imponibile resi| | | |10,00")));
+        EXPECT_EQ(r.analisi.qTotale, vb::Currency::fromInt(3));
+        EXPECT_EQ(r.analisi.iTotale, vb::Currency::parse(QStringLiteral("36,60")));
+    }
+}
+
 // A supplier paid from the till takes money out of the cash account, but it is no collection:
 // the report's cash collections stay what customers paid.
 TEST_F(VenditePeriodo, ASupplierPaidFromTheTillIsNoCollection) {

@@ -331,3 +331,52 @@ TEST_F(Comodo, ATickedVoucherIsInvoicedByTheConfirmButton) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong(), 500);
     EXPECT_FALSE(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")).isEmpty());
 }
+
+// F9 and Yes on a supplier's delivery note that another workstation began taking after the list
+// was read (its first row taken whole into another load): the dialog says so and takes none of
+// the note, whose rows stay listed as not taken; the purchase stays as it was.
+TEST_F(Comodo, ANoteAnotherWorkstationIsTakingIsRefusedWholeByTheDialog) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5, 4, 2});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    auto altro = destinazione(501, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    db::Recordset candidati = sales::acquisizione::candidatiDdtFornitore(db(), QStringLiteral("VLM_01TB"),
+                                                                        QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    frmComodo& f = sales::comodo();
+    f.ACQrstesta = &acq->testata;
+    f.ACQrscorpo = &acq->corpo;
+    f.ACQrsiva = &acq->iva;
+    f.ARECORDcontabile = true;
+    f.ACQcosa = QStringLiteral("DDT");
+    f.ACQark = QStringLiteral("VLM_01TB");
+    f.ACQclifor = QStringLiteral("FORN1");
+    f.ACQno_me = QStringLiteral("FORN1 (FORN1)");
+    f.A_opemag = 500;
+    f.ACQrs = &candidati;
+    f.DOMANDAfatta = false;
+    dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT    7 05/03/13 ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Il DDT    7 05/03/13 è in acquisizione da un'altra postazione: "
+                                        "nessuna riga acquisita."),
+                      dialogs::vbOK);
+    QStringList dopoAltra;
+    mostra(QStringLiteral("ACQUISTI"), [&](frmComodo& g) {
+        ASSERT_EQ(g.COrpo->rowCount(), 3);
+        // The other workstation, from its own list, takes the note's first row.
+        QList<sales::acquisizione::Voce> sua = voci(sales::acquisizione::Modo::DdtFornitore, QStringLiteral("FORN1"),
+                                                   QStringLiteral("AM"), 501);
+        ASSERT_FALSE(sua.isEmpty());
+        sales::acquisizione::Destinazione d = dest(*altro, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+        sales::acquisizione::CampiRiga c = campi(sua[0]);
+        QString totale = QStringLiteral("3");
+        ASSERT_TRUE(sales::acquisizione::acquisisce(d, sua[0], c, sales::acquisizione::TASTO_F9, false, totale).fatto);
+        dopoAltra = stato();
+        QTest::keyClick(g.COrpo, Qt::Key_F9);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(g.COrpo->item(r, sales::acquisizione::C_STATO - 1)->text(), QString()) << r;
+        EXPECT_EQ(g.txttotconto->text(), QStringLiteral("3"));
+        QTest::keyClick(g.COrpo, Qt::Key_Escape);
+    });
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), dopoAltra);
+    EXPECT_TRUE(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("AM")).isEmpty());
+}

@@ -435,30 +435,34 @@ TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) 
 }
 
 // Through a delivery note's row by Enter: the quantity typed, then the parcels after it (the
-// window's order), of an article counted in numbers. The quantity stays as typed; parcels typed
-// first give the quantity.
-TEST_F(CampiRiga, AQuantityTypedIsNeverOverwrittenByTheParcelsAfterIt) {
+// window's order), of an article counted in numbers. The parcels the window proposes, passed by
+// Enter, leave the quantity as typed; parcels the person types give the quantity.
+TEST_F(CampiRiga, OnlyTheParcelsTypedGiveTheQuantity) {
     frmVendite* f = apre(app::APREddt, 8, 1);
     f->txtcodart->setText(QStringLiteral("LIB1"));
     f->st.RIGAattiva = true;
     f->TXTUM->setText(QStringLiteral("NR"));
     f->txtpre->setText(QStringLiteral("10"));
     f->txtqua->setText(QStringLiteral("1"));
+    f->TXTQUACOLLI->setText(QStringLiteral("1")); // the window's
     entra(f->txtqua);
     digita(f->txtqua, QStringLiteral("12"));
     QTest::keyClick(f->txtqua, Qt::Key_Return);
     ASSERT_TRUE(f->TXTQUACOLLI->hasFocus());
-    digita(f->TXTQUACOLLI, QStringLiteral("1"));
     QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
     EXPECT_TRUE(f->txtpre->hasFocus());
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("12"));
-    EXPECT_EQ(f->TXTQUACOLLI->text(), QStringLiteral("1"));
-    // The next row: the quantity proposed, the parcels typed give it.
-    f->txtqua->setText(QStringLiteral("1"));
-    entra(f->TXTQUACOLLI);
-    digita(f->TXTQUACOLLI, QStringLiteral("3"));
-    QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
+    // Typed, after the typed quantity as after the proposed one.
+    for (const char* quantita : {"12", ""}) {
+        SCOPED_TRACE(quantita);
+        f->txtqua->setText(QStringLiteral("1"));
+        entra(f->txtqua);
+        digita(f->txtqua, QLatin1String(quantita));
+        entra(f->TXTQUACOLLI);
+        digita(f->TXTQUACOLLI, QStringLiteral("3"));
+        QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
+        EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
+    }
 }
 
 TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
@@ -503,7 +507,7 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     digita(f->TXTSCO2, QStringLiteral("5."));
     entra(f->TXTSCO3);
     EXPECT_EQ(f->TXTSCO2->text(), QStringLiteral("5")); // a blank after it: 5
-    // Parcels of pieces are the quantity too, whatever the case of the unit.
+    // Parcels typed of pieces are the quantity too, whatever the case of the unit.
     struct Caso {
         const char* um;
         const char* quantita;
@@ -511,8 +515,9 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     for (const Caso& k : casi) {
         f->TXTUM->setText(QLatin1String(k.um));
         f->txtqua->setText(QStringLiteral("1"));
-        f->TXTQUACOLLI->setText(QStringLiteral("4"));
+        f->TXTQUACOLLI->clear();
         entra(f->TXTQUACOLLI);
+        digita(f->TXTQUACOLLI, QStringLiteral("4"));
         QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
         EXPECT_EQ(f->txtqua->text(), QLatin1String(k.quantita)) << k.um;
     }

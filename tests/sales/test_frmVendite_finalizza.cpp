@@ -674,6 +674,7 @@ QStringList barra(const frmVendite& f) {
 }
 } // namespace
 
+// The foot's keys follow the number and date the header holds, never a number the boxes show.
 TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
     fattura(7);
     fattura(8, QStringLiteral("NC"), true);
@@ -715,9 +716,16 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
     };
     for (const auto& c : casi) {
         const bool nota = QLatin1String(c.tipo) == QLatin1String("NC");
+        // The number is the header's, with its date; the boxes show a proposal where the header
+        // has none, which numbers nothing.
+        const QString numero = QLatin1String(c.numero);
+        const bool dato = !numero.isEmpty() && numero != QLatin1String("0");
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ?, DATAFAT = ?, BOLLA = ?, DATABOLLA = ? WHERE OPERAZIONE = ?"),
+                     {numero, dato ? QVariant(QDate(2024, 3, 1)) : QVariant(), numero,
+                      dato ? QVariant(QDate(2024, 3, 1)) : QVariant(), nota ? 8 : 7});
         frmVendite* f = mostra(c.opener, QStringLiteral("vlm_01t"), nota ? 8 : 7, QLatin1String(c.tipo), false);
-        f->txtPnumfat->setText(QLatin1String(c.numero));
-        f->txtPnumddt->setText(QLatin1String(c.numero));
+        f->txtPnumfat->setText(dato ? numero : QStringLiteral("9"));
+        f->txtPnumddt->setText(dato ? numero : QStringLiteral("9"));
         f->st.DATIfiscali = c.fiscali;
         // The person comes to the foot from the rows page and its article searches.
         f->IMPOSTAtastiarticolo();

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/printer_run.h"
 #include "posting/prima_della_riga.h"
+#include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
 #include "support/verifica_prova.h"
@@ -346,6 +347,146 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+
+// A delivery note whose goods have left is never closed without its number and date: Esc on its
+// foot, Esc on its header page and the window's close each ask; No keeps it on its foot, nothing
+// stored; Yes numbers it as the foot proposes (the first number, the working date) and closes it.
+// A note without goods closes without a word.
+TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
+    const QString domanda = QStringLiteral("il ddt è senza numero");
+    const auto numeroEData = [this](qint64 op) {
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT BOLLA, DATABOLLA FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        if (r.eof())
+            return QStringLiteral("(nessuna)");
+        const db::FieldValue d = r[QStringLiteral("DATABOLLA")];
+        return r[QStringLiteral("BOLLA")].str() + QLatin1Char('|') +
+               (d.isNull() ? QStringLiteral("-") : d.date().toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    // The deferred invoicing's choice of the notes to invoice.
+    const auto daFatturare = [this](qint64 op) {
+        for (const NotaDifferita& n : SELEZIONAddt(db(), {}))
+            if (n.operazione == op)
+                return true;
+        return false;
+    };
+    {
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        f.ESEGUEtastoESC();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto) << "una bolla senza merce si chiude senza domande";
+    }
+    enum Uscita { EscPiede, EscTestata, Chiusura };
+    const struct {
+        const char* nome;
+        Uscita uscita;
+    } casi[] = {{"Esc sul piede", EscPiede}, {"Esc sulla testata", EscTestata}, {"chiusura della finestra", Chiusura}};
+    const QString oggi = ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy"));
+    int numero = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        const auto esce = [&] {
+            if (c.uscita == EscTestata)
+                f.ANAgrafica->setCurrentIndex(0);
+            if (c.uscita == Chiusura)
+                f.Unload();
+            else
+                f.ESEGUEtastoESC();
+        };
+        dlg->expectMsgBox(domanda, dialogs::vbNo);
+        esce();
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F&5 Emette ddt"));
+        EXPECT_TRUE(f.CMD(5)->isEnabled());
+        EXPECT_EQ(numeroEData(op), QStringLiteral("|-"));
+        EXPECT_FALSE(daFatturare(op));
+
+        dlg->expectMsgBox(domanda, dialogs::vbYes);
+        esce();
+        EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
+        EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
+        // The company's counter of the note's section follows the number given.
+        const qint64 sezione =
+            db().scalar(QStringLiteral("SELECT SEZIONALEBOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toLongLong();
+        ASSERT_TRUE(sezione >= 1 && sezione <= 5);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla%1 FROM vlm_ditt").arg(sezione)).toLongLong(), numero);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// A row's figures walked with Tab as with Enter: quantity, price and discount typed after each key
+// are the row written by F9; Shift+Tab from the discount goes back to the price, and the price
+// typed there replaces the one shown. Never the unit box, which nothing writes.
+TEST_F(Piede, TabWalksTheRowsFiguresAsEnterDoes) {
+    struct Passo {
+        int tasto;
+        const char* casella; // where the key leaves the keyboard
+        const char* testo;   // typed there
+    };
+    const struct {
+        const char* nome;
+        std::vector<Passo> passi;
+        const char* riga; // "QUA PREZZO SCO1"
+    } casi[] = {
+        {"Invio", {{Qt::Key_Return, "TXTQUACOLLI", ""}, {Qt::Key_Return, "txtpre", "10"}, {Qt::Key_Return, "TXTSCO1", "10"}},
+         "2 10,00 10,00"},
+        {"Tab", {{Qt::Key_Tab, "TXTQUACOLLI", ""}, {Qt::Key_Tab, "txtpre", "10"}, {Qt::Key_Tab, "TXTSCO1", "10"}},
+         "2 10,00 10,00"},
+        {"Tab e indietro",
+         {{Qt::Key_Tab, "TXTQUACOLLI", ""}, {Qt::Key_Tab, "txtpre", "10"}, {Qt::Key_Tab, "TXTSCO1", "10"},
+          {Qt::Key_Backtab, "txtpre", "12"}},
+         "2 12,00 10,00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        const qint64 op = operazione(f);
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        // On the screen: Tab and Enter walk only boxes that are shown.
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QApplication::setActiveWindow(&f);
+        f.txtqua->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtqua);
+        QTest::keyClicks(f.txtqua, QStringLiteral("2"));
+        for (const Passo& p : c.passi) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(p.tasto));
+            QWidget* dove = QApplication::focusWidget();
+            ASSERT_NE(dove, nullptr);
+            ASSERT_EQ(dove->objectName(), QLatin1String(p.casella));
+            QTest::keyClicks(dove, QLatin1String(p.testo));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        ASSERT_FALSE(f.st.RIGAattiva);
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT QUA, PREZZO, SCO1 FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(QStringLiteral("%1 %2 %3")
+                      .arg(r[QStringLiteral("QUA")].str(), vb::Format(r[QStringLiteral("PREZZO")].cur(), QStringLiteral("0.00")),
+                           vb::Format(r[QStringLiteral("SCO1")].cur(), QStringLiteral("0.00"))),
+                  QLatin1String(c.riga));
+        // Numbered, so that the note closes as any other.
+        f.ESEGUEtastoESC();
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        f.ESEGUEtastoF5();
+        f.CONFERMAnumeroddt();
+        EXPECT_FALSE(db().scalar(QStringLiteral("SELECT BOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toString().isEmpty());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
 
 // A rule on rows in force holds at every key of the rows page that writes one: nothing is
 // written and the row stays typed for correction; below its limit the same keys write.

@@ -194,7 +194,7 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaPrimaRigaLasciaLaQuantitaProposta) {
 
 // Enter walks the row in the window's order: quantity, parcels, price, discounts. The quantity
 // moves on to the price as its second decimal is typed (the key after it is the price's); a
-// quantity typed stays when parcels of pieces are typed after it; parcels typed first give it.
+// quantity typed stays when Enter passes the parcels the window holds; parcels typed give it.
 TEST_F(FinestraSaggi, LaRigaSiPercorreConInvioELaQuantitaPassaAlPrezzo) {
     ctx().FORMATOquantita = QStringLiteral("0.00");
     const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
@@ -210,12 +210,12 @@ TEST_F(FinestraSaggi, LaRigaSiPercorreConInvioELaQuantitaPassaAlPrezzo) {
     EXPECT_TRUE(w->txtpre->hasFocus());
     EXPECT_EQ(w->txtpre->text(), QStringLiteral("8"));
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("20"));
-    // By Enter: the quantity typed, then the parcels after it.
+    // By Enter: the quantity typed, then the parcels the window holds after it.
+    w->TXTQUACOLLI->setText(QStringLiteral("1"));
     w->txtqua->setFocus();
     batte(QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(w->TXTQUACOLLI->hasFocus());
-    batte(QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(w->txtpre->hasFocus());
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("12"));

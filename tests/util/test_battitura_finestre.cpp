@@ -16,12 +16,51 @@ const QStringList kProprie = {
     QStringLiteral("platform/casella_numerica.cpp"),
 };
 
+// A hand-written figure filter: the keys of a decimal separator handled by the window, a
+// separator inserted or compared by hand, a validator of the window's own.
+const QRegularExpression& aMano() {
+    static const QRegularExpression re(QStringLiteral(
+        R"(CONTROLLAtastonumerico\s*\(|virgolaDecimale|TastoCampo::virgola|T::virgola\(|)"
+        R"(Qt::Key_(Period|Comma|Decimal)\b|)"
+        R"(\binsert\s*\(\s*(QStringLiteral|QLatin1String|QLatin1Char|QChar|QString|u)?\s*\(?\s*u?["'][.,]["']|)"
+        R"(text\(\)\s*[!=]=\s*(QStringLiteral|QLatin1String|QLatin1Char|QChar|QString|u)?\s*\(?\s*u?["'][.,]["']|)"
+        R"(setValidator\s*\(|Q(Int|Double|RegularExpression)Validator\b)"));
+    return re;
+}
+
+bool aManoInRiga(const QString& testo) {
+    return aMano().match(testo).hasMatch() && !testo.trimmed().startsWith(QLatin1String("//"));
+}
+
+TEST(BattituraFinestre, LaRicercaTrovaOgniModoDiBattereLeCifreDaSe) {
+    const QStringList battute = {
+        QStringLiteral("    if (e->key() == Qt::Key_Period) {"),
+        QStringLiteral("    case Qt::Key_Comma:"),
+        QStringLiteral("    if (k == Qt::Key_Decimal)"),
+        QStringLiteral("        txtPrezzo->insert(QStringLiteral(\".\"));"),
+        QStringLiteral("        c->insert(QLatin1String(\",\"));"),
+        QStringLiteral("        c->insert(QChar(','));"),
+        QStringLiteral("        c->insert(u\",\"_s);"),
+        QStringLiteral("    if (e->text() == QStringLiteral(\".\"))"),
+        QStringLiteral("    if (ev->text() != QLatin1String(\".\"))"),
+        QStringLiteral("    txtQta->setValidator(new QDoubleValidator(this));"),
+        QStringLiteral("    virgolaDecimale(txtQta, e);"),
+    };
+    for (const QString& b : battute)
+        EXPECT_TRUE(aManoInRiga(b)) << b.toStdString();
+    const QStringList lecite = {
+        QStringLiteral("    QDir(p).mkpath(QStringLiteral(\".\"));"),
+        QStringLiteral("    const QStringList parti = t.split(QLatin1Char('.'));"),
+        QStringLiteral("    elenco.insert(n, QStringLiteral(\"riga\"));"),
+        QStringLiteral("    // e->key() == Qt::Key_Period is the typing piece's"),
+        QStringLiteral("    if (c.isDigit()) return false;"),
+    };
+    for (const QString& l : lecite)
+        EXPECT_FALSE(aManoInRiga(l)) << l.toStdString();
+}
+
 TEST(BattituraFinestre, NessunaFinestraFiltraOBatteLeCifreDaSe) {
     const QString radice = QStringLiteral(VELMO_SRC_DIR);
-    // A hand-written figure filter, or a full stop typed as a comma by the window itself.
-    const QRegularExpression aMano(QStringLiteral(
-        R"(CONTROLLAtastonumerico\s*\(|virgolaDecimale|TastoCampo::virgola|T::virgola\(|)"
-        R"(text\(\)\s*[!=]=\s*QLatin1String\("\."\))"));
     QStringList trovati;
     int letti = 0;
     for (QDirIterator it(radice, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -37,7 +76,7 @@ TEST(BattituraFinestre, NessunaFinestraFiltraOBatteLeCifreDaSe) {
         int riga = 0;
         for (const QString& testo : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
             ++riga;
-            if (aMano.match(testo).hasMatch() && !testo.trimmed().startsWith(QLatin1String("//")))
+            if (aManoInRiga(testo))
                 trovati << QStringLiteral("%1:%2: %3").arg(relativo).arg(riga).arg(testo.trimmed());
         }
     }

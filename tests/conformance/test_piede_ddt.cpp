@@ -1,0 +1,204 @@
+// A delivery note walked as a person walks it, by clicks and Tab rather than Enter: the foot
+// reached by a click on its tab shows the keys of the note as the archive holds it, and the note
+// whose goods have left is never closed without its number and date unless the person says so;
+// Tab in a row's figures follows the row as Enter does. Under a real X server with real message
+// boxes, on the gallery's sample company.
+#include "guardiano.h"
+#include "passi.h"
+
+#include "app/openers.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "posting/verifica_archivio.h"
+#include "sales/frmVendite.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace conformita::passi;
+
+namespace {
+
+// A person's pace: a few milliseconds a key.
+void batte(const QString& testo) {
+    if (QWidget* dove = QApplication::focusWidget())
+        QTest::keyClicks(dove, testo, Qt::NoModifier, 4);
+}
+
+void clicScheda(QTabWidget* schede, int indice) {
+    QTabBar* barra = schede->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
+}
+
+// A new delivery note of customer C0001 with one row: the exercise book scanned, its quantity
+// typed, F9. The window with the keyboard back in the article code, or null.
+sales::frmVendite* ddtConUnaRiga(Guardiano& g) {
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    if (!f || !attendi([&] { return f->txtcodart->hasFocus(); }))
+        return nullptr;
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    if (!attendi([&] { return f->txtqua->hasFocus(); }))
+        return nullptr;
+    batte(s("2"));
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    return attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; }) ? f : nullptr;
+}
+
+// The number and date the archive holds for the note, "BOLLA|DATABOLLA" (a null date "-").
+QString inArchivio(qint64 operazione) {
+    db::Recordset r = archivio().openRecordset(
+        s("SELECT BOLLA, DATABOLLA FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
+    if (r.eof())
+        return s("(nessuna testata)");
+    const db::FieldValue d = r[s("DATABOLLA")];
+    return r[s("BOLLA")].str() + s("|") + (d.isNull() ? s("-") : d.date().toString(s("dd/MM/yy")));
+}
+
+// The keys of the foot as shown: "caption" for a lit key, "(caption)" for a grey one.
+QString tasti(sales::frmVendite* f, std::initializer_list<int> quali) {
+    QStringList t;
+    for (int k : quali) {
+        const QString c = f->CMD(k)->text().remove(QLatin1Char('&'));
+        t << (f->CMD(k)->isEnabled() ? c : s("(") + c + s(")"));
+    }
+    return t.join(s(" | "));
+}
+
+// The question on leaving a note whose goods have left without a number, answered `risposta`.
+Guardiano::Risposta domandaNumero(int risposta, bool* chiesta) {
+    return [risposta, chiesta](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->text().contains(s("senza numero")))
+            return false;
+        *chiesta = true;
+        return Guardiano::premi(risposta)(w);
+    };
+}
+
+} // namespace
+
+// The foot reached by a click on its tab: the keys are those of a note not numbered yet, as the
+// archive has it, and the number boxes show no number the archive lacks. Esc asks; No keeps the
+// note on its foot, and so does the close box; the number F5 proposes is no number until it is
+// confirmed; Sì numbers and dates the note and closes it.
+TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    sales::frmVendite* f = ddtConUnaRiga(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    ASSERT_GT(op, 0);
+    clicScheda(f->ANAgrafica, 2);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
+    EXPECT_EQ(inArchivio(op).toStdString(), "|-");
+    EXPECT_EQ(tasti(f, {5, 8, 9}).toStdString(), "F5 Emette ddt | (F8) | (F9)");
+    EXPECT_TRUE(f->txtPnumddt->text().isEmpty() || f->txtPnumddt->text() == s("0"))
+        << "il piede mostra il ddt " << f->txtPnumddt->text().toStdString();
+
+    // Esc, No: the note stays on its foot, still without a number.
+    bool chiesta = false;
+    g.accoda(domandaNumero(QMessageBox::No, &chiesta));
+    inCampo(f->CMD(0));
+    premi(Qt::Key_Escape);
+    calma(g);
+    EXPECT_TRUE(chiesta) << visti().toStdString();
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(inArchivio(op).toStdString(), "|-");
+
+    // The close box, No: the window stays, the note too.
+    chiesta = false;
+    g.accoda(domandaNumero(QMessageBox::No, &chiesta));
+    // The window's own close box: its frame in the main window's area when it has one.
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        cornice->close();
+    else
+        f->close();
+    calma(g);
+    EXPECT_TRUE(chiesta) << visti().toStdString();
+    ASSERT_TRUE(forms::openForms().contains(f));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+
+    // F5: the number proposed into the boxes, selected in the section box, is still no number.
+    ASSERT_TRUE(attendi([&] { return f->CMD(5)->isEnabled(); }));
+    premi(Qt::Key_F5);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtPddtsez->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_EQ(f->txtPddtsez->selectedText(), f->txtPddtsez->text());
+    EXPECT_FALSE(f->txtPnumddt->text().isEmpty());
+    EXPECT_EQ(inArchivio(op).toStdString(), "|-");
+    EXPECT_FALSE(f->CMD(8)->isEnabled() || f->CMD(9)->isEnabled()) << tasti(f, {4, 8, 9}).toStdString();
+
+    // Esc, Sì: numbered and dated as the foot proposes, then closed.
+    chiesta = false;
+    g.accoda(domandaNumero(QMessageBox::Yes, &chiesta));
+    g.siPerDefault = true; // a gap in the sample's numbers
+    premi(Qt::Key_Escape);
+    calma(g);
+    g.siPerDefault = false;
+    EXPECT_TRUE(chiesta) << visti().toStdString();
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    const QStringList dato = inArchivio(op).split(s("|"));
+    ASSERT_EQ(dato.size(), 2);
+    EXPECT_FALSE(dato[0].isEmpty() || dato[0] == s("0")) << inArchivio(op).toStdString();
+    EXPECT_EQ(dato[1], ctx().DATAlavoro.toString(s("dd/MM/yy")));
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+    chiudeTutto(g);
+}
+
+// A row's figures walked with Tab at a shop's pace: the discount typed after Tab from the price is
+// the row's discount, as after Enter.
+TEST(PiedeDdt, IlTabDalPrezzoPortaAlloSconto) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    batte(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = false;
+    ASSERT_TRUE(attendi([&] { return f->txtqua->hasFocus(); })) << fuoco().toStdString();
+    batte(s("2"));
+    for (QLineEdit* dove : {f->TXTQUACOLLI, f->txtpre, f->TXTSCO1}) {
+        premi(Qt::Key_Tab);
+        ASSERT_TRUE(attendi([&] { return dove->hasFocus(); }))
+            << "Tab verso " << dove->objectName().toStdString() << ": fuoco in " << fuoco().toStdString();
+        if (dove == f->txtpre)
+            batte(s("5"));
+    }
+    batte(s("10"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; })) << visti().toStdString();
+    db::Recordset r = archivio().openRecordset(
+        s("SELECT QUA, PREZZO, SCO1 FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[s("QUA")].cur(), vb::Currency::fromInt(2));
+    EXPECT_EQ(r[s("PREZZO")].cur(), vb::Currency::fromInt(5));
+    EXPECT_EQ(r[s("SCO1")].cur(), vb::Currency::fromInt(10));
+    chiudeTutto(g); // the note numbered at the question, Sì
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+}

@@ -1,0 +1,260 @@
+// A delivery note taken whole into an invoice (F9 answered Yes): each row costs the same
+// whatever the note's length and the pass is one write, on both sides; a note another
+// workstation took a row of since the list was read is refused whole, nothing written.
+#include "support/acquisizione_prova.h"
+#include "support/verifica_prova.h"
+
+#include "platform/context.h"
+#include "posting/blocchi.h"
+#include "purchases/contabilita_acquisto.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
+#include "support/risposte_fisse.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::testing;
+using namespace velmo::sales::acquisizione;
+
+namespace {
+
+struct Lato {
+    const char* nome;
+    const char* tipo;
+    const char* tqua;
+    const char* parte;
+    const char* daDove;
+    const char* cosa;
+    Modo modo;
+};
+
+const Lato kLati[] = {
+    {"fornitore", "AM", "AM", "FORN1", "ACQUISTI", "DDT", Modo::DdtFornitore},
+    {"cliente", "VF", "VE", "ROSSI", "ACQ_VEN", "DDTVEN", Modo::DdtCliente},
+};
+
+void PrintTo(const Lato& l, std::ostream* os) { *os << l.nome; }
+
+// What the engine does while it is on: its virtual machine's steps, counted a thousand at a
+// time, and the transactions it commits.
+class Contatore {
+public:
+    explicit Contatore(db::Database& db) : h_(db.handle()) {
+        sqlite3_progress_handler(h_, 1000, [](void* p) { return ++static_cast<Contatore*>(p)->migliaia, 0; }, this);
+        sqlite3_commit_hook(h_, [](void* p) { return ++static_cast<Contatore*>(p)->commit, 0; }, this);
+    }
+    ~Contatore() {
+        sqlite3_progress_handler(h_, 0, nullptr, nullptr);
+        sqlite3_commit_hook(h_, nullptr, nullptr);
+    }
+    qint64 migliaia = 0;
+    int commit = 0;
+
+private:
+    sqlite3* h_;
+};
+
+class NotaIntera : public ArchivioAcquisizioni, public ::testing::WithParamInterface<Lato> {
+protected:
+    void SetUp() override {
+        ArchivioAcquisizioni::SetUp();
+        prima_ = dialogs::setProvider(std::make_unique<RisposteFisse>([this](const QString& testo, int flags) {
+            messaggi_ << testo;
+            return (flags & 7) == dialogs::vbYesNo ? int(dialogs::vbYes) : int(dialogs::vbOK);
+        }));
+        base_ = posting::verifica::riferimento(db());
+    }
+    void TearDown() override {
+        dialogs::setProvider(std::move(prima_));
+        ArchivioAcquisizioni::TearDown();
+    }
+    std::unique_ptr<dialogs::Provider> prima_;
+    QStringList messaggi_;
+    posting::verifica::Riferimento base_;
+
+    // "Fine Acquisizione": the invoice's totals and VAT summary from its rows.
+    void fine(qint64 fattura) {
+        const Lato& l = GetParam();
+        if (QLatin1String(l.tipo) == QLatin1String("VF")) {
+            sales::Documento d = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+            d.operazione = fattura;
+            ASSERT_TRUE(sales::RICALCOLAdocumento(db(), d));
+        } else {
+            ASSERT_TRUE(purchases::RICALCOLAacquisto(db(), {s("ACQUISTI"), s("AM"), s("vlm_01t")}, fattura));
+        }
+    }
+    QString s(const char* t) { return QString::fromUtf8(t); }
+    // A note of `righe` rows of one piece, numbered `numero`.
+    std::unique_ptr<Operazione> nota(qint64 op, int righe, const char* numero) {
+        const Lato& l = GetParam();
+        return sorgente(op, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), QList<int>(righe, 1), s(numero));
+    }
+    QList<Voce> lista(qint64 esclusa) {
+        const Lato& l = GetParam();
+        return voci(l.modo, s(l.parte), s(l.tipo), esclusa);
+    }
+    Destinazione verso(Operazione& op) {
+        const Lato& l = GetParam();
+        return dest(op, s(l.daDove), s(l.cosa));
+    }
+    static QString documentoDi(const QList<Voce>& voci, qint64 op) {
+        for (const Voce& v : voci)
+            if (v[C_OPERAZIONE].toLongLong() == op)
+                return v.documento;
+        return {};
+    }
+    // Rows of the invoice that came from the note, by the note's operation.
+    int presiDa(qint64 fattura, qint64 op) {
+        return db().scalar(s("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND OPE_ACQU = ?"), {op, fattura}).toInt();
+    }
+};
+
+// A note four times as long costs four times as much, not sixteen, and is written in one commit.
+TEST_P(NotaIntera, EachRowCostsTheSameWhateverTheNotesLengthInOneWrite) {
+    const Lato& l = GetParam();
+    struct Misura {
+        qint64 passi = 0;
+        int commit = 0;
+    };
+    auto passa = [&](qint64 op, int righe, const char* numero, qint64 fattura) {
+        auto n = nota(op, righe, numero);
+        auto f = destinazione(fattura, s(l.tipo), s(l.parte));
+        QList<Voce> v = lista(fattura);
+        Destinazione d = verso(*f);
+        QString totale = QString::number(v.size());
+        Misura m;
+        {
+            Contatore c(db());
+            const EsitoNota e = acquisisceNota(d, v, documentoDi(v, op), totale);
+            EXPECT_EQ(e.prese, righe);
+            m.passi = c.migliaia;
+            m.commit = c.commit;
+        }
+        // One reference row, then the note's rows in their order.
+        EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {fattura, s(l.tipo)}).toInt(),
+                  righe + 1);
+        EXPECT_EQ(db().scalar(s("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {fattura, s(l.tipo)}).toInt(),
+                  righe + 1);
+        EXPECT_EQ(presiDa(fattura, op), righe);
+        fine(fattura);
+        return m;
+    };
+    const Misura corta = passa(300, 30, "B-30", 500);
+    const Misura lunga = passa(301, 120, "B-120", 501);
+    EXPECT_EQ(corta.commit, 1);
+    EXPECT_EQ(lunga.commit, 1);
+    const double perRigaCorta = double(corta.passi) / 30, perRigaLunga = double(lunga.passi) / 120;
+    EXPECT_LT(perRigaLunga, 1.3 * perRigaCorta) << corta.passi << " migliaia di passi a 30 righe, " << lunga.passi << " a 120";
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// Another workstation listed the same note and took one of its rows, whole or in part, after
+// this list was read: this pass takes none of it, says why, and writes nothing; the note stays
+// the other's to finish, and nothing of it is in two invoices.
+TEST_P(NotaIntera, ANoteAnotherWorkstationIsTakingIsRefusedWholeNothingWritten) {
+    const Lato& l = GetParam();
+    for (const char* quanto : {"2", "1"}) {
+        SCOPED_TRACE(quanto);
+        const qint64 op = QString::fromLatin1(quanto).toInt() == 2 ? 300 : 310;
+        auto n = sorgente(op, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2, 3, 1}, s(quanto) + s("-DDT"));
+        auto mia = destinazione(op + 200, s(l.tipo), s(l.parte));
+        auto altra = destinazione(op + 201, s(l.tipo), s(l.parte));
+        QList<Voce> miaLista = lista(op + 200);
+        QList<Voce> altraLista = lista(op + 201);
+        // The other workstation takes the note's first row (all of it, or one piece of two).
+        Destinazione da = verso(*altra);
+        QString totaleAltra = s("3");
+        int prima = -1;
+        for (int i = 0; i < altraLista.size(); ++i)
+            if (altraLista[i][C_OPERAZIONE].toLongLong() == op && altraLista[i][C_NUMRIGA] == s("1"))
+                prima = i;
+        ASSERT_GE(prima, 0);
+        CampiRiga c = campi(altraLista[prima], s(quanto));
+        ASSERT_TRUE(acquisisce(da, altraLista[prima], c, TASTO_F9, false, totaleAltra).fatto);
+
+        const QStringList dopoAltra = stato();
+        const QStringList righeMia = righe(s("vlm_01c"), op + 200, s(l.tipo));
+        Destinazione d = verso(*mia);
+        QString totale = s("3");
+        const QList<Voce> primaDelPasso = miaLista;
+        messaggi_.clear();
+        const EsitoNota e = acquisisceNota(d, miaLista, documentoDi(miaLista, op), totale);
+        EXPECT_TRUE(e.altraPostazione);
+        EXPECT_EQ(e.prese, 0);
+        ASSERT_EQ(messaggi_.size(), 1);
+        EXPECT_EQ(messaggi_[0], s("Attenzione: Il DDT %1 è in acquisizione da un'altra postazione: nessuna riga acquisita.")
+                                    .arg(documentoDi(primaDelPasso, op)));
+        EXPECT_EQ(stato(), dopoAltra);
+        EXPECT_EQ(righe(s("vlm_01c"), op + 200, s(l.tipo)), righeMia);
+        EXPECT_EQ(totale, s("3"));
+        for (int i = 0; i < miaLista.size(); ++i)
+            EXPECT_FALSE(miaLista[i].acquisita()) << i;
+        EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND OPE_ACQU = ?"), {op, op + 200}).toInt(),
+                  0);
+        fine(op + 201);
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// A note another workstation holds (its window has it open, its rows still being entered):
+// the pass takes none of it and names the holder; the note's lock stays the holder's.
+TEST_P(NotaIntera, ANoteHeldByAnotherWorkstationIsRefusedWholeNamingItsHolder) {
+    const Lato& l = GetParam();
+    auto n = sorgente(300, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2, 3}, s("B-7"));
+    auto mia = destinazione(500, s(l.tipo), s(l.parte));
+    QList<Voce> miaLista = lista(500);
+    const posting::TestataBloccabile nota{s("vlm_01tb"), 300, s(l.tipo)};
+    ASSERT_TRUE(posting::PROVAblocco(db(), nota, s("CASSA9")).preso);
+    const QStringList prima = stato();
+    Destinazione d = verso(*mia);
+    QString totale = s("2");
+    messaggi_.clear();
+    const EsitoNota e = acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale);
+    EXPECT_TRUE(e.altraPostazione);
+    EXPECT_EQ(e.prese, 0);
+    EXPECT_EQ(messaggi_, QStringList{s("Attenzione: Il DDT  B-7 05/03/13 è impegnato dal terminale CASSA9: nessuna riga acquisita.")});
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(db().scalar(s("SELECT STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = 300 AND STATUS <> 0")).toString(), s("CASSA9"));
+    // Let go, the note goes whole into the invoice.
+    ASSERT_TRUE(posting::LIBERAblocco(db(), nota, s("CASSA9")));
+    EXPECT_EQ(acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale).prese, 2);
+    fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// The list was read while another workstation was still entering the note: a row it does not
+// know is there now. The pass takes none of the note (taking the rows listed would leave the
+// rest to another invoice); read again, the list takes it whole.
+TEST_P(NotaIntera, ANoteListedWhileItsRowsWereBeingEnteredIsRefusedWhole) {
+    const Lato& l = GetParam();
+    auto n = sorgente(300, s(l.tipo), s(l.tqua), s(l.parte), s("vlm_01tb"), {2, 3}, s("B-7"));
+    auto mia = destinazione(500, s(l.tipo), s(l.parte));
+    QList<Voce> miaLista = lista(500);
+    posting::RichiestaRiga r = richiesta(*n, s(l.tqua), 3);
+    r.qua = vb::Currency::fromInt(4);
+    ASSERT_TRUE(confermaRiga(*n, r, false).endsWith(QLatin1String("A-_")));
+    riapri(*n);
+    const QStringList prima = stato();
+    Destinazione d = verso(*mia);
+    QString totale = s("2");
+    messaggi_.clear();
+    const EsitoNota e = acquisisceNota(d, miaLista, documentoDi(miaLista, 300), totale);
+    EXPECT_TRUE(e.altraPostazione);
+    EXPECT_EQ(e.prese, 0);
+    EXPECT_EQ(messaggi_,
+              QStringList{s("Attenzione: Il DDT  B-7 05/03/13 è in acquisizione da un'altra postazione: nessuna riga acquisita.")});
+    EXPECT_EQ(stato(), prima);
+    QList<Voce> diNuovo = lista(500);
+    EXPECT_EQ(acquisisceNota(d, diNuovo, documentoDi(diNuovo, 300), totale).prese, 3);
+    EXPECT_EQ(presiDa(500, 300), 3);
+    fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lati, NotaIntera, ::testing::ValuesIn(kLati),
+                         [](const ::testing::TestParamInfo<Lato>& i) { return std::string(i.param.nome); });
+
+} // namespace
