@@ -1013,7 +1013,8 @@ TEST(Passeggiate, Ripeti) {
 // every key on each page it is lit on: the header with an operation, the summary and the other
 // data (the keys once lit there without an action: the header's F1, the summary's F1, F3, F8,
 // F9 and F10, the previous page's keys on the other data), the article search's F4 and F9;
-// the goods receipt's F8 on a line.
+// an invoice's entry as its window closes; the goods receipt's F8 on a line and its F8 and F10
+// with no article being typed.
 TEST(Passeggiate, Trovate) {
     prepara();
     passi::ConModifiche modifiche;
@@ -1027,9 +1028,20 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("saggi", s("ClicScheda(0,1,1) Tasto(8,0,1)"));
     trovate.emplace_back("saggi", s("ClicScheda(752,62,122) Invio(564,451,156) Esc(141,525,414) ClicScheda(967,717,961) "
                                     "Tasto(514,556,402)"));
+    // An invoice or credit note closed with a row written since its entry was: the entry takes
+    // the row's figures as the window goes.
+    trovate.emplace_back("fattura", s("Scansione(791,903,887) Tasto(481,640,880)"));
+    trovate.emplace_back("fattura", s("Tasto(329,873,588) Esc(971,821,999) Scansione(791,903,887) Tasto(481,640,880)"));
+    trovate.emplace_back("notacredito", s("Esc(842,693,339) Esc(456,78,778) Esc(971,821,999) Scansione(791,903,887) "
+                                          "Tasto(481,640,880)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
+    // Its searches by subject and by trace, shown on the article's bar a box's entry left
+    // while no article is being typed.
+    trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
+                                          "Tasto(122,108,925) Tasto(306,960,549)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
