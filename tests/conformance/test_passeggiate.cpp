@@ -1034,6 +1034,9 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("fattura", s("Tasto(329,873,588) Esc(971,821,999) Scansione(791,903,887) Tasto(481,640,880)"));
     trovate.emplace_back("notacredito", s("Esc(842,693,339) Esc(456,78,778) Esc(971,821,999) Scansione(791,903,887) "
                                           "Tasto(481,640,880)"));
+    // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
+    // refused as no quantity, not a booking of 1 that orders nothing.
+    trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
