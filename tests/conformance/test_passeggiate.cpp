@@ -462,6 +462,11 @@ void rispostePer(Guardiano& g, quint32 x) {
                 if (b.isEmpty())
                     return false;
                 QAbstractButton* quale = b[int(scelta % quint32(b.size()))];
+                // A number forced over one issued already is a duplicate the person chose, which
+                // the archive check rightly names: the walk declines it.
+                if (box->text().contains(s("già stat")) && box->text().contains(s("VUOI FORZARE")))
+                    if (QAbstractButton* no = box->button(QMessageBox::No))
+                        quale = no;
                 quale->setFocus();
                 QTest::keyClick(quale, Qt::Key_Space);
                 return true;
