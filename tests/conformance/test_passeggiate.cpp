@@ -186,7 +186,6 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    {"ddt", DdtSenzaNumero, "", "issue 113, 1"},
     {"banco", TastoMuto, "", kBarraDaStato},
     {"ddt", TastoMuto, "", kBarraDaStato},
     {"fattura", TastoMuto, "", kBarraDaStato},
@@ -198,7 +197,9 @@ const Nota kNote[] = {
     // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
     {"clienti", TastoMuto, "", kBarraDaStato},
     {"fornitori", TastoMuto, "", kBarraDaStato},
-    {"giornale", TastoMuto, "", "issue 113, 3"},
+    // The journal entry's F2, F7 and F8 lit on the bar while the row's boxes pass only F4, F5
+    // and F9 to it.
+    {"giornale", TastoMuto, "", kBarraDaStato},
     // The window's "0" kept before the digits typed after a click.
     {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
@@ -206,6 +207,12 @@ const Nota kNote[] = {
     {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
+    // The line's confirmations over a quantity box left without a number put the focus back in
+    // it and stop, as the confirmation is worded; the box's own refusals said why.
+    {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
+    {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
+    {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
+    {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
     // The check: the reorder of a short delivery adds to the quantity to order, which the check
     // takes for the bookings' alone.
     {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
