@@ -207,6 +207,10 @@ const Nota kNote[] = {
     {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
+    // Its line keys lit on the bar do nothing from the article code box or from a key's
+    // button in focus, which pass no function key to the line.
+    {"ricevimento", TastoMuto, "(fuoco in TXTCODART)", kBarraDaStato},
+    {"ricevimento", TastoMuto, "(fuoco in CMDF", kBarraDaStato},
     // The line's confirmations over a quantity box left without a number put the focus back in
     // it and stop, as the confirmation is worded; the box's own refusals said why.
     {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
