@@ -162,11 +162,12 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 // --- the checks ----------------------------------------------------------------------------------
 
-enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, NumeroControlli };
+enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, Eccezione, NumeroControlli };
 const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non quadra",
                                       "un ddt con merce resta senza numero o data", "un tasto acceso non fa nulla",
                                       "una casella di cifre non tiene quanto digitato",
-                                      "una finestra resta sullo schermo dopo la chiusura di tutte"};
+                                      "una finestra resta sullo schermo dopo la chiusura di tutte",
+                                      "un errore esce dalla finestra senza un messaggio"};
 
 struct Violazione {
     Controllo controllo;
@@ -522,7 +523,11 @@ public:
         } else {
             Guardiano g;
             cammina(g, nullptr);
-            chiude(g);
+            try {
+                chiude(g);
+            } catch (const std::exception& e) {
+                viola(int(passi_.size()), Eccezione, QString::fromUtf8(e.what()), Passo{Esc, {0, 0, 0}});
+            }
         }
         return esito_;
     }
@@ -543,8 +548,14 @@ private:
                 scritta_ = nullptr;
                 zero_ = nullptr;
             }
-            ripulisce(g, f);
-            passo(g, f, passi_[i]);
+            // An error the window lets out through the event loop ends the walk as a finding.
+            try {
+                ripulisce(g, f);
+                passo(g, f, passi_[i]);
+            } catch (const std::exception& e) {
+                viola(int(i), Eccezione, QString::fromUtf8(e.what()) + s(" (fuoco in ") + passi::fuoco() + s(")"), passi_[i]);
+                return;
+            }
             verifica(int(i), passi_[i]);
         }
     }
