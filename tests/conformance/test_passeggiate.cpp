@@ -10,6 +10,7 @@
 //    changed, a message, a window, something written;
 //  - a figure box left holds what was typed into it, or a message said why not, and a box
 //    showing the window's "0" takes the first digits typed after a click as the figure;
+//  - no error gets out of the window through the event loop;
 // and once every window is closed at the walk's end, none of them stays on the screen.
 // A failing walk is cut down to the shortest steps that still fail the same way and printed with
 // its window and seed, ready to be replayed.
