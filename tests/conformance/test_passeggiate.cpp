@@ -213,12 +213,14 @@ const Nota kNote[] = {
     // button in focus, which pass no function key to the line.
     {"ricevimento", TastoMuto, "(fuoco in TXTCODART)", kBarraDaStato},
     {"ricevimento", TastoMuto, "(fuoco in CMDF", kBarraDaStato},
-    // The line's confirmations over a quantity box left without a number put the focus back in
-    // it and stop, as the confirmation is worded; the box's own refusals said why.
-    {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
-    {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
-    {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
-    {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla (fuoco in TXTQUA)", "a word over no quantity (reported)"},
+    // The line's confirmations over a quantity or a price box left without a number put the
+    // focus back in it and stop, as the confirmation is worded; the box's own refusals said why.
+    {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    // The line's price keeps the window's 0 before the digits typed after a click.
+    {"ricevimento", CasellaCifre, "mostrava 0", "issue 113, 4 (the line's figure boxes alike)"},
     // The check: the reorder of a short delivery adds to the quantity to order, which the check
     // takes for the bookings' alone.
     {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
@@ -869,7 +871,10 @@ private:
     // The walk's end: every window closed (its questions answered Sì), then what it left judged.
     void chiude(Guardiano& g) {
         passi::chiudeTutto(g);
-        conformita::messaggiMostrati();
+        // What the closing said, told with a window that stays.
+        ultimiMessaggi_.clear();
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            ultimiMessaggi_ << m.testo;
         const int fine = int(passi_.size());
         const Passo chiusura{Esc, {0, 0, 0}};
         if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty())
