@@ -219,6 +219,9 @@ const Nota kNote[] = {
     {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla", "a word over no quantity or price (reported)"},
     {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla", "a word over no quantity or price (reported)"},
     {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    // A line clicked in the list is shown afresh in the editor, as its click is worded: a
+    // quantity typed for it and not confirmed goes without a word.
+    {"ricevimento", CasellaCifre, "TXTQUA: digitato", "a word as a click drops a typed quantity (reported)"},
     // The line's price keeps the window's 0 before the digits typed after a click.
     {"ricevimento", CasellaCifre, "mostrava 0", "issue 113, 4 (the line's figure boxes alike)"},
     // The check: the reorder of a short delivery adds to the quantity to order, which the check
