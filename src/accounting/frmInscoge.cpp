@@ -113,6 +113,11 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
                 tasto(5, true, s("F&5 Salva riga"));
         });
     });
+    // However the amount came (typed, proposed, pasted), a new entry's F5 follows it.
+    connect(TXTIMP, &QLineEdit::textChanged, this, [this] {
+        if (NUOVOmovimento && !MOVIMENTOaperto && !MODIFICAattiva)
+            tasto(5, rigaDaSalvare(), s("F&5 Salva riga"));
+    });
     TXTtipoope->setVisible(false);
     lblTipoope->setVisible(false);
     preparaTasti();
@@ -140,7 +145,13 @@ bool frmInscoge::rigaVuotaInCoda() const {
            r[COL_CONTOCONF].trimmed().isEmpty() && !r.partita;
 }
 
+bool frmInscoge::rigaDaSalvare() const {
+    return !righe.empty() && vb::IsNumeric(TXTIMP->text()) && !vb::Currency::parse(TXTIMP->text()).isZero();
+}
+
 void frmInscoge::tastiDelMovimento() {
+    if (NUOVOmovimento && !MOVIMENTOaperto && !MODIFICAattiva)
+        tasto(5, rigaDaSalvare(), s("F&5 Salva riga"));
     const bool nuovo = NUOVOmovimento && !MOVIMENTOaperto && CAUSALEapplicata;
     if (!nuovo && !MODIFICAattiva)
         return; // the idle and the shown bars are whole as their mode sets them

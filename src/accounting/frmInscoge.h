@@ -125,6 +125,8 @@ private:
     bool lasciaMovimento();
     // The last row, of a kind only, appended for the next open item and never filled.
     bool rigaVuotaInCoda() const;
+    // A new entry's F5 writes the amount into a row: lit with a row and an amount to write.
+    bool rigaDaSalvare() const;
     // The F2 caption by the account label.
     void tastoF2perConto();
     void fuocoEntrando(QWidget* w);

@@ -237,9 +237,12 @@ void frmCarordini::preparaTasti() {
                          RICERCAarticolo(s("F7"));
                      }),
              {true, true}, {s("F&7 Carico da altro fornitore"), s("F&7 Carica da altro fornitore")}},
-            {8, modo({}, resta("F8")), {true, true}, {s("F&8 "), s("F&8 Argomento")}},
+            // Nothing on a line: greyed there; the searches by subject and by trace act only while
+            // an article is being typed, whatever bar a box's entry left.
+            {8, modo({}, resta("F8")), {false, true}, {s("F&8 "), s("F&8 Argomento")}, [this] { return INPUTarticolo; }},
             {9, modo(lista(9), {}), {true, false}, {s("F&9 Carico"), s("F&9")}},
-            {10, modo([this] { aggiornaAnagrafica(); }, resta("F10")), {false, true}, {s("F1&0"), s("F1&0 Ricerca su traccia")}},
+            {10, modo([this] { aggiornaAnagrafica(); }, resta("F10")), {false, true}, {s("F1&0"), s("F1&0 Ricerca su traccia")},
+             [this] { return INPUTarticolo; }},
             {11, modo(lista(11), {})},
         },
         // A failure ends the action silently; what was written before it stays written.

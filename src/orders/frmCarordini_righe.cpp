@@ -349,8 +349,8 @@ void frmCarordini::SMISTAtastifunzione(int codice) {
             RICERCAarticolo(s("F10"));
         break;
     case 122:
-        IMPOSTAtastiarticolo();
         INPUTarticolo = true;
+        IMPOSTAtastiarticolo();
         TXTCODART->setEnabled(true);
         AZZERAinputriga();
         TXTCODART->clear();

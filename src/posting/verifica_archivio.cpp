@@ -124,7 +124,7 @@ struct Riga {
 struct Testata {
     QString tabella;
     qint64 operazione = 0;
-    QString tipo, clifor, codiva, fat, sezionale, bolla, menuprov;
+    QString tipo, clifor, codiva, fat, sezionale, bolla, sezionaleBolla, menuprov;
     bool scode = false;
     QDate data, datafat, databolla;
     qint64 operco = 0;
@@ -204,13 +204,14 @@ private:
                                  {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE",
                                   "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
                                   "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
-                                  "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"}),
+                                  "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"}),
                          S(testata)));
             // The loops read every header and row: each column is found once.
             static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
                                                    "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
                                                    "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
-                                                   "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI"};
+                                                   "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI",
+                                                   "SEZIONALEBOLLA"};
             int ph[std::size(kTestata)];
             for (size_t k = 0; k < std::size(kTestata); ++k)
                 ph[k] = posizione(h, kTestata[k]);
@@ -240,6 +241,8 @@ private:
                 t.spesefat = th(16).cur();
                 t.speseese = th(17).cur();
                 t.tconai = th(18).cur();
+                // Numbered in its section as the numbering reads it: empty is section 0.
+                t.sezionaleBolla = QString::number(ph[19] >= 0 ? qint64(vb::Val(th(19).str())) : 0);
                 for (size_t k = 0; k < std::size(kTotali); ++k)
                     t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
                 testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
@@ -774,7 +777,8 @@ private:
             }
             if (t.tabella == QLatin1String("vlm_01tb") && !t.bolla.isEmpty() && t.bolla != QLatin1String("0") &&
                 in(t.tipo, {"VF"}))
-                documenti[S("bolla ") + t.bolla + S(" anno ") + QString::number(t.databolla.year())]
+                documenti[S("bolla ") + t.bolla + QLatin1Char('/') + t.sezionaleBolla + S(" anno ") +
+                          QString::number(t.databolla.year())]
                     << nomeOp(t.operazione, t.tipo);
         }
         auto conta = [&](const QString& tabella, const std::map<QString, QStringList>& m, const QString& voce) {

@@ -151,6 +151,7 @@ public:
     // Posts the shown document's accounting entry again ("FTV"); `numeroFattura` in place of the
     // header's when given. False when the posting was refused (already reported).
     bool RIREGISTRAcontabile(const QString& numeroFattura = QString());
+    bool REGISTRAvariazioni();
 
     // --- opening and showing a document (frmVendite_apertura.cpp, frmVendite_testata.cpp,
     //     frmVendite_lista.cpp, frmVendite_anagrafica.cpp) -------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "platform/context.h"
 #include "posting/coge_old_importi.h"
+#include "posting/importi.h"
 #include "posting/registrazione.h"
 
 #include <QApplication>
@@ -248,6 +249,27 @@ void frmVendite::CAMBIAscheda(int prima) {
     default:
         return;
     }
+}
+
+// The rows changed since the entry was written: the document's totals and its entry from them,
+// as leaving the rows page does; false where the entry is refused (and told).
+bool frmVendite::REGISTRAvariazioni() {
+    const bool contabile = PRO_GRAMMAMMA != QLatin1String("VENDITE_B") && PRO_GRAMMAMMA != QLatin1String("PREVENTIVI");
+    if (st.STATOfinestra.startsWith(QLatin1String("FISCALE")) || !contabile || !st.OPERAZIONEvariata)
+        return true;
+    RICALCOLAoperazione(true);
+    if (RStesta && !RStesta->eof() && (*RStesta)[QStringLiteral("tconai")].cur() == vb::Currency())
+        txtconai->setText(QStringLiteral("0"));
+    if (RStesta && !RStesta->eof() && RSiva) {
+        QString programma = PRO_GRAMMAMMA;
+        posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.IMPORTIreg, false);
+    }
+    if (!st.OPERAZIONEnuova && st.CONTAregistrazioni == 0)
+        st.IMPORTIregold = st.IMPORTIcopia;
+    const bool registrata = RIREGISTRAcontabile();
+    st.OPERAZIONEvariata = false;
+    st.NUMEROconfermato = false;
+    return registrata;
 }
 
 bool frmVendite::RIREGISTRAcontabile(const QString& numeroFattura) {

@@ -405,9 +405,12 @@ bool frmVendite::lasciaDocumento() {
                            dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
     if (si) {
         scheda(2);
-        // The number entering the section box proposes, unless one is typed there.
+        // The number entering the section box proposes, unless one is typed there: a text that
+        // is no whole number is none, and the proposal takes its place.
         const QString numero = txtPnumddt->text().trimmed();
-        if (numero.isEmpty() || numero == QLatin1String("0"))
+        bool intero = false;
+        const qint64 n = numero.toLongLong(&intero);
+        if (!intero || n <= 0)
             proponeNumeroDdt();
         CONFERMAnumeroddt();
         if (numeroInArchivio())

@@ -375,6 +375,10 @@ void frmVendite::Form_Activate() {
 bool frmVendite::Form_QueryUnload(UnloadMode) {
     if (!lasciaDocumento())
         return true;
+    // Rows changed since the entry was written give it their figures before the window goes,
+    // as leaving the rows page does.
+    if (st.DOCUMENTOaperto && !REGISTRAvariazioni())
+        return true;
     // A confirmed number not posted yet is posted before the window goes.
     if (st.DOCUMENTOaperto && st.NUMEROconfermato && !RIREGISTRAcontabile())
         return true;

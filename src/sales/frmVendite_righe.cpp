@@ -485,7 +485,8 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
     case 5:
         if (!libero)
             return;
-        if (txtqua->text().isEmpty()) {
+        // The 0 an emptied quantity box shows on leaving is no quantity typed: nothing to order.
+        if (txtqua->text().isEmpty() || (vb::IsNumeric(txtqua->text()) && posting::numero(txtqua->text()).isZero())) {
             MsgBox(s("Attenzione: Impossibile inserire ordine (quantità non inserita)."), dialogs::vbOKOnly);
             txtqua->setFocus();
             return;

@@ -81,21 +81,7 @@ void frmVendite::ANAgrafica_Click(int prima) {
         return;
     if (prima == 3 && st.ALTRIDATIinvariati)
         FRMALTRIDATIFATTDDT->hide();
-    const bool contabile = PRO_GRAMMAMMA != QLatin1String("VENDITE_B") && PRO_GRAMMAMMA != QLatin1String("PREVENTIVI");
-    if (!st.STATOfinestra.startsWith(QLatin1String("FISCALE")) && contabile && st.OPERAZIONEvariata) {
-        RICALCOLAoperazione(true);
-        if (RStesta && !RStesta->eof() && (*RStesta)[QStringLiteral("tconai")].cur() == vb::Currency())
-            txtconai->setText(QStringLiteral("0"));
-        if (RStesta && !RStesta->eof() && RSiva) {
-            QString programma = PRO_GRAMMAMMA;
-            posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.IMPORTIreg, false);
-        }
-        if (!st.OPERAZIONEnuova && st.CONTAregistrazioni == 0)
-            st.IMPORTIregold = st.IMPORTIcopia;
-        RIREGISTRAcontabile();
-        st.OPERAZIONEvariata = false;
-        st.NUMEROconfermato = false;
-    }
+    REGISTRAvariazioni();
     if (st.NUMEROconfermato) {
         if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B")) {
             st.NUMEROconfermato = false;

@@ -159,7 +159,7 @@ private:
     forms::LegameDocumento<TestataSaggi> legameTestata_, legameTotali_;
     void dichiaraTestata();
     // The key bars of the table, in its order (frmSaggi_tasti.cpp).
-    enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
+    enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo, kBarraAltri };
     int barra_ = kBarraRicerca;
     void barra(int n);
     // What Esc does on the first three pages; F4 and F5 of a note on the rows page.

@@ -107,20 +107,24 @@ void frmSaggi::preparaTasti() {
             {11, p({cerca([this] { NUOVAoperazione(); }), corpo(11, {})})},
     };
     // The bars: searching, the school being chosen, an operation shown, an article being searched,
-    // the summary. The bar of an article in hand hangs on the article: IMPOSTAtastiarticolo.
-    util::conBarre<5>(tasti, {
-        {0, {true, true, true, true, true}, {"", "", "", "", "&Esc per finire"}},
-        {1, {true, false, true, true, true}, {"F&1 Ricerca", "F&1", "F&1 Modifica", "F&1 Produttore", "F&1"}},
-        {2, {false, false, false, true, false}, {"F&2", "F&2", "", "F&2 Descrizione", "F&2"}},
-        {3, {false, false, true, true, true}, {"F&3", "F&3", "F&3 Elimina", "F&3 Autore", "F&3 Cambia modulo stampa"}},
-        {4, {false, true, false, true, false}, {"F&4", "F&4 Salva selezione scuola", "", "F&4", "F&4"}},
-        {5, {true, false, false, true, false}, {"F&5 Consegna prenotazioni", "F&5", "F&5", "F&5 Note", "F&5"}},
-        {6, {false, false, false, true, true}, {"F&6", "F&6", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta"}},
-        {7, {false, false, true, true, true}, {"F&7", "F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "F&7 Stampa ricevuta"}},
-        {8, {false, false, false, true, true}, {"F&8", "F&8", "", "F&8 Argomento", "F&8"}},
-        {9, {false, false, false, true, true}, {"F&9", "F&9", "", "F&9", "F&9"}},
-        {10, {false, false, false, true, true}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F&0"}},
-        {11, {true, true, false, false, false}, {"&F11 Nuovo scarico", "&F11", "", "", "&F11"}},
+    // the summary, the other data. The bar of an article in hand hangs on the article:
+    // IMPOSTAtastiarticolo. A key is lit only where it acts: the header's F1, the article
+    // search's F4 and F9 (the notes light their own F4) and the summary's F1, F3 (no print model
+    // is ever offered), F8, F9 and F10 have no action and show greyed; the other data's page
+    // keeps Esc and F4, which lead back to the summary.
+    util::conBarre<6>(tasti, {
+        {0, {true, true, true, true, true, true}, {"", "", "", "", "&Esc per finire", "&Esc per finire"}},
+        {1, {true, false, false, true, false, false}, {"F&1 Ricerca", "F&1", "F&1 Modifica", "F&1 Produttore", "F&1", "F&1"}},
+        {2, {false, false, false, true, false, false}, {"F&2", "F&2", "", "F&2 Descrizione", "F&2", "F&2"}},
+        {3, {false, false, true, true, false, false}, {"F&3", "F&3", "F&3 Elimina", "F&3 Autore", "F&3 Cambia modulo stampa", "F&3"}},
+        {4, {false, true, false, false, false, true}, {"F&4", "F&4 Salva selezione scuola", "", "F&4", "F&4", "F&4"}},
+        {5, {true, false, false, true, false, false}, {"F&5 Consegna prenotazioni", "F&5", "F&5", "F&5 Note", "F&5", "F&5"}},
+        {6, {false, false, false, true, true, false}, {"F&6", "F&6", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta", "F&6"}},
+        {7, {false, false, true, true, true, false}, {"F&7", "F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "F&7 Stampa ricevuta", "F&7"}},
+        {8, {false, false, false, true, false, false}, {"F&8", "F&8", "", "F&8 Argomento", "F&8", "F&8"}},
+        {9, {false, false, false, false, false, false}, {"F&9", "F&9", "", "F&9", "F&9", "F&9"}},
+        {10, {false, false, false, true, false, false}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F&0", "F1&0"}},
+        {11, {true, true, false, false, false, false}, {"&F11 Nuovo scarico", "&F11", "", "", "&F11", "&F11"}},
     });
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
 }

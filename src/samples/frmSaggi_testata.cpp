@@ -202,6 +202,9 @@ void frmSaggi::CAMBIAscheda() {
         IMPOSTAtastiriepilogo();
         break;
     default:
+        // An article in hand keeps its own keys, as the rows page gets it back.
+        if (!st.ARTICOLOcaricato)
+            barra(kBarraAltri);
         break;
     }
 }

@@ -115,6 +115,27 @@ TEST_F(Inscoge, EscClosesTheIdleWindowAndAnEmptyNewEntry) {
     EXPECT_FALSE(g.isVisible());
 }
 
+// A new entry's F5 writes the amount into a row: greyed before any row is there and while the
+// amount box holds no amount, lit as soon as it does, however the amount came.
+TEST_F(Inscoge, F5IsLitOnlyWithARowAndAnAmountToWrite) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    EXPECT_FALSE(f.keyButton(5)->isEnabled());
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    ASSERT_EQ(f.numeroRighe(), 2);
+    conto(f, QStringLiteral("c1"));
+    for (const char* vuoto : {"", "0", "0,00", "x"}) {
+        scrivi(f.TXTIMP, QString::fromUtf8(vuoto));
+        EXPECT_FALSE(f.keyButton(5)->isEnabled()) << vuoto;
+    }
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    ASSERT_TRUE(f.keyButton(5)->isEnabled());
+    EXPECT_EQ(f.keyButton(5)->text(), "F&5 Salva riga");
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "100,00");
+}
+
 TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
     frmInscoge& f = finestra();
     nuova(f);

@@ -234,8 +234,14 @@ void Guardiano::chiudi(QWidget* w) {
         d->reject();
         return;
     }
-    QWidget* dove = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
-    tasto(dove, Qt::Key_Escape);
+    QPointer<QWidget> dove =
+        QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
+    // Pressed once the guard's round is over: a box the window's Esc opens (its closing asks
+    // something) is answered by the next round, which cannot run inside this one.
+    QTimer::singleShot(0, this, [g, dove] {
+        if (g && g->isVisible() && dove)
+            tasto(dove, Qt::Key_Escape);
+    });
     // A window whose Esc asks nothing and does not close: closed by the program's own way out.
     QTimer::singleShot(400, this, [this, g] {
         if (g && g->isVisible() && modaleInCorso() == g) {

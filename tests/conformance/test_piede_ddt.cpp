@@ -165,6 +165,40 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     chiudeTutto(g);
 }
 
+// A number box left holding no whole number: Sì at the question on leaving numbers the note
+// with the number the foot proposes instead of refusing the text and keeping the window.
+TEST(PiedeDdt, SiAllUscitaNumeraAncheSopraUnNumeroNonIntero) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    sales::frmVendite* f = ddtConUnaRiga(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    clicScheda(f->ANAgrafica, 2);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
+    QTest::mouseClick(f->txtPnumddt, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtPnumddt->hasFocus(); })) << fuoco().toStdString();
+    f->txtPnumddt->selectAll();
+    batte(s("x"));
+    ASSERT_EQ(f->txtPnumddt->text(), s("x"));
+    inCampo(f->CMD(0));
+    bool chiesta = false;
+    g.accoda(domandaNumero(QMessageBox::Yes, &chiesta));
+    g.siPerDefault = true; // a gap in the sample's numbers
+    premi(Qt::Key_Escape);
+    calma(g);
+    g.siPerDefault = false;
+    EXPECT_TRUE(chiesta) << visti().toStdString();
+    EXPECT_FALSE(f->st.DOCUMENTOaperto) << visti().toStdString();
+    const QStringList dato = inArchivio(op).split(s("|"));
+    ASSERT_EQ(dato.size(), 2);
+    EXPECT_FALSE(dato[0].isEmpty() || dato[0] == s("0")) << inArchivio(op).toStdString();
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+    chiudeTutto(g);
+}
+
 // A row's figures walked with Tab at a shop's pace: the discount typed after Tab from the price is
 // the row's discount, as after Enter.
 TEST(PiedeDdt, IlTabDalPrezzoPortaAlloSconto) {

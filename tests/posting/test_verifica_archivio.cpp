@@ -200,6 +200,11 @@ const Guasto guasti[] = {
     {"invoice number used twice",
      {"UPDATE vlm_01t SET FAT = '5', DATAFAT = '2024-05-02' WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "documento VF 5/ anno 2024", "numero di documento usato più volte", "1", "2"},
+    {"delivery-note number used twice in one section",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, DATABOLLA, SEZIONALEBOLLA) VALUES "
+      "(70, 'VF', 'ROSSI', 'C', '8', '2024-05-02', '2'), (71, 'VF', 'ROSSI', 'C', '8', '2024-06-03', '2'), "
+      "(72, 'VF', 'ROSSI', 'C', '8', '2024-06-03', '3')"},
+     "vlm_01t/vlm_01tb", "bolla 8/2 anno 2024", "numero di documento usato più volte", "1", "2"},
     {"numbered invoice whose customer line lacks its number",
      {"UPDATE vlm_01m SET DOCUMENTO = '' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
      "vlm_01m", "operazione 42 VF", "righe senza numero e data del documento 5", "0", "1"},
@@ -302,6 +307,18 @@ TEST_F(VerificaArchivio, ANoteStillWaitingOrMarkedInvoicedIsNoFault) {
     const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), prima);
     for (const Violazione& x : v)
         EXPECT_FALSE(x.voce.startsWith(QLatin1String("TESTFATT"))) << x.testo().toStdString();
+}
+
+// Delivery notes are numbered in their sections, as the numbering finds a number taken: one
+// number in two sections of a year, or in two years, is no fault.
+TEST_F(VerificaArchivio, ADeliveryNoteNumberInAnotherSectionOrYearIsNoFault) {
+    const auto prima = posting::verifica::riferimento(db());
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, DATABOLLA, SEZIONALEBOLLA) "
+                                "VALUES (70, 'VF', 'ROSSI', 'C', '8', '2024-05-02', ''), "
+                                "(71, 'VF', 'ROSSI', 'C', '8', '2024-06-03', '2'), "
+                                "(72, 'VF', 'ROSSI', 'C', '8', '2025-01-03', '')"));
+    for (const Violazione& x : posting::verifica::verificaArchivio(db(), prima))
+        EXPECT_FALSE(x.voce.startsWith(QLatin1String("numero di documento"))) << x.testo().toStdString();
 }
 
 // A zero line without the number on an invoice's entry (what a delivery note carried from last

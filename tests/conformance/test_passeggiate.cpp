@@ -1,0 +1,1094 @@
+// The walk test: seeded random walks through the document windows and the registries' cards,
+// on the conformance run's X server with real message boxes, the answers drawn too. A step is a
+// key (every function key, Enter, Tab, Shift+Tab, Esc, digits, letters, a scanned code, a paste)
+// or a click (a tab, a box, a list's row, a key's button, a window opened over the document and
+// closed). After every step:
+//  - the archive check finds nothing new (on a document a window holds, once it lets it go);
+//  - no delivery note with goods on its rows is left without its number and date once its
+//    window has let it go;
+//  - a key the bar showed lit did something a person sees: a box, a list, a key or a page
+//    changed, a message, a window, something written;
+//  - a figure box left holds what was typed into it, or a message said why not, and a box
+//    showing the window's "0" takes the first digits typed after a click as the figure;
+//  - no error gets out of the window through the event loop;
+// and once every window is closed at the walk's end, none of them stays on the screen.
+// A failing walk is cut down to the shortest steps that still fail the same way and printed with
+// its window and seed, ready to be replayed.
+//
+// The fixed seeds run with the tests. A longer run, and a replay:
+//   VELMO_PASSEGGIATE_PASSI=10000 [VELMO_PASSEGGIATE_SEME=7] [VELMO_PASSEGGIATE_FINESTRE=ddt,banco]
+//       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.LungaCorsa'
+//   VELMO_PASSEGGIATE_RIPETI='ddt: Tasto(8,0,1) ClicScheda(0,2,5)'
+//       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.Ripeti'
+#include "galleria.h"
+#include "guardiano.h"
+#include "passi.h"
+
+#include "app/openers.h"
+#include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "platform/printer.h"
+#include "accounting/frmInscoge.h"
+#include "posting/verifica_archivio.h"
+#include "purchases/frmAcquisti.h"
+#include "samples/saggi_operazione.h"
+#include "util/commands.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+
+using namespace velmo;
+using conformita::attendi;
+using conformita::Guardiano;
+namespace passi = conformita::passi;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+db::Database& archivio() { return *ctx().DBazienda; }
+
+// --- the steps -----------------------------------------------------------------------------------
+
+// A step as drawn: its kind and three numbers that pick the key, the box, the tab, the row, the
+// text and the answers among what the window shows when it runs, so that a shorter walk replays
+// each step on what is there then.
+enum Tipo {
+    Tasto,       // F1..F11
+    Esc,
+    Invio,
+    Tab,
+    ShiftTab,
+    Cifre,       // one to four digits, a comma among them at times
+    Lettere,
+    Scansione,   // an article's code as a scanner sends it, Enter at its end
+    Incolla,     // a text pasted with Ctrl+V or Shift+Insert
+    ClicScheda,  // a tab of the window's pages
+    ClicCasella, // a box, at its start, middle or end
+    ClicRiga,    // a row of a list, once or twice
+    ClicTasto,   // a lit key's button
+    Sopra,       // a registry window opened over the document, then closed
+    Cifra,       // a figure box clicked into, then digits typed
+    NumeroTipi
+};
+
+const char* const kNomiTipi[] = {"Tasto",   "Esc",        "Invio",       "Tab",      "ShiftTab",  "Cifre",
+                                 "Lettere", "Scansione",  "Incolla",     "ClicScheda", "ClicCasella", "ClicRiga",
+                                 "ClicTasto", "Sopra", "Cifra"};
+// How often each kind comes: the keys a person types most, the window over the document rarely.
+const int kPesi[] = {7, 2, 8, 4, 2, 7, 2, 2, 2, 3, 4, 2, 3, 1, 3};
+static_assert(std::size(kNomiTipi) == NumeroTipi && std::size(kPesi) == NumeroTipi);
+
+struct Passo {
+    int tipo = 0;
+    std::array<quint32, 3> x{};
+};
+
+QString descrivi(const Passo& p) {
+    return QStringLiteral("%1(%2,%3,%4)").arg(QLatin1String(kNomiTipi[p.tipo])).arg(p.x[0]).arg(p.x[1]).arg(p.x[2]);
+}
+
+QString descrivi(const std::vector<Passo>& v) {
+    QStringList t;
+    for (const Passo& p : v)
+        t << descrivi(p);
+    return t.join(QLatin1Char(' '));
+}
+
+std::vector<Passo> genera(quint32 seme, int quanti) {
+    std::mt19937 g(seme);
+    std::vector<int> urna;
+    for (int t = 0; t < NumeroTipi; ++t)
+        for (int k = 0; k < kPesi[t]; ++k)
+            urna.push_back(t);
+    std::vector<Passo> v;
+    for (int i = 0; i < quanti; ++i) {
+        Passo p;
+        p.tipo = urna[g() % urna.size()];
+        for (quint32& n : p.x)
+            n = g() % 1000;
+        v.push_back(p);
+    }
+    return v;
+}
+
+// A walk as printed ("Tasto(8,0,1) Invio(3,4,5)"): its steps, nothing when a step is not read.
+std::optional<std::vector<Passo>> leggi(const QString& testo) {
+    static const QRegularExpression passo(QStringLiteral("^(\\w+)\\((\\d+),(\\d+),(\\d+)\\)$"));
+    std::vector<Passo> v;
+    for (const QString& t : testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = passo.match(t);
+        if (!m.hasMatch())
+            return std::nullopt;
+        Passo p;
+        p.tipo = -1;
+        for (int k = 0; k < NumeroTipi; ++k)
+            if (m.captured(1) == QLatin1String(kNomiTipi[k]))
+                p.tipo = k;
+        if (p.tipo < 0)
+            return std::nullopt;
+        for (int k = 0; k < 3; ++k)
+            p.x[size_t(k)] = m.captured(k + 2).toUInt();
+        v.push_back(p);
+    }
+    return v;
+}
+
+// --- the checks ----------------------------------------------------------------------------------
+
+enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, Eccezione, NumeroControlli };
+const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non quadra",
+                                      "un ddt con merce resta senza numero o data", "un tasto acceso non fa nulla",
+                                      "una casella di cifre non tiene quanto digitato",
+                                      "una finestra resta sullo schermo dopo la chiusura di tutte",
+                                      "un errore esce dalla finestra senza un messaggio"};
+
+struct Violazione {
+    Controllo controllo;
+    QString testo;
+};
+
+// The checks known to fail in a window, with the issue item whose mend they wait for: their
+// findings are printed ("noto") and the walk goes on. An entry names the window, the check and,
+// where the fault is one key or box, a piece of what the check reports. Once a mend is merged
+// its entry goes: the fixed seeds (and a long run of that window) then fail on any finding left,
+// with its shortest walk.
+struct Nota {
+    const char* finestra;
+    Controllo controllo;
+    const char* che; // "" for any finding of the check
+    const char* voce;
+};
+const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
+const Nota kNote[] = {
+    {"banco", TastoMuto, "", kBarraDaStato},
+    {"ddt", TastoMuto, "", kBarraDaStato},
+    {"fattura", TastoMuto, "", kBarraDaStato},
+    {"notacredito", TastoMuto, "", kBarraDaStato},
+    {"preventivo", TastoMuto, "", kBarraDaStato},
+    {"prenotazioni", TastoMuto, "", kBarraDaStato},
+    {"carico", TastoMuto, "", kBarraDaStato},
+    {"articoli", TastoMuto, "", kBarraDaStato},
+    // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
+    {"clienti", TastoMuto, "", kBarraDaStato},
+    {"fornitori", TastoMuto, "", kBarraDaStato},
+    // The journal entry's F2, F7 and F8 lit on the bar while the row's boxes pass only F4, F5
+    // and F9 to it.
+    {"giornale", TastoMuto, "", kBarraDaStato},
+    // The window's "0" kept before the digits typed after a click.
+    {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
+    {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
+    {"articoli", CasellaCifre, "mostrava 0", "issue 113, 4"},
+    {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
+    // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
+    {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
+    // Its line keys lit on the bar do nothing from the article code box or from a key's
+    // button in focus, which pass no function key to the line.
+    {"ricevimento", TastoMuto, "(fuoco in TXTCODART)", kBarraDaStato},
+    {"ricevimento", TastoMuto, "(fuoco in CMDF", kBarraDaStato},
+    // The line's confirmations over a quantity or a price box left without a number put the
+    // focus back in it and stop, as the confirmation is worded; the box's own refusals said why.
+    {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla", "a word over no quantity or price (reported)"},
+    // A line clicked in the list is shown afresh in the editor, as its click is worded: a
+    // quantity typed for it and not confirmed goes without a word.
+    {"ricevimento", CasellaCifre, "TXTQUA: digitato", "a word as a click drops a typed quantity (reported)"},
+    // The line's price keeps the window's 0 before the digits typed after a click.
+    {"ricevimento", CasellaCifre, "mostrava 0", "issue 113, 4 (the line's figure boxes alike)"},
+    // The check: the reorder of a short delivery adds to the quantity to order, which the check
+    // takes for the bookings' alone.
+    {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
+};
+
+const Nota* nota(const QString& finestra, Controllo c, const QString& testo) {
+    for (const Nota& n : kNote)
+        if (finestra == QLatin1String(n.finestra) && n.controllo == c && testo.contains(s(n.che)))
+            return &n;
+    return nullptr;
+}
+
+// Keys whose action may rightly leave everything as it stood: a recalculation that finds the
+// figures as they are shown.
+const char* const kPossonoNonCambiare[] = {"Ricalcola"};
+
+// The delivery notes (issued as such: a sale turned into a voucher keeps its own kind) with goods
+// on their rows, no window holding them, without a number or a date.
+std::set<qint64> ddtSenzaNumero() {
+    std::set<qint64> v;
+    db::Recordset r = archivio().openRecordset(
+        s("SELECT t.OPERAZIONE FROM vlm_01tb t WHERE (TRIM(COALESCE(t.BOLLA, '')) = '' OR t.DATABOLLA IS NULL) "
+          "AND UPPER(TRIM(COALESCE(t.MENUPROV, ''))) = 'VD' AND NOT COALESCE(t.STATUS, 0) AND EXISTS "
+          "(SELECT 1 FROM vlm_01cb c WHERE c.OPERAZIONE = t.OPERAZIONE AND TRIM(COALESCE(c.CODICE, '')) <> '' "
+          "AND COALESCE(c.QUA, 0) <> 0)"));
+    for (; !r.EOF_(); r.MoveNext())
+        v.insert(r.field(0).toLong());
+    return v;
+}
+
+// The documents printed in the run: paper is something a person sees.
+int stampati = 0;
+
+// The operations a window holds (its lock on the header): their entries are made whole as the
+// window leaves the rows or the document, so the archive check judges them once let go.
+std::set<qint64> tenute() {
+    std::set<qint64> v;
+    for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
+        db::Recordset r = archivio().openRecordset(
+            QStringLiteral("SELECT OPERAZIONE FROM %1 WHERE COALESCE(STATUS, 0)").arg(QLatin1String(t)));
+        for (; !r.EOF_(); r.MoveNext())
+            v.insert(r.field(0).toLong());
+    }
+    return v;
+}
+
+// What the archive check finds, but on the operations a window holds.
+QString difetti(const posting::verifica::Riferimento& base) {
+    static const QRegularExpression operazione(QStringLiteral("^operazione (\\d+)\\b"));
+    const std::set<qint64> aperte = tenute();
+    std::vector<posting::verifica::Violazione> v;
+    for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(archivio(), base)) {
+        const QRegularExpressionMatch m = operazione.match(x.chiave);
+        if (!m.hasMatch() || !aperte.count(m.captured(1).toLongLong()))
+            v.push_back(x);
+    }
+    return posting::verifica::elenco(v);
+}
+
+// What a person sees of the program, as one fingerprint: the windows shown, their boxes, lists,
+// choices, pages, labels and keys, the focus, and what the archive was written.
+QByteArray impronta() {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    auto add = [&h](const QString& t) { h.addData((t + QLatin1Char('|')).toUtf8()); };
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            add(top->objectName() + top->windowTitle());
+    for (Form* f : forms::openForms()) {
+        if (!f->isVisible())
+            continue;
+        add(f->formName() + QString::number(quintptr(f)) + f->windowTitle());
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            add(w->objectName() + (w->isEnabled() ? QLatin1Char('+') : QLatin1Char('-')));
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                add(e->text() + (e->isReadOnly() ? QStringLiteral("r") : QString()));
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                add(c->currentText() + QString::number(c->count()));
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                add(b->text() + (b->isChecked() ? QLatin1Char('1') : QLatin1Char('0')));
+            else if (auto* t = qobject_cast<QTabWidget*>(w))
+                add(QString::number(t->currentIndex()));
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                add(l->text());
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                add(p->toPlainText());
+            else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+                add(QString::number(t->rowCount()) + QLatin1Char('x') + QString::number(t->currentRow()));
+                for (int i = 0; i < t->rowCount(); ++i)
+                    for (int j = 0; j < t->columnCount(); ++j)
+                        if (QTableWidgetItem* it = t->item(i, j))
+                            add(it->text());
+            }
+        }
+    }
+    QWidget* fuoco = QApplication::focusWidget();
+    add(fuoco ? fuoco->objectName() + QString::number(quintptr(fuoco)) : QStringLiteral("-"));
+    add(QString::number(sqlite3_total_changes(archivio().handle())) + QLatin1Char('/') + QString::number(stampati));
+    return h.result();
+}
+
+// A key's button as the bar shows it: lit (enabled, shown, with a caption), its caption.
+std::optional<QString> acceso(Form* f, int tasto) {
+    QPushButton* b = f ? f->keyButton(tasto) : nullptr;
+    if (!b || !b->isEnabled() || !b->isVisibleTo(f) || !b->isVisible() || b->text().trimmed().isEmpty())
+        return std::nullopt;
+    return b->text().remove(QLatin1Char('&'));
+}
+
+// --- the windows ---------------------------------------------------------------------------------
+
+struct Finestra {
+    const char* nome;
+    // Opened on a new document (or the card on a record), the keyboard in it; nullptr: not opened.
+    std::function<Form*(Guardiano&)> apre;
+    // A modal window over another one: the walk runs while it is open (`dentro` opens the window
+    // under it and calls the walk with the modal one); it is not opened again once closed.
+    std::function<void(Guardiano&, const std::function<void(Form*)>&)> dentro = {};
+};
+
+QWidget* modale(const QWidget* tranne);
+void calma(Guardiano& g);
+
+Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
+    if (!util::commands().run(s(finestra)))
+        return nullptr;
+    Form* f = nullptr;
+    if (!attendi([&] { return g.libero() && (f = forms::existing(s(finestra))) && f->isVisible(); }, 8000))
+        return nullptr;
+    QLineEdit* c = nullptr;
+    for (const char* nome : {"txtCodice", "TXTCODICE", "txtcodice"})
+        if (!c)
+            c = f->findChild<QLineEdit*>(s(nome));
+    if (!c || !attendi([&] { return c->isEnabled(); }, 5000))
+        return nullptr;
+    passi::inCampo(c);
+    passi::scrive(s(codice));
+    passi::premi(Qt::Key_Return);
+    calma(g);
+    return f;
+}
+
+Form* saggi(Guardiano& g) {
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    app::APREsaggi();
+    calma(g);
+    Form* f = forms::activeForm();
+    if (!f || f->formName() != QLatin1String("frmSaggi"))
+        return nullptr;
+    // The teacher's operation, called up by its number as a person types it.
+    const samples::NuovaOperazione n = samples::NUOVAoperazione(a, s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+    auto* ricerca = f->findChild<QLineEdit*>(s("TXTTESTricerca"));
+    if (!ricerca)
+        return nullptr;
+    passi::inCampo(ricerca);
+    passi::scrive(QString::number(n.operazione));
+    passi::premi(Qt::Key_Return);
+    calma(g);
+    return f;
+}
+
+int numeroCarico = 7000;
+
+Form* carico(Guardiano& g) {
+    return passi::nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false,
+                                ctx().DATAlavoro.toString(s("ddMMyyyy")), QString::number(++numeroCarico));
+}
+
+std::vector<Finestra> finestre() {
+    auto vendita = [](void (*apri)()) { return [apri](Guardiano& g) { return passi::apreVendita(g, apri); }; };
+    return {
+        {"banco", [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", calma); }},
+        {"ddt", vendita(app::APREddt)},
+        {"fattura", vendita(app::APREfatturazione)},
+        {"notacredito", vendita(app::APREresoclienti)},
+        {"preventivo", vendita(app::APREpreventivi)},
+        {"prenotazioni",
+         [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot", calma); }},
+        {"saggi", saggi},
+        {"carico", carico},
+        {"ricevimento", {},
+         [](Guardiano& g, const std::function<void(Form*)>& cammina) {
+             // The supplier's open order lines the receipt lists; F11 from the load's rows opens
+             // its acquisitions, F8 the receipt of the orders.
+             archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+             for (int i = 0; i < 20; ++i)
+                 archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                                      "VALUES ('QUAD01', 'F0001', 'DP', 50, 0, 9, 0)"));
+             if (!carico(g))
+                 return;
+             passi::premi(Qt::Key_F11);
+             calma(g);
+             g.accoda([&cammina](QWidget* w) {
+                 auto* d = qobject_cast<Form*>(w);
+                 if (!d || d->formName() != QLatin1String("frmCarordini"))
+                     return false;
+                 cammina(d);
+                 if (d->isVisible())
+                     d->Unload();
+                 return true;
+             });
+             passi::premi(Qt::Key_F8);
+             calma(g);
+         }},
+        {"giornale", [](Guardiano& g) -> Form* { return passi::nuovaRegistrazione(g); }},
+        {"clienti", [](Guardiano& g) { return scheda(g, "frmClienti", "C0001"); }},
+        {"fornitori", [](Guardiano& g) { return scheda(g, "frmFornitori", "F0001"); }},
+        {"articoli", [](Guardiano& g) { return scheda(g, "frmArticoli", "QUAD01"); }},
+    };
+}
+
+// --- running a walk ------------------------------------------------------------------------------
+
+// The modal window in front, if any: a box, a dialog, a program window run modally.
+QWidget* modale(const QWidget* tranne) {
+    if (QWidget* w = QApplication::activeModalWidget(); w && w != tranne)
+        return w;
+    for (Form* f : forms::openForms())
+        if (f->isModal() && f->isVisible() && f != tranne)
+            return f;
+    return nullptr;
+}
+
+// A step's end: the boxes answered, and the focus still where it came to rest (the window
+// system's focus and activation come back through the X server).
+void calma(Guardiano& g) {
+    QWidget* prima = nullptr;
+    int fermo = 0;
+    attendi(
+        [&] {
+            QWidget* ora = QApplication::focusWidget();
+            fermo = ora == prima ? fermo + 1 : 0;
+            prima = ora;
+            return fermo >= 3 && !modale(g.inProva);
+        },
+        15000);
+}
+
+int finestreViste = 0; // the modal windows the answers met
+
+// The answers of a step: each box it opens answered by one of its buttons, the customer selector
+// by a customer or left, any other window over the document left (Esc).
+void rispostePer(Guardiano& g, quint32 x) {
+    for (int k = 0; k < 4; ++k) {
+        const quint32 scelta = (x >> (2 * k)) + quint32(k);
+        g.accoda([scelta](QWidget* w) {
+            ++finestreViste;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                const QList<QAbstractButton*> b = box->buttons();
+                if (b.isEmpty())
+                    return false;
+                QAbstractButton* quale = b[int(scelta % quint32(b.size()))];
+                // A number forced over one issued already is a duplicate the person chose, which
+                // the archive check rightly names: the walk declines it.
+                if (box->text().contains(s("già stat")) && box->text().contains(s("VUOI FORZARE")))
+                    if (QAbstractButton* no = box->button(QMessageBox::No))
+                        quale = no;
+                quale->setFocus();
+                QTest::keyClick(quale, Qt::Key_Space);
+                return true;
+            }
+            if (scelta % 2 == 0)
+                return Guardiano::sceltaCliente(QStringLiteral("C0001"))(w);
+            return false;
+        });
+    }
+}
+
+const char* const kCodici[] = {"QUAD01"};
+const char* const kIncolla[] = {"1.000", "12,50", "3", "0,5", "8001234567890", "2 "};
+
+struct Esito {
+    int caduta = -1; // the step after which a check failed; the walk's length: at the windows' closing
+    Violazione violazione{Apertura, {}};
+    QStringList note; // findings of the checks known to fail
+    QStringList messaggi; // the last step's messages
+};
+
+class Passeggiata {
+public:
+    Passeggiata(const Finestra& w, const std::vector<Passo>& passi) : w_(w), passi_(passi) {}
+
+    Esito corre() {
+        base_ = posting::verifica::riferimento(archivio());
+        ddtPrima_ = ddtSenzaNumero();
+        conformita::messaggiMostrati();
+        if (w_.dentro) {
+            Guardiano esterno;
+            bool aperta = false;
+            w_.dentro(esterno, [&](Form* d) {
+                aperta = true;
+                Guardiano g;
+                g.inProva = d;
+                cammina(g, d);
+            });
+            if (!aperta && esito_.caduta < 0)
+                esito_ = {0, {Apertura, s("la finestra non si apre")}, {}, {}};
+            chiude(esterno);
+        } else {
+            Guardiano g;
+            cammina(g, nullptr);
+            try {
+                chiude(g);
+            } catch (const std::exception& e) {
+                viola(int(passi_.size()), Eccezione, QString::fromUtf8(e.what()), Passo{Esc, {0, 0, 0}});
+            }
+        }
+        return esito_;
+    }
+
+private:
+    void cammina(Guardiano& g, Form* modaleInProva) {
+        QPointer<Form> f = modaleInProva;
+        for (size_t i = 0; i < passi_.size() && esito_.caduta < 0; ++i) {
+            if (modaleInProva && (!f || !f->isVisible()))
+                return; // the modal window closed: the walk ends with it
+            if (!f || !f->isVisible()) {
+                passi::chiudeTutto(g);
+                f = w_.apre(g);
+                if (!f) {
+                    esito_ = {int(i), {Apertura, s("non si apre di nuovo (fuoco in ") + passi::fuoco() + s(")")}, {}, {}};
+                    return;
+                }
+                scritta_ = nullptr;
+                zero_ = nullptr;
+            }
+            // An error the window lets out through the event loop ends the walk as a finding.
+            try {
+                ripulisce(g, f);
+                passo(g, f, passi_[i]);
+            } catch (const std::exception& e) {
+                viola(int(i), Eccezione, QString::fromUtf8(e.what()) + s(" (fuoco in ") + passi::fuoco() + s(")"), passi_[i]);
+                return;
+            }
+            verifica(int(i), passi_[i]);
+        }
+    }
+
+    // Program windows a step opened beside the walk's window closed, as a person closes them.
+    void ripulisce(Guardiano& g, Form* f) {
+        bool chiusa = false;
+        if (f && f->isModal())
+            return; // the windows under it stay as they are
+        for (Form* o : forms::openForms())
+            if (o != f && o->isVisible() && !o->isModal() && !o->accanto() && o->formName() != QLatin1String("frmMain")) {
+                g.siPerDefault = true;
+                o->Unload();
+                calma(g);
+                g.siPerDefault = false;
+                chiusa = true;
+            }
+        if (chiusa && f && f->isVisible() && !f->isModal()) {
+            f->Activate();
+            calma(g);
+        }
+        conformita::messaggiMostrati();
+    }
+
+    void passo(Guardiano& g, Form* f, const Passo& p) {
+        const auto& x = p.x;
+        ultimo_ = p.tipo;
+        durata_.start();
+        premuto_.clear();
+        muto_.reset();
+        modaliPrima_ = finestreViste + int(g.chiuse.size());
+        rispostePer(g, x[2]);
+        QWidget* fuoco = QApplication::focusWidget();
+        auto lineaFuoco = qobject_cast<QLineEdit*>(fuoco);
+        auto tasto = [&](int k) {
+            // What the bar shows before the key; a lit key is judged by what it does.
+            premuto_ = FunctionKeyBar::keyName(k);
+            if (QPushButton* b = inFronte(f) ? inFronte(f)->keyButton(k) : nullptr)
+                premuto_ += QStringLiteral(" \"%1\"%2").arg(b->text().remove(QLatin1Char('&')), b->isEnabled() ? QString() : s(" spento"));
+            if (auto c = acceso(inFronte(f), k)) {
+                for (const char* fermo : kPossonoNonCambiare)
+                    if (c->contains(s(fermo)))
+                        return;
+                muto_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *c);
+                prima_ = impronta();
+            }
+        };
+        switch (p.tipo) {
+        case Tasto: {
+            const int k = int(x[0] % 11) + 1;
+            tasto(k);
+            passi::premi(Qt::Key_F1 + k - 1);
+            break;
+        }
+        case Esc:
+            tasto(0);
+            passi::premi(Qt::Key_Escape);
+            break;
+        case Invio: passi::premi(Qt::Key_Return); break;
+        case Tab: passi::premi(Qt::Key_Tab); break;
+        case ShiftTab: passi::premi(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Cifre: cifre(x, lineaFuoco); break;
+        case Cifra: {
+            QList<QLineEdit*> c;
+            for (QLineEdit* e : visibili<QLineEdit>(f))
+                if (caselle::segnata(e) && !e->isReadOnly())
+                    c << e;
+            if (c.isEmpty())
+                break;
+            QLineEdit* e = c[int(x[0] % quint32(c.size()))];
+            clicIn(e, x[1]);
+            calma(g);
+            cifre({x[2], x[1], x[0]}, qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            break;
+        }
+        case Lettere: {
+            static const char* const parole[] = {"a", "Rossi", "x1", "ZZ"};
+            passi::scrive(s(parole[x[0] % 4]));
+            segnaScritta();
+            break;
+        }
+        case Scansione:
+            passi::scrive(s(kCodici[x[0] % std::size(kCodici)]));
+            passi::premi(Qt::Key_Return);
+            break;
+        case Incolla:
+            QApplication::clipboard()->setText(s(kIncolla[x[0] % std::size(kIncolla)]));
+            if (x[1] % 2)
+                passi::premi(Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                passi::premi(Qt::Key_V, Qt::ControlModifier);
+            segnaScritta();
+            break;
+        case ClicScheda: {
+            const QList<QTabWidget*> t = visibili<QTabWidget>(f);
+            if (t.isEmpty())
+                break;
+            QTabWidget* schede = t[int(x[0] % quint32(t.size()))];
+            const int i = int(x[1] % quint32(schede->count()));
+            if (schede->isTabEnabled(i))
+                QTest::mouseClick(schede->tabBar(), Qt::LeftButton, Qt::NoModifier, schede->tabBar()->tabRect(i).center());
+            break;
+        }
+        case ClicCasella: {
+            const QList<QLineEdit*> c = visibili<QLineEdit>(f);
+            if (c.isEmpty())
+                break;
+            clicIn(c[int(x[0] % quint32(c.size()))], x[1]);
+            break;
+        }
+        case ClicRiga: {
+            const QList<QTableWidget*> t = visibili<QTableWidget>(f);
+            QList<QTableWidget*> piene;
+            for (QTableWidget* w : t)
+                if (w->rowCount() > 0)
+                    piene << w;
+            if (piene.isEmpty())
+                break;
+            QTableWidget* l = piene[int(x[0] % quint32(piene.size()))];
+            const int riga = int(x[1] % quint32(l->rowCount()));
+            l->scrollTo(l->model()->index(riga, 0));
+            const QRect r = l->visualRect(l->model()->index(riga, 0));
+            if (x[2] % 4 == 0)
+                QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            else
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            break;
+        }
+        case ClicTasto: {
+            Form* a = inFronte(f);
+            QList<int> lit;
+            for (int k = 0; k <= 11; ++k)
+                if (acceso(a, k))
+                    lit << k;
+            if (lit.isEmpty())
+                break;
+            const int k = lit[int(x[0] % quint32(lit.size()))];
+            tasto(k);
+            QTest::mouseClick(a->keyButton(k), Qt::LeftButton);
+            break;
+        }
+        case Sopra: {
+            static const char* const sopra[] = {"frmClienti", "frmArticoli", "frmFornitori"};
+            const QString nome = s(sopra[x[0] % 3]);
+            if (!f || f->isModal() || f->formName() == nome)
+                break;
+            if (!util::commands().run(nome))
+                break;
+            Form* o = nullptr;
+            attendi([&] { return !modale(g.inProva) && (o = forms::existing(nome)) && o->isVisible(); }, 8000);
+            if (o) {
+                calma(g);
+                passi::premi(Qt::Key_Escape);
+                calma(g);
+                if (o->isVisible())
+                    o->Unload();
+            }
+            break;
+        }
+        default: break;
+        }
+        calma(g);
+        g.svuota();
+        calma(g);
+        finestraOra_ = finestreViste + int(g.chiuse.size()) != modaliPrima_;
+    }
+
+    // A click into a box at its start, middle or end; a figure box showing the window's 0 noted.
+    void clicIn(QLineEdit* e, quint32 x) {
+        const QRect r = e->rect();
+        const QPoint dove = x % 3 == 0 ? QPoint(4, r.center().y())
+                            : x % 3 == 1 ? r.center()
+                                         : QPoint(r.width() - 4, r.center().y());
+        const bool zero = caselle::segnata(e) && !caselle::digitata(e) && e->isEnabled() && !e->isReadOnly() &&
+                          caselle::valore(e) && *caselle::valore(e) == vb::Currency();
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, dove);
+        zero_ = zero ? e : nullptr;
+    }
+
+    // One to four digits, a comma among them at times, typed where the focus is.
+    void cifre(const std::array<quint32, 3>& x, QLineEdit* lineaFuoco) {
+        QString t = QString::number(x[0] % 10000);
+        t = t.left(int(x[1] % 4) + 1);
+        if (x[1] % 5 == 0 && t.size() > 1)
+            t.insert(1, QLatin1Char(','));
+        // A box showing the window's "0", clicked into: the digits are the figure.
+        const bool sulloZero = zero_ && lineaFuoco == zero_;
+        passi::scrive(t);
+        if (sulloZero)
+            attesoZero_ = t;
+        segnaScritta();
+    }
+
+    // The window the person works in: the walk's, or a window a step brought over it.
+    static Form* inFronte(Form* f) {
+        Form* a = forms::activeForm();
+        if (!a || !a->isVisible() || a->formName() == QLatin1String("frmMain") || (f && f->isModal()))
+            return f;
+        return a;
+    }
+
+    template <class W>
+    static QList<W*> visibili(Form* f) {
+        Form* a = inFronte(f);
+        QList<W*> v;
+        if (!a)
+            return v;
+        for (W* w : a->findChildren<W*>())
+            if (w->isVisible() && w->isEnabled() && !w->window()->isHidden())
+                v << w;
+        return v;
+    }
+
+    // The page shown of the window in front ("-" without pages).
+    static QString pagina() {
+        Form* a = forms::activeForm();
+        QTabWidget* t = a ? a->findChild<QTabWidget*>() : nullptr;
+        return t ? QString::number(t->currentIndex()) : s("-");
+    }
+
+    // The figure box the person typed into last, and what it showed then.
+    void segnaScritta() {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (e && caselle::segnata(e) && caselle::digitata(e)) {
+            scritta_ = e;
+            testoScritto_ = e->text();
+            dettoScritta_ = false;
+        }
+    }
+
+    void viola(int i, Controllo c, const QString& testo, const Passo& p) {
+        if (const Nota* n = nota(s(w_.nome), c, testo)) {
+            esito_.note << QStringLiteral("%1 (%2, atteso da %3): %4").arg(QLatin1String(kNomiControlli[c]), descrivi(p),
+                                                                          QLatin1String(n->voce), testo);
+            return;
+        }
+        if (esito_.caduta < 0)
+            esito_ = {i, {c, testo}, esito_.note, ultimiMessaggi_};
+    }
+
+    void verifica(int i, const Passo& p) {
+        ultimiMessaggi_.clear();
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            ultimiMessaggi_ << m.testo;
+        // A replayed walk told step by step.
+        if (qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_VERBOSO") > 0)
+            std::printf("  %d %s%s -> %lld ms, fuoco in %s, pagina %s%s\n", i + 1, qPrintable(descrivi(p)),
+                        premuto_.isEmpty() ? "" : qPrintable(QLatin1Char(' ') + premuto_), durata_.elapsed(), qPrintable(passi::fuoco()),
+                        qPrintable(pagina()), ultimiMessaggi_.isEmpty() ? "" : qPrintable(s("; ") + ultimiMessaggi_.join(s(" | "))));
+        const bool detto = !ultimiMessaggi_.isEmpty() || finestraOra_;
+        if (detto)
+            dettoScritta_ = true;
+        // The archive.
+        if (const QString d = difetti(base_); !d.isEmpty()) {
+            viola(i, Archivio, d, p);
+            base_ = posting::verifica::riferimento(archivio());
+        }
+        // The delivery notes the window let go.
+        controllaDdt(i, p);
+        // The lit key.
+        if (muto_ && !detto && impronta() == prima_)
+            viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(")"), p);
+        // The box showing the window's 0: the digits typed are the figure.
+        if (attesoZero_ && zero_) {
+            const caselle::Regola* r = caselle::regola(zero_);
+            const auto atteso = r ? caselle::leggeCifra(*attesoZero_, *r).valore : std::nullopt;
+            const auto ha = caselle::valore(zero_);
+            if (r && atteso && !detto && ha != atteso)
+                viola(i, CasellaCifre,
+                      QStringLiteral("%1 mostrava 0, cliccata e digitato \"%2\": mostra \"%3\"")
+                          .arg(zero_->objectName(), *attesoZero_, zero_->text()),
+                      p);
+        }
+        if (p.tipo != ClicCasella)
+            zero_ = nullptr;
+        attesoZero_.reset();
+        // The figure box left.
+        QWidget* fuoco = QApplication::focusWidget();
+        if (scritta_ && fuoco != scritta_.data()) {
+            const bool lascia = p.tipo == Tab || p.tipo == ShiftTab || p.tipo == ClicCasella || p.tipo == ClicScheda ||
+                                (p.tipo == Invio && !scritta_->text().trimmed().isEmpty());
+            const caselle::Regola* r = caselle::regola(scritta_);
+            if (lascia && r && !dettoScritta_ && scritta_->isVisible()) {
+                const auto atteso = caselle::leggeCifra(testoScritto_, *r).valore;
+                const auto ha = caselle::valore(scritta_);
+                if (atteso != ha)
+                    viola(i, CasellaCifre,
+                          QStringLiteral("%1: digitato \"%2\", lasciata mostra \"%3\" senza un messaggio")
+                              .arg(scritta_->objectName(), testoScritto_, scritta_->text()),
+                          p);
+            }
+            scritta_ = nullptr;
+        }
+    }
+
+    void controllaDdt(int i, const Passo& p) {
+        std::set<qint64> nuovi;
+        for (qint64 o : ddtSenzaNumero())
+            if (!ddtPrima_.count(o))
+                nuovi.insert(o);
+        if (nuovi.empty())
+            return;
+        QStringList n;
+        for (qint64 o : nuovi)
+            n << QString::number(o);
+        viola(i, DdtSenzaNumero, s("operazioni ") + n.join(s(", ")) + s(": merce consegnata, nessun numero o data"), p);
+        ddtPrima_.insert(nuovi.begin(), nuovi.end());
+    }
+
+    // The walk's end: every window closed (its questions answered Sì), then what it left judged.
+    void chiude(Guardiano& g) {
+        passi::chiudeTutto(g);
+        // What the closing said, told with a window that stays.
+        ultimiMessaggi_.clear();
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            ultimiMessaggi_ << m.testo;
+        const int fine = int(passi_.size());
+        const Passo chiusura{Esc, {0, 0, 0}};
+        if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty())
+            viola(fine, Archivio, d, chiusura);
+        controllaDdt(fine, chiusura);
+        // Nothing of the windows closed stays on the screen.
+        QStringList rimaste;
+        for (Form* o : forms::openForms())
+            if (o->isVisible() && o->formName() != QLatin1String("frmMain"))
+                rimaste << o->formName();
+        if (!rimaste.isEmpty())
+            viola(fine, Rimasta, rimaste.join(s(", ")), chiusura);
+    }
+
+    const Finestra& w_;
+    const std::vector<Passo>& passi_;
+    posting::verifica::Riferimento base_;
+    std::set<qint64> ddtPrima_;
+    Esito esito_;
+    int ultimo_ = 0;
+    std::optional<QString> muto_;
+    QString premuto_; // the key of the step, as its button read
+    QElapsedTimer durata_;
+    QByteArray prima_;
+    int modaliPrima_ = 0;
+    bool finestraOra_ = false;
+    QPointer<QLineEdit> scritta_;
+    QString testoScritto_;
+    bool dettoScritta_ = false;
+    QPointer<QLineEdit> zero_;
+    std::optional<QString> attesoZero_;
+    QStringList ultimiMessaggi_;
+};
+
+Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passeggiata(w, passi).corre(); }
+
+// The shortest walk found that still fails the same check: chunks, then single steps, taken out
+// while the failure stays (within a time bound: a walk under X takes seconds).
+std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo c, int caduta) {
+    QElapsedTimer t;
+    t.start();
+    const qint64 limite = 1000LL * (qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_RIDUZIONE")
+                                        ? qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_RIDUZIONE")
+                                        : 180);
+    if (caduta < int(passi.size()))
+        passi.resize(size_t(caduta) + 1);
+    for (size_t pezzo = std::max<size_t>(passi.size() / 2, 1); pezzo >= 1; pezzo /= 2) {
+        for (size_t inizio = 0; inizio + pezzo <= passi.size() && passi.size() > 1 && t.elapsed() < limite;) {
+            std::vector<Passo> prova(passi.begin(), passi.begin() + long(inizio));
+            prova.insert(prova.end(), passi.begin() + long(inizio + pezzo), passi.end());
+            const Esito e = cammina(w, prova);
+            if (e.caduta >= 0 && e.violazione.controllo == c) {
+                if (e.caduta < int(prova.size()))
+                    prova.resize(size_t(e.caduta) + 1);
+                passi = prova;
+            } else {
+                inizio += pezzo;
+            }
+        }
+        if (pezzo == 1)
+            break;
+    }
+    return passi;
+}
+
+// One walk of a window from a seed; on failure its seed, the check, and the shortest walk.
+bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti = nullptr) {
+    const std::vector<Passo> passi = genera(seme, quanti);
+    const Esito e = cammina(w, passi);
+    if (fatti)
+        *fatti += quanti;
+    for (const QString& n : e.note)
+        std::printf("passeggiate: %s seme %u, noto: %s\n", w.nome, seme, qPrintable(n));
+    if (e.caduta < 0)
+        return true;
+    const std::vector<Passo> ridotti = riduci(w, passi, e.violazione.controllo, e.caduta);
+    const Esito r = cammina(w, ridotti);
+    const Esito& mostra = r.caduta >= 0 && r.violazione.controllo == e.violazione.controllo ? r : e;
+    ADD_FAILURE() << w.nome << ", seme " << seme << ": " << kNomiControlli[e.violazione.controllo] << " dopo il passo "
+                  << e.caduta + 1 << " di " << quanti << ".\n"
+                  << mostra.violazione.testo.toStdString() << "\nmessaggi dell'ultimo passo: "
+                  << mostra.messaggi.join(s(" | ")).toStdString() << "\nPasseggiata ridotta (" << ridotti.size()
+                  << " passi):\n  VELMO_PASSEGGIATE_RIPETI='" << w.nome << ": " << descrivi(ridotti).toStdString() << "'";
+    return false;
+}
+
+// The sample company as the documents need it (the interface's accounts, a VAT code on every
+// article); a new user may post.
+void prepara() {
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    passi::preparaCampione();
+    // Prints counted, not sent to a printer.
+    print::setOutputSink([](const print::Job&, QString*) {
+        ++stampati;
+        return true;
+    });
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+}
+
+std::vector<Finestra> scelte() {
+    const QStringList solo = qEnvironmentVariable("VELMO_PASSEGGIATE_FINESTRE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<Finestra> v;
+    for (const Finestra& w : finestre())
+        if (solo.isEmpty() || solo.contains(QLatin1String(w.nome)))
+            v.push_back(w);
+    return v;
+}
+
+} // namespace
+
+// Three walks of every window from fixed seeds.
+TEST(Passeggiate, SemiFissi) {
+    prepara();
+    passi::ConModifiche modifiche;
+    for (const Finestra& w : scelte())
+        for (quint32 seme : {11u, 29u, 47u}) {
+            SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(seme));
+            corsa(w, seme + quint32(w.nome[0]), 40);
+        }
+}
+
+TEST(Passeggiate, LungaCorsa) {
+    const int quanti = qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_PASSI");
+    if (quanti <= 0)
+        GTEST_SKIP() << "VELMO_PASSEGGIATE_PASSI non impostata";
+    prepara();
+    passi::ConModifiche modifiche;
+    const int lunghezza = qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_LUNGHEZZA")
+                              ? std::max(1, qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_LUNGHEZZA"))
+                              : 80;
+    const quint32 primo = quint32(qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_SEME"));
+    for (const Finestra& w : scelte()) {
+        int fatti = 0, cadute = 0;
+        for (quint32 seme = primo; fatti < quanti && cadute < 3; ++seme)
+            if (!corsa(w, seme, std::min(lunghezza, quanti - fatti), &fatti))
+                ++cadute;
+        std::printf("passeggiate: %s, %d passi\n", w.nome, fatti);
+    }
+}
+
+TEST(Passeggiate, Ripeti) {
+    const QString testo = qEnvironmentVariable("VELMO_PASSEGGIATE_RIPETI");
+    if (testo.isEmpty())
+        GTEST_SKIP() << "VELMO_PASSEGGIATE_RIPETI non impostata";
+    prepara();
+    passi::ConModifiche modifiche;
+    const int due = int(testo.indexOf(QLatin1Char(':')));
+    ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
+    const QString nome = testo.left(due).trimmed();
+    const auto v = leggi(testo.mid(due + 1));
+    ASSERT_TRUE(v) << "passi non letti: " << testo.mid(due + 1).toStdString();
+    for (const Finestra& w : finestre())
+        if (nome == QLatin1String(w.nome)) {
+            const Esito e = cammina(w, *v);
+            for (const QString& n : e.note)
+                std::printf("passeggiate: noto: %s\n", qPrintable(n));
+            EXPECT_LT(e.caduta, 0) << kNomiControlli[e.violazione.controllo] << " dopo il passo " << e.caduta + 1 << ": "
+                                   << e.violazione.testo.toStdString()
+                                   << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+            return;
+        }
+    FAIL() << "nessuna finestra " << nome.toStdString();
+}
+
+// Walks that found a fault, kept as they were cut down: each passes now. The sample copies'
+// every key on each page it is lit on: the header with an operation, the summary and the other
+// data (the keys once lit there without an action: the header's F1, the summary's F1, F3, F8,
+// F9 and F10, the previous page's keys on the other data), the article search's F4 and F9;
+// an invoice's entry as its window closes; the goods receipt's F8 on a line and its F8 and F10
+// with no article being typed.
+TEST(Passeggiate, Trovate) {
+    prepara();
+    passi::ConModifiche modifiche;
+    std::vector<std::pair<const char*, QString>> trovate;
+    for (int pagina : {0, 2, 3})
+        for (int k = 1; k <= 11; ++k)
+            trovate.emplace_back("saggi", QStringLiteral("ClicScheda(0,%1,1) Tasto(%2,0,1)").arg(pagina).arg(k - 1));
+    trovate.emplace_back("saggi", s("Tasto(374,915,330)"));
+    // The article search's F4 and F9.
+    trovate.emplace_back("saggi", s("ClicScheda(0,1,1) Tasto(3,0,1)"));
+    trovate.emplace_back("saggi", s("ClicScheda(0,1,1) Tasto(8,0,1)"));
+    trovate.emplace_back("saggi", s("ClicScheda(752,62,122) Invio(564,451,156) Esc(141,525,414) ClicScheda(967,717,961) "
+                                    "Tasto(514,556,402)"));
+    // An invoice or credit note closed with a row written since its entry was: the entry takes
+    // the row's figures as the window goes.
+    trovate.emplace_back("fattura", s("Scansione(791,903,887) Tasto(481,640,880)"));
+    trovate.emplace_back("fattura", s("Tasto(329,873,588) Esc(971,821,999) Scansione(791,903,887) Tasto(481,640,880)"));
+    trovate.emplace_back("notacredito", s("Esc(842,693,339) Esc(456,78,778) Esc(971,821,999) Scansione(791,903,887) "
+                                          "Tasto(481,640,880)"));
+    // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
+    // refused as no quantity, not a booking of 1 that orders nothing.
+    trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));
+    // The goods receipt's F8 on a line.
+    trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
+    // Its searches by subject and by trace, shown on the article's bar a box's entry left
+    // while no article is being typed.
+    trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
+                                          "Tasto(122,108,925) Tasto(306,960,549)"));
+    for (const auto& [nome, testo] : trovate)
+        for (const Finestra& w : finestre())
+            if (nome == std::string_view(w.nome)) {
+                const auto v = leggi(testo);
+                ASSERT_TRUE(v) << testo.toStdString();
+                const Esito e = cammina(w, *v);
+                EXPECT_LT(e.caduta, 0) << nome << ": " << testo.toStdString() << "\n"
+                                       << kNomiControlli[e.violazione.controllo] << ": " << e.violazione.testo.toStdString()
+                                       << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+            }
+}
