@@ -203,24 +203,32 @@ void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
     r.parte = parteDelTipo(r.tipo);
     if (operazione == 0 || r.parte.isEmpty())
         return;
+    // The own row and whether any collection is linked to the document at all: a new document
+    // has none, and its own row nothing to settle.
     db::Recordset propria = db.openRecordset(
         S("SELECT rowid AS riga, CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, IFNULL(TOTPARTITA, 0) AS TOT, "
-          "IFNULL(LISTAPARTITE, '') AS LISTA FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? "
+          "IFNULL(LISTAPARTITE, '') AS LISTA, EXISTS (SELECT 1 FROM vlm_01m c WHERE likelihood(c.OPEMAGACOLLE = ?1, "
+          "0.000001) AND IFNULL(c.OPEMAGACOLLE, 0) <> 0 AND UPPER(IFNULL(c.TIPOMOMA, '')) IN (?2, '') "
+          "AND c.TCLIFOR = ?3) AS COLLEGATE FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2 AND TCLIFOR = ?3 "
           "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
           "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
         {operazione, r.tipo, r.parte});
     if (propria.EOF_())
         return;
     r.conto = propria[S("CONTO")].str();
+    const Currency prima = propria[S("TOT")].cur();
+    const bool collegate = propria[S("COLLEGATE")].toLong() != 0;
+    if (!collegate && prima.isZero())
+        return;
     Currency somma;
     QString lista;
-    for (const Regolazione& x : regolazioni(db, kCollegateA + S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
-                                            {operazione, r.tipo, r.parte}))
-        if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
-            somma += x.importo;
-            lista += x.documento + QLatin1Char(',');
-        }
-    const Currency prima = propria[S("TOT")].cur();
+    if (collegate)
+        for (const Regolazione& x : regolazioni(db, kCollegateA + S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
+                                                {operazione, r.tipo, r.parte}))
+            if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
+                somma += x.importo;
+                lista += x.documento + QLatin1Char(',');
+            }
     if (somma.isZero() && prima.isZero())
         return;
     const QVariant riga = propria[S("riga")].value();
