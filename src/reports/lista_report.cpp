@@ -122,6 +122,7 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLi
     righe_ = std::move(righe);
     differite_.reset();
     scritte_.clear();
+    conta_ = righe_.size();
     endResetModel();
 }
 
@@ -130,23 +131,30 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<con
     intestazioni(std::move(colonne));
     differite_ = std::move(righe);
     righe_.clear();
-    righe_.resize(differite_ ? differite_->conta() : 0);
-    scritte_.assign(righe_.size(), 0);
+    scritte_.clear();
+    conta_ = differite_ ? differite_->conta() : 0;
     endResetModel();
 }
 
 const LineaLista& ModelloRighe::riga(size_t i) const {
-    if (differite_ && !scritte_[i]) {
-        righe_[i] = differite_->riga(i);
-        scritte_[i] = 1;
-    }
-    return righe_[i];
+    // Once every line is written (a print, a sort) the lines are read in order.
+    if (!differite_ || !righe_.empty())
+        return righe_[i];
+    auto it = scritte_.find(i);
+    if (it == scritte_.end())
+        it = scritte_.emplace(i, differite_->riga(i)).first;
+    return it->second;
 }
 
 const std::vector<LineaLista>& ModelloRighe::righe() const {
-    if (differite_)
-        for (size_t i = 0; i < righe_.size(); ++i)
-            riga(i);
+    if (differite_ && righe_.empty() && conta_ > 0) {
+        // The lines shown keep where they are: a caller may hold one.
+        righe_.reserve(conta_);
+        for (size_t i = 0; i < conta_; ++i) {
+            const auto it = scritte_.find(i);
+            righe_.push_back(it != scritte_.end() ? it->second : differite_->riga(i));
+        }
+    }
     return righe_;
 }
 
@@ -174,12 +182,12 @@ void ModelloRighe::ordina(int colonna, bool discendente) {
     endResetModel();
 }
 
-int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(conta_); }
 
 int ModelloRighe::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(colonne_.size()); }
 
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(righe_.size()) || index.column() >= int(colonne_.size()))
+    if (!index.isValid() || index.row() >= int(conta_) || index.column() >= int(colonne_.size()))
         return {};
     const LineaLista& r = riga(size_t(index.row()));
     const int c = index.column();

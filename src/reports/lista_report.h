@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QTreeWidget;
@@ -97,9 +98,11 @@ private:
     std::vector<ColonnaTwip> colonne_;
     LineaLista intestazione_; // the column titles
     mutable std::vector<LineaLista> righe_;
-    // Lines still to be written: their source, and which are written already.
+    // Lines still to be written: their source, and those written already, by position (a list
+    // of an archive writes a few hundred of its lines: none is made, or let go, for the others).
     std::shared_ptr<const RigheDifferite> differite_;
-    mutable std::vector<char> scritte_;
+    size_t conta_ = 0;
+    mutable std::unordered_map<size_t, LineaLista> scritte_;
 };
 
 class ListaRighe : public QTreeView {
