@@ -74,7 +74,8 @@ void vaiAllaRiga(db::Recordset& rs, int indice) {
 }
 
 QVariant oraCorrente() {
-    return QDateTime(QDate(1899, 12, 30), velmo::now().time());
+    // The day stands only for "no day": a time of its own needs no time zone of 1899 worked out.
+    return QDateTime(QDate(1899, 12, 30), velmo::now().time(), Qt::UTC);
 }
 
 void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
