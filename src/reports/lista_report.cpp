@@ -121,6 +121,7 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLi
     intestazioni(std::move(colonne));
     righe_ = std::move(righe);
     differite_.reset();
+    posti_.clear();
     scritte_.clear();
     conta_ = righe_.size();
     endResetModel();
@@ -133,6 +134,7 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<con
     righe_.clear();
     scritte_.clear();
     conta_ = differite_ ? differite_->conta() : 0;
+    posti_.assign(conta_, nullptr);
     endResetModel();
 }
 
@@ -140,20 +142,17 @@ const LineaLista& ModelloRighe::riga(size_t i) const {
     // Once every line is written (a print, a sort) the lines are read in order.
     if (!differite_ || !righe_.empty())
         return righe_[i];
-    auto it = scritte_.find(i);
-    if (it == scritte_.end())
-        it = scritte_.emplace(i, differite_->riga(i)).first;
-    return it->second;
+    if (!posti_[i])
+        posti_[i] = &scritte_.emplace_back(differite_->riga(i));
+    return *posti_[i];
 }
 
 const std::vector<LineaLista>& ModelloRighe::righe() const {
     if (differite_ && righe_.empty() && conta_ > 0) {
         // The lines shown keep where they are: a caller may hold one.
         righe_.reserve(conta_);
-        for (size_t i = 0; i < conta_; ++i) {
-            const auto it = scritte_.find(i);
-            righe_.push_back(it != scritte_.end() ? it->second : differite_->riga(i));
-        }
+        for (size_t i = 0; i < conta_; ++i)
+            righe_.push_back(posti_[i] ? *posti_[i] : differite_->riga(i));
     }
     return righe_;
 }
@@ -162,6 +161,7 @@ void ModelloRighe::ordina(int colonna, bool discendente) {
     // Sorting moves the lines: each is written first.
     righe();
     differite_.reset();
+    posti_.clear();
     scritte_.clear();
     // The totals and summary lines at the foot stay there, in their order.
     size_t fine = righe_.size();

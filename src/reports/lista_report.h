@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class QTreeWidget;
@@ -102,7 +102,8 @@ private:
     // of an archive writes a few hundred of its lines: none is made, or let go, for the others).
     std::shared_ptr<const RigheDifferite> differite_;
     size_t conta_ = 0;
-    mutable std::unordered_map<size_t, LineaLista> scritte_;
+    mutable std::vector<const LineaLista*> posti_; // nullptr: not written yet
+    mutable std::deque<LineaLista> scritte_;
 };
 
 class ListaRighe : public QTreeView {
