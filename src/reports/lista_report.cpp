@@ -157,6 +157,16 @@ const std::vector<LineaLista>& ModelloRighe::righe() const {
     return righe_;
 }
 
+std::vector<LineaLista> ModelloRighe::copia() const {
+    if (!differite_ || !righe_.empty())
+        return righe_;
+    std::vector<LineaLista> out;
+    out.reserve(conta_);
+    for (size_t i = 0; i < conta_; ++i)
+        out.push_back(posti_[i] ? *posti_[i] : differite_->riga(i));
+    return out;
+}
+
 void ModelloRighe::ordina(int colonna, bool discendente) {
     // Sorting moves the lines: each is written first.
     righe();
@@ -277,7 +287,7 @@ const LineaLista* ListaRighe::topLevelItem(int i) const {
     return i >= 0 && i < topLevelItemCount() ? &modello_->riga(size_t(i)) : nullptr;
 }
 
-std::vector<LineaLista> righeLista(const ListaRighe& lista) { return lista.righe(); }
+std::vector<LineaLista> righeLista(const ListaRighe& lista) { return lista.copia(); }
 
 void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe) {
     if (auto* l = qobject_cast<ListaRighe*>(&lista)) {

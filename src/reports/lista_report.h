@@ -81,6 +81,9 @@ public:
     void imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<const RigheDifferite> righe);
     // Every line, written.
     const std::vector<LineaLista>& righe() const;
+    // Every line written into a list of the caller's, the model keeping only those it shows (a
+    // print of an archive's list: its lines go with the print).
+    std::vector<LineaLista> copia() const;
     // Line i, written if it was not yet.
     const LineaLista& riga(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
@@ -115,6 +118,7 @@ public:
     void mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe);
     // The lines in the order the list shows them now.
     const std::vector<LineaLista>& righe() const { return modello_->righe(); }
+    std::vector<LineaLista> copia() const { return modello_->copia(); }
     int topLevelItemCount() const;
     const LineaLista* topLevelItem(int i) const;
     const LineaLista* headerItem() const { return &modello_->intestazione(); }
