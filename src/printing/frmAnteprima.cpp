@@ -495,9 +495,6 @@ void frmAnteprima::Form_Unload() {
     if (job_) job_->KillDoc();
     job_.reset();
     run.printer = nullptr;
-    // A closed preview keeps no page: a register's are thousands, and the next print would
-    // first have to let them go.
-    run = PrintRun{};
 }
 
 // --- the single window and the entry -----------------------------------------------------------------
