@@ -298,6 +298,7 @@ void Database::release(sqlite3_stmt* s) noexcept
     if (cache_) {
         cache_->inUse.remove(s);
         if (cache_->retired.remove(s)) {
+            detail::dimenticaColonne(cache_->columns, s);
             sqlite3_finalize(s);
             return;
         }

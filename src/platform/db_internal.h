@@ -91,4 +91,8 @@ void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql);
 // Whether a host path lies on the network-share folder of the drives root.
 bool onNetworkShare(const QString& hostPath);
 
+// A statement about to be finalized takes the column descriptions made of it along: another
+// statement could be made where it was.
+void dimenticaColonne(QHash<QString, std::shared_ptr<const Columns>>& columns, sqlite3_stmt* statement);
+
 } // namespace velmo::db::detail

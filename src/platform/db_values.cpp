@@ -154,11 +154,19 @@ QVariant parseIso(const QString& text)
         return d.isValid() ? QVariant(d) : QVariant();
     }
     if (text.size() >= 16 && text.size() <= 30) {
+        // A local time costs its time zone worked out, and the rows of one write share their
+        // time: the last one read is kept.
+        thread_local QString ultimo;
+        thread_local QVariant letto;
+        if (text == ultimo)
+            return letto;
         QString t = text;
         if (t[10] == u' ')
             t[10] = u'T';
         const QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
-        return dt.isValid() ? QVariant(dt) : QVariant();
+        ultimo = text;
+        letto = dt.isValid() ? QVariant(dt) : QVariant();
+        return letto;
     }
     return {};
 }

@@ -15,6 +15,7 @@ using namespace detail;
 
 struct detail::Columns {
     sqlite3_stmt* statement = nullptr; // the statement described, to tell a re-prepared one
+    int regenerato = 0;                 // its automatic re-preparations (a schema change) by then
     bool withRowid = false;
     int cols = 0;
     QStringList names;
@@ -222,6 +223,7 @@ std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
     auto m = std::make_shared<Columns>();
     Columns& I = *m;
     I.statement = st;
+    I.regenerato = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
     I.withRowid = withRowid;
     const int off = withRowid ? 1 : 0;
     I.cols = sqlite3_column_count(st) - off;
@@ -306,22 +308,19 @@ std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
 
 bool sameColumns(const Columns& m, sqlite3_stmt* st, bool withRowid)
 {
-    if (m.statement != st || m.withRowid != withRowid)
-        return false;
-    const int off = withRowid ? 1 : 0;
-    if (sqlite3_column_count(st) - off != m.cols)
-        return false;
-    for (int c = 0; c < m.cols; ++c) {
-        const char* name = sqlite3_column_name(st, c + off);
-        const char* type = sqlite3_column_decltype(st, c + off);
-        if (!name || m.rawNames[size_t(c)] != QByteArrayView(name) ||
-            m.rawTypes[size_t(c)] != QByteArrayView(type ? type : ""))
-            return false;
-    }
-    return true;
+    // The statement described is alive while its description is kept (the cache lets go of
+    // both together): only a re-preparation after a schema change can change its columns.
+    return m.statement == st && m.withRowid == withRowid &&
+           m.regenerato == sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
 } // namespace
+
+void detail::dimenticaColonne(QHash<QString, std::shared_ptr<const Columns>>& columns, sqlite3_stmt* statement)
+{
+    for (auto it = columns.begin(); it != columns.end();)
+        it = it.value() && it.value()->statement == statement ? columns.erase(it) : std::next(it);
+}
 
 QString detail::currencyText(vb::Currency c)
 {

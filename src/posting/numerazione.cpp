@@ -8,6 +8,7 @@
 #include "util/anno_chiuso.h"
 
 #include <limits>
+#include <optional>
 
 namespace velmo::posting {
 
@@ -93,14 +94,34 @@ qint32 ASSEGNAOPERAZIONEcont() {
 
 qint32 ASSEGNAOPERAZIONEcont(db::Database& db) {
     return scritturaIntera(db, [&] {
-        db::Transaction t(db);
-        qint64 n = successivo(leggiContatore(db, QStringLiteral("operCO")));
-        const QString usato = QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? LIMIT 1");
-        while (!db.scalar(usato, {n}).isNull())
-            n = successivo(n);
-        scriviContatore(db, QStringLiteral("operCO"), n);
-        t.commit();
-        return static_cast<qint32>(n);
+        // One statement raises the counter and tells whether a row carries the number already
+        // (negative then): inside the caller's write, as a posting is, it needs no savepoint.
+        std::optional<db::Transaction> t;
+        if (!db.inTransaction())
+            t.emplace(db);
+        const QString alza = QStringLiteral(
+            "UPDATE vlm_ditt SET operCO = IFNULL(operCO, 0) + 1 WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
+            "AND IFNULL(operCO, 0) < 2147483647 RETURNING CASE WHEN EXISTS (SELECT 1 FROM vlm_01m WHERE "
+            "vlm_01m.OPERAZIONE = vlm_ditt.operCO) THEN -operCO ELSE operCO END");
+        qint64 primo = 0;
+        for (;;) {
+            const QVariant v = db.scalar(alza);
+            if (v.isNull()) {
+                // No company record, or the largest number handed out: the counter as it was.
+                leggiContatore(db, QStringLiteral("operCO"));
+                if (primo > 0)
+                    scriviContatore(db, QStringLiteral("operCO"), primo - 1);
+                throw JetError(vb::err::Overflow, QStringLiteral("Overflow"));
+            }
+            const qint64 n = v.toLongLong();
+            if (primo == 0)
+                primo = n < 0 ? -n : n;
+            if (n > 0) {
+                if (t)
+                    t->commit();
+                return static_cast<qint32>(n);
+            }
+        }
     }, qint32(0));
 }
 

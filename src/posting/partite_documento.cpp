@@ -1,5 +1,7 @@
 #include "posting/partite_documento.h"
 
+#include "platform/db_cursor.h"
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -203,29 +205,41 @@ void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
     r.parte = parteDelTipo(r.tipo);
     if (operazione == 0 || r.parte.isEmpty())
         return;
-    db::Recordset propria = db.openRecordset(
-        S("SELECT rowid AS riga, CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, IFNULL(TOTPARTITA, 0) AS TOT, "
-          "IFNULL(LISTAPARTITE, '') AS LISTA FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? "
+    // The own row and whether any collection is linked to the document at all: a new document
+    // has none, and its own row nothing to settle.
+    static const QString kPropria =
+        S("SELECT rowid, CONTO, IFNULL(DOCUMENTO, ''), IFNULL(TOTPARTITA, 0), EXISTS (SELECT 1 FROM vlm_01m c WHERE "
+          "likelihood(c.OPEMAGACOLLE = ?1, 0.000001) AND IFNULL(c.OPEMAGACOLLE, 0) <> 0 AND UPPER(IFNULL(c.TIPOMOMA, '')) "
+          "IN (?2, '') AND c.TCLIFOR = ?3) FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2 AND TCLIFOR = ?3 "
           "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
-          "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
-        {operazione, r.tipo, r.parte});
-    if (propria.EOF_())
+          "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");
+    QVariant riga;
+    QString documento;
+    Currency prima;
+    bool collegate = false;
+    {
+        db::Cursor propria(db.shared_from_this(), kPropria, {operazione, r.tipo, r.parte});
+        if (!propria.next())
+            return;
+        riga = propria.field(0).value();
+        r.conto = propria.field(1).str();
+        documento = propria.field(2).str();
+        prima = propria.field(3).cur();
+        collegate = propria.field(4).toLong() != 0;
+    }
+    if (!collegate && prima.isZero())
         return;
-    r.conto = propria[S("CONTO")].str();
     Currency somma;
     QString lista;
-    for (const Regolazione& x : regolazioni(db, kCollegateA + S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
-                                            {operazione, r.tipo, r.parte}))
-        if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
-            somma += x.importo;
-            lista += x.documento + QLatin1Char(',');
-        }
-    const Currency prima = propria[S("TOT")].cur();
+    if (collegate)
+        for (const Regolazione& x : regolazioni(db, kCollegateA + S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
+                                                {operazione, r.tipo, r.parte}))
+            if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
+                somma += x.importo;
+                lista += x.documento + QLatin1Char(',');
+            }
     if (somma.isZero() && prima.isZero())
         return;
-    const QVariant riga = propria[S("riga")].value();
-    const QString documento = propria[S("DOCUMENTO")].str();
-    propria.Close();
     if (somma != prima)
         db.execute(S("UPDATE vlm_01m SET TOTPARTITA = ?, LISTAPARTITE = ? WHERE rowid = ?"), {somma.toVariant(), lista, riga});
     db.execute(S("UPDATE vlm_01m SET TESTPARTITA = CASE WHEN TOTPARTITA >= IMPORTODOC THEN 'C' ELSE 'A' END WHERE rowid = ?"),

@@ -48,15 +48,21 @@ void RigaContabile::salvaSu(db::Recordset& rs) const {
 }
 
 void RigaContabile::inserisci(db::Database& db) const {
-    QStringList colonne;
+    QString sql = QStringLiteral("INSERT INTO vlm_01m (");
+    sql.reserve(320);
     QVariantList valori;
+    valori.reserve(qsizetype(campi_.size()));
     for (const auto& [c, v] : campi_) {
-        colonne << c;
+        if (!valori.isEmpty())
+            sql += QLatin1Char(',');
+        sql += c;
         valori << v;
     }
-    db.execute(QStringLiteral("INSERT INTO vlm_01m (%1) VALUES (%2)")
-                   .arg(colonne.join(QLatin1Char(',')), QStringList(colonne.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-               valori);
+    sql += QLatin1String(") VALUES (");
+    for (qsizetype i = 0; i < valori.size(); ++i)
+        sql += i ? QLatin1String(",?") : QLatin1String("?");
+    sql += QLatin1Char(')');
+    db.execute(sql, valori);
 }
 
 void vaiAllaRiga(db::Recordset& rs, int indice) {
@@ -68,7 +74,8 @@ void vaiAllaRiga(db::Recordset& rs, int indice) {
 }
 
 QVariant oraCorrente() {
-    return QDateTime(QDate(1899, 12, 30), velmo::now().time());
+    // The day stands only for "no day": a time of its own needs no time zone of 1899 worked out.
+    return QDateTime(QDate(1899, 12, 30), velmo::now().time(), Qt::UTC);
 }
 
 void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,

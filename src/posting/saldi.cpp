@@ -46,13 +46,17 @@ void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString&
     const qint64 movimento = segno < 0 ? -importo.raw() : importo.raw();
     const qint64 dare = sezione == QLatin1String("D") ? movimento : 0;
     const qint64 avere = sezione == QLatin1String("A") ? movimento : 0;
-    const int mossi = db.execute(
-        QStringLiteral("UPDATE %1 SET SALDODARE = (ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) / 10000.0, "
-                       "SALDOAVERE = (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2) / 10000.0, "
-                       "SALDO = ((ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) - (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2)) "
-                       "/ 10000.0 WHERE CODICE = ?3")
-            .arg(tabella),
-        {dare, avere, conto});
+    // The statement of each table made once: a posting moves four balances or more.
+    static const auto frase = [](const char* t) {
+        return QStringLiteral("UPDATE %1 SET SALDODARE = (ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) / 10000.0, "
+                              "SALDOAVERE = (ROUND(IFNULL(SALDOAVERE, 0) * 10000) + ?2) / 10000.0, "
+                              "SALDO = ((ROUND(IFNULL(SALDODARE, 0) * 10000) + ?1) - (ROUND(IFNULL(SALDOAVERE, 0) * "
+                              "10000) + ?2)) / 10000.0 WHERE CODICE = ?3")
+            .arg(QLatin1String(t));
+    };
+    static const QString clienti = frase("vlm_cl"), fornitori = frase("vlm_fo"), conti = frase("vlm_con");
+    const QString& sql = tipo == QLatin1String("C") ? clienti : tipo == QLatin1String("F") ? fornitori : conti;
+    const int mossi = db.execute(sql, {dare, avere, conto});
     if (mossi == 0)
         anagraficaMancante(tipo, conto, avviso);
 }

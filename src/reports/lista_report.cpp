@@ -121,7 +121,9 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLi
     intestazioni(std::move(colonne));
     righe_ = std::move(righe);
     differite_.reset();
+    posti_.clear();
     scritte_.clear();
+    conta_ = righe_.size();
     endResetModel();
 }
 
@@ -130,30 +132,46 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<con
     intestazioni(std::move(colonne));
     differite_ = std::move(righe);
     righe_.clear();
-    righe_.resize(differite_ ? differite_->conta() : 0);
-    scritte_.assign(righe_.size(), 0);
+    scritte_.clear();
+    conta_ = differite_ ? differite_->conta() : 0;
+    posti_.assign(conta_, nullptr);
     endResetModel();
 }
 
 const LineaLista& ModelloRighe::riga(size_t i) const {
-    if (differite_ && !scritte_[i]) {
-        righe_[i] = differite_->riga(i);
-        scritte_[i] = 1;
-    }
-    return righe_[i];
+    // Once every line is written (a print, a sort) the lines are read in order.
+    if (!differite_ || !righe_.empty())
+        return righe_[i];
+    if (!posti_[i])
+        posti_[i] = &scritte_.emplace_back(differite_->riga(i));
+    return *posti_[i];
 }
 
 const std::vector<LineaLista>& ModelloRighe::righe() const {
-    if (differite_)
-        for (size_t i = 0; i < righe_.size(); ++i)
-            riga(i);
+    if (differite_ && righe_.empty() && conta_ > 0) {
+        // The lines shown keep where they are: a caller may hold one.
+        righe_.reserve(conta_);
+        for (size_t i = 0; i < conta_; ++i)
+            righe_.push_back(posti_[i] ? *posti_[i] : differite_->riga(i));
+    }
     return righe_;
+}
+
+std::vector<LineaLista> ModelloRighe::copia() const {
+    if (!differite_ || !righe_.empty())
+        return righe_;
+    std::vector<LineaLista> out;
+    out.reserve(conta_);
+    for (size_t i = 0; i < conta_; ++i)
+        out.push_back(posti_[i] ? *posti_[i] : differite_->riga(i));
+    return out;
 }
 
 void ModelloRighe::ordina(int colonna, bool discendente) {
     // Sorting moves the lines: each is written first.
     righe();
     differite_.reset();
+    posti_.clear();
     scritte_.clear();
     // The totals and summary lines at the foot stay there, in their order.
     size_t fine = righe_.size();
@@ -174,12 +192,12 @@ void ModelloRighe::ordina(int colonna, bool discendente) {
     endResetModel();
 }
 
-int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(conta_); }
 
 int ModelloRighe::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(colonne_.size()); }
 
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(righe_.size()) || index.column() >= int(colonne_.size()))
+    if (!index.isValid() || index.row() >= int(conta_) || index.column() >= int(colonne_.size()))
         return {};
     const LineaLista& r = riga(size_t(index.row()));
     const int c = index.column();
@@ -269,7 +287,7 @@ const LineaLista* ListaRighe::topLevelItem(int i) const {
     return i >= 0 && i < topLevelItemCount() ? &modello_->riga(size_t(i)) : nullptr;
 }
 
-std::vector<LineaLista> righeLista(const ListaRighe& lista) { return lista.righe(); }
+std::vector<LineaLista> righeLista(const ListaRighe& lista) { return lista.copia(); }
 
 void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe) {
     if (auto* l = qobject_cast<ListaRighe*>(&lista)) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     void imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<const RigheDifferite> righe);
     // Every line, written.
     const std::vector<LineaLista>& righe() const;
+    // Every line written into a list of the caller's, the model keeping only those it shows (a
+    // print of an archive's list: its lines go with the print).
+    std::vector<LineaLista> copia() const;
     // Line i, written if it was not yet.
     const LineaLista& riga(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
@@ -97,9 +101,12 @@ private:
     std::vector<ColonnaTwip> colonne_;
     LineaLista intestazione_; // the column titles
     mutable std::vector<LineaLista> righe_;
-    // Lines still to be written: their source, and which are written already.
+    // Lines still to be written: their source, and those written already, by position (a list
+    // of an archive writes a few hundred of its lines: none is made, or let go, for the others).
     std::shared_ptr<const RigheDifferite> differite_;
-    mutable std::vector<char> scritte_;
+    size_t conta_ = 0;
+    mutable std::vector<const LineaLista*> posti_; // nullptr: not written yet
+    mutable std::deque<LineaLista> scritte_;
 };
 
 class ListaRighe : public QTreeView {
@@ -111,6 +118,7 @@ public:
     void mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr<const RigheDifferite> righe);
     // The lines in the order the list shows them now.
     const std::vector<LineaLista>& righe() const { return modello_->righe(); }
+    std::vector<LineaLista> copia() const { return modello_->copia(); }
     int topLevelItemCount() const;
     const LineaLista* topLevelItem(int i) const;
     const LineaLista* headerItem() const { return &modello_->intestazione(); }
