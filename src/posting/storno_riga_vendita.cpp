@@ -225,6 +225,9 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         s.tipo = QStringLiteral("VF");
         s.codice = riga.TXTCODART;
         cifreDaiCampi(s, riga);
+        // The record below keeps the quantity as its packages: the store takes back what it
+        // records, whatever the parcels box holds.
+        s.colli = quantita;
         s.programma = v.PRO_GRAMMAMMA;
         s.tasto = QStringLiteral("F1");
         s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;

@@ -854,10 +854,18 @@ private:
                 }
                 continue;
             }
-            const magazzino::EffettoCodice* e = magazzino::effettoDi(codice);
+            // The record of copies handed back from an earlier counter sale: that sale's
+            // movement taken back, by its quantity and the packages it records.
+            const bool stornoVendita = x.tqua == QLatin1String("SV");
+            const magazzino::EffettoCodice* e = magazzino::effettoDi(stornoVendita ? S("VEVF") : codice);
             if (!e)
                 continue;
             Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
+            Currency colli = x.colli;
+            if (stornoVendita) {
+                qua = -qua;
+                colli = -colli;
+            }
             // A consignment row keeps what was bought of it in part in QUAF, also once the rest
             // is taken whole ("DC").
             if (codice == QLatin1String("CDAM") && (x.tqua == QLatin1String("CD") || x.tqua == QLatin1String("DC")))
@@ -874,7 +882,7 @@ private:
                     variante[{art, chiaveVar}].valori[S("GIACENZA")] += g;
             }
             for (const magazzino::Contatore& k : e->contatori) {
-                const Currency base = k.perColli ? x.colli : qua;
+                const Currency base = k.perColli ? colli : qua;
                 const Currency v = k.segno > 0 ? base : -base;
                 deposito[{art, maga}].valori[S(k.campo)] += v;
                 if (!chiaveVar.isEmpty())

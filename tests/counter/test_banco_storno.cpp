@@ -5,6 +5,7 @@
 #include "posting/riga_vendita.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/riga_magazzino.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::counter::test {
 
@@ -107,6 +108,39 @@ TEST_F(StornoBanco, RifiutiDelloStornoNonRegistranoNulla) {
     EXPECT_EQ(totali.Txttotpar, Currency());
     EXPECT_TRUE(fileStorno().isEmpty());
     Q_UNUSED(prima);
+}
+
+
+TEST_F(StornoBanco, CopieDaAltraVenditaLascianoIProgressiviPariAlleRighe) {
+    // The state a walk left: the article had no store row until a sale of it made one, so the
+    // first reversal is refused and those after it go through, with the parcels box apart from
+    // the quantity, more than once for the same article and with it on a row of the open sale.
+    arc->execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'LIB1'"));
+    Currency txtstorno;
+    RigaBanco primo = reso();
+    dlg->expectMsgBox(QStringLiteral("Anomalia lettura codice articolo contabile LIB1"), dialogs::vbOK);
+    EXPECT_FALSE(STORNOvenditaprecedente(*arc, v, primo, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    RigaBanco venduta = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, venduta, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    // The open sale's entry is made at its collection: from here on only what the reversals move.
+    const auto base = posting::verifica::riferimento(*arc);
+
+    const struct {
+        const char* qua;
+        int colli;
+    } casi[] = {{"3", 1}, {"2", 2}, {"1", 0}, {"0,5", 1}, {"4", 7}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.qua);
+        RigaBanco r = reso(QLatin1String(c.qua));
+        r.colli = Currency::fromInt(c.colli);
+        ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, r, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+    // 2 sold, 10,5 handed back.
+    EXPECT_EQ(campo(QStringLiteral("vlm_01s"), QStringLiteral("VENDUTO"), QStringLiteral("CODICE = 'LIB1'"), {}),
+              euro("-8.5"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(COLLI || '/' || QUA) FROM vlm_01c WHERE OPERAZIONE = -42")).toString(),
+              QStringLiteral("3.0/3.0,2.0/2.0,1.0/1.0,0.5/0.5,4.0/4.0"));
 }
 
 TEST_F(StornoBanco, RigaModificataRiscrittaAlSuoPosto) {

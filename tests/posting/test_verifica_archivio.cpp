@@ -188,6 +188,11 @@ const Guasto guasti[] = {
      "vlm_01s", "CAN1 magazzino 01", "ACQUISTO", "10", "6"},
     {"booked counter off its rows", {"UPDATE vlm_01s SET PRENOTATO = 0 WHERE CODICE = 'LIB1'"},
      "vlm_01s", "LIB1 magazzino 01", "PRENOTATO", "1", "0"},
+    // Copies handed back from an earlier counter sale, recorded with the counters left as sold.
+    {"sale reversal recorded, sold counter left",
+     {"INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, COLLI, PREZZO, CODIVA, MAGA) "
+      "VALUES (-42, 'SV', 1, 'LIB1', 'SV', 1, 1, 10.40, '4', '01')"},
+     "vlm_01s", "LIB1 magazzino 01", "VENDUTO", "1", "2"},
     {"stock row moved back twice (row deleted, counters left)", {"DELETE FROM vlm_01c WHERE OPERAZIONE = 7"},
      "vlm_art", "CAN1", "GIACENZA", "-1", "9"},
     {"order line not its bookings", {"UPDATE vlm_ord SET QUANTITA = -1 WHERE CODICE = 'LIB1'"},
@@ -286,6 +291,17 @@ TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
         }
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// Copies handed back from an earlier counter sale: the record of the reversal stands for the
+// sale taken back, by its quantity and the packages it keeps.
+TEST_F(VerificaArchivio, ASaleReversalRecordStandsForTheCopiesTakenBack) {
+    const auto prima = posting::verifica::riferimento(db());
+    testata(-42, "SV", "CL-GE", 0, "MENUPROV = 'VB'");
+    riga(-42, "SV", 1, "LIB1", "SV", "1.5", "10.40", "4", "COLLI = 1.5");
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA + 1.5 WHERE CODICE = 'LIB1'"));
+    db().execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = VENDUTO - 1.5, GIAColli = GIAColli + 1.5 WHERE CODICE = 'LIB1'"));
+    EXPECT_TRUE(archivioCoerente(db(), &prima));
 }
 
 // Delivery notes that still wait to be invoiced, or were marked so: no fault. A row of goods
