@@ -68,7 +68,9 @@ void frmVendite::ANAgrafica_Click(int prima) {
             st.AVVISOemissionedato = true;
         }
     }
-    if (prima == 2 && !st.DOCUMENTOsalvato) {
+    // The fiscal-form print holds the other-data page (Esc leaves it for the foot): refusing to
+    // leave the foot there would bring the foot back, and the state its page again, without end.
+    if (prima == 2 && !st.DOCUMENTOsalvato && st.STATOfinestra != QLatin1String("MODULOFISCALE")) {
         if (ora != 2) {
             MsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."));
             scheda(2);

@@ -360,6 +360,32 @@ TEST_F(DocumentoTest, LeavingTheFootUnsavedIsRefused) {
     EXPECT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
 }
 
+// The fiscal-form print keeps the other-data page in front: the refusal to leave an unsaved
+// foot and the print state bringing its page back once called each other without end.
+TEST_F(DocumentoTest, TheFiscalFormPrintFromAnUnsavedFootStaysOnItsPageUntilEsc) {
+    for (void (*opener)() : {app::APREfatturazione, app::APREddt}) {
+        frmVendite* f = apre(opener);
+        f->scheda(2);
+        f->st.DOCUMENTOsalvato = false;
+        f->ESEGUEtastoF10();
+        EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("MODULOFISCALE"));
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+        f->ANAgrafica->setCurrentIndex(2); // a click on the foot's tab: the page stays
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+        EXPECT_TRUE(dlg->calls().empty());
+        // Esc goes back to the foot, still unsaved: leaving it is refused as ever.
+        f->ESEGUEtastoESC();
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+        EXPECT_TRUE(f->st.STATOfinestra.isEmpty());
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."), dialogs::vbOK);
+        f->ANAgrafica->setCurrentIndex(1);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
+        qDeleteAll(finestre());
+        dlg->clearCalls();
+    }
+}
+
 TEST_F(DocumentoTest, EscOnAnUnsavedInvoiceFootAsksFirst) {
     frmVendite* f = apre(app::APREfatturazione);
     f->scheda(2);
