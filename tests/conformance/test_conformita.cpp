@@ -60,8 +60,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
 using conformita::attendi;
+using conformita::calma;
+using conformita::quiete;
 using conformita::Guardiano;
 
 namespace {
@@ -196,12 +197,6 @@ void premi(QWidget* finestra, int tasto) {
     QTest::keyClick(dove, Qt::Key(tasto));
 }
 
-// Waits for the window system and the guard: every box answered, the window back in front.
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(60);
-}
-
 bool abilitato(Form* f, int k) {
     QPushButton* b = f->keyButton(k);
     return b && b->isEnabled() && b->isVisibleTo(f) && !b->text().trimmed().isEmpty();
@@ -331,7 +326,7 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
             continue;
         QPointer<QLineEdit> box(l);
         l->setFocus();
-        assesta(20);
+        quiete();
         if (!box || !box->hasFocus())
             continue;
         QTest::keyClicks(box, s("8001234567890"));
@@ -376,7 +371,7 @@ const QMap<QString, std::function<void(Form*)>> kFiltriPerLaLista = {
          if (!conto)
              return;
          conto->setFocus();
-         assesta(20);
+         quiete();
          const int i = conto->findText(s("--(C0001)"), Qt::MatchEndsWith);
          if (i >= 0)
              conto->setCurrentIndex(i);
@@ -511,7 +506,7 @@ void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
         return;
     lista->setFocus();
     lista->setCurrentIndex(lista->model()->index(0, 0));
-    assesta(20);
+    quiete();
     const QString prima = fotografia(f, g);
     QPointer<Form> guardia(f);
     QTest::keyClick(lista, Qt::Key_Return);
@@ -770,8 +765,8 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                     attendi([&] {
                         QWidget* m = QApplication::activeModalWidget();
                         return !guardia || !guardia->isVisible() || !m || m == guardia->window();
-                    }, 5000);
-                    assesta(60);
+                    });
+                    quiete();
                     if (guardia && guardia->isVisible()) {
                         if (fotografia(f, g) == prima)
                             e.aggiunge(QStringLiteral("%1: %2 non fa nulla").arg(dove, nomeTasto(k)));
@@ -785,8 +780,8 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                 return true;
             }));
             ASSERT_TRUE(m.apre());
-            attendi([&] { return fatto && g.libero(); }, 20000);
-            assesta(60);
+            attendi([&] { return fatto && g.libero(); });
+            calma(g);
             g.siPerDefault = false;
             g.svuota();
             EXPECT_TRUE(visto && fatto) << nomeTasto(k).toStdString();
