@@ -553,7 +553,9 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
             const QSet<Form*> prima(l.begin(), l.end());
             if (v.azione)
                 v.azione->trigger();
-            calma(g);
+            // A window whose events never stop (a layout asking itself again) keeps a core busy.
+            if (!calma(g))
+                e.aggiunge(v.percorso + s(": la finestra non smette di ridisegnarsi"));
             return apertaDa(prima);
         };
         QElapsedTimer t;
