@@ -258,11 +258,15 @@ void Guardiano::chiudi(QWidget* w) {
 
 bool attendi(const std::function<bool()>& fatto, int ms) {
     QDeadlineTimer fine(ms);
+    // Waits for the next event, the X server's as the program's; the alarm looks again at a state
+    // that comes with none.
+    QTimer sveglia;
+    sveglia.start(5);
     while (!fatto()) {
         if (fine.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qWait(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // windows closed are gone
     }
     return true;
 }
@@ -275,11 +279,19 @@ class Contatore : public QObject {
 public:
     int consegnati = 0;
     QEvent::Type marcatore = QEvent::None;
+    // The last one delivered, for the run's log when they never stop.
+    int ultimoTipo = 0;
+    const char* ultimaClasse = "";
+    QString ultimoNome;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::Timer && e->type() != marcatore)
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Timer && e->type() != marcatore) {
             ++consegnati;
+            ultimoTipo = int(e->type());
+            ultimaClasse = o->metaObject()->className();
+            ultimoNome = o->objectName();
+        }
         return false;
     }
 };
@@ -365,6 +377,15 @@ bool quiete(int ms) {
         Contatore& c;
         ~Via() { qApp->removeEventFilter(&c); }
     } via{c};
+    struct Esito {
+        Contatore& c;
+        bool ok = false;
+        ~Esito() {
+            if (!ok)
+                std::fprintf(stderr, "conformita: gli eventi non si fermano (l'ultimo: %d a %s %s)\n", c.ultimoTipo, c.ultimaClasse,
+                             qPrintable(c.ultimoNome));
+        }
+    } esito{c};
     for (;;) {
         c.consegnati = 0;
         if (x->invia() && !attendi([&] { return x->tornato(); }, int(fine.remainingTime())))
@@ -377,7 +398,7 @@ bool quiete(int ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         if (c.consegnati == 0)
-            return true;
+            return esito.ok = true;
     }
 }
 

@@ -451,6 +451,12 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             if (!w || !f->isAncestorOf(w) || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
                 continue;
         }
+        // The key as a person presses it: on the window in front, the keyboard in it.
+        attendi([&] {
+            QWidget* w = QApplication::focusWidget();
+            return forms::activeForm() == f && f->isActiveWindow() && w && f->isAncestorOf(w);
+        });
+        const QString inFuoco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)");
         const QString prima = fotografia(f, g);
         const QMap<QString, QRect> postiPrima = posti(f);
         const QSize misura = f->size();
@@ -467,7 +473,7 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             if (kGiaFatto.contains(t))
                 ++saltati[kGiaFatto.value(t)];
             else
-                e.aggiunge(t + s(" non fa nulla"));
+                e.aggiunge(t + s(" non fa nulla (premuto in ") + inFuoco + QLatin1Char(')'));
         } else {
             if (f->isLoaded() && f->isVisible())
                 controllaMovimenti(f, misura, postiPrima, dove + s(" -> ") + nomeTasto(k), mosse);
