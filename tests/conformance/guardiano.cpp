@@ -43,6 +43,10 @@ std::vector<Messaggio>& mostrati() {
     static std::vector<Messaggio> v;
     return v;
 }
+int& stampanti() {
+    static int n = 0;
+    return n;
+}
 
 QStringList richiesti(int flags) {
     const QString ok = QStringLiteral("OK"), annulla = QStringLiteral("Annulla"), si = QStringLiteral("Sì"),
@@ -88,8 +92,12 @@ public:
     QString fileSave(const dialogs::FileDialogRequest& r) override { return reale_->fileSave(r); }
     std::optional<QColor> chooseColor(const QColor& c) override { return reale_->chooseColor(c); }
     // No printer of the machine is used: the choice is the current one, as a person pressing Enter.
-    QString choosePrinter(const QString& current) override { return current; }
+    QString choosePrinter(const QString& current) override {
+        ++stampanti();
+        return current;
+    }
     QList<dialogs::PrinterInfo> printers() override {
+        ++stampanti();
         return {{QStringLiteral("Ufficio"), true}, {QStringLiteral("Epson Ricevute"), false}};
     }
     void runModal(Form& form) override { reale_->runModal(form); }
@@ -130,6 +138,8 @@ QWidget* modaleInCorso(const QWidget* tranne = nullptr) {
 } // namespace
 
 void installaDialoghiReali() { dialogs::setProvider(std::make_unique<Registrante>(dialogs::makeQtProvider())); }
+
+int stampantiChieste() { return stampanti(); }
 
 std::vector<Messaggio> messaggiMostrati() {
     std::vector<Messaggio> v;
@@ -244,8 +254,11 @@ void Guardiano::chiudi(QWidget* w) {
     }
     QWidget* dove = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
     tasto(dove, Qt::Key_Escape);
-    // A window whose Esc asks nothing and does not close: closed by the program's own way out.
-    QTimer::singleShot(400, this, [this, g] {
+    // A window whose Esc asks nothing and does not close: closed by the program's own way out,
+    // once what the Esc set going has been processed (closed early, a window closing by its Esc
+    // on a busy machine would be left another way than its own).
+    QTimer::singleShot(0, this, [this, g] {
+        quiete();
         if (g && g->isVisible() && modaleInCorso() == g) {
             if (auto* f = qobject_cast<Form*>(g.data()))
                 f->Unload();

@@ -33,6 +33,9 @@ struct Messaggio {
 void installaDialoghiReali();
 // Every message box shown since the last call of this function, in order.
 std::vector<Messaggio> messaggiMostrati();
+// The times the program asked for the printers or a printer's choice (answered at once, with no
+// window to see).
+int stampantiChieste();
 
 // Answers the modal windows (message boxes, dialogs, modal program windows) as they appear,
 // from a queue of answers; with the queue empty a window is closed as a person leaving it would

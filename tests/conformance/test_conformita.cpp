@@ -166,7 +166,8 @@ void controllaMisure(Form* f, const QString& dove, Esito& e) {
 // What a person sees of a window: caption, focus, keys, boxes' texts, lists' rows, shown controls.
 QString fotografia(Form* f, const Guardiano& g) {
     QStringList p;
-    p << f->windowTitle() << QString::number(g.chiuse.size()) << QString::number(forms::openForms().size());
+    p << f->windowTitle() << QString::number(g.chiuse.size()) << QString::number(forms::openForms().size())
+      << QString::number(conformita::stampantiChieste());
     QWidget* fuoco = QApplication::focusWidget();
     p << (fuoco ? fuoco->objectName() + QString::number(quintptr(fuoco)) : QString());
     p << (f->isVisible() && f->isLoaded() ? s("aperta") : s("chiusa"));
