@@ -264,8 +264,9 @@ void Guardiano::chiudi(QWidget* w) {
                 f->Unload();
             else
                 g->close();
-            ultima_ = nullptr;
         }
+        if (ultima_ == g)
+            ultima_ = nullptr; // still open, behind another: left again once it is in front
     });
 }
 
