@@ -407,8 +407,12 @@ void FunctionKeyBar::adatta() {
         const QFont proprio = tenuto.isValid() ? tenuto.value<QFont>() : b->font();
         QString testo = b->text();
         testo.remove(QLatin1Char('&'));
-        // What the key adds around its caption, in its present type.
-        const int bordo = b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(testo);
+        // What the key adds around its caption, measured in its own type: measured in the smaller
+        // one it would let the own type back, which would ask for the smaller one again, endlessly.
+        const QVariant bordoProprio = b->property("velmo_bordoProprio");
+        const int bordo = tenuto.isValid() && bordoProprio.isValid()
+                              ? bordoProprio.toInt()
+                              : b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(testo);
         // Its own type, or smaller by half a point down to about three quarters of it.
         QFont f = proprio;
         const qreal minima = std::max<qreal>(6.0, proprio.pointSizeF() * 0.74);
@@ -422,6 +426,7 @@ void FunctionKeyBar::adatta() {
         if (f == proprio) {
             if (tenuto.isValid()) {
                 b->setProperty("velmo_tipoProprio", QVariant());
+                b->setProperty("velmo_bordoProprio", QVariant());
                 b->setMinimumHeight(0);
                 b->setFont(QFont()); // its own type again, as it inherits it
             }
@@ -429,6 +434,7 @@ void FunctionKeyBar::adatta() {
         }
         if (!tenuto.isValid()) {
             b->setProperty("velmo_tipoProprio", proprio);
+            b->setProperty("velmo_bordoProprio", bordo);
             b->setMinimumHeight(b->sizeHint().height()); // the height of its own type
         }
         if (b->font() != f)

@@ -11,12 +11,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QAbstractNativeEventFilter>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <memory>
 
@@ -37,6 +42,10 @@ std::vector<Chiamata>& aperte() {
 std::vector<Messaggio>& mostrati() {
     static std::vector<Messaggio> v;
     return v;
+}
+int& stampanti() {
+    static int n = 0;
+    return n;
 }
 
 QStringList richiesti(int flags) {
@@ -83,8 +92,12 @@ public:
     QString fileSave(const dialogs::FileDialogRequest& r) override { return reale_->fileSave(r); }
     std::optional<QColor> chooseColor(const QColor& c) override { return reale_->chooseColor(c); }
     // No printer of the machine is used: the choice is the current one, as a person pressing Enter.
-    QString choosePrinter(const QString& current) override { return current; }
+    QString choosePrinter(const QString& current) override {
+        ++stampanti();
+        return current;
+    }
     QList<dialogs::PrinterInfo> printers() override {
+        ++stampanti();
         return {{QStringLiteral("Ufficio"), true}, {QStringLiteral("Epson Ricevute"), false}};
     }
     void runModal(Form& form) override { reale_->runModal(form); }
@@ -125,6 +138,8 @@ QWidget* modaleInCorso(const QWidget* tranne = nullptr) {
 } // namespace
 
 void installaDialoghiReali() { dialogs::setProvider(std::make_unique<Registrante>(dialogs::makeQtProvider())); }
+
+int stampantiChieste() { return stampanti(); }
 
 std::vector<Messaggio> messaggiMostrati() {
     std::vector<Messaggio> v;
@@ -188,11 +203,14 @@ void Guardiano::giro() {
         return;
     }
     // A window just shown gets its activation and focus first, as a person would see it.
-    if (QApplication::activeWindow() != w->window() && tentativi_ < 8) {
-        ++tentativi_;
-        return;
+    // (Answered before, its activation would come after it closed, and take the keyboard away
+    // from the window behind it.)
+    if (w != inAttivazione_) {
+        inAttivazione_ = w;
+        daQuando_.start();
     }
-    tentativi_ = 0;
+    if (QApplication::activeWindow() != w->window() && daQuando_.elapsed() < attesaMassima)
+        return;
     for (const QPointer<QWidget>& x : inRisposta_)
         if (x == w)
             return; // its answer is still at work on it
@@ -238,34 +256,180 @@ void Guardiano::chiudi(QWidget* w) {
         QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
     // Pressed once the guard's round is over: a box the window's Esc opens (its closing asks
     // something) is answered by the next round, which cannot run inside this one.
-    QTimer::singleShot(0, this, [g, dove] {
+    QTimer::singleShot(0, this, [this, g, dove] {
         if (g && g->isVisible() && dove)
             tasto(dove, Qt::Key_Escape);
-    });
-    // A window whose Esc asks nothing and does not close: closed by the program's own way out.
-    QTimer::singleShot(400, this, [this, g] {
-        if (g && g->isVisible() && modaleInCorso() == g) {
-            if (auto* f = qobject_cast<Form*>(g.data()))
-                f->Unload();
-            else
-                g->close();
-            ultima_ = nullptr;
-        }
+        // A window whose Esc asks nothing and does not close: closed by the program's own way out,
+        // once what the Esc set going has been processed (closed early, a window closing by its Esc
+        // on a busy machine would be left another way than its own).
+        QTimer::singleShot(0, this, [this, g] {
+            quiete();
+            if (g && g->isVisible() && modaleInCorso() == g) {
+                if (auto* f = qobject_cast<Form*>(g.data()))
+                    f->Unload();
+                else
+                    g->close();
+            }
+            if (ultima_ == g)
+                ultima_ = nullptr; // still open, behind another: left again once it is in front
+        });
     });
 }
 
 bool attendi(const std::function<bool()>& fatto, int ms) {
     QDeadlineTimer fine(ms);
+    // Waits for the next event, the X server's as the program's; the alarm looks again at a state
+    // that comes with none.
+    QTimer sveglia;
+    sveglia.start(5);
     while (!fatto()) {
         if (fine.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qWait(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // windows closed are gone
     }
     return true;
 }
 
-void assesta(int ms) { QTest::qWait(ms); }
+namespace {
+
+// The events delivered to any object, but for timers: a timer that ticks (the guard's, a
+// cursor's blink) is no work left over.
+class Contatore : public QObject {
+public:
+    int consegnati = 0;
+    QEvent::Type marcatore = QEvent::None;
+    // The last one delivered, for the run's log when they never stop.
+    int ultimoTipo = 0;
+    const char* ultimaClasse = "";
+    QString ultimoNome;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Timer && e->type() != marcatore) {
+            ++consegnati;
+            ultimoTipo = int(e->type());
+            ultimaClasse = o->metaObject()->className();
+            ultimoNome = o->objectName();
+        }
+        return false;
+    }
+};
+
+class Marcatore : public QObject {
+public:
+    static QEvent::Type tipo() {
+        static const QEvent::Type t = QEvent::Type(QEvent::registerEventType());
+        return t;
+    }
+    bool arrivato = false;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != tipo())
+            return QObject::event(e);
+        arrivato = true;
+        return true;
+    }
+};
+
+// A property of a window of the run's own changed on the X server: its notice is queued behind
+// the X server's answers to every request sent before it.
+class SegnaleX : public QAbstractNativeEventFilter {
+public:
+    SegnaleX() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        conn_ = x11 ? x11->connection() : nullptr;
+        if (!conn_)
+            return;
+        finestra_.create();
+        const QByteArray nome("VELMO_CONFORMITA_QUIETE");
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, quint16(nome.size()), nome.constData()), nullptr);
+        if (r) {
+            atomo_ = r->atom;
+            free(r);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~SegnaleX() override { qApp->removeNativeEventFilter(this); }
+    // Sends the next marker; false without an X connection.
+    bool invia() {
+        if (!conn_ || !atomo_)
+            return false;
+        const quint32 n = ++inviato_;
+        xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, xcb_window_t(finestra_.winId()), atomo_, XCB_ATOM_INTEGER, 32, 1,
+                            &n);
+        xcb_flush(conn_);
+        return true;
+    }
+    bool tornato() const { return tornato_ == inviato_; }
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        auto* e = static_cast<xcb_generic_event_t*>(messaggio);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+            if (p->atom == atomo_ && p->window == xcb_window_t(finestra_.winId())) {
+                tornato_ = inviato_; // the notices come in order: the last one sent
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* conn_ = nullptr;
+    xcb_atom_t atomo_ = 0;
+    QWindow finestra_;
+    quint32 inviato_ = 0, tornato_ = 0;
+};
+
+} // namespace
+
+bool quiete(int ms) {
+    static SegnaleX* x = new SegnaleX; // lives as long as the application's connection
+    QDeadlineTimer fine(ms);
+    Contatore c;
+    c.marcatore = Marcatore::tipo();
+    qApp->installEventFilter(&c);
+    struct Via {
+        Contatore& c;
+        ~Via() { qApp->removeEventFilter(&c); }
+    } via{c};
+    struct Esito {
+        Contatore& c;
+        bool ok = false;
+        ~Esito() {
+            if (!ok)
+                std::fprintf(stderr, "conformita: gli eventi non si fermano (l'ultimo: %d a %s %s)\n", c.ultimoTipo, c.ultimaClasse,
+                             qPrintable(c.ultimoNome));
+        }
+    } esito{c};
+    for (;;) {
+        c.consegnati = 0;
+        if (x->invia() && !attendi([&] { return x->tornato(); }, int(fine.remainingTime())))
+            return false;
+        Marcatore m;
+        QCoreApplication::postEvent(&m, new QEvent(Marcatore::tipo()), Qt::LowEventPriority);
+        while (!m.arrivato) {
+            if (fine.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        if (c.consegnati == 0)
+            return esito.ok = true;
+    }
+}
+
+bool calma(Guardiano& g) {
+    QDeadlineTimer fine(attesaMassima);
+    do {
+        if (!attendi([&] { return g.libero(); }, int(fine.remainingTime())) || !quiete(int(fine.remainingTime())))
+            return false;
+    } while (!g.libero()); // what was processed opened another window
+    return true;
+}
 
 void cataloghiDelCampione() {
     using articles::titoloMemorizzato;

@@ -1,6 +1,7 @@
 #pragma once
 // The real dialogs of the program under a real X server, answered by the test: a message box
 // is a window of its own that takes the activation from the window behind it, as for a person.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,10 @@ class QWidget;
 
 namespace conformita {
 
+// The one bound of every wait of the run: far beyond what a state takes on a loaded machine,
+// reached only when the state never comes.
+inline constexpr int attesaMassima = 30000;
+
 // A message box as the program asked it and as it showed.
 struct Messaggio {
     QString testo;
@@ -28,6 +33,9 @@ struct Messaggio {
 void installaDialoghiReali();
 // Every message box shown since the last call of this function, in order.
 std::vector<Messaggio> messaggiMostrati();
+// The times the program asked for the printers or a printer's choice (answered at once, with no
+// window to see).
+int stampantiChieste();
 
 // Answers the modal windows (message boxes, dialogs, modal program windows) as they appear,
 // from a queue of answers; with the queue empty a window is closed as a person leaving it would
@@ -47,7 +55,7 @@ public:
     // Waits until a window opened after `prima` windows were closed has been closed too, and
     // nothing is left open: the state an action that opens a window reaches, however busy the
     // machine. False when it did not come in `ms`.
-    bool attendeChiusura(int prima, int ms = 30000);
+    bool attendeChiusura(int prima, int ms = attesaMassima);
     // The titles or names of the windows closed by default (not answered from the queue).
     QStringList chiuse;
     // With the queue empty, a box is answered "Sì" where it has it (closing every window).
@@ -72,13 +80,18 @@ private:
     std::deque<Risposta> coda_;
     QPointer<QWidget> ultima_;
     QList<QPointer<QWidget>> inRisposta_; // windows an answer is working on (it may open others)
-    int tentativi_ = 0;
+    QPointer<QWidget> inAttivazione_; // the window whose activation is awaited, since `daQuando_`
+    QElapsedTimer daQuando_;
 };
 
-// Processes events until `fatto` is true or `ms` pass; false on timeout.
-bool attendi(const std::function<bool()>& fatto, int ms = 3000);
-// Lets the window system settle (activation, focus) after an action.
-void assesta(int ms = 120);
+// Processes events until `fatto` is true; false when it did not come in `ms`.
+bool attendi(const std::function<bool()>& fatto, int ms = attesaMassima);
+// Processes what the program and the X server have in hand: a marker sent through the X server
+// comes back after the answers to every request before it, a posted marker after the events
+// those posted; repeated until a round delivers nothing else. False when it did not come in `ms`.
+bool quiete(int ms = attesaMassima);
+// The guard's queue used up, no modal window open, and the events that followed processed.
+bool calma(Guardiano& g);
 
 
 // The two catalogues of the sample's data folder (CATALOGO.MDB, CATALOGO_VARIA.MDB), two titles

@@ -29,18 +29,19 @@ int main(int argc, char** argv) {
         return 2;
     // Without a window manager the program's window is given the keyboard as a person's click would.
     c.principale->activateWindow();
-    if (!conformita::attendi([&] { return QApplication::activeWindow() == c.principale; }, 5000)) {
+    if (!conformita::attendi([&] { return QApplication::activeWindow() == c.principale; })) {
         std::fprintf(stderr, "la finestra principale non diventa attiva\n");
         return 2;
     }
     // The main window fills the screen as it does on a shop's: maximised, or sized to the screen
     // where no window manager maximises it.
-    conformita::attendi([&] { return c.principale->size() == QSize(1366, 768); }, 2000);
+    conformita::quiete();
     if (c.principale->size() != QSize(1366, 768)) {
         std::fprintf(stderr, "conformita: finestra principale %dx%d\n", c.principale->width(), c.principale->height());
         c.principale->setGeometry(QRect(0, 0, 1366, 768));
+        conformita::attendi([&] { return c.principale->size() == QSize(1366, 768); });
     }
-    conformita::assesta();
+    conformita::quiete();
     conformita::installaDialoghiReali();
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);

@@ -55,7 +55,7 @@ QString fuoco() {
 
 void inCampo(QWidget* campo) {
     campo->setFocus(Qt::MouseFocusReason);
-    attendi([campo] { return campo->hasFocus(); }, 1000);
+    attendi([campo] { return campo->hasFocus(); });
     if (auto* e = qobject_cast<QLineEdit*>(campo))
         e->selectAll();
 }
@@ -75,11 +75,6 @@ Form* finestra(const QString& nome) {
         if (f->formName().compare(nome, Qt::CaseInsensitive) == 0 && f->isVisible())
             trovata = f;
     return trovata;
-}
-
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(60);
 }
 
 void chiudeTutto(Guardiano& g) {
@@ -113,14 +108,14 @@ ConModifiche::ConModifiche() : prima_(ctx().UTENTEabilitatomodifiche) { ctx().UT
 
 ConModifiche::~ConModifiche() { ctx().UTENTEabilitatomodifiche = prima_; }
 
-Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&)) {
+Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome) {
     apri();
-    calmo(g);
+    calma(g);
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String(nome))
         return nullptr;
     premi(Qt::Key_F11);
-    calmo(g);
+    calma(g);
     return f;
 }
 
@@ -139,7 +134,7 @@ bool alPiede(Guardiano& g, purchases::frmAcquisti* f) {
     premi(Qt::Key_Escape);
     if (!attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }))
         return false;
-    assesta();
+    calma(g);
     return true;
 }
 
@@ -189,9 +184,7 @@ bool cambiaAnno(Guardiano& g, const char* voce, const QString& codice, int anno,
         return false;
     if (!attendi(aperto) || !accedi(g, codice, anno, data))
         return false;
-    attendi([&] { return g.libero(); });
-    assesta();
-    return true;
+    return calma(g);
 }
 
 bool documentoFornitore(Form* d, const QString& codice, bool ddt, const QString& data, const QString& numero) {
@@ -247,9 +240,9 @@ purchases::frmAcquisti* nuovoAcquisto(Guardiano& g, const char* voce, const QStr
         return nullptr;
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
-    if (!attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+    if (!attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }))
         return nullptr;
-    assesta();
+    calma(g);
     return f;
 }
 

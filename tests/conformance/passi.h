@@ -31,8 +31,9 @@ struct Riferimento;
 namespace conformita::passi {
 
 // The steps are made of the run's waits and answers.
-using conformita::assesta;
 using conformita::attendi;
+using conformita::calma;
+using conformita::quiete;
 using conformita::Guardiano;
 
 // A text of the run, from its UTF-8.
@@ -54,8 +55,6 @@ bool comando(const char* nome);
 // The program window of that name shown (the one that has come in front for a numbered kind).
 velmo::Form* finestra(const QString& nome);
 
-// The boxes answered and the window system settled after a step.
-void calma(Guardiano& g);
 // Every window of the program closed, its questions answered Yes.
 void chiudeTutto(Guardiano& g);
 // The sample company posts sales and purchases: the accounts of its interface, in the archive and
@@ -79,8 +78,8 @@ private:
 };
 
 // The window `apri` opens, named `nome`, a new operation begun in it with F11 (a counter sale, a
-// booking), the program settled by `calmo` after each step: the window, or null.
-velmo::Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&) = calma);
+// booking), the program settled after each step: the window, or null.
+velmo::Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome);
 // The journal entry window opened from the menu and a new entry begun with F11 from its search:
 // the window with the keyboard in its causal, or null.
 velmo::accounting::frmInscoge* nuovaRegistrazione(Guardiano& g);

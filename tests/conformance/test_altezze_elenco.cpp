@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
+using conformita::calma;
 using conformita::attendi;
 using conformita::Guardiano;
 
@@ -100,15 +100,15 @@ TEST_P(AltezzeElenco, LaListaEIFiltriHannoLAltezzaDellaFinestra) {
     Form* f = forms::existing(nome);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->isVisible(); }));
-    assesta();
+    calma(g);
     const int propria = altezza(*f);
     const Vendita vendita;
     filtra(*f);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     premi(Qt::Key_F5);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }, 10000));
-    assesta();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    calma(g);
     auto* lista = forms::existing(nome)->findChild<QWidget*>(QStringLiteral("COrpo"));
     if (!lista || !lista->isVisible())
         lista = f->findChild<QWidget*>(QStringLiteral("LISta"));
@@ -122,11 +122,11 @@ TEST_P(AltezzeElenco, LaListaEIFiltriHannoLAltezzaDellaFinestra) {
     EXPECT_TRUE(dentroArea(*f)) << c.finestra;
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && !lista->isVisible(); }));
-    assesta();
+    calma(g);
     EXPECT_NEAR(altezza(*f), c.filtri ? c.filtri : propria, util::TWIPS_PER_PIXEL) << c.finestra;
     EXPECT_TRUE(dentroArea(*f)) << c.finestra;
     f->Unload();
-    assesta();
+    calma(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rapporti, AltezzeElenco,

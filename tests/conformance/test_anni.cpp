@@ -74,7 +74,7 @@ yearend::CorniceCambioAnno* apreAnno(Guardiano& g, const char* voce, const char*
     if (!f)
         return nullptr;
     QTest::mouseClick(f->ui->txtragsoc, Qt::LeftButton);
-    attendi([&] { return f->ui->txtragsoc->hasFocus(); }, 1500);
+    attendi([&] { return f->ui->txtragsoc->hasFocus(); });
     return f;
 }
 
@@ -93,15 +93,15 @@ QString riporto(Guardiano& g, const char* voce, const char* nome, const QString&
         return Guardiano::premi(QMessageBox::Yes)(w);
     });
     premi(Qt::Key_F5);
-    attendi([&] { return g.libero() && !f->inCorso; }, 30000);
-    assesta();
+    attendi([&] { return g.libero() && !f->inCorso; });
+    calma(g);
     EXPECT_TRUE(chiesto) << nome << ": F5 da Azienda non chiede " << domanda.toStdString();
     const QString t = visti();
     if (f->isVisible()) {
         premi(Qt::Key_Escape);
         EXPECT_TRUE(attendi([&] { return g.libero() && !f->isVisible(); })) << nome << ": Esc non la chiude";
     }
-    assesta();
+    calma(g);
     return t;
 }
 
@@ -125,8 +125,8 @@ void genera(Guardiano& g, const QString& codice) {
     EXPECT_EQ(f->ui->txtannocorr->text(), QStringLiteral("2025"));
     g.accoda(si());
     premi(Qt::Key_F5);
-    ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); }, 30000)) << "F5 da Azienda non genera: " << visti().toStdString();
-    assesta();
+    ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); })) << "F5 da Azienda non genera: " << visti().toStdString();
+    calma(g);
     EXPECT_EQ(visti(), QStringLiteral("Si vuole procedere con la generazione degli archivi per l'anno 2025 | Elaborazione conclusa."));
     EXPECT_TRUE(files::fileExists(archivioDi(codice, 2025)));
 }
@@ -174,7 +174,7 @@ TEST(FinestreCambioAnno, GenerazioneRipreseEPassaggioTraGliAnni) {
     ASSERT_EQ(ctx().UTENTEcorrente, QStringLiteral("BANCO"));
     QTest::mouseClick(login()->cmdchiudi, Qt::LeftButton);
     ASSERT_TRUE(attendi([] { return !loginAperto(); })) << "Chiudi non chiude l'accesso";
-    assesta();
+    calma(g);
     EXPECT_TRUE(app::mainWindowIfAny() && app::mainWindowIfAny()->isVisible()) << "Chiudi ha chiuso il programma";
     EXPECT_EQ(ctx().AZIENDAcorrente, codice);
     EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2024"));
@@ -185,7 +185,7 @@ TEST(FinestreCambioAnno, GenerazioneRipreseEPassaggioTraGliAnni) {
     ASSERT_NE(f, nullptr);
     g.accoda(si());
     premi(Qt::Key_F5);
-    ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); }, 10000)) << visti().toStdString();
+    ASSERT_TRUE(attendi([&] { return g.libero() && loginAperto(); })) << visti().toStdString();
     EXPECT_TRUE(visti().contains(QStringLiteral("Attenzione: Passaggio anno già effettuato")));
     EXPECT_EQ(ctx().DBsistema->scalar(QStringLiteral("SELECT COUNT(*) FROM sys_azi WHERE CODICE = ? AND ANNO = 2025"), {codice})
                   .toInt(),
@@ -286,11 +286,11 @@ TEST(AccessoAdAltroAnno, LeFinestreDellAnnoApertoSiChiudono) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F001"), true, QStringLiteral("30122024"), QStringLiteral("B-30")));
     premi(Qt::Key_F11);
-    ASSERT_TRUE(attendi([&] { return g.libero() && finestraAcquisti(); }, 5000)) << visti().toStdString();
+    ASSERT_TRUE(attendi([&] { return g.libero() && finestraAcquisti(); })) << visti().toStdString();
     Form* riepilogo = &posting::VISscontr();
     riepilogo->Show();
     ASSERT_TRUE(attendi([&] { return riepilogo->isVisible(); }));
-    assesta();
+    calma(g);
     orologio(QDate(2025, 1, 2));
     g.siPerDefault = true; // a window that asks whether to leave is left
     ASSERT_TRUE(cambiaAnno(g, "pas", codice, 2025, QDate(2025, 1, 2))) << visti().toStdString();
@@ -324,9 +324,9 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
     auto caricoAperto = [&] { return (f = finestraAcquisti()) != nullptr; };
-    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->txtcodart->hasFocus(); }, 5000))
+    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->txtcodart->hasFocus(); }))
         << visti().toStdString() << ' ' << fuoco().toStdString();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("LIB1"));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
@@ -336,12 +336,12 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     scrive(QStringLiteral("12"));
     premi(Qt::Key_F9);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << visti().toStdString();
-    assesta();
+    calma(g);
     ASSERT_TRUE(alPiede(g, f));
     EXPECT_TRUE(f->txtdafatturare->isChecked());
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     const qint64 ddt = f->TXTTESTricerca->text().toLongLong();
     g.siPerDefault = true;
     f->Unload();
@@ -371,15 +371,15 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F001"), false, QStringLiteral("02012025"), QStringLiteral("FT-101")));
     f = nullptr;
     premi(Qt::Key_F11);
-    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->txtcodart->hasFocus(); }, 5000)) << visti().toStdString();
-    assesta();
+    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->txtcodart->hasFocus(); })) << visti().toStdString();
+    calma(g);
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); }));
-    assesta();
+    calma(g);
     conformita::messaggiMostrati();
     premi(Qt::Key_F1);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     const QString nessuno = visti();
     EXPECT_TRUE(nessuno.startsWith(QStringLiteral("Nessun dato da acquisire."))) << nessuno.toStdString();
     EXPECT_TRUE(nessuno.contains(QStringLiteral("si completano con la fattura nell'anno 2024"))) << nessuno.toStdString();
@@ -387,7 +387,7 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->FRMacqusizioni->isVisible(); }));
     QTest::mouseClick(f->ANAgrafica->tabBar(), Qt::LeftButton, {}, f->ANAgrafica->tabBar()->tabRect(0).center());
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; }));
-    assesta();
+    calma(g);
     g.accoda(si()); // "Sicuri di eliminare il carico di magazzino?"
     g.accoda(si()); // and its movements
     premi(Qt::Key_F3);
@@ -406,19 +406,19 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F001"), true));
     f = nullptr;
     premi(Qt::Key_F7);
-    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->st.OPERAZIONEaperta; }, 5000)) << visti().toStdString();
-    assesta();
+    ASSERT_TRUE(attendi([&] { return g.libero() && caricoAperto() && f->st.OPERAZIONEaperta; })) << visti().toStdString();
+    calma(g);
     EXPECT_EQ(f->TXTTESTricerca->text().toLongLong(), ddt);
     QTest::mouseClick(f->ANAgrafica->tabBar(), Qt::LeftButton, {}, f->ANAgrafica->tabBar()->tabRect(2).center());
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << visti().toStdString();
-    assesta();
+    calma(g);
     inCampo(f->txtPnumfat);
     scrive(QStringLiteral("FT-101"));
     inCampo(f->txtPdatafat);
     scrive(QStringLiteral("020125"));
     premi(Qt::Key_F4);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }, 5000));
-    assesta();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    calma(g);
     const QString fattura = visti();
     EXPECT_TRUE(fattura.contains(QStringLiteral("Ripresa saldi"))) << "l'anno chiuso non dice di riprendere i saldi: "
                                                                    << fattura.toStdString();
@@ -447,13 +447,13 @@ TEST(AnnoVissuto, DalDdtDiDicembreAiSaldiDiApertura) {
                (registro = qobject_cast<accounting::frmRegIva*>(finestra(QStringLiteral("frmRegIva")))) != nullptr &&
                registro->txtdat1->hasFocus();
     })) << fuoco().toStdString();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("01122024"));
     inCampo(registro->txtdat2);
     scrive(QStringLiteral("31122024"));
     premi(Qt::Key_F5);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     QStringList elencate;
     for (const accounting::RigaRaggruppata& r : registro->modello.righe())
         elencate << r.cella(accounting::cella_registro::Documento) + QLatin1Char(' ') +
@@ -500,7 +500,7 @@ TEST(AccessoDopoLaDomandaDellAnno, NoRidaLaDataEDaTastieraSiEntra) {
     const auto entra = [&] {
         for (int i = 0; i < 3 && !l->cmdentra->hasFocus(); ++i) {
             premi(Qt::Key_E, Qt::AltModifier);
-            attendi([&] { return l->cmdentra->hasFocus(); }, 500);
+            quiete();
         }
         if (l->cmdentra->hasFocus())
             premi(Qt::Key_Return);
@@ -520,7 +520,7 @@ TEST(AccessoDopoLaDomandaDellAnno, NoRidaLaDataEDaTastieraSiEntra) {
     entra();
     ASSERT_TRUE(attendi([&] { return g.libero() && chiesto; }))
         << "Entra non chiede dell'anno: " << visti().toStdString() << " fuoco " << fuoco().toStdString();
-    assesta();
+    calma(g);
     EXPECT_TRUE(loginAperto());
     EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("001"));
     EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2024"));
@@ -532,9 +532,9 @@ TEST(AccessoDopoLaDomandaDellAnno, NoRidaLaDataEDaTastieraSiEntra) {
     scrive(QStringLiteral("15032024"));
     ASSERT_EQ(l->TXTDATA->text(), QStringLiteral("15/03/2024"));
     entra();
-    EXPECT_TRUE(attendi([&] { return g.libero() && !loginAperto(); }, 8000)) << "Entra dopo il No non entra: " << visti().toStdString() << " fuoco " << fuoco().toStdString()
+    EXPECT_TRUE(attendi([&] { return g.libero() && !loginAperto(); })) << "Entra dopo il No non entra: " << visti().toStdString() << " fuoco " << fuoco().toStdString()
         << " entra " << l->cmdentra->isEnabled() << " data " << l->TXTDATA->text().toStdString();
-    assesta();
+    calma(g);
     EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("001"));
     EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2024"));
     EXPECT_TRUE(ctx().DBazienda != nullptr);

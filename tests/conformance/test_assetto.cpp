@@ -145,7 +145,7 @@ struct Cammino {
     }
     // Any state: what it shows is read whole.
     void guarda(const QString& stato) {
-        assesta(40);
+        quiete();
         for (const QString& t : tagliati(f))
             taglio << QStringLiteral("%1 (%2): %3").arg(finestra, stato, t);
         taglio.removeDuplicates();
@@ -562,9 +562,8 @@ TEST(RiepilogoScontrino, AccantoAlBancoSenzaPrendereLaTastiera) {
     // A question of the counter, answered as a person leaves it: the keyboard stays at the sale.
     g.accoda(Guardiano::premi(QMessageBox::No));
     QTimer::singleShot(0, [] { MsgBox(s("Attenzione: prova ?"), dialogs::vbYesNo); });
-    ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta(200);
-    EXPECT_TRUE(alBanco()) << "dopo la domanda il fuoco e' in " << fuoco().toStdString();
+    ASSERT_TRUE(calma(g));
+    EXPECT_TRUE(attendi(alBanco)) << "dopo la domanda il fuoco e' in " << fuoco().toStdString();
     EXPECT_EQ(fuoco(), campo);
     // The amount collected and Enter: the counter goes on from its own box, the summary again beside it.
     scrive(s("5"));
@@ -611,9 +610,9 @@ TEST(DateDelCarico, OgniCasellaInUnaSolaForma) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(documentoFornitore(d, s("F0001"), true));
     premi(Qt::Key_F7);
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->st.OPERAZIONEaperta; }, 5000))
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->st.OPERAZIONEaperta; }))
         << visti().toStdString();
-    assesta();
+    calma(g);
     for (const auto& c : date) {
         auto* box = f->findChild<QLineEdit*>(s(c.nome));
         ASSERT_NE(box, nullptr);

@@ -100,7 +100,7 @@ TEST(DataMascherata, IlClicEIlTastoCentraleScrivonoLaDataDallInizio) {
                 calma(g);
                 const QPoint punto(x, box->height() / 2);
                 QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, punto);
-                assesta(20);
+                quiete();
                 QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, punto);
                 ASSERT_TRUE(attendi([&] { return box->hasFocus(); }));
                 batte(s("15032024"));

@@ -60,8 +60,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
 using conformita::attendi;
+using conformita::calma;
+using conformita::quiete;
 using conformita::Guardiano;
 
 namespace {
@@ -165,7 +166,8 @@ void controllaMisure(Form* f, const QString& dove, Esito& e) {
 // What a person sees of a window: caption, focus, keys, boxes' texts, lists' rows, shown controls.
 QString fotografia(Form* f, const Guardiano& g) {
     QStringList p;
-    p << f->windowTitle() << QString::number(g.chiuse.size()) << QString::number(forms::openForms().size());
+    p << f->windowTitle() << QString::number(g.chiuse.size()) << QString::number(forms::openForms().size())
+      << QString::number(conformita::stampantiChieste());
     QWidget* fuoco = QApplication::focusWidget();
     p << (fuoco ? fuoco->objectName() + QString::number(quintptr(fuoco)) : QString());
     p << (f->isVisible() && f->isLoaded() ? s("aperta") : s("chiusa"));
@@ -194,12 +196,6 @@ void premi(QWidget* finestra, int tasto) {
     if (!dove || !finestra->isAncestorOf(dove))
         dove = finestra;
     QTest::keyClick(dove, Qt::Key(tasto));
-}
-
-// Waits for the window system and the guard: every box answered, the window back in front.
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(60);
 }
 
 bool abilitato(Form* f, int k) {
@@ -331,7 +327,7 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
             continue;
         QPointer<QLineEdit> box(l);
         l->setFocus();
-        assesta(20);
+        quiete();
         if (!box || !box->hasFocus())
             continue;
         QTest::keyClicks(box, s("8001234567890"));
@@ -376,7 +372,7 @@ const QMap<QString, std::function<void(Form*)>> kFiltriPerLaLista = {
          if (!conto)
              return;
          conto->setFocus();
-         assesta(20);
+         quiete();
          const int i = conto->findText(s("--(C0001)"), Qt::MatchEndsWith);
          if (i >= 0)
              conto->setCurrentIndex(i);
@@ -456,6 +452,12 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             if (!w || !f->isAncestorOf(w) || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
                 continue;
         }
+        // The key as a person presses it: on the window in front, the keyboard in it.
+        attendi([&] {
+            QWidget* w = QApplication::focusWidget();
+            return forms::activeForm() == f && f->isActiveWindow() && w && f->isAncestorOf(w);
+        });
+        const QString inFuoco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)");
         const QString prima = fotografia(f, g);
         const QMap<QString, QRect> postiPrima = posti(f);
         const QSize misura = f->size();
@@ -472,7 +474,7 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             if (kGiaFatto.contains(t))
                 ++saltati[kGiaFatto.value(t)];
             else
-                e.aggiunge(t + s(" non fa nulla"));
+                e.aggiunge(t + s(" non fa nulla (premuto in ") + inFuoco + QLatin1Char(')'));
         } else {
             if (f->isLoaded() && f->isVisible())
                 controllaMovimenti(f, misura, postiPrima, dove + s(" -> ") + nomeTasto(k), mosse);
@@ -511,7 +513,7 @@ void invioSullaRiga(Form* f, const QString& dove, Guardiano& g, Esito& e) {
         return;
     lista->setFocus();
     lista->setCurrentIndex(lista->model()->index(0, 0));
-    assesta(20);
+    quiete();
     const QString prima = fotografia(f, g);
     QPointer<Form> guardia(f);
     QTest::keyClick(lista, Qt::Key_Return);
@@ -558,7 +560,9 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
             const QSet<Form*> prima(l.begin(), l.end());
             if (v.azione)
                 v.azione->trigger();
-            calma(g);
+            // A window whose events never stop (a layout asking itself again) keeps a core busy.
+            if (!calma(g))
+                e.aggiunge(v.percorso + s(": la finestra non smette di ridisegnarsi"));
             return apertaDa(prima);
         };
         QElapsedTimer t;
@@ -770,8 +774,8 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                     attendi([&] {
                         QWidget* m = QApplication::activeModalWidget();
                         return !guardia || !guardia->isVisible() || !m || m == guardia->window();
-                    }, 5000);
-                    assesta(60);
+                    });
+                    quiete();
                     if (guardia && guardia->isVisible()) {
                         if (fotografia(f, g) == prima)
                             e.aggiunge(QStringLiteral("%1: %2 non fa nulla").arg(dove, nomeTasto(k)));
@@ -785,8 +789,8 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                 return true;
             }));
             ASSERT_TRUE(m.apre());
-            attendi([&] { return fatto && g.libero(); }, 20000);
-            assesta(60);
+            attendi([&] { return fatto && g.libero(); });
+            calma(g);
             g.siPerDefault = false;
             g.svuota();
             EXPECT_TRUE(visto && fatto) << nomeTasto(k).toStdString();

@@ -43,8 +43,8 @@
 #include <optional>
 
 using namespace velmo;
-using conformita::assesta;
 using conformita::attendi;
+using conformita::calma;
 using conformita::Guardiano;
 
 namespace {
@@ -62,13 +62,6 @@ void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (dove)
         QTest::keyClick(dove, Qt::Key(tasto), m);
-}
-
-// The events a key or a message box sent, handled: the X server's round trips (focus, a window
-// mapped) come back well within the settle; its length is most of the run's time.
-void calma(Guardiano& g) {
-    attendi([&] { return g.libero(); }, 5000);
-    assesta(15);
 }
 
 // Every window closed, its questions answered yes.
@@ -261,7 +254,7 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     QPointer<QLineEdit> c(box);
     conformita::messaggiMostrati();
     box->setFocus();
-    attendi([&] { return c && c->hasFocus(); }, 2000);
+    attendi([&] { return !c || c->hasFocus(); });
     if (!c)
         return false;
     // What the box holds once entered: a window may fill it as the box before is left.
@@ -530,7 +523,7 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
     if (!codice)
         return false;
     codice->setFocus();
-    attendi([&] { return codice->hasFocus(); }, 2000);
+    attendi([&] { return codice->hasFocus(); });
     codice->selectAll();
     QTest::keyClicks(codice, s("QUAD01"));
     // The same title again in the operation: the person goes on ("Testo già venduto ...").
@@ -538,7 +531,7 @@ bool rigaConArticolo(Form* f, Guardiano& g, const char* campoCodice, const std::
     premi(Qt::Key_Return);
     calma(g);
     g.siPerDefault = false;
-    return attendi(riga, 3000);
+    return attendi(riga);
 }
 
 // A document window's entry row ready: an article in its code box, the quantity open.
@@ -550,10 +543,7 @@ bool rigaDelDocumento(Form* f, Guardiano& g) {
     });
 }
 
-// A new operation in the window `apri` opens, settled as this run settles.
-Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome) {
-    return conformita::passi::nuovaOperazione(g, apri, nome, calma);
-}
+using conformita::passi::nuovaOperazione;
 
 } // namespace
 
@@ -1224,7 +1214,7 @@ TEST(Digitazione, CodiceCassaDellaScheda) {
         SCOPED_TRACE(c.testo);
         conformita::messaggiMostrati();
         cassa->setFocus();
-        attendi([&] { return cassa->hasFocus(); }, 2000);
+        attendi([&] { return cassa->hasFocus(); });
         cassa->selectAll();
         QTest::keyClicks(cassa, s(c.testo));
         premi(Qt::Key_Tab);
@@ -1608,7 +1598,7 @@ TEST(Digitazione, DdtSalvatoConNumeroEData) {
     ASSERT_FALSE(proposto.isEmpty());
     const auto digita = [&](const QString& testo) {
         data->setFocus();
-        attendi([&] { return data->hasFocus(); }, 2000);
+        attendi([&] { return data->hasFocus(); });
         data->selectAll();
         if (testo.isEmpty())
             data->del();
@@ -1754,7 +1744,7 @@ TEST(Digitazione, QuantitaDavantiAlCodiceAlBanco) {
         const int prima = righe();
         conformita::messaggiMostrati();
         codice->setFocus();
-        attendi([&] { return codice->hasFocus(); }, 2000);
+        attendi([&] { return codice->hasFocus(); });
         codice->selectAll();
         QTest::keyClicks(codice, s(c.prima) + s("*8001234567890"));
         g.siPerDefault = !c.motivo;
@@ -1912,7 +1902,7 @@ QStringList rigaAlRitmo(const Ritmo& r, Guardiano& g) {
     const auto ultimaQuantita = [&r] { return ultimo(s(r.righe), s("QUA")).value_or(s("-")); };
     const auto fuoco = [](QWidget* w) {
         w->setFocus();
-        attendi([w] { return w->hasFocus(); }, 2000);
+        attendi([w] { return w->hasFocus(); });
     };
     // The barcode scanned and the quantity typed at once: what the window proposed is replaced by
     // the first key (never 110).

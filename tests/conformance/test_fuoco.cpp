@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using conformita::assesta;
+using conformita::calma;
 using conformita::attendi;
 using conformita::Guardiano;
 
@@ -95,7 +95,7 @@ TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno
     MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
     f.campi[1]->setFocus();
     ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && f.campi[1]->hasFocus(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(f.entrate.value("due"), 1);
     EXPECT_EQ(f.uscite.value("uno"), 1);
 
@@ -103,7 +103,7 @@ TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno
     g.accoda(Guardiano::premi(QMessageBox::Ok));
     MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
     ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(f.entrate.value("due"), 1);
     EXPECT_EQ(f.uscite.value("due"), 0);
     f.Unload();
@@ -123,7 +123,7 @@ TEST(FuocoDopoUnaFinestraModale, TornaAlCampoDellaFinestra) {
     scheda.Show(true); // the guard closes it
     f.setEnabled(true);
     ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && QApplication::focusWidget(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(nomeFuoco(), QStringLiteral("tre"));
     f.Unload();
 }
@@ -140,7 +140,7 @@ TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
     g.accoda(Guardiano::premi(QMessageBox::Yes));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("SCUOLA DELLA PROVA"));
     premi(Qt::Key_Return);
     EXPECT_NE(nomeFuoco(), QStringLiteral("Txtdescriz")) << "Invio non sposta il fuoco";
@@ -151,7 +151,7 @@ TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
                     .isValid())
         << "F4 non ha salvato la scuola";
     f->Unload();
-    assesta();
+    calma(g);
 }
 
 TEST(TabellaDopoSiAlNuovo, F4Salva) {
@@ -163,7 +163,7 @@ TEST(TabellaDopoSiAlNuovo, F4Salva) {
     g.accoda(Guardiano::premi(QMessageBox::Yes));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("STORIA DELLA PROVA"));
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
@@ -173,7 +173,7 @@ TEST(TabellaDopoSiAlNuovo, F4Salva) {
                     .isValid())
         << "F4 non ha salvato il codice";
     f->Unload();
-    assesta();
+    calma(g);
 }
 
 TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
@@ -203,7 +203,7 @@ TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     g.attendeChiusura(primaF5);
     EXPECT_GT(g.chiuse.size(), primaF5) << "F5 nel codice non elabora";
     f->Unload();
-    assesta();
+    calma(g);
 }
 
 } // namespace
@@ -232,21 +232,21 @@ TEST(AnteprimaApertaConUnClic, IlPrimoEscLaChiudeEF5TornaVivo) {
         vista = true;
         QPointer<QWidget> anteprima(w);
         tastoX("Escape");
-        chiusaAlPrimoEsc = attendi([&] { return !anteprima || !anteprima->isVisible(); }, 1500);
+        chiusaAlPrimoEsc = attendi([&] { return !anteprima || !anteprima->isVisible(); });
         return chiusaAlPrimoEsc;
     });
     QTest::mouseClick(f.keyButton(8), Qt::LeftButton);
-    ASSERT_TRUE(attendi([&] { return g.libero(); }, 5000));
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
     EXPECT_TRUE(vista) << "F8 non apre l'anteprima";
     EXPECT_TRUE(chiusaAlPrimoEsc) << "il primo Esc nell'anteprima e' perso";
-    assesta();
+    calma(g);
     // Back in the listing: Esc to the filter, F5 runs again without a click.
     tastoX("Escape");
     ASSERT_TRUE(attendi([&] { return !f.LISTAattiva; })) << "Esc dopo l'anteprima non torna ai filtri";
     tastoX("F5");
     EXPECT_TRUE(attendi([&] { return g.libero() && f.LISTAattiva; })) << "F5 dopo l'anteprima non fa nulla";
     f.Unload();
-    assesta();
+    calma(g);
 }
 
 } // namespace
@@ -285,7 +285,7 @@ void pagamentoConScheda() {
     const QString campo = nomeFuoco();
     premi(Qt::Key_F8); // the card, then "no open item", both closed by the guard
     ASSERT_TRUE(attendi([&] { return g.libero() && f->isActiveWindow() && QApplication::focusWidget(); }));
-    assesta();
+    calma(g);
     QWidget* fuoco = QApplication::focusWidget();
     ASSERT_TRUE(fuoco && f->isAncestorOf(fuoco)) << "il fuoco non e' nella registrazione";
     EXPECT_FALSE(qobject_cast<QPushButton*>(fuoco)) << "il fuoco resta sul pulsante " << nomeFuoco().toStdString()
@@ -312,7 +312,7 @@ void pagamentoConScheda() {
     f->Unload();
     attendi([&] { return g.libero(); });
     ctx().UTENTEabilitatomodifiche = modifiche;
-    assesta();
+    calma(g);
 }
 
 TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive) { pagamentoConScheda(); }
@@ -340,15 +340,15 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
     EXPECT_GT(g.chiuse.size(), prima) << "F11 non avvisa";
     EXPECT_EQ(bc->text(), QStringLiteral("800123456789"));
     // The keyboard comes back to the box once the window system gives the article window back.
-    attendi([&] { return nomeFuoco() == QLatin1String("Txtbc"); }, 30000);
+    attendi([&] { return nomeFuoco() == QLatin1String("Txtbc"); });
     EXPECT_EQ(nomeFuoco(), QStringLiteral("Txtbc"));
     premi(Qt::Key_Tab);
-    attendi([&] { return bc->text() == QLatin1String("0800123456789"); }, 30000);
+    attendi([&] { return bc->text() == QLatin1String("0800123456789"); });
     EXPECT_EQ(bc->text(), QStringLiteral("0800123456789"));
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });
-    assesta();
+    calma(g);
 }
 
 // A delivery note as a person makes it: F11 and a customer, an article row written with F9, Esc to
@@ -370,12 +370,12 @@ TEST(DdtSalvato, F8EF9DalPiede) {
     auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_B"));
-    assesta();
+    calma(g);
     // The customer picker: the customer chosen, as its Enter on a row hands it over.
     g.accoda(Guardiano::sceltaCliente(QStringLiteral("C0001")));
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << nomeFuoco().toStdString();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("QUAD01"));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << [&] {
@@ -383,43 +383,43 @@ TEST(DdtSalvato, F8EF9DalPiede) {
         for (const auto& x : conformita::messaggiMostrati()) m += x.testo.toStdString() + " | ";
         return m + g.chiuse.join(QStringLiteral(",")).toStdString() + " fuoco " + nomeFuoco().toStdString();
     }();
-    assesta();
+    calma(g);
     premi(Qt::Key_F9);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << "F9 non scrive la riga";
-    assesta();
+    calma(g);
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
-    assesta();
+    calma(g);
     premi(Qt::Key_F5);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtPddtsez"); })) << nomeFuoco().toStdString();
-    assesta();
+    calma(g);
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->CMD(9)->isEnabled(); }));
-    assesta();
+    calma(g);
     ASSERT_EQ(f->CMD(8)->text(), QStringLiteral("F&8 Anteprima ddt"));
     ASSERT_FALSE(f->txtPnumddt->text().isEmpty());
     const QString fuoco = nomeFuoco();
     stampe.clear();
     premi(Qt::Key_F8);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     ASSERT_EQ(stampe.size(), 1u) << "F8 da " << fuoco.toStdString() << " non fa nulla";
     EXPECT_EQ(stampe[0].code, QStringLiteral("DDT"));
     premi(Qt::Key_F9);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     ASSERT_EQ(stampe.size(), 2u) << "F9 da " << nomeFuoco().toStdString() << " non fa nulla";
     EXPECT_EQ(stampe[1].code, QStringLiteral("DDT"));
     EXPECT_EQ(stampe[1].mode, QStringLiteral("S"));
     EXPECT_EQ(nomeFuoco(), fuoco);
     premi(Qt::Key_F9);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(stampe.size(), 3u) << "il secondo F9 non fa nulla";
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });
-    assesta();
+    calma(g);
 }
 
 // A message box opening over a field of the counter sale is no field left: the quantity emptied
@@ -432,7 +432,7 @@ TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     auto* f = dynamic_cast<counter::frmVenbanco*>(forms::activeForm());
     ASSERT_NE(f, nullptr);
-    assesta();
+    calma(g);
     conformita::messaggiMostrati();
     auto visti = [&] {
         std::string m;
@@ -442,23 +442,23 @@ TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
     };
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << visti();
-    assesta();
+    calma(g);
     scrive(QStringLiteral("QUAD01"));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->txtqua->text().isEmpty(); })) << visti();
-    assesta();
+    calma(g);
     f->txtqua->setFocus();
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtqua"); })) << nomeFuoco().toStdString();
     f->txtqua->clear();
     QTimer::singleShot(0, [] { MsgBox(QStringLiteral("Messaggio di prova.")); });
     ASSERT_TRUE(attendi([&] { return !g.chiuse.isEmpty() && g.libero(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(nomeFuoco(), QStringLiteral("txtqua"));
     EXPECT_EQ(f->txtqua->text(), QString()) << "il messaggio ha fatto lasciare la quantità";
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });
-    assesta();
+    calma(g);
 }
 
 // The VAT register after its "nothing selected" box: the focus is back on the start date, the
@@ -483,7 +483,7 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
     auto* f = dynamic_cast<accounting::frmRegIva*>(forms::existing(QStringLiteral("frmRegIva")));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtdat1"); })) << nomeFuoco().toStdString();
-    assesta();
+    calma(g);
     auto periodo = [&](const QString& dal, const QString& al) {
         f->txtdat1->setFocus();
         f->txtdat1->selectAll();
@@ -498,7 +498,7 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
     g.accoda(Guardiano::premi(QMessageBox::Ok));
     premi(Qt::Key_F5);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     const std::vector<conformita::Messaggio> visti = conformita::messaggiMostrati();
     ASSERT_EQ(visti.size(), 1u);
     EXPECT_EQ(visti[0].testo, QStringLiteral("Attenzione: Nessun record selezionato."));
@@ -507,12 +507,12 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
     periodo(QStringLiteral("01012024"), QStringLiteral("31122024"));
     premi(Qt::Key_F5);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->modello.conta() > 0; })) << "F5 non ha elencato il registro";
-    assesta();
+    calma(g);
     EXPECT_TRUE(f->CMDF8->isEnabled());
     EXPECT_TRUE(f->CMDF9->isEnabled());
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->isVisible(); })) << "Esc non chiude la finestra";
-    assesta();
+    calma(g);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ bool articoloInRiga(Form* f, Guardiano& g, QLineEdit* codice, QLineEdit* quantit
     scrive(s("QUAD01"));
     premi(Qt::Key_Return);
     calma(g);
-    return attendi([&] { return quantita->isEnabled() && quantita->isVisible() && !codice->text().isEmpty(); }, 3000);
+    return attendi([&] { return quantita->isEnabled() && quantita->isVisible() && !codice->text().isEmpty(); });
 }
 
 // The character a box shows first at its left edge, as last painted (0: the start of its text).
@@ -73,7 +73,7 @@ bool autoreInRiga(Guardiano& g, QLineEdit* codice, QLineEdit* quantita) {
     scrive(s("AUT01"));
     premi(Qt::Key_Return);
     calma(g);
-    return attendi([&] { return quantita->isEnabled() && quantita->hasFocus(); }, 3000);
+    return attendi([&] { return quantita->isEnabled() && quantita->hasFocus(); });
 }
 
 // The author's article taken into the row of `f` (its rows' page brought in front as a click on
@@ -104,7 +104,7 @@ void autoreNellaFinestra(Guardiano& g, Form* f, const char* nome, bool dallaList
         QTest::mouseClick(righe->viewport(), Qt::LeftButton, {}, righe->visualItemRect(righe->item(0, 0)).center());
         calma(g);
     }
-    assesta();
+    calma(g);
     ASSERT_EQ(autore->text(), kAutoreLungo);
     ASSERT_LT(autore->width(), autore->fontMetrics().horizontalAdvance(kAutoreLungo)) << "il nome sta tutto nella casella";
     EXPECT_EQ(primoMostrato(autore), 0) << "la casella mostra \"" << autore->text().mid(primoMostrato(autore)).toStdString() << "\"";
@@ -130,7 +130,7 @@ TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
     sales::frmVendite* f = apreDdt(g);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(autoreInRiga(g, f->txtcodart, f->txtqua)) << fuoco().toStdString() << " " << visti().toStdString();
-    assesta();
+    calma(g);
     QLineEdit* autore = f->TXTAUT;
     ASSERT_EQ(autore->text(), kAutoreLungo);
     ASSERT_LT(autore->width(), autore->fontMetrics().horizontalAdvance(kAutoreLungo)) << "il nome sta tutto nella casella";
@@ -144,7 +144,7 @@ TEST(PercorsoAutore, IlNomeSiLeggeDallInizio) {
     auto* quantita = b->findChild<QLineEdit*>(s("txtqua"));
     ASSERT_TRUE(codice && quantita);
     ASSERT_TRUE(autoreInRiga(g, codice, quantita)) << fuoco().toStdString() << " " << visti().toStdString();
-    assesta();
+    calma(g);
     autore = b->findChild<QLineEdit*>(s("TXTAUT"));
     ASSERT_NE(autore, nullptr);
     ASSERT_EQ(autore->text(), kAutoreLungo);
@@ -221,7 +221,7 @@ TEST(PercorsoCarico, IlPannelloAcquisizioniStaAlSuoPosto) {
         }
         premi(Qt::Key_F11);
         ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
-        assesta();
+        calma(g);
         posti << QString::fromStdString(testo(sulloSchermo(f->FRMacqusizioni)));
         premi(Qt::Key_Escape);
         calma(g);
@@ -330,7 +330,7 @@ TEST(PercorsoEmail, BusteDelCaricoDiconoCosaEPartito) {
     purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("16032024"), s("B-1"));
     ASSERT_NE(f, nullptr) << visti().toStdString();
     ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
-    assesta();
+    calma(g);
     ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
     conformita::messaggiMostrati();
     ASSERT_TRUE(f->CMD(9)->isEnabled()) << f->CMD(9)->text().toStdString();

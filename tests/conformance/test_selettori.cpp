@@ -56,7 +56,7 @@ void chiude(Guardiano& g, Form* f) {
         f->Unload();
     attendi([&] { return g.libero(); });
     g.siPerDefault = false;
-    assesta();
+    calma(g);
 }
 
 TEST(CaricoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroCarica) {
@@ -74,7 +74,7 @@ TEST(CaricoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroCarica) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("GEN"), false, QStringLiteral("15032024"), QStringLiteral("F-79"))) << fuoco().toStdString();
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     const QString generico = visti();
     EXPECT_TRUE(generico.contains(QStringLiteral("il fornitore generico non riceve carichi"))) << generico.toStdString();
     EXPECT_EQ(finestraAcquisti(), nullptr) << "per il fornitore generico si apre una finestra vuota";
@@ -85,9 +85,9 @@ TEST(CaricoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroCarica) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F0001"), false, QStringLiteral("15032024"), QStringLiteral("F-79"))) << fuoco().toStdString();
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }))
         << visti().toStdString() << " fuoco " << fuoco().toStdString();
-    assesta();
+    calma(g);
     EXPECT_EQ(fuoriSchermo(f), QString());
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
     EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("F0001"));
@@ -104,11 +104,11 @@ TEST(CaricoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroCarica) {
     EXPECT_EQ(vb::Currency::fromVariant(archivio().scalar(
                   QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' AND CODICE = 'QUAD01'"), {numero})),
               vb::Currency::fromInt(5));
-    assesta();
+    calma(g);
     ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
     premi(Qt::Key_F4);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(archivio().scalar(QStringLiteral("SELECT FAT || ' ' || CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
                                 {numero})
                   .toString(),
@@ -131,7 +131,7 @@ TEST(ResoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroApre) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("GEN"), true, QStringLiteral("15032024"), QStringLiteral("R1"))) << fuoco().toStdString();
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     EXPECT_TRUE(visti().contains(QStringLiteral("il fornitore generico non riceve carichi né resi")));
     EXPECT_EQ(finestraAcquisti(), nullptr);
     ASSERT_TRUE(d->isVisible());
@@ -139,9 +139,9 @@ TEST(ResoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroApre) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F0002"), true, QStringLiteral("15032024"), QStringLiteral("R1"))) << fuoco().toStdString();
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }))
         << visti().toStdString() << " fuoco " << fuoco().toStdString();
-    assesta();
+    calma(g);
     EXPECT_EQ(fuoriSchermo(f), QString());
     EXPECT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("FO_NOTE"));
     EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("F0002"));
@@ -149,7 +149,7 @@ TEST(ResoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroApre) {
     scrive(QStringLiteral("QUAD01"));
     premi(Qt::Key_Return);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
-    assesta();
+    calma(g);
     premi(Qt::Key_Escape);
     ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; }));
     EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
@@ -169,16 +169,16 @@ TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     ASSERT_TRUE(documentoFornitore(d, QStringLiteral("F0001"), false, QStringLiteral("16032024"), QStringLiteral("F-80"))) << fuoco().toStdString();
     premi(Qt::Key_F11);
     purchases::frmAcquisti* f = nullptr;
-    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }, 5000))
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestraAcquisti()) && f->txtcodart->hasFocus(); }))
         << visti().toStdString();
-    assesta();
+    calma(g);
     premi(Qt::Key_F11);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
-    assesta();
+    calma(g);
     conformita::messaggiMostrati();
     premi(Qt::Key_F8);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
-    assesta();
+    calma(g);
     EXPECT_EQ(visti(), QStringLiteral("Nessun ordine in corso.")) << "F8 Acquisisce ordini non fa nulla";
     // With an open order line F8 opens the goods receipt against it.
     archivio().execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, QUANT, MAGA) VALUES ('QUAD01', 'F0001', 4, 'DP')"));
@@ -197,16 +197,16 @@ TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     // The header edit.
     QTest::mouseClick(f->ANAgrafica->tabBar(), Qt::LeftButton, {}, f->ANAgrafica->tabBar()->tabRect(0).center());
     ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; }));
-    assesta();
+    calma(g);
     premi(Qt::Key_F1);
     ASSERT_TRUE(attendi([&] { return g.libero() && f->txtCODcli->hasFocus(); })) << visti().toStdString() << ' '
                                                                                   << fuoco().toStdString();
-    assesta();
+    calma(g);
     ASSERT_FALSE(f->txtDddt->isEnabled());
     QTest::mouseClick(f->txtDddt, Qt::LeftButton);
-    assesta();
+    calma(g);
     scrive(QStringLiteral("27122026F001"));
-    assesta();
+    calma(g);
     EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("F0001")) << "i tasti restano nel codice del fornitore";
     // The window's keys still work: Esc closes the operation.
     premi(Qt::Key_Escape);
