@@ -108,14 +108,15 @@ ConModifiche::ConModifiche() : prima_(ctx().UTENTEabilitatomodifiche) { ctx().UT
 
 ConModifiche::~ConModifiche() { ctx().UTENTEabilitatomodifiche = prima_; }
 
-Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome) {
+Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&)) {
+    const auto attende = [&] { calmo ? calmo(g) : void(calma(g)); };
     apri();
-    calma(g);
+    attende();
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String(nome))
         return nullptr;
     premi(Qt::Key_F11);
-    calma(g);
+    attende();
     return f;
 }
 

@@ -79,7 +79,7 @@ private:
 
 // The window `apri` opens, named `nome`, a new operation begun in it with F11 (a counter sale, a
 // booking), the program settled after each step: the window, or null.
-velmo::Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome);
+velmo::Form* nuovaOperazione(Guardiano& g, void (*apri)(), const char* nome, void (*calmo)(Guardiano&) = nullptr);
 // The journal entry window opened from the menu and a new entry begun with F11 from its search:
 // the window with the keyboard in its causal, or null.
 velmo::accounting::frmInscoge* nuovaRegistrazione(Guardiano& g);

@@ -346,7 +346,7 @@ struct Finestra {
 };
 
 QWidget* modale(const QWidget* tranne);
-void calma(Guardiano& g);
+void fermo(Guardiano& g);
 
 Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
     if (!util::commands().run(s(finestra)))
@@ -363,7 +363,7 @@ Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
     passi::inCampo(c);
     passi::scrive(s(codice));
     passi::premi(Qt::Key_Return);
-    calma(g);
+    fermo(g);
     return f;
 }
 
@@ -373,7 +373,7 @@ Form* saggi(Guardiano& g) {
     a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
                 "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
     app::APREsaggi();
-    calma(g);
+    fermo(g);
     Form* f = forms::activeForm();
     if (!f || f->formName() != QLatin1String("frmSaggi"))
         return nullptr;
@@ -385,7 +385,7 @@ Form* saggi(Guardiano& g) {
     passi::inCampo(ricerca);
     passi::scrive(QString::number(n.operazione));
     passi::premi(Qt::Key_Return);
-    calma(g);
+    fermo(g);
     return f;
 }
 
@@ -399,13 +399,13 @@ Form* carico(Guardiano& g) {
 std::vector<Finestra> finestre() {
     auto vendita = [](void (*apri)()) { return [apri](Guardiano& g) { return passi::apreVendita(g, apri); }; };
     return {
-        {"banco", [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", calma); }},
+        {"banco", [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo); }},
         {"ddt", vendita(app::APREddt)},
         {"fattura", vendita(app::APREfatturazione)},
         {"notacredito", vendita(app::APREresoclienti)},
         {"preventivo", vendita(app::APREpreventivi)},
         {"prenotazioni",
-         [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot", calma); }},
+         [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot", fermo); }},
         {"saggi", saggi},
         {"carico", carico},
         {"ricevimento", {},
@@ -419,7 +419,7 @@ std::vector<Finestra> finestre() {
              if (!carico(g))
                  return;
              passi::premi(Qt::Key_F11);
-             calma(g);
+             fermo(g);
              g.accoda([&cammina](QWidget* w) {
                  auto* d = qobject_cast<Form*>(w);
                  if (!d || d->formName() != QLatin1String("frmCarordini"))
@@ -430,7 +430,7 @@ std::vector<Finestra> finestre() {
                  return true;
              });
              passi::premi(Qt::Key_F8);
-             calma(g);
+             fermo(g);
          }},
         {"giornale", [](Guardiano& g) -> Form* { return passi::nuovaRegistrazione(g); }},
         {"clienti", [](Guardiano& g) { return scheda(g, "frmClienti", "C0001"); }},
@@ -453,7 +453,7 @@ QWidget* modale(const QWidget* tranne) {
 
 // A step's end: the boxes answered, and the focus still where it came to rest (the window
 // system's focus and activation come back through the X server).
-void calma(Guardiano& g) {
+void fermo(Guardiano& g) {
     QWidget* prima = nullptr;
     int fermo = 0;
     attendi(
@@ -575,13 +575,13 @@ private:
             if (o != f && o->isVisible() && !o->isModal() && !o->accanto() && o->formName() != QLatin1String("frmMain")) {
                 g.siPerDefault = true;
                 o->Unload();
-                calma(g);
+                fermo(g);
                 g.siPerDefault = false;
                 chiusa = true;
             }
         if (chiusa && f && f->isVisible() && !f->isModal()) {
             f->Activate();
-            calma(g);
+            fermo(g);
         }
         conformita::messaggiMostrati();
     }
@@ -633,7 +633,7 @@ private:
                 break;
             QLineEdit* e = c[int(x[0] % quint32(c.size()))];
             clicIn(e, x[1]);
-            calma(g);
+            fermo(g);
             cifre({x[2], x[1], x[0]}, qobject_cast<QLineEdit*>(QApplication::focusWidget()));
             break;
         }
@@ -713,9 +713,9 @@ private:
             Form* o = nullptr;
             attendi([&] { return !modale(g.inProva) && (o = forms::existing(nome)) && o->isVisible(); }, 8000);
             if (o) {
-                calma(g);
+                fermo(g);
                 passi::premi(Qt::Key_Escape);
-                calma(g);
+                fermo(g);
                 if (o->isVisible())
                     o->Unload();
             }
@@ -723,9 +723,9 @@ private:
         }
         default: break;
         }
-        calma(g);
+        fermo(g);
         g.svuota();
-        calma(g);
+        fermo(g);
         finestraOra_ = finestreViste + int(g.chiuse.size()) != modaliPrima_;
     }
 
