@@ -840,6 +840,10 @@ private:
         attesoZero_.reset();
         // The figure box left.
         QWidget* fuoco = QApplication::focusWidget();
+        // A click back into the box typed into that empties it (a row's figures do) takes the
+        // typing back: what it holds then is the window's rule for an empty box.
+        if (p.tipo == ClicCasella && scritta_ && fuoco == scritta_.data() && scritta_->text() != testoScritto_)
+            scritta_ = nullptr;
         if (scritta_ && fuoco != scritta_.data()) {
             const bool lascia = p.tipo == Tab || p.tipo == ShiftTab || p.tipo == ClicCasella || p.tipo == ClicScheda ||
                                 (p.tipo == Invio && !scritta_->text().trimmed().isEmpty());
