@@ -1085,6 +1085,11 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
                                           "Tasto(122,108,925) Tasto(306,960,549)"));
+    // A quote's delivery-note number confirmed by F4 from its section box.
+    trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
+    // A discount typed, then emptied by a click back into it: left, it is the window's 0.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
+                                           "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
