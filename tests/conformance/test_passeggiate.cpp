@@ -848,7 +848,8 @@ private:
             const bool lascia = p.tipo == Tab || p.tipo == ShiftTab || p.tipo == ClicCasella || p.tipo == ClicScheda ||
                                 (p.tipo == Invio && !scritta_->text().trimmed().isEmpty());
             const caselle::Regola* r = caselle::regola(scritta_);
-            if (lascia && r && !dettoScritta_ && scritta_->isVisible()) {
+            // An emptied box holds no figure typed: what it shows on leaving is the window's rule.
+            if (lascia && r && !dettoScritta_ && scritta_->isVisible() && !testoScritto_.trimmed().isEmpty()) {
                 const auto atteso = caselle::leggeCifra(testoScritto_, *r).valore;
                 const auto ha = caselle::valore(scritta_);
                 if (atteso != ha)
@@ -1087,6 +1088,9 @@ TEST(Passeggiate, Trovate) {
                                           "Tasto(122,108,925) Tasto(306,960,549)"));
     // A quote's delivery-note number confirmed by F4 from its section box.
     trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
+    // A discount emptied by letters its filter refuses, then left: the window's 0.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(709,150,452) Tasto(214,724,701) Tasto(433,527,305) ClicCasella(939,6,607) "
+                                           "Scansione(833,421,74) Cifre(989,684,588) Invio(137,32,106)"));
     // A discount typed, then emptied by a click back into it: left, it is the window's 0.
     trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
                                            "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
