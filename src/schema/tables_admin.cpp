@@ -29,6 +29,8 @@ void declareAdminTables(Registry& r) {
     // Delivery-note section and previous-year link of a header.
     for (const char* t : {"vlm_01t", "vlm_01tb"})
         r.extend(a, s(t), {text(s("SEZIONALEBOLLA"), 5), zero(long_(s("OPE_AP")))});
+    // A quote takes a delivery-note number in the same boxes, and its print reads the section.
+    r.extend(a, s("vlm_pr"), {text(s("SEZIONALEBOLLA"), 5)});
 
     // Repairs: headers by operation and their rows.
     Table rip;

@@ -116,6 +116,18 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     EXPECT_TRUE(w->txtqua->text().isEmpty());
     w->txtpre->setFocus();
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    // So does a click back into a discount just typed, and the row's recomputation makes the
+    // empty discount 0 at once; leaving it keeps the 0.
+    for (QLineEdit* c : {w->TXTSCO1, w->TXTSCO2, w->TXTSCO3, w->TXTSCO4}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->setFocus();
+        scrive(QStringLiteral("81"));
+        ASSERT_EQ(c->text(), QStringLiteral("81"));
+        QTest::mouseClick(c, Qt::LeftButton);
+        EXPECT_EQ(c->text(), QStringLiteral("0"));
+        w->txtqua->setFocus();
+        EXPECT_EQ(c->text(), QStringLiteral("0"));
+    }
 }
 
 // With two quantity decimals, "2,50" moves the focus to the price as the second decimal is

@@ -840,11 +840,16 @@ private:
         attesoZero_.reset();
         // The figure box left.
         QWidget* fuoco = QApplication::focusWidget();
+        // A click back into the box typed into that empties it (a row's figures do) takes the
+        // typing back: what it holds then is the window's rule for an empty box.
+        if (p.tipo == ClicCasella && scritta_ && fuoco == scritta_.data() && scritta_->text() != testoScritto_)
+            scritta_ = nullptr;
         if (scritta_ && fuoco != scritta_.data()) {
             const bool lascia = p.tipo == Tab || p.tipo == ShiftTab || p.tipo == ClicCasella || p.tipo == ClicScheda ||
                                 (p.tipo == Invio && !scritta_->text().trimmed().isEmpty());
             const caselle::Regola* r = caselle::regola(scritta_);
-            if (lascia && r && !dettoScritta_ && scritta_->isVisible()) {
+            // An emptied box holds no figure typed: what it shows on leaving is the window's rule.
+            if (lascia && r && !dettoScritta_ && scritta_->isVisible() && !testoScritto_.trimmed().isEmpty()) {
                 const auto atteso = caselle::leggeCifra(testoScritto_, *r).valore;
                 const auto ha = caselle::valore(scritta_);
                 if (atteso != ha)
@@ -1081,6 +1086,14 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
                                           "Tasto(122,108,925) Tasto(306,960,549)"));
+    // A quote's delivery-note number confirmed by F4 from its section box.
+    trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
+    // A discount emptied by letters its filter refuses, then left: the window's 0.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(709,150,452) Tasto(214,724,701) Tasto(433,527,305) ClicCasella(939,6,607) "
+                                           "Scansione(833,421,74) Cifre(989,684,588) Invio(137,32,106)"));
+    // A discount typed, then emptied by a click back into it: left, it is the window's 0.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
+                                           "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

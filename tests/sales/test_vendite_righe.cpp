@@ -383,6 +383,33 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// The delivery-note number of a delivery note, an invoice and a quote: stored with its section
+// and date on the document's own header, and a second document of the kind is asked about it.
+TEST_F(RigheVenditaTest, ADeliveryNoteNumberGoesOnTheDocumentsOwnHeader) {
+    for (const char* programma : {"VENDITE_B", "VENDITE_F", "PREVENTIVI"}) {
+        SCOPED_TRACE(programma);
+        NumeroDocumento numero;
+        numero.sezione = QStringLiteral("2");
+        numero.numero = QStringLiteral("1");
+        numero.data = QStringLiteral("15/03/24");
+        numero.cliente = QStringLiteral("ROSSI");
+        const Documento primo = nuovo(programma);
+        ASSERT_NO_THROW(EXPECT_TRUE(ASSEGNAnumeroddt(db(), primo, numero)));
+        const QString testata = QStringLiteral("SELECT %2 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(primo.testata());
+        EXPECT_EQ(valore(testata.arg(QStringLiteral("BOLLA")), {primo.operazione, primo.TI_PO}).toString(), QStringLiteral("1"));
+        EXPECT_EQ(valore(testata.arg(QStringLiteral("SEZIONALEBOLLA")), {primo.operazione, primo.TI_PO}).toString(),
+                  QStringLiteral("2"));
+        EXPECT_EQ(valore(testata.arg(QStringLiteral("DATABOLLA")), {primo.operazione, primo.TI_PO}).toDate(), QDate(2024, 3, 15));
+
+        const Documento secondo = nuovo(programma, QStringLiteral("BIANCHI"));
+        numero.cliente = QStringLiteral("BIANCHI");
+        dlg->expectMsgBox(QStringLiteral("Il ddt 1 è già stata emesso in data 15/03/2024 al cliente ROSSI"), dialogs::vbNo);
+        ASSERT_NO_THROW(EXPECT_FALSE(ASSEGNAnumeroddt(db(), secondo, numero)));
+        EXPECT_EQ(valore(testata.arg(QStringLiteral("COALESCE(BOLLA, '')")), {secondo.operazione, secondo.TI_PO}).toString(),
+                  QString());
+    }
+}
+
 // A delivery note of 3 LIB1 invoiced through the invoicing of delivery notes: the invoice's copy
 // of its row stands for the stock the note moved. Changing the copy's quantity on the invoice
 // bills 4 but delivers nothing more: the stock stays 50 - 3.
