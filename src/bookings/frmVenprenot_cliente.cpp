@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace velmo::bookings {
 
 namespace {
@@ -24,6 +26,10 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 void frmVenprenot::collegaCliente() {
     TXTCAP->setMaxLength(10);
+    // The customer's boxes take no more than their header columns hold.
+    for (auto [box, massimo] : {std::pair{Txtdescriz, 45}, {TXTind, 30}, {txtcitta, 22}, {TXTPROV, 2}, {Txtemail, 40},
+                                {TXTTELefono, 20}, {txtpariva, 25}})
+        box->setMaxLength(massimo);
     txtfidelity1->setMaxLength(13);
     txtfidelity2->setMaxLength(13);
     connect(TXTCAP, &QLineEdit::textChanged, this, [this] { TXTCAP_cerca(); });

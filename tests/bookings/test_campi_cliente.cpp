@@ -47,6 +47,23 @@ TEST_F(CampiCliente, CapPropongaCittaEProvinciaSenzaSovrascrivere) {
     EXPECT_EQ(w->txtcitta->text(), QStringLiteral("Prato"));
 }
 
+// Typed past its room, a customer box keeps what its header column holds, so the header is
+// saved instead of refused by the archive.
+TEST_F(CampiCliente, OgniCasellaDelClienteTieneQuantoLaSuaColonna) {
+    const struct {
+        QLineEdit* box;
+        int massimo;
+    } casi[] = {{w->Txtdescriz, 45}, {w->TXTind, 30}, {w->txtcitta, 22}, {w->TXTPROV, 2},
+                {w->Txtemail, 40},   {w->TXTTELefono, 20}, {w->txtpariva, 25}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        c.box->setFocus();
+        c.box->clear();
+        QTest::keyClicks(c.box, QString(c.massimo + 5, QLatin1Char('A')));
+        EXPECT_EQ(c.box->text().size(), c.massimo);
+    }
+}
+
 // A card that does not exist: made with the customer's data, the consent only as answered.
 TEST_F(CampiCliente, CartaNuovaConIlConsensoComeRisposto) {
     struct Caso {

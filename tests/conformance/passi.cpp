@@ -43,9 +43,11 @@ void premi(int tasto, Qt::KeyboardModifiers m) {
         QTest::keyClick(dove, Qt::Key(tasto), m);
 }
 
-void scrive(const QString& testo) {
+void scrive(const QString& testo) { batte(testo, -1); }
+
+void batte(const QString& testo, int passo) {
     if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo);
+        QTest::keyClicks(dove, testo, Qt::NoModifier, passo);
 }
 
 QString fuoco() {

@@ -44,6 +44,8 @@ velmo::db::Database& archivio();
 // A key or a text to the control that has the focus of the active window.
 void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier);
 void scrive(const QString& testo);
+// The same at a person's pace: `passo` milliseconds a key.
+void batte(const QString& testo, int passo = 4);
 // The control with the focus ("(nessuno)" when none).
 QString fuoco();
 // The focus put in `campo`, its text selected: the next text replaces it.

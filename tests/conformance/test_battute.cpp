@@ -40,14 +40,6 @@ using namespace conformita::passi;
 
 namespace {
 
-// A person's pace: a few milliseconds a key.
-constexpr int kPasso = 4;
-
-void batte(const QString& testo) {
-    if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo, Qt::NoModifier, kPasso);
-}
-
 // The exercise book typed at that pace where the keyboard is, taken into the row and the row
 // written, the questions answered Sì.
 void rigaDiQuaderni(Guardiano& g) {

@@ -21,15 +21,6 @@ using namespace velmo;
 using namespace conformita;
 using namespace conformita::passi;
 
-namespace {
-
-void batte(const QString& testo) {
-    if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo, Qt::NoModifier, 60);
-}
-
-} // namespace
-
 // Paid to the cent, a click on "Ricalcola totali" of the payment tab says it is closed and shows no change; the
 // sale's reversal total file is there, holding 0.
 TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
@@ -38,7 +29,7 @@ TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
     ASSERT_NE(f, nullptr);
     const QString file = ctx().PERCORSOazienda + s("\\SCONTRINI\\STO_") + f->TXTNUMOPE->text();
-    batte(s("QUAD01"));
+    batte(s("QUAD01"), 60);
     g.siPerDefault = true;
     premi(Qt::Key_Return);
     calma(g);
@@ -51,7 +42,7 @@ TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
         << fuoco().toStdString() << " " << visti().toStdString();
     const QString dovuto = f->txtdaincass->text();
     ASSERT_FALSE(dovuto.isEmpty());
-    batte(dovuto);
+    batte(dovuto, 60);
     premi(Qt::Key_Return);
     calma(g);
     ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; })) << fuoco().toStdString();

@@ -33,12 +33,6 @@ using namespace conformita::passi;
 
 namespace {
 
-// A person's pace: a few milliseconds a key.
-void batte(const QString& testo) {
-    if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo, Qt::NoModifier, 4);
-}
-
 // The insert-row dialog answered with a kind of account.
 Guardiano::Risposta tipoDiRiga(const char* tipo) {
     return [tipo](QWidget* w) {

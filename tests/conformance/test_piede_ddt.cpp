@@ -30,12 +30,6 @@ using namespace conformita::passi;
 
 namespace {
 
-// A person's pace: a few milliseconds a key.
-void batte(const QString& testo) {
-    if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo, Qt::NoModifier, 4);
-}
-
 void clicScheda(QTabWidget* schede, int indice) {
     QTabBar* barra = schede->tabBar();
     QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());

@@ -32,14 +32,6 @@ using namespace conformita::passi;
 
 namespace {
 
-// A person's pace: a few milliseconds a key.
-constexpr int kPasso = 4;
-
-void batte(const QString& testo) {
-    if (QWidget* dove = QApplication::focusWidget())
-        QTest::keyClicks(dove, testo, Qt::NoModifier, kPasso);
-}
-
 // A key as the X server delivers it to the window that has the keyboard.
 void tastoX(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), QString::fromLatin1(nome)}); }
 

@@ -33,7 +33,7 @@ namespace {
 
 // Keys and text typed through the X server, a few milliseconds a key.
 void tasti(const char* nome) { QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("20"), s(nome)}); }
-void batte(const QString& testo) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("20"), s("--"), testo}); }
+void batteDaX(const QString& testo) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("20"), s("--"), testo}); }
 // A click of the left button on a tab of the window's pages, through the X server.
 void clicScheda(QTabWidget* t, int i) {
     const QPoint p = t->tabBar()->mapToGlobal(t->tabBar()->tabRect(i).center());
@@ -58,7 +58,7 @@ counter::frmVenbanco* venditaAllIncasso(Guardiano& g) {
     if (!f || !attendi([&] { return f->txtcodart->hasFocus(); }))
         return nullptr;
     g.siPerDefault = true;
-    batte(s("QUAD01"));
+    batteDaX(s("QUAD01"));
     tasti("Return");
     calma(g);
     tasti("F9");
@@ -90,9 +90,9 @@ TEST(UscitaBanco, IlClienteOccasionaleLasciatoConUnClicESalvato) {
     tasti("F1");
     calma(g);
     ASSERT_TRUE(attendi([&] { return f->Txtdescriz->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
-    batte(s("BRUNI LUCIA"));
+    batteDaX(s("BRUNI LUCIA"));
     tasti("Return");
-    batte(s("VIA PO 3"));
+    batteDaX(s("VIA PO 3"));
     visti();
     clicScheda(schede(f), 1);
     calma(g);
@@ -119,7 +119,7 @@ TEST(UscitaBanco, TabEInvioDopoLImportoIncassano) {
     const vb::Currency dovuto = prezzoQuad01();
     ASSERT_LT(dovuto, vb::Currency::fromInt(50));
     visti();
-    batte(s("50"));
+    batteDaX(s("50"));
     tasti("Tab");
     calma(g);
     EXPECT_TRUE(f->txtdatapaG->hasFocus()) << "fuoco in " << fuoco().toStdString();
@@ -167,7 +167,7 @@ TEST(UscitaPrenotazioni, UnEscPerLivello) {
     QPointer<Form> f = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
     ASSERT_TRUE(f);
     ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("Txtdescriz"); })) << "fuoco in " << fuoco().toStdString();
-    batte(s("ROSSI"));
+    batteDaX(s("ROSSI"));
     g.siPerDefault = true;
     tasti("F4");
     calma(g);
@@ -195,7 +195,7 @@ TEST(UscitaBanco, IlRiepilogoScontrinoSiChiudeColBanco) {
     ASSERT_TRUE(f) << "fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
     QPointer<Form> riepilogo = forms::existing(s("frmVISscontr"));
     ASSERT_TRUE(riepilogo && riepilogo->isVisible()) << "the summary is not shown beside the sale";
-    batte(s("50"));
+    batteDaX(s("50"));
     tasti("Return");
     calma(g);
     ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
@@ -230,7 +230,7 @@ TEST(ColliBattuti, DopoLaQuantitaLaDanno) {
              Form* f = nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot");
              if (!f || !attendi([] { return fuoco() == QLatin1String("Txtdescriz"); }))
                  return nullptr;
-             batte(s("ROSSI"));
+             batteDaX(s("ROSSI"));
              g.siPerDefault = true;
              tasti("F4");
              calma(g);
@@ -251,16 +251,16 @@ TEST(ColliBattuti, DopoLaQuantitaLaDanno) {
         ASSERT_NE(f, nullptr) << "fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
         QLineEdit *quantita = casella(f, "txtqua"), *colli = casella(f, "TXTQUACOLLI");
         g.siPerDefault = true;
-        batte(s("QUAD01"));
+        batteDaX(s("QUAD01"));
         tasti("Return");
         calma(g);
         g.siPerDefault = false;
         ASSERT_TRUE(attendi([&] { return quantita->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
-        batte(s("5"));
+        batteDaX(s("5"));
         clicIn(colli);
         calma(g);
         ASSERT_TRUE(attendi([&] { return colli->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
-        batte(s("2"));
+        batteDaX(s("2"));
         tasti("Return");
         calma(g);
         EXPECT_EQ(quantita->text().toStdString(), "2");
