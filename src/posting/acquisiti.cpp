@@ -298,6 +298,10 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
                        .arg(tabella),
                    {a.operazione, a.tipo, a.numrig});
     dimentica(db, a.id);
+    // What came back may leave nothing to invoice (a consignment, a row gone since): a note whose
+    // other rows stay taken stays invoiced.
+    if (a.chiude)
+        chiudeSePreseTutte(db, operazioni(a) ? S("vlm_01t") : S("vlm_01tb"), a.opeSorg, a.tipo);
 }
 
 } // namespace

@@ -1578,6 +1578,24 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "RigaAcquisto(929,589,612,506,837,541) NuovoAcquisto(187,153,101,206,714,729) "
          "AcquisizioneFornitore(36,35,733,531,606,45) NuovoAcquisto(766,751,132,679,337,327) "
          "CompletaDdt(841,496,477,984,743,581) EliminaDocumento(652,33,357,881,592,48)"},
+        {"una bolla con righe in conto deposito presa tutta, poi il suo conto deposito restituito: resta fatturata",
+         "NuovoAcquisto(354,555,36,719,296,179) RigaAcquisto(483,13,963,936,612,246) "
+         "RigaAcquisto(743,360,277,976,955,760) RigaAcquisto(609,940,457,741,794,552) "
+         "CambioFornitore(740,520,278,73,804,997) OmaggioAcquisto(556,206,576,233,209,637) "
+         "RigaAcquisto(504,748,995,425,833,94) RigaAcquisto(45,16,927,400,609,601) "
+         "RigaAcquisto(786,223,895,536,796,646) RigaAcquisto(797,606,23,682,46,445) "
+         "RigaAcquisto(891,182,662,892,489,35) RigaAcquisto(557,155,801,324,383,788) "
+         "StornoAcquisto(189,703,771,684,535,620) StornoAcquisto(465,110,374,924,843,564) "
+         "NuovoAcquisto(433,688,680,604,378,299) RigaAcquisto(267,610,885,727,726,518) "
+         "NuovoAcquisto(996,424,283,185,327,996) StornoAcquisto(558,609,361,92,34,167) "
+         "AcquisizioneFornitore(549,54,93,377,2,136) RigaAcquisto(580,206,99,136,644,126) "
+         "AcquisizioneFornitore(910,960,92,858,934,190) RigaAcquisto(300,313,939,827,998,584) "
+         "RigaAcquisto(964,536,382,254,226,601) RigaAcquisto(748,352,175,341,758,903) "
+         "NuovoAcquisto(245,266,109,98,883,282) AcquisizioneFornitore(836,817,734,912,771,327) "
+         "RigaAcquisto(420,26,705,203,256,271) OmaggioAcquisto(0,721,394,203,559,965) "
+         "RigaAcquisto(17,840,845,557,297,123) StornoAcquisto(397,657,119,554,724,328) "
+         "StornoAcquisto(420,580,154,246,571,716)vlm_01tb operazione 302 AM - TESTFATT 'N' (righe tutte "
+         "acquisite): righe 1, archivio 0"},
         {"una bolla con una riga acquisita intera, l'altra stornata: nulla più da fatturare",
          "NuovoDocumento(873,676,161,664,130,896) NuovoDocumento(617,754,293,865,823,107) "
          "RigaVendita(713,84,773,276,350,507) RigaVendita(447,454,613,604,232,951) "
