@@ -13,11 +13,13 @@
 // empty or holds another figure.
 //
 // A document's header and foot boxes are bound the same way to the data its save reads
-// (`LegameDocumento`), each box declared once with the header column its save writes it to, its
-// figure or date rule, what a new document shows in it and what it shows of the stored document.
-// The binding stores nothing itself: the save writes the columns, and each window's test types
-// into every box that names one, saves through the window and reads the column back.
+// (`LegameDocumento`), each box declared once with its member or its column, its figure or date
+// rule, what a new document shows in it and what it shows of the stored document. The save
+// writes the columns its data lists and those of the boxes declared with one through one
+// routine (platform/colonne_testata.h); each window's test types into every box that names one,
+// saves through the window and reads the column back.
 #include "platform/casella_numerica.h"
+#include "platform/colonne_testata.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
 
@@ -175,48 +177,86 @@ private:
 // The header and foot boxes of a document window and the data its save reads (sales::DatiPiede,
 // purchases::RiepilogoAcquisto): one declaration per box, after which the window reads the
 // document's data, puts back what the save made of it, shows the stored document and makes the
-// boxes ready for a new document each by one call. A box declared without a member is one the
-// window only shows and resets (a total), or one another step of the save reads by itself (the
-// document's numbers); a member the window fills from its state is a `valore`. Every box the
-// save stores names its `colonna`; a box the save reads and names none is a fault its window's
-// test finds (`colonne`).
+// boxes ready for a new document each by one call.
+//
+// Where it goes in the archive: a box bound to a member of data that lists its columns
+// (`D::colonneDati()`, platform/colonne_testata.h) is stored in the column listed with that
+// member, which the save writes; a box declared with a `colonna` and no member is stored there
+// by the save from its own text (into `D::altre`, in its `forma`): a new box is that one entry.
+// A box declared `altroPasso` names the column another step of the save writes (the numbers). A
+// box without member or column is one the window only shows and resets (a total); a member the
+// window fills from its state is a `valore`. `colonne` lists every declaration with its column;
+// a box the save reads that names none is a fault its window's test finds.
 template <class D>
 class LegameDocumento {
+    static constexpr bool conTabella = requires { D::colonneDati(); };
+    static constexpr bool conAltre = requires(D d) { d.altre.push_back(ValoreColonna{}); };
+
 public:
     struct Casella {
         QLineEdit* casella;
         QString D::* membro = nullptr;          // what the save reads from it; none: shown only
-        Colonna colonna = {};                   // the header column the window's save writes it to
+        Colonna colonna = {};                   // without a member: the column the save writes it to
         std::optional<caselle::Regola> regola = {};
         QString nuovo = {};                     // what a new document shows in it
         bool torna = false;                     // the save's text for it goes back into it
         std::function<QString()> mostra = {};   // what it shows of the stored document
         bool resta = false;                     // a new document leaves it as it stands
+        Forma forma = Forma::testo;             // without a member: how the save stores its text
+        bool altroPasso = false;                // its column is written by another step of the save
     };
 
     LegameDocumento& casella(Casella c) {
         Q_ASSERT(c.casella);
-        colonne_.push_back({c.casella, c.colonna, c.membro != nullptr});
+        Q_ASSERT(!(conTabella && c.membro && c.colonna.dichiarata()));
+        if (c.membro)
+            dichiarate_.push_back({c.casella, c.colonna, true, indice(c.membro, nullptr)});
+        else if (!c.colonna.dichiarata() || c.altroPasso)
+            dichiarate_.push_back({c.casella, c.colonna, false, -1});
+        else
+            altra(c.casella, c.forma, c.colonna);
         caselle_.push_back(std::move(c));
         return *this;
     }
-    // A check box to a yes/no member, whether a new document has it ticked, and its column.
+    // A check box to a yes/no member, whether a new document has it ticked; without a member,
+    // the column the save stores it in as S or N.
     LegameDocumento& spunta(QCheckBox* c, bool D::* m, bool nuovo = false, Colonna colonna = {}) {
+        Q_ASSERT(!(conTabella && m && colonna.dichiarata()));
         spunte_.push_back({c, m, nuovo});
-        colonne_.push_back({c, std::move(colonna), true});
+        if (m || !colonna.dichiarata())
+            dichiarate_.push_back({c, std::move(colonna), m != nullptr, indice(nullptr, m)});
+        else
+            altra(c, Forma::sn, std::move(colonna));
         return *this;
     }
-    // A list to a text member: the entry shown (the save stores its code in the column).
+    // A list to a text member: the entry shown (the save stores its code); without a member,
+    // the column the save stores the code in.
     LegameDocumento& voce(QComboBox* c, QString D::* m, Colonna colonna = {}) {
-        altri_.push_back([c, m](D& d) { d.*m = c->currentText(); });
-        colonne_.push_back({c, std::move(colonna), true});
+        Q_ASSERT(!(conTabella && m && colonna.dichiarata()));
+        if (m) {
+            altri_.push_back([c, m](D& d) { d.*m = c->currentText(); });
+            dichiarate_.push_back({c, std::move(colonna), true, indice(m, nullptr)});
+        } else {
+            altra(c, Forma::codice, std::move(colonna));
+        }
         return *this;
     }
     // A member the window fills from a box of another kind (`da`) or from its state.
     template <class T>
-    LegameDocumento& valore(T D::* m, std::function<T()> leggi, Colonna colonna = {}, QWidget* da = nullptr) {
+    LegameDocumento& valore(T D::* m, std::function<T()> leggi, QWidget* da = nullptr) {
         altri_.push_back([m, leggi = std::move(leggi)](D& d) { d.*m = leggi(); });
-        colonne_.push_back({da, std::move(colonna), true});
+        int i = -1;
+        if constexpr (std::is_same_v<T, QString>)
+            i = indice(m, nullptr);
+        else if constexpr (std::is_same_v<T, bool>)
+            i = indice(nullptr, m);
+        dichiarate_.push_back({da, {}, true, i});
+        return *this;
+    }
+    // Where the data's columns differ by kind of document: whether the shown one is of the other
+    // kind (a quote), for the columns `colonne` names.
+    LegameDocumento& altroGenereSe(std::function<bool()> altro) {
+        altroGenere_ = std::move(altro);
         return *this;
     }
 
@@ -239,9 +279,24 @@ public:
             if (c.membro)
                 d.*(c.membro) = c.casella->text();
         for (const Spunta& s : spunte_)
-            d.*(s.membro) = s.spunta->isChecked();
+            if (s.membro)
+                d.*(s.membro) = s.spunta->isChecked();
         for (const auto& a : altri_)
             a(d);
+        if constexpr (conAltre)
+            for (const Altra& a : altre_) {
+                const QString nome = a.colonna.nome();
+                if (nome.isEmpty())
+                    continue;
+                ValoreColonna v{nome, a.forma, {}};
+                if (auto* e = qobject_cast<QLineEdit*>(a.box))
+                    v.testo = e->text();
+                else if (auto* k = qobject_cast<QComboBox*>(a.box))
+                    v.testo = k->currentText();
+                else if (auto* s = qobject_cast<QCheckBox*>(a.box))
+                    v.spunta = s->isChecked();
+                d.altre.push_back(std::move(v));
+            }
         return d;
     }
     // What the save made of the `torna` members (a text that is no figure saved as 0), back
@@ -280,7 +335,35 @@ public:
         Colonna colonna;
         bool letta;
     };
-    const std::vector<Memorizzata>& colonne() const { return colonne_; }
+    std::vector<Memorizzata> colonne() const {
+        std::vector<Memorizzata> v;
+        for (const Dichiarata& d : dichiarate_) {
+            if constexpr (conTabella)
+                if (d.inTabella >= 0) {
+                    const QString nome = D::colonneDati()[std::size_t(d.inTabella)].nome(altroGenere_ && altroGenere_());
+                    v.push_back({d.box, Colonna([nome] { return nome; }), true});
+                    continue;
+                }
+            v.push_back({d.box, d.colonna, d.letta});
+        }
+        return v;
+    }
+    // The columns of the data that no declaration binds a box or value to: the save would write
+    // them from a member nothing fills.
+    std::vector<QString> colonneSenzaCasella() const {
+        std::vector<QString> v;
+        if constexpr (conTabella) {
+            const auto& tabella = D::colonneDati();
+            for (std::size_t i = 0; i < tabella.size(); ++i) {
+                bool legata = false;
+                for (const Dichiarata& d : dichiarate_)
+                    legata = legata || d.inTabella == int(i);
+                if (!legata)
+                    v.push_back(QString::fromLatin1(tabella[i].colonna));
+            }
+        }
+        return v;
+    }
 
 private:
     struct Spunta {
@@ -288,10 +371,37 @@ private:
         bool D::* membro;
         bool nuovo;
     };
+    struct Dichiarata {
+        QWidget* box;
+        Colonna colonna;
+        bool letta;
+        int inTabella; // its member's place among the data's columns; -1: none
+    };
+    struct Altra {
+        QWidget* box;
+        Forma forma;
+        Colonna colonna;
+    };
+    void altra(QWidget* box, Forma forma, Colonna colonna) {
+        dichiarate_.push_back({box, colonna, true, -1});
+        altre_.push_back({box, forma, std::move(colonna)});
+    }
+    // The place of a member among the data's columns.
+    static int indice(QString D::* testo, bool D::* spunta) {
+        if constexpr (conTabella) {
+            const auto& tabella = D::colonneDati();
+            for (std::size_t i = 0; i < tabella.size(); ++i)
+                if ((testo && tabella[i].testo == testo) || (spunta && tabella[i].spunta == spunta))
+                    return int(i);
+        }
+        return -1;
+    }
     std::vector<Casella> caselle_;
     std::vector<Spunta> spunte_;
-    std::vector<Memorizzata> colonne_;
+    std::vector<Dichiarata> dichiarate_;
+    std::vector<Altra> altre_;
     std::vector<std::function<void(D&)>> altri_;
+    std::function<bool()> altroGenere_;
 };
 
 // The texts a typing rule completed back into their boxes, where they differ (selected, so the

@@ -249,27 +249,34 @@ void frmAcquisti::totaliDallaTestata() {
 
 // --- header ---------------------------------------------------------------------------------------
 
-// Each box once: the member of the summary save it fills and the header column the save writes
-// it to (the figures it stores as 0 when they are no figure going back), its figure or date rule
-// and what it shows of the stored header; a new operation shows them all empty. The supplier's
-// numbers, the transport and the order are read by the numbering the save runs first, which
-// stores the transport and the order only with a delivery note's number.
+// Each box once: the member of the summary save it fills, stored in the column the data lists
+// with it (the figures it stores as 0 when they are no figure going back), its figure or date
+// rule and what it shows of the stored header; a new operation shows them all empty. The
+// supplier's numbers, the transport and the order are read by the numbering the save runs
+// first, which stores the transport and the order only with a delivery note's number.
 void frmAcquisti::dichiaraDocumento() {
     using P = RiepilogoAcquisto;
     using C = forms::LegameDocumento<P>::Casella;
     using caselle::Regola;
     // An expense, the levy or the discount: a figure shown as stored.
     auto cifra = [this](QLineEdit* c, QString P::* m, const char* colonna, Regola r) {
-        return C{c, m, colonna, r, {}, true, [this, colonna] { return comeMemorizzato(*RStesta, colonna); }};
+        return C{.casella = c,
+                 .membro = m,
+                 .regola = r,
+                 .torna = true,
+                 .mostra = [this, colonna] { return comeMemorizzato(*RStesta, colonna); }};
     };
     // Weight and parcels empty where none is stored.
     auto cifraSeMemorizzata = [this](QLineEdit* c, QString P::* m, const char* colonna) {
-        return C{.casella = c, .membro = m, .colonna = colonna, .torna = true, .mostra = [this, colonna] {
+        return C{.casella = c, .membro = m, .torna = true, .mostra = [this, colonna] {
                      return (*RStesta)[s(colonna)].isNull() ? QString() : comeMemorizzato(*RStesta, colonna);
                  }};
     };
     auto testo = [this](QLineEdit* c, QString P::* m, const char* colonna) {
-        return C{.casella = c, .membro = m, .colonna = colonna, .mostra = [this, colonna] { return campo(*RStesta, colonna); }};
+        return C{.casella = c,
+                 .membro = m,
+                 .colonna = m ? nullptr : colonna,
+                 .mostra = [this, colonna] { return campo(*RStesta, colonna); }};
     };
     auto data = [this](QLineEdit* c, const char* colonna) {
         return C{.casella = c,
@@ -280,6 +287,7 @@ void frmAcquisti::dichiaraDocumento() {
     auto conDdt = [this](C c) {
         const QString colonna = c.colonna.nome();
         c.colonna = [this, colonna] { return conNumeroDdt() ? colonna : QString(); };
+        c.altroPasso = true;
         return c;
     };
     legameDocumento_.casella(cifra(txtspetra, &P::txtspetra, "SPESETRA", Regola::importo()))
@@ -297,34 +305,32 @@ void frmAcquisti::dichiaraDocumento() {
         // The document's numbers (confirmed apart, the save reads them as the questions left
         // them), their dates shown with two digits of the year, a year other than the working
         // one asked about.
-        .casella({.casella = txtPnumfat, .colonna = "FAT"})
+        .casella({.casella = txtPnumfat, .membro = &P::txtPnumfat})
         .casella({.casella = txtPdatafat,
                   .membro = &P::txtPdatafat,
-                  .colonna = "DATAFAT",
                   .regola = Regola::data().conAnnoCorto().delDocumento()})
         .casella({.casella = txtPfatsez})
-        .casella({.casella = txtPnumddt, .colonna = "BOLLA"})
+        .casella({.casella = txtPnumddt, .membro = &P::txtPnumddt})
         .casella({.casella = txtPdataddt,
                   .membro = &P::txtPdataddt,
-                  .colonna = "DATABOLLA",
                   .regola = Regola::data().conAnnoCorto().delDocumento()})
-        .casella({.casella = txtPddtsez, .colonna = "SEZIONALEBOLLA"})
+        .casella({.casella = txtPddtsez, .colonna = "SEZIONALEBOLLA", .altroPasso = true})
         // The totals shown.
         .casella({.casella = TXTTOTPIEDE})
         .casella({.casella = txtPdiff})
-        .valore<QString>(&P::txtPfatsez, [this] { return txtPfatsez->text().trimmed(); }, "SEZIONALE", txtPfatsez)
-        .spunta(txtdafatturare, &P::txtdafatturare, false, "TESTFATT")
-        .voce(DESTInatario, &P::DESTInatario, "CODDEST")
-        .voce(PAGAmento, &P::PAGAmento, "CODPAGA")
-        .voce(Banca, &P::Banca, "CODBANC")
-        .voce(TIPOTRAsporto, &P::TIPOTRAsporto, "CODTITR")
-        .voce(CAUsale, &P::CAUsale, "CODTRAS")
-        .voce(VETtore, &P::VETtore, "CODVETT")
-        .voce(IVAforzata, &P::IVAforzata, "CODIVA")
-        .voce(INSTallatore, &P::INSTallatore, "CODCONS")
-        .voce(ASPetto, &P::ASPetto, "CODASPE")
-        .voce(TRAsporto, &P::TRAsporto, "TRASPORTO")
-        .valore<QString>(&P::txtoggetto, [this] { return txtoggetto->toPlainText(); }, "DESTLIBERA", txtoggetto);
+        .valore<QString>(&P::txtPfatsez, [this] { return txtPfatsez->text().trimmed(); }, txtPfatsez)
+        .spunta(txtdafatturare, &P::txtdafatturare)
+        .voce(DESTInatario, &P::DESTInatario)
+        .voce(PAGAmento, &P::PAGAmento)
+        .voce(Banca, &P::Banca)
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
+        .voce(CAUsale, &P::CAUsale)
+        .voce(VETtore, &P::VETtore)
+        .voce(IVAforzata, &P::IVAforzata)
+        .voce(INSTallatore, &P::INSTallatore)
+        .voce(ASPetto, &P::ASPetto)
+        .voce(TRAsporto, &P::TRAsporto)
+        .valore<QString>(&P::txtoggetto, [this] { return txtoggetto->toPlainText(); }, txtoggetto);
     legameDocumento_.dichiaraRegole(campi_.get());
 }
 

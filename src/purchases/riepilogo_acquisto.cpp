@@ -34,7 +34,61 @@ QVariant data(const QString& testo) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+// What a header column holds of a summary box's value: figures through the number reading (a
+// text that is none as 0), a date only where the text is one, a list's code upper-cased.
+std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
+    using forms::Forma;
+    switch (f) {
+    case Forma::testo:
+        return t;
+    case Forma::cifra:
+        return numero(t).toVariant();
+    case Forma::data:
+        return data(t).isValid() ? std::optional<QVariant>(data(t)) : std::nullopt;
+    case Forma::codice:
+        return codice(t);
+    case Forma::iniziale:
+        return codice(t).left(1);
+    case Forma::sn:
+        return spunta ? s("S") : s("N");
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+const std::vector<forms::ColonnaDati<RiepilogoAcquisto>>& RiepilogoAcquisto::colonneDati() {
+    using forms::Forma;
+    using R = RiepilogoAcquisto;
+    static const std::vector<forms::ColonnaDati<R>> colonne{
+        {"SPESETRA", Forma::cifra, &R::txtspetra},
+        {"SPESEFAT", Forma::cifra, &R::txtspeimp},
+        {"SPESEESE", Forma::cifra, &R::txtspeese},
+        {"TCONAI", Forma::cifra, &R::txtconai},
+        {"SCONTO", Forma::cifra, &R::txtPsco},
+        {"CODDEST", Forma::codice, &R::DESTInatario},
+        {"CODPAGA", Forma::codice, &R::PAGAmento},
+        {"CODBANC", Forma::codice, &R::Banca},
+        {"CODTITR", Forma::codice, &R::TIPOTRAsporto},
+        {"CODTRAS", Forma::codice, &R::CAUsale},
+        {"CODVETT", Forma::codice, &R::VETtore},
+        {"CODIVA", Forma::codice, &R::IVAforzata},
+        {"CODCONS", Forma::codice, &R::INSTallatore},
+        {"CODASPE", Forma::codice, &R::ASPetto},
+        {"TRASPORTO", Forma::iniziale, &R::TRAsporto},
+        {"TESTFATT", Forma::sn, nullptr, &R::txtdafatturare},
+        {"PESO", Forma::cifra, &R::TXTPESO},
+        {"TOTCOLLI", Forma::cifra, &R::TXTCOLLI},
+        {"DESCOLLI", Forma::testo, &R::TXTDESCOLLI},
+        {"BOLLA", Forma::testo, &R::txtPnumddt},
+        {"DATABOLLA", Forma::data, &R::txtPdataddt},
+        {"FAT", Forma::testo, &R::txtPnumfat},
+        {"SEZIONALE", Forma::testo, &R::txtPfatsez},
+        {"DATAFAT", Forma::data, &R::txtPdatafat},
+        {"DESTLIBERA", Forma::testo, &R::txtoggetto},
+    };
+    return colonne;
+}
 
 namespace {
 bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, qint64 operazione, bool modificabile,
@@ -75,33 +129,7 @@ bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, q
         return false;
     }
     h.Edit();
-    h.set(s("SPESETRA"), numero(r.txtspetra).toVariant());
-    h.set(s("SPESEFAT"), numero(r.txtspeimp).toVariant());
-    h.set(s("SPESEESE"), numero(r.txtspeese).toVariant());
-    h.set(s("TCONAI"), numero(r.txtconai).toVariant());
-    h.set(s("SCONTO"), numero(r.txtPsco).toVariant());
-    h.set(s("CODDEST"), codice(r.DESTInatario));
-    h.set(s("CODPAGA"), codice(r.PAGAmento));
-    h.set(s("CODBANC"), codice(r.Banca));
-    h.set(s("CODTITR"), codice(r.TIPOTRAsporto));
-    h.set(s("CODTRAS"), codice(r.CAUsale));
-    h.set(s("CODVETT"), codice(r.VETtore));
-    h.set(s("CODIVA"), codice(r.IVAforzata));
-    h.set(s("CODCONS"), codice(r.INSTallatore));
-    h.set(s("CODASPE"), codice(r.ASPetto));
-    h.set(s("TRASPORTO"), codice(r.TRAsporto).left(1));
-    h.set(s("TESTFATT"), r.txtdafatturare ? s("S") : s("N"));
-    h.set(s("PESO"), numero(r.TXTPESO).toVariant());
-    h.set(s("TOTCOLLI"), numero(r.TXTCOLLI).toVariant());
-    h.set(s("DESCOLLI"), r.TXTDESCOLLI);
-    h.set(s("BOLLA"), r.txtPnumddt);
-    if (data(r.txtPdataddt).isValid())
-        h.set(s("DATABOLLA"), data(r.txtPdataddt));
-    h.set(s("FAT"), r.txtPnumfat);
-    h.set(s("SEZIONALE"), r.txtPfatsez);
-    if (data(r.txtPdatafat).isValid())
-        h.set(s("DATAFAT"), data(r.txtPdatafat));
-    h.set(s("DESTLIBERA"), r.txtoggetto);
+    forms::scriviColonne(h, r, false, comeMemorizzato);
     h.Update();
     // A delivery note invoiced (completed here with the supplier's invoice number, taken into an
     // invoice) waits no longer, whatever the box says.

@@ -5,10 +5,13 @@
 // transaction: the entry always follows what the header and VAT summary say, so every expense
 // line, a VAT change and the footer discount reach their own rows and the balances by exactly
 // the difference.
+#include "platform/colonne_testata.h"
 #include "platform/db.h"
 #include "purchases/contabilita_acquisto.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace velmo::purchases {
 
@@ -20,6 +23,10 @@ struct RiepilogoAcquisto {
     bool txtdafatturare = true;
     QString txtPnumddt, txtPdataddt, txtPnumfat, txtPfatsez, txtPdatafat;
     QString txtoggetto;
+    // The boxes the window declares with a header column of their own and no member.
+    std::vector<forms::ValoreColonna> altre;
+    // The header column the save writes each member to, in its form.
+    static const std::vector<forms::ColonnaDati<RiepilogoAcquisto>>& colonneDati();
 };
 
 // SALVAdocumento's work on the archive. Boxes that are not numbers are saved as 0 (and come

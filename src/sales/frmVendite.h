@@ -224,6 +224,7 @@ public:
     void SALVAdocumento(bool ricalcola);
     // The header and foot boxes as declared, each with the column the save writes it to.
     const forms::LegameDocumento<DatiPiede>& legameDocumento() const { return legameDocumento_; }
+    forms::LegameDocumento<DatiPiede>& legameDocumento() { return legameDocumento_; }
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();
     // F4 in a summary field of the foot: the number of the document the window makes confirmed

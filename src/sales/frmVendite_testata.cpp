@@ -30,8 +30,8 @@ QString testoData(const db::Recordset& r, const char* nome) {
 }
 } // namespace
 
-// Each box once: the member of the save's data it fills and the header column the save writes
-// it to (the texts it stores as 0 when they are no figure going back), its figure or date rule,
+// Each box once: the member of the save's data it fills, stored in the column the data lists
+// with it (the texts it stores as 0 when they are no figure going back), its figure or date rule,
 // what a new document shows in it (the figures 0, the sections 1) and what it shows of the
 // stored header. The numbers, their dates and the transport are stored by the numbering.
 void frmVendite::dichiaraDocumento() {
@@ -41,13 +41,17 @@ void frmVendite::dichiaraDocumento() {
     const QString zero = s("0");
     // An expense, the levy or the discount: a figure, 0 in a new document and where none is stored.
     auto cifra = [this, zero](QLineEdit* c, QString P::* m, const char* colonna, Regola r) {
-        return C{c, m, colonna, r, zero, true, [this, zero, colonna] { return numero(*RStesta, colonna, zero); }};
+        return C{.casella = c,
+                 .membro = m,
+                 .regola = r,
+                 .nuovo = zero,
+                 .torna = true,
+                 .mostra = [this, zero, colonna] { return numero(*RStesta, colonna, zero); }};
     };
     auto testoMemorizzato = [this](const char* colonna) { return [this, colonna] { return testo(*RStesta, colonna); }; };
     auto data = [this](QLineEdit* c, QString P::* m, const char* colonna) {
         return C{.casella = c,
                  .membro = m,
-                 .colonna = m ? colonna : nullptr,
                  .regola = Regola::data(),
                  .mostra = [this, colonna] { return testoData(*RStesta, colonna); }};
     };
@@ -56,7 +60,6 @@ void frmVendite::dichiaraDocumento() {
         // delivery note shows that where the others show their object text.
         .casella({.casella = txtoggetto,
                   .membro = &P::txtoggetto,
-                  .colonna = [this] { return documento().preventivo() ? s("NOTEBUONOI") : s("DESTLIBERA"); },
                   .mostra = [this] {
                       return testo(*RStesta, PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? "DESTLIBERA" : "NOTEBUONOI");
                   }})
@@ -67,7 +70,6 @@ void frmVendite::dichiaraDocumento() {
         .casella(cifra(txtPsco, &P::txtPsco, "SCONTO", Regola::sconto().conSegno()))
         .casella({.casella = txtnumrichi,
                   .membro = &P::txtnumrichi,
-                  .colonna = "NUMRICSF",
                   .torna = true,
                   .mostra = testoMemorizzato("NUMRICSF")})
         .casella(data(TXTDATAINITRA, nullptr, "DATAtrasporto"))
@@ -76,27 +78,23 @@ void frmVendite::dichiaraDocumento() {
                       return campoDi(*RStesta, s("ORAtrasporto")).isNull() ? s("  :  ") : testo(*RStesta, "ORAtrasporto");
                   }})
         .casella(data(txtdataord, &P::txtdataord, "DATAORD"))
-        .casella({.casella = txtnumord, .membro = &P::txtnumord, .colonna = "NUMORD", .mostra = testoMemorizzato("NUMORD")})
+        .casella({.casella = txtnumord, .membro = &P::txtnumord, .mostra = testoMemorizzato("NUMORD")})
         .casella(data(TXTDATASCONTRINO, &P::TXTDATASCONTRINO, "DATASCONTRINO"))
         .casella({.casella = txtnumscontrino,
                   .membro = &P::txtnumscontrino,
-                  .colonna = "SCONTRINO",
                   .mostra = testoMemorizzato("SCONTRINO")})
         .casella({.casella = TXTPESO,
                   .membro = &P::TXTPESO,
-                  .colonna = "PESO",
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "PESO", QString()); }})
         .casella({.casella = TXTCOLLI,
                   .membro = &P::TXTCOLLI,
-                  .colonna = "TOTCOLLI",
                   .nuovo = zero,
                   .torna = true,
                   .mostra = [this] { return numero(*RStesta, "TOTCOLLI", QString()); }})
         .casella({.casella = TXTDESCOLLI,
                   .membro = &P::TXTDESCOLLI,
-                  .colonna = "DESCOLLI",
                   .nuovo = zero,
                   .mostra = testoMemorizzato("DESCOLLI")})
         // The numbers of the document: their dates shown with two digits of the year as they are
@@ -111,21 +109,21 @@ void frmVendite::dichiaraDocumento() {
         .casella({.casella = TXTDIF, .nuovo = zero})
         .casella({.casella = TXTTOTOPE, .nuovo = zero})
         .casella({.casella = txttotrig, .nuovo = zero})
-        // A quote has no deferred VAT.
-        .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA, false,
-                [this] { return documento().preventivo() ? QString() : s("IVADIFFERITA"); })
-        .spunta(txtdafatturare, &P::txtdafatturare, false, "TESTFATT")
-        .voce(DESTInatario, &P::DESTInatario, "CODDEST")
-        .voce(PAGAmento, &P::PAGAmento, "CODPAGA")
-        .voce(Banca, &P::Banca, "CODBANC")
-        .voce(TIPOTRAsporto, &P::TIPOTRAsporto, "CODTITR")
-        .voce(CAUsale, &P::CAUSale, "CODTRAS")
-        .voce(VETtore, &P::VETtore, "CODVETT")
-        .voce(IVAforzata, &P::IVAforzata, "CODIVA")
-        .voce(INSTallatore, &P::INSTallatore, "CODCONS")
-        .voce(ASPetto, &P::ASPetto, "CODASPE")
-        .voce(CMBnote, &P::CMBnote, "CODNOTE")
-        .voce(TRAsporto, &P::TRAsporto, "TRASPORTO");
+        .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA)
+        .spunta(txtdafatturare, &P::txtdafatturare)
+        .voce(DESTInatario, &P::DESTInatario)
+        .voce(PAGAmento, &P::PAGAmento)
+        .voce(Banca, &P::Banca)
+        .voce(TIPOTRAsporto, &P::TIPOTRAsporto)
+        .voce(CAUsale, &P::CAUSale)
+        .voce(VETtore, &P::VETtore)
+        .voce(IVAforzata, &P::IVAforzata)
+        .voce(INSTallatore, &P::INSTallatore)
+        .voce(ASPetto, &P::ASPetto)
+        .voce(CMBnote, &P::CMBnote)
+        .voce(TRAsporto, &P::TRAsporto)
+        // A quote keeps its object text and its deferred VAT apart.
+        .altroGenereSe([this] { return documento().preventivo(); });
     legameDocumento_.dichiaraRegole(campi_.get());
 }
 

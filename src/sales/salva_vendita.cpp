@@ -82,7 +82,63 @@ QString descrizioneDi(const QString& tipo) {
     return s("Iva");
 }
 
+// What a header column holds of a foot box's value: figures through the number reading (a text
+// that is none as 0), a date only where the text is one, a list's code.
+std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
+    using forms::Forma;
+    switch (f) {
+    case Forma::testo:
+        return t;
+    case Forma::cifra:
+        return numero(t).toVariant();
+    case Forma::data:
+        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
+    case Forma::codice:
+        return util::codiceVoce(t);
+    case Forma::iniziale:
+        return util::codiceVoce(t).left(1);
+    case Forma::sn:
+        return spunta ? s("S") : s("N");
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+const std::vector<forms::ColonnaDati<DatiPiede>>& DatiPiede::colonneDati() {
+    using forms::Forma;
+    using P = DatiPiede;
+    static const std::vector<forms::ColonnaDati<P>> colonne{
+        {"DESTLIBERA", Forma::testo, &P::txtoggetto, nullptr, "NOTEBUONOI"},
+        {"IVADIFFERITA", Forma::sn, nullptr, &P::chkIVADIFFERITA, ""},
+        {"SPESETRA", Forma::cifra, &P::txtspetra},
+        {"SPESEFAT", Forma::cifra, &P::txtspeimp},
+        {"SPESEESE", Forma::cifra, &P::txtspeese},
+        {"TCONAI", Forma::cifra, &P::txtconai},
+        {"SCONTO", Forma::cifra, &P::txtPsco},
+        {"NUMRICSF", Forma::testo, &P::txtnumrichi},
+        {"CODDEST", Forma::codice, &P::DESTInatario},
+        {"CODPAGA", Forma::codice, &P::PAGAmento},
+        {"CODBANC", Forma::codice, &P::Banca},
+        {"CODTITR", Forma::codice, &P::TIPOTRAsporto},
+        {"CODTRAS", Forma::codice, &P::CAUSale},
+        {"CODVETT", Forma::codice, &P::VETtore},
+        {"CODIVA", Forma::codice, &P::IVAforzata},
+        {"CODCONS", Forma::codice, &P::INSTallatore},
+        {"CODASPE", Forma::codice, &P::ASPetto},
+        {"CODNOTE", Forma::codice, &P::CMBnote},
+        {"TRASPORTO", Forma::iniziale, &P::TRAsporto},
+        {"DATASCONTRINO", Forma::data, &P::TXTDATASCONTRINO},
+        {"DATAORD", Forma::data, &P::txtdataord},
+        {"NUMORD", Forma::testo, &P::txtnumord},
+        {"SCONTRINO", Forma::testo, &P::txtnumscontrino},
+        {"TESTFATT", Forma::sn, nullptr, &P::txtdafatturare},
+        {"PESO", Forma::cifra, &P::TXTPESO},
+        {"TOTCOLLI", Forma::cifra, &P::TXTCOLLI},
+        {"DESCOLLI", Forma::testo, &P::TXTDESCOLLI},
+    };
+    return colonne;
+}
 
 posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente) {
     const Context& c = ctx();
@@ -291,38 +347,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             }
 
             h.Edit();
-            if (d.preventivo())
-                h.set(s("NOTEBUONOI"), p.txtoggetto);
-            else
-                h.set(s("DESTLIBERA"), p.txtoggetto);
-            if (!d.preventivo())
-                h.set(s("IVADIFFERITA"), p.chkIVADIFFERITA ? s("S") : s("N"));
-            h.set(s("SPESETRA"), numero(p.txtspetra).toVariant());
-            h.set(s("SPESEFAT"), numero(p.txtspeimp).toVariant());
-            h.set(s("SPESEESE"), numero(p.txtspeese).toVariant());
-            h.set(s("TCONAI"), numero(p.txtconai).toVariant());
-            h.set(s("SCONTO"), numero(p.txtPsco).toVariant());
-            h.set(s("NUMRICSF"), p.txtnumrichi);
-            const struct {
-                const char* campo;
-                const QString* voce;
-            } liste[] = {{"CODDEST", &p.DESTInatario}, {"CODPAGA", &p.PAGAmento}, {"CODBANC", &p.Banca},
-                         {"CODTITR", &p.TIPOTRAsporto}, {"CODTRAS", &p.CAUSale}, {"CODVETT", &p.VETtore},
-                         {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
-                         {"CODNOTE", &p.CMBnote}};
-            for (const auto& l : liste)
-                h.set(QLatin1String(l.campo), util::codiceVoce(*l.voce));
-            h.set(s("TRASPORTO"), util::codiceVoce(p.TRAsporto).left(1));
-            if (vb::IsDate(p.TXTDATASCONTRINO))
-                h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
-            if (vb::IsDate(p.txtdataord))
-                h.set(s("DATAORD"), vb::parseDate(p.txtdataord));
-            h.set(s("NUMORD"), p.txtnumord);
-            h.set(s("SCONTRINO"), p.txtnumscontrino);
-            h.set(s("TESTFATT"), p.txtdafatturare ? s("S") : s("N"));
-            h.set(s("PESO"), numero(p.TXTPESO).toVariant());
-            h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
-            h.set(s("DESCOLLI"), p.TXTDESCOLLI);
+            forms::scriviColonne(h, p, d.preventivo(), comeMemorizzato);
             h.Update();
             // A delivery note invoiced waits no longer, whatever the box says.
             if (p.txtdafatturare && posting::ddtFatturato(db, d.testata(), d.operazione, d.TI_PO)) {

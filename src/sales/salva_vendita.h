@@ -5,10 +5,13 @@
 //
 // Every balance moves exactly by what the document's movement rows gain or lose, so that the
 // balances of the customer and of the ledger accounts always equal the sum of their rows.
+#include "platform/colonne_testata.h"
 #include "posting/tipi.h"
 #include "sales/documento_vendita.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace velmo::sales {
 
@@ -41,6 +44,11 @@ struct DatiPiede {
         CMBnote, TRAsporto;
     QString TXTDATASCONTRINO, txtdataord, txtnumord, txtnumscontrino, TXTDESCOLLI;
     bool txtdafatturare = false;
+    // The boxes the window declares with a header column of their own and no member.
+    std::vector<forms::ValoreColonna> altre;
+    // The header column the save writes each member to, in its form; a quote keeps its object
+    // text elsewhere and has no deferred VAT.
+    static const std::vector<forms::ColonnaDati<DatiPiede>>& colonneDati();
 };
 
 struct EsitoSalva {

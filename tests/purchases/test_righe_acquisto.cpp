@@ -522,5 +522,101 @@ TEST_F(RigheAcquistoTest, ASummaryChangeOnAnIssuedDocumentWritesNothingAndTheLev
     EXPECT_EQ(s.txtconai, QLatin1String("1,5"));
 }
 
+// The header columns of the summary as the save wrote them one by one before they were listed
+// with the data's members: kept here as the reference the listed save is held to.
+void scriveComePrima(db::Recordset& h, const RiepilogoAcquisto& r) {
+    using posting::numero;
+    const auto s = [](const char* t) { return QString::fromLatin1(t); };
+    const auto codice = [](const QString& voce) {
+        const int i = voce.lastIndexOf(QLatin1String(" --("));
+        if (i < 0)
+            return QString();
+        QString c = voce.mid(i + 4).trimmed();
+        if (c.endsWith(QLatin1Char(')')))
+            c.chop(1);
+        return c.trimmed().toUpper();
+    };
+    const auto data = [](const QString& testo) {
+        const QDate d = vb::parseDate(testo.trimmed());
+        return d.isValid() ? QVariant(d) : QVariant();
+    };
+    h.Edit();
+    h.set(s("SPESETRA"), numero(r.txtspetra).toVariant());
+    h.set(s("SPESEFAT"), numero(r.txtspeimp).toVariant());
+    h.set(s("SPESEESE"), numero(r.txtspeese).toVariant());
+    h.set(s("TCONAI"), numero(r.txtconai).toVariant());
+    h.set(s("SCONTO"), numero(r.txtPsco).toVariant());
+    const std::pair<const char*, const QString*> liste[] = {
+        {"CODDEST", &r.DESTInatario}, {"CODPAGA", &r.PAGAmento}, {"CODBANC", &r.Banca},
+        {"CODTITR", &r.TIPOTRAsporto}, {"CODTRAS", &r.CAUsale}, {"CODVETT", &r.VETtore},
+        {"CODIVA", &r.IVAforzata},    {"CODCONS", &r.INSTallatore}, {"CODASPE", &r.ASPetto}};
+    for (const auto& [campo, voce] : liste)
+        h.set(QLatin1String(campo), codice(*voce));
+    h.set(s("TRASPORTO"), codice(r.TRAsporto).left(1));
+    h.set(s("TESTFATT"), r.txtdafatturare ? s("S") : s("N"));
+    h.set(s("PESO"), numero(r.TXTPESO).toVariant());
+    h.set(s("TOTCOLLI"), numero(r.TXTCOLLI).toVariant());
+    h.set(s("DESCOLLI"), r.TXTDESCOLLI);
+    h.set(s("BOLLA"), r.txtPnumddt);
+    if (data(r.txtPdataddt).isValid())
+        h.set(s("DATABOLLA"), data(r.txtPdataddt));
+    h.set(s("FAT"), r.txtPnumfat);
+    h.set(s("SEZIONALE"), r.txtPfatsez);
+    if (data(r.txtPdatafat).isValid())
+        h.set(s("DATAFAT"), data(r.txtPdatafat));
+    h.set(s("DESTLIBERA"), r.txtoggetto);
+    h.Update();
+}
+
+// Every value and storage type of the summary's columns is what the save wrote before its
+// columns were listed with the data: texts that are no figure, a date that is none, codes
+// typed in lower case, an entry without a code; and a box declared with a column of its own is
+// stored beside them.
+TEST_F(RigheAcquistoTest, TheSummarysColumnsAreStoredAsTheSaveStoredThemBefore) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET OPERCO = 300, DATABOLLA = '2024-01-09' WHERE OPERAZIONE = 50"));
+    RiepilogoAcquisto r;
+    r.txtspetra = QStringLiteral("abc");
+    r.txtspeimp = QStringLiteral("2,3456");
+    r.txtspeese = QStringLiteral("1.5");
+    r.txtPsco = QStringLiteral("0");
+    r.TXTDESCOLLI = QStringLiteral("pacchi");
+    r.DESTInatario = QStringLiteral("Sede --(k)");
+    r.PAGAmento = QStringLiteral("senza codice");
+    r.TRAsporto = QStringLiteral("Vettore --(ve)");
+    r.txtdafatturare = false;
+    r.txtPnumddt = QStringLiteral("B7");
+    r.txtPdataddt = QStringLiteral("31/02/24");
+    r.txtPnumfat = QStringLiteral("F9");
+    r.txtPfatsez = QStringLiteral("2");
+    r.txtPdatafat = QStringLiteral(" 14/03/24 ");
+    r.txtoggetto = QStringLiteral("Magazzino 3");
+    r.altre.push_back({QStringLiteral("DOCUMENTO"), forms::Forma::testo, QStringLiteral("Ritiro in sede")});
+    ContabilitaAcquisto c;
+    ASSERT_TRUE(SALVAriepilogoAcquisto(db(), documento().tabelle, 50, true, r, c));
+    // The levy, the weight and the parcels are added up from the rows after the header is
+    // written: the reference would only write them over.
+    QStringList colonne;
+    for (const auto& k : RiepilogoAcquisto::colonneDati())
+        if (!QByteArrayList{"TCONAI", "PESO", "TOTCOLLI"}.contains(k.colonna))
+            colonne << QLatin1String(k.colonna);
+    auto riga = [&] {
+        QStringList v;
+        for (const QString& k : colonne)
+            v << k + QLatin1Char('=') +
+                     db().scalar(QStringLiteral("SELECT quote(%1) || ':' || typeof(%1) FROM vlm_01t WHERE OPERAZIONE = 50").arg(k))
+                         .toString();
+        return v;
+    };
+    const QStringList salvata = riga();
+    EXPECT_TRUE(salvata.filter(QStringLiteral("DATABOLLA=")).value(0).contains(QStringLiteral("2024-01-09")))
+        << salvata.join(u' ').toStdString();
+    EXPECT_TRUE(salvata.contains(QStringLiteral("TRASPORTO='V':text"))) << salvata.join(u' ').toStdString();
+    db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 50 AND TIPO = 'AM'"));
+    scriveComePrima(h, r);
+    EXPECT_EQ(riga(), salvata);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOCUMENTO FROM vlm_01t WHERE OPERAZIONE = 50")).toString(),
+              QStringLiteral("Ritiro in sede"));
+}
+
 } // namespace
 } // namespace velmo::purchases

@@ -48,22 +48,11 @@ protected:
         util::commands().clear();
         ArchivioMagazzino::TearDown();
     }
-    std::unique_ptr<frmVendite> finestra;
-    TempDrives drives;
-};
-
-TEST_F(ColonnePiedeVendite, EveryBoxTheFootSaveReadsIsWrittenToTheColumnItsDeclarationNames) {
-    const struct {
-        const char* programma;
-        const char* testata;
-    } casi[] = {{"VENDITE_B", "vlm_01tb"}, {"PREVENTIVI", "vlm_pr"}};
-    const auto base = posting::verifica::riferimento(db());
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.programma);
-        const QString tabella = QLatin1String(c.testata);
+    // A new document of `programma` in `tabella` with one row, on its foot: its number.
+    qint64 documentoSulPiede(const char* programma, const QString& tabella) {
         finestra = std::make_unique<frmVendite>();
         frmVendite& f = *finestra;
-        f.PRO_GRAMMAMMA = QLatin1String(c.programma);
+        f.PRO_GRAMMAMMA = QLatin1String(programma);
         f.TI_PO = QStringLiteral("VF");
         f.ARK_TVEN = QLatin1Char(' ') + tabella.toUpper() + QLatin1Char(' ');
         f.ARK_CVEN = tabella == QLatin1String("vlm_pr") ? QStringLiteral(" VLM_PRC ") : QStringLiteral(" VLM_01CB ");
@@ -80,30 +69,73 @@ TEST_F(ColonnePiedeVendite, EveryBoxTheFootSaveReadsIsWrittenToTheColumnItsDecla
             files::writeLine(scelta, QStringLiteral("ROSSI"));
         });
         f.ESEGUEtastoF11();
-        ASSERT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
         f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
         f.txtcodart->setText(QStringLiteral("LIB"));
         f.CARICAarticolo();
-        ASSERT_TRUE(f.st.RIGAattiva);
+        EXPECT_TRUE(f.st.RIGAattiva);
         f.txtqua->setText(QStringLiteral("1"));
         f.txtpre->setText(QStringLiteral("30,99"));
         f.ESEGUEtastoFarticoli(9);
-        ASSERT_FALSE(f.st.RIGAattiva);
+        EXPECT_FALSE(f.st.RIGAattiva);
         f.ESEGUEtastoESC();
-        ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
         const qint64 operazione = f.TXTTESTricerca->text().toLongLong();
         // A levy stored, so that the one typed is taken.
         db().execute(QStringLiteral("UPDATE %1 SET TCONAI = 2 WHERE OPERAZIONE = ?").arg(tabella), {operazione});
         f.RStesta->Requery();
+        return operazione;
+    }
+    void chiude() {
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::unique_ptr<frmVendite> finestra;
+    TempDrives drives;
+};
+
+TEST_F(ColonnePiedeVendite, EveryBoxTheFootSaveReadsIsWrittenToTheColumnItsDeclarationNames) {
+    const struct {
+        const char* programma;
+        const char* testata;
+    } casi[] = {{"VENDITE_B", "vlm_01tb"}, {"PREVENTIVI", "vlm_pr"}};
+    const auto base = posting::verifica::riferimento(db());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        const QString tabella = QLatin1String(c.testata);
+        const qint64 operazione = documentoSulPiede(c.programma, tabella);
+        ASSERT_FALSE(HasFailure());
+        frmVendite& f = *finestra;
         memorizzaOgniCasella(db(), f.legameDocumento(), {tabella, operazione, QStringLiteral("VF")},
                              [&f] { f.SALVAdocumento(false); },
                              // The row's own VAT code forced, which leaves its amount as it is.
                              {{f.IVAforzata, {QStringLiteral("22")}}});
-        finestra.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        chiude();
     }
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A figure box added to the foot is its one declaration, with its rule and its column: the
+// window's own save stores what is typed into it, beside every box declared before, with
+// nothing of the save's data or of the save touched.
+TEST_F(ColonnePiedeVendite, AFootBoxAddedWithItsColumnIsStoredByTheWindowsSave) {
+    const qint64 operazione = documentoSulPiede("VENDITE_B", QStringLiteral("vlm_01tb"));
+    ASSERT_FALSE(HasFailure());
+    frmVendite& f = *finestra;
+    auto* acconto = new QLineEdit(&f);
+    acconto->setObjectName(QStringLiteral("txtacconto"));
+    f.legameDocumento().casella({.casella = acconto,
+                                 .colonna = "ACCONPREN",
+                                 .regola = caselle::Regola::importo(),
+                                 .nuovo = QStringLiteral("0"),
+                                 .forma = forms::Forma::cifra});
+    f.legameDocumento().dichiaraRegole(nullptr);
+    ASSERT_NE(caselle::regola(acconto), nullptr);
+    memorizzaOgniCasella(db(), f.legameDocumento(), {QStringLiteral("vlm_01tb"), operazione, QStringLiteral("VF")},
+                         [&f] { f.SALVAdocumento(false); }, {{f.IVAforzata, {QStringLiteral("22")}}});
+    EXPECT_FALSE(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT ACCONPREN FROM vlm_01tb WHERE OPERAZIONE = ?"), {operazione})).isZero());
+    chiude();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
+#include "posting/vendita_aperta.h"
+#include "util/module1.h"
 
 #include <gtest/gtest.h>
 
@@ -567,6 +569,112 @@ TEST_F(ContabilitaVenditaTest, ACollectionWaitsOutAShortHoldAndRefusesALastingOn
     EXPECT_EQ(importo(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("100"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// The header columns of a foot as the save wrote them one by one before they were listed with
+// the data's members: kept here as the reference the listed save is held to.
+void scriveComePrima(db::Recordset& h, const Documento& d, const DatiPiede& p) {
+    using posting::numero;
+    const auto s = [](const char* t) { return QString::fromLatin1(t); };
+    h.Edit();
+    if (d.preventivo())
+        h.set(s("NOTEBUONOI"), p.txtoggetto);
+    else
+        h.set(s("DESTLIBERA"), p.txtoggetto);
+    if (!d.preventivo())
+        h.set(s("IVADIFFERITA"), p.chkIVADIFFERITA ? s("S") : s("N"));
+    h.set(s("SPESETRA"), numero(p.txtspetra).toVariant());
+    h.set(s("SPESEFAT"), numero(p.txtspeimp).toVariant());
+    h.set(s("SPESEESE"), numero(p.txtspeese).toVariant());
+    h.set(s("TCONAI"), numero(p.txtconai).toVariant());
+    h.set(s("SCONTO"), numero(p.txtPsco).toVariant());
+    h.set(s("NUMRICSF"), p.txtnumrichi);
+    const std::pair<const char*, const QString*> liste[] = {
+        {"CODDEST", &p.DESTInatario}, {"CODPAGA", &p.PAGAmento},  {"CODBANC", &p.Banca},
+        {"CODTITR", &p.TIPOTRAsporto}, {"CODTRAS", &p.CAUSale},   {"CODVETT", &p.VETtore},
+        {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
+        {"CODNOTE", &p.CMBnote}};
+    for (const auto& [campo, voce] : liste)
+        h.set(QLatin1String(campo), util::codiceVoce(*voce));
+    h.set(s("TRASPORTO"), util::codiceVoce(p.TRAsporto).left(1));
+    if (vb::IsDate(p.TXTDATASCONTRINO))
+        h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
+    if (vb::IsDate(p.txtdataord))
+        h.set(s("DATAORD"), vb::parseDate(p.txtdataord));
+    h.set(s("NUMORD"), p.txtnumord);
+    h.set(s("SCONTRINO"), p.txtnumscontrino);
+    h.set(s("TESTFATT"), p.txtdafatturare ? s("S") : s("N"));
+    h.set(s("PESO"), numero(p.TXTPESO).toVariant());
+    h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
+    h.set(s("DESCOLLI"), p.TXTDESCOLLI);
+    h.Update();
+}
+
+// Every value and storage type of the foot's columns is what the save wrote before its columns
+// were listed with the data: texts that are no figure, a date that is none, empty lists, a
+// levy typed over a stored one, on a delivery note and on an invoice; and a value of a box
+// declared with a column of its own is stored beside them.
+TEST_F(ContabilitaVenditaTest, TheFootsColumnsAreStoredAsTheSaveStoredThemBefore) {
+    for (const char* programma : {"VENDITE_B", "VENDITE_F"}) {
+        SCOPED_TRACE(programma);
+        Documento d = nuovo(programma);
+        vende(d, "LIB1", "2");
+        db().execute(QStringLiteral("UPDATE %1 SET DATASCONTRINO = '2025-12-01' WHERE OPERAZIONE = ?").arg(d.testata()),
+                     {d.operazione});
+        // A levy stored on the delivery note, so that the one typed is taken (an invoice's
+        // levy is the rows').
+        const bool ddt = d.testata() == QLatin1String("vlm_01tb");
+        if (ddt)
+            db().execute(QStringLiteral("UPDATE vlm_01tb SET TCONAI = 2 WHERE OPERAZIONE = ?"), {d.operazione});
+        DatiPiede p = piede("abc", "12,3456");
+        p.txtspeese = QStringLiteral("1.5");
+        if (ddt)
+            p.txtconai = QStringLiteral("3,25");
+        p.TXTPESO = QStringLiteral("1,5");
+        p.TXTCOLLI = QStringLiteral("x");
+        p.txtnumrichi = QStringLiteral("R-1");
+        p.txtoggetto = QStringLiteral("Porta 2");
+        p.chkIVADIFFERITA = true;
+        p.txtdafatturare = true;
+        p.DESTInatario = QStringLiteral("SEDE --(K)");
+        p.PAGAmento = QStringLiteral("rimessa --(rd)");
+        p.TRAsporto = QStringLiteral("Mittente  --(MI)");
+        p.TXTDATASCONTRINO = QStringLiteral("31/02/2026");
+        p.txtdataord = QStringLiteral("05/06/2026");
+        p.txtnumscontrino = QStringLiteral("77");
+        p.TXTDESCOLLI = QStringLiteral("scatole");
+        p.altre.push_back({QStringLiteral("DOCUMENTO"), forms::Forma::testo, QStringLiteral("Consegna al mattino")});
+        bool ricalcola = false;
+        ASSERT_TRUE(SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato);
+        // Saved again as the window shows it back: the header alone is written this time.
+        ricalcola = false;
+        ASSERT_TRUE(SALVAdocumento(db(), d, p, ricalcola, true, conta).salvato);
+        QStringList colonne;
+        for (const auto& c : DatiPiede::colonneDati())
+            colonne << QLatin1String(c.colonna);
+        auto riga = [&] {
+            QStringList v;
+            for (const QString& c : colonne)
+                v << c + QLatin1Char('=') +
+                         db().scalar(QStringLiteral("SELECT quote(%1) || ':' || typeof(%1) FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                         .arg(c, d.testata()),
+                                     {d.operazione, d.TI_PO})
+                             .toString();
+            return v;
+        };
+        const QStringList salvata = riga();
+        // No date typed: the stored one stays; the transport's code by its first letter.
+        EXPECT_TRUE(salvata.filter(QStringLiteral("DATASCONTRINO=")).value(0).contains(QStringLiteral("2025-12-01")))
+            << salvata.join(u' ').toStdString();
+        EXPECT_TRUE(salvata.contains(QStringLiteral("TRASPORTO='M':text"))) << salvata.join(u' ').toStdString();
+        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                                             {d.operazione, d.TI_PO});
+        scriveComePrima(h, d, p);
+        EXPECT_EQ(riga(), salvata);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOCUMENTO FROM %1 WHERE OPERAZIONE = ?").arg(d.testata()), {d.operazione})
+                      .toString(),
+                  QStringLiteral("Consegna al mattino"));
+    }
 }
 
 } // namespace

@@ -63,6 +63,8 @@ void memorizzaOgniCasella(db::Database& db, const forms::LegameDocumento<D>& leg
         QString colonna;
     };
     std::vector<Scelta> scelte;
+    for (const QString& c : legame.colonneSenzaCasella())
+        ADD_FAILURE() << c.toStdString() << ": the save writes it from a member no declaration fills";
     for (const auto& m : legame.colonne()) {
         if (m.letta && !m.colonna.dichiarata())
             ADD_FAILURE() << nome(m.box) << ": the save reads it but its declaration names no column";
