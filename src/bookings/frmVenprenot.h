@@ -95,6 +95,9 @@ public:
     void CARICAcliente();
     void AGGIORNAsaldo();
     void SALVAtestata();
+    // The header boxes as declared, each with the column the save writes it to.
+    const forms::LegameDocumento<DatiTestata>& legameTestata() const { return legameTestata_; }
+    forms::LegameDocumento<DatiTestata>& legameTestata() { return legameTestata_; }
     void RICALCOLAoperazione(); // the sale entry in step with the rows (also the re-posting)
     void CALCOLAgrupposcontrino();
     void APREnotetestata();  // F6 on the header: the operation's note edited on the other-data page

@@ -431,7 +431,8 @@ void frmVenprenot::AGGIORNAsaldo() {
                              {diff > Currency() ? s("A") : s("C"), numeroMostrato()});
 }
 
-// Each header box once: the member of the header save it fills and its rule; a new operation
+// Each header box once: the member of the header save it fills (stored in the column the data
+// lists with it) and its rule; a new operation
 // shows them empty (in this order: a class emptied starts voucher and coupons afresh before they
 // are emptied too), the voucher's date as an empty date.
 void frmVenprenot::dichiaraTestata() {
@@ -457,10 +458,13 @@ void frmVenprenot::dichiaraTestata() {
         .casella({.casella = txtnumbuo, .membro = &D::numeroBuono})
         .casella({.casella = txtdatconsbuo, .membro = &D::dataBuono, .nuovo = s("  /  /    ")})
         // The school as its code, whether picked from the list or typed.
-        .valore<QString>(&D::scuola, [this] {
-            QString scuola = TXTSCU->text();
-            return scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
-        });
+        .valore<QString>(
+            &D::scuola,
+            [this] {
+                QString scuola = TXTSCU->text();
+                return scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
+            },
+            TXTSCU);
     legameTestata_.dichiaraRegole(campi_.get());
 }
 

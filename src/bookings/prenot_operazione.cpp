@@ -13,6 +13,7 @@
 #include "posting/scrittura_intera.h"
 #include "posting/totali.h"
 #include "posting/vendita_interno.h"
+#include "util/module1.h"
 
 namespace velmo::bookings {
 
@@ -224,22 +225,70 @@ bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v) {
     return tolta;
 }
 
+const std::vector<forms::ColonnaDati<DatiTestata>>& DatiTestata::colonneDati() {
+    using forms::Forma;
+    using D = DatiTestata;
+    // The postcode as typed (its leading zeros belong to it), the province in capitals, the
+    // class as a whole number (none for an empty box), the coupons counted.
+    const auto ritagliato = [](const QString& t) -> std::optional<QVariant> { return t.trimmed(); };
+    const auto provincia = [](const QString& t) -> std::optional<QVariant> { return t.trimmed().toUpper(); };
+    const auto classe = [](const QString& t) -> std::optional<QVariant> {
+        return t.trimmed().isEmpty() ? QString() : QString::number(intero(t));
+    };
+    const auto conteggio = [](const QString& t) -> std::optional<QVariant> { return intero(t); };
+    static const std::vector<forms::ColonnaDati<D>> colonne{
+        {"NOME", Forma::testo, &D::nome},
+        {"VIA", Forma::testo, &D::via},
+        {"CITTA", Forma::testo, &D::citta},
+        {"CAP", Forma::testo, &D::cap, nullptr, nullptr, ritagliato},
+        {"PROV", Forma::testo, &D::prov, nullptr, nullptr, provincia},
+        {"DOCUMENTO", Forma::testo, &D::documento},
+        {"TELEFONO", Forma::testo, &D::telefono},
+        {"SCUOLA", Forma::testo, &D::scuola},
+        {"CLASSE", Forma::testo, &D::classe, nullptr, nullptr, classe},
+        {"SEZIONE", Forma::testo, &D::sezione},
+        {"TOTALEB", Forma::cifra, &D::importoBuono},
+        {"CED1", Forma::testo, &D::cedole, nullptr, nullptr, conteggio},
+        {"CED2", Forma::testo, &D::cedoleConsegnate, nullptr, nullptr, conteggio},
+        {"BUONO", Forma::testo, &D::buonoConsegnato},
+        {"EMAIL", Forma::testo, &D::email},
+        {"DESCED", Forma::testo, &D::descrizioneCedole},
+        {"fidelity1", Forma::testo, &D::fidelity1},
+        {"fidelity2", Forma::testo, &D::fidelity2},
+        {"NUMEROBUONO", Forma::testo, &D::numeroBuono},
+        {"DATABUONO", Forma::data, &D::dataBuono},
+    };
+    return colonne;
+}
+
+namespace {
+// What a header column holds of a customer box's value: an amount 0 where the text is none, a
+// date only where the text is one.
+std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
+    using forms::Forma;
+    switch (f) {
+    case Forma::testo:
+        return t;
+    case Forma::cifra:
+        return importo(t).toVariant();
+    case Forma::data:
+        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
+    case Forma::codice:
+        return util::codiceVoce(t);
+    case Forma::iniziale:
+        return util::codiceVoce(t).left(1);
+    case Forma::sn:
+        return spunta ? s("S") : s("N");
+    }
+    return std::nullopt;
+}
+} // namespace
+
 void SALVAtestata(db::Database& db, qint64 operazione, const DatiTestata& d, const QDate& DATAlavoro) {
-    const QDate dataBuono = vb::IsDate(d.dataBuono) ? vb::parseDate(d.dataBuono) : QDate();
-    db::Transaction tr(db);
-    db.execute(s("UPDATE vlm_01t SET NOME = ?, VIA = ?, CITTA = ?, CAP = ?, PROV = ?, DOCUMENTO = ?, TELEFONO = ?, "
-                 "SCUOLA = ?, CLASSE = ?, SEZIONE = ?, TOTALEB = ?, CED1 = ?, CED2 = ?, BUONO = ?, EMAIL = ?, "
-                 "DATAultaccesso = ?, DESCED = ?, fidelity1 = ?, fidelity2 = ?, NUMEROBUONO = ?, "
-                 "MENUPROV = CASE WHEN TRIM(COALESCE(MENUPROV, '')) = '' THEN 'VP' ELSE MENUPROV END "
-                 "WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-               {d.nome, d.via, d.citta, d.cap.trimmed(), d.prov.trimmed().toUpper(), d.documento, d.telefono,
-                d.scuola, d.classe.trimmed().isEmpty() ? QString() : QString::number(intero(d.classe)), d.sezione,
-                importo(d.importoBuono).toVariant(), intero(d.cedole), intero(d.cedoleConsegnate), d.buonoConsegnato,
-                d.email,
-                DATAlavoro, d.descrizioneCedole, d.fidelity1, d.fidelity2, d.numeroBuono, operazione});
-    if (dataBuono.isValid())
-        db.execute(s("UPDATE vlm_01t SET DATABUONO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {dataBuono, operazione});
-    tr.commit();
+    forms::Assegnazioni a = forms::assegnazioni(d, false, comeMemorizzato);
+    a.set << s("DATAultaccesso = ?") << s("MENUPROV = CASE WHEN TRIM(COALESCE(MENUPROV, '')) = '' THEN 'VP' ELSE MENUPROV END");
+    a.valori << DATAlavoro << operazione;
+    db.execute(s("UPDATE vlm_01t SET ") + a.set.join(s(", ")) + s(" WHERE OPERAZIONE = ? AND TIPO = 'VF'"), a.valori);
 }
 
 QString captionOperazione(const QString& numero, const QString& data, const QString& captionPrima,

@@ -2,6 +2,7 @@
 // A sales-and-bookings operation as the window opens, saves and leaves it, without the window:
 // the invoicing-origin check, the repairs of a header read at opening, the sale entry brought
 // in step with the rows, the header save and the captions.
+#include "platform/colonne_testata.h"
 #include "platform/db.h"
 #include "posting/riga_vendita.h"
 #include "posting/tipi.h"
@@ -9,6 +10,8 @@
 
 #include <QDate>
 #include <QString>
+
+#include <vector>
 
 namespace velmo::bookings {
 
@@ -73,6 +76,10 @@ struct DatiTestata {
     QString importoBuono, numeroBuono, dataBuono, buonoConsegnato;
     QString cedole, cedoleConsegnate, descrizioneCedole;
     QString fidelity1, fidelity2;
+    // The boxes the window declares with a header column of their own and no member.
+    std::vector<forms::ValoreColonna> altre;
+    // The header column the save writes each member to, in its form.
+    static const std::vector<forms::ColonnaDati<DatiTestata>>& colonneDati();
 };
 // Writes the customer data into the header (SALVAtestata): the province too, the postcode as
 // typed (leading zeros kept), numbers that are not numbers as 0, the voucher date only when it

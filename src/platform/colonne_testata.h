@@ -2,15 +2,17 @@
 // What a document's save writes into its header row: the columns of its data, each once with the
 // member it comes from and the form it is stored in (`D::colonneDati()`), and the boxes a window
 // declared with a column and no member (`D::altre`, filled by the window's `LegameDocumento`).
-// One routine writes them all into the row being edited, so the column a declaration names is
-// the one stored, through the row's one bound UPDATE; the column names are the code's, never
-// typed text.
+// One routine gives them all, for the row being edited or for one UPDATE of the header, so the
+// column a declaration names is the one stored, its value bound; the column names are the
+// code's, never typed text.
 #include "platform/db.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmo::forms {
@@ -27,7 +29,8 @@ enum class Forma {
 
 // A member of a save's data and the header column the save writes it to; `altrove` is its
 // column in the other kind of document the save tells apart (a quote), empty where that kind
-// stores it nowhere.
+// stores it nowhere; `propria` the member's own form where the save stores it in none of the
+// shared ones (none: the column keeps what it holds).
 template <class D>
 struct ColonnaDati {
     const char* colonna;
@@ -35,6 +38,7 @@ struct ColonnaDati {
     QString D::* testo = nullptr;
     bool D::* spunta = nullptr;
     const char* altrove = nullptr;
+    std::optional<QVariant> (*propria)(const QString&) = nullptr;
 
     QString nome(bool altroGenere) const { return QString::fromLatin1(altroGenere && altrove ? altrove : colonna); }
 };
@@ -51,19 +55,45 @@ struct ValoreColonna {
 // what it holds).
 using Conversione = std::optional<QVariant> (*)(Forma, const QString& testo, bool spunta);
 
-// Every column of `d` into the header row `h` being edited.
+// Every column of `d` with what it stores, the data's in the order listed, then the boxes'.
 template <class D>
-void scriviColonne(db::Recordset& h, const D& d, bool altroGenere, Conversione converti) {
+std::vector<std::pair<QString, QVariant>> valoriColonne(const D& d, bool altroGenere, Conversione converti) {
+    std::vector<std::pair<QString, QVariant>> v;
     for (const ColonnaDati<D>& c : D::colonneDati()) {
         const QString nome = c.nome(altroGenere);
         if (nome.isEmpty())
             continue;
-        if (const std::optional<QVariant> v = converti(c.forma, c.testo ? d.*(c.testo) : QString(), c.spunta && d.*(c.spunta)))
-            h.set(nome, *v);
+        const QString testo = c.testo ? d.*(c.testo) : QString();
+        if (const std::optional<QVariant> x = c.propria ? c.propria(testo) : converti(c.forma, testo, c.spunta && d.*(c.spunta)))
+            v.emplace_back(nome, *x);
     }
     for (const ValoreColonna& a : d.altre)
-        if (const std::optional<QVariant> v = converti(a.forma, a.testo, a.spunta))
-            h.set(a.colonna, *v);
+        if (const std::optional<QVariant> x = converti(a.forma, a.testo, a.spunta))
+            v.emplace_back(a.colonna, *x);
+    return v;
+}
+
+// Every column of `d` into the header row `h` being edited.
+template <class D>
+void scriviColonne(db::Recordset& h, const D& d, bool altroGenere, Conversione converti) {
+    for (const auto& [colonna, valore] : valoriColonne(d, altroGenere, converti))
+        h.set(colonna, valore);
+}
+
+// The SET piece of one UPDATE of the header that writes every column of `d` ("NOME = ?, VIA =
+// ?"), and its values in the same order, for the statement the save completes.
+struct Assegnazioni {
+    QStringList set;
+    QVariantList valori;
+};
+template <class D>
+Assegnazioni assegnazioni(const D& d, bool altroGenere, Conversione converti) {
+    Assegnazioni a;
+    for (auto& [colonna, valore] : valoriColonne(d, altroGenere, converti)) {
+        a.set << colonna + QStringLiteral(" = ?");
+        a.valori << std::move(valore);
+    }
+    return a;
 }
 
 } // namespace velmo::forms

@@ -4,6 +4,7 @@
 
 #include "bookings/frmVenprenot.h"
 #include "platform/dialogs.h"
+#include "support/colonne_documento.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,6 +21,14 @@ namespace {
 
 class FinestraPrenot : public FinestraPrenotTest {
 protected:
+    // What the header walk types into the boxes that hold one character or a count, and what
+    // the save makes of a province typed in small letters.
+    std::map<QWidget*, velmo::testing::Battuta> battuteTestata() const {
+        return {{w->txtcla, {QStringLiteral("3")}},       {w->txtsezione, {QStringLiteral("B")}},
+                {w->txtbuocon, {QStringLiteral("S")}},    {w->txtnumced, {QStringLiteral("7")}},
+                {w->txtcedcon, {QStringLiteral("4")}},    {w->TXTPROV, {QStringLiteral("fi"), QStringLiteral("FI")}},
+                {w->TXTCAP, {QStringLiteral("00185")}}};
+    }
     QString stato(qint64 n) {
         return valore(QStringLiteral("SELECT CASE WHEN STATUS THEN 'preso ' || COALESCE(STATUS_UTENTE, '') ELSE 'libero' END "
                                      "FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
@@ -194,6 +203,27 @@ TEST_F(FinestraPrenot, UnTestoCheNonENumeroNonApreNullaESenzaMessaggio) {
             EXPECT_EQ(w->TXTTESTricerca->text(), QLatin1String(c.digitato));
         }
     }
+}
+
+// Every header box the save reads is written to the column its data lists with it: the postcode
+// as typed, the province in capitals, the class and the coupons counted.
+TEST_F(FinestraPrenot, OgniCasellaDellaTestataFinisceNellaSuaColonna) {
+    const qint64 n = nuovaConCliente();
+    ASSERT_GT(n, 0);
+    velmo::testing::memorizzaOgniCasella(*arc, w->legameTestata(), {QStringLiteral("vlm_01t"), n, QStringLiteral("VF")},
+                                         [this] { w->SALVAtestata(); }, battuteTestata());
+}
+
+// A header box added with its column is that one declaration: the header save stores it.
+TEST_F(FinestraPrenot, UnaCasellaAggiuntaConLaSuaColonnaVieneSalvata) {
+    const qint64 n = nuovaConCliente();
+    ASSERT_GT(n, 0);
+    auto* codiceFiscale = new QLineEdit(w.get());
+    codiceFiscale->setObjectName(QStringLiteral("txtcf"));
+    w->legameTestata().casella({.casella = codiceFiscale, .colonna = "CF"});
+    velmo::testing::memorizzaOgniCasella(*arc, w->legameTestata(), {QStringLiteral("vlm_01t"), n, QStringLiteral("VF")},
+                                         [this] { w->SALVAtestata(); }, battuteTestata());
+    EXPECT_FALSE(valore(QStringLiteral("SELECT CF FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString().isEmpty());
 }
 
 } // namespace
