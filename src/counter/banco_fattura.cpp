@@ -12,6 +12,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/totali.h"
+#include "util/module1.h"
 
 namespace velmo::counter {
 
@@ -49,7 +50,47 @@ struct Operazione {
     }
 };
 
+// What a header column holds of a customer box's value: a figure 0 where the text is none, a
+// date only where the text is one.
+std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
+    using forms::Forma;
+    switch (f) {
+    case Forma::testo:
+        return t;
+    case Forma::cifra:
+        return numero(t).toVariant();
+    case Forma::data:
+        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
+    case Forma::codice:
+        return util::codiceVoce(t);
+    case Forma::iniziale:
+        return util::codiceVoce(t).left(1);
+    case Forma::sn:
+        return spunta ? QStringLiteral("S") : QStringLiteral("N");
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+const std::vector<forms::ColonnaDati<DatiCliente>>& DatiCliente::colonneDati() {
+    using forms::Forma;
+    using D = DatiCliente;
+    // A postcode that is no number leaves the new header's as it is.
+    const auto cap = [](const QString& t) -> std::optional<QVariant> {
+        return vb::IsNumeric(t) ? std::optional<QVariant>(t) : std::nullopt;
+    };
+    static const std::vector<forms::ColonnaDati<D>> colonne{
+        {"NOME", Forma::testo, &D::Txtdescriz},
+        {"VIA", Forma::testo, &D::TXTVIA},
+        {"CITTA", Forma::testo, &D::Txtcitta},
+        {"DOCUMENTO", Forma::testo, &D::Txtpiva},
+        {"TELEFONO", Forma::testo, &D::TXTTELefono},
+        {"EMAIL", Forma::testo, &D::txtemail},
+        {"CAP", Forma::testo, &D::TXTCAP, nullptr, nullptr, cap},
+    };
+    return colonne;
+}
 
 QList<int> righeGruppo(db::Database& db, const VenditaAperta& v) {
     QList<int> righe;
@@ -142,13 +183,11 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
         posting::NUOVOrecordmaga(QString::number(e.nuovaOperazione), v.TI_PO, programma, v.SCODEoperazione ? -1 : 0,
                                  CLIENTEassegnato, QString::number(e.nuovaOperazioneContabile), QString(), Currency(),
                                  QStringLiteral("vlm_01t"), v.DATAapertura);
-        db.execute(QStringLiteral("UPDATE vlm_01t SET NOME = ?, VIA = ?, CITTA = ?, DOCUMENTO = ?, TELEFONO = ?, "
-                                  "EMAIL = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                   {cliente.Txtdescriz, cliente.TXTVIA, cliente.Txtcitta, cliente.Txtpiva, cliente.TXTTELefono,
-                    cliente.txtemail, e.nuovaOperazione, v.TI_PO});
-        if (vb::IsNumeric(cliente.TXTCAP))
-            db.execute(QStringLiteral("UPDATE vlm_01t SET CAP = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                       {cliente.TXTCAP, e.nuovaOperazione, v.TI_PO});
+        forms::Assegnazioni a = forms::assegnazioni(cliente, false, comeMemorizzato);
+        a.valori << e.nuovaOperazione << v.TI_PO;
+        db.execute(QStringLiteral("UPDATE vlm_01t SET ") + a.set.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ?"),
+                   a.valori);
 
         int k = 0;
         for (int origine : righeLista) {

@@ -3,17 +3,24 @@
 // customer, as an invoice or as a suspended operation (a delivery voucher waiting to be
 // invoiced), with the customer's last prices and progressives, both operations' totals, VAT
 // summaries and sale entries. One transaction: a row is never left in both operations.
+#include "platform/colonne_testata.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
 
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace velmo::counter {
 
 // The customer-data fields of the "Dati anagrafici" frame, written into the new header.
 struct DatiCliente {
     QString Txtdescriz, TXTVIA, Txtcitta, TXTCAP, Txtpiva, TXTTELefono, txtemail;
+    // The boxes the window declares with a header column of their own and no member.
+    std::vector<forms::ValoreColonna> altre;
+    // The header column each member is written to, in its form (the postcode only as a number).
+    static const std::vector<forms::ColonnaDati<DatiCliente>>& colonneDati();
 };
 
 struct EsitoTrasforma {

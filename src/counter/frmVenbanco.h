@@ -262,6 +262,8 @@ public:
     // --- customer data (frmVenbanco_cliente.cpp) -----------------------------------------------
     void SALVAclienteoccasionale();
     void TXTCAP_cerca();
+    // The customer-data boxes as declared, each with the column the new header takes it in.
+    const forms::LegameDocumento<DatiCliente>& legameCliente() const { return legameCliente_; }
 
 protected:
     void Form_Load() override;

@@ -76,8 +76,8 @@ QList<int> frmVenbanco::righeLista() const {
     return righe;
 }
 
-// In the order a new sale empties them; the province and the tax code are emptied with them but
-// not saved here. The e-mail box keeps the last customer's address for the next sale.
+// In the order a new sale empties them, each stored in the column the data lists with its
+// member; the province and the tax code are emptied with them but not saved here. The e-mail box keeps the last customer's address for the next sale.
 void frmVenbanco::dichiaraCliente() {
     using D = DatiCliente;
     legameCliente_.casella({.casella = Txtdescriz, .membro = &D::Txtdescriz})
@@ -88,7 +88,7 @@ void frmVenbanco::dichiaraCliente() {
         .casella({.casella = txtcodfisc})
         .casella({.casella = Txtpiva, .membro = &D::Txtpiva})
         .casella({.casella = TXTTELefono, .membro = &D::TXTTELefono})
-        .valore<QString>(&D::txtemail, [this] { return Txtemail->text(); });
+        .valore<QString>(&D::txtemail, [this] { return Txtemail->text(); }, Txtemail);
 }
 
 DatiCliente frmVenbanco::datiCliente() const { return legameCliente_.leggi(); }

@@ -238,4 +238,23 @@ TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
 }
 
 } // namespace
+// Each customer box the window reads is written to the column its data lists, in the new
+// header, with a box declared with a column of its own beside them.
+TEST_F(FatturaBanco, OgniDatoDelClienteFinisceNellaSuaColonna) {
+    cliente.altre.push_back({QStringLiteral("CF"), forms::Forma::testo, QStringLiteral("RSSNNA80A41D612X")});
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(valore(QStringLiteral("SELECT NOME || '|' || VIA || '|' || CITTA || '|' || CAP || '|' || DOCUMENTO || '|' || "
+                                    "TELEFONO || '|' || EMAIL || '|' || CF FROM vlm_01t WHERE OPERAZIONE = ?"),
+                     {e.nuovaOperazione})
+                  .toString(),
+              QStringLiteral("Cartoleria Alfa|Via Roma 1|Firenze|50100|01234567890|055 123|alfa@example.it|RSSNNA80A41D612X"));
+    QStringList colonne;
+    for (const auto& c : DatiCliente::colonneDati())
+        colonne << QLatin1String(c.colonna);
+    colonne.sort();
+    EXPECT_EQ(colonne.join(u' '), QStringLiteral("CAP CITTA DOCUMENTO EMAIL NOME TELEFONO VIA"));
+}
+
 } // namespace velmo::counter::test

@@ -10,6 +10,7 @@
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
 #include "posting/scontrino_cartaceo.h"
+#include "support/colonne_documento.h"
 #include "support/verifica_prova.h"
 
 #include <QApplication>
@@ -1136,6 +1137,31 @@ protected:
             .toLongLong();
     }
 };
+
+// Every customer box the window reads goes to the column its data lists with it, in the header
+// of the operation the sale becomes.
+TEST_F(ClienteOccasionaleTest, OgniCasellaDelClienteFinisceNellaSuaColonna) {
+    riapre();
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    apreCliente(QStringLiteral("Anna Neri"));
+    ASSERT_FALSE(HasFailure());
+    const auto ultima = [this](const char* tabella) {
+        return valore(QStringLiteral("SELECT COALESCE(MAX(OPERAZIONE), 0) FROM %1").arg(QLatin1String(tabella))).toLongLong();
+    };
+    const qint64 prima = std::max(ultima("vlm_01t"), ultima("vlm_01tb"));
+    velmo::testing::TestataMostrata t{QStringLiteral("vlm_01t"), 0, QStringLiteral("VF")};
+    velmo::testing::memorizzaOgniCasella(*arc, w->legameCliente(), t, [&] {
+        w->Txtdescriz->setFocus();
+        premi(Qt::Key_F4);
+        // The new operation, wherever the suspended sale keeps its header.
+        if (ultima("vlm_01tb") > prima)
+            t.tabella = QStringLiteral("vlm_01tb");
+        t.operazione = std::max(ultima("vlm_01t"), ultima("vlm_01tb"));
+        ASSERT_GT(t.operazione, prima);
+    });
+}
 
 // Saved with F4, from the name (its own key) or from another box (the window's key), the sale
 // goes on at the article code: the next code typed at once is sold.
