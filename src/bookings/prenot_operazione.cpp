@@ -13,7 +13,6 @@
 #include "posting/scrittura_intera.h"
 #include "posting/totali.h"
 #include "posting/vendita_interno.h"
-#include "util/module1.h"
 
 namespace velmo::bookings {
 
@@ -262,25 +261,10 @@ const std::vector<forms::ColonnaDati<DatiTestata>>& DatiTestata::colonneDati() {
 }
 
 namespace {
-// What a header column holds of a customer box's value: an amount 0 where the text is none, a
-// date only where the text is one.
+// What a header column holds of a customer box's value: an amount as the header has always
+// read it (0 where the text is none), the other forms as every save stores them.
 std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
-    using forms::Forma;
-    switch (f) {
-    case Forma::testo:
-        return t;
-    case Forma::cifra:
-        return importo(t).toVariant();
-    case Forma::data:
-        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
-    case Forma::codice:
-        return util::codiceVoce(t);
-    case Forma::iniziale:
-        return util::codiceVoce(t).left(1);
-    case Forma::sn:
-        return spunta ? s("S") : s("N");
-    }
-    return std::nullopt;
+    return f == forms::Forma::cifra ? std::optional<QVariant>(importo(t).toVariant()) : posting::valoreColonna(f, t, spunta);
 }
 } // namespace
 

@@ -12,7 +12,6 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/totali.h"
-#include "util/module1.h"
 
 namespace velmo::counter {
 
@@ -49,27 +48,6 @@ struct Operazione {
         iva.Requery();
     }
 };
-
-// What a header column holds of a customer box's value: a figure 0 where the text is none, a
-// date only where the text is one.
-std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
-    using forms::Forma;
-    switch (f) {
-    case Forma::testo:
-        return t;
-    case Forma::cifra:
-        return numero(t).toVariant();
-    case Forma::data:
-        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
-    case Forma::codice:
-        return util::codiceVoce(t);
-    case Forma::iniziale:
-        return util::codiceVoce(t).left(1);
-    case Forma::sn:
-        return spunta ? QStringLiteral("S") : QStringLiteral("N");
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -183,7 +161,7 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
         posting::NUOVOrecordmaga(QString::number(e.nuovaOperazione), v.TI_PO, programma, v.SCODEoperazione ? -1 : 0,
                                  CLIENTEassegnato, QString::number(e.nuovaOperazioneContabile), QString(), Currency(),
                                  QStringLiteral("vlm_01t"), v.DATAapertura);
-        forms::Assegnazioni a = forms::assegnazioni(cliente, false, comeMemorizzato);
+        forms::Assegnazioni a = forms::assegnazioni(cliente, false, posting::valoreColonna);
         a.valori << e.nuovaOperazione << v.TI_PO;
         db.execute(QStringLiteral("UPDATE vlm_01t SET ") + a.set.join(QStringLiteral(", ")) +
                        QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ?"),

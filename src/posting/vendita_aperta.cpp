@@ -7,6 +7,7 @@
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/riepilogo_iva.h"
+#include "util/module1.h"
 
 #include <QSet>
 
@@ -30,6 +31,25 @@ QString testoNumero(Currency c) {
 }
 
 QString formato2(Currency c) { return vb::Format(c, QStringLiteral("0.00")); }
+
+std::optional<QVariant> valoreColonna(forms::Forma f, const QString& t, bool spunta) {
+    using forms::Forma;
+    switch (f) {
+    case Forma::testo:
+        return t;
+    case Forma::cifra:
+        return numero(t).toVariant();
+    case Forma::data:
+        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
+    case Forma::codice:
+        return util::codiceVoce(t);
+    case Forma::iniziale:
+        return util::codiceVoce(t).left(1);
+    case Forma::sn:
+        return spunta ? QStringLiteral("S") : QStringLiteral("N");
+    }
+    return std::nullopt;
+}
 
 QString codiceDeposito(const QString& voce) {
     const QString v = voce.toUpper();

@@ -6,11 +6,14 @@
 // The procedures work on the archive, not on the window: they open what they need by the
 // operation's number and kind, write in one transaction, and hand back what the window shows.
 // After a write the window requeries its own recordsets.
+#include "platform/colonne_testata.h"
 #include "platform/db.h"
 #include "platform/vb.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace velmo::posting {
 
@@ -73,6 +76,12 @@ QString formato2(vb::Currency c);
 
 // The store code of a list entry "DESCRIPTION --(CODE)" ("" when there is none).
 QString codiceDeposito(const QString& voce);
+
+// What a header column holds of a box's value in one of the shared forms
+// (platform/colonne_testata.h): the text, a figure by `numero`, a date only where the text is
+// one, a list's code or its first letter, a check box as S or N; none: the column keeps what it
+// holds.
+std::optional<QVariant> valoreColonna(forms::Forma f, const QString& testo, bool spunta);
 
 // What the current row of `riga` (a rows recordset) added to its supplier's order line: for a
 // booking with supplier order ("VP" written with "F5") that names a supplier, its QUAORDINE,

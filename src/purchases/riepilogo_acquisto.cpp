@@ -34,25 +34,20 @@ QVariant data(const QString& testo) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-// What a header column holds of a summary box's value: figures through the number reading (a
-// text that is none as 0), a date only where the text is one, a list's code upper-cased.
+// What a header column holds of a summary box's value: a date read with the spaces around it
+// left out, a list's code upper-cased, the other forms as every save stores them.
 std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
     using forms::Forma;
     switch (f) {
-    case Forma::testo:
-        return t;
-    case Forma::cifra:
-        return numero(t).toVariant();
     case Forma::data:
         return data(t).isValid() ? std::optional<QVariant>(data(t)) : std::nullopt;
     case Forma::codice:
         return codice(t);
     case Forma::iniziale:
         return codice(t).left(1);
-    case Forma::sn:
-        return spunta ? s("S") : s("N");
+    default:
+        return posting::valoreColonna(f, t, spunta);
     }
-    return std::nullopt;
 }
 
 } // namespace

@@ -82,27 +82,6 @@ QString descrizioneDi(const QString& tipo) {
     return s("Iva");
 }
 
-// What a header column holds of a foot box's value: figures through the number reading (a text
-// that is none as 0), a date only where the text is one, a list's code.
-std::optional<QVariant> comeMemorizzato(forms::Forma f, const QString& t, bool spunta) {
-    using forms::Forma;
-    switch (f) {
-    case Forma::testo:
-        return t;
-    case Forma::cifra:
-        return numero(t).toVariant();
-    case Forma::data:
-        return vb::IsDate(t) ? std::optional<QVariant>(vb::parseDate(t)) : std::nullopt;
-    case Forma::codice:
-        return util::codiceVoce(t);
-    case Forma::iniziale:
-        return util::codiceVoce(t).left(1);
-    case Forma::sn:
-        return spunta ? s("S") : s("N");
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 const std::vector<forms::ColonnaDati<DatiPiede>>& DatiPiede::colonneDati() {
@@ -347,7 +326,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             }
 
             h.Edit();
-            forms::scriviColonne(h, p, d.preventivo(), comeMemorizzato);
+            forms::scriviColonne(h, p, d.preventivo(), posting::valoreColonna);
             h.Update();
             // A delivery note invoiced waits no longer, whatever the box says.
             if (p.txtdafatturare && posting::ddtFatturato(db, d.testata(), d.operazione, d.TI_PO)) {
