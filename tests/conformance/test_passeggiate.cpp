@@ -194,25 +194,16 @@ const Nota kNote[] = {
     {"notacredito", TastoMuto, "", kBarraDaStato},
     {"preventivo", TastoMuto, "", kBarraDaStato},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
-    {"carico", TastoMuto, "", kBarraDaStato},
-    {"articoli", TastoMuto, "", kBarraDaStato},
-    // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
-    {"clienti", TastoMuto, "", kBarraDaStato},
-    {"fornitori", TastoMuto, "", kBarraDaStato},
-    // The journal entry's F2, F7 and F8 lit on the bar while the row's boxes pass only F4, F5
-    // and F9 to it.
-    {"giornale", TastoMuto, "", kBarraDaStato},
     // The window's "0" kept before the digits typed after a click.
-    {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
-    {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
-    {"articoli", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
+    // A registry's last party modified or inserted, with none recorded for the user: the code
+    // box stays empty and takes the focus, as the key is worded; a supplier's producers card
+    // without a producer shows nothing, as an empty card does.
+    {"clienti", TastoMuto, "Ultimo cliente", "the last party with none recorded (reported)"},
+    {"fornitori", TastoMuto, "Ultimo fornitore", "the last party with none recorded (reported)"},
+    {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\"", "an empty producers card (reported)"},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
-    // Its line keys lit on the bar do nothing from the article code box or from a key's
-    // button in focus, which pass no function key to the line.
-    {"ricevimento", TastoMuto, "(fuoco in TXTCODART)", kBarraDaStato},
-    {"ricevimento", TastoMuto, "(fuoco in CMDF", kBarraDaStato},
     // The line's confirmations over a quantity or a price box left without a number put the
     // focus back in it and stop, as the confirmation is worded; the box's own refusals said why.
     {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla", "a word over no quantity or price (reported)"},
@@ -222,8 +213,6 @@ const Nota kNote[] = {
     // A line clicked in the list is shown afresh in the editor, as its click is worded: a
     // quantity typed for it and not confirmed goes without a word.
     {"ricevimento", CasellaCifre, "TXTQUA: digitato", "a word as a click drops a typed quantity (reported)"},
-    // The line's price keeps the window's 0 before the digits typed after a click.
-    {"ricevimento", CasellaCifre, "mostrava 0", "issue 113, 4 (the line's figure boxes alike)"},
     // The check: the reorder of a short delivery adds to the quantity to order, which the check
     // takes for the bookings' alone.
     {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
@@ -252,6 +241,23 @@ std::set<qint64> ddtSenzaNumero() {
     for (; !r.EOF_(); r.MoveNext())
         v.insert(r.field(0).toLong());
     return v;
+}
+
+// The sample's customer, supplier and article the walks open their documents with, kept as they
+// are at the start: a registry's walk may delete one (F3 answered Sì), and each walk starts with
+// it back.
+const std::pair<const char*, const char*> kCampione[] = {{"vlm_cl", "C0001"}, {"vlm_fo", "F0001"}, {"vlm_art", "QUAD01"}};
+
+void salvaCampione() {
+    for (const auto& [tabella, codice] : kCampione)
+        archivio().execute(QStringLiteral("CREATE TEMP TABLE campione_%1 AS SELECT * FROM %1 WHERE CODICE = ?")
+                               .arg(QLatin1String(tabella)),
+                           {s(codice)});
+}
+
+void rimetteCampione() {
+    for (const auto& [tabella, codice] : kCampione)
+        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM temp.campione_%1").arg(QLatin1String(tabella)));
 }
 
 // The documents printed in the run: paper is something a person sees.
@@ -511,6 +517,7 @@ public:
     Passeggiata(const Finestra& w, const std::vector<Passo>& passi) : w_(w), passi_(passi) {}
 
     Esito corre() {
+        rimetteCampione();
         base_ = posting::verifica::riferimento(archivio());
         ddtPrima_ = ddtSenzaNumero();
         conformita::messaggiMostrati();
@@ -977,6 +984,7 @@ void prepara() {
         return;
     fatto = true;
     passi::preparaCampione();
+    salvaCampione();
     // Prints counted, not sent to a printer.
     print::setOutputSink([](const print::Job&, QString*) {
         ++stampati;
@@ -1078,6 +1086,13 @@ TEST(Passeggiate, Trovate) {
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));
+    // A registry's keys from the page tabs or a check box after the code box or a coded list.
+    trovate.emplace_back("fornitori", s("Cifre(471,349,285) Tasto(689,940,825) Invio(901,699,646) Cifra(599,239,204) "
+                                        "ShiftTab(816,659,703) Tasto(334,977,567)"));
+    trovate.emplace_back("fornitori", s("ClicRiga(487,301,544) ClicScheda(979,442,515) Invio(511,250,521) "
+                                        "Cifre(395,565,663) Tab(687,426,860) Tasto(12,973,311)"));
+    trovate.emplace_back("fornitori", s("ShiftTab(871,816,483) ClicScheda(263,910,392) Tasto(700,419,51)"));
+    trovate.emplace_back("clienti", s("ShiftTab(433,33,40) Tasto(819,213,665)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
