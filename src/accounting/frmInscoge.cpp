@@ -374,6 +374,15 @@ void frmInscoge::INIZIAmovimento() {
     CAUsale->setFocus();
 }
 
+bool frmInscoge::f2Agisce() const {
+    if (MOVIMENTOaperto)
+        return MODIFICAattiva && !NUOVOmovimento;
+    if (RIGAinserita || !NUOVOmovimento)
+        return true;
+    const QString l = lblconto->text().toUpper();
+    return l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE");
+}
+
 void frmInscoge::tastoF2perConto() {
     const QString l = lblconto->text().toUpper();
     if (l == QLatin1String("CLIENTE"))
@@ -627,11 +636,8 @@ void frmInscoge::preparaTasti() {
         campiTasti_->dichiara({.campo = w, .entra = {}, .lascia = {}, .tasti = std::move(ammessi),
                                .invio = std::move(invio), .alTasto = std::move(alTasto)});
     };
-    auto tra = [](std::initializer_list<int> ammessi) {
-        return [v = std::vector<int>(ammessi)](int k) { return std::find(v.begin(), v.end(), k) != v.end(); };
-    };
-    // F9 lit on the bar adds a row from every box of the row, as its button does.
-    const auto salvaRiga = tra({0, 4, 5, 9});
+    // A key lit on the bar acts from every box of the entry, as its button does.
+    const std::function<bool(int)> salvaRiga = {};
     campo(TXTTESTricerca, {}, [this] {
         esegui([this] {
             if (vb::IsNumeric(TXTTESTricerca->text()))
@@ -641,10 +647,7 @@ void frmInscoge::preparaTasti() {
             TXTTESTricerca->setFocus();
         });
     });
-    // F9 inserts a row from the causal (where a free entry leaves the keyboard) and from the
-    // account, as its button does.
-    const auto inserisceRiga = tra({0, 4, 5, 9});
-    campo(CAUsale, inserisceRiga, [this] {
+    campo(CAUsale, salvaRiga, [this] {
         if (MODIFICAattiva)
             avanti(CAUsale);
         else if (NUOVOmovimento)
@@ -663,11 +666,13 @@ void frmInscoge::preparaTasti() {
                 avanti(txtconto);
         });
     };
-    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || k == 9 || (k == 5 && MODIFICAattiva); },
+    // The row is saved from the account box only as a stored entry is changed: a new row's
+    // account is confirmed first (Enter).
+    campo(txtconto, [this](int k) { return k != 5 || MODIFICAattiva; },
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, salvaRiga, [this, w] { avanti(w); });
-    campo(Txtrifdoc, tra({0, 4, 5, 7, 8, 9}), [this] { avanti(Txtrifdoc); });
+    campo(Txtrifdoc, salvaRiga, [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
     campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
     campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
@@ -718,7 +723,7 @@ void frmInscoge::fuocoEntrando(QWidget* w) {
         tastoF2perConto();
     if (w == SEZIONE || w == txtdat || w == txtdatass || w == txtnumass || w == txtnumpro || w == TXTriba ||
         w == Txtrifdoc)
-        tasto(2, !CONTOconfermato);
+        tasto(2, !CONTOconfermato && f2Agisce());
     if (w == Txtrifdoc) {
         tasto(7, true, s("F&7 Visualizza scheda contabile"));
         const QString l = lblconto->text().left(1).toUpper();
