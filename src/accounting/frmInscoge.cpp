@@ -725,9 +725,16 @@ void frmInscoge::fuocoEntrando(QWidget* w) {
         w == Txtrifdoc)
         tasto(2, !CONTOconfermato && f2Agisce());
     if (w == Txtrifdoc) {
-        tasto(7, true, s("F&7 Visualizza scheda contabile"));
+        // The account's card and its open items need an account chosen, the open items a
+        // party's row to settle: without them the keys have nothing to show.
+        const bool conto = !codiceConto().isEmpty();
+        tasto(7, conto, s("F&7 Visualizza scheda contabile"));
         const QString l = lblconto->text().left(1).toUpper();
-        if (l == QLatin1String("C") || l == QLatin1String("F"))
+        const bool parte = std::any_of(righe.begin(), righe.end(), [](const RigaLista& r) {
+            const QString t = r.tag.toUpper();
+            return t.startsWith(QLatin1Char('C')) || t.startsWith(QLatin1Char('F'));
+        });
+        if ((l == QLatin1String("C") || l == QLatin1String("F")) && conto && parte)
             tasto(8, true, s("F&8 Seleziona partite aperte"));
         else
             tasto(8, false);
