@@ -202,6 +202,10 @@ const Nota kNote[] = {
     {"clienti", TastoMuto, "Ultimo cliente", "the last party with none recorded (reported)"},
     {"fornitori", TastoMuto, "Ultimo fornitore", "the last party with none recorded (reported)"},
     {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\"", "an empty producers card (reported)"},
+    // The article card's last article with none recorded goes back to the code box, and its F11
+    // over a valid barcode has no further effect, as both keys are worded.
+    {"articoli", TastoMuto, "Ultimo articolo", "the last article with none recorded (reported)"},
+    {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
     // The line's confirmations over a quantity or a price box left without a number put the
