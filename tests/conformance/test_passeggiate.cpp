@@ -1097,6 +1097,13 @@ TEST(Passeggiate, Trovate) {
                                         "Cifre(395,565,663) Tab(687,426,860) Tasto(12,973,311)"));
     trovate.emplace_back("fornitori", s("ShiftTab(871,816,483) ClicScheda(263,910,392) Tasto(700,419,51)"));
     trovate.emplace_back("clienti", s("ShiftTab(433,33,40) Tasto(819,213,665)"));
+    // The article card's keys after a click on a figure it only shows.
+    trovate.emplace_back("articoli", s("ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"));
+    // The journal entry's F2 from a row's box, F7 and F8 from the reference without an account.
+    trovate.emplace_back("giornale", s("ShiftTab(490,641,831) Tasto(782,992,814)"));
+    trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));
+    trovate.emplace_back("giornale", s("Tab(387,558,818) Tab(509,432,364) Invio(342,163,803) Tasto(403,58,97)"));
+    trovate.emplace_back("giornale", s("Tab(900,660,907) Tab(391,998,220) Invio(688,790,737) ClicTasto(337,871,798)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
