@@ -272,6 +272,20 @@ TEST_F(FinestraRigheTest, TheRowPageKeysSearchAnArticleAndLoadIt) {
     EXPECT_TRUE(f->isEnabled());
 }
 
+// The article search's F4 reads "F&4 Filtro" and has no action: it is shown disabled, and the
+// notes' F4 saves the note.
+TEST_F(FinestraRigheTest, TheArticleSearchsFilterKeyIsShownDisabled) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Filtro"));
+    EXPECT_FALSE(f->CMD(4)->isEnabled());
+    EXPECT_TRUE(f->CMD(2)->isEnabled());
+    f->ESEGUEtasto(5);
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F4 Salva note"));
+    EXPECT_TRUE(f->CMD(4)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
