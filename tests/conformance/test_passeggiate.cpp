@@ -206,6 +206,30 @@ const Nota kNote[] = {
     // over a valid barcode has no further effect, as both keys are worded.
     {"articoli", TastoMuto, "Ultimo articolo", "the last article with none recorded (reported)"},
     {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
+    // Its F2 shows the page of the figures, which may be the page shown already.
+    {"articoli", TastoMuto, "F2 \"F2 Contabili\"", "the figures' page shown again (reported)"},
+    // F4 pressed in one of its lists drops the list down, as a list's F4 does where the lists
+    // leave the window's keys off; the walk sees the list closed again.
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Produttore)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Fornitore)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Correlazioni)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Gruppo)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in AGENTE)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Categorie)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Materie)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in deposito)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FISCALE)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in promozioni)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FORNordine)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TIPOART)", "a list's F4 (reported)"},
+    // Its F10 creates a barcode from the first page only, lit on the others.
+    {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
+    // The load's last article with none recorded goes back to the code box, as the key is worded.
+    {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
+    // A payment saved over a zero amount of a kind other than cash returns without a word.
+    {"carico", TastoMuto, "F4 \"F4 Salva pagamento\"", kBarraDaStato},
+    // The goods receipt's line keys from a key's button in focus, outside a line's editing.
+    {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
     // The line's confirmations over a quantity or a price box left without a number put the
