@@ -226,6 +226,12 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
+    // The bar of a load shown stays over a load no longer open (back on the header from its
+    // other data): its delete and receipt keys act on an open load only.
+    {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
+    {"carico", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTTESTricerca)", kBarraDaStato},
+    // The print of the load's bookings with none to print.
+    {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
     // A payment saved over a zero amount of a kind other than cash returns without a word.
     {"carico", TastoMuto, "F4 \"F4 Salva pagamento\"", kBarraDaStato},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
