@@ -230,6 +230,11 @@ const Nota kNote[] = {
     // other data): its delete and receipt keys act on an open load only.
     {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
     {"carico", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTTESTricerca)", kBarraDaStato},
+    // More of the load's keys lit over a state their actions do not serve: a bare "F4" over an
+    // article in hand, the bookings' assignment and the payments from another page's boxes.
+    {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
+    {"carico", TastoMuto, "F2 \"F2 Assegna articoli alle prenotazioni\"", kBarraDaStato},
+    {"carico", TastoMuto, "F1 \"F1 Inserisce pagamenti\"", kBarraDaStato},
     // The print of the load's bookings with none to print.
     {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
     // A payment saved over a zero amount of a kind other than cash returns without a word.
