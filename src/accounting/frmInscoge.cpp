@@ -637,7 +637,7 @@ void frmInscoge::preparaTasti() {
                                .invio = std::move(invio), .alTasto = std::move(alTasto)});
     };
     // A key lit on the bar acts from every box of the entry, as its button does.
-    const std::function<bool(int)> salvaRiga = {};
+    const std::function<bool(int)> ogniTasto = {};
     campo(TXTTESTricerca, {}, [this] {
         esegui([this] {
             if (vb::IsNumeric(TXTTESTricerca->text()))
@@ -647,7 +647,7 @@ void frmInscoge::preparaTasti() {
             TXTTESTricerca->setFocus();
         });
     });
-    campo(CAUsale, salvaRiga, [this] {
+    campo(CAUsale, ogniTasto, [this] {
         if (MODIFICAattiva)
             avanti(CAUsale);
         else if (NUOVOmovimento)
@@ -671,14 +671,14 @@ void frmInscoge::preparaTasti() {
     campo(txtconto, [this](int k) { return k != 5 || MODIFICAattiva; },
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
-        campo(w, salvaRiga, [this, w] { avanti(w); });
-    campo(Txtrifdoc, salvaRiga, [this] { avanti(Txtrifdoc); });
+        campo(w, ogniTasto, [this, w] { avanti(w); });
+    campo(Txtrifdoc, ogniTasto, [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
-    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
-    campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
-    campo(Txtsbi, salvaRiga, {});
+    campo(TXTIMP, ogniTasto, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
+    campo(TXTriba, ogniTasto, [this] { CAUsale->setFocus(); });
+    campo(Txtsbi, ogniTasto, {});
     for (int k : {4, 5})
-        campo(keyButton(k), salvaRiga, [this, k] { tasti_->esegui(k); });
+        campo(keyButton(k), ogniTasto, [this, k] { tasti_->esegui(k); });
     // The rows list keeps the key it saw last (the arrows show the row they reach); Enter on a
     // row being modified gives it back to the entry line.
     // The entry boxes take the input colour; the imbalance and the totals keep theirs.
