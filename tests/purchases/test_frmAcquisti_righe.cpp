@@ -286,6 +286,20 @@ TEST_F(FinestraRigheTest, TheArticleSearchsFilterKeyIsShownDisabled) {
     EXPECT_TRUE(f->CMD(4)->isEnabled());
 }
 
+// Enter on the number of the load shown lets it go and opens it again: a new load without rows,
+// which goes as it is let go, leaves the window searching, with the search's bar.
+TEST_F(FinestraRigheTest, ALoadLetGoByEnterOnItsNumberLeavesTheSearchsBar) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->ANAgrafica->setCurrentIndex(0);
+    f->TXTTESTricerca->setFocus();
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_FALSE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(f->CMD(1)->text(), QLatin1String("F&1 Ricerca fornitore"));
+    EXPECT_FALSE(f->CMD(3)->isEnabled());
+    EXPECT_FALSE(f->CMD(7)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
