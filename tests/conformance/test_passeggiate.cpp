@@ -226,10 +226,9 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
-    // The bar of a load shown stays over a load no longer open (back on the header from its
-    // other data): its delete and receipt keys act on an open load only.
+    // The bar of a load shown stays over a load no longer open (its pages' Esc): its delete
+    // key acts on an open load only.
     {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
-    {"carico", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTTESTricerca)", kBarraDaStato},
     // More of the load's keys lit over a state their actions do not serve: a bare "F4" over an
     // article in hand, the bookings' assignment and the payments from another page's boxes.
     {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
@@ -1139,6 +1138,11 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));
     trovate.emplace_back("giornale", s("Tab(387,558,818) Tab(509,432,364) Invio(342,163,803) Tasto(403,58,97)"));
     trovate.emplace_back("giornale", s("Tab(900,660,907) Tab(391,998,220) Invio(688,790,737) ClicTasto(337,871,798)"));
+    // The load's keys after Enter let it go on its own number.
+    trovate.emplace_back("carico", s("ClicScheda(796,95,64) Invio(900,458,630) Invio(852,580,406) Tasto(409,113,461)"));
+    trovate.emplace_back("carico", s("ClicScheda(782,668,31) Invio(236,869,386) Tasto(380,740,372)"));
+    // Its article search's F4, which has no action.
+    trovate.emplace_back("carico", s("Tasto(861,364,610)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
