@@ -234,6 +234,9 @@ const Nota kNote[] = {
     {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
     {"carico", TastoMuto, "F2 \"F2 Assegna articoli alle prenotazioni\"", kBarraDaStato},
     {"carico", TastoMuto, "F1 \"F1 Inserisce pagamenti\"", kBarraDaStato},
+    // The summary's receipt preview and printer choice found mute from its boxes and keys.
+    {"carico", TastoMuto, "F6 \"F6 Anteprima ricevuta\"", kBarraDaStato},
+    {"carico", TastoMuto, "F10 \"F10 Seleziona modulo di stampa o stampante\"", kBarraDaStato},
     // The print of the load's bookings with none to print.
     {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
     // A payment saved over a zero amount of a kind other than cash returns without a word.
