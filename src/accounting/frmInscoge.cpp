@@ -374,6 +374,15 @@ void frmInscoge::INIZIAmovimento() {
     CAUsale->setFocus();
 }
 
+bool frmInscoge::f2Agisce() const {
+    if (MOVIMENTOaperto)
+        return MODIFICAattiva && !NUOVOmovimento;
+    if (RIGAinserita || !NUOVOmovimento)
+        return true;
+    const QString l = lblconto->text().toUpper();
+    return l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE");
+}
+
 void frmInscoge::tastoF2perConto() {
     const QString l = lblconto->text().toUpper();
     if (l == QLatin1String("CLIENTE"))
@@ -627,11 +636,8 @@ void frmInscoge::preparaTasti() {
         campiTasti_->dichiara({.campo = w, .entra = {}, .lascia = {}, .tasti = std::move(ammessi),
                                .invio = std::move(invio), .alTasto = std::move(alTasto)});
     };
-    auto tra = [](std::initializer_list<int> ammessi) {
-        return [v = std::vector<int>(ammessi)](int k) { return std::find(v.begin(), v.end(), k) != v.end(); };
-    };
-    // F9 lit on the bar adds a row from every box of the row, as its button does.
-    const auto salvaRiga = tra({0, 4, 5, 9});
+    // A key lit on the bar acts from every box of the entry, as its button does.
+    const std::function<bool(int)> ogniTasto = {};
     campo(TXTTESTricerca, {}, [this] {
         esegui([this] {
             if (vb::IsNumeric(TXTTESTricerca->text()))
@@ -641,10 +647,7 @@ void frmInscoge::preparaTasti() {
             TXTTESTricerca->setFocus();
         });
     });
-    // F9 inserts a row from the causal (where a free entry leaves the keyboard) and from the
-    // account, as its button does.
-    const auto inserisceRiga = tra({0, 4, 5, 9});
-    campo(CAUsale, inserisceRiga, [this] {
+    campo(CAUsale, ogniTasto, [this] {
         if (MODIFICAattiva)
             avanti(CAUsale);
         else if (NUOVOmovimento)
@@ -663,17 +666,19 @@ void frmInscoge::preparaTasti() {
                 avanti(txtconto);
         });
     };
-    campo(txtconto, [this](int k) { return k == 0 || k == 2 || k == 4 || k == 9 || (k == 5 && MODIFICAattiva); },
+    // The row is saved from the account box only as a stored entry is changed: a new row's
+    // account is confirmed first (Enter).
+    campo(txtconto, [this](int k) { return k != 5 || MODIFICAattiva; },
           [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
-        campo(w, salvaRiga, [this, w] { avanti(w); });
-    campo(Txtrifdoc, tra({0, 4, 5, 7, 8, 9}), [this] { avanti(Txtrifdoc); });
+        campo(w, ogniTasto, [this, w] { avanti(w); });
+    campo(Txtrifdoc, ogniTasto, [this] { avanti(Txtrifdoc); });
     // A character typed at the start replaces the amount; a point is a comma.
-    campo(TXTIMP, salvaRiga, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
-    campo(TXTriba, salvaRiga, [this] { CAUsale->setFocus(); });
-    campo(Txtsbi, salvaRiga, {});
+    campo(TXTIMP, ogniTasto, [this] { txtnumass->setFocus(); }, {util::battituraCifre(TXTIMP)});
+    campo(TXTriba, ogniTasto, [this] { CAUsale->setFocus(); });
+    campo(Txtsbi, ogniTasto, {});
     for (int k : {4, 5})
-        campo(keyButton(k), salvaRiga, [this, k] { tasti_->esegui(k); });
+        campo(keyButton(k), ogniTasto, [this, k] { tasti_->esegui(k); });
     // The rows list keeps the key it saw last (the arrows show the row they reach); Enter on a
     // row being modified gives it back to the entry line.
     // The entry boxes take the input colour; the imbalance and the totals keep theirs.
@@ -718,11 +723,18 @@ void frmInscoge::fuocoEntrando(QWidget* w) {
         tastoF2perConto();
     if (w == SEZIONE || w == txtdat || w == txtdatass || w == txtnumass || w == txtnumpro || w == TXTriba ||
         w == Txtrifdoc)
-        tasto(2, !CONTOconfermato);
+        tasto(2, !CONTOconfermato && f2Agisce());
     if (w == Txtrifdoc) {
-        tasto(7, true, s("F&7 Visualizza scheda contabile"));
+        // The account's card and its open items need an account chosen, the open items a
+        // party's row to settle: without them the keys have nothing to show.
+        const bool conto = !codiceConto().isEmpty();
+        tasto(7, conto, s("F&7 Visualizza scheda contabile"));
         const QString l = lblconto->text().left(1).toUpper();
-        if (l == QLatin1String("C") || l == QLatin1String("F"))
+        const bool parte = std::any_of(righe.begin(), righe.end(), [](const RigaLista& r) {
+            const QString t = r.tag.toUpper();
+            return t.startsWith(QLatin1Char('C')) || t.startsWith(QLatin1Char('F'));
+        });
+        if ((l == QLatin1String("C") || l == QLatin1String("F")) && conto && parte)
             tasto(8, true, s("F&8 Seleziona partite aperte"));
         else
             tasto(8, false);

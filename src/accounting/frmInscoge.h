@@ -129,6 +129,9 @@ private:
     bool rigaDaSalvare() const;
     // The F2 caption by the account label.
     void tastoF2perConto();
+    // F2's action finds something to do: the account's list, or a search by the account's kind
+    // (a row whose account has no kind yet has none).
+    bool f2Agisce() const;
     void fuocoEntrando(QWidget* w);
     void fuocoUscendo(QWidget* w);
     void avanti(QWidget* da);

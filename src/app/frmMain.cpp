@@ -144,6 +144,25 @@ void frmMain::Load() {
         QMdiSubWindow* sub = area->addSubWindow(&f);
         // Closing the frame unloads the window; the single instances live on.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // A click on a spot of the window that takes no focus (a figure only shown, a frame, a
+        // page's tab) gives the keyboard to the frame, where none of the window's keys reach:
+        // the box it was in takes it back, or the window's first box where that one went with
+        // its page.
+        connect(qApp, &QApplication::focusChanged, sub, [sub, f = QPointer<Form>(&f)](QWidget* prima, QWidget* ora) {
+            if (ora != sub || !f)
+                return;
+            QPointer<QWidget> lasciato = prima && f->isAncestorOf(prima) ? prima : nullptr;
+            QTimer::singleShot(0, sub, [sub, f, lasciato] {
+                if (!f || QApplication::focusWidget() != sub)
+                    return;
+                QWidget* torna = lasciato && lasciato->isVisible() && lasciato->isEnabled() ? lasciato.data() : nullptr;
+                for (QWidget* w = f->nextInFocusChain(); !torna && w && w != f; w = w->nextInFocusChain())
+                    if (f->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                        torna = w;
+                if (torna)
+                    torna->setFocus(Qt::MouseFocusReason);
+            });
+        });
         connect(&f, &QObject::destroyed, sub, &QObject::deleteLater);
         f.show();
         sub->adjustSize();

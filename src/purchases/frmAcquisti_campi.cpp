@@ -361,8 +361,12 @@ void frmAcquisti::TXTTESTricerca_Invio() {
         CHIUDEoperazione(false);
         TXTTESTricerca->setText(numero);
     }
-    if (!APREoperazione())
+    if (!APREoperazione()) {
+        // The operation on screen was let go and none took its place: the search's bar.
+        if (!st.OPERAZIONEaperta)
+            IMPOSTAtastiricerca();
         TXTTESTricerca->setFocus();
+    }
 }
 
 // --- footer page ------------------------------------------------------------------------------

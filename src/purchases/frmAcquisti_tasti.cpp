@@ -141,7 +141,8 @@ void frmAcquisti::preparaTasti() {
         {1, {true, true, true, false, false, true, false}, {"F&1 Ricerca fornitore", "F&1 Modifica", "F&1 Produttore", "", "F&1", "F&1 Inserisce pagamenti", ""}},
         {2, {false, false, true, false, false, true, false}, {"F&2", "F&2", "F&2 Descrizione", "", "F&2", "F&2 Assegna articoli alle prenotazioni", ""}},
         {3, {false, true, true, false, false, true, false}, {"F&3", "F&3 Elimina", "F&3 Autore", "", "F&3", "F&3 Stampa prenotazioni del carico", ""}},
-        {4, {false, false, true, true, false, false, false}, {"F&4", "F&4", "F&4 Filtro", "F&4 Salva", "F&4 Salva", "F&4", ""}},
+        // The article search's "F&4 Filtro" has no action: shown disabled.
+        {4, {false, false, false, true, false, false, false}, {"F&4", "F&4", "F&4 Filtro", "F&4 Salva", "F&4 Salva", "F&4", ""}},
         {5, {true, true, true, false, false, false, false}, {"", "F&5 Inserisce pagamenti", "F&5 Note", "", "F&5", "F&5", ""}},
         {6, {false, true, true, false, false, true, false}, {"F&6", "F&6 Ricalcola operazione", "F&6 Codicecasa", "", "F&6", "F&6 Anteprima ricevuta", ""}},
         {7, {false, true, true, false, false, true, false}, {"F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "", "F&7", "F&7 Stampa ricevuta", ""}},

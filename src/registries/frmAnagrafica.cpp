@@ -85,14 +85,10 @@ void frmAnagrafica::collegaTasti() {
         }));
     tasti_ = std::make_unique<forms::Tasti>(*this, nullptr, std::move(tasti),
                                             [this](const std::function<void()>& f) { esegui(f); });
-    // Esc acts anywhere; the function keys from the code box, from a coded list of the record
-    // (F4 saves from the agent as its button does) and where the field entered last switched
-    // them on (TASTIattivi).
-    setTastiera(tasti_.get(), [this](int k, QWidget* w) {
-        auto* lista = qobject_cast<QComboBox*>(w) ? static_cast<QComboBox*>(w)
-                                                  : qobject_cast<QComboBox*>(w ? w->parentWidget() : nullptr);
-        return k == 0 || TASTIattivi || w == txtCodice || (lista && tipiCombo_.contains(lista));
-    });
+    // A key lit on the bar acts wherever the focus is, as its button does: a page's tab, a
+    // check box or a box entered after the code box or a list leave TASTIattivi off, and
+    // that decides Enter alone.
+    setTastiera(tasti_.get());
     setInvio([this](QWidget* target) {
         if (auto* b = qobject_cast<QPushButton*>(target)) {
             if (b->isEnabled())

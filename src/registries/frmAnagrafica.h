@@ -45,7 +45,7 @@ public:
     QString DA_DOVE;
 
     // --- window state ------------------------------------------------------------------------
-    bool TASTIattivi = false;       // a data box has the focus: Enter and the function keys act
+    bool TASTIattivi = false;       // a data box has the focus: Enter moves on
     QString CAMPOcorrente;          // "TXTCODICE", "NOTE", "STAMPA" or empty
     bool RECORDcaricato = false;    // a party is shown
     bool NUOVOinserito = false;     // the shown party was created by F5 in this window
@@ -147,7 +147,8 @@ private:
     };
 
     void costruisce();
-    // Every key of the bar through one key table; Enter and the keys' gate hang on TASTIattivi.
+    // Every key of the bar through one key table, acting where its button is lit; Enter hangs on
+    // TASTIattivi.
     void collegaTasti();
     void togli(QWidget* box);
     void preparaCaselle();

@@ -190,6 +190,17 @@ class Proposta : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A click into the box that kept the focus (the window coming back to it) while it still
+        // shows the window's value is entering it too: the caret the click places waits for no
+        // digit in front of the value.
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (auto* c = qobject_cast<QLineEdit*>(o); c && c->hasFocus() && !c->isModified())
+                QTimer::singleShot(0, c, [c = QPointer<QLineEdit>(c)] {
+                    if (c && c->hasFocus() && !c->isModified())
+                        c->selectAll();
+                });
+            return false;
+        }
         if (e->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();

@@ -198,6 +198,41 @@ TEST_F(Inscoge, TheBarKeysActOnlyFromTheFieldsThatLetThem) {
     EXPECT_TRUE(dlg->calls().empty());
 }
 
+// A key the bar shows lit acts from the entry's boxes as its button does: F2 searches by the
+// row's kind from the date box, F7 shows the account's card from the document date after the
+// reference lit it; F2 is lit only where the row's account has a kind to search by, F7 and F8
+// once the row has an account.
+TEST_F(Inscoge, TheKeysLitOnTheBarActFromTheEntrysBoxes) {
+    frmInscoge& f = finestra();
+    nuova(f);
+    ASSERT_EQ(f.lblconto->text(), "Cliente");
+    f.txtdat->setFocus();
+    ASSERT_TRUE(f.keyButton(2)->isEnabled());
+    risposte << QString();
+    tasto(f.txtdat, Qt::Key_F2);
+    EXPECT_EQ(ricerche.size(), 1u) << "F2 from the date box";
+
+    // The card and the open items wait for the account.
+    f.Txtrifdoc->setFocus();
+    EXPECT_FALSE(f.keyButton(7)->isEnabled());
+    EXPECT_FALSE(f.keyButton(8)->isEnabled());
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    ASSERT_TRUE(f.keyButton(7)->isEnabled());
+    EXPECT_TRUE(f.keyButton(8)->isEnabled());
+    f.txtdatdoc->setFocus();
+    dlg->clearCalls();
+    tasto(f.txtdatdoc, Qt::Key_F7);
+    EXPECT_TRUE(inFuoco(f.Txtrifdoc)) << "F7 from the document date";
+    tasto(f.Txtrifdoc, Qt::Key_Escape);
+
+    // A free entry's row before its kind is chosen: F2 would find nothing to search by.
+    nuova(f, QStringLiteral("Operazione libera --(LI)"));
+    ASSERT_EQ(f.lblconto->text(), "Conto");
+    f.txtdat->setFocus();
+    EXPECT_FALSE(f.keyButton(2)->isEnabled());
+}
+
 TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMessage) {
     frmInscoge& f = finestra();
     nuova(f);

@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMdiArea>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -313,6 +316,43 @@ TEST_F(MainWindowTest, MembersReachTheWindowBeforeItLoadsAndItComesToTheFront) {
     clic(QStringLiteral("scu"));
     EXPECT_EQ(m.area->subWindowList().size(), 3);
     EXPECT_EQ(m.area->activeSubWindow()->widget(), forms::existing(QStringLiteral("frmScuole")));
+}
+
+// A click on a box that takes no focus leaves the keyboard in the window's box: the frame of the
+// document never keeps it, where the window's keys do not reach.
+TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesItInTheWindow) {
+    registraFinestra(QStringLiteral("frmScuole"));
+    frmMain& m = finestra();
+    m.show();
+    QApplication::setActiveWindow(&m);
+    clic(QStringLiteral("scu"));
+    auto* f = forms::instance<FinestraProva>(QStringLiteral("frmScuole"));
+    ASSERT_NE(f, nullptr);
+    auto* box = new QLineEdit(f);
+    auto* mostrata = new QLineEdit(f);
+    mostrata->setReadOnly(true);
+    mostrata->setFocusPolicy(Qt::NoFocus);
+    auto* strato = new QVBoxLayout(f);
+    strato->addWidget(box);
+    strato->addWidget(mostrata);
+    box->show();
+    mostrata->show();
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::mouseClick(mostrata, Qt::LeftButton, Qt::NoModifier, mostrata->rect().center());
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    // The box gone with its page: the window's first box that takes the keyboard.
+    box->hide();
+    f->findChild<QCheckBox*>()->hide();
+    auto* altra = new QLineEdit(f);
+    strato->addWidget(altra);
+    altra->show();
+    QTest::mouseClick(mostrata, Qt::LeftButton, Qt::NoModifier, mostrata->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), altra);
 }
 
 TEST_F(MainWindowTest, SystemCommandsAreForTheSupervisorsOnly) {

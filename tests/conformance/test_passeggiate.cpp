@@ -194,25 +194,57 @@ const Nota kNote[] = {
     {"notacredito", TastoMuto, "", kBarraDaStato},
     {"preventivo", TastoMuto, "", kBarraDaStato},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
-    {"carico", TastoMuto, "", kBarraDaStato},
-    {"articoli", TastoMuto, "", kBarraDaStato},
-    // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
-    {"clienti", TastoMuto, "", kBarraDaStato},
-    {"fornitori", TastoMuto, "", kBarraDaStato},
-    // The journal entry's F2, F7 and F8 lit on the bar while the row's boxes pass only F4, F5
-    // and F9 to it.
-    {"giornale", TastoMuto, "", kBarraDaStato},
     // The window's "0" kept before the digits typed after a click.
-    {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
-    {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
-    {"articoli", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
+    // A registry's last party modified or inserted, with none recorded for the user: the code
+    // box stays empty and takes the focus, as the key is worded; a supplier's producers card
+    // without a producer shows nothing, as an empty card does.
+    {"clienti", TastoMuto, "Ultimo cliente", "the last party with none recorded (reported)"},
+    {"fornitori", TastoMuto, "Ultimo fornitore", "the last party with none recorded (reported)"},
+    {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\"", "an empty producers card (reported)"},
+    // The article card's last article with none recorded goes back to the code box, and its F11
+    // over a valid barcode has no further effect, as both keys are worded.
+    {"articoli", TastoMuto, "Ultimo articolo", "the last article with none recorded (reported)"},
+    {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
+    // Its F2 shows the page of the figures, which may be the page shown already.
+    {"articoli", TastoMuto, "F2 \"F2 Contabili\"", "the figures' page shown again (reported)"},
+    // F4 pressed in one of its lists drops the list down, as a list's F4 does where the lists
+    // leave the window's keys off; the walk sees the list closed again.
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Produttore)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Fornitore)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Correlazioni)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Gruppo)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in AGENTE)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Categorie)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Materie)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in deposito)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FISCALE)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in promozioni)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FORNordine)", "a list's F4 (reported)"},
+    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TIPOART)", "a list's F4 (reported)"},
+    // Its F10 creates a barcode from the first page only, lit on the others.
+    {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
+    // The load's last article with none recorded goes back to the code box, as the key is worded.
+    {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
+    // The bar of a load shown stays over a load no longer open (its pages' Esc): its delete
+    // key acts on an open load only.
+    {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
+    // More of the load's keys lit over a state their actions do not serve: a bare "F4" over an
+    // article in hand, the bookings' assignment and the payments from another page's boxes.
+    {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
+    {"carico", TastoMuto, "F2 \"F2 Assegna articoli alle prenotazioni\"", kBarraDaStato},
+    {"carico", TastoMuto, "F1 \"F1 Inserisce pagamenti\"", kBarraDaStato},
+    // The summary's receipt preview and printer choice found mute from its boxes and keys.
+    {"carico", TastoMuto, "F6 \"F6 Anteprima ricevuta\"", kBarraDaStato},
+    {"carico", TastoMuto, "F10 \"F10 Seleziona modulo di stampa o stampante\"", kBarraDaStato},
+    // The print of the load's bookings with none to print.
+    {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
+    // A payment saved over a zero amount of a kind other than cash returns without a word.
+    {"carico", TastoMuto, "F4 \"F4 Salva pagamento\"", kBarraDaStato},
+    // The goods receipt's line keys from a key's button in focus, outside a line's editing.
+    {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
-    // Its line keys lit on the bar do nothing from the article code box or from a key's
-    // button in focus, which pass no function key to the line.
-    {"ricevimento", TastoMuto, "(fuoco in TXTCODART)", kBarraDaStato},
-    {"ricevimento", TastoMuto, "(fuoco in CMDF", kBarraDaStato},
     // The line's confirmations over a quantity or a price box left without a number put the
     // focus back in it and stop, as the confirmation is worded; the box's own refusals said why.
     {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla", "a word over no quantity or price (reported)"},
@@ -222,8 +254,6 @@ const Nota kNote[] = {
     // A line clicked in the list is shown afresh in the editor, as its click is worded: a
     // quantity typed for it and not confirmed goes without a word.
     {"ricevimento", CasellaCifre, "TXTQUA: digitato", "a word as a click drops a typed quantity (reported)"},
-    // The line's price keeps the window's 0 before the digits typed after a click.
-    {"ricevimento", CasellaCifre, "mostrava 0", "issue 113, 4 (the line's figure boxes alike)"},
     // The check: the reorder of a short delivery adds to the quantity to order, which the check
     // takes for the bookings' alone.
     {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
@@ -252,6 +282,23 @@ std::set<qint64> ddtSenzaNumero() {
     for (; !r.EOF_(); r.MoveNext())
         v.insert(r.field(0).toLong());
     return v;
+}
+
+// The sample's customer, supplier and article the walks open their documents with, kept as they
+// are at the start: a registry's walk may delete one (F3 answered Sì), and each walk starts with
+// it back.
+const std::pair<const char*, const char*> kCampione[] = {{"vlm_cl", "C0001"}, {"vlm_fo", "F0001"}, {"vlm_art", "QUAD01"}};
+
+void salvaCampione() {
+    for (const auto& [tabella, codice] : kCampione)
+        archivio().execute(QStringLiteral("CREATE TEMP TABLE campione_%1 AS SELECT * FROM %1 WHERE CODICE = ?")
+                               .arg(QLatin1String(tabella)),
+                           {s(codice)});
+}
+
+void rimetteCampione() {
+    for (const auto& [tabella, codice] : kCampione)
+        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM temp.campione_%1").arg(QLatin1String(tabella)));
 }
 
 // The documents printed in the run: paper is something a person sees.
@@ -511,6 +558,7 @@ public:
     Passeggiata(const Finestra& w, const std::vector<Passo>& passi) : w_(w), passi_(passi) {}
 
     Esito corre() {
+        rimetteCampione();
         base_ = posting::verifica::riferimento(archivio());
         ddtPrima_ = ddtSenzaNumero();
         conformita::messaggiMostrati();
@@ -977,6 +1025,7 @@ void prepara() {
         return;
     fatto = true;
     passi::preparaCampione();
+    salvaCampione();
     // Prints counted, not sent to a printer.
     print::setOutputSink([](const print::Job&, QString*) {
         ++stampati;
@@ -1078,6 +1127,25 @@ TEST(Passeggiate, Trovate) {
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));
+    // A registry's keys from the page tabs or a check box after the code box or a coded list.
+    trovate.emplace_back("fornitori", s("Cifre(471,349,285) Tasto(689,940,825) Invio(901,699,646) Cifra(599,239,204) "
+                                        "ShiftTab(816,659,703) Tasto(334,977,567)"));
+    trovate.emplace_back("fornitori", s("ClicRiga(487,301,544) ClicScheda(979,442,515) Invio(511,250,521) "
+                                        "Cifre(395,565,663) Tab(687,426,860) Tasto(12,973,311)"));
+    trovate.emplace_back("fornitori", s("ShiftTab(871,816,483) ClicScheda(263,910,392) Tasto(700,419,51)"));
+    trovate.emplace_back("clienti", s("ShiftTab(433,33,40) Tasto(819,213,665)"));
+    // The article card's keys after a click on a figure it only shows.
+    trovate.emplace_back("articoli", s("ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"));
+    // The journal entry's F2 from a row's box, F7 and F8 from the reference without an account.
+    trovate.emplace_back("giornale", s("ShiftTab(490,641,831) Tasto(782,992,814)"));
+    trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));
+    trovate.emplace_back("giornale", s("Tab(387,558,818) Tab(509,432,364) Invio(342,163,803) Tasto(403,58,97)"));
+    trovate.emplace_back("giornale", s("Tab(900,660,907) Tab(391,998,220) Invio(688,790,737) ClicTasto(337,871,798)"));
+    // The load's keys after Enter let it go on its own number.
+    trovate.emplace_back("carico", s("ClicScheda(796,95,64) Invio(900,458,630) Invio(852,580,406) Tasto(409,113,461)"));
+    trovate.emplace_back("carico", s("ClicScheda(782,668,31) Invio(236,869,386) Tasto(380,740,372)"));
+    // Its article search's F4, which has no action.
+    trovate.emplace_back("carico", s("Tasto(861,364,610)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));

@@ -272,6 +272,34 @@ TEST_F(FinestraRigheTest, TheRowPageKeysSearchAnArticleAndLoadIt) {
     EXPECT_TRUE(f->isEnabled());
 }
 
+// The article search's F4 reads "F&4 Filtro" and has no action: it is shown disabled, and the
+// notes' F4 saves the note.
+TEST_F(FinestraRigheTest, TheArticleSearchsFilterKeyIsShownDisabled) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Filtro"));
+    EXPECT_FALSE(f->CMD(4)->isEnabled());
+    EXPECT_TRUE(f->CMD(2)->isEnabled());
+    f->ESEGUEtasto(5);
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F4 Salva note"));
+    EXPECT_TRUE(f->CMD(4)->isEnabled());
+}
+
+// Enter on the number of the load shown lets it go and opens it again: a new load without rows,
+// which goes as it is let go, leaves the window searching, with the search's bar.
+TEST_F(FinestraRigheTest, ALoadLetGoByEnterOnItsNumberLeavesTheSearchsBar) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->ANAgrafica->setCurrentIndex(0);
+    f->TXTTESTricerca->setFocus();
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_FALSE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(f->CMD(1)->text(), QLatin1String("F&1 Ricerca fornitore"));
+    EXPECT_FALSE(f->CMD(3)->isEnabled());
+    EXPECT_FALSE(f->CMD(7)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);

@@ -233,6 +233,39 @@ TEST_F(FinestraTest, FunctionKeysInTheCodeBoxAndInADataBox) {
     EXPECT_TRUE(f.RECORDcaricato);
 }
 
+// A key lit on the bar acts wherever the focus stands, whatever the box entered before it:
+// controls that leave the key state as it was (a page's tab, a check box, the list number) after
+// the code box or a coded list.
+TEST_F(FinestraTest, LitKeysActWhereverTheFocusStands) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    // The empty window, the focus on the page tabs after the code box: F1 looks up.
+    ASSERT_FALSE(f.TASTIattivi);
+    QWidget* schede = f.SCHEDE->tabBar();
+    entra(f, schede);
+    tasto(schede, Qt::Key_F1);
+    EXPECT_EQ(ricerche.size(), 1u) << "F1 Ricerca from the tabs";
+
+    carica(f, QStringLiteral("C0001"));
+    ASSERT_TRUE(f.RECORDcaricato);
+    struct Caso {
+        QWidget* prima;
+        QWidget* fuoco;
+    } casi[] = {{f.ZONA, f.Txtlist}, {f.txtCodice, f.chkdatiana}, {f.PAGAMENTO, f.SCHEDE->tabBar()}};
+    for (const Caso& c : casi) {
+        if (c.fuoco == f.chkdatiana)
+            f.SCHEDE->setCurrentIndex(3);
+        entra(f, c.prima);
+        ASSERT_FALSE(f.TASTIattivi);
+        entra(f, c.fuoco);
+        SCOPED_TRACE(c.fuoco->objectName().toStdString());
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOK);
+        tasto(c.fuoco, Qt::Key_F6);
+        dlg->expectAllAnswered();
+        f.SCHEDE->setCurrentIndex(0);
+    }
+}
+
 TEST_F(FinestraTest, EnterMovesOnExceptAfterTheNotesMemo) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     frmClienti& f = apri(clienti());
@@ -493,6 +526,41 @@ TEST_F(FinestraTest, NumericAndAmountBoxes) {
     tasto(f.txtsaldo, Qt::Key_3);
     EXPECT_EQ(f.txtsaldo->text(), QString());
     EXPECT_EQ(f.txtfido->text(), QStringLiteral("7"));
+}
+
+// A figure the window shows is a proposal however the box is entered: a click at its start,
+// the box having kept the focus while the window was away, takes the digits typed as the figure.
+TEST_F(FinestraTest, AClickIntoAFocusedFigureBoxShowingTheWindowsValueReplacesIt) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"PROGORD", 0}});
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmClienti& c = apri(clienti());
+    carica(c, QStringLiteral("C0001"));
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    struct Caso {
+        frmAnagrafica* finestra;
+        int pagina;
+        QLineEdit* box;
+    } casi[] = {{&c, 2, c.txtprogord}, {&c, 1, c.Txtsconto}, {&f, 1, f.txtsco}, {&f, 1, f.txtmag}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.box->objectName().toStdString());
+        apri(*k.finestra);
+        k.finestra->SCHEDE->setCurrentIndex(k.pagina);
+        ASSERT_EQ(k.box->text(), QStringLiteral("0"));
+        // Back to the window, the focus where it was: nothing selected, the caret at the end.
+        k.box->setFocus(Qt::ActiveWindowFocusReason);
+        k.box->deselect();
+        QApplication::processEvents();
+        ASSERT_TRUE(k.box->hasFocus());
+        QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
+        QApplication::processEvents();
+        scrive(k.box, QStringLiteral("10"));
+        EXPECT_EQ(k.box->text(), QStringLiteral("10"));
+        // Once typed into, a click places the caret for an edit.
+        QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
+        QApplication::processEvents();
+        EXPECT_FALSE(k.box->hasSelectedText());
+    }
 }
 
 TEST_F(FinestraTest, CountryCodeSetsTheVatNumberLength) {
