@@ -369,6 +369,9 @@ private:
     // Shows the delivery note's next section and number, and the working date when no date is
     // shown.
     void proponeNumeroDdt();
+    // The number a delivery note left without one is given as its window goes: the next of the
+    // section shown, or of the first section.
+    void proponeNumeroDdtPerChiudere();
     // A delivery note whose goods have left is not left without its number and date unless the
     // person says so: asked, Yes numbers it as the foot proposes; false keeps it on its foot.
     bool lasciaDocumento();

@@ -219,6 +219,23 @@ void frmVendite::proponeNumeroDdt() {
         txtPddtsez->selectAll();
 }
 
+void frmVendite::proponeNumeroDdtPerChiudere() {
+    try {
+        QString sezione = txtPddtsez->text().trimmed();
+        QString numero = company::VERIFICAnumeroddt(sezione, QStringLiteral("NO"));
+        if (numero.isEmpty()) {
+            sezione = QStringLiteral("1");
+            numero = company::VERIFICAnumeroddt(sezione, QStringLiteral("NO"));
+        }
+        txtPddtsez->setText(sezione);
+        txtPnumddt->setText(numero);
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+    }
+    if (!vb::IsDate(txtPdataddt->text()))
+        txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
+}
+
 void frmVendite::txtPfatsez_Click() {
     if (txtPfatsez->text().isEmpty())
         txtPfatsez->setText(QStringLiteral("0"));

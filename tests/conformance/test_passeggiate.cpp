@@ -1078,6 +1078,10 @@ TEST(Passeggiate, Trovate) {
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));
+    // A delivery note with goods, its section stepped past the last series by entering its box
+    // again: closed, it is numbered in a series that has one, not asked about at every close.
+    trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tab(0,0,0) Tab(0,0,0) Cifre(5,0,1) "
+                                  "ShiftTab(0,0,0) Tab(0,0,0)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
