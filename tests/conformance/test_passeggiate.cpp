@@ -189,10 +189,6 @@ struct Nota {
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
     {"banco", TastoMuto, "", kBarraDaStato},
-    {"ddt", TastoMuto, "", kBarraDaStato},
-    {"fattura", TastoMuto, "", kBarraDaStato},
-    {"notacredito", TastoMuto, "", kBarraDaStato},
-    {"preventivo", TastoMuto, "", kBarraDaStato},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
@@ -1082,6 +1078,11 @@ TEST(Passeggiate, Trovate) {
     // again: closed, it is numbered in a series that has one, not asked about at every close.
     trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tab(0,0,0) Tab(0,0,0) Cifre(5,0,1) "
                                   "ShiftTab(0,0,0) Tab(0,0,0)"));
+    // A delivery note's collection deleted from its movements: the note, its goods gone, is
+    // numbered before the window lets it go.
+    trovate.emplace_back("ddt", s("Esc(438,366,71) Esc(982,545,108) Esc(33,842,39) Scansione(884,908,58) Tasto(412,130,517) "
+                                  "ClicScheda(820,274,671) ClicTasto(582,584,992) Cifre(952,725,98) ClicTasto(699,188,653) "
+                                  "ClicRiga(536,576,878)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
