@@ -340,6 +340,9 @@ private:
     forms::TastoCampo fAllaBarra(int tranne = -1);
     // F4 runs `azione` while its button is enabled, and goes no further.
     forms::TastoCampo f4Se(std::function<void()> azione);
+    // F4 of a foot box that saves: while the bar offers the save, `salva`; while it offers the
+    // label or a number being given, the bar's key, as its button does. Goes no further.
+    forms::TastoCampo f4Piede(std::function<void()> salva);
     // Any key but Tab marks the document changed, and goes on.
     forms::TastoCampo segnaVariato();
     // The keys of an amount that marks the document changed and saves it with F4 (the expenses,

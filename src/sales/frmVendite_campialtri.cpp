@@ -73,12 +73,8 @@ void frmVendite::collegaCampiAltri() {
     // Summary fields of the foot: any key but Enter marks the document changed.
     for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, TXTDATASCONTRINO}) {
         const bool salva = c == TXTCOLLI || c == TXTDESCOLLI;
-        tastiDelCampo(c, {invioAvanti(c), segnaVariato(), f4Se([this, salva] {
-                              if (salva)
-                                  SALVAdocumento(false);
-                              else
-                                  confermaNumero();
-                          }),
+        tastiDelCampo(c, {invioAvanti(c), segnaVariato(),
+                          salva ? f4Piede([this] { SALVAdocumento(false); }) : f4Se([this] { confermaNumero(); }),
                           T::nulla(T::Funzione)});
     }
     campi_->dichiara({TXTDATASCONTRINO, [this] {
@@ -89,7 +85,7 @@ void frmVendite::collegaCampiAltri() {
 
     // Packaging levy: a number (dichiaraDocumento), read when the document is saved.
     // F4 saves the document from the levy too, as from the expenses beside it.
-    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Se([this] { SALVAdocumento(false); }), T::nulla(T::Funzione),
+    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Piede([this] { SALVAdocumento(false); }), T::nulla(T::Funzione),
                              util::tastoCifre(txtconai)});
 
     // Fiscal-article panel.
