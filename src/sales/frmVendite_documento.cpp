@@ -229,8 +229,11 @@ void frmVendite::CAMBIAscheda(int prima) {
             txtnumini->setFocus();
             return;
         }
-        if (!st.DOCUMENTOsalvato)
+        if (!st.DOCUMENTOsalvato) {
+            // No panel of the page opens: none of the page left's keys acts here.
+            barra(Barra::AltriDati);
             return;
+        }
         if (st.STATOpagamento == QLatin1String("PAGAMENTO")) {
             frmpagamenti->show();
             lbl_txtAdiff->show();

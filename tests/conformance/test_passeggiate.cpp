@@ -189,6 +189,21 @@ struct Nota {
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
     {"banco", TastoMuto, "", kBarraDaStato},
+    // The sales documents' article search lights F4 with its bare caption, acting on no article;
+    // F10 on an article of no compatibility group looks for none; the fidelity card boxes keep
+    // every function key to themselves: each as its rule is worded.
+    {"ddt", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"ddt", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"fattura", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"fattura", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"notacredito", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"notacredito", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"preventivo", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"preventivo", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
@@ -1083,6 +1098,10 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ddt", s("Esc(438,366,71) Esc(982,545,108) Esc(33,842,39) Scansione(884,908,58) Tasto(412,130,517) "
                                   "ClicScheda(820,274,671) ClicTasto(582,584,992) Cifre(952,725,98) ClicTasto(699,188,653) "
                                   "ClicRiga(536,576,878)"));
+    // The other data's page reached by its tab before the document was saved shows no panel and
+    // none of the rows page's keys.
+    trovate.emplace_back("fattura", s("Tasto(439,299,443) ClicCasella(227,317,407) Incolla(329,845,400) Esc(918,903,315) "
+                                      "ClicScheda(314,503,218) Tasto(778,464,92)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
