@@ -290,6 +290,8 @@ void frmVendite::ESEGUEtastoF2() {
         FRMOGGETTO->show();
         st.STATOfinestra = QStringLiteral("OGGETTO");
         scheda(3);
+        for (int k : {2, 8, 9})
+            CMD(k)->setEnabled(false);
         tasto(4, QStringLiteral("F&4 Salva oggetto"), true);
         txtoggetto->setFocus();
     }

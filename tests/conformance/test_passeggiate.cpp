@@ -192,18 +192,23 @@ const Nota kNote[] = {
     // The sales documents' article search lights F4 with its bare caption, acting on no article;
     // F10 on an article of no compatibility group looks for none; the fidelity card boxes keep
     // every function key to themselves: each as its rule is worded.
-    {"ddt", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"ddt", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
     {"ddt", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"fattura", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"fattura", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"notacredito", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"notacredito", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
     {"notacredito", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"preventivo", TastoMuto, "F4 \"F4\" acceso non fa nulla (fuoco in txtcodart)", "as worded"},
+    {"preventivo", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    // F7 on a row's article, lit, waits for a used-book handling of these windows; the quote's
+    // object box takes no function key but F4, its bar still showing the print as a receipt.
+    {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla (fuoco in txtoggetto)", "as worded"},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
@@ -1102,6 +1107,9 @@ TEST(Passeggiate, Trovate) {
     // none of the rows page's keys.
     trovate.emplace_back("fattura", s("Tasto(439,299,443) ClicCasella(227,317,407) Incolla(329,845,400) Esc(918,903,315) "
                                       "ClicScheda(314,503,218) Tasto(778,464,92)"));
+    // A quote's object entered by F2 from its foot: its bar shows no preview nor print there.
+    trovate.emplace_back("preventivo", s("Scansione(305,977,227) Esc(293,13,585) Tasto(169,511,535) Esc(971,322,807) "
+                                         "Tasto(870,310,315) Tasto(326,812,844)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
