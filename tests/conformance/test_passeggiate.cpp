@@ -209,6 +209,10 @@ const Nota kNote[] = {
     {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla (fuoco in txtoggetto)", "as worded"},
+    // An invoice without its number offers the preview and print of an accounting card no one
+    // draws yet.
+    {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F9 \"F9 Stampa scheda contabile\" acceso non fa nulla", "as worded"},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
@@ -1110,6 +1114,12 @@ TEST(Passeggiate, Trovate) {
     // A quote's object entered by F2 from its foot: its bar shows no preview nor print there.
     trovate.emplace_back("preventivo", s("Scansione(305,977,227) Esc(293,13,585) Tasto(169,511,535) Esc(971,322,807) "
                                          "Tasto(870,310,315) Tasto(326,812,844)"));
+    // A credit note shown on its header before its number: F9 prints nothing there, and is grey.
+    trovate.emplace_back("notacredito", s("ClicScheda(827,408,163) Tasto(679,180,851)"));
+    // The foot's boxes that took no function key but F4 pass them to the bar.
+    trovate.emplace_back("ddt", s("Esc(98,521,163) Cifra(629,706,517) Tasto(265,946,749)"));
+    trovate.emplace_back("fattura", s("Esc(513,901,208) Tasto(983,405,268) Scansione(709,28,102) ClicScheda(492,96,168) "
+                                      "ClicCasella(239,191,262) Tasto(379,823,219)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
