@@ -570,14 +570,19 @@ void frmVendite::ESEGUEtastoF10() {
         return;
     }
     if (p == 0) {
+        // The document's own number: the search box may hold what was typed into it since.
+        const QString numero = RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("OPERAZIONE"))
+                                   ? (*RStesta)[QStringLiteral("OPERAZIONE")].str()
+                                   : TXTTESTricerca->text();
         st.OPERAZIONEvariata = true;
         RICALCOLAoperazione(true);
         RICALCOLAiva();
         // Shown again as the archive now holds it.
-        const QString numero = TXTTESTricerca->text();
         CHIUDEoperazione(false);
         TXTTESTricerca->setText(numero);
         TXTTESTricerca_Invio();
+        if (!st.DOCUMENTOaperto)
+            IMPOSTAtastiricerca();
     } else if (p == 2) {
         IMPOSTAtastimodulofiscale();
     } else if (p == 3) {

@@ -209,6 +209,10 @@ const Nota kNote[] = {
     {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla (fuoco in txtoggetto)", "as worded"},
+    // Exempt expenses saved where the sample company's VAT table has no exempt code: the
+    // posting refuses with its message and the entry keeps the document's old total.
+    {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
+    {"notacredito", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
     // An invoice without its number offers the preview and print of an accounting card no one
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
@@ -1120,6 +1124,12 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ddt", s("Esc(98,521,163) Cifra(629,706,517) Tasto(265,946,749)"));
     trovate.emplace_back("fattura", s("Esc(513,901,208) Tasto(983,405,268) Scansione(709,28,102) ClicScheda(492,96,168) "
                                       "ClicCasella(239,191,262) Tasto(379,823,219)"));
+    // F10 on a document's header recalculates and shows again the document, whatever was typed
+    // into the search box; the Esc of the quote's object leaves a focus the keys reach.
+    trovate.emplace_back("preventivo", s("ClicScheda(826,40,152) Scansione(252,711,304) ClicTasto(663,259,442) "
+                                         "ClicTasto(201,892,88) ClicTasto(141,877,308)"));
+    trovate.emplace_back("preventivo", s("Esc(111,248,664) Tasto(947,423,360) Tab(739,660,358) Tab(982,731,137) "
+                                         "Invio(452,537,942) Esc(390,266,5) Esc(88,691,846)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
