@@ -171,6 +171,9 @@ void frmVendite::ESEGUEtastoESC() {
             }
         }
         st.STATOpagamento.clear();
+        // The quote's object left unsaved: the foot comes back with its own keys.
+        if (st.STATOfinestra == QLatin1String("OGGETTO"))
+            st.STATOfinestra.clear();
         frmpagamenti->setEnabled(true);
         if (st.STATOfinestra == QLatin1String("MODULOFISCALE")) {
             st.STATOfinestra.clear();

@@ -1130,6 +1130,8 @@ TEST(Passeggiate, Trovate) {
                                          "ClicTasto(201,892,88) ClicTasto(141,877,308)"));
     trovate.emplace_back("preventivo", s("Esc(111,248,664) Tasto(947,423,360) Tab(739,660,358) Tab(982,731,137) "
                                          "Invio(452,537,942) Esc(390,266,5) Esc(88,691,846)"));
+    // The quote's object left by Esc: the foot's bar, not a payment's F4 left over.
+    trovate.emplace_back("preventivo", s("Esc(46,423,277) Tasto(826,436,275) ClicTasto(213,531,234) Tasto(542,567,601)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
