@@ -293,6 +293,12 @@ void frmVendite::ESEGUEtastoF2() {
         FRMOGGETTO->show();
         st.STATOfinestra = QStringLiteral("OGGETTO");
         scheda(3);
+        if (ANAgrafica->currentIndex() != 3) {
+            // The foot kept (changes to save first): no object is being entered.
+            st.STATOfinestra.clear();
+            FRMOGGETTO->hide();
+            return;
+        }
         for (int k : {2, 8, 9})
             CMD(k)->setEnabled(false);
         tasto(4, QStringLiteral("F&4 Salva oggetto"), true);
@@ -389,8 +395,12 @@ void frmVendite::ESEGUEtastoF4() {
         // A number being given: check and store it, then save; otherwise the save alone.
         const bool numera = piedeF4_ == PiedeF4::Numera;
         if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
-            if (!st.DOCUMENTOsalvato)
+            if (!st.DOCUMENTOsalvato) {
                 SALVAdocumento(false);
+                // Saved, the foot is at rest again: F4 prints the label.
+                if (st.DOCUMENTOsalvato)
+                    IMPOSTAtastiemissione();
+            }
             return;
         }
         if (p == 2 && numera) {

@@ -1132,6 +1132,10 @@ TEST(Passeggiate, Trovate) {
                                          "Invio(452,537,942) Esc(390,266,5) Esc(88,691,846)"));
     // The quote's object left by Esc: the foot's bar, not a payment's F4 left over.
     trovate.emplace_back("preventivo", s("Esc(46,423,277) Tasto(826,436,275) ClicTasto(213,531,234) Tasto(542,567,601)"));
+    // A quote's object asked for with changes not saved: the foot stays, F4 saves them, and the
+    // foot saved shows F4 at rest.
+    trovate.emplace_back("preventivo", s("Esc(918,23,747) Cifra(437,582,947) ClicTasto(649,99,330) ClicTasto(397,160,998) "
+                                         "Tasto(278,679,997)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
