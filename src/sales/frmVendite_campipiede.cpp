@@ -49,8 +49,11 @@ void frmVendite::collegaCampiPiede() {
                                                        focusNextField(c);
                                                    }),
                           fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
-                              if (!fattura)
+                              const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
+                              if (!fattura && ddt)
                                   CONFERMAnumeroddt();
+                              else if (!fattura)
+                                  tasti_->esegui(4); // no delivery note here: F4 as the bar shows it
                               else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
                                   tasti_->esegui(4); // a credit note takes its number from the credit-note series
                               else

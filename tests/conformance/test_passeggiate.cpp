@@ -213,6 +213,11 @@ const Nota kNote[] = {
     // posting refuses with its message and the entry keeps the document's old total.
     {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
     {"notacredito", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
+    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar.
+    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     // An invoice without its number offers the preview and print of an accounting card no one
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
@@ -1136,6 +1141,10 @@ TEST(Passeggiate, Trovate) {
     // foot saved shows F4 at rest.
     trovate.emplace_back("preventivo", s("Esc(918,23,747) Cifra(437,582,947) ClicTasto(649,99,330) ClicTasto(397,160,998) "
                                          "Tasto(278,679,997)"));
+    // F4 in the delivery note's number boxes of an invoice does what the bar's F4 shows, not a
+    // delivery note's numbering.
+    trovate.emplace_back("fattura", s("Esc(598,668,875) Cifra(767,215,750) ClicScheda(777,445,988) Invio(131,991,202) "
+                                      "Invio(670,34,992) Tasto(861,715,915) Tasto(788,650,238)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
