@@ -160,8 +160,12 @@ forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
             tasti_->esegui(4);
             return;
         }
-        if (CMD(4)->isEnabled() && CMD(4)->isVisibleTo(this))
-            salva();
+        if (!CMD(4)->isEnabled() || !CMD(4)->isVisibleTo(this))
+            return;
+        salva();
+        // Saved, the foot is at rest: F4 prints the label again, as the bar at rest has it.
+        if (st.DOCUMENTOsalvato && piedeF4_ == PiedeF4::Salva)
+            tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
     });
 }
 

@@ -218,6 +218,11 @@ const Nota kNote[] = {
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    // A fidelity card number longer than the header's column, pasted into its box and left.
+    {"ddt", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"fattura", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"notacredito", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"preventivo", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     // An invoice without its number offers the preview and print of an accounting card no one
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
@@ -1145,6 +1150,10 @@ TEST(Passeggiate, Trovate) {
     // delivery note's numbering.
     trovate.emplace_back("fattura", s("Esc(598,668,875) Cifra(767,215,750) ClicScheda(777,445,988) Invio(131,991,202) "
                                       "Invio(670,34,992) Tasto(861,715,915) Tasto(788,650,238)"));
+    // A quote's foot saved by F4 from an expense box: F4 at rest again, not a save that has
+    // nothing left to save.
+    trovate.emplace_back("preventivo", s("Esc(491,664,666) Cifra(476,155,595) Tasto(25,51,165) ClicTasto(812,449,582) "
+                                         "ClicTasto(446,33,353)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
