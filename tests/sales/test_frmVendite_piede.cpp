@@ -468,7 +468,7 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
 
 // F4 typed in a foot box that saves does what the bar's F4 shows: while F5's number boxes are
 // open (F4 giving the number) the delivery note is numbered with what was typed, never saved
-// without its number; at rest with a change typed it is saved.
+// without its number; at rest with a change typed it is saved, and F4 is at rest again.
 TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
     const auto bolla = [this](qint64 op) {
         return db().scalar(QStringLiteral("SELECT COALESCE(BOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toString();
@@ -507,6 +507,8 @@ TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
             } else {
                 EXPECT_TRUE(bolla(op).isEmpty());
                 EXPECT_TRUE(f->st.DOCUMENTOsalvato);
+                // Saved, the foot is at rest: F4 prints the label, not a save with nothing to save.
+                EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
             }
             EXPECT_TRUE(archivioCoerente(db(), &base));
             if (!numera)
