@@ -223,6 +223,11 @@ const Nota kNote[] = {
     {"fattura", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     {"notacredito", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     {"preventivo", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    // A booked row selected offers its delivery, which no one has drawn yet.
+    {"ddt", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"notacredito", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
     // An invoice without its number offers the preview and print of an accounting card no one
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
@@ -1154,6 +1159,9 @@ TEST(Passeggiate, Trovate) {
     // nothing left to save.
     trovate.emplace_back("preventivo", s("Esc(491,664,666) Cifra(476,155,595) Tasto(25,51,165) ClicTasto(812,449,582) "
                                          "ClicTasto(446,33,353)"));
+    // A quote's object page left by a tab and shown again: the keys of the page shown.
+    trovate.emplace_back("preventivo", s("Esc(420,498,809) Tasto(122,365,857) ClicScheda(28,304,918) Invio(140,3,125) "
+                                         "ClicScheda(546,587,984) Tasto(610,607,430)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
