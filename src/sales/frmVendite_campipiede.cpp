@@ -116,6 +116,9 @@ void frmVendite::collegaCampiPiede() {
 
     // Payment amount: F4 records it while it reads as a number.
     auto statoF4pagamento = [this] {
+        // Only while a payment is being entered: the amount is also set by other steps.
+        if (st.STATOpagamento != QLatin1String("PAGAMENTO"))
+            return;
         if (vb::IsNumeric(TXTpIMP->text()))
             tasto(4, QStringLiteral("F&4 Salva pagamento"), true);
         else

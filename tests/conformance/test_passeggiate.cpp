@@ -205,10 +205,10 @@ const Nota kNote[] = {
     {"preventivo", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
     // F7 on a row's article, lit, waits for a used-book handling of these windows; the quote's
-    // object box takes no function key but F4, its bar still showing the print as a receipt.
+    // object keeps on its bar the print as a receipt, which acts on the header and the foot only.
     {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
-    {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla (fuoco in txtoggetto)", "as worded"},
+    {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla", "as worded"},
     // Exempt expenses saved where the sample company's VAT table has no exempt code: the
     // posting refuses with its message and the entry keeps the document's old total.
     {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
@@ -1162,6 +1162,13 @@ TEST(Passeggiate, Trovate) {
     // A quote's object page left by a tab and shown again: the keys of the page shown.
     trovate.emplace_back("preventivo", s("Esc(420,498,809) Tasto(122,365,857) ClicScheda(28,304,918) Invio(140,3,125) "
                                          "ClicScheda(546,587,984) Tasto(610,607,430)"));
+    // An amount typed into the payment box outside a payment (the acquisitions' page) lights no
+    // payment's F4, whose action would then be the acquisitions' or the foot's.
+    trovate.emplace_back("fattura", s("Esc(476,698,208) Esc(716,758,203) Esc(101,785,696) ClicTasto(35,174,465) "
+                                      "Cifra(621,367,114) ClicTasto(823,290,543) Invio(871,20,339) Invio(167,849,798) "
+                                      "Incolla(628,203,462) Invio(705,795,92) Invio(967,130,371) Cifre(679,351,911) "
+                                      "Tasto(613,847,743) Cifre(86,339,342) Tab(687,371,729) Tab(62,444,986) "
+                                      "Incolla(945,284,407) ShiftTab(864,364,305) Tasto(137,351,679)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
