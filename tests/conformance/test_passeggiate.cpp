@@ -228,6 +228,11 @@ const Nota kNote[] = {
     {"fattura", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
     {"notacredito", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    // The header's edit shows F4 "Salva" and ends with the customer code, not with F4.
+    {"ddt", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"fattura", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"notacredito", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"preventivo", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
     // An invoice without its number offers the preview and print of an accounting card no one
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
