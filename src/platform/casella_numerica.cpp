@@ -56,6 +56,7 @@ struct Battuta {
     QPointer<QLineEdit> casella;
     QString prima;
     int cifre = 0;
+    bool incollata = false; // the code came whole with a paste: no scanner's digits follow it
 };
 
 Battuta& battuta() {
@@ -68,6 +69,7 @@ void azzera() {
     b.casella = nullptr;
     b.prima.clear();
     b.cifre = 0;
+    b.incollata = false;
 }
 
 // The comma that a full stop became, while it is still the box's only comma.
@@ -277,6 +279,7 @@ void incolla(QLineEdit* c, const QString& testo) {
         b.casella = c;
         b.prima = c->text();
         b.cifre = CIFRE_CODICE;
+        b.incollata = true;
         return;
     }
     if (st->regola.data_() && !c->inputMask().isEmpty()) {
@@ -746,7 +749,8 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             azzera();
             b.casella = c;
         }
-        if (cifra(e)) {
+        // A digit after a pasted code is the person's: it ends the code, told as any key is.
+        if (cifra(e) && !b.incollata) {
             if (b.cifre == 0)
                 b.prima = c->text();
             ++b.cifre;

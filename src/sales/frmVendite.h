@@ -341,6 +341,9 @@ private:
     forms::TastoCampo fAllaBarra(int tranne = -1);
     // F4 runs `azione` while its button is enabled, and goes no further.
     forms::TastoCampo f4Se(std::function<void()> azione);
+    // F4 of a foot box that saves: while the bar offers the save, `salva`; while it offers the
+    // label or a number being given, the bar's key, as its button does. Goes no further.
+    forms::TastoCampo f4Piede(std::function<void()> salva);
     // Any key but Tab marks the document changed, and goes on.
     forms::TastoCampo segnaVariato();
     // The keys of an amount that marks the document changed and saves it with F4 (the expenses,
@@ -370,6 +373,9 @@ private:
     // Shows the delivery note's next section and number, and the working date when no date is
     // shown.
     void proponeNumeroDdt();
+    // The number a delivery note left without one is given as its window goes: the next of the
+    // section shown, or of the first section.
+    void proponeNumeroDdtPerChiudere();
     // A delivery note whose goods have left is not left without its number and date unless the
     // person says so: asked, Yes numbers it as the foot proposes; false keeps it on its foot.
     bool lasciaDocumento();

@@ -154,6 +154,21 @@ forms::TastoCampo frmVendite::f4Se(std::function<void()> azione) {
     });
 }
 
+forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
+    return T::ferma(4, [this, salva = std::move(salva)] {
+        if (piedeF4_ != PiedeF4::Salva) {
+            tasti_->esegui(4);
+            return;
+        }
+        if (!CMD(4)->isEnabled() || !CMD(4)->isVisibleTo(this))
+            return;
+        salva();
+        // Saved, the foot is at rest: F4 prints the label again, as the bar at rest has it.
+        if (st.DOCUMENTOsalvato && piedeF4_ == PiedeF4::Salva)
+            tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
+    });
+}
+
 forms::TastoCampo frmVendite::segnaVariato() {
     return T::evento(T::Ogni, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
@@ -165,17 +180,15 @@ forms::TastoCampo frmVendite::segnaVariato() {
 std::vector<forms::TastoCampo> frmVendite::tastiSpesa(QLineEdit* c, bool ricalcola) {
     return {invioAvanti(c), fAllaBarra(4),
             T::evento(T::Ogni,
-                                      [this, c, ricalcola](QKeyEvent* e) {
-                                          if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                                              return false;
-                                          // A key the filter refuses marks the document changed too.
-                                          const bool fermato = util::filtraCifra(c, e);
-                                          ABILITAsalva();
-                                          if (e->key() == Qt::Key_F4)
-                                              SALVAdocumento(ricalcola);
-                                          return fermato || e->key() == Qt::Key_F4;
-                                      }),
-            util::battituraCifre(c)};
+                      [this, c](QKeyEvent* e) {
+                          if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                              return false;
+                          // A key the filter refuses marks the document changed too.
+                          const bool fermato = util::filtraCifra(c, e);
+                          ABILITAsalva();
+                          return fermato;
+                      }),
+            f4Piede([this, ricalcola] { SALVAdocumento(ricalcola); }), util::battituraCifre(c)};
 }
 
 void frmVendite::campo_GotFocus(QLineEdit* t) {

@@ -70,16 +70,13 @@ void frmVendite::collegaCampiAltri() {
     connect(txtdafatturare, &QCheckBox::toggled, this, [this] { txtdafatturare_Click(); });
     tastiDelCampo(txtdafatturare, {invioAvanti(txtdafatturare)});
 
-    // Summary fields of the foot: any key but Enter marks the document changed.
+    // Summary fields of the foot: any key but Enter marks the document changed; the function keys
+    // but F4 are the bar's, as from the expenses beside them.
     for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, TXTDATASCONTRINO}) {
         const bool salva = c == TXTCOLLI || c == TXTDESCOLLI;
-        tastiDelCampo(c, {invioAvanti(c), segnaVariato(), f4Se([this, salva] {
-                              if (salva)
-                                  SALVAdocumento(false);
-                              else
-                                  confermaNumero();
-                          }),
-                          T::nulla(T::Funzione)});
+        tastiDelCampo(c, {invioAvanti(c), segnaVariato(),
+                          salva ? f4Piede([this] { SALVAdocumento(false); }) : f4Se([this] { confermaNumero(); }),
+                          fAllaBarra(4)});
     }
     campi_->dichiara({TXTDATASCONTRINO, [this] {
         if (!vb::IsDate(TXTDATASCONTRINO->text()))
@@ -88,8 +85,9 @@ void frmVendite::collegaCampiAltri() {
     }});
 
     // Packaging levy: a number (dichiaraDocumento), read when the document is saved.
-    // F4 saves the document from the levy too, as from the expenses beside it.
-    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Se([this] { SALVAdocumento(false); }), T::nulla(T::Funzione),
+    // F4 saves the document from the levy too, and the other keys are the bar's, as from the
+    // expenses beside it.
+    tastiDelCampo(txtconai, {invioAvanti(txtconai), f4Piede([this] { SALVAdocumento(false); }), fAllaBarra(4),
                              util::tastoCifre(txtconai)});
 
     // Fiscal-article panel.

@@ -49,8 +49,11 @@ void frmVendite::collegaCampiPiede() {
                                                        focusNextField(c);
                                                    }),
                           fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
-                              if (!fattura)
+                              const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
+                              if (!fattura && ddt)
                                   CONFERMAnumeroddt();
+                              else if (!fattura)
+                                  tasti_->esegui(4); // no delivery note here: F4 as the bar shows it
                               else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
                                   tasti_->esegui(4); // a credit note takes its number from the credit-note series
                               else
@@ -113,6 +116,9 @@ void frmVendite::collegaCampiPiede() {
 
     // Payment amount: F4 records it while it reads as a number.
     auto statoF4pagamento = [this] {
+        // Only while a payment is being entered: the amount is also set by other steps.
+        if (st.STATOpagamento != QLatin1String("PAGAMENTO"))
+            return;
         if (vb::IsNumeric(TXTpIMP->text()))
             tasto(4, QStringLiteral("F&4 Salva pagamento"), true);
         else
@@ -217,6 +223,23 @@ void frmVendite::proponeNumeroDdt() {
     // Shown as a proposal: selected, the first key typed replaces it.
     if (txtPddtsez->hasFocus())
         txtPddtsez->selectAll();
+}
+
+void frmVendite::proponeNumeroDdtPerChiudere() {
+    try {
+        QString sezione = txtPddtsez->text().trimmed();
+        QString numero = company::VERIFICAnumeroddt(sezione, QStringLiteral("NO"));
+        if (numero.isEmpty()) {
+            sezione = QStringLiteral("1");
+            numero = company::VERIFICAnumeroddt(sezione, QStringLiteral("NO"));
+        }
+        txtPddtsez->setText(sezione);
+        txtPnumddt->setText(numero);
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+    }
+    if (!vb::IsDate(txtPdataddt->text()))
+        txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
 }
 
 void frmVendite::txtPfatsez_Click() {

@@ -112,7 +112,8 @@ void frmVendite::CHIUDEoperazione(bool registra) {
 
 void frmVendite::IMPOSTAtastioperazione() {
     const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
-    const bool numerata = !txtNfat->text().isEmpty();
+    // The number F9 prints with: the header's box shows "/0" for none.
+    const bool numerata = documentoNumerato();
     tasto(1, QStringLiteral("F&1 Modifica"), true);
     tasto(2, QStringLiteral("F&2 "), false);
     tasto(3, QStringLiteral("F&3 Elimina"), true);
@@ -229,8 +230,11 @@ void frmVendite::CAMBIAscheda(int prima) {
             txtnumini->setFocus();
             return;
         }
-        if (!st.DOCUMENTOsalvato)
+        if (!st.DOCUMENTOsalvato) {
+            // No panel of the page opens: none of the page left's keys acts here.
+            barra(Barra::AltriDati);
             return;
+        }
         if (st.STATOpagamento == QLatin1String("PAGAMENTO")) {
             frmpagamenti->show();
             lbl_txtAdiff->show();

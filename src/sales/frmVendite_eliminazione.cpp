@@ -32,6 +32,9 @@ void frmVendite::ELIMINAdocumento() {
 }
 
 void frmVendite::ELIMINAincasso(qint64 operazioneContabile) {
+    // The document goes with the collection: a delivery note with its goods gone is numbered first.
+    if (!lasciaDocumento())
+        return;
     posting::OperazioneDaEliminare o;
     o.programma = QStringLiteral("ELIMINA-INCASSO");
     o.operazione = operazioneContabile;

@@ -405,13 +405,14 @@ bool frmVendite::lasciaDocumento() {
                            dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
     if (si) {
         scheda(2);
-        // The number entering the section box proposes, unless one is typed there: a text that
-        // is no whole number is none, and the proposal takes its place.
+        // A number typed is given; otherwise the next one of the section shown (not the one after
+        // it, as entering the box steps), or of the first section where that has no counter: the
+        // answer is never met by an empty number, asked again at every close.
         const QString numero = txtPnumddt->text().trimmed();
         bool intero = false;
         const qint64 n = numero.toLongLong(&intero);
         if (!intero || n <= 0)
-            proponeNumeroDdt();
+            proponeNumeroDdtPerChiudere();
         CONFERMAnumeroddt();
         if (numeroInArchivio())
             return true;

@@ -117,6 +117,9 @@ void frmVendite::scheda(int indice) {
                                         ANAgrafica->currentWidget()->isAncestorOf(fuoco))
         fuoco->clearFocus();
     ANAgrafica->setCurrentIndex(indice); // the page-change handler runs at once
+    // A focus left on the page gone hides with it: the keys then reach the window's Esc button.
+    if (QWidget* fuoco = focusWidget(); isVisible() && (!fuoco || !fuoco->isVisible()))
+        CMD(0)->setFocus();
 }
 
 void frmVendite::Form_Load() {

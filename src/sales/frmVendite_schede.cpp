@@ -93,8 +93,12 @@ void frmVendite::ANAgrafica_Click(int prima) {
         RIREGISTRAcontabile(txtPnumfat->text());
         st.NUMEROconfermato = false;
     }
-    if (st.STATOfinestra == QLatin1String("OGGETTO"))
-        return;
+    if (st.STATOfinestra == QLatin1String("OGGETTO")) {
+        if (prima != 3 || ora == 3)
+            return; // the object's own page shown
+        // The object's page left by its tab, the object not saved: the page shown has its keys.
+        st.STATOfinestra.clear();
+    }
     if (st.STATOfinestra != QLatin1String("OGGETTOSALVATO")) {
         VISUALIZZAtestata();
         AGGIORNAsaldo();

@@ -171,6 +171,9 @@ void frmVendite::ESEGUEtastoESC() {
             }
         }
         st.STATOpagamento.clear();
+        // The quote's object left unsaved: the foot comes back with its own keys.
+        if (st.STATOfinestra == QLatin1String("OGGETTO"))
+            st.STATOfinestra.clear();
         frmpagamenti->setEnabled(true);
         if (st.STATOfinestra == QLatin1String("MODULOFISCALE")) {
             st.STATOfinestra.clear();
@@ -290,6 +293,14 @@ void frmVendite::ESEGUEtastoF2() {
         FRMOGGETTO->show();
         st.STATOfinestra = QStringLiteral("OGGETTO");
         scheda(3);
+        if (ANAgrafica->currentIndex() != 3) {
+            // The foot kept (changes to save first): no object is being entered.
+            st.STATOfinestra.clear();
+            FRMOGGETTO->hide();
+            return;
+        }
+        for (int k : {2, 8, 9})
+            CMD(k)->setEnabled(false);
         tasto(4, QStringLiteral("F&4 Salva oggetto"), true);
         txtoggetto->setFocus();
     }
@@ -384,8 +395,12 @@ void frmVendite::ESEGUEtastoF4() {
         // A number being given: check and store it, then save; otherwise the save alone.
         const bool numera = piedeF4_ == PiedeF4::Numera;
         if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
-            if (!st.DOCUMENTOsalvato)
+            if (!st.DOCUMENTOsalvato) {
                 SALVAdocumento(false);
+                // Saved, the foot is at rest again: F4 prints the label.
+                if (st.DOCUMENTOsalvato)
+                    IMPOSTAtastiemissione();
+            }
             return;
         }
         if (p == 2 && numera) {
@@ -568,14 +583,19 @@ void frmVendite::ESEGUEtastoF10() {
         return;
     }
     if (p == 0) {
+        // The document's own number: the search box may hold what was typed into it since.
+        const QString numero = RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("OPERAZIONE"))
+                                   ? (*RStesta)[QStringLiteral("OPERAZIONE")].str()
+                                   : TXTTESTricerca->text();
         st.OPERAZIONEvariata = true;
         RICALCOLAoperazione(true);
         RICALCOLAiva();
         // Shown again as the archive now holds it.
-        const QString numero = TXTTESTricerca->text();
         CHIUDEoperazione(false);
         TXTTESTricerca->setText(numero);
         TXTTESTricerca_Invio();
+        if (!st.DOCUMENTOaperto)
+            IMPOSTAtastiricerca();
     } else if (p == 2) {
         IMPOSTAtastimodulofiscale();
     } else if (p == 3) {

@@ -189,10 +189,54 @@ struct Nota {
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
     {"banco", TastoMuto, "", kBarraDaStato},
-    {"ddt", TastoMuto, "", kBarraDaStato},
-    {"fattura", TastoMuto, "", kBarraDaStato},
-    {"notacredito", TastoMuto, "", kBarraDaStato},
-    {"preventivo", TastoMuto, "", kBarraDaStato},
+    // The sales documents' article search lights F4 with its bare caption, acting on no article;
+    // F10 on an article of no compatibility group looks for none; the fidelity card boxes keep
+    // every function key to themselves: each as its rule is worded.
+    {"ddt", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
+    {"ddt", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"fattura", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"notacredito", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
+    {"notacredito", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    {"preventivo", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
+    // F7 on a row's article, lit, waits for a used-book handling of these windows; the quote's
+    // object keeps on its bar the print as a receipt, which acts on the header and the foot only.
+    {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla", "as worded"},
+    // Exempt expenses saved where the sample company's VAT table has no exempt code: the
+    // posting refuses with its message and the entry keeps the document's old total.
+    {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
+    {"notacredito", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
+    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar.
+    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
+    // A fidelity card number longer than the header's column, pasted into its box and left.
+    {"ddt", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"fattura", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"notacredito", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    {"preventivo", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
+    // A booked row selected offers its delivery, which no one has drawn yet.
+    {"ddt", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"notacredito", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    {"preventivo", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
+    // The header's edit shows F4 "Salva" and ends with the customer code, not with F4.
+    {"ddt", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"fattura", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"notacredito", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    {"preventivo", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
+    // An invoice without its number offers the preview and print of an accounting card no one
+    // draws yet.
+    {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
+    {"fattura", TastoMuto, "F9 \"F9 Stampa scheda contabile\" acceso non fa nulla", "as worded"},
     {"prenotazioni", TastoMuto, "", kBarraDaStato},
     // The window's "0" kept before the digits typed after a click.
     {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
@@ -1146,6 +1190,58 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("carico", s("ClicScheda(782,668,31) Invio(236,869,386) Tasto(380,740,372)"));
     // Its article search's F4, which has no action.
     trovate.emplace_back("carico", s("Tasto(861,364,610)"));
+    // A delivery note with goods, its section stepped past the last series by entering its box
+    // again: closed, it is numbered in a series that has one, not asked about at every close.
+    trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tab(0,0,0) Tab(0,0,0) Cifre(5,0,1) "
+                                  "ShiftTab(0,0,0) Tab(0,0,0)"));
+    // A delivery note's collection deleted from its movements: the note, its goods gone, is
+    // numbered before the window lets it go.
+    trovate.emplace_back("ddt", s("Esc(438,366,71) Esc(982,545,108) Esc(33,842,39) Scansione(884,908,58) Tasto(412,130,517) "
+                                  "ClicScheda(820,274,671) ClicTasto(582,584,992) Cifre(952,725,98) ClicTasto(699,188,653) "
+                                  "ClicRiga(536,576,878)"));
+    // The other data's page reached by its tab before the document was saved shows no panel and
+    // none of the rows page's keys.
+    trovate.emplace_back("fattura", s("Tasto(439,299,443) ClicCasella(227,317,407) Incolla(329,845,400) Esc(918,903,315) "
+                                      "ClicScheda(314,503,218) Tasto(778,464,92)"));
+    // A quote's object entered by F2 from its foot: its bar shows no preview nor print there.
+    trovate.emplace_back("preventivo", s("Scansione(305,977,227) Esc(293,13,585) Tasto(169,511,535) Esc(971,322,807) "
+                                         "Tasto(870,310,315) Tasto(326,812,844)"));
+    // A credit note shown on its header before its number: F9 prints nothing there, and is grey.
+    trovate.emplace_back("notacredito", s("ClicScheda(827,408,163) Tasto(679,180,851)"));
+    // The foot's boxes that took no function key but F4 pass them to the bar.
+    trovate.emplace_back("ddt", s("Esc(98,521,163) Cifra(629,706,517) Tasto(265,946,749)"));
+    trovate.emplace_back("fattura", s("Esc(513,901,208) Tasto(983,405,268) Scansione(709,28,102) ClicScheda(492,96,168) "
+                                      "ClicCasella(239,191,262) Tasto(379,823,219)"));
+    // F10 on a document's header recalculates and shows again the document, whatever was typed
+    // into the search box; the Esc of the quote's object leaves a focus the keys reach.
+    trovate.emplace_back("preventivo", s("ClicScheda(826,40,152) Scansione(252,711,304) ClicTasto(663,259,442) "
+                                         "ClicTasto(201,892,88) ClicTasto(141,877,308)"));
+    trovate.emplace_back("preventivo", s("Esc(111,248,664) Tasto(947,423,360) Tab(739,660,358) Tab(982,731,137) "
+                                         "Invio(452,537,942) Esc(390,266,5) Esc(88,691,846)"));
+    // The quote's object left by Esc: the foot's bar, not a payment's F4 left over.
+    trovate.emplace_back("preventivo", s("Esc(46,423,277) Tasto(826,436,275) ClicTasto(213,531,234) Tasto(542,567,601)"));
+    // A quote's object asked for with changes not saved: the foot stays, F4 saves them, and the
+    // foot saved shows F4 at rest.
+    trovate.emplace_back("preventivo", s("Esc(918,23,747) Cifra(437,582,947) ClicTasto(649,99,330) ClicTasto(397,160,998) "
+                                         "Tasto(278,679,997)"));
+    // F4 in the delivery note's number boxes of an invoice does what the bar's F4 shows, not a
+    // delivery note's numbering.
+    trovate.emplace_back("fattura", s("Esc(598,668,875) Cifra(767,215,750) ClicScheda(777,445,988) Invio(131,991,202) "
+                                      "Invio(670,34,992) Tasto(861,715,915) Tasto(788,650,238)"));
+    // A quote's foot saved by F4 from an expense box: F4 at rest again, not a save that has
+    // nothing left to save.
+    trovate.emplace_back("preventivo", s("Esc(491,664,666) Cifra(476,155,595) Tasto(25,51,165) ClicTasto(812,449,582) "
+                                         "ClicTasto(446,33,353)"));
+    // A quote's object page left by a tab and shown again: the keys of the page shown.
+    trovate.emplace_back("preventivo", s("Esc(420,498,809) Tasto(122,365,857) ClicScheda(28,304,918) Invio(140,3,125) "
+                                         "ClicScheda(546,587,984) Tasto(610,607,430)"));
+    // An amount typed into the payment box outside a payment (the acquisitions' page) lights no
+    // payment's F4, whose action would then be the acquisitions' or the foot's.
+    trovate.emplace_back("fattura", s("Esc(476,698,208) Esc(716,758,203) Esc(101,785,696) ClicTasto(35,174,465) "
+                                      "Cifra(621,367,114) ClicTasto(823,290,543) Invio(871,20,339) Invio(167,849,798) "
+                                      "Incolla(628,203,462) Invio(705,795,92) Invio(967,130,371) Cifre(679,351,911) "
+                                      "Tasto(613,847,743) Cifre(86,339,342) Tab(687,371,729) Tab(62,444,986) "
+                                      "Incolla(945,284,407) ShiftTab(864,364,305) Tasto(137,351,679)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));

@@ -193,22 +193,24 @@ TEST_F(CasellaNumerica, APasteIsReadAsTyping) {
     };
     for (const auto& m : modi) {
         SCOPED_TRACE(m.nome);
-        for (const QString& codice : {kEan13, QStringLiteral("80012345"), QString(40, u'7'), QStringLiteral("-12345678")}) {
-            SCOPED_TRACE(codice.toStdString());
-            f->confermate = 0;
-            f->txtpre->setText(QStringLiteral("12,50"));
-            f->txtpre->setFocus();
-            f->txtpre->selectAll();
-            m.incolla(codice);
-            EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50")); // and no message yet (none expected)
-            // The write key after it goes no further: the person reads why, and sees the price kept.
-            dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
-            QTest::keyClick(f->txtpre, Qt::Key_F9);
-            dlg->expectAllAnswered();
-            EXPECT_EQ(f->confermate, 0);
-            EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
-            EXPECT_TRUE(f->txtpre->hasFocus());
-        }
+        // The key after it, the write key or a digit (no scanner's digit follows a paste), goes
+        // no further: the person reads why, and sees the price kept.
+        for (const Qt::Key dopo : {Qt::Key_F9, Qt::Key_3})
+            for (const QString& codice : {kEan13, QStringLiteral("80012345"), QString(40, u'7'), QStringLiteral("-12345678")}) {
+                SCOPED_TRACE(codice.toStdString() + (dopo == Qt::Key_3 ? " 3" : " F9"));
+                f->confermate = 0;
+                f->txtpre->setText(QStringLiteral("12,50"));
+                f->txtpre->setFocus();
+                f->txtpre->selectAll();
+                m.incolla(codice);
+                EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50")); // and no message yet (none expected)
+                dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+                QTest::keyClick(f->txtpre, dopo);
+                dlg->expectAllAnswered();
+                EXPECT_EQ(f->confermate, 0);
+                EXPECT_EQ(f->txtpre->text(), QStringLiteral("12,50"));
+                EXPECT_TRUE(f->txtpre->hasFocus());
+            }
         f->confermate = 0;
         f->txtpre->selectAll();
         m.incolla(QStringLiteral("7,90"));

@@ -266,10 +266,10 @@ TEST_F(VenditeTest, AFunctionKeyReachesTheBarOnlyFromTheBoxesThatHandItOn) {
         {f->txtspetra, Qt::NoModifier, true},
         {f->txtPsco, Qt::NoModifier, true},
         {f->TXTSCO2, Qt::NoModifier, true},
+        {f->TXTCOLLI, Qt::NoModifier, true},        // F4 saves, the others to the bar as from the expenses
+        {f->txtconai, Qt::NoModifier, true},
         {f->txtCODcli, Qt::NoModifier, false},      // F2 lists the customers, no other key
         {f->txtgen2, Qt::NoModifier, false},
-        {f->TXTCOLLI, Qt::NoModifier, false},       // F4 saves, no other key
-        {f->txtconai, Qt::NoModifier, false},
         {f->TXTpIMP, Qt::NoModifier, false},
         {f->txtdatapag, Qt::NoModifier, false},     // the payment: F4 records
         {f->LISTApaga, Qt::NoModifier, false},

@@ -238,8 +238,9 @@ TEST_F(CampiVendite, SummaryAndPaymentFieldsHandTheirKeysOn) {
     entra(f->txtdataass);
     QTest::keyClick(f->txtdataass, Qt::Key_Return);
     EXPECT_TRUE(f->LISTApaga->hasFocus());
-    // The payment amount: Enter moves on without recording, F4 records it, F4 without an amount
-    // does nothing.
+    // The payment amount of a payment being entered: Enter moves on without recording, F4
+    // records it, F4 without an amount does nothing.
+    f->st.STATOpagamento = QStringLiteral("PAGAMENTO");
     f->txtass->setEnabled(false);
     entra(f->TXTpIMP);
     f->TXTpIMP->setText(QStringLiteral("10"));

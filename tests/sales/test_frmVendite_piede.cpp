@@ -466,6 +466,58 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     }
 }
 
+// F4 typed in a foot box that saves does what the bar's F4 shows: while F5's number boxes are
+// open (F4 giving the number) the delivery note is numbered with what was typed, never saved
+// without its number; at rest with a change typed it is saved, and F4 is at rest again.
+TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
+    const auto bolla = [this](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT COALESCE(BOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toString();
+    };
+    frmVendite* f = nullptr;
+    const auto casella = [&f](const char* nome) { return f->findChild<QLineEdit*>(QLatin1String(nome)); };
+    for (const char* nome : {"txtspetra", "txtspeimp", "txtspeese", "txtPsco", "txtconai", "TXTCOLLI"})
+        for (const bool numera : {true, false}) {
+            SCOPED_TRACE(std::string(nome) + (numera ? " con F5" : " a riposo"));
+            f = &apre(QStringLiteral("VENDITE_B"));
+            ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+            ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "2", "10"));
+            ASSERT_NO_FATAL_FAILURE(piede(*f));
+            const qint64 op = operazione(*f);
+            QApplication::setActiveWindow(f);
+            if (numera) {
+                QTest::keyClick(f->CMD(0), Qt::Key_F5);
+                ASSERT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva ddt"));
+                ASSERT_FALSE(f->txtPnumddt->text().isEmpty());
+            }
+            QLineEdit* e = casella(nome);
+            ASSERT_NE(e, nullptr);
+            e->setEnabled(true);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("1"));
+            if (!numera)
+                f->ABILITAsalva(); // the levy's typing marks nothing changed
+            ASSERT_EQ(f->CMD(4)->text(), numera ? QStringLiteral("F&4 Salva ddt") : QStringLiteral("F&4 Salva"));
+            f->st.DOCUMENTOsalvato = false;
+            QTest::keyClick(e, Qt::Key_F4);
+            if (numera) {
+                EXPECT_EQ(bolla(op), f->txtPnumddt->text());
+                EXPECT_FALSE(bolla(op).isEmpty());
+                EXPECT_TRUE(f->st.NUMEROconfermato);
+            } else {
+                EXPECT_TRUE(bolla(op).isEmpty());
+                EXPECT_TRUE(f->st.DOCUMENTOsalvato);
+                // Saved, the foot is at rest: F4 prints the label, not a save with nothing to save.
+                EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+            }
+            EXPECT_TRUE(archivioCoerente(db(), &base));
+            if (!numera)
+                dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+            f->Unload();
+            dlg->expectAllAnswered();
+        }
+}
+
 // A row's figures walked with Tab as with Enter: quantity, price and discount typed after each key
 // are the row written by F9; Shift+Tab from the discount goes back to the price, and the price
 // typed there replaces the one shown. Never the unit box, which nothing writes.
