@@ -3,9 +3,13 @@
 #include "platform/dimensioni.h"
 #include "util/module1.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -230,8 +234,62 @@ Qt::ItemFlags ModelloRighe::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
+void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QWidget* w = o.widget;
+    QStyle* stile = w ? w->style() : QApplication::style();
+    // A style sheet draws items its own way, as it does every cell the style lays out further.
+    const bool propria = !o.icon.isNull() || (o.features & (QStyleOptionViewItem::HasCheckIndicator |
+                                                            QStyleOptionViewItem::WrapText)) ||
+                         (o.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+                         o.direction != Qt::LeftToRight ||
+                         qstrcmp(stile->metaObject()->className(), "QStyleSheetStyle") == 0;
+    if (propria)
+        return QStyledItemDelegate::paint(p, option, index);
+    // The text's place as the style finds it: the cell less the focus frame's margins, the
+    // line as wide as that, the layout set in it by the vertical alignment.
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = o.rect.adjusted(margine, 0, -margine, 0);
+    QTextLayout testo(o.text, o.font);
+    QPointF inizio;
+    if (!o.text.isEmpty()) {
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::ManualWrap);
+        opzioni.setTextDirection(o.direction);
+        opzioni.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
+        testo.setTextOption(opzioni);
+        testo.beginLayout();
+        QTextLine riga = testo.createLine();
+        riga.setLineWidth(r.width());
+        riga.setPosition(QPointF(0, 0));
+        const bool altre = testo.createLine().isValid();
+        testo.endLayout();
+        if (altre || testo.lineCount() != 1 || riga.naturalTextWidth() > r.width() || riga.height() > r.height())
+            return QStyledItemDelegate::paint(p, option, index);
+        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, o.displayAlignment,
+                                                testo.boundingRect().size().toSize(), r);
+        inizio = QPointF(r.x(), posto.top());
+    }
+    p->save();
+    if (p->hasClipping())
+        p->setClipRect(o.rect, Qt::IntersectClip);
+    else
+        p->setClipRect(o.rect);
+    stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+    if (!o.text.isEmpty()) {
+        QPalette::ColorGroup gruppo = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active))
+            gruppo = QPalette::Inactive;
+        p->setPen(o.palette.color(gruppo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        testo.draw(p, inizio);
+    }
+    p->restore();
+}
+
 ListaRighe::ListaRighe(QWidget* parent) : QTreeView(parent), modello_(new ModelloRighe(this)) {
     setModel(modello_);
+    setItemDelegate(new DisegnoCelle(this));
     setSortingEnabled(false);
     setRootIsDecorated(false);
     setUniformRowHeights(true);

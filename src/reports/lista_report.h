@@ -4,6 +4,7 @@
 // the list may show it in lower case) and the cells of the further columns.
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTreeView>
 
@@ -107,6 +108,17 @@ private:
     size_t conta_ = 0;
     mutable std::vector<const LineaLista*> posti_; // nullptr: not written yet
     mutable std::deque<LineaLista> scritte_;
+};
+
+// Draws a cell of plain text that fits in one line as the style's own item drawing does, pixel
+// for pixel, with one text layout where the style makes five; any other cell (an icon, a check, a
+// focus frame, a text to cut or on more lines) goes through the style. A report list shows ten
+// thousand lines, and each screenful it draws was most of its F5.
+class DisegnoCelle : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 class ListaRighe : public QTreeView {
