@@ -65,6 +65,8 @@ public:
     virtual ~RigheDifferite() = default;
     virtual size_t conta() const = 0;
     virtual LineaLista riga(size_t i) const = 0;
+    // Line i's texts as the list shows them, its tag left empty where writing it costs.
+    virtual LineaLista vista(size_t i) const { return riga(i); }
     // Every line written, in order.
     std::vector<LineaLista> tutte() const;
 };
@@ -87,6 +89,8 @@ public:
     std::vector<LineaLista> copia() const;
     // Line i, written if it was not yet.
     const LineaLista& riga(size_t i) const;
+    // Line i's shown texts: the written line where there is one, else written without keeping it.
+    LineaLista vista(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -117,8 +121,17 @@ private:
 class DisegnoCelle : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DisegnoCelle(QObject* parent = nullptr);
+    ~DisegnoCelle() override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Forgets the texts laid out so far (the list has other lines).
+    void dimentica();
+
+private:
+    // The texts laid out since the list took its lines, by text: a card's lines repeat their
+    // dates, kinds and parties, and a text laid out again in the same place draws the same.
+    struct Disposti;
+    mutable std::unique_ptr<Disposti> disposti_;
 };
 
 class ListaRighe : public QTreeView {

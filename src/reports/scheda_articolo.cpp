@@ -435,14 +435,23 @@ public:
 
     size_t conta() const override { return movimenti.size() + totali.size(); }
     LineaLista riga(size_t i) const override {
+        LineaLista r = vista(i);
         if (i >= movimenti.size())
-            return totali[i - movimenti.size()];
+            return r;
         const Movimento& m = movimenti[i];
         const DatiDescrizione d{*m.codiceRiga, *m.casa, *m.numper, *m.fat, m.dataFatNulla ? QString() : data(*m.dataFat),
                                 *m.bolla, m.dataBollaNulla ? QString() : data(*m.dataBolla), *m.nome, *m.clifor,
                                 *m.tclifor};
+        r.tag = DESCRIVEmovimento(d, tipoCodice);
+        return r;
+    }
+    // The description of the movement, its tag, is what the list shows only on a click.
+    LineaLista vista(size_t i) const override {
+        if (i >= movimenti.size())
+            return totali[i - movimenti.size()];
+        const Movimento& m = movimenti[i];
         return {*m.codice,
-                DESCRIVEmovimento(d, tipoCodice),
+                QString(),
                 {*m.descriz, m.dataopNulla ? QString() : data(*m.dataop),
                  m.intera ? QString::number(m.numero) : m.operazione,
                  posting::VEDETIPOoperazione(*m.tqua, m.tipo->isEmpty() ? *m.tqua : *m.tipo), *m.clifor,
