@@ -298,7 +298,7 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         if (!(o.font == disposti_->font)) {
             disposti_->testi.clear();
             disposti_->font = o.font;
-        } else if (disposti_->testi.size() > 20000) {
+        } else if (disposti_->testi.size() > 4000) {
             disposti_->testi.clear();
         }
         const Qt::Alignment allinea = QStyle::visualAlignment(o.direction, o.displayAlignment);
