@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <thread>
+
 namespace velmo::printing {
 
 using namespace print;
@@ -144,6 +146,10 @@ void frmAnteprima::Form_Load() {
     normale();
     chiudi_ = false;
     job_.reset();
+    // The last print's pages, kept for whoever reads them after the preview closed, go beside
+    // the new print: texts and pictures of a thousand pages, nothing of the windows.
+    if (!run.PAGINEanteprima.empty())
+        std::thread([pagine = std::move(run.PAGINEanteprima)] {}).detach();
     run = PrintRun{};
     run.A_stavid = A_stavid;
     run.ORIEntamento = ORIEntamento;

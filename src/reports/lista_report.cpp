@@ -3,13 +3,19 @@
 #include "platform/dimensioni.h"
 #include "util/module1.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
+#include <thread>
+#include <unordered_map>
 
 namespace velmo::reports {
 
@@ -130,6 +136,16 @@ void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::vector<LineaLi
 void ModelloRighe::imposta(std::vector<ColonnaTwip> colonne, std::shared_ptr<const RigheDifferite> righe) {
     beginResetModel();
     intestazioni(std::move(colonne));
+    // The last run's lines, a year of an article's movements, are let go beside the new run:
+    // plain values and texts, nothing of the windows.
+    struct Precedenti {
+        std::shared_ptr<const RigheDifferite> differite;
+        std::vector<LineaLista> righe;
+        std::deque<LineaLista> scritte;
+    };
+    auto via = std::make_unique<Precedenti>(Precedenti{std::move(differite_), std::move(righe_), std::move(scritte_)});
+    if (via->differite && via->differite.use_count() == 1)
+        std::thread([via = std::move(via)] {}).detach();
     differite_ = std::move(righe);
     righe_.clear();
     scritte_.clear();
@@ -145,6 +161,12 @@ const LineaLista& ModelloRighe::riga(size_t i) const {
     if (!posti_[i])
         posti_[i] = &scritte_.emplace_back(differite_->riga(i));
     return *posti_[i];
+}
+
+LineaLista ModelloRighe::vista(size_t i) const {
+    if (!differite_ || !righe_.empty())
+        return righe_[i];
+    return posti_[i] ? *posti_[i] : differite_->vista(i);
 }
 
 const std::vector<LineaLista>& ModelloRighe::righe() const {
@@ -230,8 +252,102 @@ Qt::ItemFlags ModelloRighe::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
+struct DisegnoCelle::Disposti {
+    struct Disposto {
+        int larghezza;
+        Qt::Alignment allineamento;
+        bool intero; // one line that fits: drawn here
+        QSize misura;
+        std::unique_ptr<QTextLayout> testo;
+    };
+    std::unordered_map<QString, std::vector<Disposto>> testi;
+    QFont font;
+};
+
+DisegnoCelle::DisegnoCelle(QObject* parent) : QStyledItemDelegate(parent) {}
+
+DisegnoCelle::~DisegnoCelle() = default;
+
+void DisegnoCelle::dimentica() {
+    if (disposti_)
+        disposti_->testi.clear();
+}
+
+void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QWidget* w = o.widget;
+    QStyle* stile = w ? w->style() : QApplication::style();
+    // A style sheet draws items its own way, as it does every cell the style lays out further.
+    const bool propria = !o.icon.isNull() || (o.features & (QStyleOptionViewItem::HasCheckIndicator |
+                                                            QStyleOptionViewItem::WrapText)) ||
+                         (o.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+                         o.direction != Qt::LeftToRight ||
+                         qstrcmp(stile->metaObject()->className(), "QStyleSheetStyle") == 0;
+    if (propria)
+        return QStyledItemDelegate::paint(p, option, index);
+    // The text's place as the style finds it: the cell less the focus frame's margins, the
+    // line as wide as that, the layout set in it by the vertical alignment.
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = o.rect.adjusted(margine, 0, -margine, 0);
+    using Disposto = Disposti::Disposto;
+    const Disposto* d = nullptr;
+    if (!o.text.isEmpty()) {
+        if (!disposti_)
+            disposti_ = std::make_unique<Disposti>();
+        if (!(o.font == disposti_->font)) {
+            disposti_->testi.clear();
+            disposti_->font = o.font;
+        } else if (disposti_->testi.size() > 4000) {
+            disposti_->testi.clear();
+        }
+        const Qt::Alignment allinea = QStyle::visualAlignment(o.direction, o.displayAlignment);
+        std::vector<Disposto>& stessi = disposti_->testi[o.text];
+        for (const Disposto& x : stessi)
+            if (x.larghezza == r.width() && x.allineamento == allinea)
+                d = &x;
+        if (!d) {
+            auto testo = std::make_unique<QTextLayout>(o.text, o.font);
+            QTextOption opzioni;
+            opzioni.setWrapMode(QTextOption::ManualWrap);
+            opzioni.setTextDirection(o.direction);
+            opzioni.setAlignment(allinea);
+            testo->setTextOption(opzioni);
+            testo->beginLayout();
+            QTextLine riga = testo->createLine();
+            riga.setLineWidth(r.width());
+            riga.setPosition(QPointF(0, 0));
+            const bool altre = testo->createLine().isValid();
+            testo->endLayout();
+            const bool intero = !altre && testo->lineCount() == 1 && riga.naturalTextWidth() <= r.width();
+            const QSize misura = testo->boundingRect().size().toSize();
+            d = &stessi.emplace_back(Disposto{r.width(), allinea, intero, misura, std::move(testo)});
+        }
+        if (!d->intero || d->misura.height() > r.height())
+            return QStyledItemDelegate::paint(p, option, index);
+    }
+    p->save();
+    if (p->hasClipping())
+        p->setClipRect(o.rect, Qt::IntersectClip);
+    else
+        p->setClipRect(o.rect);
+    stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+    if (d) {
+        QPalette::ColorGroup gruppo = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active))
+            gruppo = QPalette::Inactive;
+        p->setPen(o.palette.color(gruppo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, o.displayAlignment, d->misura, r);
+        d->testo->draw(p, QPointF(r.x(), posto.top()));
+    }
+    p->restore();
+}
+
 ListaRighe::ListaRighe(QWidget* parent) : QTreeView(parent), modello_(new ModelloRighe(this)) {
     setModel(modello_);
+    auto* disegno = new DisegnoCelle(this);
+    setItemDelegate(disegno);
+    connect(modello_, &QAbstractItemModel::modelReset, disegno, &DisegnoCelle::dimentica);
     setSortingEnabled(false);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -254,30 +370,35 @@ void ListaRighe::mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr
 void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
     // Columns as wide as their texts (the first rows tell: a list can hold an archive).
     const QFontMetrics fm(font());
-    const size_t n = size_t(modello_->rowCount());
-    // The first rows repeat their codes, days and kinds: each distinct text measured once.
+    const size_t n = std::min<size_t>(size_t(modello_->rowCount()), 500);
+    const int nc = int(colonne.size());
+    // The first rows repeat their codes, days and kinds: each distinct text measured once, and a
+    // text the row before had in the same column not looked at again.
     QHash<QString, int> misure;
-    auto misura = [&](const QString& t) {
-        auto it = misure.constFind(t);
-        if (it == misure.constEnd())
-            it = misure.insert(t, fm.horizontalAdvance(t));
-        return *it;
-    };
+    std::vector<int> larga(static_cast<size_t>(nc));
+    for (int c = 0; c < nc; ++c)
+        larga[size_t(c)] = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
     static const QString vuota;
-    for (int c = 0; c < int(colonne.size()); ++c) {
-        setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
-        int larga = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
-        // A text the row before had in this column is as wide as it was.
-        const QString* prima = nullptr;
-        for (size_t i = 0; i < n && i < 500; ++i) {
-            const LineaLista& r = modello_->riga(i);
+    LineaLista prima;
+    for (size_t i = 0; i < n; ++i) {
+        LineaLista r = modello_->vista(i);
+        for (int c = 0; c < nc; ++c) {
             const QString& t = c == 0 ? r.testo : (c - 1 < r.celle.size() ? r.celle[c - 1] : vuota);
-            if (prima && *prima == t)
-                continue;
-            larga = qMax(larga, misura(t) + 12);
-            prima = &t;
+            if (i > 0) {
+                const QString& p = c == 0 ? prima.testo : (c - 1 < prima.celle.size() ? prima.celle[c - 1] : vuota);
+                if (p == t)
+                    continue;
+            }
+            auto it = misure.constFind(t);
+            if (it == misure.constEnd())
+                it = misure.insert(t, fm.horizontalAdvance(t));
+            larga[size_t(c)] = qMax(larga[size_t(c)], *it + 12);
         }
-        setColumnWidth(c, qMax(columnWidth(c), larga));
+        prima = std::move(r);
+    }
+    for (int c = 0; c < nc; ++c) {
+        setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
+        setColumnWidth(c, qMax(columnWidth(c), larga[size_t(c)]));
     }
 }
 

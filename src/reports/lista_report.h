@@ -4,6 +4,7 @@
 // the list may show it in lower case) and the cells of the further columns.
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTreeView>
 
@@ -64,6 +65,8 @@ public:
     virtual ~RigheDifferite() = default;
     virtual size_t conta() const = 0;
     virtual LineaLista riga(size_t i) const = 0;
+    // Line i's texts as the list shows them, its tag left empty where writing it costs.
+    virtual LineaLista vista(size_t i) const { return riga(i); }
     // Every line written, in order.
     std::vector<LineaLista> tutte() const;
 };
@@ -86,6 +89,8 @@ public:
     std::vector<LineaLista> copia() const;
     // Line i, written if it was not yet.
     const LineaLista& riga(size_t i) const;
+    // Line i's shown texts: the written line where there is one, else written without keeping it.
+    LineaLista vista(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -107,6 +112,26 @@ private:
     size_t conta_ = 0;
     mutable std::vector<const LineaLista*> posti_; // nullptr: not written yet
     mutable std::deque<LineaLista> scritte_;
+};
+
+// Draws a cell of plain text that fits in one line as the style's own item drawing does, pixel
+// for pixel, with one text layout where the style makes five; any other cell (an icon, a check, a
+// focus frame, a text to cut or on more lines) goes through the style. A report list shows ten
+// thousand lines, and each screenful it draws was most of its F5.
+class DisegnoCelle : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit DisegnoCelle(QObject* parent = nullptr);
+    ~DisegnoCelle() override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Forgets the texts laid out so far (the list has other lines).
+    void dimentica();
+
+private:
+    // The texts laid out since the list took its lines, by text: a card's lines repeat their
+    // dates, kinds and parties, and a text laid out again in the same place draws the same.
+    struct Disposti;
+    mutable std::unique_ptr<Disposti> disposti_;
 };
 
 class ListaRighe : public QTreeView {

@@ -435,19 +435,52 @@ public:
 
     size_t conta() const override { return movimenti.size() + totali.size(); }
     LineaLista riga(size_t i) const override {
+        LineaLista r = vista(i);
         if (i >= movimenti.size())
-            return totali[i - movimenti.size()];
+            return r;
         const Movimento& m = movimenti[i];
         const DatiDescrizione d{*m.codiceRiga, *m.casa, *m.numper, *m.fat, m.dataFatNulla ? QString() : data(*m.dataFat),
                                 *m.bolla, m.dataBollaNulla ? QString() : data(*m.dataBolla), *m.nome, *m.clifor,
                                 *m.tclifor};
-        return {*m.codice,
-                DESCRIVEmovimento(d, tipoCodice),
-                {*m.descriz, m.dataopNulla ? QString() : data(*m.dataop),
-                 m.intera ? QString::number(m.numero) : m.operazione,
-                 posting::VEDETIPOoperazione(*m.tqua, m.tipo->isEmpty() ? *m.tqua : *m.tipo), *m.clifor,
-                 vb::Format(m.qua, fq), *m.prezzo, *m.codice, *m.tclifor}};
+        r.tag = DESCRIVEmovimento(d, tipoCodice);
+        return r;
     }
+    // The description of the movement, its tag, is what the list shows only on a click.
+    LineaLista vista(size_t i) const override {
+        if (i >= movimenti.size())
+            return totali[i - movimenti.size()];
+        const Movimento& m = movimenti[i];
+        // Lines one after the other repeat their day, kind and quantity: each written once for
+        // as long as it repeats (the texts are kept once, so the same text is the same place).
+        if (m.dataop != scritte_.dataop || m.dataopNulla != scritte_.dataopNulla) {
+            scritte_.dataop = m.dataop;
+            scritte_.dataopNulla = m.dataopNulla;
+            scritte_.data = m.dataopNulla ? QString() : data(*m.dataop);
+        }
+        if (m.tqua != scritte_.tqua || m.tipo != scritte_.tipo) {
+            scritte_.tqua = m.tqua;
+            scritte_.tipo = m.tipo;
+            scritte_.tipoOperazione = posting::VEDETIPOoperazione(*m.tqua, m.tipo->isEmpty() ? *m.tqua : *m.tipo);
+        }
+        if (!scritte_.quaScritta || m.qua != scritte_.qua) {
+            scritte_.quaScritta = true;
+            scritte_.qua = m.qua;
+            scritte_.quantita = vb::Format(m.qua, fq);
+        }
+        return {*m.codice,
+                QString(),
+                {*m.descriz, scritte_.data, m.intera ? QString::number(m.numero) : m.operazione,
+                 scritte_.tipoOperazione, *m.clifor, scritte_.quantita, *m.prezzo, *m.codice, *m.tclifor}};
+    }
+
+private:
+    struct Scritte {
+        const QString *dataop = nullptr, *tqua = nullptr, *tipo = nullptr;
+        bool dataopNulla = false, quaScritta = false;
+        Currency qua;
+        QString data, tipoOperazione, quantita;
+    };
+    mutable Scritte scritte_;
 };
 
 } // namespace

@@ -81,12 +81,13 @@ QString selezione(const QString& righe, const QString& testata) {
                "c.SCO1 AS SCO1, c.SCO2 AS SCO2, c.SCO3 AS SCO3, c.SCO4 AS SCO4, t.BOLLA AS BOLLA, "
                "t.DATABOLLA AS DATABOLLA, t.FAT AS FAT, t.DATAFAT AS DATAFAT, c.OPERAZIONE AS OPERAZIONE, "
                "c.DATAOP AS DATAOP, a.CODIVA AS CODIVA, a.CODICEFO AS CODICEFO, a.CODICEPRO AS CODICEPRO, "
-               "a.PREZZOA AS PREZZOA, c.NUMRIG AS NUMRIG, s.VIFOR AS VIFOR, c.OPEFATDIF AS OPEFATDIF, "
-               "c.OPE_ACQU AS OPE_ACQU, c.TEST_ACQU AS TEST_ACQU, c.OPE_AP AS OPE_AP, c.TQUA AS TQUA "
-               "FROM %1 c INNER JOIN %2 t ON t.TIPO = c.TIPO AND t.OPERAZIONE = c.OPERAZIONE "
-               "LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
-               "LEFT JOIN vlm_01s s ON s.CODICE = c.CODICE AND s.MAGA = ? ")
-        .arg(righe, testata);
+               "a.PREZZOA AS PREZZOA, c.NUMRIG AS NUMRIG, ") +
+               consegnaPrimoDeposito(QStringLiteral("c.CODICE")) +
+               QStringLiteral(" AS VIFOR, c.OPEFATDIF AS OPEFATDIF, "
+                              "c.OPE_ACQU AS OPE_ACQU, c.TEST_ACQU AS TEST_ACQU, c.OPE_AP AS OPE_AP, c.TQUA AS TQUA "
+                              "FROM %1 c INNER JOIN %2 t ON t.TIPO = c.TIPO AND t.OPERAZIONE = c.OPERAZIONE "
+                              "LEFT JOIN vlm_art a ON a.CODICE = c.CODICE ")
+                   .arg(righe, testata);
 }
 
 void messaggio(const QString& t) {
@@ -294,6 +295,10 @@ QString intestazione(int colonna, bool cons) {
     return QString::fromUtf8(kIntestazioni[colonna - 1]);
 }
 
+QString consegnaPrimoDeposito(const QString& codice) {
+    return QStringLiteral("(SELECT s.VIFOR FROM vlm_01s s WHERE s.CODICE = %1 ORDER BY s.MAGA LIMIT 1)").arg(codice);
+}
+
 Tabelle tabelleDi(const QString& archivio) {
     if (archivio.trimmed().toUpper() == QLatin1String("VLM_01T"))
         return {QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c")};
@@ -309,7 +314,7 @@ db::Recordset candidatiDdtFornitore(db::Database& db, const QString& archivio, c
                            "AND COALESCE(c.OPE_ACQU, 0) = 0 AND COALESCE(t.FAT, '') IN ('', '0') "
                            "AND t.TESTFATT = 'S' AND COALESCE(c.TQUA, '') <> 'CD' AND COALESCE(c.OPEFATDIF, 0) = 0 "
                            "ORDER BY t.DATA, t.OPERAZIONE, c.NUMRIG"),
-        {ctx().DEPOSITOprincipale, fornitore, tipo, esclusa});
+        {fornitore, tipo, esclusa});
 }
 
 db::Recordset candidatiContoDeposito(db::Database& db, const QString& archivio, const QString& fornitore,
@@ -321,7 +326,7 @@ db::Recordset candidatiContoDeposito(db::Database& db, const QString& archivio, 
                            "AND COALESCE(c.TEST_ACQU, 'N') IN ('', 'N') AND COALESCE(c.OPE_ACQU, 0) = 0 "
                            "AND c.OPERAZIONE <> ? AND COALESCE(c.OPEFATDIF, 0) = 0 "
                            "ORDER BY c.DESCRIZ, CAST(c.OPERAZIONE AS TEXT), c.NUMRIG"),
-        {ctx().DEPOSITOprincipale, fornitore, tipo, esclusa});
+        {fornitore, tipo, esclusa});
 }
 
 QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, const QString& archivio) {

@@ -69,6 +69,11 @@ struct Tabelle {
 };
 Tabelle tabelleDi(const QString& archivio);
 
+// The consignment counter a listed row carries, as an SQL expression on the article code given:
+// that of the article's first store row in store order, the one a join of the store counters on
+// the code alone brings first (the later ones only repeat the row). Null without a store row.
+QString consegnaPrimoDeposito(const QString& codice);
+
 // A customer's delivery-note rows are the sales window's candidatiDdt (acquisizioni.h).
 // A supplier's delivery-note rows not yet acquired, in the archive given, other than consignment.
 db::Recordset candidatiDdtFornitore(db::Database& db, const QString& archivio, const QString& fornitore,

@@ -4,6 +4,7 @@
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
+#include "sales/acquisizione.h"
 #include "sales/documento_vendita.h"
 #include "sales/ricalcolo_iva.h"
 #include "sales/righe_vendita.h"
@@ -19,7 +20,7 @@ DialogoAcquisizione& dialogo() {
 } // namespace
 
 db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione) {
-    // One store row per article would repeat a delivery row: the stock figure comes from a
+    // One store row per article would repeat a delivery row: the consignment figure comes from a
     // subquery, never from a join.
     return db.openRecordset(
         QStringLiteral(
@@ -30,8 +31,9 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
             "vlm_01cb.NUMPER, vlm_01cb.NUMRIG, vlm_01cb.DESCRIZ, vlm_01cb.DATAOP, vlm_01cb.OPEFATDIF, "
             "vlm_01tb.DATABOLLA, vlm_01tb.FAT, vlm_01tb.BOLLA, vlm_01cb.COLLI, vlm_01tb.DATAFAT, "
             "vlm_art.CODIVA, vlm_art.CODICEPRO, vlm_art.CODICEFO, vlm_art.CODICECASA, vlm_art.TART, "
-            "vlm_art.PREZZOA, vlm_art.GIACENZA, "
-            "(SELECT MAX(vlm_01s.VIFOR) FROM vlm_01s WHERE vlm_01s.CODICE = vlm_01cb.CODICE) AS VIFOR "
+            "vlm_art.PREZZOA, vlm_art.GIACENZA, ") +
+            acquisizione::consegnaPrimoDeposito(QStringLiteral("vlm_01cb.CODICE")) +
+            QStringLiteral(" AS VIFOR "
             "FROM vlm_01tb INNER JOIN vlm_01cb ON vlm_01tb.TIPO = vlm_01cb.TIPO "
             "AND vlm_01tb.OPERAZIONE = vlm_01cb.OPERAZIONE "
             "LEFT JOIN vlm_art ON vlm_01cb.CODICE = vlm_art.CODICE "

@@ -10,10 +10,15 @@
 #include "util/commands.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmo::reports {
 namespace {
@@ -131,6 +136,81 @@ TEST_F(ListaRigheTest, TheSalesReportHandsThePrintItsLinesAsShown) {
     dlg->expectMsgBox(righeLista(*f.COrpo)[0].tag, dialogs::vbOK);
     const QRect r0 = f.COrpo->visualRect(f.COrpo->model()->index(0, 1));
     QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, {}, r0.center());
+}
+
+// The list as the style's own item drawing shows it and as the list draws it, pixel for pixel.
+QString differenzaDisegno(ListaRighe& lista) {
+    auto immagine = [&] {
+        lista.viewport()->update();
+        return lista.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage propria = immagine();
+    QAbstractItemDelegate* delegato = lista.itemDelegate();
+    QStyledItemDelegate stile;
+    lista.setItemDelegate(&stile);
+    const QImage attesa = immagine();
+    lista.setItemDelegate(delegato);
+    if (propria.size() != attesa.size())
+        return S("misure diverse");
+    int diverse = 0;
+    QPoint prima(-1, -1);
+    for (int y = 0; y < attesa.height(); ++y)
+        for (int x = 0; x < attesa.width(); ++x)
+            if (propria.pixel(x, y) != attesa.pixel(x, y) && diverse++ == 0)
+                prima = QPoint(x, y);
+    return diverse == 0 ? QString()
+                        : QStringLiteral("%1 punti diversi, il primo in %2,%3").arg(diverse).arg(prima.x()).arg(prima.y());
+}
+
+// The list draws its cells as the style draws them, in every state a shop meets: texts left and
+// right, with trailing blanks, accents and the euro, empty and missing cells, texts too wide for
+// their column (cut with the ellipsis) or on two lines, a selected line, the current one with
+// the focus, a hidden column, scrolled, the window not active.
+TEST_F(ListaRigheTest, CellsDrawnAsTheStyleDrawsThem) {
+    QWidget finestra;
+    auto* lay = new QVBoxLayout(&finestra);
+    auto* lista = new ListaRighe(&finestra);
+    lay->addWidget(lista);
+    finestra.resize(900, 420);
+    std::vector<LineaLista> l = righe();
+    l.push_back({S("f5"), S("F5"), {S("Città d'arte   "), S("31/12/2026"), S("  3 "), S("1.234,50 €"), S("z")}});
+    l.push_back({S("g6"), S("G6"), {S("Una descrizione lunga che la colonna non tiene intera, tagliata in fondo"),
+                                     S("01/01/2027"), S("12345678901234567890"), S("0,00")}});
+    l.push_back({S("h7"), S("H7"), {S("Due\nrighe"), S(""), S("1")}});
+    for (int i = 0; i < 60; ++i)
+        l.push_back({S("r%1").arg(i), S("R%1").arg(i),
+                     {S("Riga %1 àèìòù").arg(i), S("%1/02/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                      QString::number(i * 7 - 30), S("%1,%2").arg(i * 13).arg(i % 100, 2, 10, QLatin1Char('0'))}});
+    lista->mostra(colonne(), l);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    struct Stato {
+        const char* nome;
+        std::function<void()> imposta;
+    } stati[] = {
+        {"come si apre", [] {}},
+        {"colonna stretta", [&] { lista->setColumnWidth(1, 90); }},
+        {"riga scelta e corrente", [&] {
+             lista->setFocus();
+             lista->setCurrentIndex(lista->model()->index(2, 0));
+         }},
+        {"colonna nascosta", [&] { lista->setColumnHidden(2, true); }},
+        {"in fondo", [&] { lista->scrollToBottom(); }},
+        {"riga tagliata corrente", [&] { lista->setCurrentIndex(lista->model()->index(13, 0)); }},
+        {"senza fuoco", [&] { lista->clearFocus(); }},
+        {"finestra non attiva", [&] {
+             QWidget altra;
+             altra.show();
+             altra.activateWindow();
+             QCoreApplication::processEvents();
+             EXPECT_EQ(differenzaDisegno(*lista), QString());
+         }},
+    };
+    for (const Stato& s : stati) {
+        s.imposta();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(differenzaDisegno(*lista), QString()) << s.nome;
+    }
 }
 
 } // namespace

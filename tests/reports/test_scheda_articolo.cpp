@@ -5,13 +5,18 @@
 #include "printing/controllo_stampa.h"
 
 #include "platform/forms.h"
+#include "reports/cornice_elenco.h"
 #include "reports/frmSTAscheart.h"
+#include "reports/lista_report.h"
 #include "reports/reports.h"
 #include "reports/scheda_articolo.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +261,45 @@ TEST_F(SchedaArticolo, WindowRunAndPrint) {
     dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
     f.keyBar()->button(5)->click();
     EXPECT_FALSE(f.ELENCOattivo);
+}
+
+// The card's list, its lines kept as read and written when shown: its columns as wide as an item
+// list with the same lines makes them, and its cells drawn as the style draws them.
+TEST_F(SchedaArticolo, TheListMeasuresAndDrawsItsLinesAsTheStyleAndTheItemListDo) {
+    movimentiTipici();
+    for (int i = 0; i < 40; ++i)
+        mov({"vlm_01c", 20, "VF", "VE", double(i % 7 + 1), 12.2 + i, "2026-03-10", "C1", "C"});
+    frmSTAscheart& f = stascheart();
+    f.Show();
+    f.keyBar()->button(5)->click();
+    ASSERT_TRUE(f.ELENCOattivo);
+    ASSERT_GT(f.COrpo->topLevelItemCount(), 40);
+    QTreeWidget elenco;
+    elenco.setFont(f.COrpo->font());
+    std::vector<ColonnaTwip> colonne;
+    for (const ColonnaTwip& c : colonneLista(colonneScheda()))
+        colonne.push_back(c);
+    preparaLista(elenco, colonne);
+    riempieLista(elenco, righeLista(*f.COrpo));
+    // The last column shown stretches to the list's edge; the two after it are hidden.
+    ASSERT_TRUE(f.COrpo->isColumnHidden(8) && f.COrpo->isColumnHidden(9));
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(f.COrpo->columnWidth(c), elenco.columnWidth(c)) << c;
+    auto immagine = [&] {
+        f.COrpo->viewport()->update();
+        return f.COrpo->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QAbstractItemDelegate* proprio = f.COrpo->itemDelegate();
+    QStyledItemDelegate stile;
+    for (int corrente : {-1, 3}) {
+        if (corrente >= 0)
+            f.COrpo->setCurrentIndex(f.COrpo->model()->index(corrente, 0));
+        const QImage disegnata = immagine();
+        f.COrpo->setItemDelegate(&stile);
+        const QImage attesa = immagine();
+        f.COrpo->setItemDelegate(proprio);
+        EXPECT_TRUE(disegnata == attesa) << corrente;
+    }
 }
 
 // An operation's number of seven digits prints whole in the rows' type, its kind's caption after

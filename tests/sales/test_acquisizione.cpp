@@ -785,6 +785,48 @@ TEST_F(ArchivioAcquisizioni, ListsShowEveryGenuineRowOnce) {
     EXPECT_EQ(voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500).size(), 2);
 }
 
+// A listed row's consignment figure is that of the article's first store row, as it stands, in
+// every list: neither the largest of the stores nor the main store's, and a counter that goods
+// taken off consignment left below zero shows below zero.
+TEST_F(ArchivioAcquisizioni, ListedConsignmentFigureIsTheFirstStoreRowsAsItStands) {
+    auto cliente = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"),
+                            QStringLiteral("vlm_01tb"), {5});
+    auto fornitore = sorgente(301, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"),
+                              QStringLiteral("vlm_01tb"), {4});
+    auto consegna = sorgente(302, QStringLiteral("AM"), QStringLiteral("CD"), QStringLiteral("FORN1"),
+                             QStringLiteral("vlm_01tb"), {3});
+    // Without a variant the figure comes from the store rows.
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET NUMPER = NULL"));
+    struct Caso {
+        const char* depositi;   // (store, VIFOR) rows of ART1; the main store is "DP"
+        const char* atteso;
+    } casi[] = {
+        {"('AA', -5), ('DP', 3)", "-5"},
+        {"('DP', -5), ('M2', 4)", "-5"},
+        {"('AA', 2), ('DP', 7), ('M2', 9)", "2"},
+        {"('DP', 6)", "6"},
+        {"", "0"},
+    };
+    const struct {
+        Modo modo;
+        const char* parte;
+        const char* tipo;
+    } liste[] = {{Modo::DdtCliente, "ROSSI", "VF"}, {Modo::DdtFornitore, "FORN1", "AM"}, {Modo::ContoDeposito, "FORN1", "AM"}};
+    for (const Caso& c : casi) {
+        db().execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'ART1'"));
+        if (*c.depositi)
+            db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, VIFOR) VALUES ") +
+                         QString::fromLatin1(c.depositi).replace(QStringLiteral("('"), QStringLiteral("('ART1', '")));
+        for (const auto& l : liste) {
+            const QList<Voce> lista =
+                voci(l.modo, QString::fromLatin1(l.parte), QString::fromLatin1(l.tipo), 500);
+            ASSERT_EQ(lista.size(), 1) << c.depositi << " / " << l.parte;
+            EXPECT_EQ(lista[0][C_CONTODEP], QLatin1String(c.atteso)) << c.depositi << " / " << int(l.modo);
+            EXPECT_EQ(campi(lista[0]).TXTCONDEP, QLatin1String(c.atteso)) << c.depositi << " / " << int(l.modo);
+        }
+    }
+}
+
 // The edit frame takes the entry: the quantity taken for an acquired one.
 TEST_F(ArchivioAcquisizioni, EditFrameLoadsTheEntry) {
     Voce v;
