@@ -525,6 +525,14 @@ bool frmVenbanco::Form_QueryUnload(UnloadMode) {
         } catch (const std::exception&) {
             return true; // the posting was refused and reported: the sale stays on screen
         }
+    } else if (st.CONTABILITAindietro) {
+        // Rows written before a row selected and let go: nothing is pending to ask about, yet
+        // the entry still has to follow them.
+        try {
+            REGISTRAcontabilita();
+        } catch (const std::exception&) {
+            return true;
+        }
     }
     return false;
 }

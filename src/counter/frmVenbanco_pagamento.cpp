@@ -97,6 +97,7 @@ void frmVenbanco::REGISTRAcontabilita() {
             proprietarioRiepilogo() = this;
         RScoge->Requery();
         registraVendita(false);
+        st.CONTABILITAindietro = false;
         st.FASEincasso = true;
     } catch (const posting::PostingRefused&) {
         // Reported by the posting: nothing of it stays.

@@ -150,6 +150,10 @@ void frmVenbanco::ESEGUEtastoESC() {
             Unload(UnloadMode::FormCode);
             return;
         }
+        // A row selected and let go since the last row written leaves no end of sale that
+        // posts the entry: the sale goes with its entry as its rows are.
+        if (st.CONTABILITAindietro)
+            REGISTRAcontabilita();
         SBLOCCAoperazione();
         CHIUDEoperazione(false);
         TXTTESTricerca->setFocus();

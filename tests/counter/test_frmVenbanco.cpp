@@ -1412,6 +1412,44 @@ TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     dlg->expectAllAnswered();
 }
 
+// A row clicked and let go with Esc after the last row written: the sale left then, by closing
+// the window or by Esc on the header page, still posts its entry as its rows are.
+TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
+    for (const bool finestra : {true, false}) {
+        SCOPED_TRACE(finestra ? "window closed" : "Esc on the header");
+        if (!w->isLoaded()) {
+            w = std::make_unique<frmVenbanco>();
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            w->Load();
+            w->Activate();
+        }
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011"));
+        const Currency totale = Currency::parse(w->TXTTOTOPE->text());
+        ASSERT_FALSE(totale.isZero());
+        w->COrpo->setFocus();
+        w->COrpo_ItemClick(1);
+        ASSERT_TRUE(w->st.RIGAattiva);
+        w->COrpo->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.RIGAattiva);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        if (finestra) {
+            EXPECT_TRUE(w->Unload(UnloadMode::FormControlMenu));
+        } else {
+            clicScheda(0);
+            w->TXTTESTricerca->setFocus();
+            premi(Qt::Key_Escape);
+            EXPECT_FALSE(w->st.OPERAZIONEaperta);
+        }
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C'"), {oper}),
+                  totale);
+        dlg->expectAllAnswered();
+    }
+}
+
 // --- deleting the sale, what is collected, the accounting card ----------------------------------
 
 class EliminazioneTest : public FinestraBancoTest {
