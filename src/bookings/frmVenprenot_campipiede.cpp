@@ -141,6 +141,10 @@ void frmVenprenot::collegaCampiPiede() {
     campi_->dichiara({TXTpIMP, {}, {}, caselle::Regola::importo().conSegno()});
     campi_->dichiara({txtPnumced, {}, {}, caselle::Regola::numero()});
     campi_->dichiara({txtPvalced, {}, {}, caselle::Regola::importo()});
+    // Each shows a figure the payment proposes (the window's 0 at least): a click into it, as Tab
+    // or Enter, selects it, so the digits typed replace it.
+    for (QLineEdit* e : {TXTpIMP, txtPnumced, txtPvalced})
+        util::proponeEntrando(e);
     connect(LISTApag, qOverload<int>(&QComboBox::activated), this, [this] {
         TXTpIMP->clear();
         txtdesope->setText(LISTApag->currentText().trimmed());

@@ -35,6 +35,7 @@
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
 #include "util/commands.h"
+#include "lookup/memoria.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -188,12 +189,28 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    {"banco", TastoMuto, "", kBarraDaStato},
+    // The counter's article bar shows F9 lit, whose action runs only with an article in the row,
+    // as the window's keys are worded; F1 "Ricerca" on the header of a closed sale likewise.
+    {"banco", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the counter's F9 as its keys are worded"},
+    {"banco", TastoMuto, "F1 \"F1 Ricerca\" acceso", "the counter's F1 as its keys are worded"},
+    // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
+    {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
+    // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
+    // nothing more happens, as worded; the third variant box ignores the function keys.
+    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso", "the counter's F10 as its keys are worded"},
+    {"banco", TastoMuto, "F10 \"F10\" acceso", "the counter's F10 as its keys are worded"},
+    {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
+    // The amount paid: the payment bar's F6, F7 and F8 act from their buttons, not from the
+    // amount's function keys; its F5 and the bar's F2 "Ricalcola" put the amount due, or the one
+    // worked out, in place of the one typed.
+    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
+    {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
     {"ddt", TastoMuto, "", kBarraDaStato},
     {"fattura", TastoMuto, "", kBarraDaStato},
     {"notacredito", TastoMuto, "", kBarraDaStato},
     {"preventivo", TastoMuto, "", kBarraDaStato},
-    {"prenotazioni", TastoMuto, "", kBarraDaStato},
+    // The bookings' card boxes handle Enter alone, as they are worded: Esc there does nothing.
+    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' card boxes as they are worded"},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
     // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
@@ -206,7 +223,6 @@ const Nota kNote[] = {
     {"clienti", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"fornitori", CasellaCifre, "mostrava 0", "issue 113, 4"},
     {"articoli", CasellaCifre, "mostrava 0", "issue 113, 4"},
-    {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
     {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
     // Its line keys lit on the bar do nothing from the article code box or from a key's
@@ -389,6 +405,14 @@ Form* saggi(Guardiano& g) {
     return f;
 }
 
+// The counter's last article sold, which its F4 brings back, as each walk of it starts: a walk
+// then replays the same whatever the walks before it sold.
+Form* banco(Guardiano& g) {
+    QString finestra = s("VENDITA"), tipo = s("INS"), modo = s("SCRIVE");
+    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, s("QUAD01"), s("3"), s("0"), s("1"), false, QString());
+    return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo);
+}
+
 int numeroCarico = 7000;
 
 Form* carico(Guardiano& g) {
@@ -399,7 +423,7 @@ Form* carico(Guardiano& g) {
 std::vector<Finestra> finestre() {
     auto vendita = [](void (*apri)()) { return [apri](Guardiano& g) { return passi::apreVendita(g, apri); }; };
     return {
-        {"banco", [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo); }},
+        {"banco", banco},
         {"ddt", vendita(app::APREddt)},
         {"fattura", vendita(app::APREfatturazione)},
         {"notacredito", vendita(app::APREresoclienti)},
@@ -823,7 +847,7 @@ private:
         controllaDdt(i, p);
         // The lit key.
         if (muto_ && !detto && impronta() == prima_)
-            viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(")"), p);
+            viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina(), p);
         // The box showing the window's 0: the digits typed are the figure.
         if (attesoZero_ && zero_) {
             const caselle::Regola* r = caselle::regola(zero_);
@@ -1094,6 +1118,10 @@ TEST(Passeggiate, Trovate) {
     // A discount typed, then emptied by a click back into it: left, it is the window's 0.
     trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
                                            "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
+    // A used copy sold at the counter, its row clicked and let go with Esc, the window closed:
+    // the sale's entry follows its rows.
+    trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
+                                    "ClicRiga(605,234,893) Esc(592,630,271)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

@@ -1412,6 +1412,20 @@ TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     dlg->expectAllAnswered();
 }
 
+// The keyboard left in the pages' tabs or on a key's button (a click, Shift+Tab from the article
+// code): the function keys the bar shows act from there too.
+TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
+    nuovaVendita();
+    for (QWidget* da : std::initializer_list<QWidget*>{w->ANAgrafica->tabBar(), w->CMD(7), w->CMD(0)}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        da->setFocus();
+        ASSERT_EQ(focus(), da);
+        ASSERT_TRUE(w->CMD(11)->isEnabled());
+        premi(Qt::Key_F11); // nothing sold: F11 brings the keyboard to the article code
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+}
+
 // A row clicked and let go with Esc after the last row written: the sale left then, by closing
 // the window or by Esc on the header page, still posts its entry as its rows are.
 TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
