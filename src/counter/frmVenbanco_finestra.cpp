@@ -389,6 +389,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
     }
     if (s == QLatin1String("SCHECON-FINE")) {
         st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        barra(Barra::SchedaChiusa);
         AZIONI->setEnabled(true);
         txtpagato->setFocus();
         return;

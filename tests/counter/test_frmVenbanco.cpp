@@ -1685,6 +1685,10 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 3);
     EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("SCHECON"));
     EXPECT_FALSE(w->CMD(8)->isEnabled());
+    // On the card only Esc acts: the receipt keys are off there, back on with the payment tab.
+    for (int k : {2, 6, 7})
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(w->CMD(0)->isEnabled());
     QStringList descrizioni;
     for (int r = 0; r < w->MOVImenti->rowCount(); ++r)
         if (QTableWidgetItem* i = w->MOVImenti->item(r, 3))
@@ -1694,6 +1698,9 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     // Without accounting lines F8 says so and stays.
     w->ESEGUEtastoESC();
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    for (int k : {2, 6, 7})
+        EXPECT_TRUE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_FALSE(w->CMD(8)->isEnabled());
     clicScheda(1);
     clicScheda(2);
     ASSERT_TRUE(w->CMD(8)->isEnabled());
