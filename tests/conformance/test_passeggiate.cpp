@@ -209,8 +209,29 @@ const Nota kNote[] = {
     {"fattura", TastoMuto, "", kBarraDaStato},
     {"notacredito", TastoMuto, "", kBarraDaStato},
     {"preventivo", TastoMuto, "", kBarraDaStato},
-    // The bookings' card boxes handle Enter alone, as they are worded: Esc there does nothing.
-    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' card boxes as they are worded"},
+    // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
+    // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
+    // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
+    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTpIMP)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in Txtdescriz)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtpariva)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTSCU)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtcla)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTIMPBUO)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtnumbuo)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtdatconsbuo)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtnumced)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtcedcon)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
+    // Lit with nothing to do, as worded: F2 on an article in hand (no action of its own here),
+    // F8 "Argomento" of a pupil without adoptions (no message).
+    {"prenotazioni", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso", "the bookings' F2 as it is worded"},
+    {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
+    // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
+    // and the notes' F5 over an empty note writes nothing, as they are worded.
+    {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
+    {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
     {"carico", TastoMuto, "", kBarraDaStato},
     {"articoli", TastoMuto, "", kBarraDaStato},
     // A registry's function keys act from its code box and coded lists only, lit elsewhere too.
@@ -1118,6 +1139,10 @@ TEST(Passeggiate, Trovate) {
     // A discount typed, then emptied by a click back into it: left, it is the window's 0.
     trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
                                            "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
+    // A page of the sample copies clicked with no operation: the header comes back with the
+    // keyboard in its search box, where F11 opens a new operation.
+    trovate.emplace_back("saggi", s("ClicCasella(313,982,396) Sopra(510,166,517) Esc(38,91,414) ClicScheda(210,803,374) "
+                                    "Tasto(10,794,263)"));
     // A used copy sold at the counter, its row clicked and let go with Esc, the window closed:
     // the sale's entry follows its rows.
     trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
