@@ -193,6 +193,8 @@ const Nota kNote[] = {
     // as the window's keys are worded; F1 "Ricerca" on the header of a closed sale likewise.
     {"banco", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the counter's F9 as its keys are worded"},
     {"banco", TastoMuto, "F1 \"F1 Ricerca\" acceso", "the counter's F1 as its keys are worded"},
+    // A selected booking row's F9 is offered with no action bound to it, as worded.
+    {"banco", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso", "the counter's F9 as its keys are worded"},
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
     {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
     // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
@@ -224,10 +226,19 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "(fuoco in txtnumced)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtcedcon)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
+    // The row's figure boxes swallow Esc, but the quantity.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    // A click on the difference puts it in the amount to record, in place of the one typed.
+    {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
     // Lit with nothing to do, as worded: F2 on an article in hand (no action of its own here),
-    // F8 "Argomento" of a pupil without adoptions (no message).
+    // F8 "Argomento" and F9 "Gestione usato" of a pupil without adoptions (no message).
     {"prenotazioni", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso", "the bookings' F2 as it is worded"},
     {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
+    {"prenotazioni", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the bookings' F9 as it is worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},

@@ -1412,6 +1412,23 @@ TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     dlg->expectAllAnswered();
 }
 
+// Back on the rows from the payment tab (a click there, Esc back): an article typed then takes
+// the row's keys, as it does when the rows page never was left.
+TEST_F(FinestraBancoTest, AnArticleTypedAfterThePaymentTabTakesTheRowsKeys) {
+    nuovaVendita();
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_EQ(focus(), w->txtcodart);
+    w->txtcodart->setText(QStringLiteral("LIB1"));
+    w->CARICAarticolo();
+    ASSERT_TRUE(w->st.RIGAattiva);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE"), dialogs::vbNo);
+    premi(Qt::Key_F1);
+    dlg->expectAllAnswered();
+}
+
 // The keyboard left in the pages' tabs or on a key's button (a click, Shift+Tab from the article
 // code): the function keys the bar shows act from there too.
 TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
