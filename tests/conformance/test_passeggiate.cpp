@@ -1157,6 +1157,10 @@ TEST(Passeggiate, Trovate) {
     // keyboard in its search box, where F11 opens a new operation.
     trovate.emplace_back("saggi", s("ClicCasella(313,982,396) Sopra(510,166,517) Esc(38,91,414) ClicScheda(210,803,374) "
                                     "Tasto(10,794,263)"));
+    // The bookings' other data page clicked: it sends back to the rows page, prepared as a page
+    // change prepares it (its bar, the keyboard in the code box), where the search keys act.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(958,599,806) Tasto(72,295,148)"));
+    trovate.emplace_back("prenotazioni", s("ClicScheda(858,911,528) Tasto(379,708,936)"));
     // A used copy sold at the counter, its row clicked and let go with Esc, the window closed:
     // the sale's entry follows its rows.
     trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
