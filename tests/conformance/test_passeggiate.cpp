@@ -202,11 +202,10 @@ const Nota kNote[] = {
     {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso", "the counter's F10 as its keys are worded"},
     {"banco", TastoMuto, "F10 \"F10\" acceso", "the counter's F10 as its keys are worded"},
     {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
-    // The amount paid, its date and the receipt group: the payment bar's F6, F7 and F8 act from
+    // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
     // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
     // "Ricalcola" put the amount due, or the one worked out, in place of the one typed.
     {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtdatapaG)", "the amount's keys as they are worded"},
     {"banco", TastoMuto, "acceso non fa nulla (fuoco in TXTGRUSCO)", "the amount's keys as they are worded"},
     {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
     {"ddt", TastoMuto, "", kBarraDaStato},
