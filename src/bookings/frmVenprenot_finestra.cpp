@@ -202,6 +202,9 @@ void frmVenprenot::Form_Activate() {
         st.MODOfinestra.clear();
     else if (st.MODOfinestra == QLatin1String("DATISCONTRINO"))
         st.MODOfinestra = s("INPUTLIBERO");
+    // The article editor may have inserted an article meanwhile: F11 of free input lights on it.
+    if (barra_ == kBarraInput && !st.MODOriga)
+        IMPOSTAtastiinput();
     if (DATIidellavar->isVisible()) {
         scheda(3);
     } else if (st.MODOriga) {

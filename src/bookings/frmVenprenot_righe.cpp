@@ -622,7 +622,12 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         return;
     }
     case 2: ENTRApagamenti(); return;
-    case 3: ANAgrafica->setCurrentIndex(1); return;
+    case 3:
+        // Sent back to the rows page, which is prepared as any page change prepares it (its bar,
+        // the keyboard in its code box): the guard of this change lets that one through.
+        cambioScheda_ = false;
+        ANAgrafica->setCurrentIndex(1);
+        return;
     default: return;
     }
 }

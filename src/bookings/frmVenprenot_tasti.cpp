@@ -2,6 +2,7 @@
 // what each key does on each page. A key does nothing while its button is disabled (F8 excepted).
 #include "bookings/frmVenprenot.h"
 
+#include "articles/ricerca_articoli.h"
 #include "bookings/consegne_odierne.h"
 
 #include "platform/dialogs.h"
@@ -163,9 +164,9 @@ void frmVenprenot::preparaTasti() {
         {7, {true, true, false, true, true, true, true},
          {"F&7 Ricerca clienti per scuola", "F&7 Stampa ricevuta", "", "F&7 Fornitore", "F&7 Stampa ricevuta",
           "F&7 Stampa giacenze usato", "F&7 Gestione Usato"}},
-        {8, {false, false, false, true, true, true, true},
+        {8, {false, false, false, true, false, true, true},
          {"F&8", "", "", "", "F&8 Anteprima scheda contabile", "F&8 Suggerisce vendita (nuovo)", "F&8 Vede adozioni"}},
-        {9, {false, false, false, true, true, true, true},
+        {9, {false, false, false, true, false, true, true},
          {"F&9", "", "", "F&9 Gestione usato", "F&9 Stampa scheda contabile", "F&9 Consegna usato", "F&9 Consegna"}},
         {10, {true, false, false, true, false, true, true},
          {"F1&0 Ricerca    su Traccia ", "", "", "F1&0 Ricerca su traccia", "", "F1&0 Adozioni anno precedente",
@@ -175,10 +176,15 @@ void frmVenprenot::preparaTasti() {
           "&F11 Passa alla gestione nuovo", "&F11 Info articolo"}},
     });
     // F8 pressed opens the adoption list or acts on the selected row even while its button is
-    // off; clicked, only while on.
-    for (forms::Tasto& t : tasti)
+    // off; clicked, only while on. The payments' F8 and F9 name the accounting card, which they
+    // neither show nor print there: greyed. F11 in free input brings back the article last
+    // inserted in the article editor, lit while there is one.
+    for (forms::Tasto& t : tasti) {
         if (t.tasto == 8)
             t.sempre = true;
+        if (t.tasto == 11)
+            t.agisce = [this] { return barra_ != 3 || st.MODOriga || !articles::ULTIMOarticoloinserito().isEmpty(); };
+    }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
 }
 

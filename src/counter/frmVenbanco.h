@@ -147,7 +147,7 @@ public:
     // names and leaves the others as they were. The captions of F10 and F3 that follow the field
     // or the article in the row (and the row bars of posting/tasti_riga_vendita) are set beside them.
     enum class Barra { Ricerca, Articolo, Operazione, Pagina2, Cliente, RigheRiaperte, Incasso, Riepilogo, Chiusa,
-                       SchedaAperta, EscAttivo, Numero };
+                       SchedaAperta, SchedaChiusa, EscAttivo, Numero };
     void barra(Barra b);
     void ESEGUEtastoESC();
     void ESEGUEtastoF1();

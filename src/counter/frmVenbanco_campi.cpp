@@ -382,6 +382,15 @@ void frmVenbanco::collegaCampi() {
         tasti.push_back(w == txtgen3 ? T::nulla(T::Funzione) : funzioni);
         campi_->dichiara({.campo = w, .alTasto = tasti});
     }
+    // What a click or Tab leaves the keyboard in without a field's keys of its own (the pages'
+    // tabs, a key's button, the sheet and till boxes, the card tick) passes the function keys
+    // the bar shows to the window.
+    std::vector<QWidget*> passano{ANAgrafica->tabBar(), txtschegio, TXTCASSA, Bancomat};
+    for (int k = 0; k <= 11; ++k)
+        passano.push_back(CMD(k));
+    for (QWidget* w : passano)
+        if (w)
+            campi_->dichiara({.campo = w, .alTasto = {funzioni}});
     connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this](int) { LIStino_Click(); });
 
     // Offers to write a corrected value back into the article.

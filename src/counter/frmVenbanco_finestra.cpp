@@ -389,6 +389,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
     }
     if (s == QLatin1String("SCHECON-FINE")) {
         st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        barra(Barra::SchedaChiusa);
         AZIONI->setEnabled(true);
         txtpagato->setFocus();
         return;
@@ -524,6 +525,14 @@ bool frmVenbanco::Form_QueryUnload(UnloadMode) {
             REGISTRAcontabilita();
         } catch (const std::exception&) {
             return true; // the posting was refused and reported: the sale stays on screen
+        }
+    } else if (st.CONTABILITAindietro) {
+        // Rows written before a row selected and let go: nothing is pending to ask about, yet
+        // the entry still has to follow them.
+        try {
+            REGISTRAcontabilita();
+        } catch (const std::exception&) {
+            return true;
         }
     }
     return false;

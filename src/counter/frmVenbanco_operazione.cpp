@@ -385,6 +385,7 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     dnfat->hide();
     st.OPERAZIONEaperta = false;
     st.OPERAZIONEnuova = false;
+    st.CONTABILITAindietro = false;
     st.RIGAcontabile = 0;
     st.CARTAfidelity.clear(); // a fidelity card belongs to one sale
     // The e-mail field keeps the last customer's address.

@@ -97,6 +97,7 @@ void frmVenbanco::REGISTRAcontabilita() {
             proprietarioRiepilogo() = this;
         RScoge->Requery();
         registraVendita(false);
+        st.CONTABILITAindietro = false;
         st.FASEincasso = true;
     } catch (const posting::PostingRefused&) {
         // Reported by the posting: nothing of it stays.
@@ -252,6 +253,10 @@ void frmVenbanco::txtpagato_Esc() {
         e->setText(s("0"));
     scheda(1);
     COrpo->setRowCount(0);
+    // The collection's close put the keyboard in the article code already, before the reset
+    // emptied the state its entry set: the free input the row's keys act in is taken again.
+    if (txtcodart->hasFocus())
+        st.STATOfinestra = s("INPUTLIBERO");
     txtcodart->setFocus();
     QApplication::processEvents();
 }

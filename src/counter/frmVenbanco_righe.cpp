@@ -89,6 +89,8 @@ TotaliBanco totaliDi(const frmVenbanco& w) {
 }
 
 void mostraTotali(frmVenbanco& w, const TotaliBanco& t) {
+    // New totals come from rows written or reversed: the entry is behind them until posted.
+    w.st.CONTABILITAindietro = true;
     w.TXTTOTOPE->setText(formato2(t.TXTTOTOPE));
     w.Txttotpar->setText(formato2(t.Txttotpar));
     w.txtTOTqua->setText(formato2(t.txtTOTqua));

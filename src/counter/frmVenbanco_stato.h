@@ -21,6 +21,7 @@ struct StatoVenbanco {
     bool OPERAZIONEnuova = false;   // created by F11 in this window, until the operation closes
     bool RIGAattiva = false;        // an article in the row fields, or a grid line selected
     bool RIGHEinserite = false;     // a row was written since the row fields were cleared
+    bool CONTABILITAindietro = false; // rows written or reversed since the entry was last posted
     bool INCASSOpreparato = false;
     bool FASEincasso = false;
     QString CAMPOmodifica;          // field F10 writes back, or purpose of the last customer pick

@@ -38,7 +38,8 @@ void frmVenbanco::collegaTasti() {
     const auto q = [](const char* c) { return QString::fromUtf8(c); };
     // Per key, the steps of the window that set it: searching, an article to enter, a sale
     // opened, the payment tab, the occasional customer, the rows again after the payment, the
-    // collection prepared, the card's summary, the sale closed, the card shown, Esc back.
+    // collection prepared, the card's summary, the sale closed, the card shown (where only Esc
+    // acts), the card closed (the receipt keys back, F8 left off), Esc back.
     tasti_ = std::make_unique<forms::Tasti>(
         *this, [this] { return int(barra_); },
         std::vector<forms::Tasto>{
@@ -50,7 +51,7 @@ void frmVenbanco::collegaTasti() {
             t(2, [this] { ESEGUEtastoF2(); },
               {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
                {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::Incasso), true, q("F&2 Ricalcola")}}),
+               {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
             t(3, [this] { ESEGUEtastoF3(); },
               {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
                {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
@@ -67,11 +68,13 @@ void frmVenbanco::collegaTasti() {
             t(6, [this] { ESEGUEtastoF6(); },
               {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
                {i(B::Pagina2), true, q("F&6 Anteprima ricevuta")}, {i(B::Cliente), false},
-               {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}}),
+               {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
+               {i(B::SchedaChiusa), true}}),
             t(7, [this] { ESEGUEtastoF7(); },
               {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
                {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
-               {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}}),
+               {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::SchedaAperta), false},
+               {i(B::SchedaChiusa), true}}),
             t(8, [this] { ESEGUEtastoF8(); },
               {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
                {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
@@ -150,6 +153,10 @@ void frmVenbanco::ESEGUEtastoESC() {
             Unload(UnloadMode::FormCode);
             return;
         }
+        // A row selected and let go since the last row written leaves no end of sale that
+        // posts the entry: the sale goes with its entry as its rows are.
+        if (st.CONTABILITAindietro)
+            REGISTRAcontabilita();
         SBLOCCAoperazione();
         CHIUDEoperazione(false);
         TXTTESTricerca->setFocus();

@@ -946,7 +946,7 @@ void Tasti::aggiorna() {
         const bool ammesso = !t.condizione || t.condizione();
         const size_t i = ammesso ? size_t(stato) : 0;
         if (const std::optional<bool> a = t.attivo[i])
-            b->setEnabled(ammesso && *a);
+            b->setEnabled(ammesso && *a && (!t.agisce || t.agisce()));
         else if (!ammesso)
             b->setEnabled(false);
         if (i < t.didascalia.size() && !t.didascalia[i].isEmpty())

@@ -305,6 +305,9 @@ struct Tasto {
     // What the key pressed runs, where it differs from its button clicked (which runs `azione`):
     // whatever the button shows, as `sempre`.
     std::function<void()> premuto = {};
+    // What the action needs to act, where the state alone does not tell (a record to bring back):
+    // while false the key is disabled, its caption as the state sets it.
+    std::function<bool()> agisce = {};
     // The caption of a state that empties the button's text.
     static QString vuota() { return QStringLiteral("\u0001"); }
 

@@ -230,6 +230,9 @@ void frmSaggi::ANAgrafica_Click(int precedente) {
     const int ora = ANAgrafica->currentIndex();
     if (!st.OPERAZIONEaperta) {
         scheda(0);
+        // The page shown for a moment took the keyboard with the box it hid: the search box has it.
+        if (QWidget* f = QApplication::focusWidget(); !f || !isAncestorOf(f) || !f->isVisible())
+            TXTTESTricerca->setFocus();
         return;
     }
     if (st.MODOcorpo == QLatin1String("NOTE") && precedente == 1 && ora != 1) {

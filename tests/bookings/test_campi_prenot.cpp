@@ -631,6 +631,29 @@ protected:
     }
 };
 
+// A foot box showing the window's 0, clicked anywhere in it: the digits typed are the figure,
+// not digits added to the 0.
+TEST_F(PiedePrenot, UnoZeroCliccatoPrendeLeCifreDigitate) {
+    suPiede();
+    for (QLineEdit* e : {w->TXTpIMP, w->txtPnumced, w->txtPvalced})
+        for (const int dove : {2, 1, 0, 3}) {
+            // 3: the box has the keyboard already (Enter brought it there), then the click.
+            SCOPED_TRACE(e->objectName().toStdString() + " " + std::to_string(dove));
+            w->chkchiudi->setFocus();
+            e->setEnabled(true);
+            e->setReadOnly(false);
+            e->setText(QStringLiteral("0"));
+            if (dove == 3)
+                e->setFocus();
+            const QRect r = e->rect();
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(dove == 0 ? 3 : dove == 1 ? r.center().x() : r.width() - 3, r.center().y()));
+            QApplication::processEvents();
+            ASSERT_EQ(focus(), e) << (focus() ? focus()->objectName().toStdString() : "-") << e->isVisible();
+            scrive(QStringLiteral("12"));
+            EXPECT_EQ(e->text(), QStringLiteral("12"));
+        }
+}
+
 // What the shop owes the customer is never proposed as money to collect.
 TEST_F(PiedePrenot, SaldoNegativoMaiPropostoComeIncasso) {
     suPiede();

@@ -3,6 +3,7 @@
 #include "fixture_prenot.h"
 
 #include "bookings/frmVenprenot.h"
+#include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "support/colonne_documento.h"
 
@@ -62,6 +63,34 @@ TEST_F(FinestraPrenot, ApreInRicercaConITastiDellaRicerca) {
     EXPECT_TRUE(w->keyBar()->isVisible());
     EXPECT_LE(w->width(), 1366);
     EXPECT_LE(w->height(), 768);
+}
+
+// A key lit acts: F11 on the rows page brings back the article last inserted, lit while there
+// is one; the payments' F8 and F9 keep their captions, greyed, as they neither show nor print
+// the accounting card there.
+TEST_F(FinestraPrenot, ITastiAccesiSoloDoveAgiscono) {
+    nuovaConCliente();
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Ultimo articolo inserito"));
+    EXPECT_FALSE(w->CMD(11)->isEnabled()) << "no article inserted yet";
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+    QString finestra = QStringLiteral("ARTICO"), tipo = QStringLiteral("INS"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, QStringLiteral("LIB1"));
+    w->IMPOSTAtastiinput();
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Ultimo articolo inserito"));
+    ASSERT_TRUE(w->CMD(11)->isEnabled());
+    premi(Qt::Key_F11);
+    EXPECT_EQ(w->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_TRUE(w->st.MODOriga);
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(focus(), w->txtcodart);
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(w->CMD(8)->text(), QStringLiteral("F&8 Anteprima scheda contabile"));
+    EXPECT_EQ(w->CMD(9)->text(), QStringLiteral("F&9 Stampa scheda contabile"));
+    EXPECT_FALSE(w->CMD(8)->isEnabled());
+    EXPECT_FALSE(w->CMD(9)->isEnabled());
+    EXPECT_TRUE(w->CMD(6)->isEnabled());
 }
 
 // From F11 to the booked row and back to the search, by keys alone.

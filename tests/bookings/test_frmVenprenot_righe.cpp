@@ -255,11 +255,15 @@ TEST_F(RigheFinestra, BarcodeSconosciutoEAdozioniDiAltreZone) {
 // remembered the entry stays empty.
 TEST_F(RigheFinestra, UltimoArticoloInseritoDallaRigaLibera) {
     nuova();
+    EXPECT_FALSE(w->CMD(11)->isEnabled());
     premi(Qt::Key_F11);
     EXPECT_TRUE(w->txtcodart->text().isEmpty());
     EXPECT_FALSE(w->st.MODOriga);
     QString f = s("ARTICO"), t = s("INS"), m = s("SCRIVE");
     lookup::ULTIMOinseritomodificato(f, t, m, s("LIB1"));
+    // As the window coming back from the article editor reads its bar again.
+    w->IMPOSTAtastiinput();
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
     w->txtcodart->setFocus();
     premi(Qt::Key_F11);
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));

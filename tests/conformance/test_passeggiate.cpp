@@ -35,6 +35,7 @@
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
 #include "util/commands.h"
+#include "lookup/memoria.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -188,7 +189,60 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    {"banco", TastoMuto, "", kBarraDaStato},
+    // The counter's article bar shows F9 lit, whose action runs only with an article in the row,
+    // as the window's keys are worded; F1 "Ricerca" on the header of a closed sale likewise.
+    {"banco", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the counter's F9 as its keys are worded"},
+    {"banco", TastoMuto, "F1 \"F1 Ricerca\" acceso", "the counter's F1 as its keys are worded"},
+    // A selected booking row's F9 is offered with no action bound to it, as worded.
+    {"banco", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso", "the counter's F9 as its keys are worded"},
+    // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
+    {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
+    // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
+    // nothing more happens, as worded; the third variant box ignores the function keys.
+    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso", "the counter's F10 as its keys are worded"},
+    {"banco", TastoMuto, "F10 \"F10\" acceso", "the counter's F10 as its keys are worded"},
+    {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
+    // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
+    // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
+    // "Ricalcola" put the amount due, or the one worked out, in place of the one typed.
+    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
+    {"banco", TastoMuto, "acceso non fa nulla (fuoco in TXTGRUSCO)", "the amount's keys as they are worded"},
+    {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
+    // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
+    // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
+    // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
+    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTpIMP)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in Txtdescriz)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtpariva)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTSCU)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtcla)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in TXTIMPBUO)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtnumbuo)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtdatconsbuo)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtnumced)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtcedcon)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
+    {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
+    // The row's figure boxes swallow Esc, but the quantity.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    // A click on the difference puts it in the amount to record, in place of the one typed.
+    {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
+    // Lit with nothing to do, as worded: F2 on an article in hand (no action of its own here),
+    // F8 "Argomento" and F9 "Gestione usato" of a pupil without adoptions (no message).
+    {"prenotazioni", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso", "the bookings' F2 as it is worded"},
+    {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
+    {"prenotazioni", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the bookings' F9 as it is worded"},
+    // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
+    // and the notes' F5 over an empty note writes nothing, as they are worded.
+    {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
+    {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
     // The sales documents' article search lights F4 with its bare caption, acting on no article;
     // F10 on an article of no compatibility group looks for none; the fidelity card boxes keep
     // every function key to themselves: each as its rule is worded.
@@ -237,9 +291,6 @@ const Nota kNote[] = {
     // draws yet.
     {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "F9 \"F9 Stampa scheda contabile\" acceso non fa nulla", "as worded"},
-    {"prenotazioni", TastoMuto, "", kBarraDaStato},
-    // The window's "0" kept before the digits typed after a click.
-    {"prenotazioni", CasellaCifre, "mostrava 0", "issue 113, 4 (the bookings' foot boxes alike)"},
     // A registry's last party modified or inserted, with none recorded for the user: the code
     // box stays empty and takes the focus, as the key is worded; a supplier's producers card
     // without a producer shows nothing, as an empty card does.
@@ -480,6 +531,14 @@ Form* saggi(Guardiano& g) {
     return f;
 }
 
+// The counter's last article sold, which its F4 brings back, as each walk of it starts: a walk
+// then replays the same whatever the walks before it sold.
+Form* banco(Guardiano& g) {
+    QString finestra = s("VENDITA"), tipo = s("INS"), modo = s("SCRIVE");
+    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, s("QUAD01"), s("3"), s("0"), s("1"), false, QString());
+    return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo);
+}
+
 int numeroCarico = 7000;
 
 Form* carico(Guardiano& g) {
@@ -490,7 +549,7 @@ Form* carico(Guardiano& g) {
 std::vector<Finestra> finestre() {
     auto vendita = [](void (*apri)()) { return [apri](Guardiano& g) { return passi::apreVendita(g, apri); }; };
     return {
-        {"banco", [](Guardiano& g) { return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo); }},
+        {"banco", banco},
         {"ddt", vendita(app::APREddt)},
         {"fattura", vendita(app::APREfatturazione)},
         {"notacredito", vendita(app::APREresoclienti)},
@@ -915,7 +974,7 @@ private:
         controllaDdt(i, p);
         // The lit key.
         if (muto_ && !detto && impronta() == prima_)
-            viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(")"), p);
+            viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina(), p);
         // The box showing the window's 0: the digits typed are the figure.
         if (attesoZero_ && zero_) {
             const caselle::Regola* r = caselle::regola(zero_);
@@ -1258,6 +1317,18 @@ TEST(Passeggiate, Trovate) {
     // A discount typed, then emptied by a click back into it: left, it is the window's 0.
     trovate.emplace_back("prenotazioni", s("ClicScheda(485,478,250) Tasto(423,935,976) Cifra(564,309,810) "
                                            "ClicCasella(864,962,841) ClicCasella(545,806,470)"));
+    // A page of the sample copies clicked with no operation: the header comes back with the
+    // keyboard in its search box, where F11 opens a new operation.
+    trovate.emplace_back("saggi", s("ClicCasella(313,982,396) Sopra(510,166,517) Esc(38,91,414) ClicScheda(210,803,374) "
+                                    "Tasto(10,794,263)"));
+    // The bookings' other data page clicked: it sends back to the rows page, prepared as a page
+    // change prepares it (its bar, the keyboard in the code box), where the search keys act.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(958,599,806) Tasto(72,295,148)"));
+    trovate.emplace_back("prenotazioni", s("ClicScheda(858,911,528) Tasto(379,708,936)"));
+    // A used copy sold at the counter, its row clicked and let go with Esc, the window closed:
+    // the sale's entry follows its rows.
+    trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
+                                    "ClicRiga(605,234,893) Esc(592,630,271)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

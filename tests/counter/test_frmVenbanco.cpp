@@ -1438,6 +1438,75 @@ TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     dlg->expectAllAnswered();
 }
 
+// Back on the rows from the payment tab (a click there, Esc back): an article typed then takes
+// the row's keys, as it does when the rows page never was left.
+TEST_F(FinestraBancoTest, AnArticleTypedAfterThePaymentTabTakesTheRowsKeys) {
+    nuovaVendita();
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_EQ(focus(), w->txtcodart);
+    w->txtcodart->setText(QStringLiteral("LIB1"));
+    w->CARICAarticolo();
+    ASSERT_TRUE(w->st.RIGAattiva);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE"), dialogs::vbNo);
+    premi(Qt::Key_F1);
+    dlg->expectAllAnswered();
+}
+
+// The keyboard left in the pages' tabs or on a key's button (a click, Shift+Tab from the article
+// code): the function keys the bar shows act from there too.
+TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
+    nuovaVendita();
+    for (QWidget* da : std::initializer_list<QWidget*>{w->ANAgrafica->tabBar(), w->CMD(7), w->CMD(0)}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        da->setFocus();
+        ASSERT_EQ(focus(), da);
+        ASSERT_TRUE(w->CMD(11)->isEnabled());
+        premi(Qt::Key_F11); // nothing sold: F11 brings the keyboard to the article code
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+}
+
+// A row clicked and let go with Esc after the last row written: the sale left then, by closing
+// the window or by Esc on the header page, still posts its entry as its rows are.
+TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
+    for (const bool finestra : {true, false}) {
+        SCOPED_TRACE(finestra ? "window closed" : "Esc on the header");
+        if (!w->isLoaded()) {
+            w = std::make_unique<frmVenbanco>();
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            w->Load();
+            w->Activate();
+        }
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011"));
+        const Currency totale = Currency::parse(w->TXTTOTOPE->text());
+        ASSERT_FALSE(totale.isZero());
+        w->COrpo->setFocus();
+        w->COrpo_ItemClick(1);
+        ASSERT_TRUE(w->st.RIGAattiva);
+        w->COrpo->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.RIGAattiva);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        if (finestra) {
+            EXPECT_TRUE(w->Unload(UnloadMode::FormControlMenu));
+        } else {
+            clicScheda(0);
+            w->TXTTESTricerca->setFocus();
+            premi(Qt::Key_Escape);
+            EXPECT_FALSE(w->st.OPERAZIONEaperta);
+        }
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C'"), {oper}),
+                  totale);
+        dlg->expectAllAnswered();
+    }
+}
+
 // --- deleting the sale, what is collected, the accounting card ----------------------------------
 
 class EliminazioneTest : public FinestraBancoTest {
@@ -1659,6 +1728,10 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 3);
     EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("SCHECON"));
     EXPECT_FALSE(w->CMD(8)->isEnabled());
+    // On the card only Esc acts: the receipt keys are off there, back on with the payment tab.
+    for (int k : {2, 6, 7})
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(w->CMD(0)->isEnabled());
     QStringList descrizioni;
     for (int r = 0; r < w->MOVImenti->rowCount(); ++r)
         if (QTableWidgetItem* i = w->MOVImenti->item(r, 3))
@@ -1668,6 +1741,9 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
     // Without accounting lines F8 says so and stays.
     w->ESEGUEtastoESC();
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    for (int k : {2, 6, 7})
+        EXPECT_TRUE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_FALSE(w->CMD(8)->isEnabled());
     clicScheda(1);
     clicScheda(2);
     ASSERT_TRUE(w->CMD(8)->isEnabled());
