@@ -385,6 +385,12 @@ const QMap<QString, QString> kGiaFatto = {
     {s("frmUtent (dopo F5): Invio"), s("fuori dall'elenco degli utenti Invio non passa alla casella seguente")},
 };
 
+// Windows that put the focus on their Esc key once their work is done, where by their design
+// only Esc acts (the function keys belong to a field the opening entered), and why.
+const QMap<QString, QString> kFuocoSuEsc = {
+    {s("frmRICordini"), s("dopo il ricalcolo il fuoco e' su Esc: i tasti funzione agiscono nella casella del codice")},
+};
+
 // Windows whose design changes their face for the list: the parameters give way to the list,
 // which takes the room, and what stands below or beside it moves with it.
 const QMap<QString, QString> kCambiaPerLaLista = {};
@@ -458,6 +464,10 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             return forms::activeForm() == f && f->isActiveWindow() && w && f->isAncestorOf(w);
         });
         const QString inFuoco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)");
+        if (k <= 11 && kFuocoSuEsc.contains(f->formName()) && QApplication::focusWidget() == f->keyButton(0)) {
+            ++saltati[kFuocoSuEsc.value(f->formName())];
+            continue;
+        }
         const QString prima = fotografia(f, g);
         const QMap<QString, QRect> postiPrima = posti(f);
         const QSize misura = f->size();

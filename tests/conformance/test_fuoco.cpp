@@ -516,3 +516,53 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
 }
 
 } // namespace
+
+namespace {
+
+// The order recalculation of one article (its code typed, a stock row given): its last message
+// closed, the focus is on Esc, wherever the window's frame would give it back (the code box it
+// left), and Esc from there closes the window; three times, as the frame's return comes late or
+// early.
+TEST(RicalcoloOrdiniConcluso, IlFuocoSuEscEEscChiude) {
+    Guardiano g;
+    db::Database& a = archivio();
+    const bool ordiniPrima = a.scalar(QStringLiteral("SELECT 1 FROM vlm_ord WHERE CODICE = 'QUAD01'")).isValid();
+    const bool scortaPrima = a.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'")).isValid();
+    if (!scortaPrima)
+        a.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) VALUES ('QUAD01', 'DP', 5)"));
+    struct Via {
+        db::Database& a;
+        bool ordini, scorta;
+        ~Via() {
+            if (!scorta)
+                a.execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'"));
+            if (!ordini)
+                a.execute(QStringLiteral("DELETE FROM vlm_ord WHERE CODICE = 'QUAD01'"));
+        }
+    } via{a, ordiniPrima, scortaPrima};
+    for (int giro = 0; giro < 3; ++giro) {
+        SCOPED_TRACE(giro);
+        ASSERT_TRUE(util::commands().run(QStringLiteral("frmRICordini")));
+        Form* f = forms::existing(QStringLiteral("frmRICordini"));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->isVisible() && nomeFuoco() == QLatin1String("TXTCODICE"); }))
+            << nomeFuoco().toStdString();
+        scrive(QStringLiteral("QUAD01"));
+        premi(Qt::Key_Return);
+        calma(g);
+        conformita::messaggiMostrati();
+        premi(Qt::Key_F5);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->window()->isActiveWindow(); }));
+        calma(g);
+        QStringList detti;
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            detti << m.testo;
+        EXPECT_EQ(detti, QStringList{QStringLiteral("Elaborazione conclusa.")});
+        EXPECT_EQ(nomeFuoco(), QStringLiteral("CMDESC"));
+        premi(Qt::Key_Escape);
+        ASSERT_TRUE(attendi([&] { return g.libero() && !f->isVisible(); })) << "Esc non chiude la finestra";
+        calma(g);
+    }
+}
+
+} // namespace
