@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
 #include <QProgressDialog>
 
 #include <memory>
@@ -24,6 +26,39 @@ namespace velmo::orders {
 namespace {
 const QString kNome = QStringLiteral("frmRICordini");
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The focus put on a control once what the window's return from a message box set going has
+// run: its activation gives the focus back to the field the window left, from the event queue
+// (posted at once when the window is active again, on its activation when it is not yet).
+void fuocoDopo(QWidget* dove) {
+    QMetaObject::invokeMethod(
+        dove,
+        [d = QPointer<QWidget>(dove)] {
+            if (d && d->isVisible() && d->isEnabled())
+                d->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+class AllAttivazione : public QObject {
+public:
+    AllAttivazione(QWidget* finestra, QWidget* dove) : QObject(dove), finestra_(finestra), dove_(dove) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == finestra_ && e->type() == QEvent::WindowActivate) {
+            if (dove_)
+                fuocoDopo(dove_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> finestra_, dove_;
+};
 } // namespace
 
 frmRICordini::frmRICordini() : FinestraFiltro(kNome) {
@@ -101,7 +136,7 @@ void frmRICordini::ELABORAselezione() {
     if (!o.daTrasmettere && !o.azzeraTrasmessi && !o.ignoraGiacenza && !o.escludiBusta && !o.soloF5) {
         MsgBox(s("Attenzione : Non è stata effettuata alcuna selezione sul tipo di ordine da elaborare."), dialogs::vbOKOnly);
         QCoreApplication::processEvents();
-        keyBar()->button(0)->setFocus();
+        fuocoSuEsc();
         return;
     }
     // It rewrites the order lines of the archive: the supervisor's work.
@@ -190,7 +225,16 @@ void frmRICordini::ELABORAselezione() {
     else
         MsgBox(s("Elaborazione conclusa."), dialogs::vbOKOnly);
     QCoreApplication::processEvents();
-    keyBar()->button(0)->setFocus();
+    fuocoSuEsc();
+}
+
+void frmRICordini::fuocoSuEsc() {
+    QPushButton* esc = keyBar()->button(0);
+    esc->setFocus();
+    if (window()->isActiveWindow())
+        fuocoDopo(esc);
+    else
+        new AllAttivazione(window(), esc);
 }
 
 } // namespace velmo::orders

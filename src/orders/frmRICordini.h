@@ -31,6 +31,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The focus on Esc after the run's last message, however late the window is active again.
+    void fuocoSuEsc();
     bool inCorso_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "reports/inventario.h"
 
 #include <QDate>
+#include <QKeyEvent>
 #include <QLayout>
 
 #include <optional>
@@ -109,6 +110,15 @@ void frmParametriart::Form_Load() {
 }
 
 void frmParametriart::Form_Activate() { txtdes->setFocus(); }
+
+// F5 is the window's from wherever the focus is: a list or a date box entered turns the fields'
+// keys off, and the Esc key holds the focus after a list.
+bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    if (e->key() != Qt::Key_F5 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    ESEGUEtastoF5();
+    return true;
+}
 
 void frmParametriart::Form_Unload() {
     selezione_.reset();

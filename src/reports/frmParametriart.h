@@ -27,6 +27,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     // The identifier its position and size are saved under, by what it filters.

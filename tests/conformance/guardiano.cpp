@@ -425,7 +425,15 @@ bool quiete(int ms) {
 bool calma(Guardiano& g) {
     QDeadlineTimer fine(attesaMassima);
     do {
-        if (!attendi([&] { return g.libero(); }, int(fine.remainingTime())) || !quiete(int(fine.remainingTime())))
+        if (!attendi([&] { return g.libero(); }, int(fine.remainingTime()))) {
+            // The whole bound gone: said, for a run that waits out its bound is a run gone wrong.
+            QWidget* w = modaleInCorso(g.inProva);
+            std::fprintf(stderr, "conformita: nessuna calma in %d ms: %s\n", attesaMassima,
+                         w ? qPrintable(QStringLiteral("finestra aperta ") + (w->objectName().isEmpty() ? w->windowTitle() : w->objectName()))
+                           : "risposte in coda per una finestra che non si e' aperta");
+            return false;
+        }
+        if (!quiete(int(fine.remainingTime())))
             return false;
     } while (!g.libero()); // what was processed opened another window
     return true;

@@ -385,6 +385,12 @@ const QMap<QString, QString> kGiaFatto = {
     {s("frmUtent (dopo F5): Invio"), s("fuori dall'elenco degli utenti Invio non passa alla casella seguente")},
 };
 
+// Windows that put the focus on their Esc key once their work is done, where by their design
+// only Esc acts (the function keys belong to a field the opening entered), and why.
+const QMap<QString, QString> kFuocoSuEsc = {
+    {s("frmRICordini"), s("dopo il ricalcolo il fuoco e' su Esc: i tasti funzione agiscono nella casella del codice")},
+};
+
 // Windows whose design changes their face for the list: the parameters give way to the list,
 // which takes the room, and what stands below or beside it moves with it.
 const QMap<QString, QString> kCambiaPerLaLista = {};
@@ -458,6 +464,10 @@ void controllaTasti(Form*& f, const QString& dove, Guardiano& g, const std::func
             return forms::activeForm() == f && f->isActiveWindow() && w && f->isAncestorOf(w);
         });
         const QString inFuoco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : s("(nessuno)");
+        if (k <= 11 && kFuocoSuEsc.contains(f->formName()) && QApplication::focusWidget() == f->keyButton(0)) {
+            ++saltati[kFuocoSuEsc.value(f->formName())];
+            continue;
+        }
         const QString prima = fotografia(f, g);
         const QMap<QString, QRect> postiPrima = posti(f);
         const QSize misura = f->size();
@@ -687,18 +697,17 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
         const auto v = std::find_if(voci.begin(), voci.end(), [&](const Voce& x) { return x.percorso == percorso; });
         return v != voci.end() && v->azione && v->azione->isEnabled() ? v->azione.data() : nullptr;
     };
+    // What leads to the window is done before the guard is told of it (the customer's card
+    // reached and settled); then the one step that opens it.
     struct Modale {
         QString nome;
-        std::function<bool()> apre; // starts what opens the modal window; false: it cannot
+        std::function<bool()> prepara; // false: the window cannot be reached
+        std::function<void()> apre;    // starts what opens the modal window
     };
+    QPointer<Form> cliente;
     const std::vector<Modale> modali = {
-        {s("Anagrafiche > aZienda"),
-         [&] {
-             QAction* a = azione(s("Anagrafiche > aZienda"));
-             if (a)
-                 a->trigger();
-             return a != nullptr;
-         }},
+        {s("Anagrafiche > aZienda"), [&] { return azione(s("Anagrafiche > aZienda")) != nullptr; },
+         [&] { azione(s("Anagrafiche > aZienda"))->trigger(); }},
         {s("Anagrafiche > Clienti > C0001 > F8"),
          [&] {
              QAction* a = azione(s("Anagrafiche > Clienti"));
@@ -715,11 +724,15 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
              QTest::keyClicks(codice, s("C0001"));
              QTest::keyClick(codice, Qt::Key_Return);
              calma(g);
-             if (!abilitato(c, 8))
-                 return false;
-             // The label window runs modally inside the key's press: pressed from the loop.
-             QTimer::singleShot(0, c, [c] { premi(c, Qt::Key_F8); });
-             return true;
+             cliente = c;
+             return abilitato(c, 8);
+         },
+         // The label window runs modally inside the key's press: pressed from the loop.
+         [&] {
+             QTimer::singleShot(0, cliente, [c = cliente] {
+                 if (c)
+                     premi(c, Qt::Key_F8);
+             });
          }},
     };
     int premuti = 0;
@@ -728,6 +741,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
         SCOPED_TRACE(percorso.toStdString());
         QString nome;
         QList<int> tasti;
+        ASSERT_TRUE(m.prepara()) << "non si apre";
         g.accoda(allaFinestra(g, [&](Form* f) {
             nome = f->formName();
             for (int k = 1; k <= 11; ++k)
@@ -738,7 +752,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                 tasti << 12;
             return false;
         }));
-        ASSERT_TRUE(m.apre()) << "non si apre";
+        m.apre();
         calma(g);
         std::printf("finestre modali: %s -> %s, %d tasti\n", qPrintable(percorso), qPrintable(nome), int(tasti.size()));
         if (nome.isEmpty()) {
@@ -758,6 +772,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
         for (int k : std::as_const(tasti)) {
             const QString dove = nome + s(" (modale)");
             bool visto = false, fatto = false;
+            ASSERT_TRUE(m.prepara());
             // The key is pressed from outside the guard's answer, so that the boxes it opens are
             // answered as usual; the window is closed after.
             g.accoda(allaFinestra(g, [&](Form* f) {
@@ -788,7 +803,7 @@ TEST(FinestreModali, ITastiFannoQualcosa) {
                 });
                 return true;
             }));
-            ASSERT_TRUE(m.apre());
+            m.apre();
             attendi([&] { return fatto && g.libero(); });
             calma(g);
             g.siPerDefault = false;

@@ -516,3 +516,98 @@ TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
 }
 
 } // namespace
+
+namespace {
+
+// The order recalculation of one article (its code typed, a stock row given): its last message
+// closed, the focus is on Esc, wherever the window's frame would give it back (the code box it
+// left), and Esc from there closes the window; three times, as the frame's return comes late or
+// early.
+TEST(RicalcoloOrdiniConcluso, IlFuocoSuEscEEscChiude) {
+    Guardiano g;
+    db::Database& a = archivio();
+    const bool ordiniPrima = a.scalar(QStringLiteral("SELECT 1 FROM vlm_ord WHERE CODICE = 'QUAD01'")).isValid();
+    const bool scortaPrima = a.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'")).isValid();
+    if (!scortaPrima)
+        a.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) VALUES ('QUAD01', 'DP', 5)"));
+    struct Via {
+        db::Database& a;
+        bool ordini, scorta;
+        ~Via() {
+            if (!scorta)
+                a.execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'"));
+            if (!ordini)
+                a.execute(QStringLiteral("DELETE FROM vlm_ord WHERE CODICE = 'QUAD01'"));
+        }
+    } via{a, ordiniPrima, scortaPrima};
+    for (int giro = 0; giro < 3; ++giro) {
+        SCOPED_TRACE(giro);
+        ASSERT_TRUE(util::commands().run(QStringLiteral("frmRICordini")));
+        Form* f = forms::existing(QStringLiteral("frmRICordini"));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->isVisible() && nomeFuoco() == QLatin1String("TXTCODICE"); }))
+            << nomeFuoco().toStdString();
+        scrive(QStringLiteral("QUAD01"));
+        premi(Qt::Key_Return);
+        calma(g);
+        conformita::messaggiMostrati();
+        premi(Qt::Key_F5);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->window()->isActiveWindow(); }));
+        calma(g);
+        QStringList detti;
+        for (const conformita::Messaggio& m : conformita::messaggiMostrati())
+            detti << m.testo;
+        EXPECT_EQ(detti, QStringList{QStringLiteral("Elaborazione conclusa.")});
+        EXPECT_EQ(nomeFuoco(), QStringLiteral("CMDESC"));
+        premi(Qt::Key_Escape);
+        ASSERT_TRUE(attendi([&] { return g.libero() && !f->isVisible(); })) << "Esc non chiude la finestra";
+        calma(g);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The article list's filter (one article given a stock row): F5 searches from a list entered,
+// which turns the fields' keys off, and again from the Esc key the focus is on after the list.
+TEST(FiltroArticoli, F5DaUnaListaEDaEsc) {
+    Guardiano g;
+    db::Database& a = archivio();
+    const bool scortaPrima = a.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'")).isValid();
+    if (!scortaPrima)
+        a.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) VALUES ('QUAD01', 'DP', 5)"));
+    struct Via {
+        db::Database& a;
+        bool scorta;
+        ~Via() {
+            if (!scorta)
+                a.execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = 'DP'"));
+        }
+    } via{a, scortaPrima};
+    util::Richiesta q;
+    q.membri = {{QStringLiteral("COSA_RICHIAMO"), QStringLiteral("AA")}};
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmParametriart"), q));
+    Form* f = forms::existing(QStringLiteral("frmParametriart"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->isVisible() && nomeFuoco() == QLatin1String("txtdes"); }))
+        << nomeFuoco().toStdString();
+    calma(g);
+    auto* produttore = f->findChild<QComboBox*>(QStringLiteral("Produttore"));
+    ASSERT_NE(produttore, nullptr);
+    produttore->setFocus();
+    ASSERT_TRUE(attendi([&] { return produttore->hasFocus(); }));
+    for (const char* dove : {"Produttore", "CMDESC"}) {
+        SCOPED_TRACE(dove);
+        EXPECT_EQ(nomeFuoco(), QString::fromLatin1(dove));
+        const int prima = g.chiuse.count(QStringLiteral("frmStasottosco"));
+        premi(Qt::Key_F5);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->window()->isActiveWindow(); }));
+        calma(g);
+        EXPECT_EQ(g.chiuse.count(QStringLiteral("frmStasottosco")), prima + 1) << "F5 non mostra l'elenco";
+    }
+    f->Unload();
+    calma(g);
+}
+
+} // namespace
