@@ -246,13 +246,13 @@ void frmVendite::IMPOSTAtastimovimento() {
           : k == QLatin1String("V") ? s("F1&0 Help varianti")
           : k == QLatin1String("L") ? s("F1&0 Help lotti")
                                     : s("F1&0 Articoli compatibili"),
-          haCompatibili());
+          agisceF10());
     tasto(11, s("&F11 Info articolo"), true);
     if (st.ARTICOLOconvarianti)
         tasto(7, s("F&7"), false);
 }
 
-bool frmVendite::haCompatibili() const {
+bool frmVendite::agisceF10() const {
     if (varianti(st.TIPOarticolo))
         return true;
     const QString codice = txtcodart->text();
