@@ -171,6 +171,9 @@ public:
 
     // --- row entry (frmVendite_righe.cpp) -------------------------------------------------------
     void IMPOSTAtastimovimento();
+    // F10 of the row acts: the help of an article with variants or lots, or the list of the
+    // compatibility group the article belongs to.
+    bool agisceF10() const;
     void mostraPannello(const PannelloArticolo& p);
     void STORNArigaselezionata();
     int rigaSelezionataNumero() const;

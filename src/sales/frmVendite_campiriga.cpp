@@ -158,7 +158,7 @@ void frmVendite::collegaCampiRiga() {
     campi_->dichiara({txtqua, [this, entra] {
         POSIZIONApannelloarticolo(true);
         st.CAMPOaggiorna.clear();
-        tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
+        tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled() && agisceF10());
         entra(txtqua);
     }});
     tastiNumerici(txtqua, [senzaArticolo] { return senzaArticolo(false); });

@@ -45,7 +45,8 @@ void frmVendite::MODIFICAtestata() {
 void frmVendite::IMPOSTAtastimodificatestata() {
     for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
         CMD(k)->setEnabled(false);
-    tasto(4, QStringLiteral("F&4 Salva"), true);
+    // The edit ends with the customer code; F4 saves nothing here.
+    tasto(4, QStringLiteral("F&4 Salva"), false);
 }
 
 } // namespace velmo::sales

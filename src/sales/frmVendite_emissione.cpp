@@ -53,8 +53,9 @@ void frmVendite::IMPOSTAtastiemissione() {
         tasto(5, numero ? QStringLiteral("F&5") : QStringLiteral("F&5 Emette fattura"), !numero && !buoni);
         tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
         tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
-        tasto(8, numero ? QStringLiteral("F&8 Anteprima fattura") : QStringLiteral("F&8 Anteprima scheda contabile"), true);
-        tasto(9, numero ? QStringLiteral("F&9 Stampa fattura") : QStringLiteral("F&9 Stampa scheda contabile"), true);
+        // Without a number there is no accounting card to preview or print: both keys off.
+        tasto(8, numero ? QStringLiteral("F&8 Anteprima fattura") : QStringLiteral("F&8 Anteprima scheda contabile"), numero);
+        tasto(9, numero ? QStringLiteral("F&9 Stampa fattura") : QStringLiteral("F&9 Stampa scheda contabile"), numero);
         tasto(10, st.DATIfiscali ? QStringLiteral("F1&0 Stampa richiesta prestampato") : QStringLiteral("F1&0"),
               st.DATIfiscali);
         tasto(11, st.DATIfiscali ? QStringLiteral("F1&1 Numero richiesta prestampato") : QStringLiteral("F1&1"),

@@ -234,7 +234,8 @@ void frmVendite::IMPOSTAtastimovimento() {
             tasto(5, s("F&5 Prenota SI ordine"), true);
         }
         tasto(6, s("F&6 Omaggio"), true);
-        tasto(7, s("F&7 Gestione Usato"), true);
+        // No used-book handling in these documents: the key is off.
+        tasto(7, s("F&7 Gestione Usato"), false);
         tasto(8, s("F&8 Scheda articolo"), true);
     }
     tasto(9, preventivi ? s("F&9 Conferma") : reso ? s("F&9 Reso") : s("F&9 Consegna"), true);
@@ -245,10 +246,17 @@ void frmVendite::IMPOSTAtastimovimento() {
           : k == QLatin1String("V") ? s("F1&0 Help varianti")
           : k == QLatin1String("L") ? s("F1&0 Help lotti")
                                     : s("F1&0 Articoli compatibili"),
-          true);
+          agisceF10());
     tasto(11, s("&F11 Info articolo"), true);
     if (st.ARTICOLOconvarianti)
         tasto(7, s("F&7"), false);
+}
+
+bool frmVendite::agisceF10() const {
+    if (varianti(st.TIPOarticolo))
+        return true;
+    const QString codice = txtcodart->text();
+    return !codice.isEmpty() && !articles::CERCAcodicecompatibile(codice).isEmpty();
 }
 
 void frmVendite::CALCOLAtotaleriga() {
@@ -337,7 +345,8 @@ void frmVendite::IMPOSTAtastiriga() {
         tasto(n, QString(), false);
     tasto(1, s("F&1 Modifica"), true);
     tasto(3, s("F&3 Storna"), true);
-    tasto(9, prenotazione ? s("F&9 Consegna prenotato") : QString(), prenotazione);
+    // A selected row delivers nothing: the booking's key is shown, off.
+    tasto(9, prenotazione ? s("F&9 Consegna prenotato") : QString(), false);
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");

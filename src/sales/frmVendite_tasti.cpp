@@ -41,8 +41,9 @@ void frmVendite::collegaTasti() {
             for (B b : {B::AltriDati, B::ArticoloFiscale})
                 passi.push_back({i(b), std::nullopt, q("&Esc per finire")});
         } else {
+            // The search's bare F4 searches nothing: shown disabled.
             for (B b : {B::Articolo, B::ArticoloDdt, B::ArticoloPreventivo})
-                passi.push_back(k < 11 ? forms::Tasto::InStato{i(b), true, q(articolo[k])}
+                passi.push_back(k < 11 ? forms::Tasto::InStato{i(b), k != 4, q(articolo[k])}
                                        : forms::Tasto::InStato{i(b), b == B::Articolo,
                                                                q(b == B::ArticoloPreventivo ? "&F11" : "&F11 Acquisizioni")});
             passi.push_back({i(B::AltriDati), false, q(altri[k])});
@@ -299,7 +300,8 @@ void frmVendite::ESEGUEtastoF2() {
             FRMOGGETTO->hide();
             return;
         }
-        for (int k : {2, 8, 9})
+        // The receipt print acts on the header and the foot, not on the object.
+        for (int k : {2, 7, 8, 9})
             CMD(k)->setEnabled(false);
         tasto(4, QStringLiteral("F&4 Salva oggetto"), true);
         txtoggetto->setFocus();

@@ -243,31 +243,18 @@ const Nota kNote[] = {
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
     {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
-    // The sales documents' article search lights F4 with its bare caption, acting on no article;
-    // F10 on an article of no compatibility group looks for none; the fidelity card boxes keep
-    // every function key to themselves: each as its rule is worded.
-    {"ddt", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
-    {"ddt", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
+    // The fidelity card boxes keep every function key to themselves, as their rule is worded; the
+    // keys' buttons act when clicked.
     {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"fattura", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
-    {"fattura", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"notacredito", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
-    {"notacredito", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"preventivo", TastoMuto, "F4 \"F4\" acceso non fa nulla", "as worded"},
-    {"preventivo", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    // F7 on a row's article, lit, waits for a used-book handling of these windows; the quote's
-    // object keeps on its bar the print as a receipt, which acts on the header and the foot only.
-    {"ddt", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
-    {"fattura", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla", "as worded"},
-    {"preventivo", TastoMuto, "F7 \"F7 Stampa come ricevuta\" acceso non fa nulla", "as worded"},
     // Exempt expenses saved where the sample company's VAT table has no exempt code: the
     // posting refuses with its message and the entry keeps the document's old total.
     {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
     {"notacredito", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
-    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar.
+    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar, as its rule is
+    // worded; the other keys' buttons act when clicked.
     {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
@@ -277,20 +264,6 @@ const Nota kNote[] = {
     {"fattura", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     {"notacredito", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     {"preventivo", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
-    // A booked row selected offers its delivery, which no one has drawn yet.
-    {"ddt", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
-    {"fattura", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
-    {"notacredito", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
-    {"preventivo", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso non fa nulla", "as worded"},
-    // The header's edit shows F4 "Salva" and ends with the customer code, not with F4.
-    {"ddt", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
-    {"fattura", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
-    {"notacredito", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
-    {"preventivo", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtCODcli)", "as worded"},
-    // An invoice without its number offers the preview and print of an accounting card no one
-    // draws yet.
-    {"fattura", TastoMuto, "F8 \"F8 Anteprima scheda contabile\" acceso non fa nulla", "as worded"},
-    {"fattura", TastoMuto, "F9 \"F9 Stampa scheda contabile\" acceso non fa nulla", "as worded"},
     // A registry's last party modified or inserted, with none recorded for the user: the code
     // box stays empty and takes the focus, as the key is worded; a supplier's producers card
     // without a producer shows nothing, as an empty card does.

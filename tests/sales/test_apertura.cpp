@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velmo::sales {
@@ -524,6 +526,68 @@ TEST_F(AperturaTest, F3OnASelectedRowTakesItBackAndTheListAndTotalsFollow) {
     f.ESEGUEtastoFarticoli(3);
     EXPECT_EQ(f.COrpo->rowCount(), 1);
 }
+
+// The rows page's keys whose action does nothing in a state keep their caption and are off
+// there, lit where they act: the search's bare F4, F7 on an article, F10 on an article of no
+// compatibility group, F9 on a selected booking row.
+TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
+    articolo(QStringLiteral("LIB"), QString(), 0.4, false, QStringLiteral("22"));
+    articolo(QStringLiteral("COMP"), QString(), 0.4, false, QStringLiteral("22"));
+    articolo(QStringLiteral("COMP2"), QString(), 0.4, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("INSERT INTO vlm_alter (CODBASE, CODICE) VALUES ('COMP2', 'COMP')"));
+    ctx().ORDINIautomatici = false;
+    auto op = fattura(62, 1);
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'VP' WHERE OPERAZIONE = 62"));
+    const auto nulla = [](frmVendite&) {};
+    const auto carica = [](const char* codice) {
+        return [codice](frmVendite& f) {
+            f.AZZERAinputriga();
+            f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+            f.txtcodart->setText(QLatin1String(codice));
+            f.CARICAarticolo();
+        };
+    };
+    const struct Caso {
+        const char* nome;
+        const char* programma;
+        std::function<void(frmVendite&)> stato;
+        int tasto;
+        const char* didascalia;
+        bool acceso;
+    } casi[] = {
+        {"ricerca", "VENDITE_F", nulla, 4, "F&4", false},
+        {"ricerca", "VENDITE_F", nulla, 2, "F&2 Descrizione", true},
+        {"ricerca ddt", "VENDITE_B", nulla, 4, "F&4", false},
+        {"articolo senza gruppo", "VENDITE_F", carica("LIB"), 10, "F1&0 Articoli compatibili", false},
+        {"articolo del gruppo", "VENDITE_F", carica("COMP"), 10, "F1&0 Articoli compatibili", true},
+        {"base del gruppo", "VENDITE_B", carica("COMP2"), 10, "F1&0 Articoli compatibili", true},
+        {"usato fattura", "VENDITE_F", carica("LIB"), 7, "F&7 Gestione Usato", false},
+        {"usato ddt", "VENDITE_B", carica("LIB"), 7, "F&7 Gestione Usato", false},
+        {"scheda articolo", "VENDITE_F", carica("LIB"), 8, "F&8 Scheda articolo", true},
+        {"riga prenotata", "VENDITE_F", [](frmVendite& f) { f.COrpo_ItemClick(0); }, 9, "F&9 Consegna prenotato", false},
+        {"riga prenotata", "VENDITE_F", [](frmVendite& f) { f.COrpo_ItemClick(0); }, 3, "F&3 Storna", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " F" + std::to_string(c.tasto));
+        frmVendite& f = apre(QLatin1String(c.programma));
+        if (QLatin1String(c.programma) == QLatin1String("VENDITE_F"))
+            mostra(f, 62);
+        f.scheda(1);
+        f.IMPOSTAtastiarticolo();
+        c.stato(f);
+        EXPECT_EQ(f.CMD(c.tasto)->text(), QLatin1String(c.didascalia));
+        EXPECT_EQ(f.CMD(c.tasto)->isEnabled(), c.acceso);
+        if (!c.acceso) {
+            // Off, the key runs nothing: the row and its state stay as they were.
+            const QString stato = f.st.STATOfinestra, codice = f.txtcodart->text();
+            f.CMD(c.tasto)->click();
+            EXPECT_EQ(f.st.STATOfinestra, stato);
+            EXPECT_EQ(f.txtcodart->text(), codice);
+        }
+    }
+}
+
 
 TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhereItWas) {
     ctx().UTENTEabilitatomodifiche = true;

@@ -113,10 +113,19 @@ TEST_F(Finestra, QuoteObjectSavesEveryCodedFieldFromTheCombos) {
         k->setCurrentIndex(k->count() - 1);
     };
     f->scheda(2);
+    EXPECT_EQ(f->CMD(7)->text(), QStringLiteral("F&7 Stampa come ricevuta"));
+    EXPECT_TRUE(f->CMD(7)->isEnabled());
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F2);
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_TRUE(f->FRMOGGETTO->isVisibleTo(f));
     EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva oggetto"));
+    // The receipt print acts on the foot only: off, with its caption, while the object is typed.
+    EXPECT_EQ(f->CMD(7)->text(), QStringLiteral("F&7 Stampa come ricevuta"));
+    for (int k : {2, 7, 8, 9})
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    f->CMD(7)->click();
+    EXPECT_TRUE(stampe.empty());
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("OGGETTO"));
     sceglie(f->PAGAmento, voce("Bonifico", "BO"));
     sceglie(f->DESTInatario, QStringLiteral("Nessuna")); // an entry with no code stores an empty code
     sceglie(f->TRAsporto, voce("Mittente", "MI"));
@@ -134,15 +143,16 @@ TEST_F(Finestra, QuoteObjectSavesEveryCodedFieldFromTheCombos) {
     EXPECT_FALSE(f->TXTDESCRIart->isHidden());
 }
 
-TEST_F(Finestra, HeaderEditLeavesOnlyF4AndF4DoesNothingThere) {
+TEST_F(Finestra, HeaderEditShowsF4SaveOffAndF4DoesNothingThere) {
     fattura(7);
     frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F1);
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("TEMODIFICA"));
     EXPECT_TRUE(f->ANAGRAFICI->isEnabled());
-    // F2 is the customer list of the code box that has the focus.
+    // F2 is the customer list of the code box that has the focus; the edit ends with the code,
+    // so F4 reads "Salva" and is off.
     for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(f->CMD(k)->isEnabled(), k == 4 || k == 2) << k;
+        EXPECT_EQ(f->CMD(k)->isEnabled(), k == 2) << k;
     EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva"));
     EXPECT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Lista clienti"));
     EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
@@ -701,15 +711,15 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
         {app::APREfatturazione, "VF", "0", false,
          {"+F&1 Inserisce pagamenti", "+F&2 Trasforma in buono", "+F&3 Cambia modulo di stampa o stampante",
           "+F&4 Stampa Etichetta", "+F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta",
-          "+F&8 Anteprima scheda contabile", "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
+          "-F&8 Anteprima scheda contabile", "-F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
         {app::APREfatturazione, "VF", "5", true,
          {"+F&1 Inserisce pagamenti", "-F&2", "+F&3 Cambia modulo di stampa o stampante", "+F&4 Stampa Etichetta",
           "-F&5", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima fattura", "+F&9 Stampa fattura",
           "+F1&0 Stampa richiesta prestampato", "+F1&1 Numero richiesta prestampato"}},
         {app::APREmanutenzionebuoni, "VF", "", false,
          {"+F&1 Inserisce pagamenti", "-F&2", "+F&3 Cambia modulo di stampa o stampante", "+F&4 Stampa Etichetta",
-          "-F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima scheda contabile",
-          "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
+          "-F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-F&8 Anteprima scheda contabile",
+          "-F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
         // A key off in the foot reads its bare key, never the search the rows page gave it.
         {app::APREresoclienti, "NC", "", false,
          {"+F&1 Inserisce pagamenti", "-F&2", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette Nota credito", "-F&6", "-F&7",
