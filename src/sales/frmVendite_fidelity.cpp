@@ -19,6 +19,8 @@ using T = forms::TastoCampo;
 
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
+        // No longer than the card's and the header's columns, which would refuse the number.
+        c->setMaxLength(15);
         campi_->dichiara({.campo = c, .entra = [] {}, .allaFinestra = false}); // entered as it stands
         campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
         // The function keys do nothing here.

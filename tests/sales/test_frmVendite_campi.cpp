@@ -659,6 +659,19 @@ TEST_F(Fidelity, ARowWrittenAfterTheCardEarnsItsPointsOnTheWayToTheFoot) {
     EXPECT_EQ(punti(), QStringLiteral("8"));
 }
 
+TEST_F(Fidelity, ACardNumberTypedOrPastedLongerThanItsColumnsIsCutToThem) {
+    frmVendite* f = apre(app::APREfatturazione, 7, 2);
+    entra(f->txtfidelity1);
+    f->txtfidelity1->clear();
+    f->txtfidelity1->insert(QStringLiteral("12345678901234567890")); // as a paste puts it
+    EXPECT_EQ(f->txtfidelity1->text(), QStringLiteral("123456789012345"));
+    dlg->expectMsgBox(QStringLiteral("Carta Fidelity inesistente"), dialogs::vbYes);
+    entra(f->txtfidelity2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT FIDELITY FROM vlm_fidel")).toString(), QStringLiteral("123456789012345"));
+    EXPECT_EQ(intestazione("fidelity1"), QStringLiteral("123456789012345"));
+}
+
 TEST_F(Fidelity, AQuoteEarnsNoPoints) {
     arc->execute(QStringLiteral("INSERT INTO vlm_fidel (FIDELITY) VALUES ('F1')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, MENUPROV, CLIFOR) VALUES (7, 'VF', 'VF', 'ROSSI')"));
