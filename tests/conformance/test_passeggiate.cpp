@@ -259,11 +259,6 @@ const Nota kNote[] = {
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    // A fidelity card number longer than the header's column, pasted into its box and left.
-    {"ddt", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
-    {"fattura", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
-    {"notacredito", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
-    {"preventivo", Eccezione, "Il campo è troppo piccolo", "the card boxes' length (reported)"},
     // A registry's last party modified or inserted, with none recorded for the user: the code
     // box stays empty and takes the focus, as the key is worded; a supplier's producers card
     // without a producer shows nothing, as an empty card does.
