@@ -226,21 +226,6 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
-    // The bar of a load shown stays over a load no longer open (its pages' Esc): its delete
-    // key acts on an open load only.
-    {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
-    // More of the load's keys lit over a state their actions do not serve: a bare "F4" over an
-    // article in hand, the bookings' assignment and the payments from another page's boxes.
-    {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
-    {"carico", TastoMuto, "F2 \"F2 Assegna articoli alle prenotazioni\"", kBarraDaStato},
-    {"carico", TastoMuto, "F1 \"F1 Inserisce pagamenti\"", kBarraDaStato},
-    // The summary's receipt preview and printer choice found mute from its boxes and keys.
-    {"carico", TastoMuto, "F6 \"F6 Anteprima ricevuta\"", kBarraDaStato},
-    {"carico", TastoMuto, "F10 \"F10 Seleziona modulo di stampa o stampante\"", kBarraDaStato},
-    // The print of the load's bookings with none to print.
-    {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
-    // A payment saved over a zero amount of a kind other than cash returns without a word.
-    {"carico", TastoMuto, "F4 \"F4 Salva pagamento\"", kBarraDaStato},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
     {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
