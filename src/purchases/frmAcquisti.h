@@ -303,7 +303,7 @@ public:
 
     // --- accounting of the open operation (frmAcquisti_movimenti.cpp) -------------------------
     TabelleAcquisto tabelle() const;
-    qint64 numeroOperazione() const; // TXTTESTricerca
+    qint64 numeroOperazione() const; // the load open, else TXTTESTricerca
     void PREPARAlistamovimenti();
 
     // --- summary save and re-posting (frmAcquisti_riepilogo.cpp) -----------------------------

@@ -173,9 +173,10 @@ void frmAcquisti::preparaTasti() {
 void frmAcquisti::barra(int n) {
     barra_ = n;
     tasti_->aggiorna();
+    // What the bar set, whatever the window's own state (disabled while it prints).
     for (int k = 1; k <= 11; ++k)
         if (QPushButton* b = CMD(k))
-            voluti_[size_t(k)] = b->isEnabled();
+            voluti_[size_t(k)] = !b->testAttribute(Qt::WA_Disabled);
     accordaTasti();
 }
 
@@ -250,7 +251,7 @@ bool frmAcquisti::agisce(int k) const {
         case 8:
             return resoFornitore() && !txtPnumddt->text().trimmed().isEmpty();
         case 9:
-            return !resoFornitore() || !txtPnumddt->text().trimmed().isEmpty();
+            return resoFornitore() ? !txtPnumddt->text().trimmed().isEmpty() : numeroOperazione() != 0;
         case 11:
             return false;
         default:

@@ -352,6 +352,16 @@ TEST_F(FinestraRigheTest, TheBarLightsTheKeysThatActOnThePageAndFromTheBoxShown)
     EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Salva pagamento"));
     EXPECT_TRUE(f->CMD(4)->isEnabled());
     EXPECT_FALSE(f->CMD(6)->isEnabled());
+    // Saved into the load open, whatever its search box was typed since.
+    const QString numero = f->TXTTESTricerca->text();
+    f->TXTTESTricerca->setText(QStringLiteral("999"));
+    f->ESEGUEtasto(4);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {numero})),
+              eur("5"));
+    f->TXTTESTricerca->setText(numero);
+    f->CMD(0)->setFocus();
+    f->ESEGUEtasto(1);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 3);
 
     // Back on the header of a load let go, nothing is left to delete or print.
     f->TXTpIMP->setText(QStringLiteral("0"));
