@@ -1131,6 +1131,13 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("carico", s("ClicScheda(782,668,31) Invio(236,869,386) Tasto(380,740,372)"));
     // Its article search's F4, which has no action.
     trovate.emplace_back("carico", s("Tasto(861,364,610)"));
+    // Its payment saved after digits typed into the search box of the load open, and its
+    // customers' e-mail from the summary of a load let go.
+    trovate.emplace_back("carico", s("ClicScheda(92,771,185) ClicTasto(79,14,74) Cifre(542,128,181) ClicTasto(555,573,686) "
+                                     "Tasto(773,612,612)"));
+    trovate.emplace_back("carico", s("ClicScheda(996,903,535) Invio(295,66,296) Scansione(189,880,156) ClicScheda(290,906,251) "
+                                     "Cifre(175,175,409) Incolla(56,661,680) Tab(557,459,391) ShiftTab(115,1,611) "
+                                     "Tasto(30,593,273)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
