@@ -124,6 +124,7 @@ public:
     bool agisce(int tasto) const;
     void accordaTasti();
     std::array<bool, 12> voluti_{};
+    bool impostando_ = false;
     // The function keys a box acts on itself and those it lets through to the bar (the others
     // do nothing there).
     struct TastiCampo {

@@ -172,15 +172,20 @@ void frmAcquisti::preparaTasti() {
 
 void frmAcquisti::barra(int n) {
     barra_ = n;
+    // A key switched off may pass the focus on meanwhile: the bar is read whole first.
+    impostando_ = true;
     tasti_->aggiorna();
     // What the bar set, whatever the window's own state (disabled while it prints).
     for (int k = 1; k <= 11; ++k)
         if (QPushButton* b = CMD(k))
-            voluti_[size_t(k)] = !b->testAttribute(Qt::WA_Disabled);
+            voluti_[size_t(k)] = !b->testAttribute(Qt::WA_ForceDisabled);
+    impostando_ = false;
     accordaTasti();
 }
 
 void frmAcquisti::accordaTasti() {
+    if (impostando_)
+        return;
     for (int k = 1; k <= 11; ++k)
         if (QPushButton* b = CMD(k))
             b->setEnabled(voluti_[size_t(k)] && agisce(k));

@@ -1138,6 +1138,8 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("carico", s("ClicScheda(996,903,535) Invio(295,66,296) Scansione(189,880,156) ClicScheda(290,906,251) "
                                      "Cifre(175,175,409) Incolla(56,661,680) Tab(557,459,391) ShiftTab(115,1,611) "
                                      "Tasto(30,593,273)"));
+    // Its keys of the acquisitions' frame, a key switched off by the bar passing the focus on.
+    trovate.emplace_back("carico", s("ClicTasto(714,151,5) Tab(531,8,738) Tasto(907,796,595)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
