@@ -204,6 +204,8 @@ void frmAcquisti::tastiDeiCampi() {
         tastiDelCampo_[c] = {{}, {4}};
     tastiDelCampo_[txtdafatturare] = {};
     tastiDelCampo_[TXTdesvar] = {};
+    // The variant's second code passes the keys that act on the row.
+    tastiDelCampo_[txtgen2] = {{}, {4, 5, 6, 9, 10, 11}};
 }
 
 bool frmAcquisti::agisce(int k) const {

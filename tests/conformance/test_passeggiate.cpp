@@ -1140,6 +1140,9 @@ TEST(Passeggiate, Trovate) {
                                      "Tasto(30,593,273)"));
     // Its keys of the acquisitions' frame, a key switched off by the bar passing the focus on.
     trovate.emplace_back("carico", s("ClicTasto(714,151,5) Tab(531,8,738) Tasto(907,796,595)"));
+    // Its search by subject from a variant's second code, which passes the row's keys alone.
+    trovate.emplace_back("carico", s("Cifre(633,694,197) Cifra(822,413,83) Tab(682,286,69) Invio(374,533,189) "
+                                     "Tasto(513,359,222)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
