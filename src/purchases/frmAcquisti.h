@@ -41,7 +41,10 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <set>
 
 class QComboBox;
 
@@ -115,6 +118,20 @@ public:
     enum Barra { kBarraRicerca, kBarraOperazione, kBarraArticolo, kBarraModifica, kBarraAltriDati, kBarraEmissione, kBarraSpenta };
     int barra_ = kBarraRicerca;
     void barra(int n);
+    // A key is lit where its bar wants it and its action on the page shown acts, from the box
+    // that has the focus, over the load as it stands: the one rule of the bar, applied again
+    // wherever the page, the focus or the state changes.
+    bool agisce(int tasto) const;
+    void accordaTasti();
+    std::array<bool, 12> voluti_{};
+    bool impostando_ = false;
+    // The function keys a box acts on itself and those it lets through to the bar (the others
+    // do nothing there).
+    struct TastiCampo {
+        std::set<int> propri, passati;
+    };
+    std::map<const QWidget*, TastiCampo> tastiDelCampo_;
+    void tastiDeiCampi();
     void escTestata();
     void escCorpo();
     void escPiede();
@@ -287,7 +304,7 @@ public:
 
     // --- accounting of the open operation (frmAcquisti_movimenti.cpp) -------------------------
     TabelleAcquisto tabelle() const;
-    qint64 numeroOperazione() const; // TXTTESTricerca
+    qint64 numeroOperazione() const; // the load open, else TXTTESTricerca
     void PREPARAlistamovimenti();
 
     // --- summary save and re-posting (frmAcquisti_riepilogo.cpp) -----------------------------

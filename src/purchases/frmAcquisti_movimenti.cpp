@@ -25,7 +25,12 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 TabelleAcquisto frmAcquisti::tabelle() const { return {PRO_GRAMMAMMA, TI_PO, ARK_TVEN}; }
 
-qint64 frmAcquisti::numeroOperazione() const { return TXTTESTricerca->text().trimmed().toLongLong(); }
+// The load open is its record's, whatever the search box was typed since.
+qint64 frmAcquisti::numeroOperazione() const {
+    if (st.OPERAZIONEaperta && RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("OPERAZIONE")))
+        return (*RStesta)[QStringLiteral("OPERAZIONE")].toLong();
+    return TXTTESTricerca->text().trimmed().toLongLong();
+}
 
 QString frmAcquisti::LEGGEtipopagamento() {
     if (!ctx().DBazienda)

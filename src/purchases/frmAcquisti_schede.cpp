@@ -13,6 +13,7 @@
 #include "util/colori.h"
 #include "util/module1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -38,6 +39,12 @@ void frmAcquisti::collegaControlli() {
         paginaCorrente_ = ANAgrafica->currentIndex();
         if (!cambioPagina_)
             ANAgrafica_Click(lasciata);
+        accordaTasti();
+    });
+    tastiDeiCampi();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && isAncestorOf(ora))
+            accordaTasti();
     });
     struct Codificata {
         QComboBox* combo;
@@ -109,12 +116,10 @@ void frmAcquisti::collegaCampi() {
                                            }),
                                   T::ferma(T::Invio, [this] { COnti_Invio(); })},
                       .soloTasti = true});
-    // The button bar's F1 passes every function key; the Esc button F1 and F5 (the acquisition
-    // phase's keys are the window's).
+    // The bar's own buttons pass every function key to it, so that the keys the bar shows lit
+    // act from there (the acquisition phase's keys are the window's).
     campi_->dichiara({.campo = CMD(1), .alTasto = {tastiDellaBarra()}, .soloTasti = true});
-    campi_->dichiara({.campo = CMD(0),
-                      .alTasto = {T::ferma(1, [this] { ESEGUEtasto(1); }), T::ferma(5, [this] { ESEGUEtasto(5); })},
-                      .soloTasti = true});
+    campi_->dichiara({.campo = CMD(0), .alTasto = {tastiDellaBarra()}, .soloTasti = true});
     // The boxes' common keys, asked after a box's own: Enter to the next field, the function
     // keys to the window.
     for (QLineEdit* e : caselle)

@@ -5,8 +5,10 @@
 #include "company/numeratori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/vb.h"
 #include "util/tasti_documento.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -24,7 +26,8 @@ void frmAcquisti::tasto(int indice, bool acceso, const QString& didascalia) {
         b->setText(didascalia);
     // The bar hides a key without caption: a key that is off keeps its place on the bar.
     b->setVisible(true);
-    b->setEnabled(indice == 0 || acceso);
+    voluti_[size_t(indice)] = acceso;
+    b->setEnabled(indice == 0 || (acceso && agisce(indice)));
 }
 
 bool frmAcquisti::faseAcquisizioni() const {
@@ -151,7 +154,12 @@ void frmAcquisti::preparaTasti() {
         {10, {false, false, true, false, false, true, false}, {"F1&0", "", "F1&0 Ricerca su traccia", "", "F&0", "F1&0 Seleziona modulo di stampa o stampante", ""}},
         {11, {true, false, true, false, false, false, false}, {"", "&F11", "&F11 Acquisizioni", "", "&F11", "&F11", ""}},
     });
-    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+    // After each action the bar follows the state it left.
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti),
+                                            [this](const std::function<void()>& azione) {
+                                                azione();
+                                                accordaTasti();
+                                            });
     // The acquisition phase's keys act wherever the focus is on its page, the frame's buttons
     // included; its other function keys do nothing. Clicked, the buttons stay the table's.
     tastiAcquisizioni_ = std::make_unique<forms::Tasti>(
@@ -164,7 +172,105 @@ void frmAcquisti::preparaTasti() {
 
 void frmAcquisti::barra(int n) {
     barra_ = n;
+    // A key switched off may pass the focus on meanwhile: the bar is read whole first.
+    impostando_ = true;
     tasti_->aggiorna();
+    // What the bar set, whatever the window's own state (disabled while it prints).
+    for (int k = 1; k <= 11; ++k)
+        if (QPushButton* b = CMD(k))
+            voluti_[size_t(k)] = !b->testAttribute(Qt::WA_ForceDisabled);
+    impostando_ = false;
+    accordaTasti();
+}
+
+void frmAcquisti::accordaTasti() {
+    if (impostando_)
+        return;
+    for (int k = 1; k <= 11; ++k)
+        if (QPushButton* b = CMD(k))
+            b->setEnabled(voluti_[size_t(k)] && agisce(k));
+}
+
+void frmAcquisti::tastiDeiCampi() {
+    // The supplier's code lists the suppliers and passes F4 on; the supplier's document checks
+    // it with F4; the foot's and the payment's boxes take F4 alone, a box's check none.
+    tastiDelCampo_[txtCODcli] = {{2}, {4}};
+    for (const QWidget* c : std::initializer_list<const QWidget*>{txtDfat, txtNfat, txtDddt, txtNddt})
+        tastiDelCampo_[c] = {{4}, {}};
+    for (const QWidget* c : std::initializer_list<const QWidget*>{
+                 TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, txtconai, txtPdataddt, txtPddtsez, txtPnumddt,
+                 txtPdatafat, txtPfatsez, txtPnumfat, txtoraINITRA, txtnumord, TXTPESO, txtPsco, txtspetra, txtspeimp,
+                 txtspeese, LISTApaga, SEZIONE, txtass, txtdataass, txtdatapag, txtdesope, TXTpIMP, txtoggetto})
+        tastiDelCampo_[c] = {{}, {4}};
+    tastiDelCampo_[txtdafatturare] = {};
+    tastiDelCampo_[TXTdesvar] = {};
+    // The variant's second code passes the keys that act on the row.
+    tastiDelCampo_[txtgen2] = {{}, {4, 5, 6, 9, 10, 11}};
+}
+
+bool frmAcquisti::agisce(int k) const {
+    if (k == 0 || faseAcquisizioni())
+        return true;
+    const QWidget* fuoco = QApplication::focusWidget();
+    // A list's own line takes its keys as the list does.
+    if (fuoco && qobject_cast<const QComboBox*>(fuoco->parentWidget()))
+        fuoco = fuoco->parentWidget();
+    if (fuoco && isAncestorOf(fuoco)) {
+        const auto c = tastiDelCampo_.find(fuoco);
+        if (c != tastiDelCampo_.end()) {
+            if (c->second.propri.count(k))
+                return true;
+            if (!c->second.passati.count(k))
+                return false;
+        }
+    }
+    const bool aperta = st.OPERAZIONEaperta;
+    const bool reso = TI_PO == QLatin1String("BF");
+    const QString& fase = st.FASEcorrente;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        switch (k) {
+        case 1:
+        case 5:
+            return true;
+        case 4:
+            return aperta ? fase == QLatin1String("TEMODIFICA") : fase == QLatin1String("RICHI_DATA");
+        case 8:
+            return false;
+        case 10:
+            return aperta && reso;
+        case 11:
+            return !aperta;
+        default:
+            return aperta;
+        }
+    case 1:
+        // An article in hand has nothing under its F4 but the change of a row picked.
+        if (k == 4)
+            return st.RIGAattiva ? fase == QLatin1String("CORPOSELEZIONATO") : fase == QLatin1String("NOTE");
+        return true;
+    case 2:
+        switch (k) {
+        case 2:
+            return reso || numeroOperazione() != 0;
+        case 3:
+            return PRO_GRAMMAMMA != QLatin1String("ACQUISTI") || (RStesta && RScorpo);
+        case 8:
+            return resoFornitore() && !txtPnumddt->text().trimmed().isEmpty();
+        case 9:
+            return resoFornitore() ? !txtPnumddt->text().trimmed().isEmpty() : numeroOperazione() != 0;
+        case 11:
+            return false;
+        default:
+            return true;
+        }
+    case 3:
+        // A payment is saved into the load open, over an amount that is a number.
+        if (k == 4 && st.MODOpagamento == QLatin1String("PAGAMENTO"))
+            return aperta && numeroOperazione() != 0 && vb::IsNumeric(TXTpIMP->text());
+        return k == 1 || k == 4;
+    }
+    return true;
 }
 
 // --- Esc ---------------------------------------------------------------------------------------

@@ -289,21 +289,6 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
-    // The bar of a load shown stays over a load no longer open (its pages' Esc): its delete
-    // key acts on an open load only.
-    {"carico", TastoMuto, "F3 \"F3 Elimina\"", kBarraDaStato},
-    // More of the load's keys lit over a state their actions do not serve: a bare "F4" over an
-    // article in hand, the bookings' assignment and the payments from another page's boxes.
-    {"carico", TastoMuto, "F4 \"F4\" acceso", kBarraDaStato},
-    {"carico", TastoMuto, "F2 \"F2 Assegna articoli alle prenotazioni\"", kBarraDaStato},
-    {"carico", TastoMuto, "F1 \"F1 Inserisce pagamenti\"", kBarraDaStato},
-    // The summary's receipt preview and printer choice found mute from its boxes and keys.
-    {"carico", TastoMuto, "F6 \"F6 Anteprima ricevuta\"", kBarraDaStato},
-    {"carico", TastoMuto, "F10 \"F10 Seleziona modulo di stampa o stampante\"", kBarraDaStato},
-    // The print of the load's bookings with none to print.
-    {"carico", TastoMuto, "F3 \"F3 Stampa prenotazioni del carico\"", kBarraDaStato},
-    // A payment saved over a zero amount of a kind other than cash returns without a word.
-    {"carico", TastoMuto, "F4 \"F4 Salva pagamento\"", kBarraDaStato},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
     {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
@@ -1269,6 +1254,18 @@ TEST(Passeggiate, Trovate) {
                                       "Incolla(628,203,462) Invio(705,795,92) Invio(967,130,371) Cifre(679,351,911) "
                                       "Tasto(613,847,743) Cifre(86,339,342) Tab(687,371,729) Tab(62,444,986) "
                                       "Incolla(945,284,407) ShiftTab(864,364,305) Tasto(137,351,679)"));
+    // Its payment saved after digits typed into the search box of the load open, and its
+    // customers' e-mail from the summary of a load let go.
+    trovate.emplace_back("carico", s("ClicScheda(92,771,185) ClicTasto(79,14,74) Cifre(542,128,181) ClicTasto(555,573,686) "
+                                     "Tasto(773,612,612)"));
+    trovate.emplace_back("carico", s("ClicScheda(996,903,535) Invio(295,66,296) Scansione(189,880,156) ClicScheda(290,906,251) "
+                                     "Cifre(175,175,409) Incolla(56,661,680) Tab(557,459,391) ShiftTab(115,1,611) "
+                                     "Tasto(30,593,273)"));
+    // Its keys of the acquisitions' frame, a key switched off by the bar passing the focus on.
+    trovate.emplace_back("carico", s("ClicTasto(714,151,5) Tab(531,8,738) Tasto(907,796,595)"));
+    // Its search by subject from a variant's second code, which passes the row's keys alone.
+    trovate.emplace_back("carico", s("Cifre(633,694,197) Cifra(822,413,83) Tab(682,286,69) Invio(374,533,189) "
+                                     "Tasto(513,359,222)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));

@@ -300,6 +300,83 @@ TEST_F(FinestraRigheTest, ALoadLetGoByEnterOnItsNumberLeavesTheSearchsBar) {
     EXPECT_FALSE(f->CMD(7)->isEnabled());
 }
 
+// A key is lit where its action acts: on the page shown, from the box that has the focus, over
+// the load as it stands.
+TEST_F(FinestraRigheTest, TheBarLightsTheKeysThatActOnThePageAndFromTheBoxShown) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    // An article in hand: its bare F4 has nothing to do, its F9 writes the row.
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4"));
+    EXPECT_FALSE(f->CMD(4)->isEnabled());
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    riga(f, "LIB1", "2", "10");
+
+    // The summary's keys act from its key buttons; its boxes let F4 alone through.
+    f->ANAgrafica->setCurrentIndex(2);
+    QApplication::setActiveWindow(f);
+    ASSERT_EQ(f->CMD(6)->text(), QLatin1String("F&6 Anteprima ricevuta"));
+    const struct {
+        int tasto;
+        const char* didascalia;
+    } riepilogo[] = {{1, "F&1 Inserisce pagamenti"},
+                     {2, "F&2 Assegna articoli alle prenotazioni"},
+                     {3, "F&3 Stampa prenotazioni del carico"},
+                     {6, "F&6 Anteprima ricevuta"},
+                     {7, "F&7 Stampa ricevuta"},
+                     {10, "F1&0 Seleziona modulo di stampa o stampante"}};
+    const struct {
+        QWidget* fuoco;
+        const char* nome;
+    } fuochi[] = {{f->CMD(1), "F1"}, {f->TXTCOLLI, "colli"}, {f->txtPsco, "sconto"}, {f->CMD(0), "Esc"}};
+    for (const auto& w : fuochi) {
+        w.fuoco->setFocus();
+        ASSERT_TRUE(w.fuoco->hasFocus()) << w.nome;
+        for (const auto& k : riepilogo) {
+            SCOPED_TRACE(std::string(w.nome) + " " + k.didascalia);
+            EXPECT_EQ(f->CMD(k.tasto)->text(), QLatin1String(k.didascalia));
+            EXPECT_EQ(f->CMD(k.tasto)->isEnabled(), qobject_cast<QPushButton*>(w.fuoco) != nullptr);
+        }
+    }
+
+    // A payment of the load open, saved over a figure.
+    f->CMD(1)->setFocus();
+    f->ESEGUEtasto(1);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 3);
+    ASSERT_TRUE(f->TXTpIMP->hasFocus());
+    f->TXTpIMP->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(f->CMD(4)->isEnabled());
+    f->TXTpIMP->setText(QStringLiteral("5"));
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Salva pagamento"));
+    EXPECT_TRUE(f->CMD(4)->isEnabled());
+    EXPECT_FALSE(f->CMD(6)->isEnabled());
+    // Saved into the load open, whatever its search box was typed since.
+    const QString numero = f->TXTTESTricerca->text();
+    f->TXTTESTricerca->setText(QStringLiteral("999"));
+    f->ESEGUEtasto(4);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {numero})),
+              eur("5"));
+    f->TXTTESTricerca->setText(numero);
+    f->CMD(0)->setFocus();
+    f->ESEGUEtasto(1);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 3);
+
+    // Back on the header of a load let go, nothing is left to delete or print.
+    f->TXTpIMP->setText(QStringLiteral("0"));
+    f->ESEGUEtasto(0);
+    f->ANAgrafica->setCurrentIndex(2);
+    f->CMD(1)->setFocus();
+    f->ESEGUEtasto(0);
+    ASSERT_FALSE(f->st.OPERAZIONEaperta);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 0);
+    f->IMPOSTAtastioperazione();
+    for (int k : {2, 3, 6, 7, 9})
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(f->CMD(1)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
