@@ -1329,6 +1329,9 @@ TEST(Passeggiate, Trovate) {
     // the sale's entry follows its rows.
     trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
                                     "ClicRiga(605,234,893) Esc(592,630,271)"));
+    // A click into the counter's code or third variant box with an article loaded: the code
+    // stays, and F9 sells the article.
+    trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
