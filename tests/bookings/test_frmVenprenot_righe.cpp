@@ -15,6 +15,8 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,41 @@ TEST_F(RigheFinestra, CodiceIvaInVigoreMancante) {
     EXPECT_FALSE(w->st.MODOriga);
     EXPECT_EQ(focus(), w->txtcodart);
     EXPECT_TRUE(righe().isEmpty());
+}
+
+// The bar of a row selected, as a click shows it, comes back with the row when the rows page is
+// left and clicked again: no key of an article being typed (F7 "Gestione Usato" there does
+// nothing to a selected row). An article in hand keeps F2 "Modifica scorta minima" greyed: it
+// has no action of its own there.
+TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
+    nuova();
+    articolo(s("LIB1"));
+    EXPECT_EQ(w->CMD(2)->text(), s("F&2 Modifica scorta minima"));
+    EXPECT_FALSE(w->CMD(2)->isEnabled());
+    premi(Qt::Key_F6);
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), (QStringList{s("1 OC LIB1 1"), s("2 VP LIB1 1")}));
+    for (const int numrig : {1, 2}) {
+        SCOPED_TRACE(numrig);
+        clicRiga(numrig);
+        ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+        QStringList barra;
+        for (int k = 1; k <= 11; ++k)
+            barra << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        for (const int pagina : {2, 1}) {
+            QTabBar* b = w->ANAgrafica->tabBar();
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(pagina).center());
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        QStringList ora;
+        for (int k = 1; k <= 11; ++k)
+            ora << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        EXPECT_EQ(ora, barra);
+        EXPECT_FALSE(w->CMD(7)->isEnabled());
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
 }
 
 // A booking selected: the envelope on and off, then the copy delivered as a sale.

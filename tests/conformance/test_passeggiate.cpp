@@ -234,9 +234,8 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     // A click on the difference puts it in the amount to record, in place of the one typed.
     {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
-    // Lit with nothing to do, as worded: F2 on an article in hand (no action of its own here),
-    // F8 "Argomento" and F9 "Gestione usato" of a pupil without adoptions (no message).
-    {"prenotazioni", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso", "the bookings' F2 as it is worded"},
+    // Lit with nothing to do, as worded: F8 "Argomento" and F9 "Gestione usato" of a pupil
+    // without adoptions (no message).
     {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
     {"prenotazioni", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the bookings' F9 as it is worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
@@ -1332,6 +1331,10 @@ TEST(Passeggiate, Trovate) {
     // A click into the counter's code or third variant box with an article loaded: the code
     // stays, and F9 sells the article.
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
+    // A bookings' row selected, the payments page clicked and the rows page again: the row's
+    // own keys, none of an article being typed.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
+                                           "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
