@@ -189,10 +189,6 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // The counter's article bar shows F9 lit, whose action runs only with an article in the row,
-    // as the window's keys are worded; F1 "Ricerca" on the header of a closed sale likewise.
-    {"banco", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the counter's F9 as its keys are worded"},
-    {"banco", TastoMuto, "F1 \"F1 Ricerca\" acceso", "the counter's F1 as its keys are worded"},
     // A selected booking row's F9 is offered with no action bound to it, as worded.
     {"banco", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso", "the counter's F9 as its keys are worded"},
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.

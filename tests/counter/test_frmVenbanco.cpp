@@ -719,6 +719,29 @@ TEST_F(FinestraBancoTest, AClickEmptiesOnlyTheRowsFigures) {
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE CODICE = 'CAN1' AND TQUA = 'VE'")).toInt(), 1);
 }
 
+// A key is lit where its action acts: the article search's F9 "Gestione usato" and a closed
+// sale's F1 "Ricerca" have none, and show their captions greyed; F9 lights with an article in
+// the row, where it sells it.
+TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
+    const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
+    nuovaVendita();
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("CAN1"));
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Consegna on"));
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
+    // The sale closed from its header: F1 names a search that is not there.
+    clicScheda(0);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(barra(1), QStringLiteral("F&1 Ricerca off"));
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+}
+
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
     nuovaVendita();
     // Tabbing into the house code with an empty article code goes back to the article code.
