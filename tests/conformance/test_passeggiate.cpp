@@ -189,8 +189,6 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // A selected booking row's F9 is offered with no action bound to it, as worded.
-    {"banco", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso", "the counter's F9 as its keys are worded"},
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
     {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
     // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
