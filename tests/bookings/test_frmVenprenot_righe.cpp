@@ -692,6 +692,29 @@ TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
     }
 }
 
+// The article search's F8 and F9 open the lists of the pupil's class: lit where the class has
+// adoptions, greyed with their captions where it has none (no class typed, or a class without).
+TEST_F(RigheFinestra, F8EF9DellaRicercaAccesiSoloConLeAdozioniDellaClasse) {
+    arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
+                   "('SC01', '1', 'LIB1', NULL, NULL, '1')"));
+    const struct {
+        const char* classe;
+        const char* f8;
+        bool accesi;
+    } casi[] = {{"", "F&8 Argomento", false}, {"2", "F&8 Suggerisce vendita", false}, {"1", "F&8 Suggerisce vendita", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.classe);
+        nuova(s(c.classe));
+        EXPECT_EQ(w->CMD(8)->text(), s(c.f8));
+        EXPECT_EQ(w->CMD(9)->text(), s("F&9 Gestione usato"));
+        EXPECT_EQ(w->CMD(8)->isEnabled(), c.accesi);
+        EXPECT_EQ(w->CMD(9)->isEnabled(), c.accesi);
+        premi(Qt::Key_Escape); // to the payments
+        premi(Qt::Key_Escape); // the operation closed
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    }
+}
+
 // F10 on the adoption list books the titles not in stock with a supplier order of one copy.
 TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "

@@ -228,10 +228,6 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     // A click on the difference puts it in the amount to record, in place of the one typed.
     {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
-    // Lit with nothing to do, as worded: F8 "Argomento" and F9 "Gestione usato" of a pupil
-    // without adoptions (no message).
-    {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
-    {"prenotazioni", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the bookings' F9 as it is worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
