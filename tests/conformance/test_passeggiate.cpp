@@ -1321,6 +1321,9 @@ TEST(Passeggiate, Trovate) {
     // A click into the counter's code or third variant box with an article loaded: the code
     // stays, and F9 sells the article.
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
+    // Used-book entry's bar: its F7 prints the used-book list's stock, greyed with no list open.
+    trovate.emplace_back("prenotazioni", s("Esc(799,688,906) Esc(795,658,231) Tasto(135,646,190) Scansione(918,717,235) "
+                                           "ClicTasto(721,213,70) ClicTasto(847,310,60)"));
     // A bookings' row selected, the payments page clicked and the rows page again: the row's
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
