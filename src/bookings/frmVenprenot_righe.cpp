@@ -12,11 +12,11 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "posting/tasti_riga_vendita.h"
 #include "platform/jeterror.h"
 #include "posting/anagrafica_art.h"
 #include "posting/articolo_vendita.h"
 #include "posting/riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 #include "util/module1.h"
 
 #include <algorithm>
