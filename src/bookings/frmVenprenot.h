@@ -327,6 +327,8 @@ private:
     qint64 usatoSelezionato_ = 0;   // used copy chosen for the sale (its progressive)
     int posizioneAdozione_ = 0, posizioneUsato_ = 0, codiciAnnoPrecedente_ = 0;
     bool listaAdozioni(bool usato); // the list of the class shown; false when it has nothing
+    // The pupil's school and class typed, with adoptions of theirs: the lists have something to show.
+    bool classeConAdozioni() const;
     QList<RigaTenuta> righeTenute() const;
     bool rigaCorrente(QTableWidget* lista, int& r) const;
     void voceInRiga(QTableWidget* lista, int r);

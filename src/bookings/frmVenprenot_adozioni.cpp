@@ -131,6 +131,13 @@ bool frmVenprenot::rigaCorrente(QTableWidget* lista, int& r) const {
            lista->item(r, 0)->text() != QLatin1String("****");
 }
 
+bool frmVenprenot::classeConAdozioni() const {
+    const QString scuola = codiceScuola(TXTSCU->text());
+    const QString classe = txtcla->text().trimmed();
+    return !scuola.isEmpty() && !classe.isEmpty() &&
+           ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? LIMIT 1"), {scuola, classe}).isValid();
+}
+
 // The list of the class in place of the rows list; false (after telling so when the class has
 // adoptions) when it has no entry.
 bool frmVenprenot::listaAdozioni(bool usato) {
@@ -142,11 +149,9 @@ bool frmVenprenot::listaAdozioni(bool usato) {
     p.TIPOvista = st.ditta.TIPOSTAMPAelenco;
     p.ORDINIsuggerimentoF8 = ctx().ORDINIsuggerimentoF8;
     p.PREZZOusatoinlista = st.ditta.PREZZOusatoattivo;
-    if (p.scuola.isEmpty() || p.classe.isEmpty())
+    if (!classeConAdozioni())
         return false;
     db::Database& db = *ctx().DBazienda;
-    if (!db.scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? LIMIT 1"), {p.scuola, p.classe}).isValid())
-        return false;
     keyBar()->setEnabled(false);
     QList<VoceLista> voci;
     try {

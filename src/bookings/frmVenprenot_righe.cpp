@@ -16,6 +16,7 @@
 #include "posting/anagrafica_art.h"
 #include "posting/articolo_vendita.h"
 #include "posting/riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 #include "util/module1.h"
 
 #include <algorithm>
@@ -98,14 +99,15 @@ void frmVenprenot::ORDINAlistarighe() {
 void frmVenprenot::IMPOSTAtastiinput() {
     barra(kBarraInput);
     const bool scuola = !TXTSCU->text().isEmpty() || !txtcla->text().isEmpty();
-    tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), true);
+    tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), classeConAdozioni());
 }
 
 // Not a bar of the key table: its keys hang on the program, the automatic orders and the
 // article's kind and variants.
 void frmVenprenot::IMPOSTAtastimovimento() {
+    // F2 has no action of its own on an article in hand: its caption stays, greyed.
     tasto(1, s("F&1 Analisi prezzi"), false);
-    tasto(2, s("F&2 Modifica scorta minima"), true);
+    tasto(2, s("F&2 Modifica scorta minima"), false);
     for (int k = 3; k <= 8; ++k)
         tasto(k, QString(), false);
     tasto(9, s("F&9 Consegna"), true);
@@ -612,7 +614,20 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         }
         setWindowTitle(c);
         ANAart->setEnabled(true);
-        if (st.MODOriga) {
+        if (st.MODOriga && st.MODOfinestra == QLatin1String("CORPOSELEZIONATO") && !modificaRiga_) {
+            // A row still selected: the row's own keys, not those of an article being typed.
+            selezionaRiga(COrpo->currentRow());
+        } else if (st.MODOriga && st.MODOfinestra == QLatin1String("CORPOSELEZIONATO")) {
+            // The row being changed: F4 saves it, as before the page was left.
+            posting::BarraTasti b;
+            posting::MODIFICAriga(true, b);
+            for (int i = 1; i <= 11; ++i)
+                if (b[i].cambia)
+                    tasto(i, b[i].caption, b[i].enabled);
+                else
+                    CMD(i)->setEnabled(b[i].enabled);
+            txtqua->setFocus();
+        } else if (st.MODOriga) {
             IMPOSTAtastimovimento();
             txtqua->setFocus();
         } else {

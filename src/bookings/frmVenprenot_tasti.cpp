@@ -178,10 +178,17 @@ void frmVenprenot::preparaTasti() {
     // F8 pressed opens the adoption list or acts on the selected row even while its button is
     // off; clicked, only while on. The payments' F8 and F9 name the accounting card, which they
     // neither show nor print there: greyed. F11 in free input brings back the article last
-    // inserted in the article editor, lit while there is one.
+    // inserted in the article editor, lit while there is one. F8 and F9 of the article search
+    // open the lists of the pupil's class: greyed while it has no adoptions.
     for (forms::Tasto& t : tasti) {
         if (t.tasto == 8)
             t.sempre = true;
+        if (t.tasto == 8 || t.tasto == 9)
+            t.agisce = [this] { return barra_ != kBarraInput || st.MODOriga || classeConAdozioni(); };
+        // The used-book bar's F7 prints the stock of the list: greyed in used-book entry, which
+        // has no list open.
+        if (t.tasto == 7)
+            t.agisce = [this] { return barra_ != kBarraUsato || st.LISTAusatoaperta; };
         if (t.tasto == 11)
             t.agisce = [this] { return barra_ != 3 || st.MODOriga || !articles::ULTIMOarticoloinserito().isEmpty(); };
     }

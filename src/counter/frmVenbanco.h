@@ -293,6 +293,8 @@ private:
     bool parzialeNullo() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
+    // One of the row's figure boxes (parcels, quantity, price, discounts), which a click empties;
+    // the code, the identifiers and the variants keep what they show.
     bool campoRiga(QWidget* w) const;
     QLineEdit* nuovoTesto(const QString& nome, QWidget* dove, int massimo = 0);
     void chiudeRecordset();

@@ -41,7 +41,12 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 QString numeroSemplice(Currency c) { return posting::calcolo::testoImporto(c); }
 
-bool frmVenbanco::campoRiga(QWidget* w) const { return w && ANAart->isAncestorOf(w); }
+bool frmVenbanco::campoRiga(QWidget* w) const {
+    for (const util::CasellaRiga<RigaBanco>& b : caselleRiga())
+        if (w && b.casella == w)
+            return true;
+    return false;
+}
 
 int frmVenbanco::numeroListino() const {
     const QString t = LIStino->currentText();

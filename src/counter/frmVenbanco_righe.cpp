@@ -775,6 +775,9 @@ void frmVenbanco::IMPOSTAtastiriga() {
         }
     }
     applicaBarra(*this, posting::IMPOSTAtastiriga(tqua));
+    // A booking's line names its delivery, which the counter does not make from a selected line:
+    // the caption stays, greyed.
+    CMD(9)->setEnabled(false);
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");

@@ -39,7 +39,9 @@ void frmVenbanco::collegaTasti() {
     // Per key, the steps of the window that set it: searching, an article to enter, a sale
     // opened, the payment tab, the occasional customer, the rows again after the payment, the
     // collection prepared, the card's summary, the sale closed, the card shown (where only Esc
-    // acts), the card closed (the receipt keys back, F8 left off), Esc back.
+    // acts), the card closed (the receipt keys back, F8 left off), Esc back. F1 "Ricerca" of a
+    // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
+    // greyed, with their captions.
     tasti_ = std::make_unique<forms::Tasti>(
         *this, [this] { return int(barra_); },
         std::vector<forms::Tasto>{
@@ -47,7 +49,7 @@ void frmVenbanco::collegaTasti() {
             t(1, [this] { ESEGUEtastoF1(); },
               {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
                {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), std::nullopt, vuota},
-               {i(B::Chiusa), true, q("F&1 Ricerca")}}),
+               {i(B::Chiusa), false, q("F&1 Ricerca")}}),
             t(2, [this] { ESEGUEtastoF2(); },
               {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
                {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
@@ -80,7 +82,7 @@ void frmVenbanco::collegaTasti() {
                {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
                {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false}}),
             t(9, [this] { ESEGUEtastoF9(); },
-              {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), true, q("F&9 Gestione usato")},
+              {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
                {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
                {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
             t(10, [this] { ESEGUEtastoF10(); },

@@ -15,6 +15,8 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,41 @@ TEST_F(RigheFinestra, CodiceIvaInVigoreMancante) {
     EXPECT_FALSE(w->st.MODOriga);
     EXPECT_EQ(focus(), w->txtcodart);
     EXPECT_TRUE(righe().isEmpty());
+}
+
+// The bar of a row selected, as a click shows it, comes back with the row when the rows page is
+// left and clicked again: no key of an article being typed (F7 "Gestione Usato" there does
+// nothing to a selected row). An article in hand keeps F2 "Modifica scorta minima" greyed: it
+// has no action of its own there.
+TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
+    nuova();
+    articolo(s("LIB1"));
+    EXPECT_EQ(w->CMD(2)->text(), s("F&2 Modifica scorta minima"));
+    EXPECT_FALSE(w->CMD(2)->isEnabled());
+    premi(Qt::Key_F6);
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), (QStringList{s("1 OC LIB1 1"), s("2 VP LIB1 1")}));
+    for (const int numrig : {1, 2}) {
+        SCOPED_TRACE(numrig);
+        clicRiga(numrig);
+        ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+        QStringList barra;
+        for (int k = 1; k <= 11; ++k)
+            barra << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        for (const int pagina : {2, 1}) {
+            QTabBar* b = w->ANAgrafica->tabBar();
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(pagina).center());
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        QStringList ora;
+        for (int k = 1; k <= 11; ++k)
+            ora << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        EXPECT_EQ(ora, barra);
+        EXPECT_FALSE(w->CMD(7)->isEnabled());
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
 }
 
 // A booking selected: the envelope on and off, then the copy delivered as a sale.
@@ -655,6 +692,46 @@ TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
     }
 }
 
+// The article search's F8 and F9 open the lists of the pupil's class: lit where the class has
+// adoptions, greyed with their captions where it has none (no class typed, or a class without).
+TEST_F(RigheFinestra, F8EF9DellaRicercaAccesiSoloConLeAdozioniDellaClasse) {
+    arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
+                   "('SC01', '1', 'LIB1', NULL, NULL, '1')"));
+    const struct {
+        const char* classe;
+        const char* f8;
+        bool accesi;
+    } casi[] = {{"", "F&8 Argomento", false}, {"2", "F&8 Suggerisce vendita", false}, {"1", "F&8 Suggerisce vendita", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.classe);
+        nuova(s(c.classe));
+        EXPECT_EQ(w->CMD(8)->text(), s(c.f8));
+        EXPECT_EQ(w->CMD(9)->text(), s("F&9 Gestione usato"));
+        EXPECT_EQ(w->CMD(8)->isEnabled(), c.accesi);
+        EXPECT_EQ(w->CMD(9)->isEnabled(), c.accesi);
+        premi(Qt::Key_Escape); // to the payments
+        premi(Qt::Key_Escape); // the operation closed
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    }
+}
+
+// Used-book entry (F7 on an article in hand) shows the used-book bar, whose F7 prints the stock
+// of the used-book list: with no list open it is greyed, its caption kept.
+TEST_F(RigheFinestra, F7DellInserimentoUsatoSpentoSenzaLista) {
+    nuova();
+    articolo(s("LIB1"));
+    ASSERT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
+    premi(Qt::Key_F7);
+    ASSERT_TRUE(w->st.INPUTusato);
+    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Stampa giacenze usato"));
+    EXPECT_FALSE(w->CMD(7)->isEnabled());
+    EXPECT_TRUE(w->CMD(9)->isEnabled());
+    premi(Qt::Key_F11);
+    EXPECT_FALSE(w->st.INPUTusato);
+    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
+    EXPECT_TRUE(w->CMD(7)->isEnabled());
+}
+
 // F10 on the adoption list books the titles not in stock with a supplier order of one copy.
 TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
@@ -837,6 +914,8 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
                                   s("CAN1|Cancelleria")}));
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(2)->text(), s("F&2 Acquista"));
+    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Stampa giacenze usato"));
+    EXPECT_TRUE(w->CMD(7)->isEnabled());
     EXPECT_FALSE(w->CMD(6)->isEnabled());
 
     w->txtpreado->setText(s("5"));

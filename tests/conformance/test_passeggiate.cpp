@@ -189,12 +189,6 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // The counter's article bar shows F9 lit, whose action runs only with an article in the row,
-    // as the window's keys are worded; F1 "Ricerca" on the header of a closed sale likewise.
-    {"banco", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the counter's F9 as its keys are worded"},
-    {"banco", TastoMuto, "F1 \"F1 Ricerca\" acceso", "the counter's F1 as its keys are worded"},
-    // A selected booking row's F9 is offered with no action bound to it, as worded.
-    {"banco", TastoMuto, "F9 \"F9 Consegna prenotato\" acceso", "the counter's F9 as its keys are worded"},
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
     {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
     // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
@@ -234,11 +228,6 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     // A click on the difference puts it in the amount to record, in place of the one typed.
     {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
-    // Lit with nothing to do, as worded: F2 on an article in hand (no action of its own here),
-    // F8 "Argomento" and F9 "Gestione usato" of a pupil without adoptions (no message).
-    {"prenotazioni", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso", "the bookings' F2 as it is worded"},
-    {"prenotazioni", TastoMuto, "F8 \"F8 Argomento\" acceso", "the bookings' F8 as it is worded"},
-    {"prenotazioni", TastoMuto, "F9 \"F9 Gestione usato\" acceso", "the bookings' F9 as it is worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
@@ -1294,6 +1283,16 @@ TEST(Passeggiate, Trovate) {
     // the sale's entry follows its rows.
     trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
                                     "ClicRiga(605,234,893) Esc(592,630,271)"));
+    // A click into the counter's code or third variant box with an article loaded: the code
+    // stays, and F9 sells the article.
+    trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
+    // Used-book entry's bar: its F7 prints the used-book list's stock, greyed with no list open.
+    trovate.emplace_back("prenotazioni", s("Esc(799,688,906) Esc(795,658,231) Tasto(135,646,190) Scansione(918,717,235) "
+                                           "ClicTasto(721,213,70) ClicTasto(847,310,60)"));
+    // A bookings' row selected, the payments page clicked and the rows page again: the row's
+    // own keys, none of an article being typed.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
+                                           "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

@@ -682,6 +682,66 @@ TEST_F(FinestraBancoTest, TheProposedQuantityIsReplacedByTheFirstKey) {
     EXPECT_EQ(w->txtqua->text(), QStringLiteral("10"));
 }
 
+// A click into a row's figure box empties it to be typed over; a click into the article's code,
+// its identifiers or a variant box leaves them as they are, so the row clicked about in is still
+// the article's and F9 sells it.
+TEST_F(FinestraBancoTest, AClickEmptiesOnlyTheRowsFigures) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_TRUE(w->st.RIGAattiva);
+    w->Txtcodcas->setText(QStringLiteral("C1"));
+    w->txtcodint->setText(QStringLiteral("ALT"));
+    w->TXTSCO1->setText(QStringLiteral("5"));
+    w->txtqua->setText(QStringLiteral("3"));
+    const struct {
+        QLineEdit* casella;
+        bool svuotata;
+    } casi[] = {
+        {w->txtgen3, false}, {w->txtcodart, false}, {w->Txtdes, false}, {w->Txtcodcas, false},
+        {w->txtcodint, false}, {w->txtbar, false}, {w->txtqua, true}, {w->TXTSCO1, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.casella->objectName().toStdString());
+        const QString prima = c.casella->text();
+        if (c.svuotata)
+            ASSERT_FALSE(prima.isEmpty());
+        QTest::mouseClick(c.casella, Qt::LeftButton, {}, c.casella->rect().center());
+        if (c.svuotata)
+            EXPECT_NE(c.casella->text(), prima);
+        else
+            EXPECT_EQ(c.casella->text(), prima);
+        EXPECT_EQ(w->txtcodart->text(), QStringLiteral("CAN1"));
+    }
+    QTest::mouseClick(w->txtcodart, Qt::LeftButton, {}, w->txtcodart->rect().center());
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE CODICE = 'CAN1' AND TQUA = 'VE'")).toInt(), 1);
+}
+
+// A key is lit where its action acts: the article search's F9 "Gestione usato" and a closed
+// sale's F1 "Ricerca" have none, and show their captions greyed; F9 lights with an article in
+// the row, where it sells it.
+TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
+    const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
+    nuovaVendita();
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("CAN1"));
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Consegna on"));
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(barra(9), QStringLiteral("F&9 Gestione usato off"));
+    // The sale closed from its header: F1 names a search that is not there.
+    clicScheda(0);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(barra(1), QStringLiteral("F&1 Ricerca off"));
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+}
+
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
     nuovaVendita();
     // Tabbing into the house code with an empty article code goes back to the article code.

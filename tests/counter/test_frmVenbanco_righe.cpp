@@ -428,10 +428,14 @@ TEST_F(RigheBancoTest, RefusedBookingsAndMinimumStockTouchNothing) {
               QStringLiteral("F5"));
     EXPECT_EQ(w->COrpo->rowCount(), 3);
     tornatoAllaRicerca();
-    // A booking line offers its delivery key as well.
+    // A booking line names its delivery, which the counter does not make from the line: the
+    // key keeps its caption, greyed, and writes nothing.
     clicLinea(QStringLiteral("LIB2"));
     EXPECT_EQ(w->CMD(9)->text(), QStringLiteral("F&9 Consegna prenotato"));
-    EXPECT_TRUE(w->CMD(9)->isEnabled());
+    EXPECT_FALSE(w->CMD(9)->isEnabled());
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->COrpo->rowCount(), 3);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND CODICE = 'LIB2' AND TQUA = 'VE'")).toInt(), 0);
     premi(Qt::Key_Escape); // leaves the line
 
     // F2: the minimum stock grows by the typed quantity; a non-number changes nothing.
