@@ -185,10 +185,6 @@ void frmVenprenot::preparaTasti() {
             t.sempre = true;
         if (t.tasto == 8 || t.tasto == 9)
             t.agisce = [this] { return barra_ != kBarraInput || st.MODOriga || classeConAdozioni(); };
-        // The used-book bar's F7 prints the stock of the list: greyed in used-book entry, which
-        // has no list open.
-        if (t.tasto == 7)
-            t.agisce = [this] { return barra_ != kBarraUsato || st.LISTAusatoaperta; };
         if (t.tasto == 11)
             t.agisce = [this] { return barra_ != 3 || st.MODOriga || !articles::ULTIMOarticoloinserito().isEmpty(); };
     }

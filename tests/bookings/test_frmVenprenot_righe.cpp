@@ -715,23 +715,6 @@ TEST_F(RigheFinestra, F8EF9DellaRicercaAccesiSoloConLeAdozioniDellaClasse) {
     }
 }
 
-// Used-book entry (F7 on an article in hand) shows the used-book bar, whose F7 prints the stock
-// of the used-book list: with no list open it is greyed, its caption kept.
-TEST_F(RigheFinestra, F7DellInserimentoUsatoSpentoSenzaLista) {
-    nuova();
-    articolo(s("LIB1"));
-    ASSERT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
-    premi(Qt::Key_F7);
-    ASSERT_TRUE(w->st.INPUTusato);
-    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Stampa giacenze usato"));
-    EXPECT_FALSE(w->CMD(7)->isEnabled());
-    EXPECT_TRUE(w->CMD(9)->isEnabled());
-    premi(Qt::Key_F11);
-    EXPECT_FALSE(w->st.INPUTusato);
-    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
-    EXPECT_TRUE(w->CMD(7)->isEnabled());
-}
-
 // F10 on the adoption list books the titles not in stock with a supplier order of one copy.
 TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
@@ -914,8 +897,6 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
                                   s("CAN1|Cancelleria")}));
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(2)->text(), s("F&2 Acquista"));
-    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Stampa giacenze usato"));
-    EXPECT_TRUE(w->CMD(7)->isEnabled());
     EXPECT_FALSE(w->CMD(6)->isEnabled());
 
     w->txtpreado->setText(s("5"));

@@ -226,6 +226,9 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    // Used-book entry's F7 takes the cursor to the used price, where it may stand already; it
+    // prints the stock only with the used-book list open, as worded.
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla", "the used-book entry's F7 as worded"},
     // A click on the difference puts it in the amount to record, in place of the one typed.
     {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
@@ -1286,9 +1289,6 @@ TEST(Passeggiate, Trovate) {
     // A click into the counter's code or third variant box with an article loaded: the code
     // stays, and F9 sells the article.
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
-    // Used-book entry's bar: its F7 prints the used-book list's stock, greyed with no list open.
-    trovate.emplace_back("prenotazioni", s("Esc(799,688,906) Esc(795,658,231) Tasto(135,646,190) Scansione(918,717,235) "
-                                           "ClicTasto(721,213,70) ClicTasto(847,310,60)"));
     // A bookings' row selected, the payments page clicked and the rows page again: the row's
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
