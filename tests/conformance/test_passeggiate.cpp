@@ -241,10 +241,6 @@ const Nota kNote[] = {
     {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
     {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
     {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    // Exempt expenses saved where the sample company's VAT table has no exempt code: the
-    // posting refuses with its message and the entry keeps the document's old total.
-    {"fattura", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
-    {"notacredito", Archivio, "riga del cliente = totale del documento", "the exempt expenses' VAT code (reported)"},
     // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar, as its rule is
     // worded; the other keys' buttons act when clicked.
     {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},

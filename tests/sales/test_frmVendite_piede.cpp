@@ -642,5 +642,81 @@ TEST_F(Piede, ARuleOnRowsRefusesTheRowFromEveryKeyOfTheRowsPage) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Exempt expenses saved where the company's VAT table lacks its exempt code: the save is refused
+// with its message, and the document, its summary and its entry stay as they were, through the
+// save and the window's closing after it (which recalculates the rows a discount marked changed).
+TEST_F(Piede, ExemptExpensesWithoutTheirVatCodeLeaveTheDocumentAndItsEntryAsTheyWere) {
+    const QString rifiuto = QStringLiteral("Attenzione il codice iva E15 non è definito in anagrafica (tabelle varie): "
+                                           "Impossibile continuare.");
+    const struct {
+        const char* nome;
+        const char* programma;
+        bool sconto;  // a discount typed too: the closing recalculates the document
+        bool numera;  // saved with its number (F5, F4)
+    } casi[] = {{"fattura", "VENDITE_F", false, false},
+                {"fattura con sconto", "VENDITE_F", true, false},
+                {"fattura numerata", "VENDITE_F", false, true},
+                {"nota di credito", "CL_NOTE", false, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        frmVendite& f = apre(QLatin1String(k.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        const QString tipo = f.TI_PO;
+        const auto fotografia = [&] {
+            QStringList out;
+            db::Recordset m = db().openRecordset(
+                QStringLiteral("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                               "ORDER BY NUMRIGA"),
+                {op, tipo});
+            for (; !m.eof(); m.MoveNext())
+                out << m[QStringLiteral("CONTO")].str() + QLatin1Char(' ') + m[QStringLiteral("SEZIONE")].str() +
+                           QLatin1Char(' ') + vb::Format(m[QStringLiteral("IMPORTODOC")].cur(), QStringLiteral("0.00"));
+            db::Recordset h = db().openRecordset(
+                QStringLiteral("SELECT t.SPESEESE, t.SCONTO, i.IMPESE, i.IVAESE, i.TOTIMP1, i.TOTIVA1 FROM vlm_01t t "
+                               "JOIN vlm_01i i ON i.OPERMAGA = t.OPERAZIONE AND i.TIPO = t.TIPO "
+                               "WHERE t.OPERAZIONE = ? AND t.TIPO = ?"),
+                {op, tipo});
+            for (const char* c : {"SPESEESE", "SCONTO", "IMPESE", "IVAESE", "TOTIMP1", "TOTIVA1"})
+                out << QLatin1String(c) + QLatin1Char(' ') + vb::Format(h[QLatin1String(c)].cur(), QStringLiteral("0.00"));
+            return out;
+        };
+        const QStringList prima = fotografia();
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVAesente = 'E15'"));
+        if (k.sconto) {
+            f.txtPsco->setFocus();
+            f.txtPsco->setText(QStringLiteral("10"));
+        }
+        if (k.numera) {
+            f.ESEGUEtastoF5();
+            f.txtPnumfat->setText(QStringLiteral("1"));
+        }
+        f.txtspeese->setFocus();
+        f.txtspeese->selectAll();
+        QTest::keyClicks(f.txtspeese, QStringLiteral("5"));
+        dlg->expectMsgBox(rifiuto, dialogs::vbOK);
+        f.ESEGUEtastoF4();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(dlg->messages(), QStringList{rifiuto});
+        if (!k.numera) // the number is given on its own before the save
+            EXPECT_FALSE(f.st.DOCUMENTOsalvato);
+        EXPECT_EQ(fotografia(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->clearCalls();
+        if (k.sconto)
+            dlg->expectMsgBox(rifiuto, dialogs::vbOK);
+        f.Unload();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(dlg->messages().size(), k.sconto ? 1 : 0);
+        dlg->clearCalls();
+        EXPECT_EQ(fotografia(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        finestra.reset();
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVAesente = NULL"));
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
