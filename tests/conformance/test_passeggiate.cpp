@@ -1184,6 +1184,8 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("clienti", s("ShiftTab(433,33,40) Tasto(819,213,665)"));
     // The article card's keys after a click on a figure it only shows.
     trovate.emplace_back("articoli", s("ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"));
+    // Its F4 from the variant kind, a combo with no list to drop.
+    trovate.emplace_back("articoli", s("Tasto(146,240,345) ClicCasella(913,188,940) ClicCasella(611,884,442) Tasto(25,735,554)"));
     // The journal entry's F2 from a row's box, F7 and F8 from the reference without an account.
     trovate.emplace_back("giornale", s("ShiftTab(490,641,831) Tasto(782,992,814)"));
     trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));
