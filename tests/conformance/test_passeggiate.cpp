@@ -279,6 +279,10 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TIPOART)", "a list's F4 (reported)"},
     // Its F10 creates a barcode from the first page only, lit on the others.
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
+    // Its F10 on the stock page recounts the booked quantity from the booking rows alone, as its
+    // recount is worded; a sample copy booked for a teacher (walked in the sample copies' window
+    // before) adds to the same counter when posted, so the recount leaves it out.
+    {"articoli", Archivio, "- PRENOTATO: righe", "the bookings' recount leaves booked sample copies out, as worded"},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
