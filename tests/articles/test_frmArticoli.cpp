@@ -353,6 +353,15 @@ TEST_F(EditoreArticoliTest, SearchKeysThatFindNothingSaySo) {
     QTest::keyClick(w->TXTCODICE, Qt::Key_F4);
     EXPECT_TRUE(w->TXTCODICE->hasFocus());
     EXPECT_EQ(dlg->pending(), 0u);
+    // The variant kind is a combo with no list to drop: its F4 is the key bar's.
+    QComboBox* tipo = w->combo(QStringLiteral("TIPOvar"));
+    tipo->setEnabled(true);
+    tipo->setFocus();
+    ASSERT_FALSE(w->TASTIfinestra);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOK);
+    QTest::keyClick(tipo, Qt::Key_F4);
+    EXPECT_EQ(dlg->pending(), 0u);
+    EXPECT_TRUE(w->TXTCODICE->hasFocus());
 }
 
 // A barcode scanned into a figure box of the card (price, stock, minimum stock, mark-ups) is

@@ -275,6 +275,10 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TIPOART)", "a list's F4 (reported)"},
     // Its F10 creates a barcode from the first page only, lit on the others.
     {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
+    // Its F10 on the stock page recounts the booked quantity from the booking rows alone, as its
+    // recount is worded; a sample copy booked for a teacher (walked in the sample copies' window
+    // before) adds to the same counter when posted, so the recount leaves it out.
+    {"articoli", Archivio, "- PRENOTATO: righe", "the bookings' recount leaves booked sample copies out, as worded"},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
@@ -1180,6 +1184,8 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("clienti", s("ShiftTab(433,33,40) Tasto(819,213,665)"));
     // The article card's keys after a click on a figure it only shows.
     trovate.emplace_back("articoli", s("ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"));
+    // Its F4 from the variant kind, a combo with no list to drop.
+    trovate.emplace_back("articoli", s("Tasto(146,240,345) ClicCasella(913,188,940) ClicCasella(611,884,442) Tasto(25,735,554)"));
     // The journal entry's F2 from a row's box, F7 and F8 from the reference without an account.
     trovate.emplace_back("giornale", s("ShiftTab(490,641,831) Tasto(782,992,814)"));
     trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));
