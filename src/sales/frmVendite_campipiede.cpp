@@ -141,7 +141,11 @@ void frmVendite::collegaCampiPiede() {
                                                      }),
                             T::ferma(4,
                                                      [this] {
-                                                         if (vb::IsNumeric(TXTpIMP->text()))
+                                                         // Outside a payment the box holds none: F4 is the
+                                                         // bar's (the acquisitions' end, the page's save).
+                                                         if (st.STATOpagamento != QLatin1String("PAGAMENTO"))
+                                                             tasti_->esegui(4);
+                                                         else if (vb::IsNumeric(TXTpIMP->text()))
                                                              REGISTRApagamento();
                                                      }),
                             T::nulla(T::Funzione), util::tastoCifre(TXTpIMP)});

@@ -1248,6 +1248,10 @@ TEST(Passeggiate, Trovate) {
                                       "Incolla(628,203,462) Invio(705,795,92) Invio(967,130,371) Cifre(679,351,911) "
                                       "Tasto(613,847,743) Cifre(86,339,342) Tab(687,371,729) Tab(62,444,986) "
                                       "Incolla(945,284,407) ShiftTab(864,364,305) Tasto(137,351,679)"));
+    // The foot changed while the acquisitions are open, then their page: F4 from the payment
+    // box, which holds no payment, is the bar's.
+    trovate.emplace_back("fattura", s("ClicTasto(439,69,627) ClicScheda(754,374,630) Cifra(626,865,854) "
+                                      "ClicScheda(413,339,693) Tasto(718,910,805)"));
     // Its payment saved after digits typed into the search box of the load open, and its
     // customers' e-mail from the summary of a load let go.
     trovate.emplace_back("carico", s("ClicScheda(92,771,185) ClicTasto(79,14,74) Cifre(542,128,181) ClicTasto(555,573,686) "

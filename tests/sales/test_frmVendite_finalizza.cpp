@@ -459,6 +459,28 @@ TEST_F(Finestra, AcquisitionsHandTheCandidatesToTheDialogOrSayThereAreNone) {
     EXPECT_TRUE(saldiCoerenti());
 }
 
+// The foot changed while the acquisitions are open lights F4 "F&4 Salva"; back on their page,
+// F4 from the payment box, which holds no payment, ends the acquisitions as the bar's F4 does.
+TEST_F(Finestra, TheAcquisitionsPageTakesF4FromThePaymentBoxOutsideAPayment) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(1);
+    f->APREacquisizioni();
+    f->scheda(2);
+    f->txtspetra->setFocus();
+    QTest::keyClick(f->txtspetra, Qt::Key_1);
+    f->scheda(3);
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    ASSERT_TRUE(f->CMD(4)->isEnabled());
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    const int movimenti = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+    f->TXTpIMP->setFocus();
+    QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
+    EXPECT_NE(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    EXPECT_NE(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti) << "no payment recorded";
+}
+
 // A delivery voucher invoiced through the acquisition frame and its dialog: its rows go into the
 // invoice, its collection registered apart follows the invoice, and its own entry stays the
 // voucher's, linked to no other operation.
