@@ -341,8 +341,8 @@ TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesItInTheWindow) {
     QApplication::processEvents();
     ASSERT_TRUE(box->hasFocus());
     QTest::mouseClick(mostrata, Qt::LeftButton, Qt::NoModifier, mostrata->rect().center());
-    QTest::qWait(0);
-    QApplication::processEvents();
+    // The focus goes back through the event queue: wait for it, within one generous bound.
+    QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 30000);
     EXPECT_EQ(QApplication::focusWidget(), box);
     // The box gone with its page: the window's first box that takes the keyboard.
     box->hide();
@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesItInTheWindow) {
     strato->addWidget(altra);
     altra->show();
     QTest::mouseClick(mostrata, Qt::LeftButton, Qt::NoModifier, mostrata->rect().center());
-    QApplication::processEvents();
+    QTest::qWaitFor([altra] { return QApplication::focusWidget() == altra; }, 30000);
     EXPECT_EQ(QApplication::focusWidget(), altra);
 }
 
