@@ -1532,6 +1532,7 @@ TEST_F(FinestraBancoTest, TheBarsKeysActFromTheTabsAndTheKeyButtons) {
 // A row clicked and let go with Esc after the last row written: the sale left then, by closing
 // the window or by Esc on the header page, still posts its entry as its rows are.
 TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
+    const auto base = posting::verifica::riferimento(*arc);
     for (const bool finestra : {true, false}) {
         SCOPED_TRACE(finestra ? "window closed" : "Esc on the header");
         if (!w->isLoaded()) {
@@ -1564,6 +1565,7 @@ TEST_F(FinestraBancoTest, ASaleLeftAfterARowClickedPostsItsEntry) {
         EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TCLIFOR = 'C'"), {oper}),
                   totale);
         dlg->expectAllAnswered();
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     }
 }
 
