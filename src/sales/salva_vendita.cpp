@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/coge_old_importi.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
@@ -277,8 +278,9 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
             if (rs.testata.EOF_())
                 return;
             db::Recordset& h = rs.testata;
+            // A column never written holds no amount: an amount typed over it is a change, posted.
             auto diverso = [&](const char* campo, const QString& testo) {
-                return !h[QLatin1String(campo)].isNull() && h[QLatin1String(campo)].cur() != numero(testo);
+                return h[QLatin1String(campo)].cur() != numero(testo);
             };
             bool cambiati = diverso("SPESETRA", p.txtspetra) || diverso("SPESEFAT", p.txtspeimp) ||
                             diverso("SPESEESE", p.txtspeese) || diverso("SCONTO", p.txtPsco);
@@ -361,6 +363,11 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                     const Currency ivaDopo = totaleIvaDocumento(db, d);
                     if (ivaDopo != ivaPrima)
                         RETTIFICAcontabilita(db, d, s("AI"), ivaDopo, ivaPrima, nuova);
+                    // A later posting of the entry (the window's, as it closes on a confirmed number)
+                    // starts from the entry as the differences left it, not from the amounts before.
+                    QString programma = d.PRO_GRAMMAMMA;
+                    posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, &rs.corpo, rs.iva, nuova.IMPORTIreg, false);
+                    posting::COGEcaricaOLDimporti(d.PRO_GRAMMAMMA, nuova.IMPORTIreg, nuova.IMPORTIregold);
                 }
                 // A new total leaves the collections linked to the document as they were.
                 posting::partite::riallinea(db, d.operazione, d.TI_PO);

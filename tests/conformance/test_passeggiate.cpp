@@ -1172,6 +1172,10 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("fattura", s("Tasto(329,873,588) Esc(971,821,999) Scansione(791,903,887) Tasto(481,640,880)"));
     trovate.emplace_back("notacredito", s("Esc(842,693,339) Esc(456,78,778) Esc(971,821,999) Scansione(791,903,887) "
                                           "Tasto(481,640,880)"));
+    // An expense typed while the invoice's number is given, then F4: the number posts it, and
+    // the window closing on the confirmed number posts the entry as it then stands.
+    trovate.emplace_back("fattura", s("ClicScheda(891,279,696) ClicTasto(895,19,846) Tasto(301,921,612) Cifra(451,809,403) "
+                                      "ClicTasto(285,897,756)"));
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));

@@ -718,5 +718,56 @@ TEST_F(Piede, ExemptExpensesWithoutTheirVatCodeLeaveTheDocumentAndItsEntryAsThey
     }
 }
 
+// An expense typed into the foot while the invoice's number is being given, then F4: the invoice
+// is numbered with its entry worked out from the expense too, whether the foot was reached from
+// the rows with Esc or from another page's tab.
+TEST_F(Piede, AnExpenseTypedWhileTheNumberIsGivenGoesIntoTheEntryTheNumberPosts) {
+    const struct {
+        const char* nome;
+        bool riga;        // a row written before the foot
+        bool altriDati;   // the foot reached from the other data's tab, not from the rows
+    } casi[] = {{"senza righe, da altri dati", false, true},
+                {"senza righe", false, false},
+                {"con una riga, da altri dati", true, true},
+                {"con una riga", true, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        frmVendite& f = apre();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        if (k.riga)
+            ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        const qint64 op = operazione(f);
+        if (k.altriDati) {
+            f.ANAgrafica->setCurrentIndex(3);
+            f.ESEGUEtastoESC();
+            ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(piede(f));
+        }
+        QApplication::setActiveWindow(&f);
+        f.ESEGUEtastoF5();
+        ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva fattura"));
+        f.txtspetra->setFocus();
+        f.txtspetra->selectAll();
+        QTest::keyClicks(f.txtspetra, QStringLiteral("40"));
+        f.CMD(4)->click();
+        EXPECT_FALSE(db().scalar(QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {op})
+                         .toString()
+                         .isEmpty());
+        // The transport's 40,00 takes its VAT at 22 %.
+        const QString totale = k.riga ? QStringLiteral("58,80") : QStringLiteral("48,80");
+        const QStringList e = entrata(op);
+        ASSERT_FALSE(e.isEmpty());
+        EXPECT_EQ(e.first(), QStringLiteral("C ROSSI D ") + totale);
+        EXPECT_TRUE(bilanciata(op));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        // Closed on its confirmed number, the entry posted again stays the document's.
+        f.Unload();
+        EXPECT_EQ(entrata(op), e);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        finestra.reset();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
