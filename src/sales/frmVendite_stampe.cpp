@@ -37,7 +37,10 @@ struct Disabilita {
 } // namespace
 
 bool frmVendite::documentoNumerato() const {
-    const QString n = txtPnumfat->text();
+    // The header's invoice number, never the box's: a number proposed is none until confirmed.
+    if (!RStesta || RStesta->eof() || !RStesta->hasField(QStringLiteral("fat")))
+        return false;
+    const QString n = (*RStesta)[QStringLiteral("fat")].str().trimmed();
     return !n.isEmpty() && n != QLatin1String("0");
 }
 

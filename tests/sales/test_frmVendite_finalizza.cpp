@@ -47,6 +47,16 @@ protected:
     }
     // The window of `opener` showing operation `operazione` of `tabella`, its VAT summary and the
     // lines of accounting operation 500.
+    // The invoice number the shown header holds, and the box showing it, as a numbered document
+    // has them ("" or "0": none).
+    void numero(frmVendite* f, const QString& n) {
+        if (f->RStesta->hasField(QStringLiteral("FAT"))) {
+            f->RStesta->Edit();
+            f->RStesta->set(QStringLiteral("FAT"), n.isEmpty() ? QVariant() : QVariant(n));
+            f->RStesta->Update();
+        }
+        f->txtPnumfat->setText(n);
+    }
     frmVendite* mostra(void (*opener)(), const QString& tabella, qint64 operazione, const QString& tipo,
                        bool attiva = true) {
         opener();
@@ -997,7 +1007,7 @@ TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
         f->st.COPIEnotacredito = 2;
         f->chkricevuta->setChecked(true);
         f->scheda(c.pagina);
-        f->txtPnumfat->setText(QLatin1String(c.numero));
+        numero(f, QLatin1String(c.numero));
         f->CMD(c.tasto)->setEnabled(true);
         stampe.clear();
         c.tasto == 9 ? f->ESEGUEtastoF9() : f->ESEGUEtastoF8();
@@ -1030,7 +1040,7 @@ TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
 TEST_F(Finestra, ADisabledF9PrintsNothing) {
     fattura(7);
     frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
-    f->txtPnumfat->setText(QStringLiteral("5"));
+    numero(f, QStringLiteral("5"));
     f->CMD(9)->setEnabled(false);
     QWidget* dove = f->focusWidget() ? f->focusWidget() : f;
     QTest::keyClick(dove, Qt::Key_F9);
@@ -1078,7 +1088,7 @@ TEST_F(Finestra, F3TakesPrinterAndLayoutsFromTheChooserAndACancelChangesNothing)
     }
     // The next invoice print takes the chosen layout.
     f->st.XMODULOfat = QStringLiteral("FA");
-    f->txtPnumfat->setText(QStringLiteral("5"));
+    numero(f, QStringLiteral("5"));
     f->CMD(9)->setEnabled(true);
     f->ESEGUEtastoF9();
     ASSERT_EQ(stampe.size(), 1u);

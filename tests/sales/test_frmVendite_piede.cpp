@@ -769,5 +769,30 @@ TEST_F(Piede, AnExpenseTypedWhileTheNumberIsGivenGoesIntoTheEntryTheNumberPosts)
     }
 }
 
+// A number proposed by F5 and left unconfirmed by a click on another page is no number: the
+// prints that need one stay grey and print nothing, on every page.
+TEST_F(Piede, ANumberProposedAndLeftUnconfirmedPrintsNoInvoice) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    f.ESEGUEtastoF5();
+    f.txtPnumfat->setText(QStringLiteral("7"));
+    for (int pagina : {3, 0, 2}) {
+        SCOPED_TRACE(pagina);
+        f.ANAgrafica->setCurrentIndex(pagina);
+        stampe.clear();
+        for (int k : {8, 9})
+            if (f.CMD(k)->isEnabled())
+                f.CMD(k)->click();
+        for (const print::PrintRequest& r : stampe)
+            EXPECT_NE(r.code, QStringLiteral("FATTURA"));
+    }
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString().isEmpty());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales
