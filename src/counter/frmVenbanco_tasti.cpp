@@ -2,6 +2,7 @@
 // each state, the end of a sale, and the clicks on the rows list.
 #include "counter/frmVenbanco.h"
 
+#include "articles/compatibili.h"
 #include "articles/ricerca_articoli.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <exception>
 
 namespace velmo::counter {
 
@@ -102,12 +105,41 @@ void frmVenbanco::collegaTasti() {
 
 void frmVenbanco::barra(Barra b) {
     barra_ = b;
+    // A step that does not name F10 leaves it as the bar had it, not as its grey showed it.
+    CMD(10)->setEnabled(f10Acceso_);
     tasti_->aggiorna();
+    accendeF10(!CMD(10)->testAttribute(Qt::WA_ForceDisabled));
     if (b == Barra::Ricerca || b == Barra::Articolo || b == Barra::Incasso)
         AZIONI->setEnabled(true);
 }
 
 void frmVenbanco::IMPOSTAtastiarticolo() { barra(Barra::Articolo); }
+
+void frmVenbanco::accendeF10(bool acceso) {
+    f10Acceso_ = acceso;
+    rinnovaF10();
+}
+
+void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
+
+bool frmVenbanco::f10Varianti() const {
+    const QString tipo = st.TIPOartcorrente.toUpper();
+    return tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V") ||
+           tipo == QLatin1String("L");
+}
+
+bool frmVenbanco::agisceF10() const {
+    // Without an article in the row F10 searches; with one it offers its variants or writes
+    // back the field offered; only the compatible articles may have nothing to show.
+    const QString codice = txtcodart->text();
+    if (!st.RIGAattiva || !st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
+        return true;
+    try {
+        return !articles::CERCAcodicecompatibile(codice).isEmpty();
+    } catch (const std::exception&) {
+        return true; // the action itself tells what went wrong
+    }
+}
 
 void frmVenbanco::IMPOSTAtastioperazione() { barra(Barra::Operazione); }
 

@@ -191,10 +191,7 @@ const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page show
 const Nota kNote[] = {
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
     {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
-    // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
-    // nothing more happens, as worded; the third variant box ignores the function keys.
-    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso", "the counter's F10 as its keys are worded"},
-    {"banco", TastoMuto, "F10 \"F10\" acceso", "the counter's F10 as its keys are worded"},
+    // The third variant box ignores the function keys, as worded.
     {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
     // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
     // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
