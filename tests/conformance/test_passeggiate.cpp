@@ -1292,6 +1292,8 @@ TEST(Passeggiate, Trovate) {
     // A click into the counter's code or third variant box with an article loaded: the code
     // stays, and F9 sells the article.
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
+    // The counter's F10 "Articoli compatibili" on an article in no group, in the quantity.
+    trovate.emplace_back("banco", s("Scansione(0,0,0) Tasto(9,0,0)"));
     // A bookings' row selected, the payments page clicked and the rows page again: the row's
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
