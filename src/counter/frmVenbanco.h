@@ -366,7 +366,8 @@ private:
     void dichiaraCliente();
     forms::LegameDocumento<DatiCliente> legameCliente_;
     Barra barra_ = Barra::Ricerca;
-    bool f10Acceso_ = false; // F10 as the bar last set it, before its grey
+    bool f10Acceso_ = false;   // F10 as the bar last set it, before its grey
+    forms::PerStato f10Passi_; // F10 lit or off by each step of the key table
     // F10 on the article in the row offers its variants rather than the compatible articles.
     bool f10Varianti() const;
     int tabCorrente_ = 0;
