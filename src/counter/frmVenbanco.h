@@ -163,6 +163,12 @@ public:
     void ESEGUEtastoF11();
     void IMPOSTAtastiarticolo();
     void IMPOSTAtastioperazione();
+    // F10 lit or off as a bar or an offer sets it, but grey (its caption kept) while its action
+    // would do nothing: the compatible articles of an article in no group.
+    void accendeF10(bool acceso);
+    bool agisceF10() const;
+    // F10 again after what its action reads changed (the code, the field offered for writing back).
+    void rinnovaF10();
     void COrpo_ColumnClick(int colonna);
     void COrpo_ItemClick(int riga);
     void CMDF4_Click(); // the step F4's button takes after the key's action
@@ -360,6 +366,10 @@ private:
     void dichiaraCliente();
     forms::LegameDocumento<DatiCliente> legameCliente_;
     Barra barra_ = Barra::Ricerca;
+    bool f10Acceso_ = false;   // F10 as the bar last set it, before its grey
+    forms::PerStato f10Passi_; // F10 lit or off by each step of the key table
+    // F10 on the article in the row offers its variants rather than the compatible articles.
+    bool f10Varianti() const;
     int tabCorrente_ = 0;
     bool caricamentoArticolo_ = false;
     bool ricalcolo_ = false;

@@ -142,6 +142,7 @@ void frmVenbanco::dichiaraCampi() {
             }
             CMD(10)->setText(s("F1&0"));
             st.CAMPOmodifica.clear();
+            rinnovaF10();
             campi_->tastiAllaFinestra(false);
         };
     };
@@ -165,6 +166,7 @@ void frmVenbanco::dichiaraCampi() {
             } else if (e == TXTQUACOLLI || e == TXTSCO1) {
                 st.CAMPOmodifica.clear();
             }
+            rinnovaF10();
         };
     };
     const auto nessuna = [] {};
@@ -213,7 +215,7 @@ void frmVenbanco::dichiaraCampi() {
              campi_->tastiAllaFinestra(false);
              txtgen1->setText(txtgen1->text().trimmed());
              captionF10variante();
-             CMD(10)->setEnabled(true);
+             accendeF10(true);
              POSIZIONApannelloarticolo(true);
          },
          [this, fuoriPannello] {
@@ -412,6 +414,8 @@ void frmVenbanco::collegaCampi() {
     offerta(txtbar, "BARCODE", "F1&0 Aggiorna barcode", true);
     offerta(Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", true);
     offerta(txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", false);
+    // A code typed over the article in the row is the one F10 looks up.
+    connect(txtcodart, &QLineEdit::textChanged, this, [this] { rinnovaF10(); });
 
     // Variants.
     campi_->dichiara({.campo = txtgen1,

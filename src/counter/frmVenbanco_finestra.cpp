@@ -221,6 +221,8 @@ void frmVenbanco::colore(QWidget* w, qint32 c) {
 
 void frmVenbanco::tasto(int n, const QString& caption, bool abilitato) {
     mostraTasto(keyBar()->button(n), caption, abilitato);
+    if (n == 10)
+        accendeF10(abilitato);
 }
 
 void frmVenbanco::Form_Load() {

@@ -79,7 +79,10 @@ void applicaBarra(frmVenbanco& w, const BarraTasti& b) {
         QPushButton* p = w.CMD(k);
         if (b[k].cambia)
             p->setText(b[k].caption);
-        p->setEnabled(b[k].enabled);
+        if (k == 10)
+            w.accendeF10(b[k].enabled);
+        else
+            p->setEnabled(b[k].enabled);
         p->show();
     }
 }
@@ -595,11 +598,8 @@ void frmVenbanco::ESEGUEtastoF9articoli() {
 void frmVenbanco::ESEGUEtastoF10articoli() {
     if (!stato(*this, "INPUTLIBERO"))
         return;
-    const QString tipo = st.TIPOartcorrente.toUpper();
-    const bool varianti = tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V") ||
-                          tipo == QLatin1String("L");
-    if (varianti && st.CAMPOmodifica.isEmpty()) {
-        const QString scelta = articles::HELPvarianti(tipo, txtcodart->text());
+    if (f10Varianti() && st.CAMPOmodifica.isEmpty()) {
+        const QString scelta = articles::HELPvarianti(st.TIPOartcorrente.toUpper(), txtcodart->text());
         if (!scelta.isEmpty()) {
             txtgen1->setText(scelta.left(5));
             txtgen2->setText(scelta.mid(5, 5));
@@ -636,6 +636,7 @@ void frmVenbanco::ESEGUEtastoF10articoli() {
         torna = txtcodint;
     torna->setFocus();
     st.CAMPOmodifica.clear();
+    rinnovaF10();
 }
 
 void frmVenbanco::ESEGUEtastoF11articoli() {

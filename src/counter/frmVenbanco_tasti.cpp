@@ -2,6 +2,7 @@
 // each state, the end of a sale, and the clicks on the rows list.
 #include "counter/frmVenbanco.h"
 
+#include "articles/compatibili.h"
 #include "articles/ricerca_articoli.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <exception>
 
 namespace velmo::counter {
 
@@ -42,58 +45,64 @@ void frmVenbanco::collegaTasti() {
     // acts), the card closed (the receipt keys back, F8 left off), Esc back. F1 "Ricerca" of a
     // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
     // greyed, with their captions.
-    tasti_ = std::make_unique<forms::Tasti>(
-        *this, [this] { return int(barra_); },
-        std::vector<forms::Tasto>{
-            t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
-            t(1, [this] { ESEGUEtastoF1(); },
-              {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
-               {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), std::nullopt, vuota},
-               {i(B::Chiusa), false, q("F&1 Ricerca")}}),
-            t(2, [this] { ESEGUEtastoF2(); },
-              {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
-               {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
-            t(3, [this] { ESEGUEtastoF3(); },
-              {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
-               {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::Incasso), std::nullopt, vuota}}),
-            t(4, [this] { ESEGUEtastoF4(); },
-              {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
-               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
-               {i(B::Incasso), std::nullopt, vuota}}),
-            t(5, [this] { ESEGUEtastoF5(); },
-              {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
-               {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), std::nullopt, vuota},
-               {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false}}),
-            t(6, [this] { ESEGUEtastoF6(); },
-              {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
-               {i(B::Pagina2), true, q("F&6 Anteprima ricevuta")}, {i(B::Cliente), false},
-               {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
-               {i(B::SchedaChiusa), true}}),
-            t(7, [this] { ESEGUEtastoF7(); },
-              {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
-               {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
-               {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::SchedaAperta), false},
-               {i(B::SchedaChiusa), true}}),
-            t(8, [this] { ESEGUEtastoF8(); },
-              {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
-               {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
-               {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false}}),
-            t(9, [this] { ESEGUEtastoF9(); },
-              {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
-               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
-            t(10, [this] { ESEGUEtastoF10(); },
-              {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
-               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-               {i(B::Incasso), std::nullopt, vuota}}),
-            t(11, [this] { ESEGUEtastoF11(); },
-              {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
-               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
-               {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
-        });
+    std::vector<forms::Tasto> tasti{
+        t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
+        t(1, [this] { ESEGUEtastoF1(); },
+          {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
+           {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), std::nullopt, vuota},
+           {i(B::Chiusa), false, q("F&1 Ricerca")}}),
+        t(2, [this] { ESEGUEtastoF2(); },
+          {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
+           {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+           {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
+        t(3, [this] { ESEGUEtastoF3(); },
+          {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
+           {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+           {i(B::Incasso), std::nullopt, vuota}}),
+        t(4, [this] { ESEGUEtastoF4(); },
+          {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
+           {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
+           {i(B::Incasso), std::nullopt, vuota}}),
+        t(5, [this] { ESEGUEtastoF5(); },
+          {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
+           {i(B::Pagina2), false}, {i(B::Cliente), false},
+           {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), std::nullopt, vuota},
+           {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false}}),
+        t(6, [this] { ESEGUEtastoF6(); },
+          {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
+           {i(B::Pagina2), true, q("F&6 Anteprima ricevuta")}, {i(B::Cliente), false},
+           {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
+           {i(B::SchedaChiusa), true}}),
+        t(7, [this] { ESEGUEtastoF7(); },
+          {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
+           {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
+           {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::SchedaAperta), false},
+           {i(B::SchedaChiusa), true}}),
+        t(8, [this] { ESEGUEtastoF8(); },
+          {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
+           {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
+           {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false}}),
+        t(9, [this] { ESEGUEtastoF9(); },
+          {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
+           {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+        t(10, [this] { ESEGUEtastoF10(); },
+          {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
+           {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+           {i(B::Incasso), std::nullopt, vuota}}),
+        t(11, [this] { ESEGUEtastoF11(); },
+          {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
+           {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
+           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
+    };
+    // F10 is lit by these steps, by the row bars and by the offers to write a value back: the
+    // steps' word is kept with the others' for its grey to follow the row.
+    for (forms::Tasto& k : tasti)
+        if (k.tasto == 10) {
+            k.agisce = [this] { return agisceF10(); };
+            f10Passi_ = k.attivo;
+        }
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
     // F4's button has a step of its own after the key's action (the article bar back after the
     // occasional customer's save); the save itself leaves the sale at the article code, for the
     // key as for the button, so the step finds nothing left to do once that focus has come.
@@ -102,12 +111,40 @@ void frmVenbanco::collegaTasti() {
 
 void frmVenbanco::barra(Barra b) {
     barra_ = b;
+    if (const std::optional<bool> f10 = f10Passi_[size_t(b)])
+        f10Acceso_ = *f10;
     tasti_->aggiorna();
     if (b == Barra::Ricerca || b == Barra::Articolo || b == Barra::Incasso)
         AZIONI->setEnabled(true);
 }
 
 void frmVenbanco::IMPOSTAtastiarticolo() { barra(Barra::Articolo); }
+
+void frmVenbanco::accendeF10(bool acceso) {
+    f10Acceso_ = acceso;
+    rinnovaF10();
+}
+
+void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
+
+bool frmVenbanco::f10Varianti() const {
+    const QString tipo = st.TIPOartcorrente.toUpper();
+    return tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V") ||
+           tipo == QLatin1String("L");
+}
+
+bool frmVenbanco::agisceF10() const {
+    // Without an article in the row F10 searches; with one it offers its variants or writes
+    // back the field offered; only the compatible articles may have nothing to show.
+    const QString codice = txtcodart->text();
+    if (!st.RIGAattiva || !st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
+        return true;
+    try {
+        return !articles::CERCAcodicecompatibile(codice).isEmpty();
+    } catch (const std::exception&) {
+        return true; // the action itself tells what went wrong
+    }
+}
 
 void frmVenbanco::IMPOSTAtastioperazione() { barra(Barra::Operazione); }
 

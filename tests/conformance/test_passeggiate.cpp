@@ -191,10 +191,7 @@ const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page show
 const Nota kNote[] = {
     // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
     {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
-    // Its F10 on a row's quantity or price, the compatible articles of an article in no group:
-    // nothing more happens, as worded; the third variant box ignores the function keys.
-    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso", "the counter's F10 as its keys are worded"},
-    {"banco", TastoMuto, "F10 \"F10\" acceso", "the counter's F10 as its keys are worded"},
+    // The third variant box ignores the function keys, as worded.
     {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
     // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
     // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
@@ -1299,6 +1296,8 @@ TEST(Passeggiate, Trovate) {
     // A click into the counter's code or third variant box with an article loaded: the code
     // stays, and F9 sells the article.
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
+    // The counter's F10 "Articoli compatibili" on an article in no group, in the quantity.
+    trovate.emplace_back("banco", s("Scansione(0,0,0) Tasto(9,0,0)"));
     // A bookings' row selected, the payments page clicked and the rows page again: the row's
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "

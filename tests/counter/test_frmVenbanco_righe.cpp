@@ -455,11 +455,6 @@ TEST_F(RigheBancoTest, RefusedBookingsAndMinimumStockTouchNothing) {
 
 TEST_F(RigheBancoTest, F10WritesTheCorrectedPriceBackToTheArticle) {
     scansiona(QStringLiteral("LIB2"));
-    // No field changed and no compatible articles: only the focus moves.
-    w->txtpre->setFocus();
-    premi(Qt::Key_F10);
-    EXPECT_EQ(euroDb(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB2'")), Currency::fromInt(20));
-    EXPECT_EQ(focus(), w->txtqua);
     // A corrected price is offered and written on F10.
     w->txtpre->setFocus();
     w->txtpre->selectAll();
@@ -471,6 +466,95 @@ TEST_F(RigheBancoTest, F10WritesTheCorrectedPriceBackToTheArticle) {
     EXPECT_TRUE(w->st.CAMPOmodifica.isEmpty());
     EXPECT_EQ(focus(), w->txtpre);
     EXPECT_EQ(righeDi("LIB2"), 0); // nothing sold
+}
+
+// F10 on an article in no group would look for compatible articles and find none: from every
+// box of the row it shows its caption greyed and does nothing, until a changed value offers to
+// be written back. On an article of a group it is lit there and opens the group's articles.
+TEST_F(RigheBancoTest, F10IsLitForTheCompatibleArticlesOnlyOfAnArticleInAGroup) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alter (CODBASE, CODICE) VALUES ('LIB1', 'LIB2'), ('LIB1', 'CAN1')"));
+    articolo(QStringLiteral("LIB3"), QStringLiteral("Libro tre"), {}, "12");
+    const auto f10 = [this] {
+        return w->CMD(10)->text() + (w->CMD(10)->isEnabled() ? QStringLiteral(" acceso") : QStringLiteral(" spento"));
+    };
+    const auto sulCodice = [this](const char* codice) {
+        w->txtcodart->setFocus();
+        w->txtcodart->selectAll();
+        scansiona(QLatin1String(codice));
+        ASSERT_EQ(w->txtcodart->text(), QLatin1String(codice));
+    };
+    const struct {
+        QLineEdit* casella;
+        const char* didascalia;
+    } caselle[] = {{w->txtqua, "F1&0 Articoli compatibili"}, {w->txtpre, "F1&0"},     {w->TXTSCO1, "F1&0"},
+                   {w->TXTQUACOLLI, "F1&0"},                 {w->Txtcodcas, "F1&0"},  {w->txtbar, "F1&0"},
+                   {w->Txtdes, "F1&0"},                      {w->txtcodint, "F1&0"}, {w->txtqua, "F1&0 Articoli compatibili"}};
+
+    // Loaded, and in each box entered: greyed with its caption, and F10 does nothing.
+    sulCodice("LIB3");
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Articoli compatibili spento"));
+    for (const auto& c : caselle) {
+        SCOPED_TRACE(c.casella->objectName().toStdString());
+        c.casella->setFocus();
+        ASSERT_EQ(focus(), c.casella);
+        EXPECT_EQ(f10(), QLatin1String(c.didascalia) + QStringLiteral(" spento"));
+        const size_t prima = dlg->calls().size();
+        premi(Qt::Key_F10);
+        EXPECT_EQ(focus(), c.casella);
+        EXPECT_EQ(dlg->calls().size(), prima);
+        EXPECT_EQ(w->txtcodart->text(), QStringLiteral("LIB3"));
+    }
+    // A corrected price lights it for the write-back; the quantity entered withdraws the offer.
+    w->txtpre->setFocus();
+    w->txtpre->selectAll();
+    scrive(QStringLiteral("13"));
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Aggiorna prezzo acceso"));
+    w->txtqua->setFocus();
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Articoli compatibili spento"));
+    premi(Qt::Key_Escape);
+    tornatoAllaRicerca();
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Ricerca su traccia acceso"));
+
+    // A member of a group: lit in every box, and from each it opens the group's articles.
+    sulCodice("LIB2");
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Articoli compatibili acceso"));
+    for (const auto& c : caselle) {
+        SCOPED_TRACE(c.casella->objectName().toStdString());
+        c.casella->setFocus();
+        ASSERT_EQ(focus(), c.casella);
+        EXPECT_TRUE(w->CMD(10)->isEnabled()) << f10().toStdString();
+        QStringList listate;
+        dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [&listate](lookup::frmHelpanag& l) {
+            for (int r = 0; r < l.modello().righe(); ++r)
+                listate << l.modello().riga(r).colonne.value(0);
+            QTest::keyClick(l.LISTA, Qt::Key_Escape);
+        });
+        premi(Qt::Key_F10);
+        QApplication::setActiveWindow(w.get()); // back from the pick list
+        EXPECT_EQ(listate, (QStringList{QStringLiteral("CAN1"), QStringLiteral("LIB2")}));
+        EXPECT_EQ(w->txtcodart->text(), QStringLiteral("LIB2"));
+        EXPECT_EQ(focus(), w->txtqua);
+    }
+    // The one chosen and confirmed takes the row.
+    dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [](lookup::frmHelpanag& l) {
+        l.LISTA->setFocus();
+        l.selezionaRiga(0);
+        QTest::keyClick(l.LISTA, Qt::Key_Return);
+    });
+    dlg->expectMsgBox(QStringLiteral("Caricare l'articolo alternativo selezionato (CAN1) ?"), dialogs::vbYes);
+    premi(Qt::Key_F10);
+    dlg->expectAllAnswered();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(w->txtcodart->text(), QStringLiteral("CAN1"));
+    EXPECT_EQ(w->Txtdes->text(), QStringLiteral("Cancelleria"));
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Articoli compatibili acceso"));
+    // The code typed over the article is the one F10 looks up.
+    w->txtcodart->setFocus();
+    w->txtcodart->selectAll();
+    scrive(QStringLiteral("LIB3"));
+    EXPECT_EQ(f10(), QStringLiteral("F1&0 Articoli compatibili spento"));
+    EXPECT_EQ(righeDi("CAN1"), 1); // the sale's own row only: nothing was sold
 }
 
 TEST_F(RigheBancoTest, TheArticlePanelWarnsBelowMinimumStockOnlyWhenAsked) {
