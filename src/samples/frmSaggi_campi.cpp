@@ -15,6 +15,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <memory>
+#include <utility>
+
 namespace velmo::samples {
 
 namespace {
@@ -63,6 +66,8 @@ void frmSaggi::dichiaraCampi() {
         }
         return false;
     };
+    // The parcels box entered while the row waits for its code, passed on to the code box.
+    const auto colliSaltati = std::make_shared<bool>(false);
     auto captionVariante = [this] {
         const QString& k = st.TIPOarticolo;
         if (k == QLatin1String("E"))
@@ -162,14 +167,21 @@ void frmSaggi::dichiaraCampi() {
                   MOSTRAdatiarticolo(false);
               })},
         {TXTQUACOLLI, entra(TXTQUACOLLI,
-                            [this, alCodice] {
+                            [this, alCodice, colliSaltati] {
+                                // Set first: the code box taking the focus leaves this box at once.
+                                *colliSaltati = true;
                                 if (alCodice())
                                     return;
+                                *colliSaltati = false;
                                 st.CAMPOATTUALE.clear();
                                 MOSTRAdatiarticolo(true);
                             }),
          esce(TXTQUACOLLI,
-              [this] {
+              [this, colliSaltati] {
+                  // Passed on to the code box as it was entered, the box was never filled in:
+                  // its emptiness zeroes no quantity typed.
+                  if (std::exchange(*colliSaltati, false))
+                      return;
                   if (TXTQUACOLLI->text().isEmpty()) {
                       txtqua->setText(s("0"));
                       TXTQUACOLLI->setText(s("0"));

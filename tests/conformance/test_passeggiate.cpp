@@ -1302,6 +1302,11 @@ TEST(Passeggiate, Trovate) {
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
                                            "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
+    // A quantity typed in the sample copies' empty row, then Tab to the parcels, which send the
+    // keyboard back to the code box: the quantity stays (after the notes too).
+    trovate.emplace_back("saggi", s("ClicScheda(70,685,22) Cifra(378,616,949) Tab(223,472,502)"));
+    trovate.emplace_back("saggi", s("ClicScheda(570,933,34) Tasto(246,835,233) ClicTasto(639,166,47) Cifra(770,24,98) "
+                                    "Tab(624,649,735)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

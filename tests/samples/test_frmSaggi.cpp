@@ -570,5 +570,36 @@ TEST_F(FinestraSaggi, F5ElencaAncheUnaSolaPrenotazioneEInvioVuotoLoDice) {
     dlg->expectAllAnswered();
 }
 
+// A quantity typed with no article in the row stays as the focus passes the parcels box, which
+// waits for the article's code and sends the keyboard back to it: on the empty row as the page
+// shows it, and after the notes, which leave their 0 in it.
+TEST_F(FinestraSaggi, LaQuantitaDigitataRestaQuandoIColliRimandanoAlCodice) {
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    richiama(o);
+    w->ANAgrafica->setCurrentIndex(1);
+    ASSERT_TRUE(w->txtcodart->hasFocus());
+    for (const bool note : {false, true}) {
+        SCOPED_TRACE(note ? "dopo le note" : "riga vuota");
+        if (note) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            ASSERT_TRUE(w->Txtdes->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(w->txtcodart->hasFocus());
+        }
+        QTest::mouseClick(w->txtqua, Qt::LeftButton);
+        ASSERT_TRUE(w->txtqua->hasFocus());
+        QTest::keyClick(w->txtqua, Qt::Key_9);
+        ASSERT_EQ(w->txtqua->text(), QStringLiteral("9"));
+        QTest::keyClick(w->txtqua, Qt::Key_Tab);
+        EXPECT_TRUE(w->txtcodart->hasFocus());
+        EXPECT_EQ(w->txtqua->text(), QStringLiteral("9"));
+        EXPECT_EQ(w->TXTQUACOLLI->text(), QString());
+    }
+    EXPECT_TRUE(righe(o.operazione).isEmpty());
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+}
+
 } // namespace
 } // namespace velmo::samples::test
