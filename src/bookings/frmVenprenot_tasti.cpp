@@ -33,6 +33,9 @@ void frmVenprenot::dichiaraTasti() {
             campi_->dichiara({.campo = w, .tastiPropri = true});
         else if (w == txtfidelity1 || w == txtfidelity2)
             campi_->dichiara({.campo = w, .tasti = [](int) { return false; }});
+        else if (w == CHKFUO)
+            // It keeps no Esc of its own: the window's Esc, whatever the box before left.
+            campi_->dichiara({.campo = w, .tasti = [](int) { return true; }});
         else if (!campoConTasti(w))
             campi_->dichiara({.campo = w, .tasti = [this](int k) {
                                   return k != 0 || st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra;

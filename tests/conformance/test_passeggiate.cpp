@@ -1299,6 +1299,17 @@ TEST(Passeggiate, Trovate) {
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
                                            "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
+    // A bookings' selected booking with its price changed: F10 "Aggiorna prezzo" writes it into
+    // the article, from the price box, from another box, in the row's change.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(276,191,373) Scansione(483,218,602) ClicTasto(222,921,824) "
+                                           "ClicRiga(734,947,897) Cifra(443,542,425) Tasto(339,919,555)"));
+    trovate.emplace_back("prenotazioni", s("ClicTasto(787,857,21) Scansione(247,230,633) ClicTasto(612,773,542) "
+                                           "ClicRiga(632,813,85) Tasto(440,656,185) Invio(915,176,328) "
+                                           "Scansione(484,896,36) ClicCasella(413,990,676) Tasto(20,239,306)"));
+    // The bookings' out-of-stock box reached from a discount: its Esc is the window's.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(794,302,718) Esc(692,921,871) ClicScheda(772,375,351) "
+                                           "Cifra(439,109,840) Tab(509,492,343) Invio(444,46,761) Tab(629,108,291) "
+                                           "Esc(43,97,941)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
