@@ -350,6 +350,12 @@ void frmVenprenot::consegneOdierne() {
         return;
     }
     st.CONSEGNAscelta = scelto;
+    // Back from the view as from any dialog, also when it only said there was nothing to show
+    // (a message does not bring the window back to the front).
+    if (st.MODOfinestra == QLatin1String("VISCONS")) {
+        st.MODOfinestra = QStringLiteral("INPUTLIBERO");
+        scheda(2);
+    }
     CMD(11)->setFocus();
 }
 

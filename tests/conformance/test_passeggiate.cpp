@@ -1310,6 +1310,10 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("prenotazioni", s("ClicTasto(794,302,718) Esc(692,921,871) ClicScheda(772,375,351) "
                                            "Cifra(439,109,840) Tab(509,492,343) Invio(444,46,761) Tab(629,108,291) "
                                            "Esc(43,97,941)"));
+    // The bookings' today's deliveries that only said there were none: back on the rows page the
+    // article's F7 enters the used-book entry.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) "
+                                           "ClicTasto(215,931,47) ClicScheda(212,873,738) Tasto(358,631,981)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
