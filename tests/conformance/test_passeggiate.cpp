@@ -219,13 +219,16 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
-    // The row's figure boxes swallow Esc, but the quantity.
+    // The row's figure boxes swallow Esc, but the quantity, also locked while a note is typed.
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     // Used-book entry's F7 takes the cursor to the used price, where it may stand already; it
     // prints the stock only with the used-book list open, as worded.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla", "the used-book entry's F7 as worded"},
