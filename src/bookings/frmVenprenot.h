@@ -215,6 +215,10 @@ public:
     // The article-tab key `tasto` (1..11) by mode; false when the mode leaves it to the plain
     // row writers (F4, F5, F6, F9 of a new entry).
     bool ESEGUEtastoArticolo(int tasto);
+    // F10's write of the field named by CAMPOricerca into the article, the focus back in it.
+    void aggiornaCampoArticolo();
+    // F10 grey on a selected row while no field changed waits to be written.
+    void f10RigaSelezionata();
     void VISUALIZZAgiacenzavariante();
     posting::RigaBanco rigaDaiCampi() const;
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.

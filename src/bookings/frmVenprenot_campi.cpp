@@ -153,6 +153,7 @@ void frmVenprenot::collegaCampiRiga() {
                 POSIZIONApannelloarticolo(true);
                 st.CAMPOricerca.clear();
                 tasto(10, QString::fromUtf8("f1&0 Articoli compatibili"), CMD(10)->isEnabled());
+                f10RigaSelezionata();
             };
             esce = [this] {
                 if (!vb::IsNumeric(txtqua->text()))
@@ -168,6 +169,7 @@ void frmVenprenot::collegaCampiRiga() {
                 }
                 POSIZIONApannelloarticolo(true);
                 st.CAMPOricerca.clear();
+                f10RigaSelezionata();
             };
             esce = [this] {
                 if (txtqua->text().isEmpty())
@@ -182,6 +184,7 @@ void frmVenprenot::collegaCampiRiga() {
             entra = [this] {
                 POSIZIONApannelloarticolo(true);
                 st.CAMPOricerca.clear();
+                f10RigaSelezionata();
             };
             esce = [this] {
                 if (TXTQUACOLLI->text().isEmpty()) {
@@ -200,8 +203,10 @@ void frmVenprenot::collegaCampiRiga() {
         } else {
             entra = [this, c] {
                 POSIZIONApannelloarticolo(true);
-                if (c == TXTSCO1)
+                if (c == TXTSCO1) {
                     st.CAMPOricerca.clear();
+                    f10RigaSelezionata();
+                }
             };
             esce = [this] {
                 CALCOLAtotaleriga();
@@ -313,6 +318,7 @@ void frmVenprenot::collegaPannelloVarianti() {
             txtgen1->setText(txtgen1->text().trimmed());
             CMD(10)->setEnabled(true);
             captionF10variante();
+            f10RigaSelezionata();
             POSIZIONApannelloarticolo(true);
         },
         [this] {

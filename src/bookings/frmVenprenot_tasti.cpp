@@ -33,6 +33,9 @@ void frmVenprenot::dichiaraTasti() {
             campi_->dichiara({.campo = w, .tastiPropri = true});
         else if (w == txtfidelity1 || w == txtfidelity2)
             campi_->dichiara({.campo = w, .tasti = [](int) { return false; }});
+        else if (w == CHKFUO)
+            // It keeps no Esc of its own: the window's Esc, whatever the box before left.
+            campi_->dichiara({.campo = w, .tasti = [](int) { return true; }});
         else if (!campoConTasti(w))
             campi_->dichiara({.campo = w, .tasti = [this](int k) {
                                   return k != 0 || st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra;
@@ -347,6 +350,12 @@ void frmVenprenot::consegneOdierne() {
         return;
     }
     st.CONSEGNAscelta = scelto;
+    // Back from the view as from any dialog, also when it only said there was nothing to show
+    // (a message does not bring the window back to the front).
+    if (st.MODOfinestra == QLatin1String("VISCONS")) {
+        st.MODOfinestra = QStringLiteral("INPUTLIBERO");
+        scheda(2);
+    }
     CMD(11)->setFocus();
 }
 

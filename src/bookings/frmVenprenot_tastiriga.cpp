@@ -510,6 +510,11 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 }
                 return true;
             }
+            case 10:
+                // A booking's price changed before its delivery goes into the article as offered.
+                if (!st.CAMPOricerca.isEmpty())
+                    aggiornaCampoArticolo();
+                return true;
             case 8: {
                 const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
                 usatoSelezionato_ = scelto.value_or(0);
@@ -724,23 +729,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             return true;
         }
         if (!st.CAMPOricerca.isEmpty() || txtcodart->text().isEmpty()) {
-            QString campo = st.CAMPOricerca;
-            posting::RigaBanco r = rigaDaiCampi();
-            QString prezzo = txtpre->text();
-            if (campo == QLatin1String("CAMBIAPREZZOF8")) {
-                campo = s("PREZZO");
-                prezzo = txtpreado->text();
-            }
-            posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text(), prezzo);
-            QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
-                              : campo == QLatin1String("DESCRIZ")  ? Txtdes
-                              : campo == QLatin1String("BARCODE")  ? txtbar
-                              : campo == QLatin1String("ALTROCOD") ? txtcodint
-                              : campo == QLatin1String("PREZZO")   ? txtpre
-                                                                   : txtqua;
-            st.CAMPOricerca.clear();
-            if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta)))
-                dove->setFocus();
+            aggiornaCampoArticolo();
             return true;
         }
         if (std::optional<QString> altro = articles::ARTICOLIcompatibili(txtcodart->text(), Txtdes->text());
@@ -785,6 +774,33 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
 }
 
 void frmVenprenot::ESEGUEtastoRigaSelezionata(int k) { ESEGUEtastoArticolo(k); }
+
+void frmVenprenot::aggiornaCampoArticolo() {
+    QString campo = st.CAMPOricerca;
+    posting::RigaBanco r = rigaDaiCampi();
+    QString prezzo = txtpre->text();
+    if (campo == QLatin1String("CAMBIAPREZZOF8")) {
+        campo = s("PREZZO");
+        prezzo = txtpreado->text();
+    }
+    posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text(), prezzo);
+    QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
+                      : campo == QLatin1String("DESCRIZ")  ? Txtdes
+                      : campo == QLatin1String("BARCODE")  ? txtbar
+                      : campo == QLatin1String("ALTROCOD") ? txtcodint
+                      : campo == QLatin1String("PREZZO")   ? txtpre
+                                                           : txtqua;
+    st.CAMPOricerca.clear();
+    if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta)))
+        dove->setFocus();
+    f10RigaSelezionata();
+}
+
+void frmVenprenot::f10RigaSelezionata() {
+    // On a selected row F10 only writes a field just changed back into the article.
+    if (st.MODOfinestra.toUpper() == QLatin1String("CORPOSELEZIONATO") && st.CAMPOricerca.isEmpty())
+        CMD(10)->setEnabled(false);
+}
 
 // F1 consignment, F2 purchase, F5 booking and F9 sale of a used copy: from used-book entry (the
 // entry fields) or from the used-book list (its current entry).

@@ -202,6 +202,48 @@ TEST_F(CampiPrenot, EscNellaQuantitaChiudeLaRigaNelPrezzoNo) {
     EXPECT_TRUE(w->txtcodart->text().isEmpty());
 }
 
+// The out-of-stock box keeps no Esc of its own: Esc there is the window's, whichever box the
+// focus came from (one keeping its keys, or one leaving them to the window): an article in
+// hand is let go, an empty entry goes on to the payments.
+TEST_F(CampiPrenot, EscNelFuoriMagazzinoEQuelloDellaFinestra) {
+    struct Caso {
+        const char* nome;
+        bool articolo;
+        QWidget* prima;
+    } casi[] = {{"riga vuota dallo sconto", false, w->TXTSCO4},
+                {"articolo dal prezzo", true, w->txtpre},
+                {"articolo da da stampare", true, w->txtdasta}};
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Bianchi Sara"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(focus(), w->txtcodart);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        w->ANAgrafica->setCurrentIndex(1);
+        w->txtcodart->setFocus();
+        ASSERT_EQ(focus(), w->txtcodart);
+        if (c.articolo) {
+            scrive(QStringLiteral("9788800000011"));
+            premi(Qt::Key_Return);
+            ASSERT_TRUE(w->st.MODOriga);
+        }
+        c.prima->setFocus();
+        ASSERT_EQ(focus(), c.prima);
+        w->CHKFUO->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(focus(), w->CHKFUO);
+        ASSERT_TRUE(w->CMD(0)->isEnabled());
+        premi(Qt::Key_Escape);
+        EXPECT_FALSE(w->st.MODOriga);
+        EXPECT_TRUE(w->txtcodart->text().isEmpty());
+        if (c.articolo) {
+            EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+            EXPECT_EQ(focus(), w->txtcodart);
+        } else {
+            EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+        }
+    }
+}
+
 // The school chosen by code, the class typed: voucher and coupons from the school's record.
 TEST_F(CampiPrenot, BuonoECedoleDallaScuolaEDallaClasse) {
     struct Caso {

@@ -2,11 +2,13 @@
 // booking, the account listed, and the deposit left over offered on coming back to the page.
 #include "fixture_prenot.h"
 
+#include "bookings/consegne_odierne.h"
 #include "bookings/frmVenprenot.h"
 #include "lookup/codici.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +190,56 @@ TEST_F(PaginaPagamenti, IlPrenotatoEQuantoLeRigheAddebitano) {
     EXPECT_TRUE(dlg->calls().back().text.startsWith(QStringLiteral("Cauzione versata maggiore")))
         << dlg->calls().back().text.toStdString();
     EXPECT_EQ(dlg->calls().back().value, QStringLiteral("1,89"));
+}
+
+// Today's deliveries seen from the payments page with an article in hand, whether the view lists
+// some or only says there are none: back from it the window is on the payments page in free
+// input, and on the rows page the article's keys act again (F7 enters the used-book entry).
+TEST_F(PaginaPagamenti, DopoLeConsegneOdierneITastiDellArticoloAgiscono) {
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("Rossi Luca"));
+    premi(Qt::Key_F4);
+    struct Caso {
+        const char* nome;
+        const char* scelto; // nullptr: the view only tells there is nothing
+    } casi[] = {{"nessuna", nullptr}, {"una scelta", "LIB1"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        impostaVistaConsegne([&c](const QString&) {
+            if (!c.scelto)
+                MsgBox(QStringLiteral("Nessuna consegna in data ordierna."), dialogs::vbOKOnly);
+            return c.scelto ? QString::fromLatin1(c.scelto) : QString();
+        });
+        ASSERT_EQ(focus(), w->txtcodart);
+        scrive(QStringLiteral("9788800000011"));
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.MODOriga);
+        QTabBar* b = w->ANAgrafica->tabBar();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(2).center());
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+        ASSERT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Visualizza consegne odierne"));
+        if (!c.scelto)
+            dlg->expectMsgBox(QStringLiteral("Nessuna consegna"), dialogs::vbOK);
+        QTest::mouseClick(w->CMD(11), Qt::LeftButton);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->st.MODOfinestra, QStringLiteral("INPUTLIBERO"));
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(1).center());
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        ASSERT_TRUE(w->st.MODOriga);
+        ASSERT_EQ(focus(), w->txtqua);
+        premi(Qt::Key_F7);
+        EXPECT_TRUE(w->st.INPUTusato);
+        EXPECT_EQ(focus(), w->txtpre);
+        // F11 takes the used-book entry back to the new articles, Esc lets the article go.
+        premi(Qt::Key_F11);
+        EXPECT_FALSE(w->st.INPUTusato);
+        w->txtqua->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.MODOriga);
+    }
+    impostaVistaConsegne({});
 }
 
 } // namespace

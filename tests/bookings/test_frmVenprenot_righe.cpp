@@ -206,6 +206,63 @@ TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
     }
 }
 
+// A booking selected and its price changed, as it stands or in the row's change: F10 "Aggiorna
+// prezzo" writes the price into the article from wherever the focus then is, and goes grey,
+// caption kept, once no change waits to be written (after the write, or the price box entered
+// again, which withdraws the offer).
+TEST_F(RigheFinestra, PrezzoDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    const auto prezzo = [&] { return vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'"))); };
+    struct Caso {
+        const char* nome;
+        bool modifica;  // F1 "Modifica" first
+        QLineEdit* poi; // the box the focus goes to after the price, or none
+        const char* prezzo;
+        bool scrive; // F10 lit there
+    };
+    for (const Caso& c : {Caso{"nel prezzo", false, nullptr, "12", true}, Caso{"nell'ubicazione", false, w->TXTUBI, "13", true},
+                          Caso{"in modifica", true, nullptr, "14", true}, Caso{"nel primo sconto", false, w->TXTSCO1, "15", false}}) {
+        SCOPED_TRACE(c.nome);
+        clicRiga(1);
+        ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+        EXPECT_FALSE(w->CMD(10)->isEnabled());
+        if (c.modifica)
+            premi(Qt::Key_F1);
+        w->txtpre->setFocus();
+        ASSERT_EQ(focus(), w->txtpre);
+        EXPECT_FALSE(w->CMD(10)->isEnabled());
+        scrive(QLatin1String(c.prezzo));
+        EXPECT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna prezzo"));
+        ASSERT_TRUE(w->CMD(10)->isEnabled());
+        if (c.poi)
+            c.poi->setFocus();
+        EXPECT_EQ(w->CMD(10)->isEnabled(), c.scrive);
+        if (c.scrive) {
+            dlg->expectMsgBox(s("codici a barre alternativi"), dialogs::vbNo);
+            premi(Qt::Key_F10);
+            EXPECT_EQ(prezzo(), vb::Currency::parse(QLatin1String(c.prezzo)));
+            EXPECT_EQ(focus(), w->txtpre);
+        }
+        // Grey, caption kept, it writes nothing.
+        EXPECT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna prezzo"));
+        EXPECT_FALSE(w->CMD(10)->isEnabled());
+        arc->execute(s("UPDATE vlm_art SET PREZZO = 99 WHERE CODICE = 'LIB1'"));
+        premi(Qt::Key_F10);
+        EXPECT_EQ(prezzo(), vb::Currency::fromInt(99));
+        // The quantity's Esc lets the row go (the price swallows it).
+        w->txtqua->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
+    // The booking itself is not touched by the article's price.
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A booking selected: the envelope on and off, then the copy delivered as a sale.
 TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     nuova();

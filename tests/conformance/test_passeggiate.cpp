@@ -216,13 +216,16 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
-    // The row's figure boxes swallow Esc, but the quantity.
+    // The row's figure boxes swallow Esc, but the quantity, also locked while a note is typed.
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
     // Used-book entry's F7 takes the cursor to the used price, where it may stand already; it
     // prints the stock only with the used-book list open, as worded.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla", "the used-book entry's F7 as worded"},
@@ -1307,6 +1310,21 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("saggi", s("ClicScheda(70,685,22) Cifra(378,616,949) Tab(223,472,502)"));
     trovate.emplace_back("saggi", s("ClicScheda(570,933,34) Tasto(246,835,233) ClicTasto(639,166,47) Cifra(770,24,98) "
                                     "Tab(624,649,735)"));
+    // A bookings' selected booking with its price changed: F10 "Aggiorna prezzo" writes it into
+    // the article, from the price box, from another box, in the row's change.
+    trovate.emplace_back("prenotazioni", s("ClicScheda(276,191,373) Scansione(483,218,602) ClicTasto(222,921,824) "
+                                           "ClicRiga(734,947,897) Cifra(443,542,425) Tasto(339,919,555)"));
+    trovate.emplace_back("prenotazioni", s("ClicTasto(787,857,21) Scansione(247,230,633) ClicTasto(612,773,542) "
+                                           "ClicRiga(632,813,85) Tasto(440,656,185) Invio(915,176,328) "
+                                           "Scansione(484,896,36) ClicCasella(413,990,676) Tasto(20,239,306)"));
+    // The bookings' out-of-stock box reached from a discount: its Esc is the window's.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(794,302,718) Esc(692,921,871) ClicScheda(772,375,351) "
+                                           "Cifra(439,109,840) Tab(509,492,343) Invio(444,46,761) Tab(629,108,291) "
+                                           "Esc(43,97,941)"));
+    // The bookings' today's deliveries that only said there were none: back on the rows page the
+    // article's F7 enters the used-book entry.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) "
+                                           "ClicTasto(215,931,47) ClicScheda(212,873,738) Tasto(358,631,981)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
