@@ -39,77 +39,83 @@ bool rapportoVendite(const QString& finestraU) { return finestraU == QLatin1Stri
 
 void nonPrevisto(const QString& testo) { MsgBox(testo, dialogs::vbOKOnly); }
 
-void somma(TotaliMovimenti& s, const QString& t, const QString& d, Currency q, Currency a, bool vendite,
-           Currency imponibile, Currency ivato) {
+// Where a row of movement type `t` in a document of kind `d`, both in capitals, goes.
+VoceTotali classifica(const QString& t, const QString& d, bool vendite) {
     auto is = [](const QString& x, const char* c) { return x == QLatin1String(c); };
     const bool am = is(d, "AM"), bf = is(d, "BF"), vf = is(d, "VF"), nc = is(d, "NC");
+    VoceTotali v;
+    auto importo = [&v](int posto, int segno = 1) {
+        v.posto = posto;
+        v.segno = segno;
+    };
     if (t.isEmpty())
-        nonPrevisto(QStringLiteral("Attenzione : movimento non previsto."));
+        v.avviso = QStringLiteral("Attenzione : movimento non previsto.");
     else if (is(t, "CP"))
-        s[1] += q * a;
+        importo(1);
     else if (is(t, "AM") || is(t, "CM"))
-        s[2] += q * a;
+        importo(2);
     else if (is(t, "BF"))
-        s[3] += q * a;
+        importo(3);
     else if (is(t, "OF")) {
         if (am)
-            s[4] += q * a;
+            importo(4);
         else if (bf)
-            s[4] -= q * a;
+            importo(4, -1);
     } else if (is(t, "VE") || is(t, "NC")) {
         if (vendite && vf) {
-            s[2] += q * imponibile;
-            s[5] += q * ivato;
+            v.postoImponibile = 2;
+            v.postoIvato = 5;
         } else if (vendite && nc) {
-            s[3] += q * imponibile;
-            s[6] += q * ivato;
+            v.postoImponibile = 3;
+            v.postoIvato = 6;
         } else if (vf)
-            s[5] += q * a;
+            importo(5);
         else if (nc)
-            s[6] += q * a;
+            importo(6);
     } else if (is(t, "VP"))
-        s[7] += q * a;
+        importo(7);
     else if (is(t, "OC")) {
         if (nc)
-            s[8] -= q * a;
+            importo(8, -1);
         else if (vf)
-            s[8] += q * a;
+            importo(8);
     } else if (is(t, "SS"))
-        s[9] += q * a;
+        importo(9);
     else if (is(t, "SO"))
-        s[10] += q * a;
+        importo(10);
     else if (is(t, "SP"))
-        s[11] += q * a;
+        importo(11);
     else if (is(t, "VU")) {
-        s[20] += q * a;
-        s[12] += q;
+        importo(20);
+        v.postoQuantita = 12;
     } else if (is(t, "AU")) {
-        s[21] += q * a;
-        s[13] += q;
+        importo(21);
+        v.postoQuantita = 13;
     } else if (is(t, "DU")) {
-        s[22] += q * a;
-        s[14] += q;
+        importo(22);
+        v.postoQuantita = 14;
     } else if (is(t, "PU"))
-        s[15] += q * a;
+        importo(15);
     else if (is(t, "CD")) {
         if (am)
-            s[16] += q * a;
+            importo(16);
         else if (bf)
-            s[16] -= q * a;
+            importo(16, -1);
     } else if (is(t, "VG"))
-        s[17] += q * a;
+        importo(17);
     else if (is(t, "DA") || is(t, "DC"))
-        s[18] += q * a;
+        importo(18);
     else if (is(t, "SV"))
-        s[19] += q * a;
+        importo(19);
     else if (is(t, "OU")) {
         if (vf)
-            s[kSlotOmaggioUsato] += q * a;
+            importo(int(kSlotOmaggioUsato));
         else if (nc)
-            s[kSlotOmaggioUsato] -= q * a;
+            importo(int(kSlotOmaggioUsato), -1);
     }
     else if (!is(t, "RE") && !is(t, "GI"))
-        nonPrevisto(QStringLiteral("Attenzione : movimento non previsto ") + d + QLatin1Char(' ') + t);
+        v.avviso = QStringLiteral("Attenzione : movimento non previsto ") + d + QLatin1Char(' ') + t;
+    return v;
 }
 
 QString testo(Currency c) { return vb::Format(c, QStringLiteral("0.00")); }
@@ -160,7 +166,32 @@ void TOTALIZZAtipooperazione(TotaliMovimenti& totali, const QString& tqua, const
     }
     if (soloQuantita)
         prezzo = Currency::fromInt(1);
-    somma(totali, tqua.toUpper(), tipo.toUpper(), qua, prezzo, rapportoVendite(finestraU), imponibile, ivato);
+    aggiungeTotali(totali, classifica(tqua.toUpper(), tipo.toUpper(), rapportoVendite(finestraU)), qua, prezzo,
+                   imponibile, ivato);
+}
+
+VoceTotali voceTotali(const QString& tqua, const QString& tipo, const QString& finestra) {
+    return classifica(tqua.toUpper(), tipo.toUpper(), rapportoVendite(finestra.toUpper()));
+}
+
+void aggiungeTotali(TotaliMovimenti& totali, const VoceTotali& voce, Currency qua, Currency prezzo, Currency imponibile,
+                    Currency ivato) {
+    if (!voce.avviso.isEmpty()) {
+        nonPrevisto(voce.avviso);
+        return;
+    }
+    if (voce.posto) {
+        if (voce.segno < 0)
+            totali[size_t(voce.posto)] -= qua * prezzo;
+        else
+            totali[size_t(voce.posto)] += qua * prezzo;
+    }
+    if (voce.postoQuantita)
+        totali[size_t(voce.postoQuantita)] += qua;
+    if (voce.postoImponibile) {
+        totali[size_t(voce.postoImponibile)] += qua * imponibile;
+        totali[size_t(voce.postoIvato)] += qua * ivato;
+    }
 }
 
 void azzeraTotaliMovimenti(TotaliMovimenti& totali) {

@@ -55,6 +55,22 @@ void TOTALIZZAtipooperazione(TotaliMovimenti& totali, const QString& tqua, const
                              vb::Currency& prezzo, bool soloQuantita, bool lista, const QString& finestra,
                              vb::Currency imponibile, vb::Currency ivato, ListaTotaliMovimenti* righe = nullptr);
 
+// Where rows of one movement type and document kind go in the totals: the add mode's choice,
+// made once for the rows that repeat them (a card's rows repeat few kinds).
+struct VoceTotali {
+    int posto = 0; // the slot of quantity times price, 0 none
+    int segno = 1; // -1: taken off
+    int postoQuantita = 0; // the slot of the quantity too (used books)
+    int postoImponibile = 0, postoIvato = 0; // the sales report's taxable and VAT-inclusive slots
+    QString avviso; // a row no slot takes: the message each such row shows
+};
+// The choice of the add mode for `tqua` and `tipo` (any letter case) in window `finestra`.
+VoceTotali voceTotali(const QString& tqua, const QString& tipo, const QString& finestra);
+// One row added as the add mode adds it, its place chosen by voceTotali (the price as given:
+// `soloQuantita` is the caller's).
+void aggiungeTotali(TotaliMovimenti& totali, const VoceTotali& voce, vb::Currency qua, vb::Currency prezzo,
+                    vb::Currency imponibile, vb::Currency ivato);
+
 // Slots 1 to 30 back to zero, before the rows of a new card or report.
 void azzeraTotaliMovimenti(TotaliMovimenti& totali);
 

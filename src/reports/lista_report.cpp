@@ -367,15 +367,53 @@ void ListaRighe::mostra(const std::vector<ColonnaTwip>& colonne, std::shared_ptr
     larghezze(colonne);
 }
 
+namespace {
+
+// Whether in `font` every digit is as wide as the others and no two are kerned or joined: a text
+// of digits is then as wide as any other of its length, and a longer one no narrower. Asked once
+// for each font.
+bool cifreUniformi(const QFont& font) {
+    static QHash<QString, bool> noti;
+    const QString chiave = font.key();
+    if (auto it = noti.constFind(chiave); it != noti.constEnd())
+        return *it;
+    const QFontMetricsF fm(font);
+    const qreal una = fm.horizontalAdvance(QLatin1Char('0'));
+    bool uniformi = una > 0;
+    QString coppie;
+    for (char a = '0'; a <= '9'; ++a) {
+        uniformi = uniformi && fm.horizontalAdvance(QLatin1Char(a)) == una;
+        for (char b = '0'; b <= '9'; ++b)
+            coppie.append(QLatin1Char(a)).append(QLatin1Char(b));
+    }
+    uniformi = uniformi && fm.horizontalAdvance(coppie) == una * qreal(coppie.size());
+    noti.insert(chiave, uniformi);
+    return uniformi;
+}
+
+bool soloCifre(const QString& t) {
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
     // Columns as wide as their texts (the first rows tell: a list can hold an archive).
     const QFontMetrics fm(font());
+    // A column of numbers, each other than the one before (a card's operations): only a number
+    // longer than those measured can be wider.
+    const bool cifre = cifreUniformi(font());
     const size_t n = std::min<size_t>(size_t(modello_->rowCount()), 500);
     const int nc = int(colonne.size());
     // The first rows repeat their codes, days and kinds: each distinct text measured once, and a
     // text the row before had in the same column not looked at again.
     QHash<QString, int> misure;
-    std::vector<int> larga(static_cast<size_t>(nc));
+    std::vector<int> larga(static_cast<size_t>(nc)), cifreMisurate(static_cast<size_t>(nc));
     for (int c = 0; c < nc; ++c)
         larga[size_t(c)] = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
     static const QString vuota;
@@ -388,6 +426,11 @@ void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
                 const QString& p = c == 0 ? prima.testo : (c - 1 < prima.celle.size() ? prima.celle[c - 1] : vuota);
                 if (p == t)
                     continue;
+            }
+            if (cifre && soloCifre(t)) {
+                if (t.size() <= cifreMisurate[size_t(c)])
+                    continue;
+                cifreMisurate[size_t(c)] = int(t.size());
             }
             auto it = misure.constFind(t);
             if (it == misure.constEnd())

@@ -530,8 +530,10 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
         }
     };
     std::unordered_map<Chiave, Netto, HashChiave> netti;
-    // In capitals, as the totals compare it: not written again for every row.
-    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo).toUpper();
+    const QString finestra = QString::fromLatin1(posting::kSchedaArticolo);
+    // Where the totals take the rows of the kinds read last (texts kept with the lines).
+    posting::VoceTotali voce;
+    const QString *voceTqua = nullptr, *voceTipo = nullptr;
     // A year's rows repeat few prices, discounts and quantities: each stored number converted once.
     auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice(testi), rDescriz(testi), rDataop(testi), rTqua(testi), rTipo(testi), rClifor(testi),
@@ -640,8 +642,13 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
             // A consignment load acquired into another operation is listed but counted there.
             if (tqua == QLatin1String("DA") && acquisito)
                 continue;
-            Currency unitario = np->second.unitario;
-            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false, finestra, {}, {});
+            // The kind's slot chosen again only where the row's kinds are other texts than the row before's.
+            if (&tqua != voceTqua || &tipo != voceTipo) {
+                voce = posting::voceTotali(tqua, tipo, finestra);
+                voceTqua = &tqua;
+                voceTipo = &tipo;
+            }
+            posting::aggiungeTotali(totali, voce, qua, np->second.unitario, {}, {});
         }
     }
     if (letti)

@@ -90,6 +90,36 @@ TEST_F(TotaliMovimentiTest, EveryMovementKindInTheArticleCard) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+// The add mode's choice made once for rows that repeat their kinds adds as the add mode does, for
+// every kind, document and window, in any letter case, and tells the same rows.
+TEST_F(TotaliMovimentiTest, TheChoiceKeptForRepeatedKindsAddsAsTheAddMode) {
+    const char* const tque[] = {"CP", "AM", "CM", "BF", "OF", "VE", "NC", "VP", "OC", "SS", "SO", "SP", "VU", "AU",
+                                "DU", "PU", "CD", "VG", "DA", "DC", "SV", "OU", "RE", "GI", "", "XX", "ve", "Ou"};
+    const char* const tipi[] = {"AM", "BF", "VF", "NC", "SS", "GI", "vf", "Nc"};
+    for (const char* finestra : {kSchedaArticolo, kRapportoVendite, "FRMSTASCHEART"})
+        for (const char* tqua : tque)
+            for (const char* tipo : tipi) {
+                // Each row of no slot's kind tells it: once in the add mode, then twice.
+                const bool avviso = !*tqua || qstrcmp(tqua, "XX") == 0;
+                for (int volte = 0; avviso && volte < 3; ++volte)
+                    dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto"), dialogs::vbOK);
+                t = {};
+                aggiunge(finestra, tqua, tipo, "2", "3.5", "2.87", "3.5");
+                const TotaliMovimenti attesi = t;
+                const QStringList detti = dlg->messages();
+                dlg->clearCalls();
+                const VoceTotali v = voceTotali(QString::fromLatin1(tqua), QString::fromLatin1(tipo),
+                                                QString::fromLatin1(finestra));
+                for (int volte = 0; volte < 2; ++volte) {
+                    t = {};
+                    aggiungeTotali(t, v, eur("2"), eur("3.5"), eur("2.87"), eur("3.5"));
+                    EXPECT_EQ(t, attesi) << finestra << ' ' << tqua << ' ' << tipo;
+                }
+                EXPECT_EQ(dlg->messages(), detti + detti) << finestra << ' ' << tqua << ' ' << tipo;
+                dlg->clearCalls();
+            }
+}
+
 TEST_F(TotaliMovimentiTest, UnexpectedMovementsAreReportedAndLeftOut) {
     dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto."), dialogs::vbOK);
     aggiunge("frmSTAscheart", "", "VF", "2", "3");

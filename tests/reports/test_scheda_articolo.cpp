@@ -157,6 +157,40 @@ TEST_F(SchedaArticolo, TotalsAsTheShopReadsThem) {
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('\n')).toStdString();
 }
 
+// The totals take a row by its kinds in any letter case, whether the rows before had the same
+// kinds in other letters, others, or the same.
+TEST_F(SchedaArticolo, TotalsByMovementTypeInAnyLetterCase) {
+    // Prices without VAT: every row's net price is its price, whatever its document kind.
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    auto totali = [&](const std::vector<std::pair<const char*, const char*>>& tipi) {
+        db->execute(QStringLiteral("DELETE FROM vlm_01c"));
+        db->execute(QStringLiteral("DELETE FROM vlm_01t"));
+        qint64 operazione = 0;
+        for (auto [tipo, tqua] : tipi) {
+            testata("vlm_01t", ++operazione, tipo, "", "");
+            mov({"vlm_01c", operazione, tipo, tqua, double(operazione), 10, "2026-03-10", "C1", "C"});
+        }
+        QStringList out;
+        for (const LineaLista& r : schedaArticoli(*db, {}))
+            if (r.testo.isEmpty())
+                out << r.celle[0] + QLatin1Char('=') + r.celle[4];
+        return out;
+    };
+    const QStringList attesi = totali({{"VF", "VE"}, {"VF", "VE"}, {"NC", "VE"}, {"AM", "AM"}, {"VF", "VE"},
+                                       {"BF", "OF"}, {"AM", "OF"}, {"AM", "AM"}});
+    EXPECT_EQ(attesi, (QStringList{"Carico magazzino=120,00", "Omaggio da forn.=10,00", "Venduto cli.(ivato)=80,00",
+                                   "Reso da cliente=30,00"}));
+    EXPECT_EQ(totali({{"vf", "ve"}, {"VF", "Ve"}, {"nc", "VE"}, {"am", "AM"}, {"Vf", "vE"}, {"bf", "of"},
+                      {"AM", "Of"}, {"Am", "am"}}),
+              attesi);
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('\n')).toStdString();
+    // A kind no slot takes is told for each of its rows, in capitals, and left out.
+    dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto VF XX"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto VF XX"), dialogs::vbOK);
+    EXPECT_EQ(totali({{"VF", "xx"}, {"vf", "XX"}, {"VF", "VE"}}), QStringList{"Venduto cli.(ivato)=30,00"});
+    EXPECT_EQ(dlg->pending(), 0u);
+}
+
 TEST_F(SchedaArticolo, Filters) {
     movimentiTipici();
     articolo({"ALTRO", "Botanica", 1, 1});
@@ -269,6 +303,11 @@ TEST_F(SchedaArticolo, TheListMeasuresAndDrawsItsLinesAsTheStyleAndTheItemListDo
     movimentiTipici();
     for (int i = 0; i < 40; ++i)
         mov({"vlm_01c", 20, "VF", "VE", double(i % 7 + 1), 12.2 + i, "2026-03-10", "C1", "C"});
+    // Operations of other lengths, the longest last and of the widest and narrowest digits.
+    for (qint64 operazione : {7, 888, 11, 1111111, 44, 8888888}) {
+        testata("vlm_01t", operazione, "VF", "", "");
+        mov({"vlm_01c", operazione, "VF", "VE", 1, 12.2, "2026-03-10", "C1", "C"});
+    }
     frmSTAscheart& f = stascheart();
     f.Show();
     f.keyBar()->button(5)->click();
