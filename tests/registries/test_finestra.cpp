@@ -740,6 +740,45 @@ TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
     EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
 }
 
+// The end of the notes of a new customer whose privacy notice is printed at its save: the party
+// stays shown under the edit bar, whose F3 deletes it from the code box too, as its button does.
+TEST_F(FinestraTest, TheNotesOfANewCustomerEndedWithItsNoticePrintedLeaveItShownForItsKeys) {
+    int stampe = 0;
+    print::setPrintEntry([&](const print::PrintRequest&) { ++stampe; });
+    frmClienti& f = apri(clienti());
+    f.txtCodice->setText(QStringLiteral("VERDI"));
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("un nuovo cliente (codice VERDI)"), dialogs::vbYes);
+    f.CMD(5)->click();
+    ASSERT_TRUE(f.NUOVOinserito);
+    digita(f, f.Txtdescriz, QStringLiteral("Verdi Anna"));
+    tasto(f.Txtdescriz, Qt::Key_F5);
+    ASSERT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbYes);
+    tasto(f.txtnotemeMO, Qt::Key_F6);
+    dlg->expectAllAnswered();
+    print::setPrintEntry({});
+    EXPECT_EQ(stampe, 1);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("VERDI"), QStringLiteral("RAGSOC")).toString(),
+              QStringLiteral("Verdi Anna"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("VERDI"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Verdi Anna"));
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(f.CMD(6)->text(), QStringLiteral("F&6 Ricalcola"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+    ASSERT_TRUE(f.CMD(3)->isEnabled());
+    entra(f, f.txtCodice);
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'eliminazione del codice cliente VERDI"),
+                      dialogs::vbYes);
+    tasto(f.txtCodice, Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl WHERE CODICE = 'VERDI'")), 0);
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_FALSE(f.CMD(3)->isEnabled());
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Elimina"));
+}
+
 // --- delete, recalculation ----------------------------------------------------------------------------------------
 
 TEST_F(FinestraTest, DeleteIsRefusedWhileThePartyHasMovements) {
