@@ -274,13 +274,15 @@ void frmArticoli::collegaCampi() {
                                         }),
                                   T::ferma(Qt::Key_Space, [this] { TXTlista_Click(); })},
                       .soloTasti = true});
-    // F4 drops a list down while Enter does not move on by the window's rule; the variant kind
-    // has no list to drop, so F4 there is the key bar's.
+    // F4 drops a list down while Enter does not move on by the window's rule and F4 would save
+    // the article, which it must not do from a list; with no article shown it repeats the last
+    // search as the key bar says. The variant kind has no list to drop, so F4 there is the bar's.
     for (QWidget* w : campi)
         if (w != TXTCODICE)
             campi_->dichiara({.campo = w, .alTasto = {T::evento(T::Ogni, [this, w](QKeyEvent* e) {
                                   if (auto* c = qobject_cast<QComboBox*>(w); c && c != combo(QStringLiteral("TIPOvar")) &&
                                                                              e->key() == Qt::Key_F4 && !TASTIfinestra &&
+                                                                             ARTICOLOvisualizzato &&
                                                                              !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                                       c->showPopup();
                                       return true;

@@ -362,6 +362,22 @@ TEST_F(EditoreArticoliTest, SearchKeysThatFindNothingSaySo) {
     QTest::keyClick(tipo, Qt::Key_F4);
     EXPECT_EQ(dlg->pending(), 0u);
     EXPECT_TRUE(w->TXTCODICE->hasFocus());
+    // With no article shown a list's F4 is the key bar's repeat of the last search (it keeps F4
+    // to drop itself where F4 would save the article).
+    int liste = 0;
+    for (QComboBox* c : w->ANAGRAFICA->widget(0)->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(w.get()) || !c->isEnabled() || c == w->TIPOART || c == tipo)
+            continue;
+        SCOPED_TRACE(c->objectName().toStdString());
+        ++liste;
+        c->setFocus();
+        ASSERT_FALSE(w->TASTIfinestra);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_EQ(dlg->pending(), 0u);
+        EXPECT_FALSE(c->view()->isVisible());
+    }
+    EXPECT_GE(liste, 5);
 }
 
 // A barcode scanned into a figure box of the card (price, stock, minimum stock, mark-ups) is

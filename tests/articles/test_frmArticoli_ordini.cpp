@@ -284,6 +284,12 @@ TEST_F(EditoreOrdiniTest, EnterInACodedListComboChecksTheEntry) {
     w->combo(QStringLiteral("Materie"))->setFocus();
     QTest::keyClick(w->combo(QStringLiteral("Materie")), Qt::Key_F4);
     EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    // It drops the list instead.
+    agente->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_TRUE(agente->view()->isVisible());
+    EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    agente->hidePopup();
 }
 
 } // namespace
