@@ -406,4 +406,51 @@ TEST_F(EditoreArticoliTest, AScannedBarcodeIsNoFigure) {
     }
 }
 
+// A figure the card shows is a proposal: a click into its box that kept the focus, the value
+// shown being the card's (put back by a refusal too), takes the digits typed as the figure, as
+// the registries' boxes do.
+TEST_F(EditoreArticoliTest, AClickIntoAFigureBoxShowingTheCardsValueReplacesIt) {
+    cerca(QStringLiteral("LIB1"));
+    ASSERT_TRUE(w->ARTICOLOvisualizzato);
+    QStringList provate;
+    for (int pagina : {0, 1}) {
+        w->ANAGRAFICA->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        for (QLineEdit* box : w->ANAGRAFICA->widget(pagina)->findChildren<QLineEdit*>()) {
+            // The stock's click asks for a change of it.
+            if (!caselle::segnata(box) || box == w->txtgia || !box->isVisible() || !box->isEnabled() ||
+                box->isReadOnly() || box->focusPolicy() == Qt::NoFocus || caselle::valore(box) != Currency())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            provate << box->objectName();
+            for (bool rifiutata : {false, true}) {
+                SCOPED_TRACE(rifiutata ? "after a refusal" : "as shown");
+                box->setFocus(Qt::TabFocusReason);
+                const QString mostrato = box->text();
+                if (rifiutata) {
+                    dlg->expectMsgBox(caselle::messaggioCodice(), dialogs::vbOK);
+                    QTest::keyClicks(box, QStringLiteral("8001234567890"));
+                    QTest::keyClick(box, Qt::Key_Return);
+                    ASSERT_EQ(dlg->pending(), 0u);
+                    ASSERT_EQ(box->text(), mostrato);
+                }
+                // Back to the card, the focus where it was: nothing selected, the caret at the start.
+                box->setFocus(Qt::ActiveWindowFocusReason);
+                box->deselect();
+                box->setCursorPosition(0);
+                QApplication::processEvents();
+                ASSERT_TRUE(box->hasFocus());
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+                QApplication::processEvents();
+                QTest::keyClicks(box, QStringLiteral("7"));
+                EXPECT_EQ(box->text(), QStringLiteral("7"));
+                // The card's value again for the next case.
+                caselle::mostra(box, Currency());
+            }
+        }
+    }
+    for (const char* n : {"TXTPREUSA", "txtlist2", "TXTPESO", "TXTGIAUSA", "TXTRIC1"})
+        EXPECT_TRUE(provate.contains(QString::fromLatin1(n))) << n << " in " << provate.join(' ').toStdString();
+}
+
 } // namespace
