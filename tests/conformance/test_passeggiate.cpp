@@ -259,8 +259,8 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
     // Its F2 shows the page of the figures, which may be the page shown already.
     {"articoli", TastoMuto, "F2 \"F2 Contabili\"", "the figures' page shown again (reported)"},
-    // F4 pressed in one of its lists drops the list down, as a list's F4 does where the lists
-    // leave the window's keys off; the walk sees the list closed again.
+    // F4 pressed in one of its lists with an article shown drops the list down, not a save, as
+    // worded; one of the sample's lists with no entries drops nothing.
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Produttore)", "a list's F4 (reported)"},
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Fornitore)", "a list's F4 (reported)"},
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Correlazioni)", "a list's F4 (reported)"},
