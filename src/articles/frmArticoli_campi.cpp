@@ -23,6 +23,7 @@
 #include "util/commands.h"
 #include "util/module1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,34 @@ public:
 
 private:
     std::function<void()> azione_;
+};
+
+// A list dropped down has its own keys but the window's function keys, F4 aside (which closes
+// it): the list closes and the key goes to its box, as pressed there.
+class FiltroTendina : public QObject {
+public:
+    explicit FiltroTendina(QComboBox* lista) : QObject(lista), lista_(lista) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() < Qt::Key_F1 || k->key() > Qt::Key_F11 || k->key() == Qt::Key_F4 ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        QPointer<QComboBox> lista = lista_;
+        lista->hidePopup();
+        if (!lista)
+            return true;
+        QWidget* box = QApplication::focusWidget();
+        if (!box || (box != lista && !lista->isAncestorOf(box)))
+            box = lista;
+        QKeyEvent tasto(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+        QCoreApplication::sendEvent(box, &tasto);
+        return true;
+    }
+
+private:
+    QPointer<QComboBox> lista_;
 };
 
 // The focus events of the card's fields as one field left and one entered (an editable combo's
@@ -274,13 +303,15 @@ void frmArticoli::collegaCampi() {
                                         }),
                                   T::ferma(Qt::Key_Space, [this] { TXTlista_Click(); })},
                       .soloTasti = true});
-    // F4 drops a list down while Enter does not move on by the window's rule; the variant kind
-    // has no list to drop, so F4 there is the key bar's.
+    // F4 drops a list down while Enter does not move on by the window's rule and F4 would save
+    // the article, which it must not do from a list; with no article shown it repeats the last
+    // search as the key bar says. The variant kind has no list to drop, so F4 there is the bar's.
     for (QWidget* w : campi)
         if (w != TXTCODICE)
             campi_->dichiara({.campo = w, .alTasto = {T::evento(T::Ogni, [this, w](QKeyEvent* e) {
                                   if (auto* c = qobject_cast<QComboBox*>(w); c && c != combo(QStringLiteral("TIPOvar")) &&
                                                                              e->key() == Qt::Key_F4 && !TASTIfinestra &&
+                                                                             ARTICOLOvisualizzato &&
                                                                              !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                                       c->showPopup();
                                       return true;
@@ -320,6 +351,8 @@ void frmArticoli::collegaCampi() {
         });
     }
     connect(deposito, &QComboBox::activated, this, [this](int) { cambiaDeposito(codiceVoce(deposito->currentText())); });
+    for (QComboBox* c : combo_)
+        c->view()->installEventFilter(new FiltroTendina(c));
 }
 
 void frmArticoli::campoFocus(QWidget* prima, QWidget* ora) {

@@ -92,6 +92,9 @@ void frmAnagrafica::AZZERAmaschera() {
 }
 
 void frmAnagrafica::SALVAanagrafica() {
+    // The notes' end keeps the party shown: decided now, as the notice printed below moves the
+    // window's current box on.
+    const bool dalleNote = CAMPOcorrente == QLatin1String("NOTE");
     Scheda s = scheda();
     bool provvisorio = CODICEprovvisorio;
     const Salvataggio esito = salvaAnagrafica(T, s, NUOVOinserito, provvisorio, pivaMax());
@@ -135,7 +138,7 @@ void frmAnagrafica::SALVAanagrafica() {
         Unload();
         return;
     }
-    if (CAMPOcorrente != QLatin1String("NOTE")) {
+    if (!dalleNote) {
         AZZERAmaschera();
     } else {
         note->hide();

@@ -186,6 +186,10 @@ void selezionaEntrando(QLineEdit* c) {
 }
 
 namespace {
+// The box shows the window's value: for a box of a rule as its rule tells (a refusal puts the
+// value back as an edit of the box), for another one nothing typed into it.
+bool delFinestra(const QLineEdit* c) { return caselle::regola(c) ? !caselle::digitata(c) : !c->isModified(); }
+
 class Proposta : public QObject {
 public:
     using QObject::QObject;
@@ -194,9 +198,9 @@ public:
         // shows the window's value is entering it too: the caret the click places waits for no
         // digit in front of the value.
         if (e->type() == QEvent::MouseButtonPress) {
-            if (auto* c = qobject_cast<QLineEdit*>(o); c && c->hasFocus() && !c->isModified())
+            if (auto* c = qobject_cast<QLineEdit*>(o); c && c->hasFocus() && delFinestra(c))
                 QTimer::singleShot(0, c, [c = QPointer<QLineEdit>(c)] {
-                    if (c && c->hasFocus() && !c->isModified())
+                    if (c && c->hasFocus() && delFinestra(c))
                         c->selectAll();
                 });
             return false;

@@ -362,6 +362,22 @@ TEST_F(EditoreArticoliTest, SearchKeysThatFindNothingSaySo) {
     QTest::keyClick(tipo, Qt::Key_F4);
     EXPECT_EQ(dlg->pending(), 0u);
     EXPECT_TRUE(w->TXTCODICE->hasFocus());
+    // With no article shown a list's F4 is the key bar's repeat of the last search (it keeps F4
+    // to drop itself where F4 would save the article).
+    int liste = 0;
+    for (QComboBox* c : w->ANAGRAFICA->widget(0)->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(w.get()) || !c->isEnabled() || c == w->TIPOART || c == tipo)
+            continue;
+        SCOPED_TRACE(c->objectName().toStdString());
+        ++liste;
+        c->setFocus();
+        ASSERT_FALSE(w->TASTIfinestra);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        EXPECT_EQ(dlg->pending(), 0u);
+        EXPECT_FALSE(c->view()->isVisible());
+    }
+    EXPECT_GE(liste, 5);
 }
 
 // A barcode scanned into a figure box of the card (price, stock, minimum stock, mark-ups) is
@@ -388,6 +404,53 @@ TEST_F(EditoreArticoliTest, AScannedBarcodeIsNoFigure) {
         }
         EXPECT_EQ(provate, 5) << articolo;
     }
+}
+
+// A figure the card shows is a proposal: a click into its box that kept the focus, the value
+// shown being the card's (put back by a refusal too), takes the digits typed as the figure, as
+// the registries' boxes do.
+TEST_F(EditoreArticoliTest, AClickIntoAFigureBoxShowingTheCardsValueReplacesIt) {
+    cerca(QStringLiteral("LIB1"));
+    ASSERT_TRUE(w->ARTICOLOvisualizzato);
+    QStringList provate;
+    for (int pagina : {0, 1}) {
+        w->ANAGRAFICA->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        for (QLineEdit* box : w->ANAGRAFICA->widget(pagina)->findChildren<QLineEdit*>()) {
+            // The stock's click asks for a change of it.
+            if (!caselle::segnata(box) || box == w->txtgia || !box->isVisible() || !box->isEnabled() ||
+                box->isReadOnly() || box->focusPolicy() == Qt::NoFocus || caselle::valore(box) != Currency())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            provate << box->objectName();
+            for (bool rifiutata : {false, true}) {
+                SCOPED_TRACE(rifiutata ? "after a refusal" : "as shown");
+                box->setFocus(Qt::TabFocusReason);
+                const QString mostrato = box->text();
+                if (rifiutata) {
+                    dlg->expectMsgBox(caselle::messaggioCodice(), dialogs::vbOK);
+                    QTest::keyClicks(box, QStringLiteral("8001234567890"));
+                    QTest::keyClick(box, Qt::Key_Return);
+                    ASSERT_EQ(dlg->pending(), 0u);
+                    ASSERT_EQ(box->text(), mostrato);
+                }
+                // Back to the card, the focus where it was: nothing selected, the caret at the start.
+                box->setFocus(Qt::ActiveWindowFocusReason);
+                box->deselect();
+                box->setCursorPosition(0);
+                QApplication::processEvents();
+                ASSERT_TRUE(box->hasFocus());
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+                QApplication::processEvents();
+                QTest::keyClicks(box, QStringLiteral("7"));
+                EXPECT_EQ(box->text(), QStringLiteral("7"));
+                // The card's value again for the next case.
+                caselle::mostra(box, Currency());
+            }
+        }
+    }
+    for (const char* n : {"TXTPREUSA", "txtlist2", "TXTPESO", "TXTGIAUSA", "TXTRIC1"})
+        EXPECT_TRUE(provate.contains(QString::fromLatin1(n))) << n << " in " << provate.join(' ').toStdString();
 }
 
 } // namespace

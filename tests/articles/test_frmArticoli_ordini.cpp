@@ -284,6 +284,24 @@ TEST_F(EditoreOrdiniTest, EnterInACodedListComboChecksTheEntry) {
     w->combo(QStringLiteral("Materie"))->setFocus();
     QTest::keyClick(w->combo(QStringLiteral("Materie")), Qt::Key_F4);
     EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    // It drops the list instead; the list dropped takes the other function keys for the window's
+    // bar: it closes and the key acts as pressed in the list's box.
+    agente->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    ASSERT_TRUE(agente->view()->isVisible());
+    EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    ASSERT_EQ(w->ANAGRAFICA->currentIndex(), 0);
+    QTest::keyClick(agente->view(), Qt::Key_F2); // "F2 Contabili"
+    EXPECT_FALSE(agente->view()->isVisible());
+    EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 1);
+    // F4 there closes it again, as its own key.
+    w->ANAGRAFICA->setCurrentIndex(0);
+    agente->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    ASSERT_TRUE(agente->view()->isVisible());
+    QTest::keyClick(agente->view(), Qt::Key_F4);
+    EXPECT_FALSE(agente->view()->isVisible());
+    EXPECT_TRUE(w->ARTICOLOvisualizzato);
 }
 
 } // namespace

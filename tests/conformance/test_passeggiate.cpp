@@ -259,8 +259,8 @@ const Nota kNote[] = {
     {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
     // Its F2 shows the page of the figures, which may be the page shown already.
     {"articoli", TastoMuto, "F2 \"F2 Contabili\"", "the figures' page shown again (reported)"},
-    // F4 pressed in one of its lists drops the list down, as a list's F4 does where the lists
-    // leave the window's keys off; the walk sees the list closed again.
+    // F4 pressed in one of its lists with an article shown drops the list down, not a save, as
+    // worded; one of the sample's lists with no entries drops nothing.
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Produttore)", "a list's F4 (reported)"},
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Fornitore)", "a list's F4 (reported)"},
     {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Correlazioni)", "a list's F4 (reported)"},
@@ -1190,6 +1190,19 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("articoli", s("ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"));
     // Its F4 from the variant kind, a combo with no list to drop.
     trovate.emplace_back("articoli", s("Tasto(146,240,345) ClicCasella(913,188,940) ClicCasella(611,884,442) Tasto(25,735,554)"));
+    // Its F4 from a list with no article shown repeats the last search, as the bar says.
+    trovate.emplace_back("articoli", s("ClicTasto(762,169,567) ClicCasella(390,530,818) Tasto(927,856,366)"));
+    trovate.emplace_back("articoli", s("ClicTasto(256,541,926) ClicCasella(699,629,688) ShiftTab(870,127,966) Tasto(14,392,885)"));
+    // A function key in a list F4 dropped down closes it and acts.
+    trovate.emplace_back("articoli", s("ClicScheda(530,869,567) Tasto(938,818,89) Tasto(510,386,739)"));
+    // A click into a figure box whose value a refusal put back replaces it with the digits typed.
+    trovate.emplace_back("articoli", s("Esc(35,390,672) Esc(65,509,817) Cifra(73,316,426) Scansione(679,903,621) "
+                                       "Cifra(465,175,454)"));
+    trovate.emplace_back("fornitori", s("ClicScheda(517,871,500) Invio(538,698,140) Tab(74,637,572) Lettere(945,424,642) "
+                                        "ClicCasella(428,630,254) Cifra(730,966,219)"));
+    // A new customer's notes ended with its privacy notice printed: it stays shown, F3 deletes it.
+    trovate.emplace_back("clienti", s("Tasto(256,577,455) Invio(535,376,733) ClicTasto(943,582,417) Tasto(368,382,964) "
+                                      "Tasto(508,288,722) Tasto(222,155,680)"));
     // The journal entry's F2 from a row's box, F7 and F8 from the reference without an account.
     trovate.emplace_back("giornale", s("ShiftTab(490,641,831) Tasto(782,992,814)"));
     trovate.emplace_back("giornale", s("ClicCasella(803,885,153) Tasto(650,781,691)"));

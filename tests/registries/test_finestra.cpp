@@ -1,6 +1,7 @@
 // The registry windows as the user drives them: key bars, modes, keys of the boxes,
 // lookups, new parties, notes, delete, recalculation, prints and cards.
 #include "fixture.h"
+#include "platform/casella_numerica.h"
 #include "platform/printer_run.h"
 #include "util/edition.h"
 
@@ -529,7 +530,8 @@ TEST_F(FinestraTest, NumericAndAmountBoxes) {
 }
 
 // A figure the window shows is a proposal however the box is entered: a click at its start,
-// the box having kept the focus while the window was away, takes the digits typed as the figure.
+// the box having kept the focus while the window was away, takes the digits typed as the figure,
+// also once a refusal has put the window's value back.
 TEST_F(FinestraTest, AClickIntoAFocusedFigureBoxShowingTheWindowsValueReplacesIt) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"PROGORD", 0}});
     fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
@@ -542,25 +544,36 @@ TEST_F(FinestraTest, AClickIntoAFocusedFigureBoxShowingTheWindowsValueReplacesIt
         int pagina;
         QLineEdit* box;
     } casi[] = {{&c, 2, c.txtprogord}, {&c, 1, c.Txtsconto}, {&f, 1, f.txtsco}, {&f, 1, f.txtmag}};
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(k.box->objectName().toStdString());
-        apri(*k.finestra);
-        k.finestra->SCHEDE->setCurrentIndex(k.pagina);
-        ASSERT_EQ(k.box->text(), QStringLiteral("0"));
-        // Back to the window, the focus where it was: nothing selected, the caret at the end.
-        k.box->setFocus(Qt::ActiveWindowFocusReason);
-        k.box->deselect();
-        QApplication::processEvents();
-        ASSERT_TRUE(k.box->hasFocus());
-        QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
-        QApplication::processEvents();
-        scrive(k.box, QStringLiteral("10"));
-        EXPECT_EQ(k.box->text(), QStringLiteral("10"));
-        // Once typed into, a click places the caret for an edit.
-        QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
-        QApplication::processEvents();
-        EXPECT_FALSE(k.box->hasSelectedText());
-    }
+    for (const Caso& k : casi)
+        for (bool rifiutata : {false, true}) {
+            SCOPED_TRACE(k.box->objectName().toStdString() + (rifiutata ? " after a refusal" : ""));
+            apri(*k.finestra);
+            k.finestra->SCHEDE->setCurrentIndex(k.pagina);
+            caselle::mostra(k.box, vb::Currency());
+            ASSERT_EQ(k.box->text(), QStringLiteral("0"));
+            // A code scanned into it is refused: the window's value comes back.
+            if (rifiutata) {
+                entra(*k.finestra, k.box);
+                dlg->expectMsgBox(caselle::messaggioCodice(), dialogs::vbOK);
+                scrive(k.box, QStringLiteral("8001234567890"));
+                tasto(k.box, Qt::Key_Return);
+                dlg->expectAllAnswered();
+                ASSERT_EQ(k.box->text(), QStringLiteral("0"));
+            }
+            // Back to the window, the focus where it was: nothing selected, the caret at the end.
+            k.box->setFocus(Qt::ActiveWindowFocusReason);
+            k.box->deselect();
+            QApplication::processEvents();
+            ASSERT_TRUE(k.box->hasFocus());
+            QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
+            QApplication::processEvents();
+            scrive(k.box, QStringLiteral("10"));
+            EXPECT_EQ(k.box->text(), QStringLiteral("10"));
+            // Once typed into, a click places the caret for an edit.
+            QTest::mouseClick(k.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, k.box->height() / 2));
+            QApplication::processEvents();
+            EXPECT_FALSE(k.box->hasSelectedText());
+        }
 }
 
 TEST_F(FinestraTest, CountryCodeSetsTheVatNumberLength) {
@@ -738,6 +751,45 @@ TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
     EXPECT_FALSE(f.note->isVisible());
     EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
     EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+}
+
+// The end of the notes of a new customer whose privacy notice is printed at its save: the party
+// stays shown under the edit bar, whose F3 deletes it from the code box too, as its button does.
+TEST_F(FinestraTest, TheNotesOfANewCustomerEndedWithItsNoticePrintedLeaveItShownForItsKeys) {
+    int stampe = 0;
+    print::setPrintEntry([&](const print::PrintRequest&) { ++stampe; });
+    frmClienti& f = apri(clienti());
+    f.txtCodice->setText(QStringLiteral("VERDI"));
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("un nuovo cliente (codice VERDI)"), dialogs::vbYes);
+    f.CMD(5)->click();
+    ASSERT_TRUE(f.NUOVOinserito);
+    digita(f, f.Txtdescriz, QStringLiteral("Verdi Anna"));
+    tasto(f.Txtdescriz, Qt::Key_F5);
+    ASSERT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbYes);
+    tasto(f.txtnotemeMO, Qt::Key_F6);
+    dlg->expectAllAnswered();
+    print::setPrintEntry({});
+    EXPECT_EQ(stampe, 1);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("VERDI"), QStringLiteral("RAGSOC")).toString(),
+              QStringLiteral("Verdi Anna"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("VERDI"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Verdi Anna"));
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(f.CMD(6)->text(), QStringLiteral("F&6 Ricalcola"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+    ASSERT_TRUE(f.CMD(3)->isEnabled());
+    entra(f, f.txtCodice);
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'eliminazione del codice cliente VERDI"),
+                      dialogs::vbYes);
+    tasto(f.txtCodice, Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl WHERE CODICE = 'VERDI'")), 0);
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_FALSE(f.CMD(3)->isEnabled());
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Elimina"));
 }
 
 // --- delete, recalculation ----------------------------------------------------------------------------------------
