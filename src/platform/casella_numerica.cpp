@@ -718,6 +718,18 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
     return true;
 }
 
+bool cliccata(QWidget* w) {
+    auto* c = qobject_cast<QLineEdit*>(w);
+    Battuta& b = battuta();
+    if (!c || !b.casella || b.casella != c)
+        return false;
+    const bool codice = b.cifre >= CIFRE_CODICE;
+    azzera();
+    if (codice)
+        diceCodice(c);
+    return codice;
+}
+
 bool premuto(QWidget* bottone) {
     Battuta& b = battuta();
     if (!b.casella || b.cifre < CIFRE_CODICE || !bottone || b.casella->window() != bottone->window())

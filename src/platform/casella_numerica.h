@@ -97,6 +97,11 @@ bool lasciata(QWidget* w, const QFocusEvent* e);
 // code's run was pending in a box of its window (a button that takes no focus leaves no box).
 bool premuto(QWidget* bottone);
 
+// A click into a box (the key routing): it ends the run of digits typed there, for a scanner
+// never clicks, so the digits after it are a figure of their own. True when the run was a code's,
+// told then as a key ending it tells it, and the click goes no further.
+bool cliccata(QWidget* casella);
+
 // While one lives, what the window does to the box a typing key was pressed in (a character,
 // Delete, Backspace) is the person's typing: a window that empties the box before the key's
 // character leaves the value a refusal puts back as it was (the key routing makes one).

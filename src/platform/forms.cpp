@@ -107,6 +107,9 @@ public:
         if (e->type() == QEvent::MouseButtonPress && qobject_cast<QAbstractButton*>(obj) &&
             caselle::premuto(static_cast<QWidget*>(obj)))
             return true;
+        if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(obj) &&
+            caselle::cliccata(static_cast<QWidget*>(obj)))
+            return true;
         if (e->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(obj))
             if (Form* form = owningForm(static_cast<QWidget*>(obj)); form && !caselle::applicaTutte(form))
                 return true;

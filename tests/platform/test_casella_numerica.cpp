@@ -140,6 +140,36 @@ TEST_F(CasellaNumerica, ARefusalEndsTheRunOfDigitsUnderWay) {
     }
 }
 
+// A click into the box ends the run of digits typed there: a scanner never clicks. Digits typed
+// in turns with clicks between are figures, never counted as a code; a code's run the click
+// ends is told, and the digits typed after its message are taken.
+TEST_F(CasellaNumerica, AClickIntoTheBoxEndsTheRunOfDigits) {
+    f->txtqua->setText(QStringLiteral("1"));
+    f->txtqua->setFocus();
+    f->txtqua->selectAll();
+    for (const char* turno : {"515", "114", "74"}) {
+        QTest::mouseClick(f->txtqua, Qt::LeftButton);
+        f->txtqua->selectAll();
+        QTest::keyClicks(f->txtqua, QLatin1String(turno));
+    }
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("74"));
+    EXPECT_TRUE(dlg->messages().isEmpty());
+    // A code scanned, then a click into the box: told, and "47" typed after is the figure.
+    f->txtqua->selectAll();
+    QTest::keyClicks(f->txtqua, kEan13);
+    dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+    QTest::mouseClick(f->txtqua, Qt::LeftButton);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("1")); // the value last read, as a key ending a scan leaves it
+    QTest::keyClicks(f->txtqua, QStringLiteral("47"));
+    QTest::keyClick(f->txtqua, Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("47"));
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    EXPECT_EQ(f->confermate, 0);
+}
+
 TEST_F(CasellaNumerica, FiguresAndCodeBoxesAreLeftAlone) {
     struct Caso {
         const char* tasti;
