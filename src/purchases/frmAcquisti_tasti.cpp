@@ -248,6 +248,10 @@ bool frmAcquisti::agisce(int k) const {
         // An article in hand has nothing under its F4 but the change of a row picked.
         if (k == 4)
             return st.RIGAattiva ? fase == QLatin1String("CORPOSELEZIONATO") : fase == QLatin1String("NOTE");
+        // Nor under its F7: the load from production its bar offers for an article of kind "M"
+        // is no action of this window.
+        if (k == 7)
+            return !st.RIGAattiva;
         return true;
     case 2:
         switch (k) {

@@ -377,6 +377,38 @@ TEST_F(FinestraRigheTest, TheBarLightsTheKeysThatActOnThePageAndFromTheBoxShown)
     EXPECT_TRUE(f->CMD(1)->isEnabled());
 }
 
+// An article from production in hand: its bar offers the load from production, which has no
+// action here, so the key reads its caption and stays grey; free input gives F7 its search back.
+TEST_F(FinestraRigheTest, TheLoadFromProductionOfAnArticleInHandIsShownGrey) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, TART, UM) VALUES "
+                                "('PROD1', 'Fatto in casa', '22', 15, 'FORN1', 'M', 'PZ')"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setText(QStringLiteral("PROD1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7 Carico da produzione"));
+    for (QWidget* fuoco : std::initializer_list<QWidget*>{f->txtqua, f->txtpre, f->CMD(9)}) {
+        fuoco->setFocus();
+        EXPECT_FALSE(f->CMD(7)->isEnabled()) << fuoco->objectName().toStdString();
+    }
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    const QString prima = istantanea();
+    f->ESEGUEtasto(7);
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_TRUE(f->st.RIGAattiva);
+
+    // A plain article's F7 is off; back in free input it searches by supplier.
+    f->ESEGUEtasto(0);
+    ASSERT_FALSE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7 Fornitore"));
+    EXPECT_TRUE(f->CMD(7)->isEnabled());
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7"));
+    EXPECT_FALSE(f->CMD(7)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
