@@ -252,6 +252,12 @@ bool frmAcquisti::agisce(int k) const {
         // is no action of this window.
         if (k == 7)
             return !st.RIGAattiva;
+        // Its F10 writes back the article's field changed or picks a variant: with neither it
+        // has nothing to do, whatever caption the boxes left.
+        if (k == 10 && st.RIGAattiva && fase != QLatin1String("CORPOSELEZIONATO"))
+            return !st.CAMPOdaaggiornare.isEmpty() ||
+                   QStringList{QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("L")}.contains(
+                           op.TIPOarticolo);
         return true;
     case 2:
         switch (k) {

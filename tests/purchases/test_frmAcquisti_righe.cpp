@@ -409,6 +409,36 @@ TEST_F(FinestraRigheTest, TheLoadFromProductionOfAnArticleInHandIsShownGrey) {
     EXPECT_FALSE(f->CMD(7)->isEnabled());
 }
 
+// F10 of an article in hand writes back the code changed or picks a variant: a box entered after
+// the change takes the offer back ("F1&0"), and the key goes grey with it.
+TEST_F(FinestraRigheTest, F10IsLitOnlyWhileItHasAFieldToWriteOrAVariantToPick) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_FALSE(f->CMD(10)->isEnabled());
+    f->Txtcodcas->setFocus();
+    f->Txtcodcas->setText(QStringLiteral("CASA-7"));
+    EXPECT_EQ(f->CMD(10)->text(), QLatin1String("F1&0 Aggiorna codicecasa"));
+    EXPECT_TRUE(f->CMD(10)->isEnabled());
+    for (QLineEdit* box : {f->txtpre, f->txtqua}) {
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(f->CMD(10)->text(), QLatin1String("F1&0")) << box->objectName().toStdString();
+        EXPECT_FALSE(f->CMD(10)->isEnabled()) << box->objectName().toStdString();
+    }
+    // Changed again, written back by F10: the offer is spent.
+    f->Txtcodcas->setFocus();
+    f->Txtcodcas->setText(QStringLiteral("CASA-8"));
+    ASSERT_TRUE(f->CMD(10)->isEnabled());
+    f->ESEGUEtasto(10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODICECASA FROM vlm_art WHERE CODICE = 'LIB1'")).toString(),
+              QLatin1String("CASA-8"));
+    EXPECT_FALSE(f->CMD(10)->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
