@@ -1272,6 +1272,13 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
                                           "Tasto(122,108,925) Tasto(306,960,549)"));
+    // Its keys from the code box after a search from the list found nothing: F7 alone acts
+    // there, the others are grey; and its check boxes' keys, which are the bar's.
+    trovate.emplace_back("ricevimento", s("Tasto(71,372,810) Tasto(760,724,3) Cifra(446,105,262) Tasto(175,405,594)"));
+    trovate.emplace_back("ricevimento", s("Tasto(441,470,794) Cifra(35,91,227) Tasto(720,948,909)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(947,574,173) Cifra(988,544,856) Tasto(882,861,556)"));
+    trovate.emplace_back("ricevimento", s("ClicCasella(840,617,187) Invio(638,294,312) Tasto(420,106,365)"));
+    trovate.emplace_back("ricevimento", s("Tasto(65,169,132) ClicCasella(1,157,666) Tab(307,594,834) Tasto(291,633,367)"));
     // A quote's delivery-note number confirmed by F4 from its section box.
     trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
     // A discount emptied by letters its filter refuses, then left: the window's 0.
