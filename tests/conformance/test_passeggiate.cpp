@@ -1264,6 +1264,10 @@ TEST(Passeggiate, Trovate) {
     // Its search by subject from a variant's second code, which passes the row's keys alone.
     trovate.emplace_back("carico", s("Cifre(633,694,197) Cifra(822,413,83) Tab(682,286,69) Invio(374,533,189) "
                                      "Tasto(513,359,222)"));
+    // Its F10 after the house code's change was taken back by entering the price: grey, as it
+    // has no field to write back and the article no variant.
+    trovate.emplace_back("carico", s("Scansione(413,0,0) ClicCasella(4,0,0) Lettere(1,0,0) ClicCasella(14,0,0) "
+                                     "ClicCasella(13,0,0) Tasto(9,0,0)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
