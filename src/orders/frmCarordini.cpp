@@ -51,6 +51,11 @@ frmCarordini::frmCarordini() : Form(kNome) {
         b->setVisible(true);
     }
     preparaTasti();
+    // A box entered may take back what F10 would write.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && isAncestorOf(ora))
+            accordaTasti();
+    });
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -267,14 +272,21 @@ std::function<void()> frmCarordini::azioneDi(int k) const {
     return RIGAineditor ? m.riga : INPUTarticolo ? m.articolo : m.altro;
 }
 
+bool frmCarordini::agisce(int k) const {
+    // F10 on a line writes back the article's field changed: with none it has nothing to write.
+    if (k == 10 && RIGAineditor && CAMPOdaaggiornare.isEmpty())
+        return false;
+    return k == 0 || azioneDi(k);
+}
+
 void frmCarordini::accende(int k, bool acceso) {
     voluti_[size_t(k)] = acceso;
-    keyBar()->button(k)->setEnabled(acceso && (k == 0 || azioneDi(k)));
+    keyBar()->button(k)->setEnabled(acceso && agisce(k));
 }
 
 void frmCarordini::accordaTasti() {
     for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(voluti_[size_t(k)] && azioneDi(k));
+        keyBar()->button(k)->setEnabled(voluti_[size_t(k)] && agisce(k));
 }
 
 void frmCarordini::IMPOSTAtastiriga() {

@@ -341,7 +341,6 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
     if (riempimento_ || !RIGAineditor || TXTCODART->text().isEmpty())
         return;
     QPushButton* f10 = keyBar()->button(10);
-    accende(10, true);
     if (box == txtbar) {
         f10->setText(s("F1&0 Aggiorna barcode"));
         CAMPOdaaggiornare = s("BARCODE");
@@ -353,6 +352,7 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
         f10->setText(s("F1&0 Aggiorna altro codice"));
         CAMPOdaaggiornare = s("ALTROCOD");
     }
+    accende(10, true);
 }
 
 void frmCarordini::cambiaImporto(QLineEdit* box) {

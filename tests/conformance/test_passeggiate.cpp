@@ -1283,6 +1283,8 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ricevimento", s("ClicTasto(947,574,173) Cifra(988,544,856) Tasto(882,861,556)"));
     trovate.emplace_back("ricevimento", s("ClicCasella(840,617,187) Invio(638,294,312) Tasto(420,106,365)"));
     trovate.emplace_back("ricevimento", s("Tasto(65,169,132) ClicCasella(1,157,666) Tab(307,594,834) Tasto(291,633,367)"));
+    // Its F10 after a changed barcode was taken back by entering the house code: grey.
+    trovate.emplace_back("ricevimento", s("ClicCasella(6,0,0) Cifre(1,0,0) ClicCasella(4,0,0) ClicCasella(11,0,0) Tasto(9,0,0)"));
     // A quote's delivery-note number confirmed by F4 from its section box.
     trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
     // A discount emptied by letters its filter refuses, then left: the window's 0.

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -445,6 +446,38 @@ TEST_F(TestFrmCarordini, ITastiDelleCaselleDiSpuntaSonoQuelliDellaBarra) {
     });
     EXPECT_EQ(righeScritte(), QStringList{"1 ART1 AM 5 M    ROSSO"});
     EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
+// F10 on a line writes back the code changed in the editor: lit with its offer, grey again once
+// another code box entered takes the offer back ("F1&0") and once it has written.
+TEST_F(TestFrmCarordini, F10AccesoSoloConUnCodiceDaRiscrivere) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        QPushButton* f10 = f.keyBar()->button(10);
+        EXPECT_FALSE(f10->isEnabled());
+        f.txtbar->setFocus();
+        QTest::keyClicks(f.txtbar, QStringLiteral("123"));
+        EXPECT_EQ(f10->text(), QStringLiteral("F1&0 Aggiorna barcode"));
+        EXPECT_TRUE(f10->isEnabled());
+        f.Txtcodcas->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.Txtcodcas);
+        EXPECT_EQ(f10->text(), QStringLiteral("F1&0"));
+        EXPECT_FALSE(f10->isEnabled());
+        QTest::keyClick(f.Txtcodcas, Qt::Key_F10);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT BC FROM vlm_art WHERE CODICE = 'ART1'")).toString(), QString());
+
+        f.Txtcodcas->selectAll();
+        QTest::keyClicks(f.Txtcodcas, QStringLiteral("CASA-9"));
+        ASSERT_TRUE(f10->isEnabled());
+        f10->click();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODICECASA FROM vlm_art WHERE CODICE = 'ART1'")).toString(),
+                  QStringLiteral("CASA-9"));
+        EXPECT_FALSE(f10->isEnabled());
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
     dlg->expectAllAnswered();
     EXPECT_TRUE(archivioQuadra());
 }
