@@ -297,6 +297,10 @@ void frmAcquisti::escCorpo() {
     if (st.RIGAattiva) {
         st.FASEcorrente = QStringLiteral("XXX");
         AZZERAinputriga();
+        // A row picked in the list (or opened for a change) locked the entry frame: free input
+        // takes the article code again, as after the row's change or reversal.
+        ANAart->setEnabled(true);
+        txtcodart->setEnabled(true);
         txtcodart->setFocus();
         return;
     }

@@ -1268,6 +1268,10 @@ TEST(Passeggiate, Trovate) {
     // has no field to write back and the article no variant.
     trovate.emplace_back("carico", s("Scansione(413,0,0) ClicCasella(4,0,0) Lettere(1,0,0) ClicCasella(14,0,0) "
                                      "ClicCasella(13,0,0) Tasto(9,0,0)"));
+    // Its Esc from a row picked in the list: the keyboard back in the article code, where the
+    // search keys act.
+    trovate.emplace_back("carico", s("ClicTasto(290,19,778) Tasto(608,587,434) ClicRiga(76,772,247) ClicTasto(447,262,495) "
+                                     "Tasto(232,27,260) Tasto(941,900,914)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));

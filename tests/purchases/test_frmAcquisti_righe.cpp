@@ -439,6 +439,37 @@ TEST_F(FinestraRigheTest, F10IsLitOnlyWhileItHasAFieldToWriteOrAVariantToPick) {
     EXPECT_FALSE(f->CMD(10)->isEnabled());
 }
 
+// Esc from a row picked in the list, or opened for a change, gives the keyboard back to the
+// article code: the entry frame the row locked takes the next article.
+TEST_F(FinestraRigheTest, EscFromAPickedRowGivesTheArticleCodeBack) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    riga(f, "LIB1", "2", "10");
+    ASSERT_EQ(f->COrpo->rowCount(), 1);
+    for (bool modifica : {false, true}) {
+        SCOPED_TRACE(modifica ? "modifica" : "scelta");
+        f->COrpo_ItemClick(0);
+        ASSERT_FALSE(f->ANAart->isEnabled());
+        if (modifica) {
+            f->ESEGUEtasto(1);
+            ASSERT_FALSE(f->txtcodart->isEnabled());
+        }
+        f->CMD(0)->setFocus();
+        f->ESEGUEtasto(0);
+        EXPECT_FALSE(f->st.RIGAattiva);
+        EXPECT_TRUE(f->txtcodart->isEnabled());
+        EXPECT_TRUE(f->txtcodart->hasFocus());
+        // The search key bar acts from there: the next article comes into the row.
+        f->txtcodart->setText(QStringLiteral("LIB2"));
+        QTest::keyClick(f->txtcodart, Qt::Key_Return);
+        EXPECT_TRUE(f->st.RIGAattiva);
+        EXPECT_EQ(f->Txtdes->text(), QLatin1String("Libro due"));
+        f->ESEGUEtasto(0);
+    }
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
