@@ -252,6 +252,9 @@ bool frmAcquisti::agisce(int k) const {
         // is no action of this window.
         if (k == 7)
             return !st.RIGAattiva;
+        // A booked row picked in the list: the delivery its F9 offers is no action either.
+        if (k == 9 && st.RIGAattiva && fase == QLatin1String("CORPOSELEZIONATO"))
+            return false;
         // Its F10 writes back the article's field changed or picks a variant: with neither it
         // has nothing to do, whatever caption the boxes left.
         if (k == 10 && st.RIGAattiva && fase != QLatin1String("CORPOSELEZIONATO"))

@@ -863,8 +863,9 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
             linea = i;
     ASSERT_GE(linea, 0);
     f->COrpo_ItemClick(linea);
+    // Offered by its caption, grey: it has no action.
     EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Consegna prenotato"));
-    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    EXPECT_FALSE(f->CMD(9)->isEnabled());
     const QString prima = istantanea();
     f->ESEGUEtasto(9); // no message, no change
     EXPECT_EQ(istantanea(), prima);
