@@ -51,6 +51,11 @@ frmCarordini::frmCarordini() : Form(kNome) {
         b->setVisible(true);
     }
     preparaTasti();
+    // A box entered may take back what F10 would write.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && isAncestorOf(ora))
+            accordaTasti();
+    });
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -188,10 +193,11 @@ enum Barra { kBarraRiga = 0, kBarraArticolo = 1 };
 
 void frmCarordini::preparaTasti() {
     // A key's action by mode: a line of the list in the editor, an article being typed, neither.
-    const auto modo = [this](std::function<void()> riga, std::function<void()> articolo, std::function<void()> altro = {}) {
-        return [this, riga = std::move(riga), articolo = std::move(articolo), altro = std::move(altro)] {
-            const std::function<void()>& f = RIGAineditor ? riga : INPUTarticolo ? articolo : altro;
-            if (f)
+    const auto modo = [this](int k, std::function<void()> riga, std::function<void()> articolo,
+                             std::function<void()> altro = {}) {
+        modi_[size_t(k)] = {std::move(riga), std::move(articolo), std::move(altro)};
+        return [this, k] {
+            if (const std::function<void()> f = azioneDi(k))
                 f();
         };
     };
@@ -214,19 +220,20 @@ void frmCarordini::preparaTasti() {
         };
     };
     // Each key: its action, then per bar (a line, an article being typed) whether it is enabled
-    // and what it reads. F11 changes with the article entry: IMPOSTAtastiriga sets it.
+    // and what it reads. F11 changes with the article entry: IMPOSTAtastiriga sets it. A key lit
+    // by its bar is greyed where the mode gives it nothing to do (accordaTasti).
     tasti_ = std::make_unique<forms::Tasti>(
         *this, [this] { return barra_; },
         std::vector<forms::Tasto>{
             {0, [this] { esc(); }},
-            {1, modo(lista(1), segue("F1")), {true, true}, {s("F&1 Adozioni"), s("F&1 Produttore")}},
-            {2, modo([this] { VISUALIZZAcarico(); }, segue("F2")), {true, true},
+            {1, modo(1, lista(1), segue("F1")), {true, true}, {s("F&1 Adozioni"), s("F&1 Produttore")}},
+            {2, modo(2, [this] { VISUALIZZAcarico(); }, segue("F2")), {true, true},
              {s("F&2 Visualizza carico"), s("F&2 Descrizione")}},
-            {3, modo(lista(3), segue("F3")), {true, true}, {s("F&3 Prenotazioni"), s("F&3 Autore")}},
-            {4, modo(lista(4), {}), {true, false}, {s("F&4 Riordina"), s("F&4")}},
-            {5, modo(lista(5), {}), {true, false}, {s("F&5 Conto deposito"), s("F&5")}},
-            {6, modo(lista(6), segue("F6")), {true, true}, {s("F&6 Omaggio"), s("F&6 Codicecasa")}},
-            {7, modo(lista(7),
+            {3, modo(3, lista(3), segue("F3")), {true, true}, {s("F&3 Prenotazioni"), s("F&3 Autore")}},
+            {4, modo(4, lista(4), {}), {true, false}, {s("F&4 Riordina"), s("F&4")}},
+            {5, modo(5, lista(5), {}), {true, false}, {s("F&5 Conto deposito"), s("F&5")}},
+            {6, modo(6, lista(6), segue("F6")), {true, true}, {s("F&6 Omaggio"), s("F&6 Codicecasa")}},
+            {7, modo(7, lista(7),
                      [this] {
                          RICERCAarticolo(s("F7"));
                          if (!chiusa_ && !RIGAineditor)
@@ -239,11 +246,11 @@ void frmCarordini::preparaTasti() {
              {true, true}, {s("F&7 Carico da altro fornitore"), s("F&7 Carica da altro fornitore")}},
             // Nothing on a line: greyed there; the searches by subject and by trace act only while
             // an article is being typed, whatever bar a box's entry left.
-            {8, modo({}, resta("F8")), {false, true}, {s("F&8 "), s("F&8 Argomento")}, [this] { return INPUTarticolo; }},
-            {9, modo(lista(9), {}), {true, false}, {s("F&9 Carico"), s("F&9")}},
-            {10, modo([this] { aggiornaAnagrafica(); }, resta("F10")), {false, true}, {s("F1&0"), s("F1&0 Ricerca su traccia")},
-             [this] { return INPUTarticolo; }},
-            {11, modo(lista(11), {})},
+            {8, modo(8, {}, resta("F8")), {false, true}, {s("F&8 "), s("F&8 Argomento")}},
+            {9, modo(9, lista(9), {}), {true, false}, {s("F&9 Carico"), s("F&9")}},
+            {10, modo(10, [this] { aggiornaAnagrafica(); }, resta("F10")), {false, true},
+             {s("F1&0"), s("F1&0 Ricerca su traccia")}},
+            {11, modo(11, lista(11), {})},
         },
         // A failure ends the action silently; what was written before it stays written.
         [this](const std::function<void()>& f) {
@@ -254,29 +261,62 @@ void frmCarordini::preparaTasti() {
             } catch (const posting::PostingRefused&) {
             }
             QCoreApplication::processEvents();
+            accordaTasti();
         });
+}
+
+std::function<void()> frmCarordini::azioneDi(int k) const {
+    if (k < 0 || k >= int(modi_.size()))
+        return {};
+    const Modi& m = modi_[size_t(k)];
+    return RIGAineditor ? m.riga : INPUTarticolo ? m.articolo : m.altro;
+}
+
+bool frmCarordini::agisce(int k) const {
+    // F10 on a line writes back the article's field changed: with none it has nothing to write.
+    if (k == 10 && RIGAineditor && CAMPOdaaggiornare.isEmpty())
+        return false;
+    return k == 0 || azioneDi(k);
+}
+
+void frmCarordini::accende(int k, bool acceso) {
+    voluti_[size_t(k)] = acceso;
+    keyBar()->button(k)->setEnabled(acceso && agisce(k));
+}
+
+void frmCarordini::accordaTasti() {
+    for (int k = 1; k <= 11; ++k)
+        keyBar()->button(k)->setEnabled(voluti_[size_t(k)] && agisce(k));
 }
 
 void frmCarordini::IMPOSTAtastiriga() {
     barra_ = kBarraRiga;
-    tasti_->aggiorna();
+    leggeBarra();
     if (!INPUTarticolo) {
         keyBar()->button(11)->setText(s("&F11 Ricerca"));
-        keyBar()->button(11)->setEnabled(true);
+        accende(11, true);
         TXTCODART->setEnabled(false);
     }
 }
 
 void frmCarordini::IMPOSTAtastiarticolo() {
     barra_ = kBarraArticolo;
-    tasti_->aggiorna();
+    leggeBarra();
     keyBar()->button(11)->setText(s("&F11"));
-    keyBar()->button(11)->setEnabled(false);
+    accende(11, false);
     txtdes->setEnabled(true);
     txtdes->setReadOnly(false);
     for (QLineEdit* e : {TXTCODART, TXTQUA, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
         e->setReadOnly(false);
     txtdes->setMaxLength(55);
+}
+
+void frmCarordini::leggeBarra() {
+    tasti_->aggiorna();
+    // What the bar lit, F11 aside (set by hand); then greyed where the mode has nothing for it.
+    for (int k = 1; k <= 10; ++k)
+        voluti_[size_t(k)] = !keyBar()->button(k)->testAttribute(Qt::WA_ForceDisabled);
+    accordaTasti();
 }
 
 void frmCarordini::ESEGUEtasto(int k) {
@@ -381,9 +421,11 @@ bool frmCarordini::COrpo_KeyDown(int codice) {
     switch (codice) {
     case 112: case 113: case 114: case 118: case 119: case 121: case 122:
         SMISTAtastifunzione(codice);
+        accordaTasti();
         return true;
     case 115: case 116: case 117: case 120:
         CONFERMAriga(codice);
+        accordaTasti();
         return true;
     case 13:
         campoQuantita()->setFocus();

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class QTableWidgetItem;
@@ -117,6 +119,18 @@ protected:
 
 private:
     void preparaTasti();
+    // A key's action in each mode: a line in the editor, an article being typed, neither.
+    struct Modi {
+        std::function<void()> riga, articolo, altro;
+    };
+    std::array<Modi, 12> modi_;
+    std::function<void()> azioneDi(int tasto) const;
+    bool agisce(int tasto) const;
+    // The key's button is lit where its bar lights it and the mode gives it an action.
+    std::array<bool, 12> voluti_{};
+    void accende(int tasto, bool acceso);
+    void accordaTasti();
+    void leggeBarra();
     void esc();
     void aggiornaAnagrafica();
     std::unique_ptr<forms::Tasti> tasti_;

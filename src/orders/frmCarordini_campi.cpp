@@ -106,11 +106,12 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         }
         if (k == 115 || k == 116 || k == 117 || k == 120) {
             CONFERMAriga(k);
-            return true;
+        } else {
+            SMISTAtastifunzione(k);
+            if (!chiusa_ && isVisible() && k != 122)
+                dopoF_.value(box, box)->setFocus();
         }
-        SMISTAtastifunzione(k);
-        if (!chiusa_ && isVisible() && k != 122)
-            dopoF_.value(box, box)->setFocus();
+        accordaTasti();
         return true;
     }
     if (box == TXTGEN1)
@@ -278,7 +279,7 @@ void frmCarordini::dichiaraCampi() {
                                                                             {s("A"), s("F1&0 Taglie/Colori")},
                                                                             {s("V"), s("F1&0 Varianti")},
                                                                             {s("L"), s("F1&0 Lotti")}};
-                            keyBar()->button(10)->setEnabled(true);
+                            accende(10, true);
                             if (didascalie.contains(TIPOarticoloriga))
                                 keyBar()->button(10)->setText(didascalie.value(TIPOarticoloriga));
                         }),
@@ -323,8 +324,15 @@ void frmCarordini::dichiaraCampi() {
         }
         campi_->dichiara({.campo = e, .alTasto = std::move(tasti)});
     }
+    // The check boxes have no keys of their own but Enter: their function keys are the bar's.
     for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
-        campi_->dichiara({.campo = c, .alTasto = {T::ferma(T::Invio, [this, c] { focusNextField(c); })}, .soloTasti = true});
+        campi_->dichiara({.campo = c,
+                          .alTasto = {T::ferma(T::Invio, [this, c] { focusNextField(c); }),
+                                      T::funzione([this](int k) {
+                                          ESEGUEtasto(k);
+                                          return true;
+                                      })},
+                          .soloTasti = true});
     campi_->dichiara({.campo = COrpo, .alTasto = {T::evento(T::Ogni, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); })}});
 }
 
@@ -333,7 +341,6 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
     if (riempimento_ || !RIGAineditor || TXTCODART->text().isEmpty())
         return;
     QPushButton* f10 = keyBar()->button(10);
-    f10->setEnabled(true);
     if (box == txtbar) {
         f10->setText(s("F1&0 Aggiorna barcode"));
         CAMPOdaaggiornare = s("BARCODE");
@@ -345,6 +352,7 @@ void frmCarordini::cambiaCodice(QLineEdit* box) {
         f10->setText(s("F1&0 Aggiorna altro codice"));
         CAMPOdaaggiornare = s("ALTROCOD");
     }
+    accende(10, true);
 }
 
 void frmCarordini::cambiaImporto(QLineEdit* box) {

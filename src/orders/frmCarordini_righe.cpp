@@ -210,6 +210,7 @@ void frmCarordini::MOSTRArigaordine() {
             caselle::mostra(e, numero(e->text()));
     riempimento_ = false;
     CALCOLAtotaleriga();
+    accordaTasti();
 }
 
 void frmCarordini::CONFERMAriga(int codice) {

@@ -296,17 +296,18 @@ void frmAcquisti::identificativo_GotFocus(QLineEdit* campo) {
     st.CAMPOdaaggiornare.clear();
     // A barcode changed and not written back: F10 still writes it from the description.
     if (campo == Txtdes && txtbar->text() != txtBCori->text()) {
-        tasto(10, true, QStringLiteral("F1&0 Aggiorna barcode"));
         st.CAMPOdaaggiornare = QStringLiteral("BARCODE");
         st.BARCODEvariato = true;
+        tasto(10, true, QStringLiteral("F1&0 Aggiorna barcode"));
     }
+    accordaTasti();
 }
 
 void frmAcquisti::armaF10(const QString& campo, const QString& didascalia, bool senzaRiga) {
     if (!(senzaRiga || st.RIGAattiva) || !ANAart->isEnabled() || txtcodart->text().isEmpty())
         return;
-    tasto(10, true, didascalia);
     st.CAMPOdaaggiornare = campo;
+    tasto(10, true, didascalia);
 }
 
 // --- variant and lot code ---------------------------------------------------------------------

@@ -442,6 +442,7 @@ void frmAcquisti::IMPOSTAtastiriga() {
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.FASEcorrente = s("CORPOSELEZIONATO");
+    accordaTasti();
 }
 
 void frmAcquisti::STORNArigacarico(bool elimina) {

@@ -248,6 +248,19 @@ bool frmAcquisti::agisce(int k) const {
         // An article in hand has nothing under its F4 but the change of a row picked.
         if (k == 4)
             return st.RIGAattiva ? fase == QLatin1String("CORPOSELEZIONATO") : fase == QLatin1String("NOTE");
+        // Nor under its F7: the load from production its bar offers for an article of kind "M"
+        // is no action of this window.
+        if (k == 7)
+            return !st.RIGAattiva;
+        // A booked row picked in the list: the delivery its F9 offers is no action either.
+        if (k == 9 && st.RIGAattiva && fase == QLatin1String("CORPOSELEZIONATO"))
+            return false;
+        // Its F10 writes back the article's field changed or picks a variant: with neither it
+        // has nothing to do, whatever caption the boxes left.
+        if (k == 10 && st.RIGAattiva && fase != QLatin1String("CORPOSELEZIONATO"))
+            return !st.CAMPOdaaggiornare.isEmpty() ||
+                   QStringList{QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("L")}.contains(
+                           op.TIPOarticolo);
         return true;
     case 2:
         switch (k) {
@@ -287,6 +300,10 @@ void frmAcquisti::escCorpo() {
     if (st.RIGAattiva) {
         st.FASEcorrente = QStringLiteral("XXX");
         AZZERAinputriga();
+        // A row picked in the list (or opened for a change) locked the entry frame: free input
+        // takes the article code again, as after the row's change or reversal.
+        ANAart->setEnabled(true);
+        txtcodart->setEnabled(true);
         txtcodart->setFocus();
         return;
     }

@@ -1281,6 +1281,14 @@ TEST(Passeggiate, Trovate) {
     // Its search by subject from a variant's second code, which passes the row's keys alone.
     trovate.emplace_back("carico", s("Cifre(633,694,197) Cifra(822,413,83) Tab(682,286,69) Invio(374,533,189) "
                                      "Tasto(513,359,222)"));
+    // Its F10 after the house code's change was taken back by entering the price: grey, as it
+    // has no field to write back and the article no variant.
+    trovate.emplace_back("carico", s("Scansione(413,0,0) ClicCasella(4,0,0) Lettere(1,0,0) ClicCasella(14,0,0) "
+                                     "ClicCasella(13,0,0) Tasto(9,0,0)"));
+    // Its Esc from a row picked in the list: the keyboard back in the article code, where the
+    // search keys act.
+    trovate.emplace_back("carico", s("ClicTasto(290,19,778) Tasto(608,587,434) ClicRiga(76,772,247) ClicTasto(447,262,495) "
+                                     "Tasto(232,27,260) Tasto(941,900,914)"));
     // The goods receipt's F8 on a line.
     trovate.emplace_back("ricevimento", s("Tasto(381,95,144)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(241,354,421) Esc(328,64,533) Tasto(95,515,463)"));
@@ -1289,6 +1297,15 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("ricevimento", s("Tasto(188,974,597) Tasto(645,702,570)"));
     trovate.emplace_back("ricevimento", s("ClicTasto(83,708,178) Cifre(539,725,427) Scansione(114,944,884) "
                                           "Tasto(122,108,925) Tasto(306,960,549)"));
+    // Its keys from the code box after a search from the list found nothing: F7 alone acts
+    // there, the others are grey; and its check boxes' keys, which are the bar's.
+    trovate.emplace_back("ricevimento", s("Tasto(71,372,810) Tasto(760,724,3) Cifra(446,105,262) Tasto(175,405,594)"));
+    trovate.emplace_back("ricevimento", s("Tasto(441,470,794) Cifra(35,91,227) Tasto(720,948,909)"));
+    trovate.emplace_back("ricevimento", s("ClicTasto(947,574,173) Cifra(988,544,856) Tasto(882,861,556)"));
+    trovate.emplace_back("ricevimento", s("ClicCasella(840,617,187) Invio(638,294,312) Tasto(420,106,365)"));
+    trovate.emplace_back("ricevimento", s("Tasto(65,169,132) ClicCasella(1,157,666) Tab(307,594,834) Tasto(291,633,367)"));
+    // Its F10 after a changed barcode was taken back by entering the house code: grey.
+    trovate.emplace_back("ricevimento", s("ClicCasella(6,0,0) Cifre(1,0,0) ClicCasella(4,0,0) ClicCasella(11,0,0) Tasto(9,0,0)"));
     // A quote's delivery-note number confirmed by F4 from its section box.
     trovate.emplace_back("preventivo", s("ClicScheda(151,190,67) Scansione(193,473,658) Tab(982,29,667) Tasto(476,444,989)"));
     // A discount emptied by letters its filter refuses, then left: the window's 0.

@@ -12,6 +12,8 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -338,6 +340,146 @@ TEST_F(TestFrmCarordini, PrezzoZeroDigitatoChiedePrimaDiCaricare) {
     });
     EXPECT_TRUE(righeScritte().isEmpty());
     dlg->expectAllAnswered();
+}
+
+// A search from the list that finds nothing leaves no line in the editor and the code box open,
+// outside article entry: there F7 alone (and Esc) acts, so the bar's other keys keep their
+// captions and are grey, from the code box as from their buttons, until Esc gives the line back.
+TEST_F(TestFrmCarordini, DopoUnaRicercaVuotaSoloF7AgisceEGliAltriTastiSonoSpenti) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('ALTRO', 'Altro', '22')"));
+    apre([this](frmCarordini& f) {
+        struct Tasto {
+            int numero;
+            const char* riga;
+            const char* articolo;
+        };
+        const Tasto spenti[] = {{1, "F&1 Adozioni", "F&1 Produttore"}, {2, "F&2 Visualizza carico", "F&2 Descrizione"},
+                                {3, "F&3 Prenotazioni", "F&3 Autore"},   {4, "F&4 Riordina", "F&4"},
+                                {5, "F&5 Conto deposito", "F&5"},        {6, "F&6 Omaggio", "F&6 Codicecasa"},
+                                {8, "F&8 ", "F&8 Argomento"},            {9, "F&9 Carico", "F&9"},
+                                {10, "F1&0", "F1&0 Ricerca su traccia"}, {11, "&F11 Ricerca", "&F11"}};
+        const auto senzaRiga = [&](bool articolo) {
+            EXPECT_FALSE(f.RIGAineditor);
+            EXPECT_FALSE(f.INPUTarticolo);
+            for (const Tasto& t : spenti) {
+                EXPECT_EQ(f.keyBar()->button(t.numero)->text(), QString::fromUtf8(articolo ? t.articolo : t.riga));
+                EXPECT_FALSE(f.keyBar()->button(t.numero)->isEnabled()) << t.numero;
+            }
+            EXPECT_TRUE(f.keyBar()->button(7)->isEnabled());
+            EXPECT_TRUE(f.keyBar()->button(0)->isEnabled());
+        };
+        QCoreApplication::processEvents();
+        f.COrpo->setFocus();
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        QTest::keyClick(f.COrpo, Qt::Key_F2);
+        ASSERT_TRUE(f.TXTCODART->isEnabled());
+        f.TXTCODART->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.TXTCODART);
+        senzaRiga(false);
+        // F11 there was lit and did nothing.
+        QTest::keyClick(f.TXTCODART, Qt::Key_F11);
+        EXPECT_FALSE(f.INPUTarticolo);
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTCODART);
+
+        // A code typed that no line orders brings the entry bar, still without an entry.
+        f.TXTCODART->setText(QStringLiteral("ALTRO"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non in ordine."), dialogs::vbOK);
+        QTest::keyClick(f.TXTCODART, Qt::Key_Return);
+        senzaRiga(true);
+        QTest::keyClick(f.TXTCODART, Qt::Key_F6);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ALTRO"));
+        EXPECT_EQ(dlg->pending(), 0u);
+
+        // Esc: the line again, its keys lit.
+        QTest::keyClick(f.TXTCODART, Qt::Key_Escape);
+        ASSERT_TRUE(f.RIGAineditor);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART1"));
+        for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 11})
+            EXPECT_TRUE(f.keyBar()->button(k)->isEnabled()) << k;
+        for (int k : {8, 10})
+            EXPECT_FALSE(f.keyBar()->button(k)->isEnabled()) << k;
+        EXPECT_EQ(f.keyBar()->button(11)->text(), QStringLiteral("&F11 Ricerca"));
+        // F11 from the list then enters article entry as it says.
+        QTest::keyClick(f.COrpo, Qt::Key_F11);
+        EXPECT_TRUE(f.INPUTarticolo);
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTCODART);
+        QTest::keyClick(f.TXTCODART, Qt::Key_Escape);
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
+// The check boxes' function keys are the bar's: on a line F3 shows the bookings and F9 loads it;
+// in article entry F6 searches by house code.
+TEST_F(TestFrmCarordini, ITastiDelleCaselleDiSpuntaSonoQuelliDellaBarra) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        for (QCheckBox* c : {f.chkscorpora, f.chkdefiscalizza}) {
+            c->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c);
+            ASSERT_EQ(f.keyBar()->button(3)->text(), QStringLiteral("F&3 Prenotazioni"));
+            dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
+            QTest::keyClick(c, Qt::Key_F3);
+            EXPECT_EQ(dlg->pending(), 0u) << c->objectName().toStdString();
+        }
+        f.chkscorpora->setFocus();
+        QTest::keyClick(f.chkscorpora, Qt::Key_F9);
+        ASSERT_EQ(f.COrpo->rowCount(), 2);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART2"));
+
+        f.keyBar()->button(11)->click();
+        ASSERT_TRUE(f.INPUTarticolo);
+        QTest::keyClicks(f.TXTCODART, QStringLiteral("ZZZ"));
+        f.chkscorpora->setFocus();
+        ASSERT_EQ(f.keyBar()->button(6)->text(), QStringLiteral("F&6 Codicecasa"));
+        ASSERT_TRUE(f.keyBar()->button(6)->isEnabled());
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        QTest::keyClick(f.chkscorpora, Qt::Key_F6);
+        EXPECT_EQ(dlg->pending(), 0u);
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTCODART);
+        QTest::keyClick(f.TXTCODART, Qt::Key_Escape);
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(righeScritte(), QStringList{"1 ART1 AM 5 M    ROSSO"});
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
+// F10 on a line writes back the code changed in the editor: lit with its offer, grey again once
+// another code box entered takes the offer back ("F1&0") and once it has written.
+TEST_F(TestFrmCarordini, F10AccesoSoloConUnCodiceDaRiscrivere) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        QPushButton* f10 = f.keyBar()->button(10);
+        EXPECT_FALSE(f10->isEnabled());
+        f.txtbar->setFocus();
+        QTest::keyClicks(f.txtbar, QStringLiteral("123"));
+        EXPECT_EQ(f10->text(), QStringLiteral("F1&0 Aggiorna barcode"));
+        EXPECT_TRUE(f10->isEnabled());
+        f.Txtcodcas->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.Txtcodcas);
+        EXPECT_EQ(f10->text(), QStringLiteral("F1&0"));
+        EXPECT_FALSE(f10->isEnabled());
+        QTest::keyClick(f.Txtcodcas, Qt::Key_F10);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT BC FROM vlm_art WHERE CODICE = 'ART1'")).toString(), QString());
+
+        f.Txtcodcas->selectAll();
+        QTest::keyClicks(f.Txtcodcas, QStringLiteral("CASA-9"));
+        ASSERT_TRUE(f10->isEnabled());
+        f10->click();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODICECASA FROM vlm_art WHERE CODICE = 'ART1'")).toString(),
+                  QStringLiteral("CASA-9"));
+        EXPECT_FALSE(f10->isEnabled());
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
 }
 
 } // namespace

@@ -84,6 +84,7 @@ protected:
         f->txtcodart->setText(QStringLiteral("ART1"));
         f->st.RIGAattiva = true;
         f->st.TIPOVARIANTEart = variante;
+        f->op.TIPOarticolo = variante;
         f->st.LUNGHEZZAvariante = variante.isEmpty() ? 0 : (variante == QLatin1String("L") ? 20 : 5);
     }
     static void entra(QWidget* c) {

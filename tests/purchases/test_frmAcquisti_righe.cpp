@@ -377,6 +377,99 @@ TEST_F(FinestraRigheTest, TheBarLightsTheKeysThatActOnThePageAndFromTheBoxShown)
     EXPECT_TRUE(f->CMD(1)->isEnabled());
 }
 
+// An article from production in hand: its bar offers the load from production, which has no
+// action here, so the key reads its caption and stays grey; free input gives F7 its search back.
+TEST_F(FinestraRigheTest, TheLoadFromProductionOfAnArticleInHandIsShownGrey) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, TART, UM) VALUES "
+                                "('PROD1', 'Fatto in casa', '22', 15, 'FORN1', 'M', 'PZ')"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setText(QStringLiteral("PROD1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7 Carico da produzione"));
+    for (QWidget* fuoco : std::initializer_list<QWidget*>{f->txtqua, f->txtpre, f->CMD(9)}) {
+        fuoco->setFocus();
+        EXPECT_FALSE(f->CMD(7)->isEnabled()) << fuoco->objectName().toStdString();
+    }
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    const QString prima = istantanea();
+    f->ESEGUEtasto(7);
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_TRUE(f->st.RIGAattiva);
+
+    // A plain article's F7 is off; back in free input it searches by supplier.
+    f->ESEGUEtasto(0);
+    ASSERT_FALSE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7 Fornitore"));
+    EXPECT_TRUE(f->CMD(7)->isEnabled());
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    EXPECT_EQ(f->CMD(7)->text(), QLatin1String("F&7"));
+    EXPECT_FALSE(f->CMD(7)->isEnabled());
+}
+
+// F10 of an article in hand writes back the code changed or picks a variant: a box entered after
+// the change takes the offer back ("F1&0"), and the key goes grey with it.
+TEST_F(FinestraRigheTest, F10IsLitOnlyWhileItHasAFieldToWriteOrAVariantToPick) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_FALSE(f->CMD(10)->isEnabled());
+    f->Txtcodcas->setFocus();
+    f->Txtcodcas->setText(QStringLiteral("CASA-7"));
+    EXPECT_EQ(f->CMD(10)->text(), QLatin1String("F1&0 Aggiorna codicecasa"));
+    EXPECT_TRUE(f->CMD(10)->isEnabled());
+    for (QLineEdit* box : {f->txtpre, f->txtqua}) {
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(f->CMD(10)->text(), QLatin1String("F1&0")) << box->objectName().toStdString();
+        EXPECT_FALSE(f->CMD(10)->isEnabled()) << box->objectName().toStdString();
+    }
+    // Changed again, written back by F10: the offer is spent.
+    f->Txtcodcas->setFocus();
+    f->Txtcodcas->setText(QStringLiteral("CASA-8"));
+    ASSERT_TRUE(f->CMD(10)->isEnabled());
+    f->ESEGUEtasto(10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODICECASA FROM vlm_art WHERE CODICE = 'LIB1'")).toString(),
+              QLatin1String("CASA-8"));
+    EXPECT_FALSE(f->CMD(10)->isEnabled());
+}
+
+// Esc from a row picked in the list, or opened for a change, gives the keyboard back to the
+// article code: the entry frame the row locked takes the next article.
+TEST_F(FinestraRigheTest, EscFromAPickedRowGivesTheArticleCodeBack) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    riga(f, "LIB1", "2", "10");
+    ASSERT_EQ(f->COrpo->rowCount(), 1);
+    for (bool modifica : {false, true}) {
+        SCOPED_TRACE(modifica ? "modifica" : "scelta");
+        f->COrpo_ItemClick(0);
+        ASSERT_FALSE(f->ANAart->isEnabled());
+        if (modifica) {
+            f->ESEGUEtasto(1);
+            ASSERT_FALSE(f->txtcodart->isEnabled());
+        }
+        f->CMD(0)->setFocus();
+        f->ESEGUEtasto(0);
+        EXPECT_FALSE(f->st.RIGAattiva);
+        EXPECT_TRUE(f->txtcodart->isEnabled());
+        EXPECT_TRUE(f->txtcodart->hasFocus());
+        // The search key bar acts from there: the next article comes into the row.
+        f->txtcodart->setText(QStringLiteral("LIB2"));
+        QTest::keyClick(f->txtcodart, Qt::Key_Return);
+        EXPECT_TRUE(f->st.RIGAattiva);
+        EXPECT_EQ(f->Txtdes->text(), QLatin1String("Libro due"));
+        f->ESEGUEtasto(0);
+    }
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
@@ -770,8 +863,9 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
             linea = i;
     ASSERT_GE(linea, 0);
     f->COrpo_ItemClick(linea);
+    // Offered by its caption, grey: it has no action.
     EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Consegna prenotato"));
-    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    EXPECT_FALSE(f->CMD(9)->isEnabled());
     const QString prima = istantanea();
     f->ESEGUEtasto(9); // no message, no change
     EXPECT_EQ(istantanea(), prima);
