@@ -281,6 +281,12 @@ const Nota kNote[] = {
     {"articoli", Archivio, "- PRENOTATO: righe", "the bookings' recount leaves booked sample copies out, as worded"},
     // The load's last article with none recorded goes back to the code box, as the key is worded.
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
+    // The load's supplier-document boxes: their F4 confirms the document's number, and with none
+    // typed it stores nothing and leaves the bar as it was, as worded.
+    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtP", "a number's F4 with none typed (reported)"},
+    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TXTPESO)", "a number's F4 with none typed (reported)"},
+    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtoraINITRA)", "a number's F4 with none typed (reported)"},
+    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtnumord)", "a number's F4 with none typed (reported)"},
     // The goods receipt's line keys from a key's button in focus, outside a line's editing.
     {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
     // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
