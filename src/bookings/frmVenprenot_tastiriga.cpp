@@ -783,7 +783,10 @@ void frmVenprenot::aggiornaCampoArticolo() {
         campo = s("PREZZO");
         prezzo = txtpreado->text();
     }
-    posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text(), prezzo);
+    // An article on promotion keeps its price in the registry, not on an alternative barcode.
+    const QString promozione =
+        ctx().DBazienda->scalar(s("SELECT PROMOZIONE FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString().trimmed();
+    posting::AGGIORNAcampoarticolo(r, campo, promozione, LIStino->currentText(), txtcodint->text(), prezzo);
     QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
                       : campo == QLatin1String("DESCRIZ")  ? Txtdes
                       : campo == QLatin1String("BARCODE")  ? txtbar
@@ -791,8 +794,13 @@ void frmVenprenot::aggiornaCampoArticolo() {
                       : campo == QLatin1String("PREZZO")   ? txtpre
                                                            : txtqua;
     st.CAMPOricerca.clear();
-    if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta)))
+    if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta))) {
+        const bool gia = dove->hasFocus();
         dove->setFocus();
+        // Written from inside the field itself: entering it again would not run, its F10 goes back.
+        if (gia && dove != txtqua)
+            entraCampoArticolo();
+    }
     f10RigaSelezionata();
 }
 
