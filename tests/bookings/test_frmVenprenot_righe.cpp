@@ -313,6 +313,32 @@ TEST_F(RigheFinestra, CodiciEDescrizioneDellArticoloVannoInAnagraficaConF10) {
     dlg->expectAllAnswered();
 }
 
+// A booking selected, its description typed over: F10, grey on the row, lights to write it into
+// the article and goes grey again after.
+TEST_F(RigheFinestra, DescrizioneDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    clicRiga(1);
+    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    w->Txtdes->setFocus();
+    ASSERT_EQ(focus(), w->Txtdes);
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+    EXPECT_FALSE(w->CMD(10)->isEnabled());
+    scrive(s("Libro uno rivisto"));
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna descrizione"));
+    ASSERT_TRUE(w->CMD(10)->isEnabled());
+    premi(Qt::Key_F10);
+    EXPECT_EQ(valore(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = 'LIB1'")).toString(), s("Libro uno rivisto"));
+    EXPECT_EQ(focus(), w->Txtdes);
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+    EXPECT_FALSE(w->CMD(10)->isEnabled());
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // With no article in the entry, typing in those boxes offers nothing: F10 keeps its search.
 TEST_F(RigheFinestra, SenzaArticoloICampiNonOffronoF10) {
     nuova();
