@@ -220,8 +220,8 @@ public:
     // F10 grey on a selected row while no field changed waits to be written.
     void f10RigaSelezionata();
     // A field of the article in hand changed by the user is offered to F10 ("PREZZO", "BARCODE",
-    // "CODCASA", "ALTROCOD", "DESCRIZ"): only outside the lists, used-book entry and notes, whose
-    // F10 does something else.
+    // "CODCASA", "ALTROCOD", "DESCRIZ") with its caption; the codes and the description only with
+    // an article in hand outside the lists, used-book entry and notes, whose F10 does else.
     bool campoArticoloOfferto() const;
     void offreCampoArticolo(const QString& campo);
     // One of those fields entered (or written by F10): no change waits, F10 plain "F1&0".
