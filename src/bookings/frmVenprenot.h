@@ -210,6 +210,7 @@ public:
 
     // --- selected row, article-tab keys by mode, entry fields (frmVenprenot_tastiriga.cpp) ----
     void IMPOSTAtastiriga();             // the selected line of COrpo into the entry, its key bar
+    void barraRiga();                    // the key bar of the selected line alone
     void selezionaRiga(int riga);        // a click on a line of COrpo
     void VISUALIZZAriga(int numrig);     // the line of row `numrig` rebuilt from the stored row
     // The article-tab key `tasto` (1..11) by mode; false when the mode leaves it to the plain

@@ -184,7 +184,15 @@ void frmVenprenot::IMPOSTAtastiriga() {
     txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
     // The row's total as its quantity, price and discounts give it (the boxes' own events are held).
     CALCOLAtotaleriga();
+    barraRiga();
+    modificaRiga_ = false;
+}
 
+void frmVenprenot::barraRiga() {
+    const int r = COrpo->currentRow();
+    if (r < 0)
+        return;
+    auto c = [&](int i) { return cella(COrpo, r, i); };
     tasto(1, s("F&1 Modifica"), true);
     tasto(3, s("F&3 Storna"), true);
     for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
@@ -207,7 +215,6 @@ void frmVenprenot::IMPOSTAtastiriga() {
     st.MODOriga = true;
     st.MODOfinestra = s("CORPOSELEZIONATO");
     st.NUMRIGAselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
-    modificaRiga_ = false;
 }
 
 void frmVenprenot::VISUALIZZAriga(int numrig) {

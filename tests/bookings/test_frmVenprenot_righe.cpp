@@ -206,6 +206,40 @@ TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
     }
 }
 
+// A booking selected and a discount typed over it: a trip to another page and back keeps what
+// was typed, under the row's own keys.
+TEST_F(RigheFinestra, UnaRigaSelezionataTieneQuantoDigitatoDopoUnAltraPagina) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    clicRiga(1);
+    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    QStringList barra;
+    for (int k = 1; k <= 11; ++k)
+        barra << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+    for (const std::vector<int>& giro : {std::vector<int>{3}, std::vector<int>{2, 1}}) {
+        SCOPED_TRACE(giro.front());
+        w->TXTSCO2->setFocus();
+        ASSERT_EQ(focus(), w->TXTSCO2);
+        scrive(s("2"));
+        for (const int pagina : giro) {
+            QTabBar* b = w->ANAgrafica->tabBar();
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(pagina).center());
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(w->TXTSCO2->text(), s("2"));
+        QStringList ora;
+        for (int k = 1; k <= 11; ++k)
+            ora << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        EXPECT_EQ(ora, barra);
+        EXPECT_EQ(focus(), w->COrpo);
+    }
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A booking selected and its price changed, as it stands or in the row's change: F10 "Aggiorna
 // prezzo" writes the price into the article from wherever the focus then is, and goes grey once
 // no change waits to be written: after the write, back in the price box, plain "F1&0"; in the
