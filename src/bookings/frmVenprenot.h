@@ -210,6 +210,7 @@ public:
 
     // --- selected row, article-tab keys by mode, entry fields (frmVenprenot_tastiriga.cpp) ----
     void IMPOSTAtastiriga();             // the selected line of COrpo into the entry, its key bar
+    void barraRiga();                    // the key bar of the selected line alone
     void selezionaRiga(int riga);        // a click on a line of COrpo
     void VISUALIZZAriga(int numrig);     // the line of row `numrig` rebuilt from the stored row
     // The article-tab key `tasto` (1..11) by mode; false when the mode leaves it to the plain
@@ -219,6 +220,13 @@ public:
     void aggiornaCampoArticolo();
     // F10 grey on a selected row while no field changed waits to be written.
     void f10RigaSelezionata();
+    // A field of the article in hand changed by the user is offered to F10 ("PREZZO", "BARCODE",
+    // "CODCASA", "ALTROCOD", "DESCRIZ") with its caption; the codes and the description only with
+    // an article in hand outside the lists, used-book entry and notes, whose F10 does else.
+    bool campoArticoloOfferto() const;
+    void offreCampoArticolo(const QString& campo);
+    // One of those fields entered (or written by F10): no change waits, F10 plain "F1&0".
+    void entraCampoArticolo();
     void VISUALIZZAgiacenzavariante();
     posting::RigaBanco rigaDaiCampi() const;
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.

@@ -12,6 +12,7 @@
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
 #include "posting/riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmVendite_campo.h"
 #include "util/module1.h"
@@ -168,8 +169,7 @@ void frmVenprenot::collegaCampiRiga() {
                     return;
                 }
                 POSIZIONApannelloarticolo(true);
-                st.CAMPOricerca.clear();
-                f10RigaSelezionata();
+                entraCampoArticolo();
             };
             esce = [this] {
                 if (txtqua->text().isEmpty())
@@ -229,10 +229,22 @@ void frmVenprenot::collegaCampiRiga() {
             return;
         CALCOLAtotaleriga();
         // F10 now offers to write the price into the article.
-        st.CAMPOricerca = s("PREZZO");
-        tasto(10, s("F1&0 Aggiorna prezzo"), true);
+        offreCampoArticolo(s("PREZZO"));
         txtprevar->setText(txtpre->text());
     });
+    // The article's codes and description typed over: F10 offers to write them into it. What
+    // the window fills in itself (a load, a list entry) offers nothing.
+    for (const auto& [c, campo] : {std::pair{Txtcodcas, "CODCASA"}, std::pair{txtbar, "BARCODE"},
+                                   std::pair{txtcodint, "ALTROCOD"}, std::pair{Txtdes, "DESCRIZ"}}) {
+        connect(c, &QLineEdit::textEdited, this, [this, campo = s(campo)] {
+            if (campoArticoloOfferto())
+                offreCampoArticolo(campo);
+        });
+        campi_->dichiara({c, [this, c] {
+                              campoEntrato(c);
+                              entraCampoArticolo();
+                          }});
+    }
     for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         connect(c, &QLineEdit::textChanged, this, [this, calcolabile] {
             if (!ricalcolo_ && calcolabile())
@@ -267,6 +279,26 @@ void frmVenprenot::collegaCampiRiga() {
     FRMnote->hide();
     tastiPropri_.insert(txtnote);
     campi_->dichiara({.campo = txtnote, .alTasto = {T::ferma(0, [this] { ESEGUEtasto(0); }), funzioni}, .soloTasti = true});
+}
+
+bool frmVenprenot::campoArticoloOfferto() const {
+    const QString modo = st.MODOfinestra.toUpper();
+    return st.MODOriga && ANAart->isEnabled() && !txtcodart->text().isEmpty() && !st.LISTAadozioniaperta &&
+           !st.LISTAusatoaperta && !st.INPUTusato &&
+           (modo == QLatin1String("INPUTLIBERO") || modo == QLatin1String("CORPOSELEZIONATO"));
+}
+
+void frmVenprenot::offreCampoArticolo(const QString& campo) {
+    st.CAMPOricerca = campo;
+    tasto(10, posting::captionAggiorna(campo), true);
+}
+
+void frmVenprenot::entraCampoArticolo() {
+    st.CAMPOricerca.clear();
+    // Without an article in hand F10 keeps the caption of what it does there.
+    if (campoArticoloOfferto())
+        tasto(10, s("F1&0"), CMD(10)->isEnabled());
+    f10RigaSelezionata();
 }
 
 // --- the variant panel ----------------------------------------------------------------------------

@@ -615,8 +615,22 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         setWindowTitle(c);
         ANAart->setEnabled(true);
         if (st.MODOriga && st.MODOfinestra == QLatin1String("CORPOSELEZIONATO") && !modificaRiga_) {
-            // A row still selected: the row's own keys, not those of an article being typed.
-            selezionaRiga(COrpo->currentRow());
+            // A row still selected: the row's own keys, not those of an article being typed; what
+            // was typed over it stays in the boxes.
+            const int r = COrpo->currentRow();
+            const QTableWidgetItem* riga = r >= 0 ? COrpo->item(r, 0) : nullptr;
+            if (riga && riga->data(Qt::UserRole).toInt() == st.NUMRIGAselezionata && !st.LISTAadozioniaperta &&
+                !st.LISTAusatoaperta) {
+                barraRiga();
+                const QString tqua = counter::cella(COrpo, r, colonna::Tqua).toUpper();
+                ANAart->setEnabled(tqua == QLatin1String("VP") || tqua == QLatin1String("PU"));
+                if (!st.CAMPOricerca.isEmpty())
+                    offreCampoArticolo(st.CAMPOricerca);
+                f10RigaSelezionata();
+                COrpo->setFocus();
+            } else {
+                selezionaRiga(r);
+            }
         } else if (st.MODOriga && st.MODOfinestra == QLatin1String("CORPOSELEZIONATO")) {
             // The row being changed: F4 saves it, as before the page was left.
             posting::BarraTasti b;

@@ -184,7 +184,15 @@ void frmVenprenot::IMPOSTAtastiriga() {
     txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
     // The row's total as its quantity, price and discounts give it (the boxes' own events are held).
     CALCOLAtotaleriga();
+    barraRiga();
+    modificaRiga_ = false;
+}
 
+void frmVenprenot::barraRiga() {
+    const int r = COrpo->currentRow();
+    if (r < 0)
+        return;
+    auto c = [&](int i) { return cella(COrpo, r, i); };
     tasto(1, s("F&1 Modifica"), true);
     tasto(3, s("F&3 Storna"), true);
     for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
@@ -207,7 +215,6 @@ void frmVenprenot::IMPOSTAtastiriga() {
     st.MODOriga = true;
     st.MODOfinestra = s("CORPOSELEZIONATO");
     st.NUMRIGAselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
-    modificaRiga_ = false;
 }
 
 void frmVenprenot::VISUALIZZAriga(int numrig) {
@@ -783,7 +790,10 @@ void frmVenprenot::aggiornaCampoArticolo() {
         campo = s("PREZZO");
         prezzo = txtpreado->text();
     }
-    posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text(), prezzo);
+    // An article on promotion keeps its price in the registry, not on an alternative barcode.
+    const QString promozione =
+        ctx().DBazienda->scalar(s("SELECT PROMOZIONE FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toString().trimmed();
+    posting::AGGIORNAcampoarticolo(r, campo, promozione, LIStino->currentText(), txtcodint->text(), prezzo);
     QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
                       : campo == QLatin1String("DESCRIZ")  ? Txtdes
                       : campo == QLatin1String("BARCODE")  ? txtbar
@@ -791,8 +801,13 @@ void frmVenprenot::aggiornaCampoArticolo() {
                       : campo == QLatin1String("PREZZO")   ? txtpre
                                                            : txtqua;
     st.CAMPOricerca.clear();
-    if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta)))
+    if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta))) {
+        const bool gia = dove->hasFocus();
         dove->setFocus();
+        // Written from inside the field itself: entering it again would not run, its F10 goes back.
+        if (gia && dove != txtqua)
+            entraCampoArticolo();
+    }
     f10RigaSelezionata();
 }
 

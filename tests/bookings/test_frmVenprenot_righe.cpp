@@ -206,10 +206,44 @@ TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
     }
 }
 
+// A booking selected and a discount typed over it: a trip to another page and back keeps what
+// was typed, under the row's own keys.
+TEST_F(RigheFinestra, UnaRigaSelezionataTieneQuantoDigitatoDopoUnAltraPagina) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    clicRiga(1);
+    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    QStringList barra;
+    for (int k = 1; k <= 11; ++k)
+        barra << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+    for (const std::vector<int>& giro : {std::vector<int>{3}, std::vector<int>{2, 1}}) {
+        SCOPED_TRACE(giro.front());
+        w->TXTSCO2->setFocus();
+        ASSERT_EQ(focus(), w->TXTSCO2);
+        scrive(s("2"));
+        for (const int pagina : giro) {
+            QTabBar* b = w->ANAgrafica->tabBar();
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(pagina).center());
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(w->TXTSCO2->text(), s("2"));
+        QStringList ora;
+        for (int k = 1; k <= 11; ++k)
+            ora << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
+        EXPECT_EQ(ora, barra);
+        EXPECT_EQ(focus(), w->COrpo);
+    }
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A booking selected and its price changed, as it stands or in the row's change: F10 "Aggiorna
-// prezzo" writes the price into the article from wherever the focus then is, and goes grey,
-// caption kept, once no change waits to be written (after the write, or the price box entered
-// again, which withdraws the offer).
+// prezzo" writes the price into the article from wherever the focus then is, and goes grey once
+// no change waits to be written: after the write, back in the price box, plain "F1&0"; in the
+// first discount, which withdraws the offer, its caption kept.
 TEST_F(RigheFinestra, PrezzoDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
     const auto base = posting::verifica::riferimento(*arc);
     nuova();
@@ -247,8 +281,8 @@ TEST_F(RigheFinestra, PrezzoDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
             EXPECT_EQ(prezzo(), vb::Currency::parse(QLatin1String(c.prezzo)));
             EXPECT_EQ(focus(), w->txtpre);
         }
-        // Grey, caption kept, it writes nothing.
-        EXPECT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna prezzo"));
+        // Grey, it writes nothing.
+        EXPECT_EQ(w->CMD(10)->text(), c.scrive ? s("F1&0") : s("F1&0 Aggiorna prezzo"));
         EXPECT_FALSE(w->CMD(10)->isEnabled());
         arc->execute(s("UPDATE vlm_art SET PREZZO = 99 WHERE CODICE = 'LIB1'"));
         premi(Qt::Key_F10);
@@ -261,6 +295,117 @@ TEST_F(RigheFinestra, PrezzoDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
     // The booking itself is not touched by the article's price.
     EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The article's codes and description typed over in free entry: the box changed lights F10 with
+// its caption, F10 writes the value into the article and F10 is plain "F1&0" again, focus kept;
+// the box entered again unchanged offers nothing (F10 looks for compatible articles instead).
+TEST_F(RigheFinestra, CodiciEDescrizioneDellArticoloVannoInAnagraficaConF10) {
+    nuova();
+    struct Caso {
+        const char* nome;
+        QLineEdit* casella;
+        const char* colonna;
+        const char* valore;
+        const char* caption;
+    };
+    for (const Caso& c : {Caso{"codice casa", w->Txtcodcas, "CODICECASA", "CC-77", "F1&0 Aggiorna codicecasa"},
+                          Caso{"barcode", w->txtbar, "BC", "9788800000998", "F1&0 Aggiorna barcode"},
+                          Caso{"altro codice", w->txtcodint, "ALTROCODICE", "ALT-9", "F1&0 Aggiorna altro codice"},
+                          Caso{"descrizione", w->Txtdes, "DESCRIZ", "Libro uno rivisto", "F1&0 Aggiorna descrizione"}}) {
+        SCOPED_TRACE(c.nome);
+        const auto colonna = [&] {
+            return valore(QStringLiteral("SELECT %1 FROM vlm_art WHERE CODICE = 'LIB1'").arg(QLatin1String(c.colonna)))
+                .toString();
+        };
+        articolo(s("LIB1"));
+        c.casella->setFocus();
+        ASSERT_EQ(focus(), c.casella);
+        EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+        scrive(QLatin1String(c.valore));
+        EXPECT_EQ(w->CMD(10)->text(), s(c.caption));
+        ASSERT_TRUE(w->CMD(10)->isEnabled());
+        premi(Qt::Key_F10);
+        EXPECT_EQ(colonna(), QLatin1String(c.valore));
+        EXPECT_EQ(focus(), c.casella);
+        EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+        // Entered again without a change: F10 writes nothing over what the registry now holds.
+        arc->execute(QStringLiteral("UPDATE vlm_art SET %1 = 'X' WHERE CODICE = 'LIB1'").arg(QLatin1String(c.colonna)));
+        w->txtqua->setFocus();
+        c.casella->setFocus();
+        ASSERT_EQ(focus(), c.casella);
+        EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+        dlg->expectMsgBox(s("Nessuna compatibilità inserita."), dialogs::vbOK);
+        premi(Qt::Key_F10);
+        EXPECT_EQ(colonna(), s("X"));
+        EXPECT_EQ(focus(), w->txtqua);
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(focus(), w->txtcodart);
+        arc->execute(s("UPDATE vlm_art SET CODICECASA = NULL, BC = '9788800000011', ALTROCODICE = NULL, "
+                       "DESCRIZ = 'Libro uno' WHERE CODICE = 'LIB1'"));
+    }
+    dlg->expectAllAnswered();
+}
+
+// A booking selected, its description typed over: F10, grey on the row, lights to write it into
+// the article and goes grey again after.
+TEST_F(RigheFinestra, DescrizioneDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    clicRiga(1);
+    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    w->Txtdes->setFocus();
+    ASSERT_EQ(focus(), w->Txtdes);
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+    EXPECT_FALSE(w->CMD(10)->isEnabled());
+    scrive(s("Libro uno rivisto"));
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna descrizione"));
+    ASSERT_TRUE(w->CMD(10)->isEnabled());
+    premi(Qt::Key_F10);
+    EXPECT_EQ(valore(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = 'LIB1'")).toString(), s("Libro uno rivisto"));
+    EXPECT_EQ(focus(), w->Txtdes);
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+    EXPECT_FALSE(w->CMD(10)->isEnabled());
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// With no article in the entry, typing in those boxes offers nothing: F10 keeps its search.
+TEST_F(RigheFinestra, SenzaArticoloICampiNonOffronoF10) {
+    nuova();
+    ASSERT_TRUE(w->txtcodart->text().isEmpty());
+    const QString f10 = w->CMD(10)->text();
+    for (QLineEdit* c : {w->Txtcodcas, w->txtbar, w->txtcodint, w->Txtdes}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->setFocus();
+        scrive(s("ABC"));
+        EXPECT_EQ(w->CMD(10)->text(), f10);
+        EXPECT_TRUE(w->st.CAMPOricerca.isEmpty());
+        c->clear();
+    }
+}
+
+// The price of an article on promotion goes into the article itself, not onto the alternative
+// barcode that has the barcode shown.
+TEST_F(RigheFinestra, PrezzoDiUnArticoloInPromozioneVaNellArticolo) {
+    arc->execute(s("UPDATE vlm_art SET PROMOZIONE = 'P1' WHERE CODICE = 'LIB1'"));
+    arc->execute(s("INSERT INTO vlm_bca (CODICE, BC, QUANTITA, PREZZO) VALUES ('LIB1', '9788800000011', 1, 10)"));
+    nuova();
+    articolo(s("LIB1"));
+    ASSERT_EQ(w->txtbar->text(), s("9788800000011"));
+    w->txtpre->setFocus();
+    scrive(s("12"));
+    ASSERT_EQ(w->CMD(10)->text(), s("F1&0 Aggiorna prezzo"));
+    dlg->expectMsgBox(s("codici a barre alternativi"), dialogs::vbNo);
+    premi(Qt::Key_F10);
+    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'"))), vb::Currency::fromInt(12));
+    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_bca WHERE CODICE = 'LIB1'"))), vb::Currency::fromInt(10));
+    EXPECT_EQ(focus(), w->txtpre);
+    EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
+    dlg->expectAllAnswered();
 }
 
 // A booking selected: the envelope on and off, then the copy delivered as a sale.

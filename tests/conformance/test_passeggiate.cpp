@@ -216,6 +216,8 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
     {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
+    // The cheque date leaves the window's Esc as the box before left it (off after the amount).
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdataass)", "the cheque date's Esc as worded"},
     // The row's figure boxes swallow Esc, but the quantity, also locked while a note is typed.
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
@@ -1328,6 +1330,10 @@ TEST(Passeggiate, Trovate) {
     // change prepares it (its bar, the keyboard in the code box), where the search keys act.
     trovate.emplace_back("prenotazioni", s("ClicScheda(958,599,806) Tasto(72,295,148)"));
     trovate.emplace_back("prenotazioni", s("ClicScheda(858,911,528) Tasto(379,708,936)"));
+    // A discount typed over a selected booking, then another page clicked: back on the rows it
+    // is still there.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(519,370,94) Scansione(526,589,648) ClicTasto(712,220,551) "
+                                           "ClicRiga(145,602,570) Cifra(32,748,227) ClicScheda(596,19,412)"));
     // A used copy sold at the counter, its row clicked and let go with Esc, the window closed:
     // the sale's entry follows its rows.
     trovate.emplace_back("banco", s("ClicTasto(741,536,82) Tasto(545,753,59) Cifre(360,747,889) ClicTasto(218,364,656) "
