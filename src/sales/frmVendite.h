@@ -225,6 +225,8 @@ public:
     bool numerazioneInCorso() const;
     bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
     void SALVAdocumento(bool ricalcola);
+    // A levy typed (`digitato`) that the save dropped (`salvato`), the document carrying none: told.
+    void conaiNonTenuto(const QString& digitato, const QString& salvato);
     // The header and foot boxes as declared, each with the column the save writes it to.
     const forms::LegameDocumento<DatiPiede>& legameDocumento() const { return legameDocumento_; }
     forms::LegameDocumento<DatiPiede>& legameDocumento() { return legameDocumento_; }

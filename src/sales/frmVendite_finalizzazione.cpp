@@ -279,8 +279,11 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
         return;
     DatiPiede p = legameDocumento_.leggi();
     ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
+    const QString conai = p.txtconai;
     const EsitoSalva e = sales::SALVAdocumento(archivio(), documento(), p, ricalcola, st.RIGHEmodificabili, c);
     legameDocumento_.rimetti(p);
+    if (!e.rifiutato)
+        conaiNonTenuto(conai, p.txtconai);
     if (!e.salvato)
         return;
     st.DOCUMENTOsalvato = true;

@@ -1299,6 +1299,9 @@ TEST(Passeggiate, Trovate) {
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
                                            "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
+    // A levy typed on a quote that carries none, dropped by F4's save: a message names the box.
+    trovate.emplace_back("preventivo", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) "
+                                         "Cifra(489,745,673) Tasto(696,612,742) ShiftTab(550,756,73)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

@@ -499,6 +499,9 @@ TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
                 f->ABILITAsalva(); // the levy's typing marks nothing changed
             ASSERT_EQ(f->CMD(4)->text(), numera ? QStringLiteral("F&4 Salva ddt") : QStringLiteral("F&4 Salva"));
             f->st.DOCUMENTOsalvato = false;
+            // A levy on a delivery note that carries none is dropped, with a word.
+            if (std::string_view(nome) == "txtconai")
+                dlg->expectMsgBox(QStringLiteral("\"Conai\" non è tenuto"), dialogs::vbOK);
             QTest::keyClick(e, Qt::Key_F4);
             if (numera) {
                 EXPECT_EQ(bolla(op), f->txtPnumddt->text());
