@@ -1299,9 +1299,16 @@ TEST(Passeggiate, Trovate) {
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "
                                            "ClicScheda(314,294,294) ClicScheda(893,521,669) Tasto(545,492,13)"));
-    // A levy typed on a quote that carries none, dropped by F4's save: a message names the box.
+    // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
+    // message names the box.
     trovate.emplace_back("preventivo", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) "
                                          "Cifra(489,745,673) Tasto(696,612,742) ShiftTab(550,756,73)"));
+    trovate.emplace_back("ddt", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Tasto(577,763,923) Scansione(593,414,538) "
+                                  "Cifre(307,831,994) Cifra(489,745,673) Tasto(696,612,742) ShiftTab(550,756,73)"));
+    // The rows page clicked back with an article in hand: the row's keys, not the foot's.
+    for (const char* w : {"ddt", "fattura", "preventivo"})
+        trovate.emplace_back(w, s("ClicScheda(407,402,302) Esc(739,91,346) Esc(693,908,87) Scansione(602,977,691) "
+                                  "ClicScheda(531,674,309) ClicScheda(139,397,689) Tasto(941,806,862)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

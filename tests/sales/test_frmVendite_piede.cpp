@@ -15,6 +15,7 @@
 #include "support/verifica_prova.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -519,6 +520,56 @@ TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
             f->Unload();
             dlg->expectAllAnswered();
         }
+}
+
+// The rows page left by its tab with a row in hand, for the foot or the header, and clicked
+// again: the bar is the row's as it was, each key doing what its caption says (F7 off, not
+// the foot's receipt print), and the row still in hand.
+TEST_F(Piede, TheRowsPageClickedBackWithARowInHandShowsTheRowsKeys) {
+    const auto barra = [](frmVendite& f) {
+        QStringList v;
+        for (int k = 0; k <= 11; ++k)
+            v << f.CMD(k)->text() + (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) +
+                     (f.CMD(k)->isHidden() ? QStringLiteral("h") : QString());
+        return v;
+    };
+    const auto clicScheda = [](frmVendite& f, int i) {
+        QTabBar* t = f.ANAgrafica->tabBar();
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->tabRect(i).center());
+        return f.ANAgrafica->currentIndex() == i;
+    };
+    for (const char* programma : {"VENDITE_F", "VENDITE_B"})
+        for (const bool selezionata : {false, true})
+            for (const int altra : {2, 0}) {
+                SCOPED_TRACE(std::string(programma) + (selezionata ? " riga scelta" : " articolo") + " pagina " +
+                             std::to_string(altra));
+                frmVendite& f = apre(QLatin1String(programma));
+                f.show();
+                ASSERT_NO_FATAL_FAILURE(nuovo(f));
+                if (selezionata) {
+                    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+                    f.COrpo_ItemClick(0);
+                } else {
+                    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+                    f.txtcodart->setText(QStringLiteral("LIB"));
+                    f.CARICAarticolo();
+                }
+                ASSERT_TRUE(f.st.RIGAattiva);
+                const QStringList prima = barra(f);
+                ASSERT_TRUE(clicScheda(f, altra));
+                EXPECT_NE(barra(f), prima);
+                ASSERT_TRUE(clicScheda(f, 1));
+                EXPECT_TRUE(f.st.RIGAattiva);
+                EXPECT_EQ(barra(f), prima);
+                const int stampePrima = int(stampe.size());
+                QTest::keyClick(&f, Qt::Key_F7);
+                EXPECT_EQ(int(stampe.size()), stampePrima);
+                EXPECT_TRUE(archivioCoerente(db(), &base));
+                if (programma == std::string_view("VENDITE_B") && selezionata)
+                    dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+                f.Unload();
+                dlg->expectAllAnswered();
+            }
 }
 
 // A row's figures walked with Tab as with Enter: quantity, price and discount typed after each key
