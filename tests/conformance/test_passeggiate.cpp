@@ -1309,6 +1309,10 @@ TEST(Passeggiate, Trovate) {
     for (const char* w : {"ddt", "fattura", "preventivo"})
         trovate.emplace_back(w, s("ClicScheda(407,402,302) Esc(739,91,346) Esc(693,908,87) Scansione(602,977,691) "
                                   "ClicScheda(531,674,309) ClicScheda(139,397,689) Tasto(941,806,862)"));
+    // A delivery note's number confirmed from its box: no fiscal-form request (F10), which
+    // would light an invoice's print.
+    trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tasto(4,0,1) Tasto(3,0,1) Tasto(9,0,1) "
+                                  "Tasto(8,0,1)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

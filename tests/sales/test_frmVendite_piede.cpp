@@ -351,6 +351,52 @@ TEST_F(Piede, F4OnTheFootDoesWhatItsCaptionSaysAtEachStep) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The fiscal-form request (F10 on the foot) is an invoice's with fiscal articles: a number
+// confirmed from its box lights F10 there alone, and the request's bar lights the invoice's
+// preview and print once it has its number.
+TEST_F(Piede, TheFiscalFormRequestIsOfferedWhereItCanPrint) {
+    for (const bool fattura : {false, true}) {
+        SCOPED_TRACE(fattura ? "fattura con articoli fiscali" : "ddt");
+        frmVendite& f = apre(fattura ? QStringLiteral("VENDITE_F") : QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        f.st.DATIfiscali = fattura; // as a fiscal article's row sets it
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        const auto richiesta = [&f] {
+            QTest::keyClick(f.CMD(0), Qt::Key_F10);
+            return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
+        };
+        if (fattura) {
+            ASSERT_TRUE(richiesta());
+            EXPECT_FALSE(f.CMD(8)->isEnabled());
+            EXPECT_FALSE(f.CMD(9)->isEnabled());
+            QTest::keyClick(f.CMD(0), Qt::Key_Escape);
+            ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        }
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QLineEdit* numero = fattura ? f.txtPnumfat : f.txtPnumddt;
+        ASSERT_FALSE(numero->text().isEmpty());
+        numero->setFocus();
+        QTest::keyClick(numero, Qt::Key_F4);
+        ASSERT_TRUE(f.st.NUMEROconfermato);
+        EXPECT_EQ(f.CMD(10)->isEnabled(), fattura);
+        EXPECT_EQ(richiesta(), fattura);
+        if (fattura) {
+            EXPECT_TRUE(f.CMD(8)->isEnabled());
+            EXPECT_TRUE(f.CMD(9)->isEnabled());
+            stampe.clear();
+            QTest::keyClick(f.CMD(0), Qt::Key_F9);
+            EXPECT_EQ(stampe.size(), 1u);
+        } else {
+            EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     frmVendite& f = apre(QStringLiteral("VENDITE_B"));
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
