@@ -84,6 +84,8 @@ void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
 
 void frmVendite::cambioPagina(int prima, int ora) {
     paginaCorrente_ = ora;
+    if (!st.DOCUMENTOaperto)
+        barraRiga_.reset(); // a row of a document closed meanwhile
     // Kept once per absence from the rows page: a page change refused on the way back (and run
     // again from there) finds the other page's bar.
     if (prima == 1 && ora != 1 && st.RIGAattiva && !barraRiga_) {

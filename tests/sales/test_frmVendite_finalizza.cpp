@@ -862,12 +862,13 @@ TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFi
     f->st.DATIfiscali = true;
     f->scheda(2);
     EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0 Stampa richiesta prestampato"));
-    // F10: the request print on the other-data page, its layouts in front.
+    // F10: the request print on the other-data page, its layouts in front; the invoice, without
+    // its number yet, has no preview or print there.
     f->ESEGUEtastoF10();
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("MODULOFISCALE"));
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_EQ(barra(*f).mid(5, 5), (QStringList{"+F6 Anteprima richiesta prestampato", "-F&7 Stampa ricevuta",
-                                                "+F&8 Anteprima fattura", "+F&9 Stampa fattura",
+                                                "-F&8 Anteprima fattura", "-F&9 Stampa fattura",
                                                 "+F1&0 Stampa richiesta prestampato"}));
     for (int k : {1, 2, 3, 4, 5, 11})
         EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
