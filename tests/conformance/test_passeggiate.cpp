@@ -1313,6 +1313,9 @@ TEST(Passeggiate, Trovate) {
     // would light an invoice's print.
     trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tasto(4,0,1) Tasto(3,0,1) Tasto(9,0,1) "
                                   "Tasto(8,0,1)"));
+    // Another delivery note called up by its number from one whose goods have left: asked first.
+    trovate.emplace_back("ddt", s("Esc(0,0,0) Esc(0,0,0) Esc(0,0,0) Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,0,1) "
+                                  "Cifre(1,0,0) Invio(0,0,0)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

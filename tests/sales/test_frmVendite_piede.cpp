@@ -439,8 +439,9 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
 
 
 // A delivery note whose goods have left is never closed without its number and date: Esc on its
-// foot, Esc on its header page and the window's close each ask; No keeps it on its foot, nothing
-// stored; Yes numbers it as the foot proposes (the first number, the working date) and closes it.
+// foot, Esc on its header page, the window's close and another document called up by its number
+// in the search box each ask; No keeps it on its foot, nothing stored; Yes numbers it as the foot
+// proposes (the first number, the working date) and closes it (showing the other document).
 // A note without goods closes without a word.
 TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     const QString domanda = QStringLiteral("il ddt è senza numero");
@@ -467,11 +468,15 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         f.ESEGUEtastoESC();
         EXPECT_FALSE(f.st.DOCUMENTOaperto) << "una bolla senza merce si chiude senza domande";
     }
-    enum Uscita { EscPiede, EscTestata, Chiusura };
+    enum Uscita { EscPiede, EscTestata, Chiusura, Ricerca };
     const struct {
         const char* nome;
         Uscita uscita;
-    } casi[] = {{"Esc sul piede", EscPiede}, {"Esc sulla testata", EscTestata}, {"chiusura della finestra", Chiusura}};
+    } casi[] = {{"Esc sul piede", EscPiede},
+                {"Esc sulla testata", EscTestata},
+                {"chiusura della finestra", Chiusura},
+                {"un altro documento dalla ricerca", Ricerca}};
+    qint64 altra = 0; // the note numbered before, called up by the search
     const QString oggi = ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy"));
     int numero = 0;
     for (const auto& c : casi) {
@@ -482,17 +487,23 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         ASSERT_NO_FATAL_FAILURE(piede(f));
         const qint64 op = operazione(f);
         const auto esce = [&] {
-            if (c.uscita == EscTestata)
+            if (c.uscita == EscTestata || c.uscita == Ricerca)
                 f.ANAgrafica->setCurrentIndex(0);
-            if (c.uscita == Chiusura)
+            if (c.uscita == Chiusura) {
                 f.Unload();
-            else
+            } else if (c.uscita == Ricerca) {
+                f.TXTTESTricerca->setFocus();
+                f.TXTTESTricerca->setText(QString::number(altra));
+                QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+            } else {
                 f.ESEGUEtastoESC();
+            }
         };
         dlg->expectMsgBox(domanda, dialogs::vbNo);
         esce();
         ASSERT_TRUE(f.isLoaded());
         EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_EQ(operazione(f), op);
         EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
         EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F&5 Emette ddt"));
         EXPECT_TRUE(f.CMD(5)->isEnabled());
@@ -501,7 +512,10 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
 
         dlg->expectMsgBox(domanda, dialogs::vbYes);
         esce();
-        EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        if (c.uscita == Ricerca)
+            EXPECT_EQ(operazione(f), altra);
+        else
+            EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
         EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
         EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
         // The company's counter of the note's section follows the number given.
@@ -510,6 +524,7 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         ASSERT_TRUE(sezione >= 1 && sezione <= 5);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla%1 FROM vlm_ditt").arg(sezione)).toLongLong(), numero);
         EXPECT_TRUE(archivioCoerente(db(), &base));
+        altra = op;
     }
 }
 
