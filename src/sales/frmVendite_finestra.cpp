@@ -101,6 +101,14 @@ void frmVendite::cambioPagina(int prima, int ora) {
         barraRiga_ = b;
     }
     ANAgrafica_Click(prima);
+    // The acquisitions' page shown again while they are open: their keys, not those of the foot
+    // walked meanwhile; a change left unsaved there keeps F4, which ends the acquisitions.
+    if (prima != 3 && ora == 3 && ANAgrafica->currentIndex() == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
+        IMPOSTAtastiacquisizioni();
+        if (!st.DOCUMENTOsalvato)
+            tasto(4, QStringLiteral("F&4 Salva"), true);
+        return;
+    }
     if (paginaCorrente_ != 1 || ANAgrafica->currentIndex() != 1 || prima == 1)
         return;
     const std::optional<BarraRiga> b = std::exchange(barraRiga_, std::nullopt);

@@ -1316,6 +1316,11 @@ TEST(Passeggiate, Trovate) {
     // Another delivery note called up by its number from one whose goods have left: asked first.
     trovate.emplace_back("ddt", s("Esc(0,0,0) Esc(0,0,0) Esc(0,0,0) Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,0,1) "
                                   "Cifre(1,0,0) Invio(0,0,0)"));
+    // The acquisitions' page clicked again after the foot was saved meanwhile: their keys.
+    trovate.emplace_back("fattura", s("Esc(817,367,148) Esc(599,934,110) Esc(574,292,194) Tasto(890,826,97) "
+                                      "ClicScheda(489,942,641) ClicCasella(531,54,665) Scansione(969,304,422) "
+                                      "ClicCasella(866,703,512) Tasto(487,238,927) Cifra(115,678,509) "
+                                      "ClicScheda(661,479,590) Tasto(423,148,485)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
