@@ -40,6 +40,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -225,6 +226,8 @@ public:
     bool numerazioneInCorso() const;
     bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
     void SALVAdocumento(bool ricalcola);
+    // A levy typed (`digitato`) that the save dropped (`salvato`), the document carrying none: told.
+    void conaiNonTenuto(const QString& digitato, const QString& salvato);
     // The header and foot boxes as declared, each with the column the save writes it to.
     const forms::LegameDocumento<DatiPiede>& legameDocumento() const { return legameDocumento_; }
     forms::LegameDocumento<DatiPiede>& legameDocumento() { return legameDocumento_; }
@@ -388,6 +391,16 @@ private:
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     int paginaCorrente_ = 0;
+    // The rows page's key bar as it was left with a row in hand: the row's keys again when the
+    // page comes back with that row, whatever bar the other pages showed meanwhile.
+    struct BarraRiga {
+        std::array<QString, 12> testo;
+        std::array<bool, 12> acceso{}, visibile{};
+        Barra barra = Barra::Nessuna;
+        PiedeF4 f4 = PiedeF4::Salva;
+    };
+    std::optional<BarraRiga> barraRiga_;
+    void cambioPagina(int prima, int ora);
     // Fields with focus and mouse events of their own (in place of the common convention).
     std::map<QObject*, std::function<void()>> alClic_, alDoppioClic_;
     std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does

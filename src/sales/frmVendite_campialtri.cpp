@@ -8,7 +8,9 @@
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/riga_magazzino.h"
 #include "sales/campi_regole.h"
 
 #include <QApplication>
@@ -123,6 +125,16 @@ void frmVendite::txtdafatturare_Click() {
     RStesta->Edit();
     RStesta->set(QStringLiteral("testfatt"), txtdafatturare->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     RStesta->Update();
+}
+
+void frmVendite::conaiNonTenuto(const QString& digitato, const QString& salvato) {
+    const vb::Currency prima = posting::cifraCampo(digitato);
+    if (prima.isZero() || !posting::cifraCampo(salvato).isZero())
+        return;
+    MsgBox(QStringLiteral("Attenzione: il documento non ha articoli soggetti al Conai.\n"
+                          "L'importo %1 digitato nella casella \"Conai\" non è tenuto: la casella torna a 0.")
+               .arg(digitato.trimmed()),
+           dialogs::vbExclamation | dialogs::vbOKOnly);
 }
 
 void frmVendite::MODULOricevuta_Click() {

@@ -85,6 +85,12 @@ void frmVendite::TXTTESTricerca_Invio() {
         TXTTESTricerca->setFocus();
         return;
     }
+    // Another document in place of the one shown: a delivery note whose goods have left is not
+    // let go without its number, as on any other way out of it.
+    if (st.DOCUMENTOaperto && trovato.toLongLong() != documento().operazione && !lasciaDocumento()) {
+        TXTTESTricerca->setText(QString::number(documento().operazione)); // the document kept
+        return;
+    }
     MOSTRAoperazione(trovato);
 }
 

@@ -279,8 +279,11 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
         return;
     DatiPiede p = legameDocumento_.leggi();
     ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
+    const QString conai = p.txtconai;
     const EsitoSalva e = sales::SALVAdocumento(archivio(), documento(), p, ricalcola, st.RIGHEmodificabili, c);
     legameDocumento_.rimetti(p);
+    if (!e.rifiutato)
+        conaiNonTenuto(conai, p.txtconai);
     if (!e.salvato)
         return;
     st.DOCUMENTOsalvato = true;
@@ -357,7 +360,9 @@ namespace {
 
 void tastiNumerato(frmVendite& f, bool ddt) {
     for (int k = 1; k <= 11; ++k)
-        f.CMD(k)->setEnabled(k == 1 || (k >= 6 && k <= 10));
+        // F10, the fiscal-form request, only where the foot offered it: an invoice with fiscal articles.
+        f.CMD(k)->setEnabled(k == 1 || (k >= 6 && k <= 9) ||
+                             (k == 10 && f.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && f.st.DATIfiscali));
     f.CMD(8)->setText(ddt ? QStringLiteral("F&8 Anteprima ddt") : QStringLiteral("F&8 Anteprima fattura"));
     f.CMD(9)->setText(ddt ? QStringLiteral("F&9 Stampa ddt") : QStringLiteral("F&9 Stampa Fattura"));
 }

@@ -82,6 +82,48 @@ void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
         piedeF4_ = PiedeF4::Salva;
 }
 
+void frmVendite::cambioPagina(int prima, int ora) {
+    paginaCorrente_ = ora;
+    if (!st.DOCUMENTOaperto)
+        barraRiga_.reset(); // a row of a document closed meanwhile
+    // Kept once per absence from the rows page: a page change refused on the way back (and run
+    // again from there) finds the other page's bar.
+    if (prima == 1 && ora != 1 && st.RIGAattiva && !barraRiga_) {
+        BarraRiga b;
+        for (int k = 0; k <= 11; ++k) {
+            const QPushButton* t = keyBar()->button(k);
+            b.testo[size_t(k)] = t->text();
+            b.acceso[size_t(k)] = t->isEnabled();
+            b.visibile[size_t(k)] = !t->isHidden();
+        }
+        b.barra = barra_;
+        b.f4 = piedeF4_;
+        barraRiga_ = b;
+    }
+    ANAgrafica_Click(prima);
+    // The acquisitions' page shown again while they are open: their keys, not those of the foot
+    // walked meanwhile; a change left unsaved there keeps F4, which ends the acquisitions.
+    if (prima != 3 && ora == 3 && ANAgrafica->currentIndex() == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
+        IMPOSTAtastiacquisizioni();
+        if (!st.DOCUMENTOsalvato)
+            tasto(4, QStringLiteral("F&4 Salva"), true);
+        return;
+    }
+    if (paginaCorrente_ != 1 || ANAgrafica->currentIndex() != 1 || prima == 1)
+        return;
+    const std::optional<BarraRiga> b = std::exchange(barraRiga_, std::nullopt);
+    if (!b || !st.RIGAattiva)
+        return;
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* t = keyBar()->button(k);
+        t->setText(b->testo[size_t(k)]);
+        t->setVisible(b->visibile[size_t(k)]);
+        t->setEnabled(b->acceso[size_t(k)]);
+    }
+    barra_ = b->barra;
+    piedeF4_ = b->f4;
+}
+
 void frmVendite::tastoF4(const QString& caption, PiedeF4 modo) {
     tasto(4, caption, true);
     piedeF4_ = modo;
@@ -400,11 +442,7 @@ void frmVendite::collega() {
     const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
-    connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
-        const int prima = paginaCorrente_;
-        paginaCorrente_ = ora;
-        ANAgrafica_Click(prima);
-    });
+    connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) { cambioPagina(paginaCorrente_, ora); });
     connect(ASPetto, qOverload<int>(&QComboBox::activated), this,
             [this] { sceltaCodificata(ASPetto, QStringLiteral("AB"), QStringLiteral("codaspe")); });
     connect(Banca, qOverload<int>(&QComboBox::activated), this,

@@ -56,6 +56,9 @@ void frmVendite::collegaTasti() {
             passi.push_back({i(B::ModuloFiscale), modulo[k] != nullptr, modulo[k] ? q(modulo[k]) : QString()});
         }
         tasti.push_back(forms::Tasto::perStati(k, azioni[k], n, passi));
+        // The fiscal-form request's preview and print of the invoice need its number.
+        if (k == 8 || k == 9)
+            tasti.back().agisce = [this] { return barra_ != Barra::ModuloFiscale || documentoNumerato(); };
     }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
 }

@@ -1367,6 +1367,28 @@ TEST(Passeggiate, Trovate) {
     // article's F7 enters the used-book entry.
     trovate.emplace_back("prenotazioni", s("ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) "
                                            "ClicTasto(215,931,47) ClicScheda(212,873,738) Tasto(358,631,981)"));
+    // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
+    // message names the box.
+    trovate.emplace_back("preventivo", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) "
+                                         "Cifra(489,745,673) Tasto(696,612,742) ShiftTab(550,756,73)"));
+    trovate.emplace_back("ddt", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Tasto(577,763,923) Scansione(593,414,538) "
+                                  "Cifre(307,831,994) Cifra(489,745,673) Tasto(696,612,742) ShiftTab(550,756,73)"));
+    // The rows page clicked back with an article in hand: the row's keys, not the foot's.
+    for (const char* w : {"ddt", "fattura", "preventivo"})
+        trovate.emplace_back(w, s("ClicScheda(407,402,302) Esc(739,91,346) Esc(693,908,87) Scansione(602,977,691) "
+                                  "ClicScheda(531,674,309) ClicScheda(139,397,689) Tasto(941,806,862)"));
+    // A delivery note's number confirmed from its box: no fiscal-form request (F10), which
+    // would light an invoice's print.
+    trovate.emplace_back("ddt", s("Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,2,1) Tasto(4,0,1) Tasto(3,0,1) Tasto(9,0,1) "
+                                  "Tasto(8,0,1)"));
+    // Another delivery note called up by its number from one whose goods have left: asked first.
+    trovate.emplace_back("ddt", s("Esc(0,0,0) Esc(0,0,0) Esc(0,0,0) Scansione(0,0,0) Tasto(8,0,1) ClicScheda(0,0,1) "
+                                  "Cifre(1,0,0) Invio(0,0,0)"));
+    // The acquisitions' page clicked again after the foot was saved meanwhile: their keys.
+    trovate.emplace_back("fattura", s("Esc(817,367,148) Esc(599,934,110) Esc(574,292,194) Tasto(890,826,97) "
+                                      "ClicScheda(489,942,641) ClicCasella(531,54,665) Scansione(969,304,422) "
+                                      "ClicCasella(866,703,512) Tasto(487,238,927) Cifra(115,678,509) "
+                                      "ClicScheda(661,479,590) Tasto(423,148,485)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

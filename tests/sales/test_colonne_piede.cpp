@@ -13,6 +13,7 @@
 #include "support/verifica_prova.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,45 @@ TEST_F(ColonnePiedeVendite, AFootBoxAddedWithItsColumnIsStoredByTheWindowsSave) 
                          [&f] { f.SALVAdocumento(false); }, {{f.IVAforzata, {QStringLiteral("22")}}});
     EXPECT_FALSE(vb::Currency::fromVariant(db().scalar(QStringLiteral("SELECT ACCONPREN FROM vlm_01tb WHERE OPERAZIONE = ?"), {operazione})).isZero());
     chiude();
+}
+
+// The levy typed into the foot and saved by F4 from its box: over a stored levy it is the one
+// stored; on a document that carries none the save drops it, and a message naming the box says so.
+TEST_F(ColonnePiedeVendite, ALevyTypedIsStoredOrDroppedWithAMessageNamingTheBox) {
+    const struct {
+        const char* programma;
+        const char* testata;
+    } documenti[] = {{"VENDITE_B", "vlm_01tb"}, {"PREVENTIVI", "vlm_pr"}};
+    const auto base = posting::verifica::riferimento(db());
+    for (const auto& d : documenti)
+        for (const bool conConai : {true, false}) {
+            SCOPED_TRACE(std::string(d.programma) + (conConai ? " con conai" : " senza conai"));
+            const QString tabella = QLatin1String(d.testata);
+            const qint64 operazione = documentoSulPiede(d.programma, tabella);
+            ASSERT_FALSE(HasFailure());
+            frmVendite& f = *finestra;
+            if (!conConai) {
+                db().execute(QStringLiteral("UPDATE %1 SET TCONAI = 0 WHERE OPERAZIONE = ?").arg(tabella), {operazione});
+                f.RStesta->Requery();
+                dlg->expectMsgBox(QStringLiteral("digitato nella casella \"Conai\" non è tenuto"), dialogs::vbOK);
+            }
+            // An expense typed first: the levy's typing alone marks nothing to save.
+            f.txtspeese->setFocus();
+            f.txtspeese->selectAll();
+            QTest::keyClicks(f.txtspeese, QStringLiteral("1"));
+            f.txtconai->setFocus();
+            f.txtconai->selectAll();
+            QTest::keyClicks(f.txtconai, QStringLiteral("6,7"));
+            QTest::keyClick(f.txtconai, Qt::Key_F4);
+            dlg->expectAllAnswered();
+            EXPECT_EQ(f.txtconai->text(), conConai ? QStringLiteral("6,7") : QStringLiteral("0"));
+            EXPECT_EQ(vb::Currency::fromVariant(db().scalar(
+                          QStringLiteral("SELECT TCONAI FROM %1 WHERE OPERAZIONE = ?").arg(tabella), {operazione})),
+                      conConai ? vb::Currency::parse(QStringLiteral("6,7")) : vb::Currency());
+            chiude();
+        }
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 } // namespace

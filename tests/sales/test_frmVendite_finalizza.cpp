@@ -491,6 +491,27 @@ TEST_F(Finestra, TheAcquisitionsPageTakesF4FromThePaymentBoxOutsideAPayment) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti) << "no payment recorded";
 }
 
+// The foot saved while the acquisitions are open, then their page again: their keys, none of the
+// foot's at rest (its receipt preview and print would act on the foot alone).
+TEST_F(Finestra, TheAcquisitionsPageShownAgainAfterTheFootWasSavedHasTheirKeys) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(1);
+    f->APREacquisizioni();
+    f->scheda(2);
+    f->TXTCOLLI->setFocus();
+    f->TXTCOLLI->selectAll();
+    QTest::keyClick(f->TXTCOLLI, Qt::Key_2);
+    ASSERT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    QTest::keyClick(f->TXTCOLLI, Qt::Key_F4); // the parcels' own F4 saves
+    ASSERT_TRUE(f->st.DOCUMENTOsalvato);
+    f->scheda(3);
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k << " " << f->CMD(k)->text().toStdString();
+    EXPECT_TRUE(f->CMD(0)->isEnabled());
+}
+
 // A delivery voucher invoiced through the acquisition frame and its dialog: its rows go into the
 // invoice, its collection registered apart follows the invoice, and its own entry stays the
 // voucher's, linked to no other operation.
@@ -872,12 +893,13 @@ TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFi
     f->st.DATIfiscali = true;
     f->scheda(2);
     EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0 Stampa richiesta prestampato"));
-    // F10: the request print on the other-data page, its layouts in front.
+    // F10: the request print on the other-data page, its layouts in front; the invoice, without
+    // its number yet, has no preview or print there.
     f->ESEGUEtastoF10();
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("MODULOFISCALE"));
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_EQ(barra(*f).mid(5, 5), (QStringList{"+F6 Anteprima richiesta prestampato", "-F&7 Stampa ricevuta",
-                                                "+F&8 Anteprima fattura", "+F&9 Stampa fattura",
+                                                "-F&8 Anteprima fattura", "-F&9 Stampa fattura",
                                                 "+F1&0 Stampa richiesta prestampato"}));
     for (int k : {1, 2, 3, 4, 5, 11})
         EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;

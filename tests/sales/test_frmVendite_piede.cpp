@@ -15,6 +15,7 @@
 #include "support/verifica_prova.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -350,6 +351,52 @@ TEST_F(Piede, F4OnTheFootDoesWhatItsCaptionSaysAtEachStep) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The fiscal-form request (F10 on the foot) is an invoice's with fiscal articles: a number
+// confirmed from its box lights F10 there alone, and the request's bar lights the invoice's
+// preview and print once it has its number.
+TEST_F(Piede, TheFiscalFormRequestIsOfferedWhereItCanPrint) {
+    for (const bool fattura : {false, true}) {
+        SCOPED_TRACE(fattura ? "fattura con articoli fiscali" : "ddt");
+        frmVendite& f = apre(fattura ? QStringLiteral("VENDITE_F") : QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        f.st.DATIfiscali = fattura; // as a fiscal article's row sets it
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        const auto richiesta = [&f] {
+            QTest::keyClick(f.CMD(0), Qt::Key_F10);
+            return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
+        };
+        if (fattura) {
+            ASSERT_TRUE(richiesta());
+            EXPECT_FALSE(f.CMD(8)->isEnabled());
+            EXPECT_FALSE(f.CMD(9)->isEnabled());
+            QTest::keyClick(f.CMD(0), Qt::Key_Escape);
+            ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+        }
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QLineEdit* numero = fattura ? f.txtPnumfat : f.txtPnumddt;
+        ASSERT_FALSE(numero->text().isEmpty());
+        numero->setFocus();
+        QTest::keyClick(numero, Qt::Key_F4);
+        ASSERT_TRUE(f.st.NUMEROconfermato);
+        EXPECT_EQ(f.CMD(10)->isEnabled(), fattura);
+        EXPECT_EQ(richiesta(), fattura);
+        if (fattura) {
+            EXPECT_TRUE(f.CMD(8)->isEnabled());
+            EXPECT_TRUE(f.CMD(9)->isEnabled());
+            stampe.clear();
+            QTest::keyClick(f.CMD(0), Qt::Key_F9);
+            EXPECT_EQ(stampe.size(), 1u);
+        } else {
+            EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     frmVendite& f = apre(QStringLiteral("VENDITE_B"));
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
@@ -392,8 +439,9 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
 
 
 // A delivery note whose goods have left is never closed without its number and date: Esc on its
-// foot, Esc on its header page and the window's close each ask; No keeps it on its foot, nothing
-// stored; Yes numbers it as the foot proposes (the first number, the working date) and closes it.
+// foot, Esc on its header page, the window's close and another document called up by its number
+// in the search box each ask; No keeps it on its foot, nothing stored; Yes numbers it as the foot
+// proposes (the first number, the working date) and closes it (showing the other document).
 // A note without goods closes without a word.
 TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     const QString domanda = QStringLiteral("il ddt è senza numero");
@@ -420,11 +468,15 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         f.ESEGUEtastoESC();
         EXPECT_FALSE(f.st.DOCUMENTOaperto) << "una bolla senza merce si chiude senza domande";
     }
-    enum Uscita { EscPiede, EscTestata, Chiusura };
+    enum Uscita { EscPiede, EscTestata, Chiusura, Ricerca };
     const struct {
         const char* nome;
         Uscita uscita;
-    } casi[] = {{"Esc sul piede", EscPiede}, {"Esc sulla testata", EscTestata}, {"chiusura della finestra", Chiusura}};
+    } casi[] = {{"Esc sul piede", EscPiede},
+                {"Esc sulla testata", EscTestata},
+                {"chiusura della finestra", Chiusura},
+                {"un altro documento dalla ricerca", Ricerca}};
+    qint64 altra = 0; // the note numbered before, called up by the search
     const QString oggi = ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy"));
     int numero = 0;
     for (const auto& c : casi) {
@@ -435,17 +487,23 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         ASSERT_NO_FATAL_FAILURE(piede(f));
         const qint64 op = operazione(f);
         const auto esce = [&] {
-            if (c.uscita == EscTestata)
+            if (c.uscita == EscTestata || c.uscita == Ricerca)
                 f.ANAgrafica->setCurrentIndex(0);
-            if (c.uscita == Chiusura)
+            if (c.uscita == Chiusura) {
                 f.Unload();
-            else
+            } else if (c.uscita == Ricerca) {
+                f.TXTTESTricerca->setFocus();
+                f.TXTTESTricerca->setText(QString::number(altra));
+                QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+            } else {
                 f.ESEGUEtastoESC();
+            }
         };
         dlg->expectMsgBox(domanda, dialogs::vbNo);
         esce();
         ASSERT_TRUE(f.isLoaded());
         EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_EQ(operazione(f), op);
         EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
         EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F&5 Emette ddt"));
         EXPECT_TRUE(f.CMD(5)->isEnabled());
@@ -454,7 +512,10 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
 
         dlg->expectMsgBox(domanda, dialogs::vbYes);
         esce();
-        EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        if (c.uscita == Ricerca)
+            EXPECT_EQ(operazione(f), altra);
+        else
+            EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
         EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
         EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
         // The company's counter of the note's section follows the number given.
@@ -463,6 +524,7 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
         ASSERT_TRUE(sezione >= 1 && sezione <= 5);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla%1 FROM vlm_ditt").arg(sezione)).toLongLong(), numero);
         EXPECT_TRUE(archivioCoerente(db(), &base));
+        altra = op;
     }
 }
 
@@ -499,6 +561,9 @@ TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
                 f->ABILITAsalva(); // the levy's typing marks nothing changed
             ASSERT_EQ(f->CMD(4)->text(), numera ? QStringLiteral("F&4 Salva ddt") : QStringLiteral("F&4 Salva"));
             f->st.DOCUMENTOsalvato = false;
+            // A levy on a delivery note that carries none is dropped, with a word.
+            if (std::string_view(nome) == "txtconai")
+                dlg->expectMsgBox(QStringLiteral("\"Conai\" non è tenuto"), dialogs::vbOK);
             QTest::keyClick(e, Qt::Key_F4);
             if (numera) {
                 EXPECT_EQ(bolla(op), f->txtPnumddt->text());
@@ -516,6 +581,56 @@ TEST_F(Piede, F4InAFootBoxThatSavesFollowsTheBarsF4) {
             f->Unload();
             dlg->expectAllAnswered();
         }
+}
+
+// The rows page left by its tab with a row in hand, for the foot or the header, and clicked
+// again: the bar is the row's as it was, each key doing what its caption says (F7 off, not
+// the foot's receipt print), and the row still in hand.
+TEST_F(Piede, TheRowsPageClickedBackWithARowInHandShowsTheRowsKeys) {
+    const auto barra = [](frmVendite& f) {
+        QStringList v;
+        for (int k = 0; k <= 11; ++k)
+            v << f.CMD(k)->text() + (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) +
+                     (f.CMD(k)->isHidden() ? QStringLiteral("h") : QString());
+        return v;
+    };
+    const auto clicScheda = [](frmVendite& f, int i) {
+        QTabBar* t = f.ANAgrafica->tabBar();
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->tabRect(i).center());
+        return f.ANAgrafica->currentIndex() == i;
+    };
+    for (const char* programma : {"VENDITE_F", "VENDITE_B"})
+        for (const bool selezionata : {false, true})
+            for (const int altra : {2, 0}) {
+                SCOPED_TRACE(std::string(programma) + (selezionata ? " riga scelta" : " articolo") + " pagina " +
+                             std::to_string(altra));
+                frmVendite& f = apre(QLatin1String(programma));
+                f.show();
+                ASSERT_NO_FATAL_FAILURE(nuovo(f));
+                if (selezionata) {
+                    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+                    f.COrpo_ItemClick(0);
+                } else {
+                    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+                    f.txtcodart->setText(QStringLiteral("LIB"));
+                    f.CARICAarticolo();
+                }
+                ASSERT_TRUE(f.st.RIGAattiva);
+                const QStringList prima = barra(f);
+                ASSERT_TRUE(clicScheda(f, altra));
+                EXPECT_NE(barra(f), prima);
+                ASSERT_TRUE(clicScheda(f, 1));
+                EXPECT_TRUE(f.st.RIGAattiva);
+                EXPECT_EQ(barra(f), prima);
+                const int stampePrima = int(stampe.size());
+                QTest::keyClick(&f, Qt::Key_F7);
+                EXPECT_EQ(int(stampe.size()), stampePrima);
+                EXPECT_TRUE(archivioCoerente(db(), &base));
+                if (programma == std::string_view("VENDITE_B") && selezionata)
+                    dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+                f.Unload();
+                dlg->expectAllAnswered();
+            }
 }
 
 // A row's figures walked with Tab as with Enter: quantity, price and discount typed after each key
