@@ -13,6 +13,10 @@
 namespace velmo::sales {
 
 void frmVendite::APREacquisizioni() {
+    // The rows page is left for the acquisitions' page, whose change posts nothing: the rows
+    // written give the entry their figures first, as leaving the page does.
+    if (!REGISTRAvariazioni())
+        return;
     FRMacqusizioni->show();
     st.STATOfinestra = QStringLiteral("ACQUISIZIONI");
     scheda(3);

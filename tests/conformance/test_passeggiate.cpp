@@ -1184,6 +1184,11 @@ TEST(Passeggiate, Trovate) {
     // the window closing on the confirmed number posts the entry as it then stands.
     trovate.emplace_back("fattura", s("ClicScheda(891,279,696) ClicTasto(895,19,846) Tasto(301,921,612) Cifra(451,809,403) "
                                       "ClicTasto(285,897,756)"));
+    // A credit note's row written, its acquisitions opened with F11, the foot's tab clicked and a
+    // scan's Enter on Esc: the entry took the row's figures as the rows page was left.
+    trovate.emplace_back("notacredito", s("ClicCasella(970,394,915) Incolla(990,82,814) Scansione(870,396,154) "
+                                          "Cifra(874,11,15) ClicTasto(352,184,292) Tasto(703,910,381) "
+                                          "ClicScheda(348,770,125) Scansione(344,148,22)"));
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));

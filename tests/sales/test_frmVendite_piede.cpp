@@ -909,5 +909,28 @@ TEST_F(Piede, ANumberProposedAndLeftUnconfirmedPrintsNoInvoice) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A row written, the acquisitions opened with F11, the foot's tab clicked and Esc: the document
+// goes back to its header with its entry holding the row, invoice and credit note alike.
+TEST_F(Piede, ARowLeftThroughTheAcquisitionsAndTheFootsTabIsPosted) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        frmVendite& f = apre(QLatin1String(programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        QApplication::setActiveWindow(&f);
+        f.ESEGUEtastoF11();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.ANAgrafica->setCurrentIndex(2);
+        if (QLatin1String(programma) == QLatin1String("VENDITE_F"))
+            dlg->expectMsgBox(QStringLiteral("BUONO DI CONSEGNA"), dialogs::vbNo);
+        f.ESEGUEtastoESC();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->clearCalls();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        finestra.reset();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
