@@ -195,6 +195,8 @@ public:
 
     // --- row fields (frmVenbanco_campi.cpp) --------------------------------------------------
     void AZZERAinputriga();
+    // The focus to the article code, entering it also where the focus already is.
+    void alCodiceArticolo();
     void CALCOLAtotaleriga();
     void txtcodart_Invio();
     void LIStino_Click();

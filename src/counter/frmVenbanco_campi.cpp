@@ -586,6 +586,17 @@ void frmVenbanco::AZZERAinputriga() {
     st.STATOfinestra.clear();
 }
 
+void frmVenbanco::alCodiceArticolo() {
+    // A row ended with the keyboard in the code box gets no new entering of it, and without its
+    // free input every row key would find the next article deaf.
+    if (QApplication::focusWidget() == txtcodart) {
+        st.STATOfinestra = s("INPUTLIBERO");
+        txtcodart->selectAll();
+        return;
+    }
+    txtcodart->setFocus();
+}
+
 // --- article code -----------------------------------------------------------------------------
 
 void frmVenbanco::txtcodart_Invio() {

@@ -114,7 +114,7 @@ void fineAzione(frmVenbanco& w) {
         w.st.STATOfinestra = QStringLiteral("CVVV");
     w.AZZERAinputriga();
     w.txtcodart->setEnabled(true);
-    w.txtcodart->setFocus();
+    w.alCodiceArticolo();
 }
 
 QString testoDataCampo(const db::FieldValue& f) {
@@ -160,7 +160,7 @@ void frmVenbanco::CARICAarticolo() {
         if (st.STATOfinestra.isEmpty())
             st.STATOfinestra = s("INPUTLIBERO");
         AZZERAinputriga();
-        txtcodart->setFocus();
+        alCodiceArticolo();
         return;
     case EsitoArticolo::Caricato: break;
     }
@@ -485,7 +485,7 @@ void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
     st.RIGHEinserite = true;
-    txtcodart->setFocus();
+    alCodiceArticolo();
 }
 
 void frmVenbanco::ESEGUEtastoF5articoli() {
@@ -511,7 +511,7 @@ void frmVenbanco::ESEGUEtastoF5articoli() {
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
     st.RIGHEinserite = st.RIGHEinserite || e.scritta;
-    txtcodart->setFocus();
+    alCodiceArticolo();
 }
 
 void frmVenbanco::ESEGUEtastoF6articoli() {
@@ -522,7 +522,7 @@ void frmVenbanco::ESEGUEtastoF6articoli() {
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
     st.RIGHEinserite = true;
-    txtcodart->setFocus();
+    alCodiceArticolo();
 }
 
 void frmVenbanco::ESEGUEtastoF7articoli() {
@@ -592,7 +592,7 @@ void frmVenbanco::ESEGUEtastoF9articoli() {
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
     st.RIGHEinserite = true;
-    txtcodart->setFocus();
+    alCodiceArticolo();
 }
 
 void frmVenbanco::ESEGUEtastoF10articoli() {

@@ -5,6 +5,7 @@
 #include "articles/compatibili.h"
 #include "articles/ricerca_articoli.h"
 #include "lookup/memoria.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/totali.h"
@@ -20,6 +21,9 @@
 #include <QTableWidget>
 
 #include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmo::counter {
 
@@ -204,7 +208,7 @@ void frmVenbanco::ESEGUEtastoESC() {
     if (tab == 1 && st.RIGAattiva) {
         st.STATOfinestra = QStringLiteral("XXX");
         AZZERAinputriga();
-        txtcodart->setFocus();
+        alCodiceArticolo();
         return;
     }
     if (tab == 1) {
@@ -336,6 +340,17 @@ void frmVenbanco::ESEGUEtastoF4() {
             const int fine = a.isEmpty() ? -1 : riga.indexOf(a, inizio);
             return fine < 0 ? riga.mid(inizio) : riga.mid(inizio, fine - inizio);
         };
+        // Figures typed into the empty row give way to the stored ones: the user is told which.
+        struct Digitata {
+            QLineEdit* casella;
+            const char* nome;
+            QString testo;
+            std::optional<vb::Currency> valore;
+        };
+        std::vector<Digitata> digitate;
+        for (auto [e, nome] : {std::pair<QLineEdit*, const char*>{txtpre, "Prezzo"}, {TXTSCO1, "Sconti"}, {txtqua, "Q.tà"}})
+            if (caselle::digitata(e) && !e->text().trimmed().isEmpty())
+                digitate.push_back({e, nome, e->text().trimmed(), caselle::valore(e)});
         txtcodart->setText(riga.left(m1));
         CARICAarticolo();
         if (!st.RIGAattiva)
@@ -343,6 +358,15 @@ void frmVenbanco::ESEGUEtastoF4() {
         txtpre->setText(tra(QStringLiteral("-_*1"), QStringLiteral("-_*2")));
         TXTSCO1->setText(tra(QStringLiteral("-_*2"), QStringLiteral("-_*3")));
         txtqua->setText(tra(QStringLiteral("-_*3"), QStringLiteral("-_*4")));
+        QStringList sostituite;
+        for (const Digitata& d : digitate)
+            if (caselle::valore(d.casella) != d.valore)
+                sostituite << QStringLiteral("\"%1\" %2 al posto di %3")
+                                  .arg(QString::fromUtf8(d.nome), d.casella->text(), d.testo);
+        if (!sostituite.isEmpty())
+            MsgBox(QStringLiteral("Attenzione: l'ultimo articolo venduto porta i suoi valori nelle caselle digitate: ") +
+                       sostituite.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                   dialogs::vbExclamation | dialogs::vbOKOnly);
         const QString t = st.TIPOartcorrente;
         if (!t.isEmpty() && t != QLatin1String("C") && t != QLatin1String("F") && t != QLatin1String("S")) {
             const QString v = tra(QStringLiteral("-_*4"), {}).left(20);

@@ -1348,6 +1348,12 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("banco", s("ClicTasto(719,787,308) ClicCasella(14,571,346) ClicCasella(987,117,220) Tasto(52,339,249)"));
     // The counter's F10 "Articoli compatibili" on an article in no group, in the quantity.
     trovate.emplace_back("banco", s("Scansione(0,0,0) Tasto(9,0,0)"));
+    // A quantity typed into the counter's empty row, then F4 brings back the last article sold
+    // with its own: the user is told.
+    trovate.emplace_back("banco", s("ClicCasella(300,7,155) Cifre(486,876,736) ClicTasto(434,226,289) Tab(742,161,766)"));
+    // A counter row sold with the keyboard in the code box: the next article's F6 gives it away.
+    trovate.emplace_back("banco", s("Scansione(35,441,98) ClicCasella(72,197,803) Tasto(470,615,753) Tasto(762,499,368) "
+                                    "Tasto(764,572,361)"));
     // A bookings' row selected, the payments page clicked and the rows page again: the row's
     // own keys, none of an article being typed.
     trovate.emplace_back("prenotazioni", s("ClicTasto(275,962,756) Scansione(130,65,776) Tasto(357,84,25) ClicRiga(957,962,230) "

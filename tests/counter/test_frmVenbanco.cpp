@@ -719,6 +719,78 @@ TEST_F(FinestraBancoTest, AClickEmptiesOnlyTheRowsFigures) {
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE CODICE = 'CAN1' AND TQUA = 'VE'")).toInt(), 1);
 }
 
+// A row ended with the keyboard left in the article code (a click there, then F9 or Esc) leaves
+// the next article's row keys acting: F6 gives it away as a gift row.
+TEST_F(FinestraBancoTest, ARowEndedFromTheCodeLeavesTheNextArticlesKeysActing) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    int righe = 0;
+    for (Qt::Key fine : {Qt::Key_F9, Qt::Key_Escape}) {
+        SCOPED_TRACE(fine == Qt::Key_F9 ? "F9" : "Esc");
+        scansiona(QStringLiteral("CAN1"));
+        ASSERT_TRUE(w->st.RIGAattiva);
+        QTest::mouseClick(w->txtcodart, Qt::LeftButton, {}, w->txtcodart->rect().center());
+        ASSERT_EQ(focus(), w->txtcodart);
+        premi(fine);
+        righe += fine == Qt::Key_F9;
+        ASSERT_FALSE(w->st.RIGAattiva);
+        ASSERT_EQ(focus(), w->txtcodart);
+        // The last article sold, brought back at once.
+        premi(Qt::Key_F4);
+        ASSERT_TRUE(w->st.RIGAattiva);
+        ASSERT_EQ(w->CMD(6)->text(), QStringLiteral("F&6 Omaggio"));
+        premi(Qt::Key_F6);
+        ++righe;
+        EXPECT_FALSE(w->st.RIGAattiva);
+        EXPECT_EQ(w->COrpo->rowCount(), righe);
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND CODICE = 'CAN1' AND TQUA = 'OC'"))
+                  .toInt(),
+              2);
+    // The sale collected posts its entry.
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// Figures typed into the empty row before F4 brings the last article sold back give way to the
+// stored ones; the user reads which boxes changed, and nothing is said where the typing agreed.
+TEST_F(FinestraBancoTest, TheLastArticleSoldSaysWhichTypedFiguresItReplaced) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9); // the last article sold: CAN1, 2,50, 3 pieces
+    ASSERT_EQ(focus(), w->txtcodart);
+    const struct {
+        QString quantita;
+        QString messaggio;
+    } casi[] = {
+        {QStringLiteral("4"), QString::fromUtf8("Attenzione: l'ultimo articolo venduto porta i suoi valori nelle "
+                                                "caselle digitate: \"Q.tà\" 3,00 al posto di 4.")},
+        {QStringLiteral("3"), QString()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quantita.toStdString());
+        QTest::mouseClick(w->txtqua, Qt::LeftButton, {}, w->txtqua->rect().center());
+        ASSERT_EQ(focus(), w->txtqua);
+        scrive(c.quantita);
+        if (!c.messaggio.isEmpty())
+            dlg->expectMsgBox(c.messaggio, dialogs::vbOK);
+        premi(Qt::Key_F4);
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(w->st.RIGAattiva);
+        EXPECT_EQ(w->txtcodart->text(), QStringLiteral("CAN1"));
+        EXPECT_EQ(w->txtqua->text(), QStringLiteral("3,00"));
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
+}
+
 // A key is lit where its action acts: the article search's F9 "Gestione usato" and a closed
 // sale's F1 "Ricerca" have none, and show their captions greyed; F9 lights with an article in
 // the row, where it sells it.
