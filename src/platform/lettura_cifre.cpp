@@ -4,12 +4,8 @@
 
 namespace velmo::caselle {
 
-namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
-
 // Digits of the box's own keyboard row only: a full-width or other script's digit is not read.
-bool cifre(QStringView t) {
+bool soloCifre(QStringView t) {
     if (t.isEmpty())
         return false;
     for (QChar c : t)
@@ -18,13 +14,17 @@ bool cifre(QStringView t) {
     return true;
 }
 
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
 // "1.234.567": one to three digits, then groups of three after each dot.
 bool raggruppata(QStringView t) {
     const QList<QStringView> gruppi = t.split(u'.');
-    if (gruppi.size() < 2 || gruppi.front().size() < 1 || gruppi.front().size() > 3 || !cifre(gruppi.front()))
+    if (gruppi.size() < 2 || gruppi.front().size() < 1 || gruppi.front().size() > 3 || !soloCifre(gruppi.front()))
         return false;
     for (qsizetype i = 1; i < gruppi.size(); ++i)
-        if (gruppi[i].size() != 3 || !cifre(gruppi[i]))
+        if (gruppi[i].size() != 3 || !soloCifre(gruppi[i]))
             return false;
     return true;
 }
@@ -36,7 +36,7 @@ constexpr int kCifreMassime = 15; // what a Currency holds before its four decim
 bool codice(const QString& testo) {
     const QString t = testo.trimmed();
     const QStringView corpo = QStringView(t).mid(t.startsWith(u'-') ? 1 : 0);
-    return corpo.size() >= CIFRE_CODICE && cifre(corpo);
+    return corpo.size() >= CIFRE_CODICE && soloCifre(corpo);
 }
 
 int decimaliFormato(const QString& formato) {
@@ -93,17 +93,17 @@ Lettura leggeCifra(const QString& testo, const Regola& r, Fonte fonte) {
         const qsizetype v = corpo.indexOf(u',');
         intera = corpo.left(v);
         decimale = corpo.mid(v + 1);
-        ok = (intera.isEmpty() || cifre(intera) || raggruppata(intera)) && (decimale.isEmpty() || cifre(decimale)) &&
+        ok = (intera.isEmpty() || soloCifre(intera) || raggruppata(intera)) && (decimale.isEmpty() || soloCifre(decimale)) &&
              !(intera.isEmpty() && decimale.isEmpty());
     } else if (ok && punti == 0) {
         intera = corpo;
-        ok = cifre(intera);
+        ok = soloCifre(intera);
     } else if (ok && punti == 1 && (digitata || !raggruppata(corpo))) {
         // The keypad's decimal point: typed or pasted, one dot alone is the decimal comma.
         const qsizetype p = corpo.indexOf(u'.');
         intera = corpo.left(p);
         decimale = corpo.mid(p + 1);
-        ok = (intera.isEmpty() || cifre(intera)) && (decimale.isEmpty() || cifre(decimale)) &&
+        ok = (intera.isEmpty() || soloCifre(intera)) && (decimale.isEmpty() || soloCifre(decimale)) &&
              !(intera.isEmpty() && decimale.isEmpty());
     } else if (ok) {
         intera = corpo;
@@ -180,7 +180,7 @@ LetturaData leggeData(const QString& testo, const Regola& r) {
         return l;
     }
     QStringList parti;
-    if (cifre(t) && (t.size() == 6 || t.size() == 8)) {
+    if (soloCifre(t) && (t.size() == 6 || t.size() == 8)) {
         parti = {t.left(2), t.mid(2, 2), t.mid(4)};
     } else {
         QChar sep;
@@ -192,7 +192,7 @@ LetturaData leggeData(const QString& testo, const Regola& r) {
         if (!sep.isNull())
             parti = t.split(sep);
     }
-    const bool forma = parti.size() == 3 && cifre(parti[0]) && cifre(parti[1]) && cifre(parti[2]) &&
+    const bool forma = parti.size() == 3 && soloCifre(parti[0]) && soloCifre(parti[1]) && soloCifre(parti[2]) &&
                        parti[0].size() <= 2 && parti[1].size() <= 2 && (parti[2].size() == 2 || parti[2].size() == 4);
     if (!forma) {
         l.motivo = s("non è una data (giorno/mese/anno)");

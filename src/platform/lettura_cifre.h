@@ -16,6 +16,9 @@
 
 namespace velmo::caselle {
 
+// Only the digits 0 to 9, at least one.
+bool soloCifre(QStringView t);
+
 enum class Genere {
     Quantita,    // decimals of the company's quantities (FORMATOquantita)
     Prezzo,      // decimals of the company's prices (FORMATOprezzo)

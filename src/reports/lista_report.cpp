@@ -1,6 +1,7 @@
 #include "reports/lista_report.h"
 
 #include "platform/dimensioni.h"
+#include "platform/lettura_cifre.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -391,15 +392,6 @@ bool cifreUniformi(const QFont& font) {
     return uniformi;
 }
 
-bool soloCifre(const QString& t) {
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
@@ -427,7 +419,7 @@ void ListaRighe::larghezze(const std::vector<ColonnaTwip>& colonne) {
                 if (p == t)
                     continue;
             }
-            if (cifre && soloCifre(t)) {
+            if (cifre && caselle::soloCifre(t)) {
                 if (t.size() <= cifreMisurate[size_t(c)])
                     continue;
                 cifreMisurate[size_t(c)] = int(t.size());
