@@ -570,6 +570,9 @@ void frmVenbanco::collegaPagamento() {
                                   T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_Differenza(e); }),
                                   util::battituraCifre(txtpagato)}});
     connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
+    // The amount shown (the one due, or worked out by F2) is a proposal: entered by a click as by
+    // a key, it is selected, and the first digit typed replaces it.
+    util::proponeEntrando(txtpagato);
     campi_->dichiara({.campo = TXTGRUSCO, .alTasto = {T::ferma(T::Invio, [this] {
                           if (!TXTGRUSCO->text().isEmpty())
                               TXTGRUSCO_Invio();

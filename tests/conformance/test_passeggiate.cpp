@@ -1189,6 +1189,10 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("notacredito", s("ClicCasella(970,394,915) Incolla(990,82,814) Scansione(870,396,154) "
                                           "Cifra(874,11,15) ClicTasto(352,184,292) Tasto(703,910,381) "
                                           "ClicScheda(348,770,125) Scansione(344,148,22)"));
+    // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
+    // digits typed replace it.
+    trovate.emplace_back("banco", s("Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) "
+                                    "Tab(42,293,893) Cifra(216,827,278)"));
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));

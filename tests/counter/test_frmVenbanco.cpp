@@ -902,6 +902,13 @@ TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     scrive(QStringLiteral("0.5"));
     w->txtdatapaG->setFocus();
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("10,50"));
+    // Entered again by a click at its end, the amount shown is selected: the digits replace it.
+    QTest::mouseClick(w->txtpagato, Qt::LeftButton, {}, QPoint(w->txtpagato->width() - 3, w->txtpagato->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtpagato->selectedText() == QStringLiteral("10,50"); }, 5000));
+    scrive(QStringLiteral("10.5"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("10,5"));
+    w->txtdatapaG->setFocus();
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("10,50"));
     w->txtpagato->setFocus();
     premi(Qt::Key_End);
     premi(Qt::Key_Return);
