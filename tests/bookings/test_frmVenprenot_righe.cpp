@@ -63,6 +63,15 @@ protected:
             }
         FAIL() << "riga " << numrig << " non in lista";
     }
+    // One booking of LIB1 written with F4 and selected in the list: the row's own state.
+    void unaPrenotazioneSelezionata() {
+        nuova();
+        articolo(s("LIB1"));
+        premi(Qt::Key_F4);
+        ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+        clicRiga(1);
+        ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    }
     QStringList righe() {
         QStringList l;
         db::Recordset rs = arc->openRecordset(
@@ -210,12 +219,7 @@ TEST_F(RigheFinestra, UnaRigaSelezionataRitrovaLaSuaBarraDopoIlPiede) {
 // was typed, under the row's own keys.
 TEST_F(RigheFinestra, UnaRigaSelezionataTieneQuantoDigitatoDopoUnAltraPagina) {
     const auto base = posting::verifica::riferimento(*arc);
-    nuova();
-    articolo(s("LIB1"));
-    premi(Qt::Key_F4);
-    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
-    clicRiga(1);
-    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    ASSERT_NO_FATAL_FAILURE(unaPrenotazioneSelezionata());
     QStringList barra;
     for (int k = 1; k <= 11; ++k)
         barra << w->CMD(k)->text() + (w->CMD(k)->isEnabled() ? s(" on") : s(" off"));
@@ -351,12 +355,7 @@ TEST_F(RigheFinestra, CodiciEDescrizioneDellArticoloVannoInAnagraficaConF10) {
 // the article and goes grey again after.
 TEST_F(RigheFinestra, DescrizioneDiUnaPrenotazioneSelezionataVaInAnagraficaConF10) {
     const auto base = posting::verifica::riferimento(*arc);
-    nuova();
-    articolo(s("LIB1"));
-    premi(Qt::Key_F4);
-    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
-    clicRiga(1);
-    ASSERT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    ASSERT_NO_FATAL_FAILURE(unaPrenotazioneSelezionata());
     w->Txtdes->setFocus();
     ASSERT_EQ(focus(), w->Txtdes);
     EXPECT_EQ(w->CMD(10)->text(), s("F1&0"));
