@@ -90,7 +90,8 @@ void frmVendite::ANAgrafica_Click(int prima) {
             CAMBIAscheda(prima);
             return;
         }
-        RIREGISTRAcontabile(txtPnumfat->text());
+        // With the number the header holds: the box may show one proposed since.
+        RIREGISTRAcontabile();
         st.NUMEROconfermato = false;
     }
     if (st.STATOfinestra == QLatin1String("OGGETTO")) {

@@ -1193,6 +1193,12 @@ TEST(Passeggiate, Trovate) {
     // digits typed replace it.
     trovate.emplace_back("banco", s("Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) "
                                     "Tab(42,293,893) Cifra(216,827,278)"));
+    // An invoice numbered, an expense saved, the section box entered again (a number proposed)
+    // and the rows' tab: the entry posted again carries the number the invoice holds.
+    trovate.emplace_back("fattura", s("ClicScheda(73,63,213) Invio(943,472,90) Scansione(709,340,587) Invio(67,433,192) "
+                                      "Cifre(490,724,215) Tasto(114,884,277) ClicTasto(798,945,227) Invio(101,970,24) "
+                                      "Tab(514,20,194) Invio(712,795,549) Invio(564,529,34) Cifra(356,130,995) "
+                                      "ClicTasto(608,281,521) Invio(989,64,560) ClicScheda(55,505,608)"));
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));

@@ -932,5 +932,30 @@ TEST_F(Piede, ARowLeftThroughTheAcquisitionsAndTheFootsTabIsPosted) {
     }
 }
 
+// An invoice numbered with F5 and F4, then an expense typed and saved with F4, another number
+// proposed into the box, the rows' tab and the window closed: every row of its entry carries the
+// number the invoice holds.
+TEST_F(Piede, AnExpenseSavedAfterTheNumberCarriesTheNumberInItsEntry) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    f.ESEGUEtastoF5();
+    f.txtPnumfat->setText(QStringLiteral("1"));
+    f.ESEGUEtastoF4();
+    ASSERT_FALSE(db().scalar(QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione(f)}).toString().isEmpty());
+    f.txtspetra->setFocus();
+    f.txtspetra->selectAll();
+    QTest::keyClicks(f.txtspetra, QStringLiteral("10"));
+    f.ESEGUEtastoF4();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    // The section box entered again proposes the next number into the box: a proposal only.
+    f.txtPnumfat->setText(QStringLiteral("2"));
+    f.ANAgrafica->setCurrentIndex(1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    f.Unload();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales
