@@ -325,6 +325,14 @@ void frmVendite::ESEGUEtastoF3() {
 
 void frmVendite::ESEGUEtastoF4() {
     const int p = ANAgrafica->currentIndex();
+    // Another page shown while the acquisitions are open keeps their bar, whose F4 a change of the
+    // other data lit: it saves that change, then is off again as their bar has it.
+    if (p != 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
+        SALVAdocumento(false);
+        if (st.DOCUMENTOsalvato)
+            tasto(4, QStringLiteral("F&4 Salva"), false);
+        return;
+    }
     if (p == 1) {
         if (st.RIGAattiva) {
             ESEGUEtastoFarticoli(4);

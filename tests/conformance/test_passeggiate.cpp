@@ -1199,6 +1199,10 @@ TEST(Passeggiate, Trovate) {
                                       "Cifre(490,724,215) Tasto(114,884,277) ClicTasto(798,945,227) Invio(101,970,24) "
                                       "Tab(514,20,194) Invio(712,795,549) Invio(564,529,34) Cifra(356,130,995) "
                                       "ClicTasto(608,281,521) Invio(989,64,560) ClicScheda(55,505,608)"));
+    // An invoice's acquisitions open, a figure typed into the other data beside them and the
+    // rows' tab: the F4 "Salva" that lit saves it from there.
+    trovate.emplace_back("fattura", s("Lettere(550,709,956) Cifra(807,295,348) Tasto(428,6,354) ClicCasella(641,835,836) "
+                                      "Cifre(701,330,872) ClicScheda(45,757,478) Tasto(3,20,181)"));
     // An invoice's order through F5's button from an emptied quantity box, which leaves it 0:
     // refused as no quantity, not a booking of 1 that orders nothing.
     trovate.emplace_back("fattura", s("Scansione(269,664,429) ClicTasto(89,685,324)"));

@@ -957,5 +957,26 @@ TEST_F(Piede, AnExpenseSavedAfterTheNumberCarriesTheNumberInItsEntry) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The acquisitions open, a receipt number typed into the other data beside them (F4 "Salva"
+// lit) and the rows' tab clicked: the F4 shown saves the number, then is off as the
+// acquisitions' bar has it.
+TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    f.ESEGUEtastoF11();
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    f.txtnumscontrino->setFocus();
+    QTest::keyClicks(f.txtnumscontrino, QStringLiteral("12"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    f.ANAgrafica->setCurrentIndex(1);
+    f.CMD(4)->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
+              QStringLiteral("12"));
+    EXPECT_FALSE(f.CMD(4)->isEnabled());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales
