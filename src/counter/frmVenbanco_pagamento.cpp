@@ -122,9 +122,11 @@ void frmVenbanco::PREPARAincasso(bool forza) {
     scheda(2);
     st.STATOfinestra = s("INPUTLIBERO");
     barra(Barra::Incasso);
-    const Currency vepa = importo(Txttotpar) + importo(txtstorno);
-    txtvepa->setText(semplice(vepa));
-    txtdaincass->setText(semplice(vepa - importo(txtstorno)));
+    // What is due is what the sale still has to collect as the archive holds it: rows shown on
+    // an earlier visit here and not paid then are due with those written since.
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta());
+    txtvepa->setText(semplice(dovuto + importo(txtstorno)));
+    txtdaincass->setText(semplice(dovuto));
     TXTGRUSCO->setText(QString::number(TXTNUMOPE->text().toLongLong()) + QLatin1Char('-') +
                        QString::number(st.GRUPPOscontrino));
     txtpagato->setReadOnly(false);
@@ -300,31 +302,26 @@ void frmVenbanco::REGISTRAincasso() {
                 v.txtv(k)->clear();
         return;
     }
-    // The change handed back is never collected: at most the amount due is registered.
+    // The receipt gets what the cashier took and gave back; the posting what the archive says is
+    // still due, at most (the change is handed back, never collected).
     const Currency ricevuto = importo(txtpagato);
-    const Currency dovuto = importo(txtdaincass);
-    Currency preso = ricevuto;
-    if (!dovuto.isZero() && ricevuto > dovuto && dovuto > Currency())
-        preso = dovuto;
-    // The receipt gets what the cashier took and gave back; the posting only what is due.
     const QString consegnato = vb::Format(ricevuto, s("0.00"));
     const QString resto = txtresto->text();
     CALCOLAincassato(false);
-    txtpagato->setText(vb::Format(preso, s("0.00")));
-    if (preso.isZero())
-        return;
-    if (!registraIncasso(preso))
+    txtpagato->setText(consegnato);
+    const std::optional<EsitoIncasso> e = registraIncasso(ricevuto);
+    if (!e)
         return;
     txtpagato->setText(consegnato);
     txtresto->setText(resto);
+    txtdaincass->setText(semplice(e->dovuto));
     EMETTEscontrino();
     CHIUDEincasso();
 }
 
-bool frmVenbanco::registraIncasso(Currency preso) {
+std::optional<EsitoIncasso> frmVenbanco::registraIncasso(Currency ricevuto) {
     Incasso i;
-    i.ricevuto = preso;
-    i.dovuto = preso;
+    i.ricevuto = ricevuto;
     i.bancomat = Bancomat->isChecked() ? 1 : 0;
     const QDate data = vb::parseDate(txtdatapaG->text());
     i.dataIncasso = data.isValid() ? data : ctx().DATAlavoro;
@@ -334,7 +331,9 @@ bool frmVenbanco::registraIncasso(Currency preso) {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScoge.get()})
         if (rs)
             rs->Requery();
-    return e.registrato;
+    if (!e.registrato)
+        return std::nullopt;
+    return e;
 }
 
 CampiIncasso frmVenbanco::campiIncasso() const {

@@ -1795,6 +1795,148 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
 }
 
+// A sale of 10,00 with 4,00 collected, its payment tab shown again later: what is due is what
+// the archive still has to collect, and the amount collected then is posted as typed up to it
+// (the change handed back), whichever way the cashier comes to it.
+TEST_F(FinestraBancoTest, ALaterCollectionPostsWhatIsTypedUpToWhatIsStillDue) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        bool ricalcola;       // F2's button before typing
+        const char* digitato; // empty: Enter on the amount shown
+        const char* pagato;
+        const char* secondo;  // the second collection's customer line
+    } casi[] = {{"F2 proposes what is missing", true, "", "10", "6,00"},
+                {"the missing amount typed", false, "6", "10", "6,00"},
+                {"more than due", false, "20", "10", "6,00"},
+                {"less than due", false, "2,5", "6,5", "2,50"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("6"));
+        if (c.ricalcola) {
+            QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+            EXPECT_EQ(w->txtpagato->text(), QStringLiteral("6"));
+        }
+        scrive(QString::fromLatin1(c.digitato));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}),
+                  Currency::parse(QString::fromLatin1(c.pagato)));
+        EXPECT_EQ(righeContabili(oper).mid(3),
+                  (QStringList{QStringLiteral("C CL-GE A 4,00"), QStringLiteral("O 0101 D 4,00"),
+                               QStringLiteral("C CL-GE A ") + QLatin1String(c.secondo),
+                               QStringLiteral("O 0101 D ") + QLatin1String(c.secondo)}));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The payment tab left without paying, then another row: what is due is every row not paid,
+// those of the first visit with the one written since, whichever way the tab was left.
+TEST_F(FinestraBancoTest, RowsLeftUnpaidOnThePaymentTabAreDueWithTheNextOnes) {
+    const auto base = posting::verifica::riferimento(*arc);
+    for (bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "the rows tab clicked");
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+        if (esc)
+            premi(Qt::Key_Escape);
+        else
+            clicScheda(1);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        w->txtcodart->setFocus();
+        scansiona(QStringLiteral("9788800000028")); // 20,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("30"));
+        scrive(QStringLiteral("30"));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(30));
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}).toString(),
+                  QStringLiteral("C"));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// Each row written brings the balance, the open mark and the summary up to date: three rows for
+// 37,50 leave 37,50 to collect, the sale open from its first row to its collection, and the
+// paper summary of the payment tab counts 5 articles sold for 37,50.
+TEST_F(FinestraBancoTest, EveryRowWrittenBringsTheBalanceAndTheSummaryUpToDate) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString partita = QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    scansiona(QStringLiteral("CAN1"));          // 3 x 2,50
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(w->txtartv->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtvalv->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    std::vector<print::PrintRequest> viste;
+    print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+    QTest::mouseClick(w->CMD(6), Qt::LeftButton);
+    print::setPrintEntry({});
+    ASSERT_EQ(viste.size(), 1u);
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?1")), QStringLiteral("000000005,00"));
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?2")), QStringLiteral("000000037,50"));
+    w->txtpagato->setFocus();
+    scrive(QStringLiteral("37,5"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A name typed into the header's customer boxes during a sale, not through the key that asks
+// for an occasional customer, would be kept by nothing: the boxes take no typing there.
+TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustomer) {
+    nuovaVendita();
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    QTest::mouseClick(w->Txtdescriz, Qt::LeftButton);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    QTest::mouseClick(w->txtvia, Qt::LeftButton);
+    QTest::keyClicks(w->txtvia, QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(w->Txtdescriz->text(), QString());
+    EXPECT_EQ(w->txtvia->text(), QString());
+    // The occasional customer's page takes them.
+    clicScheda(1);
+    w->st.STATOfinestra = QStringLiteral("CLIENTEGENERICO");
+    w->scheda(0);
+    w->st.STATOfinestra = QStringLiteral("INSERISCEGENERICO");
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Moretti Anna"));
+}
+
 // A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
 // sale's reversal total file is there (holding 0) from its first recalculation on.
 TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
