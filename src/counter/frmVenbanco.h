@@ -257,6 +257,13 @@ public:
     void txtpagato_Invio();
     void txtpagato_Esc();
     void txtdaincass_DblClick();
+    // The automatic collection (F5, the double clicks): what is still due, told when it takes the
+    // place of an amount typed.
+    void incassoAutomatico(bool eventi);
+    // The amount paid as the cashier typed it (nothing where the window proposed it), and an
+    // amount the window proposes there.
+    std::optional<vb::Currency> pagatoDigitato() const;
+    void proponePagato(vb::Currency c);
     void txtincauto_DblClick();
     void txtopesos_DblClick();
     void TXTfattura_Click();
@@ -287,6 +294,7 @@ protected:
 
 private:
     bool testataDaRileggere_ = false; // see rinnovaTestata
+    bool pagatoDigitato_ = false;     // see pagatoDigitato
     void creaControlli();
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does

@@ -206,9 +206,18 @@ void frmVenbanco::ACCORPAvendita() {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
         if (rs)
             rs->Requery();
+    // The sale goes on empty, at the rows and the article code for the next customer's scan.
     COrpo->setRowCount(0);
+    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        e->setText(s("0"));
+    st.INCASSOpreparato = false;
+    st.FASEincasso = false;
+    CARICAcliente();
+    scheda(1);
+    TXTNUOCLI->setText(nota);
     TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
-    txtpagato->setFocus();
+    AGGIORNAsaldo();
+    txtcodart->setFocus();
 }
 
 void frmVenbanco::STAMPAricevutavendita(const QString& modo) {

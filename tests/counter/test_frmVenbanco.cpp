@@ -865,8 +865,11 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
     dlg->expectMsgBox(QStringLiteral("Confermi fidelity card numero 1234567890123? "), dialogs::vbYes);
     w->Label6_Click();
     EXPECT_EQ(w->st.CARTAfidelity, QStringLiteral("1234567890123"));
-    // F5 in the amount collects the amount due at once.
+    // F5 in the amount collects the amount due at once, saying so over the 15 typed.
     w->txtpagato->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'incasso automatico registra quanto resta da incassare (20) al posto "
+                                     "dell'importo incassato digitato (15)."),
+                      dialogs::vbOK);
     premi(Qt::Key_F5);
     EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(20));
     // The card ends with the sale: the next sale of the window starts without it.
@@ -1844,6 +1847,51 @@ TEST_F(FinestraBancoTest, ALaterCollectionPostsWhatIsTypedUpToWhatIsStillDue) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// An amount typed into the amount paid stays through a recalculation (F2's button, "Ricalcola
+// totali"), which shows what it falls short of; the automatic collection (F5, a double click on
+// its caption or on the amount beside "Da incassare") collects what is still due, 6,00 of a
+// 10,00 sale with 4,00 collected, and says so where it takes the place of an amount typed.
+TEST_F(FinestraBancoTest, AnAmountTypedStaysOrTheAutomaticCollectionSaysWhyItTookItsPlace) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString avviso = QStringLiteral(
+        "Attenzione: l'incasso automatico registra quanto resta da incassare (6) al posto dell'importo incassato "
+        "digitato (5).");
+    struct Caso {
+        const char* nome;
+        std::function<void(frmVenbanco&)> incasso;
+    } casi[] = {{"F5", [](frmVenbanco&) { premi(Qt::Key_F5); }},
+                {"its caption", [](frmVenbanco& f) { QTest::mouseDClick(f.txtincauto, Qt::LeftButton); }},
+                {"the amount due", [](frmVenbanco& f) { QTest::mouseDClick(f.txtdaincass, Qt::LeftButton); }}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("5"));
+        QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("1"));
+        QTest::mouseClick(w->txtrical, Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+        ASSERT_EQ(focus(), w->txtpagato);
+        dlg->expectMsgBox(avviso, dialogs::vbOK);
+        c.incasso(*w);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(10));
+        EXPECT_EQ(righeContabili(oper).mid(5), (QStringList{QStringLiteral("C CL-GE A 6,00"), QStringLiteral("O 0101 D 6,00")}));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // The payment tab left without paying, then another row: what is due is every row not paid,
 // those of the first visit with the one written since, whichever way the tab was left.
 TEST_F(FinestraBancoTest, RowsLeftUnpaidOnThePaymentTabAreDueWithTheNextOnes) {
@@ -2038,6 +2086,7 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
 }
 
 TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenConfirmed) {
+    const auto base = posting::verifica::riferimento(*arc);
     util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
     });
@@ -2072,6 +2121,13 @@ TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenC
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("ROSSI")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    // The next scan is the next customer's row, not an amount.
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("9788800000028"));
+    EXPECT_EQ(valore(righeVendita).toInt(), 1);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("20,00"));
     util::commands().clear();
 }
 
