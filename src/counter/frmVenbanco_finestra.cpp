@@ -508,6 +508,9 @@ void frmVenbanco::CAMBIAscheda(int) {
     }
     switch (ora) {
     case 0:
+        // The header of an open sale: its own keys lit, the others grey with the captions the
+        // page before gave them.
+        IMPOSTAtastioperazione();
         return;
     case 1:
         if (st.RIGAattiva)

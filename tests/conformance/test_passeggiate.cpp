@@ -189,16 +189,21 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
-    {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
     // The third variant box ignores the function keys, as worded.
     {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
-    // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
-    // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
-    // "Ricalcola" put the amount due, or the one worked out, in place of the one typed.
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in TXTGRUSCO)", "the amount's keys as they are worded"},
-    {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
+    // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
+    // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
+    // function keys from this field; their buttons and their access keys work." (A recalculation
+    // may rightly change nothing: F2 is never judged.)
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    // Its receipt group: "while they have it the window's handler acts on Esc alone; Enter and
+    // the function keys are the field's own business": "Enter while its text is not empty"
+    // shows the group, "Other keys do nothing more."
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
     // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
     // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
     // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
@@ -1189,6 +1194,9 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("notacredito", s("ClicCasella(970,394,915) Incolla(990,82,814) Scansione(870,396,154) "
                                           "Cifra(874,11,15) ClicTasto(352,184,292) Tasto(703,910,381) "
                                           "ClicScheda(348,770,125) Scansione(344,148,22)"));
+    // The counter's payment page reached from its header with nothing sold: F6 from the receipt's
+    // tick previews the receipt.
+    trovate.emplace_back("banco", s("ClicScheda(82,168,382) ClicScheda(442,262,546) ShiftTab(135,254,193) Tasto(665,728,236)"));
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     trovate.emplace_back("banco", s("Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) "
