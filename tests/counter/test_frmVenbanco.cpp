@@ -814,6 +814,55 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     EXPECT_TRUE(w->CMD(11)->isEnabled());
 }
 
+// The header page of an open sale, reached by its tab from the rows: its own keys lit with
+// their captions (recalculation, deletion, receipt), every other key grey with the caption the
+// rows gave it; back on the rows the article's bar again.
+TEST_F(FinestraBancoTest, TheHeaderOfAnOpenSaleLightsOnlyItsOwnKeys) {
+    const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape); // back to the rows, nothing collected
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    const QStringList attesi{QStringLiteral("F&1 Produttore off"), QStringLiteral("F&2 Ricalcola on"),
+                             QStringLiteral("F&3 Elimina on"), QStringLiteral("F&4 Ultimo articolo venduto off"),
+                             QStringLiteral("F&5  off"), QStringLiteral("F&6 Codicecasa off"),
+                             QStringLiteral("F&7 Stampa ricevuta on"), QStringLiteral("F&8 Argomento off"),
+                             QStringLiteral("F&9 Gestione usato off"), QStringLiteral("F1&0 Ricerca su traccia off"),
+                             QStringLiteral("&F11 Chiusura vendita / Incasso off")};
+    QStringList visti;
+    for (int k = 1; k <= 11; ++k)
+        visti << barra(k);
+    EXPECT_EQ(visti, attesi);
+    clicScheda(1);
+    EXPECT_EQ(barra(1), QStringLiteral("F&1 Produttore on"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+}
+
+// The payment page's ticks pass the function keys the bar lights to the window: F6 from either
+// previews the receipt.
+TEST_F(FinestraBancoTest, ThePaymentTicksPassTheBarsKeys) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->chkemetti->setEnabled(true);
+    for (QWidget* da : std::initializer_list<QWidget*>{w->Bancomat, w->chkemetti}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        std::vector<print::PrintRequest> viste;
+        print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+        da->setFocus();
+        ASSERT_EQ(focus(), da);
+        premi(Qt::Key_F6);
+        print::setPrintEntry({});
+        ASSERT_EQ(viste.size(), 1u);
+        EXPECT_EQ(viste[0].mode, QStringLiteral("V"));
+    }
+}
+
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
     nuovaVendita();
     // Tabbing into the house code with an empty article code goes back to the article code.
