@@ -44,10 +44,15 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 void frmVenbanco::collegaCliente() {
     using T = forms::TastoCampo;
-    // The name: Enter moves on, F4 saves, the other function keys do nothing here.
+    // The name: Enter moves on, F4 saves, the other function keys do nothing while a name is
+    // typed; shown only, it passes them to the bar as the header's other boxes do.
     campi_->dichiara({.campo = Txtdescriz,
                       .alTasto = {T::ferma(T::Invio, [this] { prossimoCampo(Txtdescriz); }),
-                                  T::ferma(4, [this] { tasti_->esegui(4); }), T::nulla(T::Funzione),
+                                  T::funzione([this](int k) {
+                                      if (k == 4 || Txtdescriz->isReadOnly())
+                                          tasti_->esegui(k);
+                                      return true;
+                                  }),
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});

@@ -2032,6 +2032,21 @@ TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustom
     ASSERT_EQ(focus(), w->Txtdescriz);
     QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
     EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Moretti Anna"));
+    // While the name is typed the function keys but F4 do nothing there.
+    premi(Qt::Key_F11);
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+}
+
+// The customer's name shown only, with no sale open, passes the bar's keys: F11 there opens a
+// new sale as it does from the search box.
+TEST_F(FinestraBancoTest, TheNameShownOnlyPassesTheBarsKeys) {
+    ASSERT_EQ(focus(), w->TXTTESTricerca);
+    w->Txtdescriz->setFocus();
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
 }
 
 // A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
