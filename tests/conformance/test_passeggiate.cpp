@@ -189,8 +189,34 @@ struct Nota {
 };
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // The third variant box ignores the function keys, as worded.
-    {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
+    // The counter's third variant box: Enter to the next field, its function keys "ignored". One
+    // entry for each key its bars light while a row is typed (the searches, an article, a row
+    // changed, used copies).
+    {"banco", TastoMuto, "F1 \"F1 Produttore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Descrizione\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Autore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Ultimo articolo venduto\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Codicecasa\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Fornitore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Prenota NO Ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota SI ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Info articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Salva Modifica\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Acquisto usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Visualizza conto vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
     // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
     // function keys from this field; their buttons and their access keys work." (A recalculation
@@ -1197,6 +1223,13 @@ TEST(Passeggiate, Trovate) {
     // The counter's payment page reached from its header with nothing sold: F6 from the receipt's
     // tick previews the receipt.
     trovate.emplace_back("banco", s("ClicScheda(82,168,382) ClicScheda(442,262,546) ShiftTab(135,254,193) Tasto(665,728,236)"));
+    // The counter's customer name, shown only with no sale open or on the header of one, reached
+    // by Tab: F11, F3 and F7 act from it as from the search box.
+    trovate.emplace_back("banco", s("Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"));
+    trovate.emplace_back("banco", s("ClicScheda(509,900,64) ClicTasto(326,251,218) Tab(993,475,657) Tab(99,411,251) "
+                                    "Tasto(662,964,372)"));
+    trovate.emplace_back("banco", s("ClicScheda(892,176,408) ClicTasto(974,173,881) Tab(90,603,268) Tab(62,631,454) "
+                                    "Tasto(611,923,931)"));
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     trovate.emplace_back("banco", s("Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) "
