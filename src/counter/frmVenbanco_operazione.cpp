@@ -499,8 +499,7 @@ void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta) {
         testataDaRileggere_ = false;
     }
     const db::Recordset& t = scritta ? *scritta : *RStesta;
-    const Currency differenza =
-        t[s("TOTALEL")].cur().round(2) - t[s("STORNO_AV")].cur() - t[s("PAGATO")].cur();
+    const Currency differenza = posting::daIncassare(t);
     TXTDIF->setText(vb::Format(differenza, s("0.00")));
     colore(TXTDIF, differenza.isZero() || differenza < Currency() ? 0x00FF00 : 0x0000FF);
     const QString partita = differenza.isZero() ? s("C") : s("A");

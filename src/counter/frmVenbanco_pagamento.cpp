@@ -320,7 +320,6 @@ void frmVenbanco::REGISTRAincasso() {
     const std::optional<EsitoIncasso> e = registraIncasso(ricevuto);
     if (!e)
         return;
-    txtpagato->setText(consegnato);
     txtresto->setText(resto);
     txtdaincass->setText(semplice(e->dovuto));
     EMETTEscontrino();

@@ -120,10 +120,12 @@ Currency daIncassare(db::Database& db, const VenditaAperta& v) {
     db::Recordset t = db.openRecordset(
         QStringLiteral("SELECT TOTALEL, STORNO_AV, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
         {v.operazione, v.TI_PO});
-    if (t.EOF_())
-        return {};
-    return t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur() -
-           t[QStringLiteral("PAGATO")].cur();
+    return t.EOF_() ? Currency() : daIncassare(t);
+}
+
+Currency daIncassare(const db::Recordset& testata) {
+    return testata[QStringLiteral("TOTALEL")].cur().round(2) - testata[QStringLiteral("STORNO_AV")].cur() -
+           testata[QStringLiteral("PAGATO")].cur();
 }
 
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,

@@ -41,6 +41,8 @@ posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v
 // customer's line of its entry) less the copies of earlier sales it took back and what it
 // collected (TOTALEL - STORNO_AV - PAGATO, Null as 0).
 vb::Currency daIncassare(db::Database& db, const VenditaAperta& v);
+// The same of a header read with those fields.
+vb::Currency daIncassare(const db::Recordset& testata);
 
 // The collection (REGISTRAincasso) in one transaction: the sale entry posted again, the header's
 // `pagato` (Null counts as 0) grown by the amount received, never by the change (at most what

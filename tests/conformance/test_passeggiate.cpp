@@ -201,6 +201,7 @@ const Nota kNote[] = {
     {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
@@ -1223,6 +1224,11 @@ TEST(Passeggiate, Trovate) {
     // The counter's payment page reached from its header with nothing sold: F6 from the receipt's
     // tick previews the receipt.
     trovate.emplace_back("banco", s("ClicScheda(82,168,382) ClicScheda(442,262,546) ShiftTab(135,254,193) Tasto(665,728,236)"));
+    // The counter's sale closed from its header, the keyboard left in the search box: the sale's
+    // own keys (F2, F3, F7) go grey with it.
+    trovate.emplace_back("banco", s("Esc(905,940,232) Incolla(710,104,52) Invio(168,268,928) Esc(634,838,736) "
+                                    "Tasto(266,878,231)"));
+    trovate.emplace_back("banco", s("ClicScheda(608,32,791) ClicTasto(322,616,648) Esc(545,122,147) Tasto(820,274,370)"));
     // The counter's customer name, shown only with no sale open or on the header of one, reached
     // by Tab: F11, F3 and F7 act from it as from the search box.
     trovate.emplace_back("banco", s("Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"));

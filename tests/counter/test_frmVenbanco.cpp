@@ -812,6 +812,10 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     ASSERT_FALSE(w->st.OPERAZIONEaperta);
     EXPECT_EQ(barra(1), QStringLiteral("F&1 Ricerca off"));
     EXPECT_TRUE(w->CMD(11)->isEnabled());
+    // The closed sale's own keys go grey with it.
+    EXPECT_EQ(barra(2), QStringLiteral("F&2 Ricalcola off"));
+    EXPECT_EQ(barra(3), QStringLiteral("F&3 Elimina off"));
+    EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
 }
 
 // The header page of an open sale, reached by its tab from the rows: its own keys lit with
