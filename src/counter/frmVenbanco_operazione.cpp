@@ -504,8 +504,15 @@ void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta) {
     colore(TXTDIF, differenza.isZero() || differenza < Currency() ? 0x00FF00 : 0x0000FF);
     const QString partita = differenza.isZero() ? s("C") : s("A");
     if (t[s("TESTPARTITA")].str() != partita) {
-        ctx().DBazienda->execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                 {partita, TXTNUMOPE->text().toLongLong(), TI_PO});
+        db::Database& db = *ctx().DBazienda;
+        try {
+            db::riprovaSeOccupato(db, [&] {
+                db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {partita, TXTNUMOPE->text().toLongLong(), TI_PO});
+            });
+        } catch (const JetError& e) {
+            MsgBox(erroreDatabase(e), dialogs::vbCritical);
+        }
         testataDaRileggere_ = true;
     }
     mostraTestata(t);
