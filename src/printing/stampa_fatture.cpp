@@ -333,8 +333,9 @@ void Fattura::corniceFA() {
     box(5870, 70, R, 5870);
     voce(S("Modalità di pagamento"), 4050, 70);
     voce(S("Banca di appoggio"), 4050, 4500);
-    voce(S("-"), 4850, 20);
-    voce(S("Documento Numero "), 4850, 70);
+    // Clear of the frame's left rule, as the frame's other captions; no mark in the margin, where a
+    // dash would stand over the rule.
+    voce(S("Documento Numero "), 4850, 100);
     voce(S("Sezionale Data     "), 4850, 2200);
     voce(S("Cliente Partita Iva "), 4850, 4350);
     voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
@@ -358,8 +359,9 @@ void Fattura::cornice() {
         voce(S("Banca di appoggio"), 4050, 4500);
     }
     box(4800, 70, R, 4800);
-    voce(S("-"), 4850, 20);
-    voce(S("Documento Numero "), 4850, 70);
+    // Clear of the frame's left rule, as the frame's other captions; no mark in the margin, where a
+    // dash would stand over the rule.
+    voce(S("Documento Numero "), 4850, 100);
     voce(c_.A_MODULO == QLatin1String("ED") ? S("          Data     ") : S("  Sez.    Data     "), 4850, 2200);
     voce(S("Cliente Partita Iva "), 4850, 4350);
     voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
@@ -762,7 +764,7 @@ void Fattura::piede() {
     pic_.font.bold = false;
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
-        piedeDitta(base_ + 3300, 50);
+        piedeDitta(base_ + 3300);
     pic_.font.size = 10;
 }
 
@@ -927,7 +929,7 @@ void Fattura::trasporto() {
     dato(S("________________________"), 15500, 8500);
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
-        piedeDitta(T + 3350, 50);
+        piedeDitta(T + 3350);
     pic_.font.size = 10;
 }
 
