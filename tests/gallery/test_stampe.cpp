@@ -208,6 +208,10 @@ void righe(int operazione, const QString& tipo, const QString& movimento, int n)
                      "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, ?, ?, 2, 18.5, 10, 5, 2, ?, '2024-03-15', 'S', 'Dp')"),
                    {operazione, tipo, i, codice, descrizione(i), movimento});
     }
+    // The sale's VAT summary holds what its rows charge: two copies at 18,50 less 10, 5 and 2 per
+    // cent, 31,00 a row, at the publisher's VAT; the transport stays under its own code.
+    db.execute(S("UPDATE vlm_01i SET TOTIMP1 = ?, TOTIVA1 = 0, TOTIMP2 = 0, TOTIVA2 = 0 WHERE OPERMAGA = ?"),
+               {31.0 * n, operazione});
     t.commit();
 }
 
@@ -475,6 +479,8 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
     ctx().STAMPAprezzoinddt = true;
     righe(101, S("VF"), S("VE"), 3);
     archivio().execute(S("UPDATE vlm_01c SET SCO2 = 2.5, SCO3 = 0 WHERE OPERAZIONE = 101"));
+    // Two copies at 18,50 less 10 and 2,50 per cent: 2 x 16,23 = 32,46 a row.
+    archivio().execute(S("UPDATE vlm_01i SET TOTIMP1 = 97.38 WHERE OPERMAGA = 101"));
     const std::vector<print::Page> fattura = stampa(S("FATTURA"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"));
     const std::vector<print::Page> ddt = stampa(S("DDT"), S("SN"), S("VENFAT"), 101);
     const std::vector<print::Page> ricevuta = stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"));
@@ -1209,10 +1215,13 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
                     testo("Riga due", 100, 700), testo("  12,00", 3000, 500)};
     EXPECT_EQ(printing::controllo::difetti(S("pulita"), {pulita}), QStringList());
 
-    // A mark in the margin is a text too: a dash at X 20 stands over the frame's rule at X 70.
+    // A mark in the margin is a text too: a dash at X 20 stands over the frame's rule at X 70; a
+    // caption that starts on the rule has it through its first letter.
     print::Page segno = pulita;
     segno.items.push_back(testo("-", 20, 900));
+    segno.items.push_back(testo("Cod.", 70, 1300));
     const QStringList m = printing::controllo::difetti(S("segno"), {segno});
+    EXPECT_EQ(m.filter(S("\"Cod.\" [")).filter(S("tagliato dalla linea 70,100-70,2000")).size(), 1) << m.join(u'\n').toStdString();
     EXPECT_EQ(m.filter(S("\"-\" [")).filter(S("tagliato dalla linea 70,100-70,2000")).size(), 1) << m.join(u'\n').toStdString();
     EXPECT_EQ(m.filter(S("\"-\" [")).filter(S("esce dalla cornice, larga da 70 a 11000")).size(), 1) << m.join(u'\n').toStdString();
 

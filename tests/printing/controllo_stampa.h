@@ -101,9 +101,10 @@ inline bool attraversa(const Segmento& s, const QRectF& r) {
         return y > r.top() + kTolleranza && y < r.bottom() - kTolleranza &&
                comune(std::min(s.x1, s.x2), std::max(s.x1, s.x2), r.left(), r.right()) > kTolleranza;
     }
+    // A rule at a text's first letter crosses it too: it reads as part of the letter.
     if (s.x1 == s.x2) {
         const double x = s.x1;
-        return x > r.left() + kTolleranza && x < r.right() - kTolleranza &&
+        return x > r.left() - kTolleranza && x < r.right() - kTolleranza &&
                comune(std::min(s.y1, s.y2), std::max(s.y1, s.y2), r.top(), r.bottom()) > kTolleranza;
     }
     return false; // no layout draws slanted lines through its texts
