@@ -470,8 +470,9 @@ TEST_F(FileOrdini, EveryFormatReadsBackAsTheOrderSent) {
     QStringList letto;
     for (int riga = 8; riga <= 10; ++riga) {
         const QString n = QString::number(riga);
-        letto << x.value("A" + n).trimmed() + '=' + x.value("B" + n) + '=' + x.value("C" + n) + '=' + x.value("D" + n) +
-                     '=' + x.value("F" + n).trimmed();
+        // The codes as the supplier's program reads them: nothing after them.
+        letto << x.value("A" + n) + '=' + x.value("B" + n) + '=' + x.value("C" + n) + '=' + x.value("D" + n) + '=' +
+                     x.value("F" + n);
     }
     EXPECT_EQ(letto, QStringList({"CC1=2=Grammatica latina=12.5=ART1", "CODICELUNGO123=3=Atlante=12.5=",
                                   "CC3=0=Dizionario=12.5=ART3"}));
