@@ -1414,6 +1414,19 @@ TEST(Passeggiate, Trovate) {
                                       "ClicScheda(489,942,641) ClicCasella(531,54,665) Scansione(969,304,422) "
                                       "ClicCasella(866,703,512) Tasto(487,238,927) Cifra(115,678,509) "
                                       "ClicScheda(661,479,590) Tasto(423,148,485)"));
+    // A delivery note's section typed longer than the archive holds, then the note closed with its
+    // number: the box took what the archive holds, and the note is numbered and let go.
+    trovate.emplace_back("ddt", s("Incolla(14,303,929) ClicTasto(543,78,923) Tasto(135,31,940) Tasto(473,420,887) "
+                                  "Esc(233,519,789) Tab(841,131,141) Invio(204,107,18) Incolla(21,571,801) "
+                                  "Incolla(645,390,932) ClicScheda(884,504,720) Cifre(692,941,881) Esc(187,930,335) "
+                                  "Tasto(456,57,626) Cifra(436,705,857) Incolla(364,13,319) Incolla(750,359,852) "
+                                  "Esc(945,957,974) Scansione(546,580,218) Tasto(184,944,597) Tab(486,419,665) "
+                                  "Cifre(528,748,77) Invio(580,329,329) Tasto(979,753,325) Incolla(417,913,773) "
+                                  "ClicCasella(846,551,963) Esc(84,520,866) Invio(342,826,848) Invio(589,530,470) "
+                                  "Tab(425,662,882) ClicScheda(382,550,863) Lettere(726,258,343) ClicRiga(146,258,18) "
+                                  "Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) Scansione(982,755,866) "
+                                  "Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) Cifre(598,521,992) "
+                                  "Cifre(866,934,985)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {

@@ -978,5 +978,73 @@ TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A text longer than the header's column for it, typed into a box of the foot or the other data:
+// the box takes as much as the column holds, the number given or the document saved with it, never
+// an archive's error. A delivery note's section typed too long and closed with its number: it
+// is numbered and let go.
+TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
+    const QString lungo = QStringLiteral("55859866123456789012345678901234567890123456789012345678901234567890");
+    const struct {
+        const char* programma;
+        const char* casella;
+        const char* colonna;
+        int spazio;
+        bool numera; // F5 then F4 from the box: the number's group
+    } casi[] = {
+        {"VENDITE_B", "txtPddtsez", "SEZIONALEBOLLA", 5, true},  {"VENDITE_B", "txtPnumddt", "BOLLA", 20, true},
+        {"VENDITE_F", "txtPfatsez", "SEZIONALE", 5, true},       {"VENDITE_F", "txtPnumfat", "FAT", 20, true},
+        {"VENDITE_F", "txtnumord", "NUMORD", 20, false},         {"VENDITE_F", "txtnumscontrino", "SCONTRINO", 20, false},
+        {"VENDITE_F", "txtnumrichi", "NUMRICSF", 20, false},     {"VENDITE_B", "TXTDESCOLLI", "DESCOLLI", 50, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.programma) + " " + c.casella);
+        const bool ddt = std::string_view(c.programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        QApplication::setActiveWindow(&f);
+        if (c.numera)
+            QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        auto* e = f.findChild<QLineEdit*>(QLatin1String(c.casella));
+        ASSERT_NE(e, nullptr);
+        e->setEnabled(true);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, lungo);
+        EXPECT_EQ(e->text(), lungo.left(c.spazio));
+        dlg->clearCalls();
+        if (std::string_view(c.casella) == "txtPddtsez") {
+            // Let go with Esc: asked for its number, which it takes as the boxes show it.
+            f.txtPnumddt->setText(QStringLiteral("1"));
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+            f.ANAgrafica->setCurrentIndex(2);
+            f.ESEGUEtastoESC();
+            EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        } else if (c.numera) {
+            QTest::keyClick(e, Qt::Key_F4);
+            EXPECT_TRUE(f.st.NUMEROconfermato);
+        } else {
+            f.ABILITAsalva();
+            f.SALVAdocumento(false);
+        }
+        for (const QString& m : dlg->messages())
+            EXPECT_FALSE(m.contains(QStringLiteral("errore"))) << m.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
+                                  .arg(QLatin1String(c.colonna), ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")),
+                              {op})
+                      .toString(),
+                  lungo.left(c.spazio));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->clearCalls();
+        if (ddt && f.st.DOCUMENTOaperto && std::string_view(c.casella) != "txtPnumddt")
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
