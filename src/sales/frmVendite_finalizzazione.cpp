@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 #include "sales/cliente_documento.h"
@@ -403,7 +404,8 @@ bool frmVendite::lasciaDocumento() {
                         QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(QUA, 0) <> 0"),
                     {d.operazione, d.TI_PO})
             .toLongLong();
-    if (consegnate == 0)
+    // An invoiced note is closed by its invoice: numbered now, it would use up a number.
+    if (consegnate == 0 || posting::ddtFatturato(archivio(), d.testata(), d.operazione, d.TI_PO))
         return true;
     const bool si = MsgBox(QStringLiteral("ATTENZIONE:  La merce del ddt risulta consegnata ma il ddt è senza numero. "
                                           "Assegnare ora numero e data ? "),

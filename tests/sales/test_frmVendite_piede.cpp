@@ -8,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
@@ -1043,6 +1044,63 @@ TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
             dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
         f.Unload();
         dlg->expectAllAnswered();
+    }
+}
+
+// A delivery note left without its number (its window killed) and then taken whole into an
+// invoice as a voucher: called up again in its window it says it was invoiced, and each way of
+// letting it go closes it without asking for a number; number and date stay as the invoice
+// left them, the numbering's counter too.
+TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
+    frmVendite* b = &apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(*b));
+    ASSERT_NO_FATAL_FAILURE(riga(*b, "LIB", "2", "10"));
+    const qint64 ddt = operazione(*b);
+    finestra.reset(); // the window killed with the note open
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
+                                      {posting::DocumentoLista{ddt, QString(), true, QStringLiteral("VLM_01TB")}})
+                    .fatturati.contains(ddt));
+    f.CONCLUDEacquisizione();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.CMD(0), Qt::Key_F5);
+    QTest::keyClick(f.CMD(0), Qt::Key_F4);
+    ASSERT_TRUE(f.st.NUMEROconfermato);
+    f.Unload();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const auto stato = [this, ddt] {
+        return db().scalar(QStringLiteral("SELECT IFNULL(BOLLA, '') || '|' || IFNULL(DATABOLLA, '-') || '|' || "
+                                          "IFNULL(SEZIONALEBOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                           {ddt})
+                   .toString() +
+               QLatin1Char('|') + db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toString();
+    };
+    const QString prima = stato();
+
+    enum Uscita { EscPiede, EscTestata, Chiusura };
+    for (const Uscita u : {EscPiede, EscTestata, Chiusura}) {
+        SCOPED_TRACE(u);
+        b = &apre(QStringLiteral("VENDITE_B"));
+        dlg->expectMsgBox(QStringLiteral("DDT già fatturato"), dialogs::vbOK);
+        b->TXTTESTricerca->setFocus();
+        b->TXTTESTricerca->setText(QString::number(ddt));
+        QTest::keyClick(b->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_TRUE(b->st.DOCUMENTOaperto);
+        ASSERT_EQ(operazione(*b), ddt);
+        b->ANAgrafica->setCurrentIndex(u == EscPiede ? 2 : 0);
+        if (u == Chiusura)
+            b->Unload();
+        else
+            b->ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(!b->isLoaded() || !b->st.DOCUMENTOaperto);
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
     }
 }
 
