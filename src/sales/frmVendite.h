@@ -209,6 +209,8 @@ public:
     void AGGIORNAsaldo();
     void IMPOSTAtastiriga();
     void VISUALIZZAdatiarticolo();
+    // The article-and-customer panel, every field from `c`.
+    void mostraPannelloCliente(const PannelloCliente& c);
     // F1..F11 (1..11) on the acquisitions' Esc button.
     void tastoAcquisizioni(int tasto);
     void ACQUISISCEddt();

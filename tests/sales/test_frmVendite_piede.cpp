@@ -10,6 +10,7 @@
 #include "platform/printer_run.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
+#include "posting/righe_lista.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
@@ -1101,6 +1102,44 @@ TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
         EXPECT_TRUE(!b->isLoaded() || !b->st.DOCUMENTOaperto);
         EXPECT_EQ(stato(), prima);
         EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// A listed row clicked and taken into its change (F1) after another article was typed: the
+// article-and-customer panel beside it shows that row's article's last price and quantity to the
+// customer as the archive holds them, none when it holds none; never the article typed before.
+TEST_F(Piede, TheCustomersPanelBesideAClickedRowIsThatRowsArticles) {
+    articolo(QStringLiteral("CAN"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'CAN'"));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    for (const bool registrato : {true, false}) {
+        SCOPED_TRACE(registrato ? "ultimo prezzo in archivio" : "nessun ultimo prezzo");
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "CAN", "3", "5"));
+        if (!registrato)
+            db().execute(QStringLiteral("DELETE FROM vlm_pc WHERE CODARTIC = 'LIB'"));
+        int linea = -1;
+        for (int r = 0; r < f.COrpo->rowCount(); ++r)
+            if (f.COrpo->item(r, posting::colonna::CodiceArticolo)->text() == QLatin1String("LIB"))
+                linea = r;
+        ASSERT_GE(linea, 0);
+        QApplication::setActiveWindow(&f);
+        f.COrpo_ItemClick(linea);
+        ASSERT_EQ(f.txtcodart->text(), QStringLiteral("LIB"));
+        f.ESEGUEtastoFarticoli(1);
+        ASSERT_TRUE(f.txtqua->hasFocus());
+        // Shown for the quantity sold to the customer, which the archive holds in both cases:
+        // two copies on each note.
+        EXPECT_FALSE(f.daticliart->isHidden());
+        EXPECT_EQ(f.txttotven->text(), registrato ? QStringLiteral("2") : QStringLiteral("4"));
+        EXPECT_EQ(f.Txtultpre->text(), registrato ? QStringLiteral("10,00") : QString());
+        EXPECT_EQ(f.txtultqua->text(), registrato ? QStringLiteral("2") : QString());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
     }
 }
 
