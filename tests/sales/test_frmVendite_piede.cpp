@@ -1143,5 +1143,50 @@ TEST_F(Piede, TheCustomersPanelBesideAClickedRowIsThatRowsArticles) {
     }
 }
 
+// A document called up again shows its invoicing mark and numbers as the archive holds them: a
+// delivery note left without its number, stored to be invoiced, shows "Da fatturare" ticked and
+// no invoice number; a numbered invoice its number and section.
+TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
+    const struct {
+        const char* programma;
+        bool numera;
+        const char* fattura; // the header's "N° Fattura"
+    } casi[] = {{"VENDITE_B", false, ""}, {"VENDITE_F", true, "1/1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        frmVendite* f = &apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+        ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+        const qint64 op = operazione(*f);
+        if (c.numera) {
+            ASSERT_NO_FATAL_FAILURE(piede(*f));
+            QApplication::setActiveWindow(f);
+            QTest::keyClick(f->CMD(0), Qt::Key_F5);
+            QTest::keyClick(f->CMD(0), Qt::Key_F4);
+            ASSERT_TRUE(f->st.NUMEROconfermato);
+            f->Unload();
+        } else {
+            finestra.reset(); // the window killed with the note open
+        }
+        const QString tabella = c.numera ? QStringLiteral("vlm_01t") : QStringLiteral("vlm_01tb");
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM %1 WHERE OPERAZIONE = ?").arg(tabella), {op}).toString(),
+                  QStringLiteral("S"));
+        f = &apre(QLatin1String(c.programma));
+        f->TXTTESTricerca->setFocus();
+        f->TXTTESTricerca->setText(QString::number(op));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_EQ(operazione(*f), op);
+        EXPECT_TRUE(f->txtdafatturare->isChecked());
+        EXPECT_EQ(f->txtdafatturare->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->LBLDAFATT->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->txtNfat->text(), QLatin1String(c.fattura));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (!c.numera)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f->Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
