@@ -1188,5 +1188,30 @@ TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
     }
 }
 
+// The delivery-note boxes of an invoice's or a credit note's foot, entered by a click: they show
+// the note's number the archive holds (none), not one proposed from the delivery notes' counter
+// that nothing would store; a delivery note's own section still proposes its number.
+TEST_F(Piede, TheDeliveryNoteBoxesOfAnotherDocumentProposeNoNumber) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::mouseClick(f.txtPddtsez, Qt::LeftButton);
+        ASSERT_TRUE(f.txtPddtsez->hasFocus());
+        EXPECT_EQ(f.txtPnumddt->text().isEmpty(), !ddt) << f.txtPnumddt->text().toStdString();
+        EXPECT_EQ(vb::IsDate(f.txtPdataddt->text()), ddt) << f.txtPdataddt->text().toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (ddt)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
