@@ -1213,5 +1213,43 @@ TEST_F(Piede, TheDeliveryNoteBoxesOfAnotherDocumentProposeNoNumber) {
     }
 }
 
+// F5 on the foot proposes the number and the date for each kind: the invoice the window's
+// working date (the one F8 may have changed), the credit note and the delivery note the
+// program's, the date their numbering gives a document without one.
+TEST_F(Piede, F5OnTheFootProposesNumberAndDateForEveryKind) {
+    const QDate finestra(2024, 3, 10);
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        f.st.DATAlavorofinestra = finestra;
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QLineEdit* numero = ddt ? f.txtPnumddt : f.txtPnumfat;
+        QLineEdit* data = ddt ? f.txtPdataddt : f.txtPdatafat;
+        EXPECT_FALSE(numero->text().isEmpty());
+        const QDate atteso = std::string_view(programma) == "VENDITE_F" ? finestra : ctx().DATAlavoro;
+        EXPECT_EQ(data->text(), atteso.toString(QStringLiteral("dd/MM/yy")));
+        // F4 gives them as proposed, with no word about a date it had to take.
+        dlg->clearCalls();
+        const QString proposto = numero->text();
+        QTest::keyClick(f.CMD(0), Qt::Key_F4);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        const QString tabella = ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t");
+        const char* colonne = ddt ? "BOLLA || ' ' || DATABOLLA" : "FAT || ' ' || DATAFAT";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?").arg(QLatin1String(colonne), tabella),
+                              {operazione(f)})
+                      .toString(),
+                  proposto + QLatin1Char(' ') + atteso.toString(Qt::ISODate));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
