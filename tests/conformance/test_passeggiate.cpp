@@ -237,18 +237,6 @@ const Nota kNote[] = {
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
     {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
-    // The fidelity card boxes keep every function key to themselves, as their rule is worded; the
-    // keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar, as its rule is
-    // worded; the other keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     // A registry's last party modified or inserted, with none recorded for the user: the code
     // box stays empty and takes the focus, as the key is worded; a supplier's producers card
     // without a producer shows nothing, as an empty card does.

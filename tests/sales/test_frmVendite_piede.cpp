@@ -1251,5 +1251,60 @@ TEST_F(Piede, F5OnTheFootProposesNumberAndDateForEveryKind) {
     }
 }
 
+// The boxes whose function keys do nothing show those keys grey with their captions while the
+// cursor stands in them, lit again as it leaves: every key in a fidelity card's box, F1, F2,
+// F3, F7 and F8 in a variant's second code (the others act from it as their buttons do).
+TEST_F(Piede, TheKeysABoxLeavesWithoutActionAreGreyWhileTheCursorIsInIt) {
+    articolo(QStringLiteral("VAR"), QStringLiteral("V"), 0.5, false, QStringLiteral("22"));
+    const auto barra = [](frmVendite& f) {
+        QStringList v;
+        for (int k = 1; k <= 11; ++k)
+            v << f.CMD(k)->text() + (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        return v;
+    };
+    const auto spenti = [](QStringList v, std::initializer_list<int> tasti) {
+        for (int k : tasti)
+            v[k - 1].replace(v[k - 1].size() - 1, 1, QLatin1Char('-'));
+        return v;
+    };
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    // The variant's second code, reached from the first.
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("VAR"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen1->hasFocus());
+    const QStringList riga = barra(f);
+    f.txtgen2->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen2->hasFocus());
+    EXPECT_EQ(barra(f), spenti(riga, {1, 2, 3, 7, 8}));
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra(f), riga);
+    f.ESEGUEtastoESC();
+    // The fidelity card's boxes on the foot.
+    f.scheda(2);
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    f.txtPsco->setFocus();
+    QCoreApplication::processEvents();
+    const QStringList piede = barra(f);
+    for (QLineEdit* carta : {f.txtfidelity1, f.txtfidelity2}) {
+        carta->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(carta->hasFocus());
+        EXPECT_EQ(barra(f), spenti(piede, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << carta->objectName().toStdString();
+        f.txtPsco->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra(f), piede) << carta->objectName().toStdString();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales
