@@ -1306,5 +1306,32 @@ TEST_F(Piede, TheKeysABoxLeavesWithoutActionAreGreyWhileTheCursorIsInIt) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A delivery note closed with a section its numbering cannot store (one read as 100000, letters):
+// the Yes to its number numbers it in the first section, as a note with no number typed, and
+// lets it go; never a refusal at every close.
+TEST_F(Piede, ANoteClosedWithASectionThatCannotBeStoredIsNumberedInTheFirst) {
+    for (const char* sezione : {"1e5", "ab"}) {
+        SCOPED_TRACE(sezione);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        f.txtPddtsez->setText(QLatin1String(sezione));
+        f.txtPnumddt->setText(QStringLiteral("1"));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        const QString numero = db().scalar(QStringLiteral("SELECT SEZIONALEBOLLA || '/' || BOLLA FROM vlm_01tb "
+                                                          "WHERE OPERAZIONE = ?"),
+                                           {op})
+                                   .toString();
+        EXPECT_TRUE(numero.startsWith(QStringLiteral("1/"))) << numero.toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+    }
+}
+
 } // namespace
 } // namespace velmo::sales
