@@ -429,6 +429,9 @@ void frmVendite::ESEGUEtastoF4() {
             return;
         }
         SALVAdocumento(false);
+        // Saved from the other data, the foot comes to the front: its bar is the foot's.
+        if (p == 3)
+            scheda(2);
         IMPOSTAtastiemissione();
         return;
     }

@@ -408,6 +408,10 @@ const Trovata kTrovate[] = {
             "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
             "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
             "Cifre(598,521,992) Cifre(866,934,985)"},
+    // A receipt number of the other data saved by F4: the foot comes to the front, where its
+    // bar's F3 chooses the printer.
+    {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
+                "Tasto(970,777,138)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the

@@ -1333,5 +1333,29 @@ TEST_F(Piede, ANoteClosedWithASectionThatCannotBeStoredIsNumberedInTheFirst) {
     }
 }
 
+// A receipt number typed into the other data and saved with F4 there: the foot comes to the front
+// with its own bar, whose keys act where they are shown (F3 the foot's printer choice), the
+// number stored.
+TEST_F(Piede, TheOtherDataSavedByF4BringTheFootToTheFront) {
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    QTabBar* schede = f.ANAgrafica->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(3).center());
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    QTest::mouseClick(f.txtnumscontrino, Qt::LeftButton);
+    QTest::keyClicks(f.txtnumscontrino, QStringLiteral("45"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    f.CMD(4)->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
+              QStringLiteral("45"));
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Cambia modulo di stampa o stampante"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales
