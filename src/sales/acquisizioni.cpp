@@ -40,7 +40,7 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
             "WHERE vlm_01tb.CLIFOR = ? AND vlm_01tb.TCLIFOR = 'C' AND vlm_01tb.TIPO = ? "
             "AND vlm_01tb.OPERAZIONE <> ? AND vlm_01tb.OPEFATDIF = 0 "
             "AND (IFNULL(vlm_01tb.FAT, '') = '' OR vlm_01tb.FAT = '0') AND IFNULL(vlm_01tb.BOLLA, '') <> '' "
-            "AND vlm_01tb.TESTFATT = 'S' "
+            "AND vlm_01tb.TESTFATT = 'S' AND IFNULL(vlm_01tb.IMPORTATO, 0) = 0 "
             "ORDER BY vlm_01tb.DATA, vlm_01tb.OPERAZIONE, vlm_01cb.NUMRIG"),
         {cliente, tipo, operazione});
 }
@@ -48,7 +48,8 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
 db::Recordset candidatiTestateDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione) {
     return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE CLIFOR = ? AND TCLIFOR = 'C' AND TIPO = ? "
                                            "AND OPERAZIONE <> ? AND OPEFATDIF = 0 AND (IFNULL(FAT, '') = '' OR FAT = '0') "
-                                           "AND IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' ORDER BY DATA, OPERAZIONE"),
+                                           "AND IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' AND IFNULL(IMPORTATO, 0) = 0 "
+                                           "ORDER BY DATA, OPERAZIONE"),
                             {cliente, tipo, operazione});
 }
 
@@ -60,7 +61,7 @@ db::Recordset candidatiBuoni(db::Database& db, const QString& tabella, const QSt
     return db.openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE CLIFOR = ? AND TCLIFOR = 'C' AND TIPO = ? AND OPERAZIONE <> ? "
                        "AND IFNULL(OPEFATDIF, 0) = 0 AND (IFNULL(FAT, '') = '' OR FAT = '0') "
-                       "AND (IFNULL(BOLLA, '') = '' OR BOLLA = '0') AND TESTFATT = 'S' "
+                       "AND (IFNULL(BOLLA, '') = '' OR BOLLA = '0') AND TESTFATT = 'S' AND IFNULL(IMPORTATO, 0) = 0 "
                        "ORDER BY DATA, OPERAZIONE")
             .arg(t),
         {cliente, tipo, operazione});

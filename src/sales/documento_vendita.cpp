@@ -7,6 +7,7 @@
 #include "posting/numerazione.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/tipi.h"
+#include "schema/registry.h"
 
 namespace velmo::sales {
 
@@ -68,6 +69,12 @@ db::Recordset righeContabili(db::Database& db, const Documento& d) {
     return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
                                            "ORDER BY CASE WHEN OPERAZIONE = ? THEN 0 ELSE 1 END, OPERAZIONE, NUMRIGA"),
                             {d.operazione, d.TI_PO, operco});
+}
+
+int spazioTestata(const QString& colonna) {
+    const schema::Table* t = schema::registry().find(schema::DbKind::Archive, QStringLiteral("vlm_01t"));
+    const schema::Field* c = t ? t->field(colonna) : nullptr;
+    return c && c->type == db::JetType::Text ? c->size : 0;
 }
 
 void rifiuta(const QString& messaggio) {

@@ -122,18 +122,6 @@ const Nota kNote[] = {
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
     {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
-    // The fidelity card boxes keep every function key to themselves, as their rule is worded; the
-    // keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar, as its rule is
-    // worded; the other keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     // A registry's last party modified or inserted, with none recorded for the user: the code
     // box stays empty and takes the focus, as the key is worded; a supplier's producers card
     // without a producer shows nothing, as an empty card does.
@@ -453,6 +441,21 @@ const Trovata kTrovate[] = {
     {"fattura", "Esc(817,367,148) Esc(599,934,110) Esc(574,292,194) Tasto(890,826,97) ClicScheda(489,942,641) "
                 "ClicCasella(531,54,665) Scansione(969,304,422) ClicCasella(866,703,512) Tasto(487,238,927) "
                 "Cifra(115,678,509) ClicScheda(661,479,590) Tasto(423,148,485)"},
+    // A delivery note's section typed longer than the archive holds, then the note closed with its
+    // number: the box took what the archive holds, and the note is numbered and let go.
+    {"ddt", "Incolla(14,303,929) ClicTasto(543,78,923) Tasto(135,31,940) Tasto(473,420,887) Esc(233,519,789) "
+            "Tab(841,131,141) Invio(204,107,18) Incolla(21,571,801) Incolla(645,390,932) ClicScheda(884,504,720) "
+            "Cifre(692,941,881) Esc(187,930,335) Tasto(456,57,626) Cifra(436,705,857) Incolla(364,13,319) "
+            "Incolla(750,359,852) Esc(945,957,974) Scansione(546,580,218) Tasto(184,944,597) Tab(486,419,665) "
+            "Cifre(528,748,77) Invio(580,329,329) Tasto(979,753,325) Incolla(417,913,773) ClicCasella(846,551,963) "
+            "Esc(84,520,866) Invio(342,826,848) Invio(589,530,470) Tab(425,662,882) ClicScheda(382,550,863) "
+            "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
+            "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
+            "Cifre(598,521,992) Cifre(866,934,985)"},
+    // A receipt number of the other data saved by F4: the foot comes to the front, where its
+    // bar's F3 chooses the printer.
+    {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
+                "Tasto(970,777,138)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
