@@ -429,7 +429,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 posting::RigaBanco riga = *letta;
                 setEnabled(false);
                 const posting::EsitoRiga e =
-                    posting::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
+                    bookings::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, totali);
                 setEnabled(true);
                 txtcodart->setEnabled(true);
                 if (!e.scritta) {

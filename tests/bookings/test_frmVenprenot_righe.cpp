@@ -596,6 +596,52 @@ TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
     EXPECT_EQ(w->COrpo->rowCount(), 0);
 }
 
+// A written row changed with F1 and F4 takes its entry with it: the customer owes the row as it
+// now stands, whether it was sold straight away or delivered from a booking.
+TEST_F(RigheFinestra, UnaRigaCambiataPortaConSeLaSuaRegistrazione) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        bool prenotata;      // booked with F4 first, then delivered with F9
+        const char* quantita; // typed after F1
+        const char* prezzo;   // typed after the quantity, or none
+        int dovuto;           // the entry's customer line, in euros
+    } casi[] = {
+        {"vendita", false, "7", nullptr, 70},
+        {"prenotazione consegnata", true, "7", nullptr, 70},
+        {"prenotazione consegnata, prezzo cambiato", true, "2", "12", 24},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuova();
+        articolo(s("LIB1"));
+        if (c.prenotata) {
+            premi(Qt::Key_F4);
+            clicRiga(1);
+        }
+        premi(Qt::Key_F9);
+        ASSERT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+        clicRiga(1);
+        premi(Qt::Key_F1);
+        ASSERT_EQ(focus(), w->txtqua);
+        scrive(s(c.quantita));
+        if (c.prezzo) {
+            w->txtpre->setFocus();
+            scrive(s(c.prezzo));
+        }
+        premi(Qt::Key_F4);
+        EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 ") + s(c.quantita)});
+        EXPECT_EQ(vb::Currency::fromVariant(valore(
+                      s("SELECT SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                        "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'"),
+                      {n})),
+                  vb::Currency::fromInt(c.dovuto));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+        w.reset();
+        w = apreFinestra();
+    }
+}
+
 // F7 enters used-book entry: its key bar, a copy bought from the customer with its
 // progressive, a sale without a chosen copy only when forced, F11 back to the new articles.
 TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {

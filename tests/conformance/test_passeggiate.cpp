@@ -1392,6 +1392,11 @@ TEST(Passeggiate, Trovate) {
     // article's F7 enters the used-book entry.
     trovate.emplace_back("prenotazioni", s("ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) "
                                            "ClicTasto(215,931,47) ClicScheda(212,873,738) Tasto(358,631,981)"));
+    // A booked copy delivered, its row changed with F1 and saved with F4: the sale's entry
+    // follows the row as it now stands.
+    trovate.emplace_back("prenotazioni", s("Tasto(476,205,720) Tab(940,964,976) Cifra(505,166,843) Scansione(341,272,494) "
+                                           "Tasto(921,51,557) ClicRiga(537,448,723) ClicTasto(265,126,574) "
+                                           "Cifre(745,672,734) Tasto(542,393,999)"));
     // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
     // message names the box.
     trovate.emplace_back("preventivo", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) "
