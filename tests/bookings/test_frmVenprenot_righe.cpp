@@ -1283,6 +1283,38 @@ TEST_F(RigheFinestra, StoriaUsatoDallaRigaDiInserimento) {
     EXPECT_TRUE(w->COrpo->selectedItems().isEmpty());
 }
 
+// F6 on a selected used-copy row shows the copy's history; a copy sold by force, without one of
+// the list, has none: the key keeps its caption, grey, and pressed does nothing.
+TEST_F(RigheFinestra, InfoUsatoDiUnaRigaSelezionataSoloConLaSuaStoria) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F2);
+    articolo(s("LIB2"));
+    premi(Qt::Key_F7);
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    ASSERT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
+    ASSERT_EQ(valore(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 2"), {n}).toInt(), 0);
+    const QString progressivo =
+        valore(s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 1"), {n}).toString();
+
+    clicRiga(1);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Info acquisto e vendita usato"));
+    EXPECT_TRUE(w->CMD(6)->isEnabled());
+    dlg->expectMsgBox(s("Progressivo usato ") + progressivo, dialogs::vbOK);
+    premi(Qt::Key_F6);
+    dlg->expectAllAnswered();
+
+    clicRiga(2);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Info acquisto e vendita usato"));
+    EXPECT_FALSE(w->CMD(6)->isEnabled());
+    premi(Qt::Key_F6);
+    EXPECT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
+    EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+}
+
 // The used-book list: an entry already moved in the operation takes no second intake; a copy
 // is sold only in the quantity the entry holds.
 TEST_F(ListeFinestra, UsatoGiaMovimentatoEQuantitaDiversa) {

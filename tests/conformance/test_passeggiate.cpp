@@ -1397,6 +1397,10 @@ TEST(Passeggiate, Trovate) {
     trovate.emplace_back("prenotazioni", s("Tasto(476,205,720) Tab(940,964,976) Cifra(505,166,843) Scansione(341,272,494) "
                                            "Tasto(921,51,557) ClicRiga(537,448,723) ClicTasto(265,126,574) "
                                            "Cifre(745,672,734) Tasto(542,393,999)"));
+    // A used copy sold by force, its row clicked: with no copy of the list it has no history,
+    // and F6 "Info acquisto e vendita usato" is grey.
+    trovate.emplace_back("prenotazioni", s("ClicTasto(681,493,147) Scansione(13,3,342) Tasto(622,607,409) "
+                                           "ClicTasto(393,490,976) ClicRiga(640,989,974) ClicTasto(983,960,471)"));
     // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
     // message names the box.
     trovate.emplace_back("preventivo", s("ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) "
