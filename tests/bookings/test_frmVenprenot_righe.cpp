@@ -894,6 +894,72 @@ TEST_F(RigheFinestra, StornoDellaPrenotazioneConOrdineStampatoInDefinitivoChiede
     EXPECT_EQ(ordine(), 0);
 }
 
+// The same question wherever else the booking is reversed: its change with F1 and F4 (the new
+// quantity ordered again after) and the deletion of the whole operation from the header. Its
+// delivery asks nothing: what the line still holds to order for it comes off, as no longer
+// waited for.
+TEST_F(RigheFinestra, OrdineStampatoInDefinitivoChiedeAncheAlCambioEAllEliminazione) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    auto ordine = [this] {
+        return valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2' AND FORNIT = 'F01'")).toInt();
+    };
+    const QString domanda = s("Attenzione: L'ordine per l'articolo LIB2 al fornitore F01 è stato stampato in "
+                              "definitivo.\r\n\r\nLo storno della quantità prenotata ( 3) porterebbe la quantità da "
+                              "ordinare a -2\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+    enum Via { Cambio, Eliminazione, Consegna };
+    const struct {
+        const char* nome;
+        Via via;
+        int risposta;   // 0: nothing asked
+        int ordineDopo; // 1 left to order: Yes takes it off; the change then orders its 2
+    } casi[] = {
+        {"cambio, No", Cambio, dialogs::vbNo, 3},
+        {"cambio, Si", Cambio, dialogs::vbYes, 2},
+        {"eliminazione, No", Eliminazione, dialogs::vbNo, 1},
+        {"eliminazione, Si", Eliminazione, dialogs::vbYes, 0},
+        {"consegna", Consegna, 0, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        // The bookings of the cases before hold nothing of this line.
+        arc->execute(s("DELETE FROM vlm_ord"));
+        arc->execute(s("DELETE FROM vlm_01c WHERE CODICE = 'LIB2'"));
+        nuova();
+        articolo(s("LIB2"));
+        w->txtqua->setText(s("3"));
+        premi(Qt::Key_F5);
+        ASSERT_EQ(ordine(), 3);
+        // The order printed for good: 2 ordered, 1 still to order.
+        arc->execute(s("UPDATE vlm_ord SET QUANTITA = 1, QUANT = 2"));
+        if (k.via == Eliminazione) {
+            w->ANAgrafica->setCurrentIndex(0);
+            w->TXTTESTricerca->setFocus();
+            dlg->expectMsgBox(s("Sicuri di eliminare la vendita"), dialogs::vbYes);
+        } else {
+            clicRiga(1);
+        }
+        if (k.risposta)
+            dlg->expectMsgBox(domanda, k.risposta);
+        if (k.via == Eliminazione) {
+            premi(Qt::Key_F3);
+            EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+        } else if (k.via == Cambio) {
+            premi(Qt::Key_F1);
+            w->txtqua->setText(s("2"));
+            premi(Qt::Key_F4);
+            EXPECT_EQ(righe(), QStringList{s("1 VP LIB2 2")});
+        } else {
+            premi(Qt::Key_F9);
+            EXPECT_EQ(righe(), QStringList{s("1 VE LIB2 3")});
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(ordine(), k.ordineDopo);
+        EXPECT_EQ(conta(s("SELECT COUNT(*) FROM vlm_ord WHERE QUANT = 2")), 1);
+        w.reset();
+        w = apreFinestra();
+    }
+}
+
 // The running totals of the rows page move as rows are written and reversed: a sale adds its
 // amount to "Totale operazione", the partial and the difference and its quantity to the
 // quantity; a gift its quantity only; a booking its amount to the booked total.
