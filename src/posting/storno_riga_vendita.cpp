@@ -290,7 +290,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     ScritturaRiga k;
     k.modifica = numrig;
     k.prepara = [&](int) {
-        rs.emplace(db, v);
+        rs.emplace(db, v, numrig, numrig);
         rs->richiediRiga(numrig);
         tqua = rs->corpo[QStringLiteral("TQUA")].str();
         tasto = rs->corpo[QStringLiteral("TIPOF")].str();

@@ -11,10 +11,12 @@
 #include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -640,6 +642,43 @@ TEST_F(RigheFinestra, UnaRigaCambiataPortaConSeLaSuaRegistrazione) {
         w.reset();
         w = apreFinestra();
     }
+}
+
+// A row changed among others reads that row, not the sale's other rows, and its entry follows
+// the totals the change moved: what it reads it finds by index on a year's archive.
+TEST_F(RigheFinestra, UnaRigaCambiataLeggeSoloSeStessa) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    for (const char* codice : {"LIB1", "LIB2", "CAN1"}) {
+        articolo(s(codice));
+        premi(Qt::Key_F9);
+    }
+    ASSERT_EQ(righe().size(), 3);
+    clicRiga(2);
+    premi(Qt::Key_F1);
+    velmo::testing::RaccoltaIstruzioni raccolta(*arc);
+    raccolta.accendi();
+    scrive(s("4"));
+    premi(Qt::Key_F4);
+    raccolta.spegni();
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 VE LIB2 4"), s("3 VE CAN1 1")}));
+    const QRegularExpression tutte(QStringLiteral("FROM vlm_01c WHERE OPERAZIONE = \\? AND TIPO = (\\?|'VF') ORDER BY"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList viste;
+    for (const auto& [sql, n] : raccolta.istruzioni())
+        if (tutte.match(sql).hasMatch())
+            viste << sql;
+    EXPECT_TRUE(viste.isEmpty()) << viste.join(QLatin1Char('\n')).toStdString();
+    velmo::testing::statisticheArchivioGrande(*arc);
+    EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(*arc, raccolta.istruzioni()), QStringList{});
+    velmo::testing::senzaStatistiche(*arc);
+    // 10,00 + 4 x 20,00 + 2,50: the customer owes the rows as they stand.
+    EXPECT_EQ(vb::Currency::fromVariant(valore(
+                  s("SELECT SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                    "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'"),
+                  {n})),
+              vb::Currency::fromDouble(92.5));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // F7 enters used-book entry: its key bar, a copy bought from the customer with its
