@@ -79,9 +79,8 @@ namespace STORNArecord {
 // by "A-_". The row keeps its gross price and discounts. A booking whose order line holds less
 // than the quantity to take off asks first, before the reversal writes anything, whether to
 // lower the line (domandaOrdineStampato), unless its caller asked; No leaves the line as it is.
-// The row is never deleted here. When the reversal
-// cannot be done the exception reaches the window with nothing changed, and the window's
-// header and row recordsets are requeried.
+// The row is never deleted here. When the reversal cannot be done the exception reaches the
+// window with nothing changed, and the window's header and row recordsets are requeried.
 QString STORNAriga(RigaStorno& r);
 
 } // namespace STORNArecord
