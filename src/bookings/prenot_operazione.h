@@ -64,6 +64,12 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v,
                               const QString& tasto, const QString& tqua, vb::Currency quaOrdine, qint32 progUsato,
                               int& ULTIMAriga, posting::TotaliBanco& totali);
 
+// A written row changed in place (posting::SALVAriga, the same arguments and answer) with the
+// sale entry following in the same write what the change moved of the totals and VAT summary.
+// Run again whole while another workstation keeps the archive busy; then not changed.
+posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
+                             int& ULTIMAriga, posting::TotaliBanco& totali);
+
 // Takes the entry of an operation left without rows out of the balances and deletes it; true
 // when there was one. The caller holds no transaction: this one is its own.
 bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v);

@@ -84,40 +84,89 @@ const Nota kNote[] = {
     {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
     {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
     {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
-    // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
-    // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
-    // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
-    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTpIMP)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in Txtdescriz)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtpariva)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTSCU)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtcla)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTIMPBUO)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtnumbuo)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtdatconsbuo)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtnumced)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtcedcon)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
-    // The cheque date leaves the window's Esc as the box before left it (off after the amount).
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdataass)", "the cheque date's Esc as worded"},
-    // The row's figure boxes swallow Esc, but the quantity, also locked while a note is typed.
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    // Used-book entry's F7 takes the cursor to the used price, where it may stand already; it
-    // prints the stock only with the used-book list open, as worded.
-    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla", "the used-book entry's F7 as worded"},
-    // A click on the difference puts it in the amount to record, in place of the one typed.
-    {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
+    // The bookings' boxes that keep their keys, one key, box and page each; their buttons act
+    // when clicked. The header's boxes while a customer is typed (its bar: Esc, F4 "Salva", F2
+    // "Lista scuole" once the school box was entered, "leaving the box does not undo this"):
+    // outside the boxes that leave the keys to the window "only the field's own keys act"; the
+    // name "Esc: nothing; Enter: Tab to the next field; F4: the F4 action; F1-F3, F5-F11:
+    // nothing", the document "Esc and the other function keys: nothing", the school Enter and F2,
+    // the class, voucher and coupon boxes Enter and F4, the cards Enter: "No other key is handled".
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in Txtdescriz) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpariva) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCU) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtcla) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTIMPBUO) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtnumbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdatconsbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtnumced) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtcedcon) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdescedole) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in Txtdescriz) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtpariva) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtcla) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in TXTIMPBUO) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtnumbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtdatconsbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtnumced) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtcedcon) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtdescedole) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TXTSCU) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    // The payments' boxes (their bar: Esc, F1, F3, F6, F7, F11, and F4 or F5 once there is
+    // something to save): the amount "Esc is discarded: it does nothing in this field" and
+    // "Enter, F1 to F3 and F5 to F11 do nothing here"; the coupons' count and value "the field
+    // handles its own keys", Enter and F5.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F5 \"F5 Salva dati cedole\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva operazione\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva operazione\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    // The cheque date leaves the window's Esc "as it was" (off after the amount).
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdataass) a pagina 2", "the cheque date's Esc as worded"},
+    // The row's figure boxes: "in the other fields Esc is swallowed" (the quantity runs it), in
+    // free input, used-book entry and a note's typing alike.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
+    // prints the stock from the used-book list.
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
@@ -422,6 +471,18 @@ const Trovata kTrovate[] = {
     // article's F7 enters the used-book entry.
     {"prenotazioni", "ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) ClicTasto(215,931,47) "
                      "ClicScheda(212,873,738) Tasto(358,631,981)"},
+    // A booked copy delivered, its row changed with F1 and saved with F4: the sale's entry
+    // follows the row as it now stands.
+    {"prenotazioni", "Tasto(476,205,720) Tab(940,964,976) Cifra(505,166,843) Scansione(341,272,494) Tasto(921,51,557) "
+                     "ClicRiga(537,448,723) ClicTasto(265,126,574) Cifre(745,672,734) Tasto(542,393,999)"},
+    // A used copy sold by force, its row clicked: with no copy of the list it has no history,
+    // and F6 "Info acquisto e vendita usato" is grey.
+    {"prenotazioni", "ClicTasto(681,493,147) Scansione(13,3,342) Tasto(622,607,409) ClicTasto(393,490,976) "
+                     "ClicRiga(640,989,974) ClicTasto(983,960,471)"},
+    // Another page's tab clicked while the operation's note is typed: the note comes back, where
+    // F4 "Salva note" saves it.
+    {"prenotazioni", "ClicScheda(363,366,748) Sopra(33,236,537) Tab(875,577,263) ClicScheda(914,956,120) "
+                     "ClicTasto(573,434,113) ClicScheda(744,241,30) ClicTasto(857,477,520) ClicTasto(643,378,668)"},
     // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
     // message names the box.
     {"preventivo", "ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) Cifra(489,745,673) "
