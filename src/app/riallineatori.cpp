@@ -1,0 +1,14 @@
+#include "app/riallineatori.h"
+
+#include "counter/banco_ripristino.h"
+#include "posting/riallineamento.h"
+#include "purchases/ripristino_acquisti.h"
+#include "sales/acquisizioni.h"
+
+namespace velmo::app {
+
+void installaRiallineatori() {
+    posting::installaRiallineatori({counter::RIALLINEAbanco, purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
+}
+
+} // namespace velmo::app
