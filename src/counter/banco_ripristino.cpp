@@ -54,14 +54,13 @@ void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
         const QString numero = QString::number(t.operazione);
         try {
             db::Transaction tr(*db);
-            QString altro;
-            if (altri.empty()) {
+            QString altro = RIALLINEAbanco(*db, t);
+            if (altro.isEmpty() && altri.empty())
                 altro = posting::riallineaDocumento(*db, t);
-            } else {
-                altro = RIALLINEAbanco(*db, t);
-                for (size_t i = 0; altro.isEmpty() && i < altri.size(); ++i)
-                    altro = altri[i](*db, t);
-            }
+            for (size_t i = 0; altro.isEmpty() && i < altri.size(); ++i)
+                altro = altri[i](*db, t);
+            if (!altro.isEmpty())
+                posting::riallineato(*db, t);
             const bool vendita = altro == kBanco;
             if (vendita)
                 altro.clear();

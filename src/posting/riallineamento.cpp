@@ -94,6 +94,11 @@ QString riallineaDocumento(db::Database& db, const TestataBloccabile& t) {
     return titolo;
 }
 
+void riallineato(db::Database& db, const TestataBloccabile& t) {
+    cancellaSegno(db, t);
+    dimentica(db, t);
+}
+
 void segnaDaRiallineare(db::Database& db, const TestataBloccabile& t) noexcept {
     try {
         if (!tenutoQui(db, t))

@@ -30,6 +30,10 @@ void installaRiallineatori(std::vector<Riallineatore> r);
 // there is nothing to put right).
 QString riallineaDocumento(db::Database& db, const TestataBloccabile& t);
 
+// The document put right by its routine elsewhere (the sign-in's abandoned locks): its mark
+// forgotten, in the caller's transaction.
+void riallineato(db::Database& db, const TestataBloccabile& t);
+
 // A write the archive refused, outside any transaction: every header this workstation holds on
 // the archive is marked to be put right. The sentence the refusal's message ends with ("" when
 // nothing is held). Never throws.

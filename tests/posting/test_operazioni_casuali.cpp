@@ -282,9 +282,11 @@ protected:
         prenotazioni_.clear();
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
-        // The documents each step touches, for the whole routine to be compared with what the step left
-        // (VELMO_CASUALI_ROUTINE=1: the routines do not all agree with the steps yet).
-        confrontaRoutine_ = !qgetenv("VELMO_CASUALI_ROUTINE").isEmpty();
+        // The documents each step touches, for the whole routine to be compared with what the step
+        // left. With prices without VAT a sales document's VAT on a half cent is taken to the cent
+        // one way by its save and the other by the routine: compared only when asked for
+        // (VELMO_CASUALI_ROUTINE=1) until one rule holds.
+        confrontaRoutine_ = !prezziNetti || !qgetenv("VELMO_CASUALI_ROUTINE").isEmpty();
         db().execute(QStringLiteral("CREATE TEMP TABLE toccati (OPERAZIONE INTEGER, TIPO TEXT, PRIMARY KEY (OPERAZIONE, TIPO))"));
         const char* const spie[][3] = {{"vlm_01c", "OPERAZIONE", "TIPO"},
                                        {"vlm_01t", "OPERAZIONE", "TIPO"},
@@ -315,12 +317,13 @@ protected:
         };
         righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
                              "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"));
+        // The summary to the cent: with prices without VAT a window holds its VAT to four decimals.
         QStringList iva;
         for (int k = 1; k <= 6; ++k)
-            iva << QStringLiteral("CIVA%1, TOTIMP%1, TOTIVA%1").arg(k);
-        righe(QStringLiteral("SELECT %1, IMPTRA, IVATRA, IMPALT, IVAALT, IMPESE, IVAESE, IMPCONAI, IVACONAI FROM vlm_01i "
-                             "WHERE OPERMAGA = ? AND TIPO = ?")
-                  .arg(iva.join(QStringLiteral(", "))));
+            iva << QStringLiteral("CIVA%1, ROUND(TOTIMP%1, 2), ROUND(TOTIVA%1, 2)").arg(k);
+        for (const char* c : {"IMPTRA", "IVATRA", "IMPALT", "IVAALT", "IMPESE", "IVAESE", "IMPCONAI", "IVACONAI"})
+            iva << QStringLiteral("ROUND(%1, 2)").arg(QLatin1String(c));
+        righe(QStringLiteral("SELECT %1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?").arg(iva.join(QStringLiteral(", "))));
         righe(QStringLiteral("SELECT TCLIFOR, CONTO, ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 2) FROM "
                              "vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? GROUP BY TCLIFOR, CONTO HAVING "
                              "ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 4) <> 0 "
