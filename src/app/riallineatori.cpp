@@ -1,5 +1,6 @@
 #include "app/riallineatori.h"
 
+#include "bookings/prenot_operazione.h"
 #include "counter/banco_ripristino.h"
 #include "posting/riallineamento.h"
 #include "purchases/ripristino_acquisti.h"
@@ -8,7 +9,8 @@
 namespace velmo::app {
 
 void installaRiallineatori() {
-    posting::installaRiallineatori({counter::RIALLINEAbanco, purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
+    posting::installaRiallineatori({counter::RIALLINEAbanco, bookings::RIALLINEAprenotazione, purchases::RIALLINEAacquisto,
+                                    sales::RIALLINEAvendita});
 }
 
 } // namespace velmo::app
