@@ -42,16 +42,48 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // run of that window) then fail on any finding left, with its shortest walk.
 const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
-    // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
-    {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
-    // The third variant box ignores the function keys, as worded.
-    {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
-    // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
-    // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
-    // "Ricalcola" put the amount due, or the one worked out, in place of the one typed.
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in TXTGRUSCO)", "the amount's keys as they are worded"},
-    {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
+    // The counter's third variant box: Enter to the next field, its function keys "ignored". One
+    // entry for each key its bars light while a row is typed (the searches, an article, a row
+    // changed, used copies).
+    {"banco", TastoMuto, "F1 \"F1 Produttore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Descrizione\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Autore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Ultimo articolo venduto\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Codicecasa\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Fornitore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Prenota NO Ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota SI ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Info articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Salva Modifica\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Acquisto usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Visualizza conto vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
+    // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
+    // function keys from this field; their buttons and their access keys work." (A recalculation
+    // may rightly change nothing: F2 is never judged.)
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    // Its receipt group: "while they have it the window's handler acts on Esc alone; Enter and
+    // the function keys are the field's own business": "Enter while its text is not empty"
+    // shows the group, "Other keys do nothing more."
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
     // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
     // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
     // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
@@ -194,6 +226,18 @@ const Trovata kTrovate[] = {
     // scan's Enter on Esc: the entry took the row's figures as the rows page was left.
     {"notacredito", "ClicCasella(970,394,915) Incolla(990,82,814) Scansione(870,396,154) Cifra(874,11,15) "
                     "ClicTasto(352,184,292) Tasto(703,910,381) ClicScheda(348,770,125) Scansione(344,148,22)"},
+    // The counter's payment page reached from its header with nothing sold: F6 from the receipt's
+    // tick previews the receipt.
+    {"banco", "ClicScheda(82,168,382) ClicScheda(442,262,546) ShiftTab(135,254,193) Tasto(665,728,236)"},
+    // The counter's sale closed from its header, the keyboard left in the search box: the sale's
+    // own keys (F2, F3, F7) go grey with it.
+    {"banco", "Esc(905,940,232) Incolla(710,104,52) Invio(168,268,928) Esc(634,838,736) Tasto(266,878,231)"},
+    {"banco", "ClicScheda(608,32,791) ClicTasto(322,616,648) Esc(545,122,147) Tasto(820,274,370)"},
+    // The counter's customer name, shown only with no sale open or on the header of one, reached
+    // by Tab: F11, F3 and F7 act from it as from the search box.
+    {"banco", "Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"},
+    {"banco", "ClicScheda(509,900,64) ClicTasto(326,251,218) Tab(993,475,657) Tab(99,411,251) Tasto(662,964,372)"},
+    {"banco", "ClicScheda(892,176,408) ClicTasto(974,173,881) Tab(90,603,268) Tab(62,631,454) Tasto(611,923,931)"},
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     {"banco", "Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) Tab(42,293,893) "
