@@ -53,6 +53,20 @@ posting::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data)
     return v;
 }
 
+QString RIALLINEAprenotazione(db::Database& db, const posting::TestataBloccabile& t) {
+    if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t") || t.tipo != QLatin1String("VF"))
+        return {};
+    db::Recordset h =
+        db.openRecordset(s("SELECT MENUPROV, SCODE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {t.operazione});
+    if (h.EOF_() || h[s("MENUPROV")].str().trimmed().toUpper() != QLatin1String("VP"))
+        return {};
+    posting::VenditaAperta v = venditaPrenotazioni(t.operazione, ctx().DATAlavoro);
+    v.SCODEoperazione = h[s("SCODE")].str().toUpper() == QLatin1String("S");
+    if (!entrataInPasso(db, v))
+        throw posting::PostingRefused(s("ricalcolo"));
+    return s("Prenotazioni riallineate in contabilità e sbloccate: ");
+}
+
 bool DAfatturazione(db::Database& db, qint64 operazione) {
     return db.scalar(s("SELECT UPPER(TRIM(COALESCE(MENUPROV, ''))) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                      {operazione})

@@ -4,6 +4,7 @@
 // in step with the rows, the header save and the captions.
 #include "platform/colonne_testata.h"
 #include "platform/db.h"
+#include "posting/blocchi.h"
 #include "posting/riga_vendita.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -44,6 +45,11 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaApert
 // entry in step with them. False when the totals could not be recomputed: the caller gives its
 // write up.
 bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v);
+
+// The sign-in's and the release's routine for an operation of this window (MENUPROV "VP" of
+// vlm_01t): its totals and sale entry brought in step with its rows (entrataInPasso), in the
+// caller's transaction. The heading it is listed under, or "" when the header is not one of them.
+QString RIALLINEAprenotazione(db::Database& db, const posting::TestataBloccabile& t);
 
 // A new operation of the window (F11): its numbers and its header for the generic customer, in one
 // write run again whole while another workstation keeps the archive busy. `numero` 0 when no

@@ -4,11 +4,13 @@
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
+#include "posting/vendita_aperta.h"
 #include "sales/acquisizione.h"
 #include "sales/documento_vendita.h"
 #include "sales/ricalcolo_iva.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/sconto_documento.h"
 
 namespace velmo::sales {
 
@@ -78,7 +80,7 @@ QString RIALLINEAvendita(db::Database& db, const posting::TestataBloccabile& t) 
     if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t") ||
         (tipo != QLatin1String("VF") && tipo != QLatin1String("NC")))
         return {};
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT MENUPROV, SCODE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT MENUPROV, SCODE, SCONTO, CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                        {t.operazione, tipo});
     if (h.EOF_())
         return {};
@@ -92,6 +94,9 @@ QString RIALLINEAvendita(db::Database& db, const posting::TestataBloccabile& t) 
     d.SCODEdocumento = h[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
     if (!RICALCOLAdocumento(db, d))
         return {};
+    // The document discount stored on the header goes into the summary, as its save puts it.
+    if (const std::optional<double> sconto = percentualeSconto(posting::testoNumero(h[QStringLiteral("SCONTO")].cur())))
+        APPLICAscontodocumento(db, d.iva(), d.operazione, tipo, h[QStringLiteral("CLIFOR")].str(), *sconto);
     ContabilitaDocumento c;
     {
         RecordsetDocumento rs(db, d);
