@@ -187,19 +187,19 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
 }
 
 bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
-    // The texts from before the key: the change that follows a typed character works it out again.
-    const QString parziale = Txttotpar->text(), pagato = txtpagato->text();
-    if (!(parziale.isEmpty() || parziale == QLatin1String(",") || pagato.isEmpty() || pagato == QLatin1String(","))) {
+    // The text from before the key: the change that follows a typed character works it out again.
+    const QString pagato = txtpagato->text();
+    if (!(pagato.isEmpty() || pagato == QLatin1String(","))) {
         if (txtstorno->text().isEmpty())
             txtstorno->setText(s("0"));
         if (vb::IsNumeric(pagato))
-            txtresto->setText(semplice(importo(Txttotpar) - (importo(txtpagato) + importo(txtstorno))));
+            txtresto->setText(semplice(differenzaPagato()));
     }
     return invio(e);
 }
 
 void frmVenbanco::txtpagato_Change() {
-    if (Txttotpar->text().isEmpty() || txtpagato->text().isEmpty())
+    if (txtpagato->text().isEmpty())
         return;
     if (txtstorno->text().isEmpty())
         txtstorno->setText(s("0"));
@@ -208,10 +208,16 @@ void frmVenbanco::txtpagato_Change() {
     const QString p = txtpagato->text();
     if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
         return;
-    Currency d = importo(txtvepa) - (importo(txtpagato) + importo(txtstorno));
+    Currency d = differenzaPagato();
     if (d < Currency())
         d = -d;
     txtresto->setText(semplice(d));
+}
+
+Currency frmVenbanco::differenzaPagato() const {
+    // What the sale still has to collect as stored, whatever the boxes beside it show after a
+    // recalculation (the sale, the copies taken back, what was collected).
+    return posting::daIncassare(*ctx().DBazienda, venditaAperta()) - importo(txtpagato);
 }
 
 void frmVenbanco::txtpagato_Invio() {

@@ -1874,8 +1874,8 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
 // A sale of 10,00 and 20,00 whose 20,00 row is taken back inside it, a copy of 2,50 of an earlier
 // sale taken back, a used copy bought from the customer and 4,00 collected: F2 shows the sale's
 // 10,00, the 2,50 taken back, the 4,00 collected and 3,50 still to collect (the reversed row
-// left the total once, the cash paid for the used copy is none the sale collected); Enter
-// collects the 3,50 and the sale is settled.
+// left the total once, the cash paid for the used copy is none the sale collected); 5,00 handed
+// over shows 1,50 of change, and Enter collects the 3,50: the sale is settled.
 TEST_F(FinestraBancoTest, TheRecalculationIsTheArithmeticOfTheStoredSale) {
     const auto base = posting::verifica::riferimento(*arc);
     nuovaVendita();
@@ -1914,7 +1914,10 @@ TEST_F(FinestraBancoTest, TheRecalculationIsTheArithmeticOfTheStoredSale) {
     EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("4"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("3,5"));
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("3,5"));
+    // 5,00 handed over: 1,50 of change.
     ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("1,5"));
     premi(Qt::Key_Return);
     EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("7.50"));
     EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
