@@ -162,7 +162,7 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         return true;
     }
     // The amount's own F1, F5 and F9 act while the collection lights their keys: shown grey
-    // (the page reached from the header) they do nothing.
+    // (the payment page reached otherwise than as the collection) they do nothing.
     const auto propria = [this, e](Qt::Key k, int n) { return e->key() == k && CMD(n)->isEnabled(); };
     if (propria(Qt::Key_F1, 1)) {
         txtopesos_DblClick();
