@@ -134,11 +134,15 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
                            {v.operazione, v.TI_PO});
 }
 
-Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
+Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga, int allaRiga) {
     testata = db.openRecordset(letturaTestataRiga(db), {v.operazione, v.TI_PO});
-    corpo = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
-        {v.operazione, v.TI_PO, dallaRiga});
+    corpo = allaRiga < 0
+                ? db.openRecordset(
+                      QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
+                      {v.operazione, v.TI_PO, dallaRiga})
+                : db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? "
+                                                  "AND NUMRIG <= ? ORDER BY NUMRIG"),
+                                   {v.operazione, v.TI_PO, dallaRiga, allaRiga});
     // The VAT summary is moved by its own statements under the sale's keys (muoviIva): a new
     // row has no use for its record.
 }
