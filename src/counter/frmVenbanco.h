@@ -330,6 +330,7 @@ private:
     // The difference between what the sale has still to collect and the amount paid typed:
     // negative, the change to hand back.
     vb::Currency differenzaPagato() const;
+    void mostraDifferenza(); // txtresto from it
     void offertaF10(const QString& campo, const QString& caption);
     // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.
     posting::Registrazione registrazioneVendita(bool nuova) const;

@@ -187,13 +187,15 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
 }
 
 bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
-    // The text from before the key: the change that follows a typed character works it out again.
+    // The text from before the key: the change that follows a typed character works it out
+    // again. A key that leaves the amount as it is (an arrow, Alt with a key's digit) shows the
+    // same difference the amount's change showed, so nothing moves.
     const QString pagato = txtpagato->text();
     if (!(pagato.isEmpty() || pagato == QLatin1String(","))) {
         if (txtstorno->text().isEmpty())
             txtstorno->setText(s("0"));
         if (vb::IsNumeric(pagato))
-            txtresto->setText(semplice(differenzaPagato()));
+            mostraDifferenza();
     }
     return invio(e);
 }
@@ -208,6 +210,11 @@ void frmVenbanco::txtpagato_Change() {
     const QString p = txtpagato->text();
     if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
         return;
+    mostraDifferenza();
+}
+
+void frmVenbanco::mostraDifferenza() {
+    // Its size: the change to hand back, or what is still missing.
     Currency d = differenzaPagato();
     if (d < Currency())
         d = -d;

@@ -936,8 +936,9 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
 }
 
 // The amount handed over typed as a cashier types it: the first key replaces the amount proposed,
-// a full stop is the decimal comma and the difference follows each key; a letter is refused and
-// empties the amount; the amount typed is the one collected, with its two decimals.
+// a full stop is the decimal comma and the difference follows each key, an arrow leaving it as
+// it is; a letter is refused and empties the amount; the amount typed is the one collected, with
+// its two decimals.
 TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000028")); // 20
@@ -946,6 +947,11 @@ TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     scrive(QStringLiteral("25.5"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("25,5"));
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")); // to hand back
+    // A key that leaves the amount as it is leaves its difference too.
+    for (const auto k : {Qt::Key_Left, Qt::Key_End}) {
+        premi(k);
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")) << k;
+    }
     dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
     premi(Qt::Key_X);
     dlg->expectAllAnswered();
