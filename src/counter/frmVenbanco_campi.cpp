@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/incasso_vendita.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "util/module1.h"
@@ -316,8 +317,14 @@ bool frmVenbanco::codiceAtteso() const {
 }
 
 bool frmVenbanco::parzialeNullo() const {
-    const QString parziale = Txttotpar->text();
-    return parziale == QLatin1String("0") || parziale.isEmpty();
+    return !st.OPERAZIONEaperta || posting::daIncassare(*ctx().DBazienda, venditaAperta()).isZero();
+}
+
+bool frmVenbanco::daRiscuotere() const {
+    if (parzialeNullo())
+        return false;
+    return ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1"),
+                                   {TXTNUMOPE->text().toLongLong(), TI_PO}).isValid();
 }
 
 void frmVenbanco::captionF10variante() {

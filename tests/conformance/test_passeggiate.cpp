@@ -275,6 +275,9 @@ const Trovata kTrovate[] = {
     {"banco", "Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"},
     {"banco", "ClicScheda(509,900,64) ClicTasto(326,251,218) Tab(993,475,657) Tab(99,411,251) Tasto(662,964,372)"},
     {"banco", "ClicScheda(892,176,408) ClicTasto(974,173,881) Tab(90,603,268) Tab(62,631,454) Tasto(611,923,931)"},
+    // The counter's collection of a sale with nothing sold, reached by its tab: F9 from the
+    // amount paid is the collection's, lit without a caption, and its merge finds no row to move.
+    {"banco", "ClicScheda(479,486,975) Tasto(140,868,627)"},
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     {"banco", "Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) Tab(42,293,893) "
