@@ -3,6 +3,7 @@
 // with F5 and F4, payments, prints; and what the archive holds after each step.
 #include "test_stock_fixture.h"
 
+#include "accounting/registrazioni.h"
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
@@ -11,6 +12,7 @@
 #include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
 #include "posting/righe_lista.h"
+#include "sales/acquisizioni.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
@@ -1103,6 +1105,97 @@ TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
         EXPECT_EQ(stato(), prima);
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// An invoice numbered 1 in section 1 (its header shows "1/1") with a collection of 4,00 the
+// journal posted naming it by its number; called up again, another number typed into the foot's
+// box and left unconfirmed, a payment of 2,00 from the payment page, then an acquisition whose
+// recalculation finds the entry out of order and posts it again: every line of the entry and of
+// the payment carries the number the header holds, and the list and the balance count both
+// collections.
+TEST_F(Piede, TheEntryPostedAgainAndThePaymentsGoByTheStoredNumberNeverTheBoxes) {
+    frmVendite* f = &apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+    ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(*f));
+    const qint64 op = operazione(*f);
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    f->txtPnumfat->setText(QStringLiteral("1"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(), QStringLiteral("1"));
+    f->Unload();
+
+    // The journal's collection names the invoice by its number; it settles no item of its own.
+    const auto linea = [](const char* tag, const QString& conto, const char* sezione, int n) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = conto;
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = accounting::importoRiga(eur("4"));
+        r[accounting::COL_NUMRIGA] = QString::number(n);
+        r[accounting::COL_DATAINS] = QStringLiteral("20/03/2024");
+        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    };
+    accounting::Salvataggio incasso;
+    incasso.righe = {linea("Cliente", QStringLiteral("ROSSI"), "A", 1), linea("Sottoconto", ctx().CONTOcassa, "D", 2)};
+    incasso.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("1");
+    accounting::SALVAregistrazione(db(), incasso);
+
+    f = &apre();
+    QApplication::setActiveWindow(f);
+    f->TXTTESTricerca->setFocus();
+    f->TXTTESTricerca->setText(QString::number(op));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_EQ(operazione(*f), op);
+    ASSERT_EQ(f->txtNfat->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(f->TXTDIF->text(), QStringLiteral("6,00"));
+
+    // Another number typed into the foot's box, never confirmed, then a payment of 2,00.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fattura già emessa."), dialogs::vbOK);
+    f->scheda(2);
+    f->txtPnumfat->setText(QStringLiteral("7"));
+    f->ESEGUEtastoF1();
+    ASSERT_EQ(f->st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f->TXTpIMP->setText(QStringLiteral("2"));
+    f->ESEGUEtastoF4();
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("4,00"));
+
+    // The entry's revenue and VAT lines found swapped when an acquisition ends.
+    const qint64 opecon = db().scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toLongLong();
+    db().execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = 5 - NUMRIGA WHERE OPERAZIONE = ? AND NUMRIGA IN (2, 3)"), {opecon});
+    db().execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, TESTFATT) "
+                                "VALUES (9, 'VF', 'ROSSI', 'C', '2024-03-01', 'S')"));
+    impostaDialogoAcquisizione([](RichiestaAcquisizione&) {});
+    f->scheda(1);
+    f->ESEGUEtastoF11();
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    impostaDialogoAcquisizione({});
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+
+    db::Recordset m = db().openRecordset(
+        QStringLiteral("SELECT OPERAZIONE, NUMRIGA, TCLIFOR, DOCUMENTO FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {op});
+    int lette = 0;
+    for (; !m.eof(); m.MoveNext(), ++lette)
+        EXPECT_EQ(m[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("1"))
+            << m[QStringLiteral("OPERAZIONE")].str().toStdString() << "/" << m[QStringLiteral("NUMRIGA")].str().toStdString();
+    EXPECT_EQ(lette, 5); // the entry's three lines and the payment's two
+    EXPECT_EQ(entrata(op), (QStringList{QStringLiteral("C ROSSI D 10,00"), QStringLiteral("O 0501 A 8,20"),
+                                        QStringLiteral("O 0301 A 1,80")}));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("4"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    f->Unload();
+    dlg->clearCalls();
 }
 
 // A listed row clicked and taken into its change (F1) after another article was typed: the
