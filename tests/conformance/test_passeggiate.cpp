@@ -452,6 +452,10 @@ const Trovata kTrovate[] = {
             "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
             "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
             "Cifre(598,521,992) Cifre(866,934,985)"},
+    // F4 in a box of the payment page with the acquisitions open, where the bar shows it grey:
+    // it does nothing, as the bar says.
+    {"fattura,notacredito", "Tasto(813,802,872) Tab(232,450,396) Scansione(402,832,575) Invio(366,423,376) "
+                            "Tasto(179,503,969)"},
     // A receipt number of the other data saved by F4: the foot comes to the front, where its
     // bar's F3 chooses the printer.
     {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "

@@ -1198,6 +1198,66 @@ TEST_F(Piede, TheEntryPostedAgainAndThePaymentsGoByTheStoredNumberNeverTheBoxes)
     dlg->clearCalls();
 }
 
+// F4 pressed in a box of the payment page does what the bar's F4 shows there: grey (the
+// acquisitions open, or a payment whose amount is no number) it does nothing and says nothing;
+// lit in a payment it records the amount, from any of the payment's boxes.
+TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    QApplication::setActiveWindow(&f);
+    const qint64 op = operazione(f);
+    const auto movimenti = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(); };
+    const auto f4Da = [&](QWidget* w) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F4);
+    };
+    QWidget* caselle[] = {f.TXTpIMP, f.txtass, f.txtdesope, f.txtdatapag, f.txtdataass, f.LISTApaga, f.SEZione};
+
+    // The acquisitions open on their page, its F4 grey.
+    f.ESEGUEtastoF11();
+    ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    const int prima = movimenti();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    }
+    f.ESEGUEtastoESC();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+
+    // A payment with no amount: F4 grey, nothing recorded, nothing said.
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f.TXTpIMP->clear();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    }
+    // 4,00 typed: F4 lit records it from the cheque number's box.
+    f.TXTpIMP->setText(QStringLiteral("4"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva pagamento"));
+    f4Da(f.txtass);
+    EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {op})),
+              eur("4"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("6"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A listed row clicked and taken into its change (F1) after another article was typed: the
 // article-and-customer panel beside it shows that row's article's last price and quantity to the
 // customer as the archive holds them, none when it holds none; never the article typed before.
