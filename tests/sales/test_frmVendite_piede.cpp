@@ -1258,6 +1258,77 @@ TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A function key the bar shows grey, pressed in a box, does nothing at all: the box keeps what
+// was typed into it as typed (no figure shown as its rule writes it), the keyboard stays in it,
+// nothing is said; in the rows page's figure boxes with no article in the row too, which send
+// the keyboard to the code box for any other key.
+TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
+    frmVendite& f = apre();
+    f.show(); // the rules read the boxes of a window in sight
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    const struct {
+        int pagina; // 1 rows, 2 foot, 3 a payment
+        QLineEdit* frmVendite::*casella;
+        const char* digitato;
+    } casi[] = {
+        {1, &frmVendite::txtqua, ""},
+        {1, &frmVendite::TXTQUACOLLI, ""},
+        {3, &frmVendite::TXTpIMP, "QUAD01"},
+        {2, &frmVendite::txtspetra, "QUAD01"},
+    };
+    for (const auto& k : casi) {
+        QLineEdit* c = f.*k.casella;
+        SCOPED_TRACE(c->objectName().toStdString());
+        if (k.pagina == 1) {
+            f.scheda(1);
+            f.AZZERAinputriga();
+        } else {
+            if (f.ANAgrafica->currentIndex() == 1)
+                ASSERT_NO_FATAL_FAILURE(piede(f));
+            if (k.pagina == 3) {
+                f.scheda(0);
+                QTest::keyClick(f.CMD(0), Qt::Key_F5);
+                ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+            }
+        }
+        c->setFocus();
+        ASSERT_TRUE(c->hasFocus());
+        if (*k.digitato) {
+            // A scanner's code of letters and digits and its Enter: the letters refused one by one.
+            c->selectAll();
+            QTest::keyClick(c, Qt::Key_Backspace);
+            for (int n = 0; n < 4; ++n)
+                dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+            QTest::keyClicks(c, QLatin1String(k.digitato));
+            dlg->expectAllAnswered();
+        }
+        ASSERT_TRUE(c->hasFocus());
+        const QString prima = c->text();
+        std::vector<int> spenti;
+        for (int t = 1; t <= 11; ++t)
+            if (!f.CMD(t)->isEnabled())
+                spenti.push_back(t);
+        ASSERT_FALSE(spenti.empty());
+        const auto righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+        for (int t : spenti) {
+            SCOPED_TRACE(t);
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key(Qt::Key_F1 + t - 1));
+            EXPECT_TRUE(c->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), righe);
+        }
+        if (k.pagina == 3) {
+            c->clear();
+            f.ESEGUEtastoESC();
+        }
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A listed row clicked and taken into its change (F1) after another article was typed: the
 // article-and-customer panel beside it shows that row's article's last price and quantity to the
 // customer as the archive holds them, none when it holds none; never the article typed before.
