@@ -516,6 +516,17 @@ const Trovata kTrovate[] = {
             "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
             "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
             "Cifre(598,521,992) Cifre(866,934,985)"},
+    // F4 in a box of the payment page with the acquisitions open, where the bar shows it grey:
+    // it does nothing, as the bar says.
+    {"fattura,notacredito", "Tasto(813,802,872) Tab(232,450,396) Scansione(402,832,575) Invio(366,423,376) "
+                            "Tasto(179,503,969)"},
+    // A key the bar shows grey, pressed in a box, does nothing: a row's figure box with no article
+    // keeps the keyboard, a figure box keeps its digits as typed.
+    {"fattura,notacredito", "ClicCasella(517,388,562) Tasto(344,861,754)"},
+    {"fattura,notacredito", "Tasto(703,699,916) Esc(482,637,722) Avanti(802,373,660) ClicCasella(686,71,549) "
+                            "Tasto(563,98,366)"},
+    {"fattura", "ClicScheda(963,756,650) Tasto(312,345,365) Scansione(446,140,143) Tasto(225,525,283)"},
+    {"notacredito", "Avanti(124,972,955) Cifra(781,915,271) Scansione(336,517,408) Tasto(810,305,533)"},
     // A receipt number of the other data saved by F4: the foot comes to the front, where its
     // bar's F3 chooses the printer.
     {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
