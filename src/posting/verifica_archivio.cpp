@@ -581,6 +581,8 @@ private:
             bool completo = true;
             const bool vendita = tipo == QLatin1String("VF");
             const bool acquisto = in(tipo, {"AM", "BF"});
+            // With prices without VAT a sales document's bucket VAT is worked out from its taxable.
+            const bool netti = vendita && c.PREZZIivacompresa == QLatin1String("N") && !in(t->menuprov, {"VB", "VP"});
             bool riportate = false;
             for (const Riga* x : t->righe) {
                 if (x->codice.isEmpty() || x->prezzo.isZero())
@@ -653,9 +655,8 @@ private:
                 // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
                 // amount at the code's rate.
                 Currency ivaAttesa = a.iva;
-                if (!vendita && assoluto(f.iva - a.iva) > centesimi(1)) {
-                    const Currency perAliquota = calcolo::arrotonda(
-                        calcolo::percentoEsatto(f.imponibile.round(2), aliquote_.value(cod)), 2, calcolo::Arrotonda::Pari);
+                if ((!vendita || netti) && assoluto(f.iva - a.iva) > centesimi(1)) {
+                    const Currency perAliquota = ivaDelSecchio(f.imponibile, aliquote_.value(cod));
                     if (assoluto(f.iva - perAliquota) <= centesimi(1) && assoluto(f.imponibile - a.imponibile) <= centesimi(1))
                         ivaAttesa = perAliquota;
                 }
@@ -695,9 +696,7 @@ private:
                     const Currency a = aliquote_.value(cod);
                     return a.isZero() ? aliquote_.value(predefinito.trimmed().toUpper()) : a;
                 };
-                auto ivaDi = [](Currency importo, Currency aliquota) {
-                    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
-                };
+                auto ivaDi = [](Currency importo, Currency aliquota) { return ivaArrotondata(importo, aliquota); };
                 const Currency speseIvaAttesa = ivaDi(t->spesetra, aliquota("CIVATRA", ivaTrasporto)) +
                                                 ivaDi(t->spesefat, aliquota("CIVAALT", ivaTrasporto)) +
                                                 ivaDi(t->speseese, aliquota("CIVAESE", ivaEsente));
