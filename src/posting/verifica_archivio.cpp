@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace velmo::posting::verifica {
 
@@ -149,6 +150,7 @@ public:
         saldi();
         totaliTestate();
         riepiloghi();
+        entrateDocumenti();
         numeri();
         magazzino();
         aggiungi(verificaVendite(db_));
@@ -402,6 +404,7 @@ private:
             }
             if (m[S("DAMAGAZZ")].toBool())
                 documenti[op].insert(chiaveOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()));
+            conEntrata_.insert({m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str().trimmed().toUpper(), op});
         }
         for (const auto& [op, q] : quadratura)
             r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op), S("dare = avere"), q.first, q.second);
@@ -410,6 +413,29 @@ private:
             r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op),
                          S("documenti con lo stesso numero contabile (") + QStringList(docs.begin(), docs.end()).join(S(", ")) + S(")"),
                          Currency::fromInt(1), Currency::fromInt(static_cast<int>(docs.size())));
+    }
+
+    // The (stock operation, kind, accounting number) every journal line names.
+    std::set<std::tuple<qint64, QString, qint64>> conEntrata_;
+
+    // A numbered invoice, credit note or supplier's invoice that charges something has its own
+    // entry, under its accounting number.
+    void entrateDocumenti() {
+        for (const auto& [k, t] : testate_) {
+            const QString tipo = t.tipo.trimmed().toUpper();
+            // A supplier's document posts once it has its invoice number, a delivery note's too.
+            if (!in(tipo, {"AM", "BF"}) && !(in(tipo, {"VF", "NC"}) && t.tabella == QLatin1String("vlm_01t")))
+                continue;
+            if (t.fat.isEmpty() || t.fat == QLatin1String("0") || riportata(t))
+                continue;
+            const auto totale = t.totali.find(S("TOTALEL"));
+            if ((totale == t.totali.end() || totale->second.isZero()) && (t.spesetra + t.spesefat + t.speseese).isZero())
+                continue;
+            const bool presente = t.operco != 0 && conEntrata_.count({t.operazione, tipo, t.operco}) != 0;
+            r_.confronta(S("vlm_01m"), nomeOp(t.operazione, t.tipo),
+                         S("registrazione del documento ") + t.fat + S(" (") + t.tabella + S(")"), Currency::fromInt(1),
+                         Currency::fromInt(presente ? 1 : 0));
+        }
     }
 
     // ---------------------------------------------------------------------------------------
