@@ -404,7 +404,9 @@ private:
             }
             if (m[S("DAMAGAZZ")].toBool())
                 documenti[op].insert(chiaveOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()));
-            conEntrata_.insert({m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str().trimmed().toUpper(), op});
+            const std::pair<qint64, QString> documento{m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str().trimmed().toUpper()};
+            conEntrata_.insert({documento.first, documento.second, op});
+            conEntrata_.insert({documento.first, documento.second, 0});
         }
         for (const auto& [op, q] : quadratura)
             r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op), S("dare = avere"), q.first, q.second);
@@ -415,7 +417,8 @@ private:
                          Currency::fromInt(1), Currency::fromInt(static_cast<int>(docs.size())));
     }
 
-    // The (stock operation, kind, accounting number) every journal line names.
+    // The (stock operation, kind, accounting number) every journal line names, and each with
+    // number 0 too: a header without its accounting number takes any line of its own.
     std::set<std::tuple<qint64, QString, qint64>> conEntrata_;
 
     // A numbered invoice, credit note or supplier's invoice that charges something has its own
@@ -431,7 +434,7 @@ private:
             const auto totale = t.totali.find(S("TOTALEL"));
             if ((totale == t.totali.end() || totale->second.isZero()) && (t.spesetra + t.spesefat + t.speseese).isZero())
                 continue;
-            const bool presente = t.operco != 0 && conEntrata_.count({t.operazione, tipo, t.operco}) != 0;
+            const bool presente = conEntrata_.count({t.operazione, tipo, t.operco}) != 0;
             r_.confronta(S("vlm_01m"), nomeOp(t.operazione, t.tipo),
                          S("registrazione del documento ") + t.fat + S(" (") + t.tabella + S(")"), Currency::fromInt(1),
                          Currency::fromInt(presente ? 1 : 0));
