@@ -181,6 +181,7 @@ QString frmArticoli::fornitore() const { return Fornitore->currentText(); }
 
 void frmArticoli::tasto(int n, const QString& caption, bool abilitato) {
     // The captions carry their own key names.
+    spentiQui_.remove(n);
     keyBar()->button(n)->setText(caption);
     keyBar()->button(n)->show();
     keyBar()->button(n)->setEnabled(abilitato);
@@ -318,6 +319,25 @@ void frmArticoli::IMPOSTAtastiarticolo() {
     keyBar()->button(11)->setText(f11);
     note->setVisible(false);
     mostraBottoniAltriDati(true);
+    tastiDellaPagina(ANAGRAFICA->currentIndex());
+}
+
+void frmArticoli::spegneDove(int k, bool nulla) {
+    // A key with no action where the card stands is grey there, its caption kept, and lit again
+    // once it has one; a key bar set meanwhile decides for itself (tasto).
+    QPushButton* b = keyBar()->button(k);
+    if (nulla && b->isEnabled()) {
+        b->setEnabled(false);
+        spentiQui_.insert(k);
+    } else if (!nulla && spentiQui_.remove(k)) {
+        b->setEnabled(true);
+    }
+}
+
+void frmArticoli::tastiDellaPagina(int tab) {
+    // F2 shows the figures' page; F10 acts on the first two pages alone.
+    spegneDove(2, ARTICOLOvisualizzato && tab == 1);
+    spegneDove(10, ARTICOLOvisualizzato && tab == 3);
 }
 
 void frmArticoli::svuotaScheda() {
@@ -412,6 +432,7 @@ void frmArticoli::ANAGRAFICA_Click() {
         keyBar()->button(10)->setEnabled(true);
     if (tab == 2)
         AZIONI->setEnabled(false); // the order section is open until "Fine gestione ordini"
+    tastiDellaPagina(tab);
 }
 
 } // namespace velmo::articles

@@ -59,9 +59,12 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "un errore esce dalla finestra senza un messaggio"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
 
-const Nota* nota(const QString& finestra, Controllo c, const QString& testo) {
+// The entry that knows the finding: its window, check, text and, where it names one, the state
+// of the window in front (read as the step left it).
+const Nota* nota(const QString& finestra, Controllo c, const QString& testo, Form* davanti) {
     for (const Nota& n : note)
-        if (finestra == QLatin1String(n.finestra) && n.controllo == c && testo.contains(s(n.che)))
+        if (finestra == QLatin1String(n.finestra) && n.controllo == c && testo.contains(s(n.che)) &&
+            (!n.quando || (davanti && n.quando(*davanti, testo))))
             return &n;
     return nullptr;
 }
@@ -117,12 +120,19 @@ std::set<qint64> tenute() {
     return v;
 }
 
-// What the archive check finds, but on the operations a window holds.
-QString difetti(const posting::verifica::Riferimento& base) {
+// What the archive check finds, but on the operations a window holds (all of them at the walk's
+// end). The supplier-order lines of a window that moves them by hand, as a reorder or an order
+// sent does, are beyond the check (their quantities are no sum of rows): they are taken as they
+// now stand.
+QString difetti(posting::verifica::Riferimento& base, bool ordiniAMano, bool tutte = false) {
     static const QRegularExpression operazione(QStringLiteral("^operazione (\\d+)\\b"));
-    const std::set<qint64> aperte = tenute();
+    const std::set<qint64> aperte = tutte ? std::set<qint64>{} : tenute();
     std::vector<posting::verifica::Violazione> v;
     for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(archivio(), base)) {
+        if (ordiniAMano && x.tabella == QLatin1String("vlm_ord")) {
+            base.scarti[x.identita()] = x.trovato - x.atteso;
+            continue;
+        }
         const QRegularExpressionMatch m = operazione.match(x.chiave);
         if (!m.hasMatch() || !aperte.count(m.captured(1).toLongLong()))
             v.push_back(x);
@@ -281,7 +291,8 @@ public:
 
 private:
     void cammina(Guardiano& g, Form* modaleInProva) {
-        QPointer<Form> f = modaleInProva;
+        QPointer<Form>& f = finestra_;
+        f = modaleInProva;
         for (size_t i = 0; i < passi_.size() && esito_.caduta < 0; ++i) {
             if (modaleInProva && (!f || !f->isVisible()))
                 return; // the modal window closed: the walk ends with it
@@ -510,7 +521,7 @@ private:
     }
 
     void viola(int i, Controllo c, const QString& testo, const Passo& p) {
-        if (const Nota* n = nota(s(w_.nome), c, testo)) {
+        if (const Nota* n = nota(s(w_.nome), c, testo, inFronte(finestra_))) {
             esito_.note << QStringLiteral("%1 (%2, atteso da %3): %4").arg(QLatin1String(kNomiControlli[c]), descrivi(p),
                                                                           QLatin1String(n->voce), testo);
             return;
@@ -525,7 +536,7 @@ private:
 public:
     // The checks after every step; `detto_`: a message or a window told the person something.
     void archivioQuadra(int i, const Passo& p) {
-        if (const QString d = difetti(base_); !d.isEmpty()) {
+        if (const QString d = difetti(base_, w_.ordiniAMano); !d.isEmpty()) {
             viola(i, Archivio, d, p);
             base_ = posting::verifica::riferimento(archivio());
         }
@@ -568,8 +579,10 @@ public:
     void casellaTiene(int i, const Passo& p) {
         QWidget* fuoco = QApplication::focusWidget();
         // A click back into the box typed into that empties it (a row's figures do) takes the
-        // typing back: what it holds then is the window's rule for an empty box.
-        if (p.tipo == ClicCasella && scritta_ && fuoco == scritta_.data() && scritta_->text() != testoScritto_)
+        // typing back: what it holds then is the window's rule for an empty box. So does a row of
+        // a list clicked, whose figures the row's boxes then show.
+        if ((p.tipo == ClicCasella || p.tipo == ClicRiga) && scritta_ && fuoco == scritta_.data() &&
+            scritta_->text() != testoScritto_)
             scritta_ = nullptr;
         if (!scritta_ || fuoco == scritta_.data())
             return;
@@ -599,7 +612,7 @@ private:
             ultimiMessaggi_ << m.testo;
         const int fine = int(passi_.size());
         const Passo chiusura{Esc, {0, 0, 0}};
-        if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty())
+        if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
         ddtNumerati(fine, chiusura);
         // Nothing of the windows closed stays on the screen.
@@ -613,6 +626,7 @@ private:
 
     const Finestra& w_;
     const std::vector<Passo>& passi_;
+    QPointer<Form> finestra_; // the walk's window
     posting::verifica::Riferimento base_;
     std::set<qint64> ddtPrima_;
     Esito esito_;

@@ -61,12 +61,15 @@ const char* nomeControllo(Controllo c);
 
 // A check known to fail in a window: its findings are printed ("noto") and the walk goes on. It
 // names the window, the check and, where the fault is one key or box, a piece of what the check
-// reports.
+// reports, and the state of the window in which it holds.
 struct Nota {
     const char* finestra;
     Controllo controllo;
     const char* che; // "" for any finding of the check
     const char* voce;
+    // The state of the window in front, as the step left it, and what the check reports; null:
+    // in any state.
+    bool (*quando)(velmo::Form& davanti, const QString& trovato) = nullptr;
 };
 // The findings known, beside the tests.
 extern const std::span<const Nota> note;
@@ -78,6 +81,8 @@ struct Finestra {
     // A modal window over another one: the walk runs while it is open (`dentro` opens the window
     // under it and calls the walk with the modal one); it is not opened again once closed.
     std::function<void(Guardiano&, const std::function<void(velmo::Form*)>&)> dentro = {};
+    // It moves supplier-order lines by hand, as its rules have it (a reorder, a quantity typed).
+    bool ordiniAMano = false;
 };
 // The windows walked.
 std::vector<Finestra> finestre();

@@ -119,11 +119,12 @@ std::vector<Finestra> finestre() {
              });
              passi::premi(Qt::Key_F8);
              fermo(g);
-         }},
+         },
+         true},
         {"giornale", [](Guardiano& g) -> Form* { return passi::nuovaRegistrazione(g); }},
         {"clienti", [](Guardiano& g) { return scheda(g, "frmClienti", "C0001"); }},
         {"fornitori", [](Guardiano& g) { return scheda(g, "frmFornitori", "F0001"); }},
-        {"articoli", [](Guardiano& g) { return scheda(g, "frmArticoli", "QUAD01"); }},
+        {"articoli", [](Guardiano& g) { return scheda(g, "frmArticoli", "QUAD01"); }, {}, true},
     };
 }
 
