@@ -127,6 +127,13 @@ public:
         }
         if (!guard)
             return true;
+        // Alt and a key no access key took types nothing: with Alt a letter is an access key, as
+        // the captions show, never a letter in a box (a grey key's own letter included).
+        if ((ke->modifiers() & Qt::AltModifier) && !(ke->modifiers() & Qt::ControlModifier) && !ke->text().isEmpty() &&
+            ke->text().at(0).isPrint()) {
+            e->accept();
+            return true;
+        }
         // Deliver it now with the routing switched off, so that its propagation to the
         // parents of the control does not reach the window a second time.
         forwarding_ = true;

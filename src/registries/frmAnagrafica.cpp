@@ -412,6 +412,12 @@ void frmAnagrafica::SCHEDE_Click(int p) {
         mostraPagina(0);
         p = 0;
     }
+    // The notes lie over the window until they are ended: another page clicked brings them back,
+    // so that their keys never act on a box out of sight.
+    if (RECORDcaricato && CAMPOcorrente == QLatin1String("NOTE") && !note->isHidden() && p != 2) {
+        mostraPagina(2);
+        p = 2;
+    }
     switch (p) {
     case 0: fuoco(txtCodice); break;
     case 1:
@@ -419,7 +425,7 @@ void frmAnagrafica::SCHEDE_Click(int p) {
             fuoco(chkprezzi);
         break;
     case 2:
-        if (CAMPOcorrente == QLatin1String("NOTE"))
+        if (CAMPOcorrente == QLatin1String("NOTE") && !note->isHidden())
             fuoco(txtnotemeMO);
         else if (!T.clienti())
             fuoco(txttipesp);

@@ -40,6 +40,14 @@ enum Tipo {
     ClicTasto,   // a lit key's button
     Sopra,       // a registry window opened over the document, then closed
     Cifra,       // a figure box clicked into, then digits typed
+    Avanti,      // keys typed ahead through the X server while the window works
+    Modifica,    // Backspace, Delete, an arrow, Home, End, Space
+    Alt,         // the Alt+letter a caption shows
+    Spunta,      // a check box or a radio button clicked
+    Tendina,     // a list dropped down and an entry picked in it
+    Mezzo,       // a text pasted with the middle button
+    Cambia,      // the document's article, customer or supplier card changed and saved meanwhile
+    Richiama,    // a document called up by its number, at times held by another workstation
     NumeroTipi
 };
 
@@ -56,7 +64,18 @@ std::vector<Passo> genera(quint32 seme, int quanti);
 std::optional<std::vector<Passo>> leggi(const QString& testo);
 
 // What is judged. The names are the table `kControlli` of passeggiata.cpp, in this order.
-enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, Eccezione, NumeroControlli };
+enum Controllo {
+    Apertura,
+    Archivio,
+    DdtSenzaNumero,
+    TastoMuto,
+    CasellaCifre,
+    TastoSpento, // a key shown grey does something
+    Fuoco,       // the keyboard is not in the window the person works in
+    Rimasta,
+    Eccezione,
+    NumeroControlli
+};
 const char* nomeControllo(Controllo c);
 
 // A check known to fail in a window: its findings are printed ("noto") and the walk goes on. It
@@ -117,5 +136,8 @@ void prepara();
 // step, the sample's party or article codes as they were at the start.
 void fermo(Guardiano& g);
 QWidget* modale(const QWidget* tranne);
+// The card of a registry window ("frmClienti", "frmArticoli"...) opened from the menu on the
+// code typed into its code box, the program settled; null when it does not open.
+velmo::Form* scheda(Guardiano& g, const char* finestra, const char* codice);
 
 } // namespace conformita::passeggiate

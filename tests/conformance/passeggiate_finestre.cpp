@@ -26,25 +26,6 @@ namespace passi = conformita::passi;
 using passi::archivio;
 using passi::s;
 
-Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
-    if (!util::commands().run(s(finestra)))
-        return nullptr;
-    Form* f = nullptr;
-    if (!attendi([&] { return g.libero() && (f = forms::existing(s(finestra))) && f->isVisible(); }, 8000))
-        return nullptr;
-    QLineEdit* c = nullptr;
-    for (const char* nome : {"txtCodice", "TXTCODICE", "txtcodice"})
-        if (!c)
-            c = f->findChild<QLineEdit*>(s(nome));
-    if (!c || !attendi([&] { return c->isEnabled(); }, 5000))
-        return nullptr;
-    passi::inCampo(c);
-    passi::scrive(s(codice));
-    passi::premi(Qt::Key_Return);
-    fermo(g);
-    return f;
-}
-
 Form* saggi(Guardiano& g) {
     db::Database& a = archivio();
     a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));

@@ -544,24 +544,29 @@ TEST(Passeggiate, LungaCorsa) {
     }
 }
 
+// A walk replayed; walks of other windows before it, separated by ";", replay what a long run
+// did before the failing walk.
 TEST(Passeggiate, Ripeti) {
     const QString testo = qEnvironmentVariable("VELMO_PASSEGGIATE_RIPETI");
     if (testo.isEmpty())
         GTEST_SKIP() << "VELMO_PASSEGGIATE_RIPETI non impostata";
     prepara();
     passi::ConModifiche modifiche;
-    const int due = int(testo.indexOf(QLatin1Char(':')));
-    ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
-    const QString nome = testo.left(due).trimmed();
-    const auto v = leggi(testo.mid(due + 1));
-    ASSERT_TRUE(v) << "passi non letti: " << testo.mid(due + 1).toStdString();
-    const Finestra* w = finestra(nome);
-    ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
-    const Esito e = cammina(*w, *v);
-    for (const QString& n : e.note)
-        std::printf("passeggiate: noto: %s\n", qPrintable(n));
-    EXPECT_LT(e.caduta, 0) << nomeControllo(e.violazione.controllo) << " dopo il passo " << e.caduta + 1 << ": "
-                           << e.violazione.testo.toStdString() << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+    for (const QString& pezzo : testo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int due = int(pezzo.indexOf(QLatin1Char(':')));
+        ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
+        const QString nome = pezzo.left(due).trimmed();
+        const auto v = leggi(pezzo.mid(due + 1));
+        ASSERT_TRUE(v) << "passi non letti: " << pezzo.mid(due + 1).toStdString();
+        const Finestra* w = finestra(nome);
+        ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
+        const Esito e = cammina(*w, *v);
+        for (const QString& n : e.note)
+            std::printf("passeggiate: noto: %s\n", qPrintable(n));
+        EXPECT_LT(e.caduta, 0) << nome.toStdString() << ": " << nomeControllo(e.violazione.controllo) << " dopo il passo "
+                               << e.caduta + 1 << ": " << e.violazione.testo.toStdString()
+                               << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+    }
 }
 
 TEST(Passeggiate, Trovate) {

@@ -733,6 +733,15 @@ TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
               QStringLiteral("riga 1\nriga 2"));
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(), QString());
     EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    // Another page clicked while the notes are open brings them back, the keyboard in them.
+    for (int pagina : {0, 1}) {
+        f.SCHEDE->setCurrentIndex(pagina);
+        EXPECT_EQ(f.pagina(), 2) << pagina;
+        EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO) << pagina;
+    }
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.txtnotemeMO->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
 
     f.CMD(6)->click();  // end of notes: the party is saved and stays shown
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(),
