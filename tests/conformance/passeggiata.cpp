@@ -11,6 +11,7 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/vb.h"
 #include "posting/verifica_archivio.h"
 #include "util/commands.h"
 
@@ -21,7 +22,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -97,16 +100,74 @@ std::set<qint64> ddtSenzaNumero() {
 // it back.
 const std::pair<const char*, const char*> kCampione[] = {{"vlm_cl", "C0001"}, {"vlm_fo", "F0001"}, {"vlm_art", "QUAD01"}};
 
+// Kept in memory: a sign-in opens the archive again.
+std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>>& campione() {
+    static std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> v;
+    return v;
+}
+
 void salvaCampione() {
-    for (const auto& [tabella, codice] : kCampione)
-        archivio().execute(QStringLiteral("CREATE TEMP TABLE campione_%1 AS SELECT * FROM %1 WHERE CODICE = ?")
-                               .arg(QLatin1String(tabella)),
-                           {s(codice)});
+    for (const auto& [tabella, codice] : kCampione) {
+        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(QLatin1String(tabella)),
+                                                   {s(codice)});
+        if (r.EOF_())
+            continue;
+        std::vector<std::pair<QString, QVariant>> campi;
+        const QStringList nomi = r.fieldNames();
+        for (int i = 0; i < nomi.size(); ++i)
+            campi.emplace_back(nomi[i], r.field(i).value());
+        campione().emplace_back(s(tabella), std::move(campi));
+    }
 }
 
 void rimetteCampione() {
-    for (const auto& [tabella, codice] : kCampione)
-        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM temp.campione_%1").arg(QLatin1String(tabella)));
+    for (const auto& [tabella, campi] : campione()) {
+        QStringList nomi, segni;
+        QVariantList valori;
+        for (const auto& [nome, valore] : campi) {
+            nomi << nome;
+            segni << s("?");
+            valori << valore;
+        }
+        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)").arg(tabella, nomi.join(s(", ")), segni.join(s(", "))),
+                           valori);
+    }
+}
+
+// What the walks need of the company beside its sample, again after a sign-in.
+void predisponeDitta() {
+    ctx().UTENTEabilitatomodifiche = true;
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+}
+
+// The person signs into the company year at work again, on the day at work (the sign-in shown,
+// or asked for from the menu).
+bool riaccede(Guardiano& g) {
+    const QString codice = ctx().AZIENDAcorrente;
+    const int anno = int(vb::Val(ctx().ANNOcorrente));
+    const QDate data = ctx().DATAlavoro;
+    Form* login = forms::existing(s("frmLogin"));
+    g.svuota();
+    if (!passi::cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", codice, anno, data))
+        return false;
+    predisponeDitta();
+    return true;
+}
+
+// The archive copied whole to or from `file` (a killed program's disk holds every write made).
+bool copiaArchivio(const QString& file, bool verso) {
+    sqlite3* altro = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &altro) != SQLITE_OK) {
+        sqlite3_close(altro);
+        return false;
+    }
+    sqlite3* da = verso ? archivio().handle() : altro;
+    sqlite3* a = verso ? altro : archivio().handle();
+    sqlite3_backup* b = sqlite3_backup_init(a, "main", da, "main");
+    const bool ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(b);
+    sqlite3_close(altro);
+    return ok;
 }
 
 // The documents printed in the run: paper is something a person sees.
@@ -328,7 +389,7 @@ public:
                 cammina(g, d);
             });
             if (!aperta && esito_.caduta < 0)
-                esito_ = {0, {Apertura, s("la finestra non si apre")}, {}, {}};
+                esito_ = {0, {Apertura, s("la finestra non si apre (fuoco in ") + passi::fuoco() + s("): ") + passi::visti()}, {}, {}};
             chiude(esterno);
         } else {
             Guardiano g;
@@ -353,12 +414,13 @@ private:
                 passi::chiudeTutto(g);
                 f = w_.apre(g);
                 if (!f) {
-                    esito_ = {int(i), {Apertura, s("non si apre di nuovo (fuoco in ") + passi::fuoco() + s(")")}, {}, {}};
+                    esito_ = {int(i), {Apertura, s("non si apre di nuovo (fuoco in ") + passi::fuoco() + s("): ") + passi::visti()}, {}, {}};
                     return;
                 }
                 scritta_ = nullptr;
                 zero_ = nullptr;
             }
+            passo_ = i;
             // An error the window lets out through the event loop ends the walk as a finding.
             try {
                 ripulisce(g, f);
@@ -379,6 +441,12 @@ private:
             QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
             QTest::keyClick(w, Qt::Key_Escape);
             fermo(g);
+        }
+        // The sign-in a step brought up (the next year's archives made): the person signs into
+        // the year at work again.
+        if (Form* l = forms::existing(s("frmLogin")); l && l->isVisible() && l != f) {
+            riaccede(g);
+            return;
         }
         bool chiusa = false;
         if (f && f->isModal())
@@ -703,6 +771,32 @@ public:
                     QStringLiteral("UPDATE %1 SET STATUS = 0, STATUS_UTENTE = '' WHERE STATUS_UTENTE = 'ALTRO'").arg(QLatin1String(t)));
     }
 
+    // A sign-in after the program was killed: the archive as the kill left it (every write made,
+    // no window's closing), the windows gone, the person signing in again into the same year.
+    // Whatever the kill left half done is whole once the sign-in is over.
+    void riaccesso(Guardiano& g, Form*, const Passo& p) {
+        g.svuota();
+        const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
+        QFile::remove(copia);
+        if (!copiaArchivio(copia, true))
+            return;
+        passi::chiudeTutto(g);
+        const bool rimesso = copiaArchivio(copia, false);
+        QFile::remove(copia);
+        if (!rimesso) {
+            viola(int(passo_), Eccezione, s("l'archivio lasciato dalla chiusura forzata non si rimette"), p);
+            return;
+        }
+        if (!riaccede(g)) {
+            viola(int(passo_), Apertura, s("l'accesso dopo la chiusura forzata non riesce: ") + passi::visti(), p);
+            return;
+        }
+        if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty()) {
+            viola(int(passo_), Archivio, s("dopo l'accesso: ") + d, p);
+            base_ = posting::verifica::riferimento(archivio());
+        }
+    }
+
 private:
     // One step: its answers queued, the step taken, the program settled.
     void passo(Guardiano& g, Form* f, const Passo& p);
@@ -925,6 +1019,7 @@ private:
     const std::vector<Passo>& passi_;
     QPointer<Form> finestra_; // the walk's window
     std::set<qint64> mie_;    // the documents the walk's windows held
+    size_t passo_ = 0;        // the step taken
     posting::verifica::Riferimento base_;
     std::set<qint64> ddtPrima_;
     Esito esito_;
@@ -976,6 +1071,7 @@ const TipoPasso kTipi[] = {
     {"Mezzo", 1, &Passeggiata::mezzo},
     {"Cambia", 1, &Passeggiata::cambia},
     {"Richiama", 2, &Passeggiata::richiama},
+    {"Riaccesso", 1, &Passeggiata::riaccesso},
 };
 static_assert(std::size(kTipi) == NumeroTipi);
 
@@ -1133,7 +1229,7 @@ void prepara() {
         ++stampati;
         return true;
     });
-    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+    predisponeDitta();
 }
 
 std::vector<Finestra> scelte() {

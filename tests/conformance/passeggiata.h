@@ -48,6 +48,7 @@ enum Tipo {
     Mezzo,       // a text pasted with the middle button
     Cambia,      // the document's article, customer or supplier card changed and saved meanwhile
     Richiama,    // a document called up by its number, at times held by another workstation
+    Riaccesso,   // the program killed and signed into again
     NumeroTipi
 };
 
