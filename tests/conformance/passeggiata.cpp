@@ -1162,6 +1162,8 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 const char* nomeControllo(Controllo c) { return kNomiControlli[c]; }
 
+bool copiaInFile(const QString& file) { return copiaArchivio(file, true); }
+
 Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passeggiata(w, passi).corre(); }
 
 namespace {

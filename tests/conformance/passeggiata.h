@@ -140,5 +140,7 @@ QWidget* modale(const QWidget* tranne);
 // The card of a registry window ("frmClienti", "frmArticoli"...) opened from the menu on the
 // code typed into its code box, the program settled; null when it does not open.
 velmo::Form* scheda(Guardiano& g, const char* finestra, const char* codice);
+// The company archive copied whole into the host file `file`.
+bool copiaInFile(const QString& file);
 
 } // namespace conformita::passeggiate

@@ -9,6 +9,8 @@
 #include "lookup/memoria.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/files.h"
+#include "platform/vb.h"
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
@@ -90,9 +92,26 @@ Form* anno(Guardiano& g) {
     };
     static const Voce voci[] = {{"gear", "frmPASSanno"},  {"ripgia", "frmRIPRgiac"},    {"ripsal", "frmRIPRsal"},
                                 {"ripsos", "frmRIPRsos"}, {"ripaltro", "frmRIPRaltro"}, {"riprdep", "frmRIPRdepos"}};
+    // What the carry-overs take from: last year's archive, a copy of this one, named in the
+    // company record.
+    static const bool precedente = [] {
+        const QString codice = ctx().AZIENDAcorrente;
+        const QString percorso = passi::archivioDi(codice, int(vb::Val(ctx().ANNOcorrente)) - 1);
+        files::makeFolder(files::parentWin(percorso));
+        if (!copiaInFile(files::hostPath(percorso)))
+            return false;
+        archivio().execute(s("UPDATE vlm_ditt SET codannoprec = ?"), {codice});
+        return true;
+    }();
+    (void)precedente;
     static size_t turno = 0;
-    const Voce& v = voci[turno++ % std::size(voci)];
-    return daMenu(g, v.voce, v.nome);
+    // A window that refuses to open (with its message) gives way to the next.
+    for (size_t k = 0; k < std::size(voci); ++k) {
+        const Voce& v = voci[turno++ % std::size(voci)];
+        if (Form* f = daMenu(g, v.voce, v.nome))
+            return f;
+    }
+    return nullptr;
 }
 
 // A modal window the load opens with `tasto` (after `prima` on its rows: 0 the article scanned),

@@ -217,9 +217,22 @@ const Nota kNote[] = {
     // False and enables and focuses `TXTCODART`."
     {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
      nessunUltimo<kIns>},
+    {"reso", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
+     nessunUltimo<kIns>},
     // Its F4 in a box of the supplier's delivery note or invoice with no number of that document
     // typed: "When `txtPnumfat` is empty or "0", stop with False; nothing is shown or written."
     {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    // The order entry's supplier list, bar code, description, codes, check box and buttons:
+    // "the function keys do nothing while they hold the focus".
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtbar)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtdes)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Txtcodcas)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtcodint)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in chklostesso)", "as worded"},
+    // The account cards' printer key from the account box: "while `COnto` has the focus the
+    // window ignores them and `COnto`'s own handling of Enter and F5 applies".
+    {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
     // The goods receipt's load card over a load without rows, the keyboard where the card would
     // give it back: "Card with no rows: nothing is shown."
     {"ricevimento", TastoMuto, "F2 \"F2 Visualizza carico\" acceso non fa nulla (fuoco in ", "as worded", caricoVuoto},
