@@ -61,8 +61,22 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && obj->isWidgetType())
+        if (e->type() == QEvent::FocusIn && obj->isWidgetType()) {
+            // A page shown gives the keyboard back to the field it last had: one hidden since (a
+            // panel of the page closed over it) hands it on, or every key would go nowhere.
+            if (auto* w = static_cast<QWidget*>(obj); !w->isVisible())
+                if (QPointer<Form> f = owningForm(w)) {
+                    QPointer<QWidget> g(w);
+                    QMetaObject::invokeMethod(
+                        f,
+                        [f, g] {
+                            if (f && g && QApplication::focusWidget() == g && !g->isVisible())
+                                riportaAlCampo(f, true);
+                        },
+                        Qt::QueuedConnection);
+                }
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
+        }
         if (e->type() == QEvent::FocusOut && obj->isWidgetType()) {
             // The rule of a figure or date box first: a value it refuses leaves the box as it
             // was, and the window's own leave reaction does not run.

@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -63,6 +64,7 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "un ddt con merce resta senza numero o data", "un tasto acceso non fa nulla",
                                       "una casella di cifre non tiene quanto digitato", "un tasto spento fa qualcosa",
                                       "il fuoco non e' nella finestra in uso",
+                                      "un totale mostrato non e' quello memorizzato",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
                                       "un errore esce dalla finestra senza un messaggio"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
@@ -946,6 +948,9 @@ public:
                   s(", non in ") + a->formName() + s(" a pagina ") + pagina(),
               p);
     }
+    // The totals a document shows are those its stored header holds (which the archive check holds
+    // to its rows): judged on the boxes shown, at rest.
+    void totaliMostrati(int i, const Passo& p);
     void tastoAgisce(int i, const Passo& p) {
         if (muto_ && !detto_ && quadro() == prima_)
             viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina(), p);
@@ -1041,6 +1046,60 @@ private:
 
 // --- the steps and the checks, as tables ---------------------------------------------------------
 
+// The totals of a document window: the box, the header's figure it shows. The header is the
+// window's table (its property ARK_TVEN) and kind (TI_PO) at the operation in TXTNUMOPE.
+struct Totale {
+    const char* finestra;
+    const char* casella;
+    const char* campo;
+};
+const Totale kTotali[] = {
+    {"frmAcquisti", "txtvalv", "TOTALEL"},  {"frmAcquisti", "txtvalp", "TOTALEP"},     {"frmAcquisti", "TXTTOTPIEDE", "TOTALEL"},
+    {"frmAcquisti", "txtartv", "ARTICV"},   {"frmAcquisti", "txtartp", "ARTICP"},      {"frmAcquisti", "txtarto", "ARTICVU"},
+    {"frmAcquisti", "txtartoval", "TOTALEVU"},
+};
+
+// A figure as a box shows it ("1.234,50"), or nothing.
+std::optional<double> cifraMostrata(const QString& t) {
+    QString c = t.trimmed();
+    c.remove(QLatin1Char('.'));
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void Passeggiata::totaliMostrati(int i, const Passo& p) {
+    Form* a = inFronte(finestra_);
+    if (!a || !a->isVisible() || QApplication::activeModalWidget())
+        return;
+    const QString tabella = a->property("ARK_TVEN").toString().trimmed();
+    const QString tipo = a->property("TI_PO").toString();
+    auto* numero = a->findChild<QLineEdit*>(s("TXTNUMOPE"));
+    const qint64 operazione = numero ? numero->text().trimmed().toLongLong() : 0;
+    if (tabella.isEmpty() || operazione <= 0 || !tenute().count(operazione))
+        return;
+    QStringList diversi;
+    for (const Totale& t : kTotali) {
+        if (a->formName() != QLatin1String(t.finestra))
+            continue;
+        auto* e = a->findChild<QLineEdit*>(s(t.casella));
+        if (!e || !e->isVisible())
+            continue;
+        const std::optional<double> mostrato = cifraMostrata(e->text());
+        const QVariant memorizzato = archivio().scalar(
+            QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(QLatin1String(t.campo), tabella),
+            {operazione, tipo});
+        if (!memorizzato.isValid())
+            continue;
+        if (!mostrato || std::abs(*mostrato - memorizzato.toDouble()) > 0.005)
+            diversi << QStringLiteral("%1 mostra \"%2\", %3 %4").arg(QLatin1String(t.casella), e->text(), QLatin1String(t.campo),
+                                                                     vb::Format(memorizzato.toDouble(), s("0.00")));
+    }
+    if (!diversi.isEmpty())
+        viola(i, TotaleMostrato, s("operazione ") + QString::number(operazione) + s(": ") + diversi.join(s("; ")), p);
+}
+
 struct TipoPasso {
     const char* nome;
     int peso; // how often it comes among the others
@@ -1079,6 +1138,7 @@ static_assert(std::size(kTipi) == NumeroTipi);
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
     &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
     &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
+    &Passeggiata::totaliMostrati,
 };
 
 void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {

@@ -73,6 +73,7 @@ enum Controllo {
     CasellaCifre,
     TastoSpento, // a key shown grey does something
     Fuoco,       // the keyboard is not in the window the person works in
+    TotaleMostrato, // a document's total shown is not the one its header holds
     Rimasta,
     Eccezione,
     NumeroControlli

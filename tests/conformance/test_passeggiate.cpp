@@ -301,6 +301,10 @@ const Trovata kTrovate[] = {
                   "Tab(687,426,860) Tasto(12,973,311)"},
     {"fornitori", "ShiftTab(871,816,483) ClicScheda(263,910,392) Tasto(700,419,51)"},
     {"clienti", "ShiftTab(433,33,40) Tasto(819,213,665)"},
+    // A page shown again whose box with the keyboard a panel closed over meanwhile (the article
+    // card's notes, a customer's notes): the keyboard goes to a control shown.
+    {"articoli", "Tasto(7,0,0) Esc(0,0,0) ClicScheda(0,0,0) ClicCasella(3,0,0) ClicScheda(0,3,0)"},
+    {"clienti", "Tasto(4,0,0) Esc(0,0,0) ClicScheda(0,2,0)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
