@@ -974,6 +974,11 @@ public:
     // The figure box left holds what was typed.
     void casellaTiene(int i, const Passo& p) {
         QWidget* fuoco = QApplication::focusWidget();
+        // The typed figure a key took as its input.
+        for (const CifraPresa& c : cifrePrese)
+            if (scritta_ && !premuto_.isEmpty() && QLatin1String(w_.nome) == QLatin1String(c.finestra) &&
+                premuto_.contains(s(c.tasto)) && scritta_->objectName() == QLatin1String(c.casella))
+                scritta_ = nullptr;
         // A click back into the box typed into that empties it (a row's figures do) takes the
         // typing back: what it holds then is the window's rule for an empty box. So does a row of
         // a list clicked, whose figures the row's boxes then show.

@@ -95,6 +95,15 @@ struct Nota {
 // The findings known, beside the tests.
 extern const std::span<const Nota> note;
 
+// A key whose action takes the figure typed into a box as its input, as its window's rules have
+// it: once the key has acted the box shows the window's figure again, the typed one used.
+struct CifraPresa {
+    const char* finestra;
+    const char* tasto;   // a piece of the key as its button reads ("F2 \"F2 Modifica giacenza")
+    const char* casella;
+};
+extern const std::span<const CifraPresa> cifrePrese;
+
 struct Finestra {
     const char* nome;
     // Opened on a new document (or the card on a record), the keyboard in it; nullptr: not opened.

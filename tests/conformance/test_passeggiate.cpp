@@ -243,10 +243,19 @@ const Nota kNote[] = {
     {"ricevimento", TastoMuto, " acceso non fa nulla (fuoco in ", "as worded", rigaSenzaNumero},
 };
 
+// The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
+// `MODIFICAscorta` with that quantity, the article code and the kind "GIACEN" adds the quantity
+// [...] to the optimal stock [...]; then the article is loaded again".
+const CifraPresa kCifrePrese[] = {
+    {"carico", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+    {"reso", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+};
+
 } // namespace
 
 namespace conformita::passeggiate {
 const std::span<const Nota> note = kNote;
+const std::span<const CifraPresa> cifrePrese = kCifrePrese;
 }
 
 namespace {
@@ -305,6 +314,8 @@ const Trovata kTrovate[] = {
     // card's notes, a customer's notes): the keyboard goes to a control shown.
     {"articoli", "Tasto(7,0,0) Esc(0,0,0) ClicScheda(0,0,0) ClicCasella(3,0,0) ClicScheda(0,3,0)"},
     {"clienti", "Tasto(4,0,0) Esc(0,0,0) ClicScheda(0,2,0)"},
+    // A return on a delivery note: its expenses are shown locked, not only once entered.
+    {"reso", "Scansione(0,0,0) Tasto(8,0,0) Esc(684,947,223) Cifra(669,970,681)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
