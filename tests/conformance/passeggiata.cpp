@@ -638,16 +638,20 @@ public:
         if (voci.empty())
             return;
         const Voce v = voci[p.x[0] % voci.size()];
-        if (v.bottone > 0)
+        // A letter two captions share (the registries' "&F10" and "&F11") is no one key's: Qt
+        // gives it to neither, and the key is not judged by it.
+        const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
+        if (v.bottone > 0 && stessa == 1)
             segnaTasto(f, v.bottone);
         // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
-        QPointer<QAbstractButton> b = v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
+        QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
             return;
         quiete();
         if (b && b->isEnabled() && attendi([b] { return !b || b->isDown(); }, 1000))
             attendi([b] { return !b || !b->isDown(); });
     }
+
     // A check box or a radio button clicked.
     void spunta(Guardiano&, Form* f, const Passo& p) {
         QList<QAbstractButton*> c;
