@@ -66,6 +66,7 @@ void frmArticoli::creaControlli() {
     ANAGRAFICA = u.ANAGRAFICA;
     VARIanti = u.VARIanti;
     note = u.note;
+    forms::pannelloCheSiNasconde(note); // the notes closed while their page is away
     frmcodici = u.frmcodici;
     // The card's boxes by name, as the record procedures reach them.
     auto nuovoTesto = [&](const QString& n) { testi_[n.toUpper()] = findChild<QLineEdit*>(n); };

@@ -61,22 +61,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && obj->isWidgetType()) {
-            // A page shown gives the keyboard back to the field it last had: one hidden since (a
-            // panel of the page closed over it) hands it on, or every key would go nowhere.
-            if (auto* w = static_cast<QWidget*>(obj); !w->isVisible())
-                if (QPointer<Form> f = owningForm(w)) {
-                    QPointer<QWidget> g(w);
-                    QMetaObject::invokeMethod(
-                        f,
-                        [f, g] {
-                            if (f && g && QApplication::focusWidget() == g && !g->isVisible())
-                                riportaAlCampo(f, true);
-                        },
-                        Qt::QueuedConnection);
-                }
+        if (e->type() == QEvent::FocusIn && obj->isWidgetType())
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
-        }
         if (e->type() == QEvent::FocusOut && obj->isWidgetType()) {
             // The rule of a figure or date box first: a value it refuses leaves the box as it
             // was, and the window's own leave reaction does not run.
@@ -258,6 +244,7 @@ private:
     QHash<QWidget*, QPointer<QWidget>> entrati_;
     QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };
+
 
 // A control of `dentro` that takes the focus from the keyboard and can have it now.
 bool campo(const QWidget* w, const QWidget* dentro) {
@@ -783,6 +770,33 @@ bool Form::event(QEvent* e) {
 // --- registry -------------------------------------------------------------------------------
 
 namespace forms {
+
+namespace {
+class PannelloNascosto : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Hide || !o->isWidgetType())
+            return false;
+        // Once the focus has moved on from it (Qt moves it after the panel is hidden).
+        QPointer<QWidget> pannello(static_cast<QWidget*>(o));
+        QMetaObject::invokeMethod(
+            this,
+            [pannello] {
+                if (!pannello || pannello->isVisible())
+                    return;
+                for (QWidget* w : pannello->findChildren<QWidget*>())
+                    if (!w->hasFocus())
+                        w->clearFocus();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+} // namespace
+
+void pannelloCheSiNasconde(QWidget* pannello) { pannello->installEventFilter(new PannelloNascosto(pannello)); }
+
 
 void registerForm(const QString& name, Factory f) {
     reg().factories.insert(key(name), std::move(f));

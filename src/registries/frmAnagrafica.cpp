@@ -122,6 +122,7 @@ void frmAnagrafica::costruisce() {
     SCHEDE = u.SCHEDE;
     ANAGRAFICI = u.ANAGRAFICI, Frame5 = u.Frame5, Frame4 = u.Frame4, Frame3 = u.Frame3, Frame6 = u.Frame6;
     Frame1 = u.Frame1, Frame2 = u.Frame2, BANCHE = u.BANCHE, note = u.note, Frame8 = u.Frame8;
+    forms::pannelloCheSiNasconde(note); // the notes closed while their page is away
     txtCodice = u.txtCodice, Txtdescriz = u.Txtdescriz, txtragagg = u.txtragagg, Txttipo = u.Txttipo, TXTVIA = u.TXTVIA;
     TXTCAP = u.TXTCAP, Txtcitta = u.Txtcitta, Txtprov = u.Txtprov, Txtpiva = u.Txtpiva, txtcodfisc = u.txtcodfisc;
     txtiso = u.txtiso, Txtemail = u.Txtemail, txtinternet = u.txtinternet, txtnomeutente = u.txtnomeutente;

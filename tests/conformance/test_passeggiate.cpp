@@ -541,6 +541,8 @@ std::optional<quint32> semeDelCommit() {
 TEST(Passeggiate, SemiFissi) {
     prepara();
     passi::ConModifiche modifiche;
+    for (const QString& nome : qEnvironmentVariable("VELMO_PASSEGGIATE_FINESTRE").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        EXPECT_TRUE(finestra(nome)) << "nessuna finestra " << nome.toStdString();
     std::vector<quint32> semi{11u, 29u, 47u};
     if (const auto c = semeDelCommit()) {
         std::printf("passeggiate: seme del commit %s: %u\n", VELMO_COMMIT, *c);

@@ -987,7 +987,12 @@ TEST_F(FinestraTest, CardsAndPriceListThroughTheirAreas) {
     frmFornitori& f = apri(fornitori());
     carica(f, QStringLiteral("F0001"));
     f.CMDSCHEDA->click();
+    // The producers' list from another page: the name box takes the keyboard on its page.
+    f.SCHEDE->setCurrentIndex(2);
+    ASSERT_EQ(f.pagina(), 2);
     f.CMD(7)->click();
+    EXPECT_EQ(f.pagina(), 0);
+    EXPECT_EQ(f.focusWidget(), f.Txtdescriz);
     f.cmdschecon->click();
 
     ASSERT_EQ(richieste.size(), 4u);
