@@ -316,6 +316,10 @@ const Trovata kTrovate[] = {
     {"clienti", "Tasto(4,0,0) Esc(0,0,0) ClicScheda(0,2,0)"},
     // A return on a delivery note: its expenses are shown locked, not only once entered.
     {"reso", "Scansione(0,0,0) Tasto(8,0,0) Esc(684,947,223) Cifra(669,970,681)"},
+    // Keys shown grey pressed in a box that has keys of its own: the journal's account of a row
+    // of no kind, the order entry's quantity.
+    {"giornale", "Tab(596,75,438) Tasto(804,105,802)"},
+    {"ordini", "Scansione(299,8,992) Tasto(80,955,228)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
