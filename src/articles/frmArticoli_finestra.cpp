@@ -431,8 +431,13 @@ void frmArticoli::ANAGRAFICA_Click() {
         keyBar()->button(10)->setEnabled(false);
     if (tab == 1)
         keyBar()->button(10)->setEnabled(true);
-    if (tab == 2)
+    if (tab == 2) {
+        QWidget* fuoco = QApplication::focusWidget();
         AZIONI->setEnabled(false); // the order section is open until "Fine gestione ordini"
+        // The keyboard on a key of the bar goes with it: the section's way out takes it.
+        if (!fuoco || AZIONI->isAncestorOf(fuoco))
+            CMDfineordini->setFocus();
+    }
     tastiDellaPagina(tab);
 }
 

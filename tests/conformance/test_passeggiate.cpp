@@ -33,6 +33,7 @@
 #include "platform/vb.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QString>
@@ -82,6 +83,12 @@ bool barcodeValido(velmo::Form& f, const QString&) {
     const QString bc = testoDi(f, "Txtbc");
     static const QRegularExpression cifre(s("^(\\d{8}|\\d{13})$"));
     return inFuoco(f, "Txtbc") && cifre.match(bc).hasMatch();
+}
+
+// The account cards' account box names no account.
+bool contoVuoto(velmo::Form& f, const QString&) {
+    auto* c = f.findChild<QComboBox*>(s("COnto"));
+    return c && c->currentText().trimmed().isEmpty();
 }
 
 // The goods receipt's load holds no row loaded.
@@ -233,6 +240,10 @@ const Nota kNote[] = {
     // The account cards' printer key from the account box: "while `COnto` has the focus the
     // window ignores them and `COnto`'s own handling of Enter and F5 applies".
     {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
+    // Its F5 from the account box naming no account: "When the text is not empty afterwards, the
+    // focus moves on to the next control, as with Tab; and when the key was F5, the action of F5
+    // follows."
+    {"schede", TastoMuto, "F5 \"F5 Elabora\" acceso non fa nulla (fuoco in COnto)", "as worded", contoVuoto},
     // The goods receipt's load card over a load without rows, the keyboard where the card would
     // give it back: "Card with no rows: nothing is shown."
     {"ricevimento", TastoMuto, "F2 \"F2 Visualizza carico\" acceso non fa nulla (fuoco in ", "as worded", caricoVuoto},
@@ -320,6 +331,10 @@ const Trovata kTrovate[] = {
     // of no kind, the order entry's quantity.
     {"giornale", "Tab(596,75,438) Tasto(804,105,802)"},
     {"ordini", "Scansione(299,8,992) Tasto(80,955,228)"},
+    // The article card's orders page reached with the keyboard on a key of the bar, which the
+    // page disables; its F11 from the other data, which gives the barcode the keyboard.
+    {"articoli", "Tasto(149,231,545) ClicScheda(534,938,401)"},
+    {"articoli", "ClicScheda(298,351,88) ClicTasto(29,82,638)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
