@@ -335,6 +335,8 @@ const Trovata kTrovate[] = {
     // page disables; its F11 from the other data, which gives the barcode the keyboard.
     {"articoli", "Tasto(149,231,545) ClicScheda(534,938,401)"},
     {"articoli", "ClicScheda(298,351,88) ClicTasto(29,82,638)"},
+    // The goods receipt's F6 shown grey in the list after a search that found nothing.
+    {"ricevimento", "Tasto(441,793,44) Tasto(236,422,120)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
