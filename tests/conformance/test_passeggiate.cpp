@@ -133,66 +133,135 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
 // ("noto") and the walk goes on. Once a mend is merged its entry goes: the fixed seeds (and a long
 // run of that window) then fail on any finding left, with its shortest walk.
 const Nota kNote[] = {
-    // Its header page with a sale open keeps the rows' bar, whose searches act on the rows page.
-    {"banco", TastoMuto, ") a pagina 0", "the counter's header keeps its bar as worded"},
-    // The third variant box ignores the function keys, as worded.
-    {"banco", TastoMuto, "(fuoco in txtgen3)", "the counter's third variant box as it is worded"},
-    // The amount paid and the receipt group: the payment bar's F6, F7 and F8 act from
-    // their buttons, not from these boxes' function keys; the amount's F5 and the bar's F2
-    // "Ricalcola" put the amount due, or the one worked out, in place of the one typed.
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in txtpagato)", "the amount's keys as they are worded"},
-    {"banco", TastoMuto, "acceso non fa nulla (fuoco in TXTGRUSCO)", "the amount's keys as they are worded"},
-    {"banco", CasellaCifre, "txtpagato: digitato", "the amount's F5 and F2 as they are worded"},
-    // The bookings' boxes that keep the keys to themselves, as they are worded: the card boxes
-    // (Enter alone), the header's name, document, school, voucher and coupon boxes (their own
-    // keys alone, Esc and most function keys nothing), the payment's amount (F4 alone).
-    {"prenotazioni", TastoMuto, "(fuoco in txtfidelity", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTpIMP)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in Txtdescriz)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtpariva)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTSCU)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtcla)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in TXTIMPBUO)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtnumbuo)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtdatconsbuo)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtnumced)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtcedcon)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtdescedole)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtPnumced)", "the bookings' boxes as they are worded"},
-    {"prenotazioni", TastoMuto, "(fuoco in txtPvalced)", "the bookings' boxes as they are worded"},
-    // The cheque date leaves the window's Esc as the box before left it (off after the amount).
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdataass)", "the cheque date's Esc as worded"},
-    // The row's figure boxes swallow Esc, but the quantity, also locked while a note is typed.
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre)", "the bookings' row boxes as worded"},
-    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI)", "the bookings' row boxes as worded"},
-    // Used-book entry's F7 takes the cursor to the used price, where it may stand already; it
-    // prints the stock only with the used-book list open, as worded.
-    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla", "the used-book entry's F7 as worded"},
-    // A click on the difference puts it in the amount to record, in place of the one typed.
-    {"prenotazioni", CasellaCifre, "TXTpIMP: digitato", "the bookings' difference click as it is worded"},
+    // The counter's third variant box: Enter to the next field, its function keys "ignored". One
+    // entry for each key its bars light while a row is typed (the searches, an article, a row
+    // changed, used copies).
+    {"banco", TastoMuto, "F1 \"F1 Produttore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Descrizione\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Autore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Ultimo articolo venduto\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Codicecasa\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Fornitore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Prenota NO Ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota SI ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F5 \"F5 Prenota\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F11 \"F11 Info articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F4 \"F4 Salva Modifica\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F2 \"F2 Acquisto usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F3 \"F3 Visualizza conto vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    {"banco", TastoMuto, "F9 \"F9 Consegna usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
+    // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
+    // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
+    // function keys from this field; their buttons and their access keys work." (A recalculation
+    // may rightly change nothing: F2 is never judged.)
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in txtpagato) a pagina 2", "as worded"},
+    // Its receipt group: "while they have it the window's handler acts on Esc alone; Enter and
+    // the function keys are the field's own business": "Enter while its text is not empty"
+    // shows the group, "Other keys do nothing more."
+    {"banco", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    {"banco", TastoMuto, "F8 \"F8 Scheda contabile\" acceso non fa nulla (fuoco in TXTGRUSCO) a pagina 2", "as worded"},
+    // The bookings' boxes that keep their keys, one key, box and page each; their buttons act
+    // when clicked. The header's boxes while a customer is typed (its bar: Esc, F4 "Salva", F2
+    // "Lista scuole" once the school box was entered, "leaving the box does not undo this"):
+    // outside the boxes that leave the keys to the window "only the field's own keys act"; the
+    // name "Esc: nothing; Enter: Tab to the next field; F4: the F4 action; F1-F3, F5-F11:
+    // nothing", the document "Esc and the other function keys: nothing", the school Enter and F2,
+    // the class, voucher and coupon boxes Enter and F4, the cards Enter: "No other key is handled".
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in Txtdescriz) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpariva) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCU) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtcla) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTIMPBUO) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtnumbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdatconsbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtnumced) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtcedcon) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdescedole) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in Txtdescriz) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtpariva) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtcla) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in TXTIMPBUO) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtnumbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtdatconsbuo) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtnumced) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtcedcon) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtdescedole) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F2 \"F2 Lista scuole\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TXTSCU) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtfidelity1) a pagina 0", "the header's boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtfidelity2) a pagina 0", "the header's boxes as worded"},
+    // The payments' boxes (their bar: Esc, F1, F3, F6, F7, F11, and F4 or F5 once there is
+    // something to save): the amount "Esc is discarded: it does nothing in this field" and
+    // "Enter, F1 to F3 and F5 to F11 do nothing here"; the coupons' count and value "the field
+    // handles its own keys", Enter and F5.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F5 \"F5 Salva dati cedole\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in TXTpIMP) a pagina 2", "the payment's amount as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva operazione\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in txtPnumced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F1 \"F1 Inserisce pagamenti\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F3 \"F3 Cambia modulo di stampa o stampante\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F4 \"F4 Salva operazione\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F6 \"F6 Anteprima ricevuta\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa ricevuta\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in txtPvalced) a pagina 2", "the payment's coupon boxes as worded"},
+    // The cheque date leaves the window's Esc "as it was" (off after the amount).
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtdataass) a pagina 2", "the cheque date's Esc as worded"},
+    // The row's figure boxes: "in the other fields Esc is swallowed" (the quantity runs it), in
+    // free input, used-book entry and a note's typing alike.
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"Esc per finire\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine usato\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO1) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
+    {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
+    // prints the stock from the used-book list.
+    {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
     // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
     // and the notes' F5 over an empty note writes nothing, as they are worded.
     {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
     {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
-    // The fidelity card boxes keep every function key to themselves, as their rule is worded; the
-    // keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtfidelity", "as worded"},
-    // A variant's second part passes only F4, F5, F6, F9, F10 and F11 to the bar, as its rule is
-    // worded; the other keys' buttons act when clicked.
-    {"ddt", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"fattura", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"notacredito", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
-    {"preventivo", TastoMuto, "acceso non fa nulla (fuoco in txtgen2)", "as worded"},
     // A registry's F9 and F11 with no party recorded for the user (the code box empty and in
     // the keyboard already): "A non-empty code is loaded [...]; else the code box takes the
     // focus."
@@ -297,6 +366,18 @@ const Trovata kTrovate[] = {
     // scan's Enter on Esc: the entry took the row's figures as the rows page was left.
     {"notacredito", "ClicCasella(970,394,915) Incolla(990,82,814) Scansione(870,396,154) Cifra(874,11,15) "
                     "ClicTasto(352,184,292) Tasto(703,910,381) ClicScheda(348,770,125) Scansione(344,148,22)"},
+    // The counter's payment page reached from its header with nothing sold: F6 from the receipt's
+    // tick previews the receipt.
+    {"banco", "ClicScheda(82,168,382) ClicScheda(442,262,546) ShiftTab(135,254,193) Tasto(665,728,236)"},
+    // The counter's sale closed from its header, the keyboard left in the search box: the sale's
+    // own keys (F2, F3, F7) go grey with it.
+    {"banco", "Esc(905,940,232) Incolla(710,104,52) Invio(168,268,928) Esc(634,838,736) Tasto(266,878,231)"},
+    {"banco", "ClicScheda(608,32,791) ClicTasto(322,616,648) Esc(545,122,147) Tasto(820,274,370)"},
+    // The counter's customer name, shown only with no sale open or on the header of one, reached
+    // by Tab: F11, F3 and F7 act from it as from the search box.
+    {"banco", "Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"},
+    {"banco", "ClicScheda(509,900,64) ClicTasto(326,251,218) Tab(993,475,657) Tab(99,411,251) Tasto(662,964,372)"},
+    {"banco", "ClicScheda(892,176,408) ClicTasto(974,173,881) Tab(90,603,268) Tab(62,631,454) Tasto(611,923,931)"},
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     {"banco", "Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) Tab(42,293,893) "
@@ -511,6 +592,18 @@ const Trovata kTrovate[] = {
     // article's F7 enters the used-book entry.
     {"prenotazioni", "ClicTasto(717,64,380) Scansione(393,877,900) ClicScheda(696,18,508) ClicTasto(215,931,47) "
                      "ClicScheda(212,873,738) Tasto(358,631,981)"},
+    // A booked copy delivered, its row changed with F1 and saved with F4: the sale's entry
+    // follows the row as it now stands.
+    {"prenotazioni", "Tasto(476,205,720) Tab(940,964,976) Cifra(505,166,843) Scansione(341,272,494) Tasto(921,51,557) "
+                     "ClicRiga(537,448,723) ClicTasto(265,126,574) Cifre(745,672,734) Tasto(542,393,999)"},
+    // A used copy sold by force, its row clicked: with no copy of the list it has no history,
+    // and F6 "Info acquisto e vendita usato" is grey.
+    {"prenotazioni", "ClicTasto(681,493,147) Scansione(13,3,342) Tasto(622,607,409) ClicTasto(393,490,976) "
+                     "ClicRiga(640,989,974) ClicTasto(983,960,471)"},
+    // Another page's tab clicked while the operation's note is typed: the note comes back, where
+    // F4 "Salva note" saves it.
+    {"prenotazioni", "ClicScheda(363,366,748) Sopra(33,236,537) Tab(875,577,263) ClicScheda(914,956,120) "
+                     "ClicTasto(573,434,113) ClicScheda(744,241,30) ClicTasto(857,477,520) ClicTasto(643,378,668)"},
     // A levy typed on a quote or a delivery note that carries none, dropped by F4's save: a
     // message names the box.
     {"preventivo", "ClicScheda(196,379,644) ClicTasto(364,639,872) Cifra(528,995,907) Cifra(489,745,673) "
@@ -530,6 +623,21 @@ const Trovata kTrovate[] = {
     {"fattura", "Esc(817,367,148) Esc(599,934,110) Esc(574,292,194) Tasto(890,826,97) ClicScheda(489,942,641) "
                 "ClicCasella(531,54,665) Scansione(969,304,422) ClicCasella(866,703,512) Tasto(487,238,927) "
                 "Cifra(115,678,509) ClicScheda(661,479,590) Tasto(423,148,485)"},
+    // A delivery note's section typed longer than the archive holds, then the note closed with its
+    // number: the box took what the archive holds, and the note is numbered and let go.
+    {"ddt", "Incolla(14,303,929) ClicTasto(543,78,923) Tasto(135,31,940) Tasto(473,420,887) Esc(233,519,789) "
+            "Tab(841,131,141) Invio(204,107,18) Incolla(21,571,801) Incolla(645,390,932) ClicScheda(884,504,720) "
+            "Cifre(692,941,881) Esc(187,930,335) Tasto(456,57,626) Cifra(436,705,857) Incolla(364,13,319) "
+            "Incolla(750,359,852) Esc(945,957,974) Scansione(546,580,218) Tasto(184,944,597) Tab(486,419,665) "
+            "Cifre(528,748,77) Invio(580,329,329) Tasto(979,753,325) Incolla(417,913,773) ClicCasella(846,551,963) "
+            "Esc(84,520,866) Invio(342,826,848) Invio(589,530,470) Tab(425,662,882) ClicScheda(382,550,863) "
+            "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
+            "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
+            "Cifre(598,521,992) Cifre(866,934,985)"},
+    // A receipt number of the other data saved by F4: the foot comes to the front, where its
+    // bar's F3 chooses the printer.
+    {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
+                "Tasto(970,777,138)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
