@@ -258,10 +258,6 @@ const Nota kNote[] = {
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
-    // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
-    // and the notes' F5 over an empty note writes nothing, as they are worded.
-    {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
-    {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
     // A registry's F9 and F11 with no party recorded for the user (the code box empty and in
     // the keyboard already): "A non-empty code is loaded [...]; else the code box takes the
     // focus."
@@ -418,6 +414,10 @@ const Trovata kTrovate[] = {
     {"articoli", "ClicScheda(298,351,88) ClicTasto(29,82,638)"},
     // The goods receipt's F6 shown grey in the list after a search that found nothing.
     {"ricevimento", "Tasto(441,793,44) Tasto(236,422,120)"},
+    // The sample copies' other data with an article in hand: Esc and F4 lit alone, the article's
+    // keys back on the rows; a note's "Altre note" grey until a note is typed.
+    {"saggi", "ClicScheda(0,1,1) Scansione(0,0,0) ClicScheda(0,3,1) Tasto(2,0,1) Tasto(8,0,1) ClicScheda(0,1,1) Tasto(8,0,1)"},
+    {"saggi", "ClicScheda(0,1,1) Tasto(4,0,1) Tasto(4,0,1) Lettere(1,0,0) Tasto(4,0,1)"},
     // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
     {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
