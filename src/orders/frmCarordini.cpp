@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace velmo::orders {
@@ -418,6 +419,10 @@ void frmCarordini::COrpo_GotFocus() {
 bool frmCarordini::COrpo_KeyDown(int codice) {
     ULTIMOtastolista = codice;
     rigaCambiata_ = false;
+    // A key shown grey does nothing from the list either (F6 there would write a gift).
+    if (codice >= 112 && codice <= 122)
+        if (QPushButton* b = keyBar()->button(codice - 111); b && !b->isEnabled())
+            return true;
     switch (codice) {
     case 112: case 113: case 114: case 118: case 119: case 121: case 122:
         SMISTAtastifunzione(codice);

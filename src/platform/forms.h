@@ -206,6 +206,9 @@ namespace forms {
 // A focus event of a window being left or coming back to the same field, or of a list or menu
 // opening and closing over it: not a field entered or left (see "Focus" above).
 bool traFinestre(const QFocusEvent* e);
+// A panel of a page, once hidden, keeps no claim of its boxes on the keyboard: the page shown
+// again would give it back to a box out of sight (a notes panel closed while its page was away).
+void pannelloCheSiNasconde(QWidget* pannello);
 
 using Factory = std::function<Form*()>;
 void registerForm(const QString& name, Factory f);

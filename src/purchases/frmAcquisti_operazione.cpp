@@ -552,6 +552,14 @@ void frmAcquisti::INIZIAoperazione() {
         st.TIPOdocfornitore = fatture ? s("NCF") : s("DDF");
         st.MENUprovenienza = fatture ? s("FN") : s("DF");
     }
+    // A delivery note carries no expenses: shown locked from the start, not only once entered,
+    // so that no figure typed there goes without a word (a load's CONAI levy too).
+    if (st.MENUprovenienza == QLatin1String("DF")) {
+        for (QLineEdit* e : {txtspeese, txtspetra, txtspeimp})
+            e->setReadOnly(true);
+        if (!resoFornitore())
+            txtconai->setReadOnly(true);
+    }
     QString scelto = files::readFirstLine(sales::percorsoScelta(s("SELfornit"))).value_or(QString()).trimmed();
     if (scelto == QLatin1String("1234567890") || scelto.toUpper() == QLatin1String("GEN"))
         scelto.clear();

@@ -183,6 +183,8 @@ private:
     bool caricamentoArticolo_ = false;
     bool cambioScheda_ = false;
     int tabCorrente_ = 0;
+    std::map<int, std::pair<QString, bool>> tastiArticolo_; // the article's keys, on the other data
+    void tastoAltreNote(); // F5 "Altre note" lit while a note is typed
     std::map<QObject*, std::function<void()>> alClic_; // a click's own action (the window's filter)
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
 };

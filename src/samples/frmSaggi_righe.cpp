@@ -679,11 +679,18 @@ void frmSaggi::ATTIVAnote() {
     for (int k : {1, 2, 3, 6, 7, 8, 9, 10, 11})
         CMD(k)->setEnabled(false);
     tasto(4, s("F4 Salva note"), true);
+    // "Altre note" writes the note typed first: lit once there is one (tastoAltreNote).
     tasto(5, s("F5 Altre note"), true);
     tasto(0, s("ESC Fine note"), true);
     Txtdes->setMaxLength(50);
     st.MODOcorpo = s("NOTE");
+    tastoAltreNote();
     Txtdes->setFocus();
+}
+
+void frmSaggi::tastoAltreNote() {
+    if (st.MODOcorpo == QLatin1String("NOTE"))
+        CMD(5)->setEnabled(!Txtdes->text().trimmed().isEmpty());
 }
 
 void frmSaggi::SALVAnota() {

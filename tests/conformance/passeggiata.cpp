@@ -4,23 +4,30 @@
 
 #include "guardiano.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/vb.h"
 #include "posting/verifica_archivio.h"
 #include "util/commands.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QRadioButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -35,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -54,14 +62,19 @@ db::Database& archivio() { return *ctx().DBazienda; }
 
 const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non quadra",
                                       "un ddt con merce resta senza numero o data", "un tasto acceso non fa nulla",
-                                      "una casella di cifre non tiene quanto digitato",
+                                      "una casella di cifre non tiene quanto digitato", "un tasto spento fa qualcosa",
+                                      "il fuoco non e' nella finestra in uso",
+                                      "un totale mostrato non e' quello memorizzato",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
                                       "un errore esce dalla finestra senza un messaggio"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
 
-const Nota* nota(const QString& finestra, Controllo c, const QString& testo) {
+// The entry that knows the finding: its window, check, text and, where it names one, the state
+// of the window in front (read as the step left it).
+const Nota* nota(const QString& finestra, Controllo c, const QString& testo, Form* davanti) {
     for (const Nota& n : note)
-        if (finestra == QLatin1String(n.finestra) && n.controllo == c && testo.contains(s(n.che)))
+        if (finestra == QLatin1String(n.finestra) && n.controllo == c && testo.contains(s(n.che)) &&
+            (!n.quando || (davanti && n.quando(*davanti, testo))))
             return &n;
     return nullptr;
 }
@@ -89,16 +102,74 @@ std::set<qint64> ddtSenzaNumero() {
 // it back.
 const std::pair<const char*, const char*> kCampione[] = {{"vlm_cl", "C0001"}, {"vlm_fo", "F0001"}, {"vlm_art", "QUAD01"}};
 
+// Kept in memory: a sign-in opens the archive again.
+std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>>& campione() {
+    static std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> v;
+    return v;
+}
+
 void salvaCampione() {
-    for (const auto& [tabella, codice] : kCampione)
-        archivio().execute(QStringLiteral("CREATE TEMP TABLE campione_%1 AS SELECT * FROM %1 WHERE CODICE = ?")
-                               .arg(QLatin1String(tabella)),
-                           {s(codice)});
+    for (const auto& [tabella, codice] : kCampione) {
+        db::Recordset r = archivio().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(QLatin1String(tabella)),
+                                                   {s(codice)});
+        if (r.EOF_())
+            continue;
+        std::vector<std::pair<QString, QVariant>> campi;
+        const QStringList nomi = r.fieldNames();
+        for (int i = 0; i < nomi.size(); ++i)
+            campi.emplace_back(nomi[i], r.field(i).value());
+        campione().emplace_back(s(tabella), std::move(campi));
+    }
 }
 
 void rimetteCampione() {
-    for (const auto& [tabella, codice] : kCampione)
-        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM temp.campione_%1").arg(QLatin1String(tabella)));
+    for (const auto& [tabella, campi] : campione()) {
+        QStringList nomi, segni;
+        QVariantList valori;
+        for (const auto& [nome, valore] : campi) {
+            nomi << nome;
+            segni << s("?");
+            valori << valore;
+        }
+        archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)").arg(tabella, nomi.join(s(", ")), segni.join(s(", "))),
+                           valori);
+    }
+}
+
+// What the walks need of the company beside its sample, again after a sign-in.
+void predisponeDitta() {
+    ctx().UTENTEabilitatomodifiche = true;
+    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+}
+
+// The person signs into the company year at work again, on the day at work (the sign-in shown,
+// or asked for from the menu).
+bool riaccede(Guardiano& g) {
+    const QString codice = ctx().AZIENDAcorrente;
+    const int anno = int(vb::Val(ctx().ANNOcorrente));
+    const QDate data = ctx().DATAlavoro;
+    Form* login = forms::existing(s("frmLogin"));
+    g.svuota();
+    if (!passi::cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", codice, anno, data))
+        return false;
+    predisponeDitta();
+    return true;
+}
+
+// The archive copied whole to or from `file` (a killed program's disk holds every write made).
+bool copiaArchivio(const QString& file, bool verso) {
+    sqlite3* altro = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &altro) != SQLITE_OK) {
+        sqlite3_close(altro);
+        return false;
+    }
+    sqlite3* da = verso ? archivio().handle() : altro;
+    sqlite3* a = verso ? altro : archivio().handle();
+    sqlite3_backup* b = sqlite3_backup_init(a, "main", da, "main");
+    const bool ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(b);
+    sqlite3_close(altro);
+    return ok;
 }
 
 // The documents printed in the run: paper is something a person sees.
@@ -117,12 +188,19 @@ std::set<qint64> tenute() {
     return v;
 }
 
-// What the archive check finds, but on the operations a window holds.
-QString difetti(const posting::verifica::Riferimento& base) {
+// What the archive check finds, but on the operations a window holds (all of them at the walk's
+// end). The supplier-order lines of a window that moves them by hand, as a reorder or an order
+// sent does, are beyond the check (their quantities are no sum of rows): they are taken as they
+// now stand.
+QString difetti(posting::verifica::Riferimento& base, bool ordiniAMano, bool tutte = false) {
     static const QRegularExpression operazione(QStringLiteral("^operazione (\\d+)\\b"));
-    const std::set<qint64> aperte = tenute();
+    const std::set<qint64> aperte = tutte ? std::set<qint64>{} : tenute();
     std::vector<posting::verifica::Violazione> v;
     for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(archivio(), base)) {
+        if (ordiniAMano && x.tabella == QLatin1String("vlm_ord")) {
+            base.scarti[x.identita()] = x.trovato - x.atteso;
+            continue;
+        }
         const QRegularExpressionMatch m = operazione.match(x.chiave);
         if (!m.hasMatch() || !aperte.count(m.captured(1).toLongLong()))
             v.push_back(x);
@@ -130,47 +208,75 @@ QString difetti(const posting::verifica::Riferimento& base) {
     return posting::verifica::elenco(v);
 }
 
-// What a person sees of the program, as one fingerprint: the windows shown, their boxes, lists,
+// What a person sees of the program, a line each: the windows shown, their boxes, lists,
 // choices, pages, labels and keys, the focus, and what the archive was written.
-QByteArray impronta() {
-    QCryptographicHash h(QCryptographicHash::Md5);
-    auto add = [&h](const QString& t) { h.addData((t + QLatin1Char('|')).toUtf8()); };
+QStringList quadro() {
+    QStringList v;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible())
-            add(top->objectName() + top->windowTitle());
+            v << s("finestra ") + top->metaObject()->className() + QLatin1Char(' ') + top->objectName() + QLatin1Char(' ') +
+                     top->windowTitle();
     for (Form* f : forms::openForms()) {
         if (!f->isVisible())
             continue;
-        add(f->formName() + QString::number(quintptr(f)) + f->windowTitle());
+        v << f->formName() + QLatin1Char('@') + QString::number(quintptr(f)) + QLatin1Char(' ') + f->windowTitle();
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!w->isVisible())
                 continue;
-            add(w->objectName() + (w->isEnabled() ? QLatin1Char('+') : QLatin1Char('-')));
+            QString t = w->objectName() + (w->isEnabled() ? QLatin1Char('+') : QLatin1Char('-'));
             if (auto* e = qobject_cast<QLineEdit*>(w))
-                add(e->text() + (e->isReadOnly() ? QStringLiteral("r") : QString()));
+                t += e->text() + (e->isReadOnly() ? QStringLiteral(" r") : QString());
             else if (auto* c = qobject_cast<QComboBox*>(w))
-                add(c->currentText() + QString::number(c->count()));
+                t += c->currentText() + QLatin1Char('/') + QString::number(c->count());
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                add(b->text() + (b->isChecked() ? QLatin1Char('1') : QLatin1Char('0')));
-            else if (auto* t = qobject_cast<QTabWidget*>(w))
-                add(QString::number(t->currentIndex()));
+                t += b->text() + (b->isChecked() ? QLatin1Char('1') : QLatin1Char('0'));
+            else if (auto* q = qobject_cast<QTabWidget*>(w))
+                t += QString::number(q->currentIndex());
             else if (auto* l = qobject_cast<QLabel*>(w))
-                add(l->text());
+                t += l->text();
             else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-                add(p->toPlainText());
-            else if (auto* t = qobject_cast<QTableWidget*>(w)) {
-                add(QString::number(t->rowCount()) + QLatin1Char('x') + QString::number(t->currentRow()));
-                for (int i = 0; i < t->rowCount(); ++i)
-                    for (int j = 0; j < t->columnCount(); ++j)
-                        if (QTableWidgetItem* it = t->item(i, j))
-                            add(it->text());
+                t += p->toPlainText();
+            else if (auto* q = qobject_cast<QTableWidget*>(w)) {
+                t += QString::number(q->rowCount()) + QLatin1Char('x') + QString::number(q->currentRow());
+                for (int i = 0; i < q->rowCount(); ++i)
+                    for (int j = 0; j < q->columnCount(); ++j)
+                        if (QTableWidgetItem* it = q->item(i, j))
+                            t += QLatin1Char('|') + it->text();
             }
+            v << t;
         }
     }
     QWidget* fuoco = QApplication::focusWidget();
-    add(fuoco ? fuoco->objectName() + QString::number(quintptr(fuoco)) : QStringLiteral("-"));
-    add(QString::number(sqlite3_total_changes(archivio().handle())) + QLatin1Char('/') + QString::number(stampati));
-    return h.result();
+    v << s("fuoco ") + (fuoco ? fuoco->objectName() + QLatin1Char('@') + QString::number(quintptr(fuoco)) : QStringLiteral("-"));
+    v << s("scritture ") + QString::number(sqlite3_total_changes(archivio().handle())) + s(", stampe ") + QString::number(stampati);
+    return v;
+}
+
+// What changed between two pictures: the first lines that differ, for the report.
+QString cambiato(const QStringList& prima, const QStringList& dopo) {
+    QStringList d;
+    for (int i = 0; i < std::max(prima.size(), dopo.size()) && d.size() < 3; ++i) {
+        const QString a = i < prima.size() ? prima[i] : QString(), b = i < dopo.size() ? dopo[i] : QString();
+        if (a != b)
+            d << QStringLiteral("\"%1\" -> \"%2\"").arg(a.left(80), b.left(80));
+    }
+    return d.join(s("; "));
+}
+
+// A list dropped down: the list's own key (F4, Alt+Down), not the window's.
+bool tendinaAperta() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && QLatin1String(top->metaObject()->className()) == QLatin1String("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+// A key's button shown grey: its caption (bare or not).
+std::optional<QString> spento(Form* f, int tasto) {
+    QPushButton* b = f ? f->keyButton(tasto) : nullptr;
+    if (!b || tasto == 0 || b->isEnabled() || !b->isVisibleTo(f) || !b->isVisible())
+        return std::nullopt;
+    return b->text().remove(QLatin1Char('&'));
 }
 
 // A key's button as the bar shows it: lit (enabled, shown, with a caption), its caption.
@@ -207,6 +313,26 @@ void fermo(Guardiano& g) {
             return fermo >= 3 && !modale(g.inProva);
         },
         15000);
+}
+
+// The card of a registry window opened from the menu on a code typed into its code box.
+Form* scheda(Guardiano& g, const char* finestra, const char* codice) {
+    if (!util::commands().run(s(finestra)))
+        return nullptr;
+    Form* f = nullptr;
+    if (!attendi([&] { return g.libero() && (f = forms::existing(s(finestra))) && f->isVisible(); }, 8000))
+        return nullptr;
+    QLineEdit* c = nullptr;
+    for (const char* nome : {"txtCodice", "TXTCODICE", "txtcodice"})
+        if (!c)
+            c = f->findChild<QLineEdit*>(s(nome));
+    if (!c || !attendi([&] { return c->isEnabled(); }, 5000))
+        return nullptr;
+    passi::inCampo(c);
+    passi::scrive(s(codice));
+    passi::premi(Qt::Key_Return);
+    fermo(g);
+    return f;
 }
 
 namespace {
@@ -265,7 +391,7 @@ public:
                 cammina(g, d);
             });
             if (!aperta && esito_.caduta < 0)
-                esito_ = {0, {Apertura, s("la finestra non si apre")}, {}, {}};
+                esito_ = {0, {Apertura, s("la finestra non si apre (fuoco in ") + passi::fuoco() + s("): ") + passi::visti()}, {}, {}};
             chiude(esterno);
         } else {
             Guardiano g;
@@ -281,7 +407,8 @@ public:
 
 private:
     void cammina(Guardiano& g, Form* modaleInProva) {
-        QPointer<Form> f = modaleInProva;
+        QPointer<Form>& f = finestra_;
+        f = modaleInProva;
         for (size_t i = 0; i < passi_.size() && esito_.caduta < 0; ++i) {
             if (modaleInProva && (!f || !f->isVisible()))
                 return; // the modal window closed: the walk ends with it
@@ -289,12 +416,13 @@ private:
                 passi::chiudeTutto(g);
                 f = w_.apre(g);
                 if (!f) {
-                    esito_ = {int(i), {Apertura, s("non si apre di nuovo (fuoco in ") + passi::fuoco() + s(")")}, {}, {}};
+                    esito_ = {int(i), {Apertura, s("non si apre di nuovo (fuoco in ") + passi::fuoco() + s("): ") + passi::visti()}, {}, {}};
                     return;
                 }
                 scritta_ = nullptr;
                 zero_ = nullptr;
             }
+            passo_ = i;
             // An error the window lets out through the event loop ends the walk as a finding.
             try {
                 ripulisce(g, f);
@@ -307,8 +435,21 @@ private:
         }
     }
 
-    // Program windows a step opened beside the walk's window closed, as a person closes them.
+    // Program windows a step opened beside the walk's window closed, as a person closes them; a
+    // menu or a list left dropped down closed with Esc, and the menu bar left.
     void ripulisce(Guardiano& g, Form* f) {
+        for (int k = 0; k < 4 && (QApplication::activePopupWidget() ||
+                                  qobject_cast<QMenuBar*>(QApplication::focusWidget())); ++k) {
+            QWidget* w = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+            QTest::keyClick(w, Qt::Key_Escape);
+            fermo(g);
+        }
+        // The sign-in a step brought up (the next year's archives made): the person signs into
+        // the year at work again.
+        if (Form* l = forms::existing(s("frmLogin")); l && l->isVisible() && l != f) {
+            riaccede(g);
+            return;
+        }
         bool chiusa = false;
         if (f && f->isModal())
             return; // the windows under it stay as they are
@@ -428,6 +569,240 @@ public:
             o->Unload();
     }
 
+    // Keys typed ahead through the X server: a key that sets the window working, then a few more
+    // before it is done, which wait in the queue and reach whatever has the keyboard then.
+    void avanti(Guardiano&, Form*, const Passo& p) {
+        static const int primi[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,  Qt::Key_F4,     Qt::Key_F5,     Qt::Key_F6,
+                                    Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,  Qt::Key_F10,    Qt::Key_F11,    Qt::Key_Return,
+                                    Qt::Key_Escape, Qt::Key_Tab};
+        static const int poi[] = {Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_Comma, Qt::Key_Return, Qt::Key_Tab,
+                                  Qt::Key_Escape, Qt::Key_F4, Qt::Key_F9, Qt::Key_Backspace};
+        std::vector<tastiera_x::Battuta> v{{primi[p.x[0] % std::size(primi)]}};
+        for (quint32 k = 0; k <= p.x[1] % 3; ++k)
+            v.push_back({poi[(p.x[1] / 3 + k * 7 + p.x[2]) % std::size(poi)]});
+        if (tastiera_x::batte(v))
+            quiete();
+        segnaScritta();
+    }
+    // A key that edits or moves in a box: Backspace, Delete, the arrows, Home, End, Space.
+    void modifica(Guardiano&, Form* f, const Passo& p) {
+        static const int tasti[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                                    Qt::Key_End,       Qt::Key_Space,  Qt::Key_Up,   Qt::Key_Down};
+        // Space on a key's button clicks it.
+        if (Form* a = inFronte(f))
+            for (int k = 0; k <= 11; ++k)
+                if (a->keyButton(k) && a->keyButton(k) == QApplication::focusWidget() && tasti[p.x[0] % std::size(tasti)] == Qt::Key_Space)
+                    segnaTasto(f, k);
+        passi::premi(tasti[p.x[0] % std::size(tasti)]);
+        segnaScritta();
+    }
+    // The Alt+letter a caption shows (a key's button, a label's box, a check box, a page), through
+    // the X server as the keyboard sends it; a key's, lit or grey, judged as the key.
+    void alt(Guardiano&, Form* f, const Passo& p) {
+        Form* a = inFronte(f);
+        if (!a)
+            return;
+        struct Voce {
+            int tasto;
+            int bottone;                         // the key's number, -1 for any other control
+            QAbstractButton* pulsante = nullptr; // any other button
+        };
+        std::vector<Voce> voci;
+        auto aggiunge = [&](const QString& testo, int bottone, QAbstractButton* pulsante = nullptr) {
+            const QKeySequence m = QKeySequence::mnemonic(testo);
+            if (m.isEmpty())
+                return;
+            const int k = m[0].key();
+            if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+                voci.push_back({k, bottone, pulsante});
+        };
+        for (int k = 0; k <= 11; ++k)
+            if (QPushButton* b = a->keyButton(k); b && b->isVisible())
+                aggiunge(b->text(), k);
+        auto chiave = [a](QAbstractButton* b) {
+            for (int k = 0; k <= 11; ++k)
+                if (a->keyButton(k) == b)
+                    return true;
+            return false;
+        };
+        for (QAbstractButton* b : a->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && !chiave(b))
+                aggiunge(b->text(), -1, b);
+        for (QLabel* l : a->findChildren<QLabel*>())
+            if (l->isVisible() && l->buddy())
+                aggiunge(l->text(), -1);
+        for (QTabWidget* t : a->findChildren<QTabWidget*>())
+            if (t->isVisible())
+                for (int i = 0; i < t->count(); ++i)
+                    aggiunge(t->tabText(i), -1);
+        if (voci.empty())
+            return;
+        const Voce v = voci[p.x[0] % voci.size()];
+        // A letter two captions share (the registries' "&F10" and "&F11") is no one key's: Qt
+        // gives it to neither, and the key is not judged by it.
+        const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
+        if (v.bottone > 0 && stessa == 1)
+            segnaTasto(f, v.bottone);
+        // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
+        QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
+        if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
+            return;
+        quiete();
+        if (b && b->isEnabled() && attendi([b] { return !b || b->isDown(); }, 1000))
+            attendi([b] { return !b || !b->isDown(); });
+    }
+
+    // A check box or a radio button clicked.
+    void spunta(Guardiano&, Form* f, const Passo& p) {
+        QList<QAbstractButton*> c;
+        for (QCheckBox* b : visibili<QCheckBox>(f))
+            c << b;
+        for (QRadioButton* b : visibili<QRadioButton>(f))
+            c << b;
+        if (!c.isEmpty())
+            QTest::mouseClick(c[int(p.x[0] % quint32(c.size()))], Qt::LeftButton);
+    }
+    // A list dropped down by its arrow and an entry picked in it with the keys.
+    void tendina(Guardiano&, Form* f, const Passo& p) {
+        QList<QComboBox*> c;
+        for (QComboBox* b : visibili<QComboBox>(f))
+            if (b->count() > 0)
+                c << b;
+        if (c.isEmpty())
+            return;
+        QComboBox* b = c[int(p.x[0] % quint32(c.size()))];
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
+        if (!attendi([b] { return b->view()->isVisible(); }, 3000))
+            return;
+        for (quint32 k = 0; k < p.x[1] % 4; ++k)
+            QTest::keyClick(b->view(), Qt::Key_Down);
+        QTest::keyClick(b->view(), Qt::Key_Return);
+        // An entry the list would not take leaves it down: closed as a person closes it.
+        if (b && b->view()->isVisible())
+            QTest::keyClick(b->view(), Qt::Key_Escape);
+    }
+    // A text pasted with the middle button, from what was selected.
+    void mezzo(Guardiano&, Form* f, const Passo& p) {
+        QList<QLineEdit*> c;
+        for (QLineEdit* e : visibili<QLineEdit>(f))
+            if (!e->isReadOnly())
+                c << e;
+        if (c.isEmpty())
+            return;
+        QLineEdit* e = c[int(p.x[0] % quint32(c.size()))];
+        QApplication::clipboard()->setText(s(kIncolla[p.x[1] % std::size(kIncolla)]), QClipboard::Selection);
+        QTest::mouseClick(e, Qt::MiddleButton, Qt::NoModifier, e->rect().center());
+        segnaScritta();
+    }
+    // The card of the document's article, customer or supplier changed and saved while the
+    // document stays open, then closed.
+    void cambia(Guardiano& g, Form* f, const Passo& p) {
+        struct Carta {
+            const char* finestra;
+            const char* codice;
+            const char* casella;
+            const char* testo;
+        };
+        static const Carta carte[] = {{"frmArticoli", "QUAD01", "txtlist1", "9,90"},
+                                      {"frmArticoli", "QUAD01", "Txtdes", " nuovo"},
+                                      {"frmClienti", "C0001", "TXTVIA", " 2"},
+                                      {"frmFornitori", "F0001", "TXTVIA", " 3"}};
+        const Carta& c = carte[p.x[0] % std::size(carte)];
+        Form* aperta = forms::existing(s(c.finestra));
+        if (!f || f->isModal() || f->formName() == QLatin1String(c.finestra) || (aperta && aperta->isVisible()))
+            return;
+        // The card opened with no answer waiting; the step's answers are for its save.
+        g.svuota();
+        Form* o = scheda(g, c.finestra, c.codice);
+        if (!o)
+            return;
+        rispostePer(g, p.x[2]);
+        if (auto* e = o->findChild<QLineEdit*>(s(c.casella)); e && e->isVisible() && e->isEnabled()) {
+            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() - 4, e->height() / 2));
+            fermo(g);
+            // A figure typed over, a text added to.
+            if (caselle::segnata(e))
+                e->selectAll();
+            else
+                QTest::keyClick(e, Qt::Key_End);
+            passi::scrive(s(c.testo));
+            passi::premi(Qt::Key_F4);
+            fermo(g);
+        }
+        // Left as a person leaves it: Esc until it closes (a card shown goes back to its search).
+        for (int k = 0; k < 3 && o->isVisible(); ++k) {
+            passi::premi(Qt::Key_Escape);
+            fermo(g);
+        }
+        if (o->isVisible())
+            o->Unload();
+        fermo(g);
+    }
+    // A document of the window called up by its number in the search box; at times one that
+    // another workstation holds (its question answered as drawn), which it then lets go.
+    void richiama(Guardiano& g, Form* f, const Passo& p) {
+        Form* a = inFronte(f);
+        auto* ricerca = a ? a->findChild<QLineEdit*>(s("TXTTESTricerca")) : nullptr;
+        if (!ricerca || !ricerca->isVisible() || !ricerca->isEnabled())
+            return;
+        qint64 numero = 0;
+        if (!mie_.empty())
+            numero = *std::next(mie_.begin(), long(p.x[0] % mie_.size()));
+        else
+            numero = archivio()
+                         .scalar(s("SELECT MAX(OPERAZIONE) FROM (SELECT OPERAZIONE FROM vlm_01t UNION ALL "
+                                   "SELECT OPERAZIONE FROM vlm_01tb UNION ALL SELECT OPERAZIONE FROM vlm_pr)"))
+                         .toLongLong();
+        if (numero <= 0)
+            return;
+        const bool altra = p.x[1] % 3 == 0;
+        if (altra)
+            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
+                archivio().execute(QStringLiteral("UPDATE %1 SET STATUS = 1, STATUS_UTENTE = 'ALTRO' WHERE OPERAZIONE = ? AND "
+                                                  "NOT COALESCE(STATUS, 0)")
+                                       .arg(QLatin1String(t)),
+                                   {numero});
+        QTest::mouseClick(ricerca, Qt::LeftButton);
+        fermo(g);
+        ricerca->selectAll();
+        passi::scrive(QString::number(numero));
+        passi::premi(Qt::Key_Return);
+        fermo(g);
+        g.svuota();
+        fermo(g);
+        // The other workstation lets it go (a document taken over stays with this one).
+        if (altra)
+            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
+                archivio().execute(
+                    QStringLiteral("UPDATE %1 SET STATUS = 0, STATUS_UTENTE = '' WHERE STATUS_UTENTE = 'ALTRO'").arg(QLatin1String(t)));
+    }
+
+    // A sign-in after the program was killed: the archive as the kill left it (every write made,
+    // no window's closing), the windows gone, the person signing in again into the same year.
+    // Whatever the kill left half done is whole once the sign-in is over.
+    void riaccesso(Guardiano& g, Form*, const Passo& p) {
+        g.svuota();
+        const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
+        QFile::remove(copia);
+        if (!copiaArchivio(copia, true))
+            return;
+        passi::chiudeTutto(g);
+        const bool rimesso = copiaArchivio(copia, false);
+        QFile::remove(copia);
+        if (!rimesso) {
+            viola(int(passo_), Eccezione, s("l'archivio lasciato dalla chiusura forzata non si rimette"), p);
+            return;
+        }
+        if (!riaccede(g)) {
+            viola(int(passo_), Apertura, s("l'accesso dopo la chiusura forzata non riesce: ") + passi::visti(), p);
+            return;
+        }
+        if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty()) {
+            viola(int(passo_), Archivio, s("dopo l'accesso: ") + d, p);
+            base_ = posting::verifica::riferimento(archivio());
+        }
+    }
+
 private:
     // One step: its answers queued, the step taken, the program settled.
     void passo(Guardiano& g, Form* f, const Passo& p);
@@ -442,7 +817,10 @@ private:
                 if (c->contains(s(fermo)))
                     return;
             muto_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *c);
-            prima_ = impronta();
+            prima_ = quadro();
+        } else if (auto g = spento(inFronte(f), k)) {
+            spento_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *g);
+            prima_ = quadro();
         }
     }
 
@@ -510,7 +888,7 @@ private:
     }
 
     void viola(int i, Controllo c, const QString& testo, const Passo& p) {
-        if (const Nota* n = nota(s(w_.nome), c, testo)) {
+        if (const Nota* n = nota(s(w_.nome), c, testo, inFronte(finestra_))) {
             esito_.note << QStringLiteral("%1 (%2, atteso da %3): %4").arg(QLatin1String(kNomiControlli[c]), descrivi(p),
                                                                           QLatin1String(n->voce), testo);
             return;
@@ -525,7 +903,7 @@ private:
 public:
     // The checks after every step; `detto_`: a message or a window told the person something.
     void archivioQuadra(int i, const Passo& p) {
-        if (const QString d = difetti(base_); !d.isEmpty()) {
+        if (const QString d = difetti(base_, w_.ordiniAMano); !d.isEmpty()) {
             viola(i, Archivio, d, p);
             base_ = posting::verifica::riferimento(archivio());
         }
@@ -544,8 +922,41 @@ public:
         viola(i, DdtSenzaNumero, s("operazioni ") + n.join(s(", ")) + s(": merce consegnata, nessun numero o data"), p);
         ddtPrima_.insert(nuovi.begin(), nuovi.end());
     }
+    // A key shown grey does nothing, pressed (a list's own drop-down aside).
+    void spentoNonAgisce(int i, const Passo& p) {
+        if (!spento_ || tendinaAperta())
+            return;
+        const QStringList dopo = quadro();
+        if (!detto_ && dopo == prima_)
+            return;
+        viola(i, TastoSpento,
+              *spento_ + s(" spento fa qualcosa (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina() + s(": ") +
+                  (detto_ ? ultimiMessaggi_.join(s(" | ")) + (finestraOra_ ? s(" una finestra") : QString()) : cambiato(prima_, dopo)),
+              p);
+    }
+    // At rest the keyboard is in the window the person works in, in a control shown and enabled.
+    void fuocoAlSuoPosto(int i, const Passo& p) {
+        Form* a = inFronte(finestra_);
+        // A menu or a list dropped down holds the keyboard while it is open.
+        if (!a || !a->isVisible() || !a->isEnabled() || QApplication::activeModalWidget() ||
+            QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            return;
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->isVisible() && w->isEnabled() && (w == a || a->isAncestorOf(w)))
+            return;
+        viola(i, Fuoco,
+              s("il fuoco e' in ") + (w ? w->objectName() + s(" di ") + w->window()->objectName() +
+                                              (w->isVisible() ? QString() : s(", nascosta")) +
+                                              (w->isEnabled() ? QString() : s(", spenta"))
+                                        : s("nessun controllo")) +
+                  s(", non in ") + a->formName() + s(" a pagina ") + pagina(),
+              p);
+    }
+    // The totals a document shows are those its stored header holds (which the archive check holds
+    // to its rows): judged on the boxes shown, at rest.
+    void totaliMostrati(int i, const Passo& p);
     void tastoAgisce(int i, const Passo& p) {
-        if (muto_ && !detto_ && impronta() == prima_)
+        if (muto_ && !detto_ && quadro() == prima_)
             viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina(), p);
     }
     // The box showing the window's 0: the digits typed are the figure.
@@ -567,9 +978,16 @@ public:
     // The figure box left holds what was typed.
     void casellaTiene(int i, const Passo& p) {
         QWidget* fuoco = QApplication::focusWidget();
+        // The typed figure a key took as its input.
+        for (const CifraPresa& c : cifrePrese)
+            if (scritta_ && !premuto_.isEmpty() && QLatin1String(w_.nome) == QLatin1String(c.finestra) &&
+                premuto_.contains(s(c.tasto)) && scritta_->objectName() == QLatin1String(c.casella))
+                scritta_ = nullptr;
         // A click back into the box typed into that empties it (a row's figures do) takes the
-        // typing back: what it holds then is the window's rule for an empty box.
-        if (p.tipo == ClicCasella && scritta_ && fuoco == scritta_.data() && scritta_->text() != testoScritto_)
+        // typing back: what it holds then is the window's rule for an empty box. So does a row of
+        // a list clicked, whose figures the row's boxes then show.
+        if ((p.tipo == ClicCasella || p.tipo == ClicRiga) && scritta_ && fuoco == scritta_.data() &&
+            scritta_->text() != testoScritto_)
             scritta_ = nullptr;
         if (!scritta_ || fuoco == scritta_.data())
             return;
@@ -599,7 +1017,7 @@ private:
             ultimiMessaggi_ << m.testo;
         const int fine = int(passi_.size());
         const Passo chiusura{Esc, {0, 0, 0}};
-        if (const QString d = passi::difettiArchivio(archivio(), &base_); !d.isEmpty())
+        if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
         ddtNumerati(fine, chiusura);
         // Nothing of the windows closed stays on the screen.
@@ -613,13 +1031,17 @@ private:
 
     const Finestra& w_;
     const std::vector<Passo>& passi_;
+    QPointer<Form> finestra_; // the walk's window
+    std::set<qint64> mie_;    // the documents the walk's windows held
+    size_t passo_ = 0;        // the step taken
     posting::verifica::Riferimento base_;
     std::set<qint64> ddtPrima_;
     Esito esito_;
     std::optional<QString> muto_;
+    std::optional<QString> spento_; // the grey key of the step
     QString premuto_; // the key of the step, as its button read
     QElapsedTimer durata_;
-    QByteArray prima_;
+    QStringList prima_; // what was shown before the key
     int modaliPrima_ = 0;
     bool finestraOra_ = false;
     QPointer<QLineEdit> scritta_;
@@ -632,6 +1054,60 @@ private:
 };
 
 // --- the steps and the checks, as tables ---------------------------------------------------------
+
+// The totals of a document window: the box, the header's figure it shows. The header is the
+// window's table (its property ARK_TVEN) and kind (TI_PO) at the operation in TXTNUMOPE.
+struct Totale {
+    const char* finestra;
+    const char* casella;
+    const char* campo;
+};
+const Totale kTotali[] = {
+    {"frmAcquisti", "txtvalv", "TOTALEL"},  {"frmAcquisti", "txtvalp", "TOTALEP"},     {"frmAcquisti", "TXTTOTPIEDE", "TOTALEL"},
+    {"frmAcquisti", "txtartv", "ARTICV"},   {"frmAcquisti", "txtartp", "ARTICP"},      {"frmAcquisti", "txtarto", "ARTICVU"},
+    {"frmAcquisti", "txtartoval", "TOTALEVU"},
+};
+
+// A figure as a box shows it ("1.234,50"), or nothing.
+std::optional<double> cifraMostrata(const QString& t) {
+    QString c = t.trimmed();
+    c.remove(QLatin1Char('.'));
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void Passeggiata::totaliMostrati(int i, const Passo& p) {
+    Form* a = inFronte(finestra_);
+    if (!a || !a->isVisible() || QApplication::activeModalWidget())
+        return;
+    const QString tabella = a->property("ARK_TVEN").toString().trimmed();
+    const QString tipo = a->property("TI_PO").toString();
+    auto* numero = a->findChild<QLineEdit*>(s("TXTNUMOPE"));
+    const qint64 operazione = numero ? numero->text().trimmed().toLongLong() : 0;
+    if (tabella.isEmpty() || operazione <= 0 || !tenute().count(operazione))
+        return;
+    QStringList diversi;
+    for (const Totale& t : kTotali) {
+        if (a->formName() != QLatin1String(t.finestra))
+            continue;
+        auto* e = a->findChild<QLineEdit*>(s(t.casella));
+        if (!e || !e->isVisible())
+            continue;
+        const std::optional<double> mostrato = cifraMostrata(e->text());
+        const QVariant memorizzato = archivio().scalar(
+            QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(QLatin1String(t.campo), tabella),
+            {operazione, tipo});
+        if (!memorizzato.isValid())
+            continue;
+        if (!mostrato || std::abs(*mostrato - memorizzato.toDouble()) > 0.005)
+            diversi << QStringLiteral("%1 mostra \"%2\", %3 %4").arg(QLatin1String(t.casella), e->text(), QLatin1String(t.campo),
+                                                                     vb::Format(memorizzato.toDouble(), s("0.00")));
+    }
+    if (!diversi.isEmpty())
+        viola(i, TotaleMostrato, s("operazione ") + QString::number(operazione) + s(": ") + diversi.join(s("; ")), p);
+}
 
 struct TipoPasso {
     const char* nome;
@@ -655,19 +1131,30 @@ const TipoPasso kTipi[] = {
     {"ClicTasto", 3, &Passeggiata::clicTasto},
     {"Sopra", 1, &Passeggiata::sopra},
     {"Cifra", 3, &Passeggiata::cifra},
+    {"Avanti", 3, &Passeggiata::avanti},
+    {"Modifica", 4, &Passeggiata::modifica},
+    {"Alt", 2, &Passeggiata::alt},
+    {"Spunta", 2, &Passeggiata::spunta},
+    {"Tendina", 2, &Passeggiata::tendina},
+    {"Mezzo", 1, &Passeggiata::mezzo},
+    {"Cambia", 1, &Passeggiata::cambia},
+    {"Richiama", 2, &Passeggiata::richiama},
+    {"Riaccesso", 1, &Passeggiata::riaccesso},
 };
 static_assert(std::size(kTipi) == NumeroTipi);
 
 // Run in this order after every step.
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
-    &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati, &Passeggiata::tastoAgisce,
-    &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene,
+    &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
+    &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
+    &Passeggiata::totaliMostrati,
 };
 
 void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     durata_.start();
     premuto_.clear();
     muto_.reset();
+    spento_.reset();
     modaliPrima_ = finestreViste + int(g.chiuse.size());
     rispostePer(g, p.x[2]);
     (this->*kTipi[p.tipo].fa)(g, f, p);
@@ -687,6 +1174,8 @@ void Passeggiata::verifica(int i, const Passo& p) {
                     premuto_.isEmpty() ? "" : qPrintable(QLatin1Char(' ') + premuto_), durata_.elapsed(), qPrintable(passi::fuoco()),
                     qPrintable(pagina()), ultimiMessaggi_.isEmpty() ? "" : qPrintable(s("; ") + ultimiMessaggi_.join(s(" | "))));
     detto_ = !ultimiMessaggi_.isEmpty() || finestraOra_;
+    for (qint64 o : tenute())
+        mie_.insert(o);
     if (detto_)
         dettoScritta_ = true;
     for (auto giudica : kGiudizi)
@@ -741,6 +1230,8 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 }
 
 const char* nomeControllo(Controllo c) { return kNomiControlli[c]; }
+
+bool copiaInFile(const QString& file) { return copiaArchivio(file, true); }
 
 Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passeggiata(w, passi).corre(); }
 
@@ -809,7 +1300,7 @@ void prepara() {
         ++stampati;
         return true;
     });
-    archivio().execute(s("UPDATE vlm_cl SET fido = 0 WHERE CODICE = 'C0001'"));
+    predisponeDitta();
 }
 
 std::vector<Finestra> scelte() {

@@ -40,6 +40,15 @@ enum Tipo {
     ClicTasto,   // a lit key's button
     Sopra,       // a registry window opened over the document, then closed
     Cifra,       // a figure box clicked into, then digits typed
+    Avanti,      // keys typed ahead through the X server while the window works
+    Modifica,    // Backspace, Delete, an arrow, Home, End, Space
+    Alt,         // the Alt+letter a caption shows
+    Spunta,      // a check box or a radio button clicked
+    Tendina,     // a list dropped down and an entry picked in it
+    Mezzo,       // a text pasted with the middle button
+    Cambia,      // the document's article, customer or supplier card changed and saved meanwhile
+    Richiama,    // a document called up by its number, at times held by another workstation
+    Riaccesso,   // the program killed and signed into again
     NumeroTipi
 };
 
@@ -56,20 +65,44 @@ std::vector<Passo> genera(quint32 seme, int quanti);
 std::optional<std::vector<Passo>> leggi(const QString& testo);
 
 // What is judged. The names are the table `kControlli` of passeggiata.cpp, in this order.
-enum Controllo { Apertura, Archivio, DdtSenzaNumero, TastoMuto, CasellaCifre, Rimasta, Eccezione, NumeroControlli };
+enum Controllo {
+    Apertura,
+    Archivio,
+    DdtSenzaNumero,
+    TastoMuto,
+    CasellaCifre,
+    TastoSpento, // a key shown grey does something
+    Fuoco,       // the keyboard is not in the window the person works in
+    TotaleMostrato, // a document's total shown is not the one its header holds
+    Rimasta,
+    Eccezione,
+    NumeroControlli
+};
 const char* nomeControllo(Controllo c);
 
 // A check known to fail in a window: its findings are printed ("noto") and the walk goes on. It
 // names the window, the check and, where the fault is one key or box, a piece of what the check
-// reports.
+// reports, and the state of the window in which it holds.
 struct Nota {
     const char* finestra;
     Controllo controllo;
     const char* che; // "" for any finding of the check
     const char* voce;
+    // The state of the window in front, as the step left it, and what the check reports; null:
+    // in any state.
+    bool (*quando)(velmo::Form& davanti, const QString& trovato) = nullptr;
 };
 // The findings known, beside the tests.
 extern const std::span<const Nota> note;
+
+// A key whose action takes the figure typed into a box as its input, as its window's rules have
+// it: once the key has acted the box shows the window's figure again, the typed one used.
+struct CifraPresa {
+    const char* finestra;
+    const char* tasto;   // a piece of the key as its button reads ("F2 \"F2 Modifica giacenza")
+    const char* casella;
+};
+extern const std::span<const CifraPresa> cifrePrese;
 
 struct Finestra {
     const char* nome;
@@ -78,6 +111,8 @@ struct Finestra {
     // A modal window over another one: the walk runs while it is open (`dentro` opens the window
     // under it and calls the walk with the modal one); it is not opened again once closed.
     std::function<void(Guardiano&, const std::function<void(velmo::Form*)>&)> dentro = {};
+    // It moves supplier-order lines by hand, as its rules have it (a reorder, a quantity typed).
+    bool ordiniAMano = false;
 };
 // The windows walked.
 std::vector<Finestra> finestre();
@@ -112,5 +147,10 @@ void prepara();
 // step, the sample's party or article codes as they were at the start.
 void fermo(Guardiano& g);
 QWidget* modale(const QWidget* tranne);
+// The card of a registry window ("frmClienti", "frmArticoli"...) opened from the menu on the
+// code typed into its code box, the program settled; null when it does not open.
+velmo::Form* scheda(Guardiano& g, const char* finestra, const char* codice);
+// The company archive copied whole into the host file `file`.
+bool copiaInFile(const QString& file);
 
 } // namespace conformita::passeggiate

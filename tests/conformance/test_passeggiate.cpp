@@ -15,20 +15,32 @@
 // A failing walk is cut down to the shortest steps that still fail the same way and printed with
 // its window and seed, ready to be replayed.
 //
-// The fixed seeds run with the tests. A longer run, and a replay:
+// The fixed seeds and the commit's (printed at the start) run with the tests; a failure names its
+// seed. A longer run, and a replay:
 //   VELMO_PASSEGGIATE_PASSI=10000 [VELMO_PASSEGGIATE_SEME=7] [VELMO_PASSEGGIATE_FINESTRE=ddt,banco]
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.LungaCorsa'
 //   VELMO_PASSEGGIATE_RIPETI='ddt: Tasto(8,0,1) ClicScheda(0,2,5)'
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.Ripeti'
 // The steps and the checks are passeggiata.cpp's tables, the windows passeggiate_finestre.cpp's.
 #include "passeggiata.h"
+#include "passeggiate_commit.h"
 #include "passi.h"
 
+#include "lookup/memoria.h"
+#include "orders/frmCarordini.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <optional>
 
 using namespace conformita::passeggiate;
 namespace passi = conformita::passi;
@@ -37,10 +49,89 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
+// --- the states in which a kept entry holds ------------------------------------------------------
+
+QWidget* fuoco() { return QApplication::focusWidget(); }
+bool inFuoco(velmo::Form& f, const char* nome) { return fuoco() && fuoco() == f.findChild<QWidget*>(s(nome)); }
+QString testoDi(velmo::Form& f, const char* nome) {
+    auto* e = f.findChild<QLineEdit*>(s(nome));
+    return e ? e->text() : QString();
+}
+
+// No code recorded as the user's last inserted or modified in the window in front.
+constexpr bool kIns = true, kMod = false;
+template <bool inserito>
+bool nessunUltimo(velmo::Form& f, const QString&) {
+    const QString nome = f.formName();
+    QString chiave = nome == QLatin1String("frmClienti")     ? s("client")
+                     : nome == QLatin1String("frmFornitori") ? s("fornit")
+                                                             : s("ARTICO");
+    QString tipo = inserito ? s("INS") : s("MOD"), modo = s("LEGGE");
+    return velmo::lookup::ULTIMOinseritomodificato(chiave, tipo, modo, QString()).trimmed().isEmpty();
+}
+
+// No producer names the supplier shown as its distributor.
+bool nessunProduttore(velmo::Form& f, const QString&) {
+    return !passi::archivio()
+                .scalar(s("SELECT 1 FROM vlm_pro WHERE FORNITORE = ? OR FORNITORE2 = ?"),
+                        {testoDi(f, "txtCodice"), testoDi(f, "txtCodice")})
+                .isValid();
+}
+
+// The barcode in the keyboard has 8 or 13 digits.
+bool barcodeValido(velmo::Form& f, const QString&) {
+    const QString bc = testoDi(f, "Txtbc");
+    static const QRegularExpression cifre(s("^(\\d{8}|\\d{13})$"));
+    return inFuoco(f, "Txtbc") && cifre.match(bc).hasMatch();
+}
+
+// The account cards' account box names no account.
+bool contoVuoto(velmo::Form& f, const QString&) {
+    auto* c = f.findChild<QComboBox*>(s("COnto"));
+    return c && c->currentText().trimmed().isEmpty();
+}
+
+// The goods receipt's load holds no row loaded.
+bool caricoVuoto(velmo::Form& f, const QString&) {
+    auto* r = qobject_cast<velmo::orders::frmCarordini*>(&f);
+    return r && !passi::archivio()
+                     .scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' UNION ALL "
+                               "SELECT 1 FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
+                             {r->A_opemag, r->A_opemag})
+                     .isValid();
+}
+
+// A line's confirmation (F4, F5, F6, F9) in the receipt's quantity with no number there, or in
+// its price with a number in the quantity and none in the price.
+bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
+    static const QRegularExpression conferma(s("^F(4|5|6|9) "));
+    if (!conferma.match(trovato).hasMatch())
+        return false;
+    const bool quantita = velmo::vb::IsNumeric(testoDi(f, "TXTQUA"));
+    return (inFuoco(f, "TXTQUA") && !quantita) ||
+           (inFuoco(f, "txtpre") && quantita && !velmo::vb::IsNumeric(testoDi(f, "txtpre")));
+}
+
+// The keyboard in a box of the supplier document's number, section, date, transport time, order
+// number or weight, and no number typed for its document (the delivery note's for its three
+// boxes, the invoice's for the others).
+bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
+    QWidget* w = fuoco();
+    if (!w || !f.isAncestorOf(w))
+        return false;
+    const QString n = w->objectName();
+    static const QStringList ddt{s("txtPdataddt"), s("txtPddtsez"), s("txtPnumddt")};
+    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("txtoraINITRA"), s("txtnumord"),
+                                     s("TXTPESO")};
+    if (!ddt.contains(n) && !fattura.contains(n))
+        return false;
+    const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
+    return numero.isEmpty() || numero == QLatin1String("0");
+}
+
 // The checks known to fail in a window, with the mend they wait for: their findings are printed
 // ("noto") and the walk goes on. Once a mend is merged its entry goes: the fixed seeds (and a long
 // run of that window) then fail on any finding left, with its shortest walk.
-const char* const kBarraDaStato = "issue 113, 10 (the key bar from the page shown and the document)";
 const Nota kNote[] = {
     // The counter's third variant box: Enter to the next field, its function keys "ignored". One
     // entry for each key its bars light while a row is typed (the searches, an article, a row
@@ -167,72 +258,80 @@ const Nota kNote[] = {
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
-    // The sample copies' other data keep the bar of the page before, where only Esc and F4 act,
-    // and the notes' F5 over an empty note writes nothing, as they are worded.
-    {"saggi", TastoMuto, ") a pagina 3", "the sample copies' other data as they are worded"},
-    {"saggi", TastoMuto, "F5 \"F5 Altre note\" acceso", "the sample copies' notes as they are worded"},
-    // A registry's last party modified or inserted, with none recorded for the user: the code
-    // box stays empty and takes the focus, as the key is worded; a supplier's producers card
-    // without a producer shows nothing, as an empty card does.
-    {"clienti", TastoMuto, "Ultimo cliente", "the last party with none recorded (reported)"},
-    {"fornitori", TastoMuto, "Ultimo fornitore", "the last party with none recorded (reported)"},
-    {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\"", "an empty producers card (reported)"},
-    // The article card's last article with none recorded goes back to the code box, and its F11
-    // over a valid barcode has no further effect, as both keys are worded.
-    {"articoli", TastoMuto, "Ultimo articolo", "the last article with none recorded (reported)"},
-    {"articoli", TastoMuto, "F11 \"F11 Stampabarcode\"", "the barcode's check alone (reported)"},
-    // Its F2 shows the page of the figures, which may be the page shown already.
-    {"articoli", TastoMuto, "F2 \"F2 Contabili\"", "the figures' page shown again (reported)"},
-    // F4 pressed in one of its lists with an article shown drops the list down, not a save, as
-    // worded; one of the sample's lists with no entries drops nothing.
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Produttore)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Fornitore)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Correlazioni)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Gruppo)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in AGENTE)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Categorie)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in Materie)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in deposito)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FISCALE)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in promozioni)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in FORNordine)", "a list's F4 (reported)"},
-    {"articoli", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TIPOART)", "a list's F4 (reported)"},
-    // Its F10 creates a barcode from the first page only, lit on the others.
-    {"articoli", TastoMuto, "F10 \"F10 Crea barcode\"", kBarraDaStato},
-    // Its F10 on the stock page recounts the booked quantity from the booking rows alone, as its
-    // recount is worded; a sample copy booked for a teacher (walked in the sample copies' window
-    // before) adds to the same counter when posted, so the recount leaves it out.
-    {"articoli", Archivio, "- PRENOTATO: righe", "the bookings' recount leaves booked sample copies out, as worded"},
-    // The load's last article with none recorded goes back to the code box, as the key is worded.
-    {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\"", "the last article with none recorded (reported)"},
-    // The load's supplier-document boxes: their F4 confirms the document's number, and with none
-    // typed it stores nothing and leaves the bar as it was, as worded.
-    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtP", "a number's F4 with none typed (reported)"},
-    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in TXTPESO)", "a number's F4 with none typed (reported)"},
-    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtoraINITRA)", "a number's F4 with none typed (reported)"},
-    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in txtnumord)", "a number's F4 with none typed (reported)"},
-    // The goods receipt's line keys from a key's button in focus, outside a line's editing.
-    {"ricevimento", TastoMuto, "F1 \"F1 Adozioni\" acceso non fa nulla (fuoco in CMDF", kBarraDaStato},
-    // Not an item yet: the load's card of a load without rows shows nothing, as its rule has it.
-    {"ricevimento", TastoMuto, "Visualizza carico", "a word on an empty load card (reported)"},
-    // The line's confirmations over a quantity or a price box left without a number put the
-    // focus back in it and stop, as the confirmation is worded; the box's own refusals said why.
-    {"ricevimento", TastoMuto, "F4 \"F4 Riordina\" acceso non fa nulla", "a word over no quantity or price (reported)"},
-    {"ricevimento", TastoMuto, "F5 \"F5 Conto deposito\" acceso non fa nulla", "a word over no quantity or price (reported)"},
-    {"ricevimento", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla", "a word over no quantity or price (reported)"},
-    {"ricevimento", TastoMuto, "F9 \"F9 Carico\" acceso non fa nulla", "a word over no quantity or price (reported)"},
-    // A line clicked in the list is shown afresh in the editor, as its click is worded: a
-    // quantity typed for it and not confirmed goes without a word.
-    {"ricevimento", CasellaCifre, "TXTQUA: digitato", "a word as a click drops a typed quantity (reported)"},
-    // The check: the reorder of a short delivery adds to the quantity to order, which the check
-    // takes for the bookings' alone.
-    {"ricevimento", Archivio, "vlm_ord", "the archive check to count reorders (reported)"},
+    // A registry's F9 and F11 with no party recorded for the user (the code box empty and in
+    // the keyboard already): "A non-empty code is loaded [...]; else the code box takes the
+    // focus."
+    {"clienti", TastoMuto, "F9 \"F9 Ultimo cliente modificato\" acceso non fa nulla (fuoco in txtCodice)", "as worded",
+     nessunUltimo<kMod>},
+    {"clienti", TastoMuto, "F11 \"F11 Ultimo cliente inserito\" acceso non fa nulla (fuoco in txtCodice)", "as worded",
+     nessunUltimo<kIns>},
+    {"fornitori", TastoMuto, "F9 \"F9 Ultimo fornitore modificato\" acceso non fa nulla (fuoco in txtCodice)",
+     "as worded", nessunUltimo<kMod>},
+    {"fornitori", TastoMuto, "F11 \"F11 Ultimo fornitore inserito\" acceso non fa nulla (fuoco in txtCodice)",
+     "as worded", nessunUltimo<kIns>},
+    // The producers' card of a supplier no producer names, with the keyboard in the name: "the
+    // producers list of a supplier that no producer names, open nothing and show no message".
+    {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\" acceso non fa nulla (fuoco in Txtdescriz)", "as worded",
+     nessunProduttore},
+    // The article card's F9 and F11 with no article recorded for the user, the code box empty
+    // and in the keyboard: "When `TXTCODICE` is not empty, show the article with
+    // `frmArticoli.VISUALIZZAarticolo`; otherwise set `ARTICOLOvisualizzato` False and focus
+    // `TXTCODICE`."
+    {"articoli", TastoMuto, "F9 \"F9 Ultimo articolo modificato\" acceso non fa nulla (fuoco in TXTCODICE)", "as worded",
+     nessunUltimo<kMod>},
+    {"articoli", TastoMuto, "F11 \"F11 Ultimo articolo inserito\" acceso non fa nulla (fuoco in TXTCODICE)", "as worded",
+     nessunUltimo<kIns>},
+    // Its F11 on an article shown, over a barcode of 8 or 13 digits in the keyboard, whatever it
+    // reads: "A valid barcode leads to no further effect in this action."
+    {"articoli", TastoMuto, "F11 \"F11", "as worded", barcodeValido},
+    // The load's F9 with no article recorded for the user, the code box empty and in the
+    // keyboard: "an empty one re-enables the window, selects the rows tab, sets `RIGAaperta`
+    // False and enables and focuses `TXTCODART`."
+    {"carico", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
+     nessunUltimo<kIns>},
+    {"reso", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
+     nessunUltimo<kIns>},
+    // Its F4 in a box of the supplier's delivery note or invoice with no number of that document
+    // typed: "When `txtPnumfat` is empty or "0", stop with False; nothing is shown or written."
+    {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    // The order entry's supplier list, bar code, description, codes, check box and buttons:
+    // "the function keys do nothing while they hold the focus".
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtbar)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtdes)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Txtcodcas)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtcodint)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in chklostesso)", "as worded"},
+    // The account cards' printer key from the account box: "while `COnto` has the focus the
+    // window ignores them and `COnto`'s own handling of Enter and F5 applies".
+    {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
+    // Its F5 from the account box naming no account: "When the text is not empty afterwards, the
+    // focus moves on to the next control, as with Tab; and when the key was F5, the action of F5
+    // follows."
+    {"schede", TastoMuto, "F5 \"F5 Elabora\" acceso non fa nulla (fuoco in COnto)", "as worded", contoVuoto},
+    // The goods receipt's load card over a load without rows, the keyboard where the card would
+    // give it back: "Card with no rows: nothing is shown."
+    {"ricevimento", TastoMuto, "F2 \"F2 Visualizza carico\" acceso non fa nulla (fuoco in ", "as worded", caricoVuoto},
+    // Its line confirmed (F4, F5, F6, F9) with no number in the quantity, or in the price, and
+    // the keyboard in that box: "When the quantity is not numeric, put the focus on the quantity
+    // field and stop." "When the price is not numeric, put the focus on the price field and
+    // stop."
+    {"ricevimento", TastoMuto, " acceso non fa nulla (fuoco in ", "as worded", rigaSenzaNumero},
+};
+
+// The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
+// `MODIFICAscorta` with that quantity, the article code and the kind "GIACEN" adds the quantity
+// [...] to the optimal stock [...]; then the article is loaded again".
+const CifraPresa kCifrePrese[] = {
+    {"carico", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+    {"reso", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
 };
 
 } // namespace
 
 namespace conformita::passeggiate {
 const std::span<const Nota> note = kNote;
+const std::span<const CifraPresa> cifrePrese = kCifrePrese;
 }
 
 namespace {
@@ -302,6 +401,28 @@ const Trovata kTrovate[] = {
                   "Tab(687,426,860) Tasto(12,973,311)"},
     {"fornitori", "ShiftTab(871,816,483) ClicScheda(263,910,392) Tasto(700,419,51)"},
     {"clienti", "ShiftTab(433,33,40) Tasto(819,213,665)"},
+    // A page shown again whose box with the keyboard a panel closed over meanwhile (the article
+    // card's notes, a customer's notes): the keyboard goes to a control shown.
+    {"articoli", "Tasto(7,0,0) Esc(0,0,0) ClicScheda(0,0,0) ClicCasella(3,0,0) ClicScheda(0,3,0)"},
+    {"clienti", "Tasto(4,0,0) Esc(0,0,0) ClicScheda(0,2,0)"},
+    // A return on a delivery note: its expenses are shown locked, not only once entered.
+    {"reso", "Scansione(0,0,0) Tasto(8,0,0) Esc(684,947,223) Cifra(669,970,681)"},
+    // Keys shown grey pressed in a box that has keys of its own: the journal's account of a row
+    // of no kind, the order entry's quantity.
+    {"giornale", "Tab(596,75,438) Tasto(804,105,802)"},
+    {"ordini", "Scansione(299,8,992) Tasto(80,955,228)"},
+    // The article card's orders page reached with the keyboard on a key of the bar, which the
+    // page disables; its F11 from the other data, which gives the barcode the keyboard.
+    {"articoli", "Tasto(149,231,545) ClicScheda(534,938,401)"},
+    {"articoli", "ClicScheda(298,351,88) ClicTasto(29,82,638)"},
+    // The goods receipt's F6 shown grey in the list after a search that found nothing.
+    {"ricevimento", "Tasto(441,793,44) Tasto(236,422,120)"},
+    // The sample copies' other data with an article in hand: Esc and F4 lit alone, the article's
+    // keys back on the rows; a note's "Altre note" grey until a note is typed.
+    {"saggi", "ClicScheda(0,1,1) Scansione(0,0,0) ClicScheda(0,3,1) Tasto(2,0,1) Tasto(8,0,1) ClicScheda(0,1,1) Tasto(8,0,1)"},
+    {"saggi", "ClicScheda(0,1,1) Tasto(4,0,1) Tasto(4,0,1) Lettere(1,0,0) Tasto(4,0,1)"},
+    // The article card's F11 on a new article whose barcode was pasted: the barcode's check.
+    {"articoli", "Esc(443,397,704) Invio(860,901,828) Incolla(628,356,954) ClicTasto(629,280,137)"},
     // The article card's keys after a click on a figure it only shows.
     {"articoli", "ClicTasto(139,124,368) Tasto(659,289,370) ClicCasella(90,919,671) Tasto(73,403,446)"},
     // Its F4 from the variant kind, a combo with no list to drop.
@@ -547,14 +668,31 @@ std::vector<std::pair<QString, QString>> trovate() {
     return v;
 }
 
+// The seed of the commit built: its first eight hexadecimal digits (none without git).
+std::optional<quint32> semeDelCommit() {
+    const QString commit = QStringLiteral(VELMO_COMMIT);
+    bool ok = false;
+    const quint32 seme = commit.left(8).toUInt(&ok, 16);
+    if (ok)
+        return seme;
+    return std::nullopt;
+}
+
 } // namespace
 
-// Three walks of every window from fixed seeds.
+// Three walks of every window from fixed seeds, and one from the commit's seed.
 TEST(Passeggiate, SemiFissi) {
     prepara();
     passi::ConModifiche modifiche;
+    for (const QString& nome : qEnvironmentVariable("VELMO_PASSEGGIATE_FINESTRE").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        EXPECT_TRUE(finestra(nome)) << "nessuna finestra " << nome.toStdString();
+    std::vector<quint32> semi{11u, 29u, 47u};
+    if (const auto c = semeDelCommit()) {
+        std::printf("passeggiate: seme del commit %s: %u\n", VELMO_COMMIT, *c);
+        semi.push_back(*c);
+    }
     for (const Finestra& w : scelte())
-        for (quint32 seme : {11u, 29u, 47u}) {
+        for (quint32 seme : semi) {
             SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(seme));
             corsa(w, seme + quint32(w.nome[0]), 40);
         }
@@ -579,24 +717,29 @@ TEST(Passeggiate, LungaCorsa) {
     }
 }
 
+// A walk replayed; walks of other windows before it, separated by ";", replay what a long run
+// did before the failing walk.
 TEST(Passeggiate, Ripeti) {
     const QString testo = qEnvironmentVariable("VELMO_PASSEGGIATE_RIPETI");
     if (testo.isEmpty())
         GTEST_SKIP() << "VELMO_PASSEGGIATE_RIPETI non impostata";
     prepara();
     passi::ConModifiche modifiche;
-    const int due = int(testo.indexOf(QLatin1Char(':')));
-    ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
-    const QString nome = testo.left(due).trimmed();
-    const auto v = leggi(testo.mid(due + 1));
-    ASSERT_TRUE(v) << "passi non letti: " << testo.mid(due + 1).toStdString();
-    const Finestra* w = finestra(nome);
-    ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
-    const Esito e = cammina(*w, *v);
-    for (const QString& n : e.note)
-        std::printf("passeggiate: noto: %s\n", qPrintable(n));
-    EXPECT_LT(e.caduta, 0) << nomeControllo(e.violazione.controllo) << " dopo il passo " << e.caduta + 1 << ": "
-                           << e.violazione.testo.toStdString() << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+    for (const QString& pezzo : testo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int due = int(pezzo.indexOf(QLatin1Char(':')));
+        ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
+        const QString nome = pezzo.left(due).trimmed();
+        const auto v = leggi(pezzo.mid(due + 1));
+        ASSERT_TRUE(v) << "passi non letti: " << pezzo.mid(due + 1).toStdString();
+        const Finestra* w = finestra(nome);
+        ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
+        const Esito e = cammina(*w, *v);
+        for (const QString& n : e.note)
+            std::printf("passeggiate: noto: %s\n", qPrintable(n));
+        EXPECT_LT(e.caduta, 0) << nome.toStdString() << ": " << nomeControllo(e.violazione.controllo) << " dopo il passo "
+                               << e.caduta + 1 << ": " << e.violazione.testo.toStdString()
+                               << "\nmessaggi: " << e.messaggi.join(s(" | ")).toStdString();
+    }
 }
 
 TEST(Passeggiate, Trovate) {
