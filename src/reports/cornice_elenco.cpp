@@ -130,8 +130,12 @@ QString testoColonna(const ColonnaStampa& c, const LineaLista& r) {
     return t;
 }
 
-void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, const QStringList& d,
-                  const QString& modo, const QString& st) {
+namespace {
+
+// `riga(i)` gives line i, held or written for the print (a reference or a value alike).
+template <class Riga>
+void stampaRighe(const CorniceElenco& c, size_t quante, const Riga& riga, const QStringList& d, const QString& modo,
+                 const QString& st) {
     print::Printer& pic = currentRun()->MIAimg;
     const qint32 col = ctx().COLOREstampadati;
     int pagina = 1;
@@ -139,8 +143,8 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
     int n = 0;
     arredo(c, d, pagina, modo, st);
     long y = c.yRighe;
-    for (size_t i = 0; i < righe.size(); ++i) {
-        const LineaLista& r = righe[i];
+    for (size_t i = 0; i < quante; ++i) {
+        const auto& r = riga(i);
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
         const long alto = dettaglio.isEmpty() ? 200 : 500;
         if (n >= limite || (n > 0 && y + alto > c.yFondo)) {
@@ -207,6 +211,18 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         y += alto;
     }
     CAMBIApagina(modo, st, false);
+}
+
+} // namespace
+
+void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, const QStringList& d,
+                  const QString& modo, const QString& st) {
+    stampaRighe(c, righe.size(), [&righe](size_t i) -> const LineaLista& { return righe[i]; }, d, modo, st);
+}
+
+void stampaElenco(const CorniceElenco& c, const RigheDifferite& righe, const QStringList& d, const QString& modo,
+                  const QString& st) {
+    stampaRighe(c, righe.conta(), [&righe](size_t i) { return righe.riga(i); }, d, modo, st);
 }
 
 } // namespace velmo::reports

@@ -170,6 +170,12 @@ LineaLista ModelloRighe::vista(size_t i) const {
     return posti_[i] ? *posti_[i] : differite_->vista(i);
 }
 
+LineaLista ModelloRighe::copiaRiga(size_t i) const {
+    if (!differite_ || !righe_.empty())
+        return righe_[i];
+    return posti_[i] ? *posti_[i] : differite_->riga(i);
+}
+
 const std::vector<LineaLista>& ModelloRighe::righe() const {
     if (differite_ && righe_.empty() && conta_ > 0) {
         // The lines shown keep where they are: a caller may hold one.
@@ -186,7 +192,7 @@ std::vector<LineaLista> ModelloRighe::copia() const {
     std::vector<LineaLista> out;
     out.reserve(conta_);
     for (size_t i = 0; i < conta_; ++i)
-        out.push_back(posti_[i] ? *posti_[i] : differite_->riga(i));
+        out.push_back(copiaRiga(i));
     return out;
 }
 

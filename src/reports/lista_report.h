@@ -91,6 +91,8 @@ public:
     const LineaLista& riga(size_t i) const;
     // Line i's shown texts: the written line where there is one, else written without keeping it.
     LineaLista vista(size_t i) const;
+    // Line i whole, tag included, the same way: written where it was not, and not kept.
+    LineaLista copiaRiga(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -144,6 +146,7 @@ public:
     // The lines in the order the list shows them now.
     const std::vector<LineaLista>& righe() const { return modello_->righe(); }
     std::vector<LineaLista> copia() const { return modello_->copia(); }
+    LineaLista copiaRiga(size_t i) const { return modello_->copiaRiga(i); }
     int topLevelItemCount() const;
     const LineaLista* topLevelItem(int i) const;
     const LineaLista* headerItem() const { return &modello_->intestazione(); }
@@ -156,6 +159,17 @@ private:
 
 // The lines of a list shown through a model, in the order it shows them.
 std::vector<LineaLista> righeLista(const ListaRighe& lista);
+// The same lines for a print, in that order: each written as the print reaches it and kept
+// nowhere, so that a print of an archive's list holds one line at a time. None without a list.
+class RigheInStampa : public RigheDifferite {
+public:
+    explicit RigheInStampa(const ListaRighe* lista) : lista_(lista) {}
+    size_t conta() const override { return lista_ ? size_t(lista_->topLevelItemCount()) : 0; }
+    LineaLista riga(size_t i) const override { return lista_->copiaRiga(i); }
+
+private:
+    const ListaRighe* lista_;
+};
 // For the report windows that show either kind of list: the lines laid out as the kind does,
 // a click on a column header, the tag of a line.
 void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe);
