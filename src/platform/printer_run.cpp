@@ -96,6 +96,13 @@ void MisureTesto::clear() {
 
 PrintRun* currentRun() { return current(); }
 
+namespace {
+bool conservate = false;
+} // namespace
+
+void conservaPagine(bool si) { conservate = si; }
+bool pagineConservate() { return conservate; }
+
 RunScope::RunScope(PrintRun& r) : previous_(current()) { current() = &r; }
 RunScope::~RunScope() { current() = previous_; }
 

@@ -145,8 +145,8 @@ void frmAnteprima::Form_Load() {
     normale();
     chiudi_ = false;
     job_.reset();
-    // The last print's pages, kept for whoever reads them after the preview closed, go before
-    // the new print: let go beside it, the two fought over the heap and took longer together.
+    // The last print's pages, where they were kept after the preview closed, go before the new
+    // print: let go beside it, the two fought over the heap and took longer together.
     run = PrintRun{};
     run.A_stavid = A_stavid;
     run.ORIEntamento = ORIEntamento;
@@ -498,6 +498,8 @@ void frmAnteprima::Form_Unload() {
     if (job_) job_->KillDoc();
     job_.reset();
     run.printer = nullptr;
+    // A thousand pages are let go as the preview closes, not by the next print's wait.
+    if (!print::pagineConservate()) run = PrintRun{};
 }
 
 // --- the single window and the entry -----------------------------------------------------------------

@@ -2,9 +2,10 @@
 // The lists of the report windows. A list is the whole hand-over between a report window and
 // its print: each line's first-column text, the code it stands for (its tag, as stored, where
 // the list may show it in lower case) and the cells of the further columns.
+#include "platform/disegno_celle.h"
+
 #include <QAbstractTableModel>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTreeView>
 
@@ -114,26 +115,6 @@ private:
     size_t conta_ = 0;
     mutable std::vector<const LineaLista*> posti_; // nullptr: not written yet
     mutable std::deque<LineaLista> scritte_;
-};
-
-// Draws a cell of plain text that fits in one line as the style's own item drawing does, pixel
-// for pixel, with one text layout where the style makes five; any other cell (an icon, a check, a
-// focus frame, a text to cut or on more lines) goes through the style. A report list shows ten
-// thousand lines, and each screenful it draws was most of its F5.
-class DisegnoCelle : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit DisegnoCelle(QObject* parent = nullptr);
-    ~DisegnoCelle() override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Forgets the texts laid out so far (the list has other lines).
-    void dimentica();
-
-private:
-    // The texts laid out since the list took its lines, by text: a card's lines repeat their
-    // dates, kinds and parties, and a text laid out again in the same place draws the same.
-    struct Disposti;
-    mutable std::unique_ptr<Disposti> disposti_;
 };
 
 class ListaRighe : public QTreeView {
