@@ -97,16 +97,21 @@ void dichiara(const CaselleRiga<R>& tabella) {
 }
 // The boxes of `tabella` bound to their members of the row, by kind (the quantity, the parcels,
 // the price, the discounts), whatever the chain's order: what a window puts back into its boxes
-// goes back in one order in every window.
+// goes back in one order in every window. With `articolo` (the article's code box) holding a
+// code, the quantity emptied is asked for before the row is written.
 template <class R>
-void lega(forms::LegameRiga<R>& legame, const CaselleRiga<R>& tabella) {
+void lega(forms::LegameRiga<R>& legame, const CaselleRiga<R>& tabella, const QLineEdit* articolo = nullptr) {
     std::vector<const CasellaRiga<R>*> perGenere;
     for (const CasellaRiga<R>& c : tabella)
         if (c.campo)
             perGenere.push_back(&c);
     std::stable_sort(perGenere.begin(), perGenere.end(), [](auto* a, auto* b) { return a->posto < b->posto; });
-    for (const CasellaRiga<R>* c : perGenere)
+    for (const CasellaRiga<R>* c : perGenere) {
         c->campo(legame, c->casella);
+        // A row is what its boxes show: an emptied quantity is asked for, never written as 1.
+        if (c->posto == Posto::Quantita && articolo)
+            legame.necessaria(c->casella, [articolo] { return !articolo->text().trimmed().isEmpty(); });
+    }
 }
 } // namespace riga
 
@@ -137,6 +142,8 @@ public:
     forms::TastoCampo invio(QLineEdit* c) const;
     // The same step, for a window whose Enter reaches one routine of its own first.
     void avanza(QLineEdit* c) const;
+    // The next box of the chain (Tab): no filling.
+    void passa(QLineEdit* c) const;
     // The box's typing, for its field's keys: the figure key filter and typing, a value of the
     // window's replaced by the first key, then the move at the quantity's decimals.
     forms::TastoCampo battitura(QLineEdit* c) const;
