@@ -252,8 +252,7 @@ void frmVenbanco::dichiaraCampi() {
          }},
         {TXTQUACOLLI, numerico(TXTQUACOLLI),
          [this, fuoriPannello] {
-             if (TXTQUACOLLI->text().isEmpty())
-                 txtqua->setText(s("0"));
+             util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
              if (txtpre->text().isEmpty())
                  txtpre->setText(s("0"));
              if (!vb::IsNumeric(TXTQUACOLLI->text()))

@@ -392,8 +392,10 @@ void frmCarordini::COrpo_ItemClick(int riga) {
     // again keeps them; another line shown in their place says so.
     const QString digitato = digitatoNonCaricato();
     if (!digitato.isEmpty() && voce == RIGAcorrente && RIGAineditor) {
-        if (ULTIMOtastolista != 38 && ULTIMOtastolista != 40)
+        if (ULTIMOtastolista != 38 && ULTIMOtastolista != 40) {
             campoQuantita()->setFocus();
+            QCoreApplication::processEvents();
+        }
         return;
     }
     RIGAcorrente = voce;

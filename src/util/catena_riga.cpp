@@ -37,6 +37,11 @@ caselle::Regola senzaSegno(caselle::Regola r) {
     r.negativo = false;
     return r;
 }
+
+void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita) {
+    if (colli->text().isEmpty() && !caselle::digitata(quantita))
+        quantita->setText(QStringLiteral("0"));
+}
 } // namespace riga
 
 namespace {

@@ -49,6 +49,9 @@ Regole& regole();
 caselle::Regola regola(Posto p);
 // `r` without a minus: a window's own, where its row's figure takes none.
 caselle::Regola senzaSegno(caselle::Regola r);
+// The parcels box left empty: the quantity becomes "0", as the row windows have always had it,
+// but a quantity the person typed stays (Tab through the parcels never undoes it).
+void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita);
 // A row whose boxes are bound to no member of a row (mirrored into another row's boxes).
 struct Nessuna {};
 } // namespace riga
