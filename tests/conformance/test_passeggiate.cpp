@@ -1414,6 +1414,10 @@ TEST(Passeggiate, Trovate) {
                                       "ClicScheda(489,942,641) ClicCasella(531,54,665) Scansione(969,304,422) "
                                       "ClicCasella(866,703,512) Tasto(487,238,927) Cifra(115,678,509) "
                                       "ClicScheda(661,479,590) Tasto(423,148,485)"));
+    // A price typed, then the customer's last conditions clicked where they show no price: the
+    // price typed stays.
+    for (const char* w : {"ddt", "fattura"})
+        trovate.emplace_back(w, s("Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"));
     for (const auto& [nome, testo] : trovate)
         for (const Finestra& w : finestre())
             if (nome == std::string_view(w.nome)) {
