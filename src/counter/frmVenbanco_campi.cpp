@@ -387,9 +387,9 @@ void frmVenbanco::collegaCampi() {
         campi_->dichiara({.campo = w, .alTasto = tasti});
     }
     // What a click or Tab leaves the keyboard in without a field's keys of its own (the pages'
-    // tabs, a key's button, the sheet and till boxes, the card tick) passes the function keys
-    // the bar shows to the window.
-    std::vector<QWidget*> passano{ANAgrafica->tabBar(), txtschegio, TXTCASSA, Bancomat};
+    // tabs, a key's button, the sheet and till boxes, the card and receipt ticks) passes the
+    // function keys the bar shows to the window.
+    std::vector<QWidget*> passano{ANAgrafica->tabBar(), txtschegio, TXTCASSA, Bancomat, chkemetti};
     for (int k = 0; k <= 11; ++k)
         passano.push_back(CMD(k));
     for (QWidget* w : passano)

@@ -44,10 +44,15 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 void frmVenbanco::collegaCliente() {
     using T = forms::TastoCampo;
-    // The name: Enter moves on, F4 saves, the other function keys do nothing here.
+    // The name: Enter moves on, F4 saves, the other function keys do nothing while a name is
+    // typed; shown only, it passes them to the bar as the header's other boxes do.
     campi_->dichiara({.campo = Txtdescriz,
                       .alTasto = {T::ferma(T::Invio, [this] { prossimoCampo(Txtdescriz); }),
-                                  T::ferma(4, [this] { tasti_->esegui(4); }), T::nulla(T::Funzione),
+                                  T::funzione([this](int k) {
+                                      if (k == 4 || Txtdescriz->isReadOnly())
+                                          tasti_->esegui(k);
+                                      return true;
+                                  }),
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});
@@ -206,9 +211,18 @@ void frmVenbanco::ACCORPAvendita() {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
         if (rs)
             rs->Requery();
+    // The sale goes on empty, at the rows and the article code for the next customer's scan.
     COrpo->setRowCount(0);
+    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        e->setText(s("0"));
+    st.INCASSOpreparato = false;
+    st.FASEincasso = false;
+    CARICAcliente();
+    scheda(1);
+    TXTNUOCLI->setText(nota);
     TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
-    txtpagato->setFocus();
+    AGGIORNAsaldo();
+    txtcodart->setFocus();
 }
 
 void frmVenbanco::STAMPAricevutavendita(const QString& modo) {

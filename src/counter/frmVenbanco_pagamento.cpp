@@ -122,9 +122,11 @@ void frmVenbanco::PREPARAincasso(bool forza) {
     scheda(2);
     st.STATOfinestra = s("INPUTLIBERO");
     barra(Barra::Incasso);
-    const Currency vepa = importo(Txttotpar) + importo(txtstorno);
-    txtvepa->setText(semplice(vepa));
-    txtdaincass->setText(semplice(vepa - importo(txtstorno)));
+    // What is due is what the sale still has to collect as the archive holds it: rows shown on
+    // an earlier visit here and not paid then are due with those written since.
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta());
+    txtvepa->setText(semplice(dovuto + importo(txtstorno)));
+    txtdaincass->setText(semplice(dovuto));
     TXTGRUSCO->setText(QString::number(TXTNUMOPE->text().toLongLong()) + QLatin1Char('-') +
                        QString::number(st.GRUPPOscontrino));
     txtpagato->setReadOnly(false);
@@ -264,6 +266,9 @@ void frmVenbanco::txtpagato_Esc() {
 bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     if (!RStesta)
         return false;
+    // An amount the cashier typed stays: the recalculation shows what it falls short of, or
+    // what is to be handed back.
+    const std::optional<Currency> digitato = pagatoDigitato();
     setEnabled(false);
     REGISTRAcontabilita();
     const Incassato r =
@@ -277,10 +282,15 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
         LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
         txtvepa->setText(semplice(r.txtvepa));
     }
-    // The amount's change works out a change of its own: the recalculated one is set after it.
-    txtpagato->setText(semplice(r.txtpagato));
-    if (r.giaIncassato)
-        txtresto->setText(semplice(r.txtresto));
+    if (digitato) {
+        const Currency d = r.txtpagato - *digitato;
+        txtresto->setText(semplice(d < Currency() ? -d : d));
+    } else {
+        // The amount's change works out a change of its own: the recalculated one is set after it.
+        proponePagato(r.txtpagato);
+        if (r.giaIncassato)
+            txtresto->setText(semplice(r.txtresto));
+    }
     txtpagato->setFocus();
     QApplication::processEvents();
     return false;
@@ -300,31 +310,25 @@ void frmVenbanco::REGISTRAincasso() {
                 v.txtv(k)->clear();
         return;
     }
-    // The change handed back is never collected: at most the amount due is registered.
+    // The receipt gets what the cashier took and gave back; the posting what the archive says is
+    // still due, at most (the change is handed back, never collected).
     const Currency ricevuto = importo(txtpagato);
-    const Currency dovuto = importo(txtdaincass);
-    Currency preso = ricevuto;
-    if (!dovuto.isZero() && ricevuto > dovuto && dovuto > Currency())
-        preso = dovuto;
-    // The receipt gets what the cashier took and gave back; the posting only what is due.
     const QString consegnato = vb::Format(ricevuto, s("0.00"));
     const QString resto = txtresto->text();
     CALCOLAincassato(false);
-    txtpagato->setText(vb::Format(preso, s("0.00")));
-    if (preso.isZero())
-        return;
-    if (!registraIncasso(preso))
-        return;
     txtpagato->setText(consegnato);
+    const std::optional<EsitoIncasso> e = registraIncasso(ricevuto);
+    if (!e)
+        return;
     txtresto->setText(resto);
+    txtdaincass->setText(semplice(e->dovuto));
     EMETTEscontrino();
     CHIUDEincasso();
 }
 
-bool frmVenbanco::registraIncasso(Currency preso) {
+std::optional<EsitoIncasso> frmVenbanco::registraIncasso(Currency ricevuto) {
     Incasso i;
-    i.ricevuto = preso;
-    i.dovuto = preso;
+    i.ricevuto = ricevuto;
     i.bancomat = Bancomat->isChecked() ? 1 : 0;
     const QDate data = vb::parseDate(txtdatapaG->text());
     i.dataIncasso = data.isValid() ? data : ctx().DATAlavoro;
@@ -334,7 +338,9 @@ bool frmVenbanco::registraIncasso(Currency preso) {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScoge.get()})
         if (rs)
             rs->Requery();
-    return e.registrato;
+    if (!e.registrato)
+        return std::nullopt;
+    return e;
 }
 
 CampiIncasso frmVenbanco::campiIncasso() const {
@@ -395,16 +401,35 @@ void frmVenbanco::CHIUDEincasso() {
 
 // --- captions that work as buttons -------------------------------------------------------------
 
-void frmVenbanco::txtdaincass_DblClick() {
-    txtpagato->setText(txtdaincass->text());
+void frmVenbanco::incassoAutomatico(bool eventi) {
+    // What the sale still has to collect, as the archive holds it: after a recalculation the box
+    // beside "IMPORTO GIA' INCASSATO" shows what was collected already, never what is due.
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta());
+    const std::optional<Currency> digitato = pagatoDigitato();
+    if (digitato && *digitato != dovuto)
+        MsgBox(QStringLiteral("Attenzione: l'incasso automatico registra quanto resta da incassare (") + semplice(dovuto) +
+                   QStringLiteral(") al posto dell'importo incassato digitato (") + semplice(*digitato) + QStringLiteral(")."),
+               dialogs::vbExclamation | dialogs::vbOKOnly);
+    proponePagato(dovuto);
+    if (eventi)
+        QApplication::processEvents();
     REGISTRAincasso();
 }
 
-void frmVenbanco::txtincauto_DblClick() {
-    txtpagato->setText(txtdaincass->text());
-    QApplication::processEvents();
-    REGISTRAincasso();
+std::optional<Currency> frmVenbanco::pagatoDigitato() const {
+    if (!pagatoDigitato_)
+        return std::nullopt;
+    return caselle::valore(txtpagato);
 }
+
+void frmVenbanco::proponePagato(Currency c) {
+    txtpagato->setText(semplice(c));
+    pagatoDigitato_ = false;
+}
+
+void frmVenbanco::txtdaincass_DblClick() { incassoAutomatico(false); }
+
+void frmVenbanco::txtincauto_DblClick() { incassoAutomatico(true); }
 
 void frmVenbanco::txtopesos_DblClick() {
     ASSEGNAcliente(s("OPERAZIONESOSPESA"));
@@ -569,7 +594,13 @@ void frmVenbanco::collegaPagamento() {
                                   util::filtroCifre(txtpagato, util::Filtro::Semplice),
                                   T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_Differenza(e); }),
                                   util::battituraCifre(txtpagato)}});
-    connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
+    connect(txtpagato, &QLineEdit::textChanged, this, [this] {
+        if (txtpagato->text().isEmpty())
+            pagatoDigitato_ = false;
+        txtpagato_Change();
+    });
+    // What the cashier typed or pasted, whatever the box's leaving makes of its form.
+    connect(txtpagato, &QLineEdit::textEdited, this, [this] { pagatoDigitato_ = true; });
     // The amount shown (the one due, or worked out by F2) is a proposal: entered by a click as by
     // a key, it is selected, and the first digit typed replaces it.
     util::proponeEntrando(txtpagato);

@@ -48,7 +48,7 @@ void frmVenbanco::collegaTasti() {
     // collection prepared, the card's summary, the sale closed, the card shown (where only Esc
     // acts), the card closed (the receipt keys back, F8 left off), Esc back. F1 "Ricerca" of a
     // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
-    // greyed, with their captions.
+    // greyed, with their captions; so are the sale's own keys once it is closed.
     std::vector<forms::Tasto> tasti{
         t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
         t(1, [this] { ESEGUEtastoF1(); },
@@ -58,15 +58,16 @@ void frmVenbanco::collegaTasti() {
         t(2, [this] { ESEGUEtastoF2(); },
           {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
            {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
+           {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
+           {i(B::SchedaChiusa), true}}),
         t(3, [this] { ESEGUEtastoF3(); },
           {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
            {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), std::nullopt, vuota}}),
+           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
         t(4, [this] { ESEGUEtastoF4(); },
           {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
-           {i(B::Incasso), std::nullopt, vuota}}),
+           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
         t(5, [this] { ESEGUEtastoF5(); },
           {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
            {i(B::Pagina2), false}, {i(B::Cliente), false},
@@ -80,8 +81,8 @@ void frmVenbanco::collegaTasti() {
         t(7, [this] { ESEGUEtastoF7(); },
           {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
            {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
-           {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::SchedaAperta), false},
-           {i(B::SchedaChiusa), true}}),
+           {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::Chiusa), false},
+           {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
         t(8, [this] { ESEGUEtastoF8(); },
           {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
            {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
@@ -93,7 +94,7 @@ void frmVenbanco::collegaTasti() {
         t(10, [this] { ESEGUEtastoF10(); },
           {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), std::nullopt, vuota}}),
+           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
         t(11, [this] { ESEGUEtastoF11(); },
           {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},

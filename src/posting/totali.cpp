@@ -8,6 +8,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
+#include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
@@ -342,9 +343,12 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
     } catch (const PostingRefused&) {
         // Already reported: the stored totals stay as they were.
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Attenzione: Ricalcolo dei totali non riuscito (") + e.description() +
-                   QStringLiteral("). I totali del documento non sono stati modificati."),
-               dialogs::vbOKOnly);
+        QString testo = QStringLiteral("Attenzione: Ricalcolo dei totali non riuscito (") + e.description() +
+                        QStringLiteral("). I totali del documento non sono stati modificati.");
+        if (e.number() == jet::Locked && !magazzino::archivio().inTransaction())
+            if (const QString poi = rifiutoOccupato(magazzino::archivio()); !poi.isEmpty())
+                testo += QStringLiteral("\r\n") + poi;
+        MsgBox(testo, dialogs::vbOKOnly);
     }
     try {
         testata.Requery();

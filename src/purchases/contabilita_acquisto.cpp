@@ -10,6 +10,7 @@
 #include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
 #include "posting/sconto_piede.h"
+#include "posting/riallineamento.h"
 #include "posting/scrittura_intera.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
@@ -293,6 +294,9 @@ bool RICALCOLAeREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint
         false);
     if (fatto)
         c = nuova;
+    else if (!db.inTransaction())
+        // Its rows may be ahead of the totals and entry: put right when it is let go, or at the sign-in.
+        posting::segnaDaRiallineare(db, {t.testata, operazione, t.tipo});
     return fatto;
 }
 

@@ -448,16 +448,20 @@ void frmAcquisti::RICALCOLAoperazione(bool salva) {
         return;
     const qint64 numero = TXTTESTricerca->text().trimmed().toLongLong();
     // Posted to accounting, the entry follows the rebuilt totals in the same write.
+    bool fatto = false;
     if (!RECORDcontabile) {
-        RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
+        fatto = RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
     } else if (RICALCOLAeREGISTRAacquisto(*ctx().DBazienda, tabelle(), numero, op.contabilita)) {
+        fatto = true;
         st.NUMEROregistrazioni = op.contabilita.NUMEROregistrazioni;
         st.NUMRIGAcontabile = op.contabilita.NUMERORIGAcoge;
     }
     for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(), RScogeMOVI.get()})
         if (r)
             r->Requery();
-    st.RICALCOLOrichiesto = false;
+    // A refused write keeps the request: the next page change asks again, and the document is
+    // put right when the window lets it go.
+    st.RICALCOLOrichiesto = !fatto;
     if (salva) {
         bool intero = true;
         SALVAdocumento(intero);

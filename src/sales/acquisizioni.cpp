@@ -4,11 +4,13 @@
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
+#include "posting/vendita_aperta.h"
 #include "sales/acquisizione.h"
 #include "sales/documento_vendita.h"
 #include "sales/ricalcolo_iva.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/sconto_documento.h"
 
 namespace velmo::sales {
 
@@ -40,7 +42,7 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
             "WHERE vlm_01tb.CLIFOR = ? AND vlm_01tb.TCLIFOR = 'C' AND vlm_01tb.TIPO = ? "
             "AND vlm_01tb.OPERAZIONE <> ? AND vlm_01tb.OPEFATDIF = 0 "
             "AND (IFNULL(vlm_01tb.FAT, '') = '' OR vlm_01tb.FAT = '0') AND IFNULL(vlm_01tb.BOLLA, '') <> '' "
-            "AND vlm_01tb.TESTFATT = 'S' "
+            "AND vlm_01tb.TESTFATT = 'S' AND IFNULL(vlm_01tb.IMPORTATO, 0) = 0 "
             "ORDER BY vlm_01tb.DATA, vlm_01tb.OPERAZIONE, vlm_01cb.NUMRIG"),
         {cliente, tipo, operazione});
 }
@@ -48,7 +50,8 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
 db::Recordset candidatiTestateDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione) {
     return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE CLIFOR = ? AND TCLIFOR = 'C' AND TIPO = ? "
                                            "AND OPERAZIONE <> ? AND OPEFATDIF = 0 AND (IFNULL(FAT, '') = '' OR FAT = '0') "
-                                           "AND IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' ORDER BY DATA, OPERAZIONE"),
+                                           "AND IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' AND IFNULL(IMPORTATO, 0) = 0 "
+                                           "ORDER BY DATA, OPERAZIONE"),
                             {cliente, tipo, operazione});
 }
 
@@ -60,7 +63,7 @@ db::Recordset candidatiBuoni(db::Database& db, const QString& tabella, const QSt
     return db.openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE CLIFOR = ? AND TCLIFOR = 'C' AND TIPO = ? AND OPERAZIONE <> ? "
                        "AND IFNULL(OPEFATDIF, 0) = 0 AND (IFNULL(FAT, '') = '' OR FAT = '0') "
-                       "AND (IFNULL(BOLLA, '') = '' OR BOLLA = '0') AND TESTFATT = 'S' "
+                       "AND (IFNULL(BOLLA, '') = '' OR BOLLA = '0') AND TESTFATT = 'S' AND IFNULL(IMPORTATO, 0) = 0 "
                        "ORDER BY DATA, OPERAZIONE")
             .arg(t),
         {cliente, tipo, operazione});
@@ -77,7 +80,7 @@ QString RIALLINEAvendita(db::Database& db, const posting::TestataBloccabile& t) 
     if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t") ||
         (tipo != QLatin1String("VF") && tipo != QLatin1String("NC")))
         return {};
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT MENUPROV, SCODE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT MENUPROV, SCODE, SCONTO, CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                        {t.operazione, tipo});
     if (h.EOF_())
         return {};
@@ -91,6 +94,9 @@ QString RIALLINEAvendita(db::Database& db, const posting::TestataBloccabile& t) 
     d.SCODEdocumento = h[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
     if (!RICALCOLAdocumento(db, d))
         return {};
+    // The document discount stored on the header goes into the summary, as its save puts it.
+    if (const std::optional<double> sconto = percentualeSconto(posting::testoNumero(h[QStringLiteral("SCONTO")].cur())))
+        APPLICAscontodocumento(db, d.iva(), d.operazione, tipo, h[QStringLiteral("CLIFOR")].str(), *sconto);
     ContabilitaDocumento c;
     {
         RecordsetDocumento rs(db, d);

@@ -12,7 +12,8 @@
 namespace velmo::sales {
 
 // Delivery rows of the customer's numbered, not yet invoiced delivery notes marked for
-// invoicing, other than operation `operazione`: each row once, by date, operation, row.
+// invoicing, other than operation `operazione`: each row once, by date, operation, row. None
+// of these lists holds a document the next year carried over: it is invoiced there.
 db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione);
 // The same delivery notes as whole documents (their headers alone), by date and operation.
 db::Recordset candidatiTestateDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione);

@@ -52,6 +52,10 @@ db::Recordset righeContabili(db::Database& db, const Documento& d);
 // Shows the message and refuses the work under way (posting::PostingRefused): the caller's
 // transaction unwinds and nothing of it stays.
 [[noreturn]] void rifiuta(const QString& messaggio);
+// The characters a text column of the documents' headers holds (vlm_01t, vlm_01tb and vlm_pr
+// share them); 0 for a column without a limit (a memo, a figure, a date).
+int spazioTestata(const QString& colonna);
+
 // Reports a database error met while writing ("Attenzione: Riga non registrata (…)."); nothing of
 // the write stays. `registrato` agrees with `cosa`: "registrata" for "riga", "registrati" for
 // "movimenti".

@@ -85,6 +85,9 @@ void frmVendite::collegaCampiPiede() {
         if (ANAgrafica->currentIndex() != paginaCorrente_)
             return;
         campi_->tastiAllaFinestra(false);
+        // Only a delivery note is numbered here: another document would show a number nothing stores.
+        if (PRO_GRAMMAMMA != QLatin1String("VENDITE_B"))
+            return;
         if (txtPddtsez->text().isEmpty())
             txtPddtsez->setText(QStringLiteral("0"));
         const QString salvata = valoreTestata(QStringLiteral("sezionalebolla"));

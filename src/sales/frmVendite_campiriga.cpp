@@ -127,8 +127,9 @@ void frmVendite::collegaCampiRiga() {
         }
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
+        spegneNelCampo({1, 2, 3, 7, 8});
     }});
-    // Its function keys act as their buttons show; F1, F2, F3, F7, F8 do nothing here.
+    // Its function keys act as their buttons show; F1, F2, F3, F7, F8 do nothing here (grey).
     tastiDelCampo(txtgen2, {T::ferma(T::Invio,
                                                      [this] {
                                                          if (!txtgen2->text().isEmpty())
@@ -144,6 +145,7 @@ void frmVendite::collegaCampiRiga() {
                             T::ferma(11, [this] { tasti_->esegui(11); }),
                             T::nulla(T::Funzione)});
     campi_->dichiara({txtgen2, {}, [this] {
+        riaccendeDalCampo();
         POSIZIONApannelloarticolo(false);
     }});
     campi_->dichiara({.campo = txtgen3, .allaFinestra = false});

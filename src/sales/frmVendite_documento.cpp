@@ -112,7 +112,7 @@ void frmVendite::CHIUDEoperazione(bool registra) {
 
 void frmVendite::IMPOSTAtastioperazione() {
     const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
-    // The number F9 prints with: the header's box shows "/0" for none.
+    // The number F9 prints with, as the archive holds it.
     const bool numerata = documentoNumerato();
     tasto(1, QStringLiteral("F&1 Modifica"), true);
     tasto(2, QStringLiteral("F&2 "), false);

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 #include "sales/cliente_documento.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 
 namespace velmo::sales {
 
@@ -403,21 +405,30 @@ bool frmVendite::lasciaDocumento() {
                         QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(QUA, 0) <> 0"),
                     {d.operazione, d.TI_PO})
             .toLongLong();
-    if (consegnate == 0)
+    // An invoiced note is closed by its invoice: numbered now, it would use up a number.
+    if (consegnate == 0 || posting::ddtFatturato(archivio(), d.testata(), d.operazione, d.TI_PO))
         return true;
     const bool si = MsgBox(QStringLiteral("ATTENZIONE:  La merce del ddt risulta consegnata ma il ddt è senza numero. "
                                           "Assegnare ora numero e data ? "),
                            dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
     if (si) {
         scheda(2);
-        // A number typed is given; otherwise the next one of the section shown (not the one after
-        // it, as entering the box steps), or of the first section where that has no counter: the
-        // answer is never met by an empty number, asked again at every close.
+        // A number typed is given in the section typed; otherwise the next one of the section
+        // shown (not the one after it, as entering the box steps), or of the first section where
+        // that has no counter or cannot be stored (letters, a figure beyond its column): the
+        // answer is never met by an empty number or a refused section, asked again at every close.
         const QString numero = txtPnumddt->text().trimmed();
         bool intero = false;
         const qint64 n = numero.toLongLong(&intero);
-        if (!intero || n <= 0)
+        const QString sezione = txtPddtsez->text().trimmed();
+        static const QRegularExpression cifre(QStringLiteral("^[0-9]+$"));
+        const bool sezioneBuona =
+            cifre.match(sezione).hasMatch() && sezione.size() <= spazioTestata(QStringLiteral("SEZIONALEBOLLA"));
+        if (!intero || n <= 0 || !sezioneBuona) {
+            if (!sezioneBuona)
+                txtPddtsez->setText(QStringLiteral("1"));
             proponeNumeroDdtPerChiudere();
+        }
         CONFERMAnumeroddt();
         if (numeroInArchivio())
             return true;

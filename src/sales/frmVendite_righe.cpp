@@ -132,23 +132,7 @@ void frmVendite::CARICAarticolo() {
         txtgen2->setText(*a.txtgen2);
     if (a.pannello.sottoscorta && ctx().AVVISOsottoscorta)
         MsgBox(s("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOKOnly);
-    st.ULTIMOPREZZOcliente = a.ULTIMOPREZZOcliente;
-    st.PROGRESSIVIcliente = a.PROGRESSIVIcliente;
-    if (a.ULTIMOPREZZOcliente) {
-        TXTPRECLI->setText(a.TXTPRECLI);
-        txtscocli1->setText(a.txtscocli1);
-        txtscocli2->setText(a.txtscocli2);
-        txtscocli3->setText(a.txtscocli3);
-        txtscocli4->setText(a.txtscocli4);
-        txtdatcli->setText(a.txtdatcli);
-        txtultqua->setText(a.txtultqua);
-        Txtultpre->setText(a.Txtultpre);
-        lbl_TXTPRECLI->setToolTip(a.tooltipPrezzoCliente);
-    }
-    if (a.PROGRESSIVIcliente) {
-        txttotven->setText(a.txttotven);
-        txttotreso->setText(a.txttotreso);
-    }
+    mostraPannelloCliente(a.cliente);
     txtnumfogli->setText(a.txtnumfogli);
     if (a.esito == EsitoArticoloVendita::SenzaSerie) {
         MsgBox(a.messaggio, dialogs::vbOKOnly);
@@ -200,6 +184,23 @@ void frmVendite::mostraPannello(const PannelloArticolo& p) {
         txtDATULT->setText(p.txtDATULT);
         txtscorta->setText(p.txtscorta);
     }
+}
+
+void frmVendite::mostraPannelloCliente(const PannelloCliente& c) {
+    // Filled whole: a field the archive holds nothing for shows nothing, not the article before.
+    st.ULTIMOPREZZOcliente = c.ULTIMOPREZZOcliente;
+    st.PROGRESSIVIcliente = c.PROGRESSIVIcliente;
+    TXTPRECLI->setText(c.TXTPRECLI);
+    txtscocli1->setText(c.txtscocli1);
+    txtscocli2->setText(c.txtscocli2);
+    txtscocli3->setText(c.txtscocli3);
+    txtscocli4->setText(c.txtscocli4);
+    txtdatcli->setText(c.txtdatcli);
+    txtultqua->setText(c.txtultqua);
+    Txtultpre->setText(c.Txtultpre);
+    lbl_TXTPRECLI->setToolTip(c.tooltipPrezzoCliente);
+    txttotven->setText(c.txttotven);
+    txttotreso->setText(c.txttotreso);
 }
 
 void frmVendite::VISUALIZZAdatiarticolo() {

@@ -820,6 +820,59 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     ASSERT_FALSE(w->st.OPERAZIONEaperta);
     EXPECT_EQ(barra(1), QStringLiteral("F&1 Ricerca off"));
     EXPECT_TRUE(w->CMD(11)->isEnabled());
+    // The closed sale's own keys go grey with it.
+    EXPECT_EQ(barra(2), QStringLiteral("F&2 Ricalcola off"));
+    EXPECT_EQ(barra(3), QStringLiteral("F&3 Elimina off"));
+    EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
+}
+
+// The header page of an open sale, reached by its tab from the rows: its own keys lit with
+// their captions (recalculation, deletion, receipt), every other key grey with the caption the
+// rows gave it; back on the rows the article's bar again.
+TEST_F(FinestraBancoTest, TheHeaderOfAnOpenSaleLightsOnlyItsOwnKeys) {
+    const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape); // back to the rows, nothing collected
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    const QStringList attesi{QStringLiteral("F&1 Produttore off"), QStringLiteral("F&2 Ricalcola on"),
+                             QStringLiteral("F&3 Elimina on"), QStringLiteral("F&4 Ultimo articolo venduto off"),
+                             QStringLiteral("F&5  off"), QStringLiteral("F&6 Codicecasa off"),
+                             QStringLiteral("F&7 Stampa ricevuta on"), QStringLiteral("F&8 Argomento off"),
+                             QStringLiteral("F&9 Gestione usato off"), QStringLiteral("F1&0 Ricerca su traccia off"),
+                             QStringLiteral("&F11 Chiusura vendita / Incasso off")};
+    QStringList visti;
+    for (int k = 1; k <= 11; ++k)
+        visti << barra(k);
+    EXPECT_EQ(visti, attesi);
+    clicScheda(1);
+    EXPECT_EQ(barra(1), QStringLiteral("F&1 Produttore on"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+}
+
+// The payment page's ticks pass the function keys the bar lights to the window: F6 from either
+// previews the receipt.
+TEST_F(FinestraBancoTest, ThePaymentTicksPassTheBarsKeys) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->chkemetti->setEnabled(true);
+    for (QWidget* da : std::initializer_list<QWidget*>{w->Bancomat, w->chkemetti}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        std::vector<print::PrintRequest> viste;
+        print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+        da->setFocus();
+        ASSERT_EQ(focus(), da);
+        premi(Qt::Key_F6);
+        print::setPrintEntry({});
+        ASSERT_EQ(viste.size(), 1u);
+        EXPECT_EQ(viste[0].mode, QStringLiteral("V"));
+    }
 }
 
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
@@ -873,8 +926,11 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
     dlg->expectMsgBox(QStringLiteral("Confermi fidelity card numero 1234567890123? "), dialogs::vbYes);
     w->Label6_Click();
     EXPECT_EQ(w->st.CARTAfidelity, QStringLiteral("1234567890123"));
-    // F5 in the amount collects the amount due at once.
+    // F5 in the amount collects the amount due at once, saying so over the 15 typed.
     w->txtpagato->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'incasso automatico registra quanto resta da incassare (20) al posto "
+                                     "dell'importo incassato digitato (15)."),
+                      dialogs::vbOK);
     premi(Qt::Key_F5);
     EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(20));
     // The card ends with the sale: the next sale of the window starts without it.
@@ -1803,6 +1859,208 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
 }
 
+// A sale of 10,00 with 4,00 collected, its payment tab shown again later: what is due is what
+// the archive still has to collect, and the amount collected then is posted as typed up to it
+// (the change handed back), whichever way the cashier comes to it.
+TEST_F(FinestraBancoTest, ALaterCollectionPostsWhatIsTypedUpToWhatIsStillDue) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        bool ricalcola;       // F2's button before typing
+        const char* digitato; // empty: Enter on the amount shown
+        const char* pagato;
+        const char* secondo;  // the second collection's customer line
+    } casi[] = {{"F2 proposes what is missing", true, "", "10", "6,00"},
+                {"the missing amount typed", false, "6", "10", "6,00"},
+                {"more than due", false, "20", "10", "6,00"},
+                {"less than due", false, "2,5", "6,5", "2,50"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("6"));
+        if (c.ricalcola) {
+            QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+            EXPECT_EQ(w->txtpagato->text(), QStringLiteral("6"));
+        }
+        scrive(QString::fromLatin1(c.digitato));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}),
+                  Currency::parse(QString::fromLatin1(c.pagato)));
+        EXPECT_EQ(righeContabili(oper).mid(3),
+                  (QStringList{QStringLiteral("C CL-GE A 4,00"), QStringLiteral("O 0101 D 4,00"),
+                               QStringLiteral("C CL-GE A ") + QLatin1String(c.secondo),
+                               QStringLiteral("O 0101 D ") + QLatin1String(c.secondo)}));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// An amount typed into the amount paid stays through a recalculation (F2's button, "Ricalcola
+// totali"), which shows what it falls short of; the automatic collection (F5, a double click on
+// its caption or on the amount beside "Da incassare") collects what is still due, 6,00 of a
+// 10,00 sale with 4,00 collected, and says so where it takes the place of an amount typed.
+TEST_F(FinestraBancoTest, AnAmountTypedStaysOrTheAutomaticCollectionSaysWhyItTookItsPlace) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString avviso = QStringLiteral(
+        "Attenzione: l'incasso automatico registra quanto resta da incassare (6) al posto dell'importo incassato "
+        "digitato (5).");
+    struct Caso {
+        const char* nome;
+        std::function<void(frmVenbanco&)> incasso;
+    } casi[] = {{"F5", [](frmVenbanco&) { premi(Qt::Key_F5); }},
+                {"its caption", [](frmVenbanco& f) { QTest::mouseDClick(f.txtincauto, Qt::LeftButton); }},
+                {"the amount due", [](frmVenbanco& f) { QTest::mouseDClick(f.txtdaincass, Qt::LeftButton); }}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("5"));
+        QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("1"));
+        QTest::mouseClick(w->txtrical, Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+        ASSERT_EQ(focus(), w->txtpagato);
+        dlg->expectMsgBox(avviso, dialogs::vbOK);
+        c.incasso(*w);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(10));
+        EXPECT_EQ(righeContabili(oper).mid(5), (QStringList{QStringLiteral("C CL-GE A 6,00"), QStringLiteral("O 0101 D 6,00")}));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The payment tab left without paying, then another row: what is due is every row not paid,
+// those of the first visit with the one written since, whichever way the tab was left.
+TEST_F(FinestraBancoTest, RowsLeftUnpaidOnThePaymentTabAreDueWithTheNextOnes) {
+    const auto base = posting::verifica::riferimento(*arc);
+    for (bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "the rows tab clicked");
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+        if (esc)
+            premi(Qt::Key_Escape);
+        else
+            clicScheda(1);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        w->txtcodart->setFocus();
+        scansiona(QStringLiteral("9788800000028")); // 20,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("30"));
+        scrive(QStringLiteral("30"));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(30));
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}).toString(),
+                  QStringLiteral("C"));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// Each row written brings the balance, the open mark and the summary up to date: three rows for
+// 37,50 leave 37,50 to collect, the sale open from its first row to its collection, and the
+// paper summary of the payment tab counts 5 articles sold for 37,50.
+TEST_F(FinestraBancoTest, EveryRowWrittenBringsTheBalanceAndTheSummaryUpToDate) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString partita = QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    scansiona(QStringLiteral("CAN1"));          // 3 x 2,50
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(w->txtartv->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtvalv->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    std::vector<print::PrintRequest> viste;
+    print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+    QTest::mouseClick(w->CMD(6), Qt::LeftButton);
+    print::setPrintEntry({});
+    ASSERT_EQ(viste.size(), 1u);
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?1")), QStringLiteral("000000005,00"));
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?2")), QStringLiteral("000000037,50"));
+    w->txtpagato->setFocus();
+    scrive(QStringLiteral("37,5"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A name typed into the header's customer boxes during a sale, not through the key that asks
+// for an occasional customer, would be kept by nothing: the boxes take no typing there.
+TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustomer) {
+    nuovaVendita();
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    QTest::mouseClick(w->Txtdescriz, Qt::LeftButton);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    QTest::mouseClick(w->txtvia, Qt::LeftButton);
+    QTest::keyClicks(w->txtvia, QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(w->Txtdescriz->text(), QString());
+    EXPECT_EQ(w->txtvia->text(), QString());
+    // The occasional customer's page takes them.
+    clicScheda(1);
+    w->st.STATOfinestra = QStringLiteral("CLIENTEGENERICO");
+    w->scheda(0);
+    w->st.STATOfinestra = QStringLiteral("INSERISCEGENERICO");
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Moretti Anna"));
+    // While the name is typed the function keys but F4 do nothing there.
+    premi(Qt::Key_F11);
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+}
+
+// The customer's name shown only, with no sale open, passes the bar's keys: F11 there opens a
+// new sale as it does from the search box.
+TEST_F(FinestraBancoTest, TheNameShownOnlyPassesTheBarsKeys) {
+    ASSERT_EQ(focus(), w->TXTTESTricerca);
+    w->Txtdescriz->setFocus();
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+}
+
 // A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
 // sale's reversal total file is there (holding 0) from its first recalculation on.
 TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
@@ -1904,6 +2162,7 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
 }
 
 TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenConfirmed) {
+    const auto base = posting::verifica::riferimento(*arc);
     util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
     });
@@ -1938,6 +2197,13 @@ TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenC
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("ROSSI")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    // The next scan is the next customer's row, not an amount.
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("9788800000028"));
+    EXPECT_EQ(valore(righeVendita).toInt(), 1);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("20,00"));
     util::commands().clear();
 }
 

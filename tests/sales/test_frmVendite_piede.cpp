@@ -8,7 +8,9 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
+#include "posting/righe_lista.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
@@ -975,6 +977,383 @@ TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
               QStringLiteral("12"));
     EXPECT_FALSE(f.CMD(4)->isEnabled());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A text longer than the header's column for it, typed into a box of the foot or the other data:
+// the box takes as much as the column holds, the number given or the document saved with it, never
+// an archive's error. A delivery note's section typed too long and closed with its number: it
+// is numbered and let go.
+TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
+    const QString lungo = QStringLiteral("55859866123456789012345678901234567890123456789012345678901234567890");
+    const struct {
+        const char* programma;
+        const char* casella;
+        const char* colonna;
+        int spazio;
+        bool numera; // F5 then F4 from the box: the number's group
+    } casi[] = {
+        {"VENDITE_B", "txtPddtsez", "SEZIONALEBOLLA", 5, true},  {"VENDITE_B", "txtPnumddt", "BOLLA", 20, true},
+        {"VENDITE_F", "txtPfatsez", "SEZIONALE", 5, true},       {"VENDITE_F", "txtPnumfat", "FAT", 20, true},
+        {"VENDITE_F", "txtnumord", "NUMORD", 20, false},         {"VENDITE_F", "txtnumscontrino", "SCONTRINO", 20, false},
+        {"VENDITE_F", "txtnumrichi", "NUMRICSF", 20, false},     {"VENDITE_B", "TXTDESCOLLI", "DESCOLLI", 50, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.programma) + " " + c.casella);
+        const bool ddt = std::string_view(c.programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        QApplication::setActiveWindow(&f);
+        if (c.numera)
+            QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        auto* e = f.findChild<QLineEdit*>(QLatin1String(c.casella));
+        ASSERT_NE(e, nullptr);
+        e->setEnabled(true);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, lungo);
+        EXPECT_EQ(e->text(), lungo.left(c.spazio));
+        dlg->clearCalls();
+        if (std::string_view(c.casella) == "txtPddtsez") {
+            // Let go with Esc: asked for its number, which it takes as the boxes show it.
+            f.txtPnumddt->setText(QStringLiteral("1"));
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+            f.ANAgrafica->setCurrentIndex(2);
+            f.ESEGUEtastoESC();
+            EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        } else if (c.numera) {
+            QTest::keyClick(e, Qt::Key_F4);
+            EXPECT_TRUE(f.st.NUMEROconfermato);
+        } else {
+            f.ABILITAsalva();
+            f.SALVAdocumento(false);
+        }
+        for (const QString& m : dlg->messages())
+            EXPECT_FALSE(m.contains(QStringLiteral("errore"))) << m.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
+                                  .arg(QLatin1String(c.colonna), ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")),
+                              {op})
+                      .toString(),
+                  lungo.left(c.spazio));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->clearCalls();
+        if (ddt && f.st.DOCUMENTOaperto && std::string_view(c.casella) != "txtPnumddt")
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// A delivery note left without its number (its window killed) and then taken whole into an
+// invoice as a voucher: called up again in its window it says it was invoiced, and each way of
+// letting it go closes it without asking for a number; number and date stay as the invoice
+// left them, the numbering's counter too.
+TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
+    frmVendite* b = &apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(*b));
+    ASSERT_NO_FATAL_FAILURE(riga(*b, "LIB", "2", "10"));
+    const qint64 ddt = operazione(*b);
+    finestra.reset(); // the window killed with the note open
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
+                                      {posting::DocumentoLista{ddt, QString(), true, QStringLiteral("VLM_01TB")}})
+                    .fatturati.contains(ddt));
+    f.CONCLUDEacquisizione();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.CMD(0), Qt::Key_F5);
+    QTest::keyClick(f.CMD(0), Qt::Key_F4);
+    ASSERT_TRUE(f.st.NUMEROconfermato);
+    f.Unload();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const auto stato = [this, ddt] {
+        return db().scalar(QStringLiteral("SELECT IFNULL(BOLLA, '') || '|' || IFNULL(DATABOLLA, '-') || '|' || "
+                                          "IFNULL(SEZIONALEBOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                           {ddt})
+                   .toString() +
+               QLatin1Char('|') + db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toString();
+    };
+    const QString prima = stato();
+
+    enum Uscita { EscPiede, EscTestata, Chiusura };
+    for (const Uscita u : {EscPiede, EscTestata, Chiusura}) {
+        SCOPED_TRACE(u);
+        b = &apre(QStringLiteral("VENDITE_B"));
+        dlg->expectMsgBox(QStringLiteral("DDT già fatturato"), dialogs::vbOK);
+        b->TXTTESTricerca->setFocus();
+        b->TXTTESTricerca->setText(QString::number(ddt));
+        QTest::keyClick(b->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_TRUE(b->st.DOCUMENTOaperto);
+        ASSERT_EQ(operazione(*b), ddt);
+        b->ANAgrafica->setCurrentIndex(u == EscPiede ? 2 : 0);
+        if (u == Chiusura)
+            b->Unload();
+        else
+            b->ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(!b->isLoaded() || !b->st.DOCUMENTOaperto);
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// A listed row clicked and taken into its change (F1) after another article was typed: the
+// article-and-customer panel beside it shows that row's article's last price and quantity to the
+// customer as the archive holds them, none when it holds none; never the article typed before.
+TEST_F(Piede, TheCustomersPanelBesideAClickedRowIsThatRowsArticles) {
+    articolo(QStringLiteral("CAN"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'CAN'"));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    for (const bool registrato : {true, false}) {
+        SCOPED_TRACE(registrato ? "ultimo prezzo in archivio" : "nessun ultimo prezzo");
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "CAN", "3", "5"));
+        if (!registrato)
+            db().execute(QStringLiteral("DELETE FROM vlm_pc WHERE CODARTIC = 'LIB'"));
+        int linea = -1;
+        for (int r = 0; r < f.COrpo->rowCount(); ++r)
+            if (f.COrpo->item(r, posting::colonna::CodiceArticolo)->text() == QLatin1String("LIB"))
+                linea = r;
+        ASSERT_GE(linea, 0);
+        QApplication::setActiveWindow(&f);
+        f.COrpo_ItemClick(linea);
+        ASSERT_EQ(f.txtcodart->text(), QStringLiteral("LIB"));
+        f.ESEGUEtastoFarticoli(1);
+        ASSERT_TRUE(f.txtqua->hasFocus());
+        // Shown for the quantity sold to the customer, which the archive holds in both cases:
+        // two copies on each note.
+        EXPECT_FALSE(f.daticliart->isHidden());
+        EXPECT_EQ(f.txttotven->text(), registrato ? QStringLiteral("2") : QStringLiteral("4"));
+        EXPECT_EQ(f.Txtultpre->text(), registrato ? QStringLiteral("10,00") : QString());
+        EXPECT_EQ(f.txtultqua->text(), registrato ? QStringLiteral("2") : QString());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// A document called up again shows its invoicing mark and numbers as the archive holds them: a
+// delivery note left without its number, stored to be invoiced, shows "Da fatturare" ticked and
+// no invoice number; a numbered invoice its number and section.
+TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
+    const struct {
+        const char* programma;
+        bool numera;
+        const char* fattura; // the header's "N° Fattura"
+    } casi[] = {{"VENDITE_B", false, ""}, {"VENDITE_F", true, "1/1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        frmVendite* f = &apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+        ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+        const qint64 op = operazione(*f);
+        if (c.numera) {
+            ASSERT_NO_FATAL_FAILURE(piede(*f));
+            QApplication::setActiveWindow(f);
+            QTest::keyClick(f->CMD(0), Qt::Key_F5);
+            QTest::keyClick(f->CMD(0), Qt::Key_F4);
+            ASSERT_TRUE(f->st.NUMEROconfermato);
+            f->Unload();
+        } else {
+            finestra.reset(); // the window killed with the note open
+        }
+        const QString tabella = c.numera ? QStringLiteral("vlm_01t") : QStringLiteral("vlm_01tb");
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM %1 WHERE OPERAZIONE = ?").arg(tabella), {op}).toString(),
+                  QStringLiteral("S"));
+        f = &apre(QLatin1String(c.programma));
+        f->TXTTESTricerca->setFocus();
+        f->TXTTESTricerca->setText(QString::number(op));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_EQ(operazione(*f), op);
+        EXPECT_TRUE(f->txtdafatturare->isChecked());
+        EXPECT_EQ(f->txtdafatturare->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->LBLDAFATT->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->txtNfat->text(), QLatin1String(c.fattura));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (!c.numera)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f->Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// The delivery-note boxes of an invoice's or a credit note's foot, entered by a click: they show
+// the note's number the archive holds (none), not one proposed from the delivery notes' counter
+// that nothing would store; a delivery note's own section still proposes its number.
+TEST_F(Piede, TheDeliveryNoteBoxesOfAnotherDocumentProposeNoNumber) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::mouseClick(f.txtPddtsez, Qt::LeftButton);
+        ASSERT_TRUE(f.txtPddtsez->hasFocus());
+        EXPECT_EQ(f.txtPnumddt->text().isEmpty(), !ddt) << f.txtPnumddt->text().toStdString();
+        EXPECT_EQ(vb::IsDate(f.txtPdataddt->text()), ddt) << f.txtPdataddt->text().toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (ddt)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// F5 on the foot proposes the number and the date for each kind: the invoice the window's
+// working date (the one F8 may have changed), the credit note and the delivery note the
+// program's, the date their numbering gives a document without one.
+TEST_F(Piede, F5OnTheFootProposesNumberAndDateForEveryKind) {
+    const QDate finestra(2024, 3, 10);
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        f.st.DATAlavorofinestra = finestra;
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QLineEdit* numero = ddt ? f.txtPnumddt : f.txtPnumfat;
+        QLineEdit* data = ddt ? f.txtPdataddt : f.txtPdatafat;
+        EXPECT_FALSE(numero->text().isEmpty());
+        const QDate atteso = std::string_view(programma) == "VENDITE_F" ? finestra : ctx().DATAlavoro;
+        EXPECT_EQ(data->text(), atteso.toString(QStringLiteral("dd/MM/yy")));
+        // F4 gives them as proposed, with no word about a date it had to take.
+        dlg->clearCalls();
+        const QString proposto = numero->text();
+        QTest::keyClick(f.CMD(0), Qt::Key_F4);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        const QString tabella = ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t");
+        const char* colonne = ddt ? "BOLLA || ' ' || DATABOLLA" : "FAT || ' ' || DATAFAT";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?").arg(QLatin1String(colonne), tabella),
+                              {operazione(f)})
+                      .toString(),
+                  proposto + QLatin1Char(' ') + atteso.toString(Qt::ISODate));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// The boxes whose function keys do nothing show those keys grey with their captions while the
+// cursor stands in them, lit again as it leaves: every key in a fidelity card's box, F1, F2,
+// F3, F7 and F8 in a variant's second code (the others act from it as their buttons do).
+TEST_F(Piede, TheKeysABoxLeavesWithoutActionAreGreyWhileTheCursorIsInIt) {
+    articolo(QStringLiteral("VAR"), QStringLiteral("V"), 0.5, false, QStringLiteral("22"));
+    const auto barra = [](frmVendite& f) {
+        QStringList v;
+        for (int k = 1; k <= 11; ++k)
+            v << f.CMD(k)->text() + (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        return v;
+    };
+    const auto spenti = [](QStringList v, std::initializer_list<int> tasti) {
+        for (int k : tasti)
+            v[k - 1].replace(v[k - 1].size() - 1, 1, QLatin1Char('-'));
+        return v;
+    };
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    // The variant's second code, reached from the first.
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("VAR"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen1->hasFocus());
+    const QStringList riga = barra(f);
+    f.txtgen2->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen2->hasFocus());
+    EXPECT_EQ(barra(f), spenti(riga, {1, 2, 3, 7, 8}));
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra(f), riga);
+    f.ESEGUEtastoESC();
+    // The fidelity card's boxes on the foot.
+    f.scheda(2);
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    f.txtPsco->setFocus();
+    QCoreApplication::processEvents();
+    const QStringList piede = barra(f);
+    for (QLineEdit* carta : {f.txtfidelity1, f.txtfidelity2}) {
+        carta->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(carta->hasFocus());
+        EXPECT_EQ(barra(f), spenti(piede, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << carta->objectName().toStdString();
+        f.txtPsco->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra(f), piede) << carta->objectName().toStdString();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A delivery note closed with a section its numbering cannot store (one read as 100000, letters):
+// the Yes to its number numbers it in the first section, as a note with no number typed, and
+// lets it go; never a refusal at every close.
+TEST_F(Piede, ANoteClosedWithASectionThatCannotBeStoredIsNumberedInTheFirst) {
+    for (const char* sezione : {"1e5", "ab"}) {
+        SCOPED_TRACE(sezione);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        f.txtPddtsez->setText(QLatin1String(sezione));
+        f.txtPnumddt->setText(QStringLiteral("1"));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        const QString numero = db().scalar(QStringLiteral("SELECT SEZIONALEBOLLA || '/' || BOLLA FROM vlm_01tb "
+                                                          "WHERE OPERAZIONE = ?"),
+                                           {op})
+                                   .toString();
+        EXPECT_TRUE(numero.startsWith(QStringLiteral("1/"))) << numero.toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+    }
+}
+
+// A receipt number typed into the other data and saved with F4 there: the foot comes to the front
+// with its own bar, whose keys act where they are shown (F3 the foot's printer choice), the
+// number stored.
+TEST_F(Piede, TheOtherDataSavedByF4BringTheFootToTheFront) {
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    QTabBar* schede = f.ANAgrafica->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(3).center());
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    QTest::mouseClick(f.txtnumscontrino, Qt::LeftButton);
+    QTest::keyClicks(f.txtnumscontrino, QStringLiteral("45"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    f.CMD(4)->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
+              QStringLiteral("45"));
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Cambia modulo di stampa o stampante"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

@@ -1,0 +1,16 @@
+#include "app/riallineatori.h"
+
+#include "bookings/prenot_operazione.h"
+#include "counter/banco_ripristino.h"
+#include "posting/riallineamento.h"
+#include "purchases/ripristino_acquisti.h"
+#include "sales/acquisizioni.h"
+
+namespace velmo::app {
+
+void installaRiallineatori() {
+    posting::installaRiallineatori({counter::RIALLINEAbanco, bookings::RIALLINEAprenotazione, purchases::RIALLINEAacquisto,
+                                    sales::RIALLINEAvendita});
+}
+
+} // namespace velmo::app
