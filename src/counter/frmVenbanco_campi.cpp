@@ -60,7 +60,7 @@ void frmVenbanco::dichiaraRiga() {
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &RigaBanco::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &RigaBanco::Txtiva)
         .cifra(txtgia, &RigaBanco::giacenza)
         .cifra(TXTultPREACQ, &RigaBanco::ultimoAcquisto)
@@ -83,9 +83,7 @@ util::CaselleRiga<RigaBanco> frmVenbanco::caselleRiga() const {
     constexpr auto torna = forms::LegameRiga<RigaBanco>::Ritorno::torna;
     return {
         {TXTQUACOLLI, P::Colli, C::cifra(&RigaBanco::colli, torna)},
-        // Named as a quantity, whatever unit its label shows.
-        {txtqua, P::Quantita, C::cifra(&RigaBanco::quantita, torna),
-         util::riga::regola(P::Quantita).conNome(QString::fromUtf8("Quantità"))},
+        {txtqua, P::Quantita, C::cifra(&RigaBanco::quantita, torna)},
         {txtpre, P::Prezzo, C::cifra(&RigaBanco::prezzo, torna)},
         {TXTSCO1, P::Sconto, C::cifra(&RigaBanco::sconto1, torna)},
         {TXTSCO2, P::ScontoIntero, C::cifra(&RigaBanco::sconto2, torna)},
@@ -255,8 +253,7 @@ void frmVenbanco::dichiaraCampi() {
          }},
         {TXTQUACOLLI, numerico(TXTQUACOLLI),
          [this, fuoriPannello] {
-             if (TXTQUACOLLI->text().isEmpty())
-                 txtqua->setText(s("0"));
+             util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
              if (txtpre->text().isEmpty())
                  txtpre->setText(s("0"));
              if (!vb::IsNumeric(TXTQUACOLLI->text()))

@@ -242,8 +242,7 @@ void frmVendite::collegaCampiRiga() {
     }});
     tastiNumerici(TXTQUACOLLI, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({TXTQUACOLLI, {}, [this] {
-        if (TXTQUACOLLI->text().isEmpty())
-            txtqua->setText(QStringLiteral("0"));
+        util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
         if (txtpre->text().isEmpty())
             txtpre->setText(QStringLiteral("0"));
         if (TXTQUACOLLI->text().isEmpty())

@@ -131,7 +131,7 @@ void frmVendite::dichiaraRiga() {
         .testo(txtcodart, &R::TXTCODART)
         .testo(txtbar, &R::txtbar)
         .testo(Txtdes, &R::txtdes);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)

@@ -140,6 +140,10 @@ void frmVendite::CARICAarticolo() {
         txtcodart->setFocus();
         return;
     }
+    // The article comes into the row proposing one copy, on a document's first row as on every
+    // row after it: what the write key writes is the quantity the box shows.
+    if (txtqua->text().trimmed().isEmpty())
+        txtqua->setText(QStringLiteral("1"));
     QLineEdit* quantita = ctx().TESTcolli.toUpper() == QLatin1String("S") ? TXTQUACOLLI : txtqua;
     if (st.ARTICOLOconvarianti) {
         CMD(7)->setEnabled(false);

@@ -114,7 +114,7 @@ util::CaselleRiga<posting::RigaBanco> frmSaggi::caselleRiga() const {
 void frmSaggi::dichiaraRiga() {
     using R = posting::RigaBanco;
     legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero).testo(txtcodart, &R::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .cifra(TXTultPREACQ, &R::ultimoAcquisto)
@@ -799,8 +799,9 @@ void frmSaggi::svuotaDatiInsegnante() {
 }
 
 void frmSaggi::APPLICAprezzocliente() {
-    // Only a price agreed for this article with this teacher is given to the row.
-    if (!st.PREZZOcliente) {
+    // Only a price agreed for this article with this teacher is given to the row; a box that
+    // shows none leaves the price typed.
+    if (!st.PREZZOcliente || TXTPRECLI->text().trimmed().isEmpty()) {
         txtqua->setFocus();
         return;
     }

@@ -652,6 +652,9 @@ const Trovata kTrovate[] = {
     // bar's F3 chooses the printer.
     {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
                 "Tasto(970,777,138)"},
+    // A price typed, then the customer's last conditions clicked where they show no price: the
+    // price typed stays.
+    {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the

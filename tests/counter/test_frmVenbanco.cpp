@@ -673,15 +673,23 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
 }
 
 // What the window proposes in a box is replaced by the first key typed into it: the quantity "1"
-// of a scanned article, "10" typed at once, is 10.
+// of a scanned article, "10" typed at once, is 10; so on every row after one, also after a row
+// sold at the "1" typed, whose box the window puts back to "1" (1, 1, 2, 1, 10, 1 are sixteen).
 TEST_F(FinestraBancoTest, TheProposedQuantityIsReplacedByTheFirstKey) {
     ctx().VENDITAveloceBC = QStringLiteral("N");
     nuovaVendita();
-    scansiona(QStringLiteral("9788800000011"));
-    ASSERT_EQ(focus(), w->txtqua);
-    ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
-    scrive(QStringLiteral("10"));
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("10"));
+    QStringList vendute;
+    for (const char* q : {"10", "1", "1", "2", "1", "10", "1"}) {
+        SCOPED_TRACE(q);
+        scansiona(QStringLiteral("9788800000011"));
+        ASSERT_EQ(focus(), w->txtqua);
+        ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
+        scrive(QString::fromLatin1(q));
+        EXPECT_EQ(w->txtqua->text(), QString::fromLatin1(q));
+        premi(Qt::Key_F9);
+        vendute << w->txtTOTqua->text();
+    }
+    EXPECT_EQ(vendute.join(QLatin1Char(' ')), QStringLiteral("10,00 11,00 12,00 14,00 15,00 25,00 26,00"));
 }
 
 // A click into a row's figure box empties it to be typed over; a click into the article's code,
