@@ -28,6 +28,7 @@
 
 #include "lookup/memoria.h"
 #include "orders/frmCarordini.h"
+#include "sales/frmVendite.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -127,6 +128,14 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
         return false;
     const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
     return numero.isEmpty() || numero == QLatin1String("0");
+}
+
+// A sales document in its acquisitions, or back from the acquisition's window with the keyboard
+// in the article code, where the acquisition ends.
+bool inAcquisizione(velmo::Form& f, const QString& trovato) {
+    auto* v = qobject_cast<velmo::sales::frmVendite*>(&f);
+    return v && (v->st.STATOfinestra == QLatin1String("ACQUISIZIONI") ||
+                 (trovato.endsWith(QLatin1String(" una finestra")) && v->txtcodart->hasFocus()));
 }
 
 // The checks known to fail in a window, with the mend they wait for: their findings are printed
@@ -320,12 +329,12 @@ const Nota kNote[] = {
     // A sales document's acquisitions: the bar "disables F1 to F11 [...]; puts the focus on the
     // Esc button", whose key handler takes "112 (F1) -> delivery notes, 115 (F4) -> vouchers,
     // 116 (F5) -> quotes", as the frame's own buttons of those keys.
-    {"fattura", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
-    {"fattura", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
-    {"fattura", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
-    {"notacredito", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
-    {"notacredito", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
-    {"notacredito", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},
+    {"fattura", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
