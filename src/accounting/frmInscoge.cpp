@@ -668,8 +668,15 @@ void frmInscoge::preparaTasti() {
     };
     // The row is saved from the account box only as a stored entry is changed: a new row's
     // account is confirmed first (Enter).
+    // A row of no kind has no list to open: there F2 is grey and does nothing from the box either.
     campo(txtconto, [this](int k) { return k != 5 || MODIFICAattiva; },
-          [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [cercaConto] { cercaConto(Qt::Key_F2); })});
+          [cercaConto] { cercaConto(Qt::Key_Return); }, {T::ferma(2, [this, cercaConto] {
+              const QString l = lblconto->text().toUpper();
+              const bool conTipo = l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") ||
+                                   l == QLatin1String("FORNITORE");
+              if (conTipo || keyButton(2)->isEnabled())
+                  cercaConto(Qt::Key_F2);
+          })});
     for (QWidget* w : std::initializer_list<QWidget*>{txtdat, txtdatdoc, txtdatass, txtnumpro, txtnumass, SEZIONE})
         campo(w, ogniTasto, [this, w] { avanti(w); });
     campo(Txtrifdoc, ogniTasto, [this] { avanti(Txtrifdoc); });

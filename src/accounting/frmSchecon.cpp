@@ -42,8 +42,8 @@ void larghezze(QTableView* lista) {
 
 frmSchecon::frmSchecon(QWidget* parent)
     : FinestraElenco(QStringLiteral("frmSchecon"),
-                     {s("STA-SCHE"), s("SCHECON"), QString(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                      {1, 2, 3, 4, 5, 6, 7, 10, 11}, false, articles::finestre::esegui, true},
+                     // F1, F2, F4, F6, F7, F10 and F11 have no action: grey with their captions.
+                     {s("STA-SCHE"), s("SCHECON"), QString(), {3, 5, 8, 9}, {3, 5}, false, articles::finestre::esegui, true},
                      parent) {
     setupUi(this);
     for (QLineEdit* d : {txtdat1, txtdat2})
@@ -126,8 +126,7 @@ void frmSchecon::caricaFinestra() {
     CARICAconti();
     TASTIattivi = true;
     forms::didascalieStampa(*this);
-    keyButton(8)->setEnabled(false);
-    keyButton(9)->setEnabled(false);
+    abilitaTasti({3, 5});
     txtdat1->setText(util::MASCHERAdatavuota);
     txtdat2->setText(util::MASCHERAdatavuota);
     // A new opening shows no detail or telephone of the card seen before it.

@@ -93,6 +93,9 @@ frmElenchi::frmElenchi() : Form(kNome) {
             AZZERAliste();
         visitati_.clear();
     });
+    // A school picked from the list (by the mouse, the keyboard staying in the combo) is chosen as
+    // leaving the combo chooses it.
+    connect(SCUOLA, &QComboBox::activated, this, [this] { scuolaScelta(); });
     connect(cancella, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             esegui([this] { ELIMINAelenco(); });

@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/vb.h"
 #include "util/allinea_database.h"
+#include "util/battitura_cifre.h"
 #include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
@@ -109,6 +110,7 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     cmdsfoglia = ui.cmdsfoglia;
     cmdazzera = ui.cmdazzera;
     cmdentra = ui.cmdentra;
+    lblentra = ui.lblentra;
     CMDNUOVA = ui.CMDNUOVA;
     cmdchiudi = ui.cmdchiudi;
 
@@ -120,6 +122,8 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     CMBUTENTI->setToolTip(QStringLiteral("Cliccare per selezionare utente "));
     txtpass->setToolTip(QStringLiteral("Immettere password (se prevista in fase di generazione utente)"));
     TXTDATA->setToolTip(QStringLiteral("Digitare la data di lavoro"));
+    // The date shown is a proposal: a date typed replaces it whole, however the box is entered.
+    util::proponeEntrando(TXTDATA);
     cmbditte->setToolTip(QStringLiteral("Cliccare per selezionare l'azienda da utlizzare"));
     txtpassazienda->setToolTip(
         QStringLiteral("Immettere password per l'azienda (se prevista in fase di generazione azienda)"));
@@ -147,6 +151,11 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     connect(cmdchiudi, &QPushButton::clicked, this, [this] { cmdchiudi_Click(); });
     connect(cmdentra, &QPushButton::clicked, this, [this] { cmdentra_Click(); });
     connect(CMDNUOVA, &QPushButton::clicked, this, [this] { CMDNUOVA_Click(); });
+    // A grey "Entra" says what it waits for, whichever step switched it.
+    cmdentra->installEventFilter(this);
+    for (QComboBox* c : {CMBUTENTI, cmbditte})
+        connect(c, &QComboBox::editTextChanged, this, [this] { spiegaEntra(); });
+    spiegaEntra();
 
     campi_ = std::make_unique<forms::Campi>(*this);
     campi_->coloraInFuocoSe([this](const QWidget* w, bool entra) { return !entra || w != TXTDATA; });
@@ -160,7 +169,22 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     }
 }
 
+void frmLogin::spiegaEntra() {
+    lblentra->setHidden(cmdentra->isEnabled());
+    if (cmdentra->isEnabled())
+        return;
+    const bool utente = !CMBUTENTI->currentText().trimmed().isEmpty();
+    const bool azienda = !cmbditte->currentText().trimmed().isEmpty();
+    lblentra->setText(!ciSonoAziende()    ? QStringLiteral("Creare l'azienda con \"Nuova azienda\" per entrare.")
+                      : !utente && !azienda ? QStringLiteral("Scegliere l'utente e l'azienda per entrare.")
+                      : !utente             ? QStringLiteral("Scegliere l'utente per entrare.")
+                      : !azienda            ? QStringLiteral("Scegliere l'azienda per entrare.")
+                                            : QStringLiteral("Scegliere l'utente e l'azienda dagli elenchi per entrare."));
+}
+
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdentra && event->type() == QEvent::EnabledChange)
+        spiegaEntra();
     QWidget* w = qobject_cast<QWidget*>(watched);
     // A combo's edit part stands for the combo.
     if (w && qobject_cast<QComboBox*>(w->parentWidget()) && w == qobject_cast<QComboBox*>(w->parentWidget())->lineEdit())

@@ -36,6 +36,7 @@ public:
     QPushButton* cmdsfoglia;
     QPushButton* cmdazzera;
     QPushButton* cmdentra;
+    QLabel* lblentra; // while "Entra" is grey, what it waits for
     QPushButton* CMDNUOVA;
     QPushButton* cmdchiudi;
     QLabel* logo;
@@ -91,6 +92,8 @@ private:
     };
 
     void azzeraControlli();
+    // The word beside "Entra": hidden while it is lit, else what the sign-in waits for.
+    void spiegaEntra();
     // Sign-in, first half: credentials, company and year, archive opening and alignment.
     // False when the sign-in stops (the window stays open).
     bool accessoCredenziali(Accesso& a);

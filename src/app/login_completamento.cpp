@@ -7,12 +7,11 @@
 #include "app/login_copia.h"
 #include "app/login_credenziali.h"
 #include "app/main_window_entry.h"
+#include "app/riallineatori.h"
 #include "counter/banco_ripristino.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "purchases/ripristino_acquisti.h"
-#include "sales/acquisizioni.h"
 #include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
@@ -62,7 +61,8 @@ void ripristinaOperazioniInterrotte() {
             log::error(QStringLiteral("blocchi di operazioni eliminate: ") + e.description());
         }
     }
-    counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto, sales::RIALLINEAvendita});
+    installaRiallineatori();
+    counter::RIPRISTINAvenditeinterrotte();
 }
 
 void CONTROLLAiva21() {

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "app/frmLogin.h"
 #include "app/launcher_databases.h"
+#include "app/riallineatori.h"
 #include "company/frmNuovaazi.h"
 #include "lookup/ricerca_motore.h"
 #include "platform/dialogs.h"
@@ -57,6 +58,7 @@ int runProgram(int argc, char** argv, const Edition& edition,
         registraComandi(commands());
     lookup::installaMotoreRicerca();
     sales::impostaCambioCliente(sales::cambioPosting);
+    installaRiallineatori();
 
     frmLancia lancia;
     lancia.Load();

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -182,6 +183,9 @@ private:
     void creaControlli();
     void tasto(int n, const QString& caption, bool abilitato);
     bool attivo(int n) const;
+    void spegneDove(int k, bool nulla);
+    void tastiDellaPagina(int tab);
+    void tastiDellaLista(QWidget* ora);
     bool controllaPrimaDelSalvataggio(); // the checks before saving; false when the save stops
     void scrive();                       // the writing half of the save
     void lasciaNuovo();                  // removes an unsaved new article
@@ -200,6 +204,7 @@ private:
     QMap<QString, QCheckBox*> spunte_;
     QObject* fuoco_ = nullptr; // the fields' focus filter: it goes before the fields do
     bool inCambioTab_ = false;
+    QSet<int> spentiQui_; // keys greyed where they have no action (spegneDove)
     qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
     QString varianteRiga_;    // the variant column of that line as the grid showed it
     std::unique_ptr<Ui::frmArticoli> ui_;

@@ -436,6 +436,9 @@ void frmArticoli::ESEGUEtastoF11() {
         if (!cifre || (bc.size() != 13 && bc.size() != 8))
             MsgBox(QStringLiteral("Attenzione: Codice a barre inserito non valido."));
     }
+    // The barcode takes the keyboard, its page shown with it.
+    if (!Txtbc->isVisible())
+        ANAGRAFICA->setCurrentIndex(0);
     Txtbc->setFocus();
 }
 

@@ -259,9 +259,10 @@ void frmArticoli::collegaCampi() {
     for (const char* n : kVirgola)
         if (auto* e = testo(QString::fromLatin1(n)))
             caselle::dichiara(e, regolaArticolo(e->objectName()));
-    // A figure shown is a proposal: the first key typed replaces it, however the box is entered.
+    // A figure shown is a proposal: the first key typed replaces it, however the box is entered;
+    // so is the VAT code (the company's, the producer's), never typed after.
     for (QLineEdit* e : testi_)
-        if (caselle::segnata(e) || filtroNumerico().contains(e->objectName().toUpper()))
+        if (caselle::segnata(e) || filtroNumerico().contains(e->objectName().toUpper()) || e == Txtiva)
             util::proponeEntrando(e);
     QList<QWidget*> campi;
     for (auto* e : testi_)
@@ -305,7 +306,8 @@ void frmArticoli::collegaCampi() {
                       .soloTasti = true});
     // F4 drops a list down while Enter does not move on by the window's rule and F4 would save
     // the article, which it must not do from a list; with no article shown it repeats the last
-    // search as the key bar says. The variant kind has no list to drop, so F4 there is the bar's.
+    // search as the key bar says. The variant kind has no list to drop, so F4 there is the bar's;
+    // a list without entries has none either, and F4 is grey there (tastiDellaLista).
     for (QWidget* w : campi)
         if (w != TXTCODICE)
             campi_->dichiara({.campo = w, .alTasto = {T::evento(T::Ogni, [this, w](QKeyEvent* e) {
@@ -382,6 +384,14 @@ void frmArticoli::campoFocus(QWidget* prima, QWidget* ora) {
         Txtbc_Change();
     if (ora == txtnote)
         CMD(10)->setText(QString());
+    tastiDellaLista(ora);
+}
+
+void frmArticoli::tastiDellaLista(QWidget* ora) {
+    auto* c = qobject_cast<QComboBox*>(ora);
+    if (!c && ora)
+        c = qobject_cast<QComboBox*>(ora->parentWidget());
+    spegneDove(4, c && c->count() == 0 && c != combo(QStringLiteral("TIPOvar")) && ARTICOLOvisualizzato && !TASTIfinestra);
 }
 
 bool frmArticoli::campoTasto(QWidget* campo, QKeyEvent* e) {

@@ -66,6 +66,7 @@ void frmArticoli::creaControlli() {
     ANAGRAFICA = u.ANAGRAFICA;
     VARIanti = u.VARIanti;
     note = u.note;
+    forms::pannelloCheSiNasconde(note); // the notes closed while their page is away
     frmcodici = u.frmcodici;
     // The card's boxes by name, as the record procedures reach them.
     auto nuovoTesto = [&](const QString& n) { testi_[n.toUpper()] = findChild<QLineEdit*>(n); };
@@ -181,6 +182,7 @@ QString frmArticoli::fornitore() const { return Fornitore->currentText(); }
 
 void frmArticoli::tasto(int n, const QString& caption, bool abilitato) {
     // The captions carry their own key names.
+    spentiQui_.remove(n);
     keyBar()->button(n)->setText(caption);
     keyBar()->button(n)->show();
     keyBar()->button(n)->setEnabled(abilitato);
@@ -318,6 +320,25 @@ void frmArticoli::IMPOSTAtastiarticolo() {
     keyBar()->button(11)->setText(f11);
     note->setVisible(false);
     mostraBottoniAltriDati(true);
+    tastiDellaPagina(ANAGRAFICA->currentIndex());
+}
+
+void frmArticoli::spegneDove(int k, bool nulla) {
+    // A key with no action where the card stands is grey there, its caption kept, and lit again
+    // once it has one; a key bar set meanwhile decides for itself (tasto).
+    QPushButton* b = keyBar()->button(k);
+    if (nulla && b->isEnabled()) {
+        b->setEnabled(false);
+        spentiQui_.insert(k);
+    } else if (!nulla && spentiQui_.remove(k)) {
+        b->setEnabled(true);
+    }
+}
+
+void frmArticoli::tastiDellaPagina(int tab) {
+    // F2 shows the figures' page; F10 acts on the first two pages alone.
+    spegneDove(2, ARTICOLOvisualizzato && tab == 1);
+    spegneDove(10, ARTICOLOvisualizzato && tab == 3);
 }
 
 void frmArticoli::svuotaScheda() {
@@ -410,8 +431,14 @@ void frmArticoli::ANAGRAFICA_Click() {
         keyBar()->button(10)->setEnabled(false);
     if (tab == 1)
         keyBar()->button(10)->setEnabled(true);
-    if (tab == 2)
+    if (tab == 2) {
+        QWidget* fuoco = QApplication::focusWidget();
         AZIONI->setEnabled(false); // the order section is open until "Fine gestione ordini"
+        // The keyboard on a key of the bar goes with it: the section's way out takes it.
+        if (!fuoco || AZIONI->isAncestorOf(fuoco))
+            CMDfineordini->setFocus();
+    }
+    tastiDellaPagina(tab);
 }
 
 } // namespace velmo::articles

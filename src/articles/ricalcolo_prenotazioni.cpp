@@ -15,10 +15,12 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// The open booking rows of both row tables, with what the negative-row warning names.
+// The open booking rows of both row tables, with what the negative-row warning names. A sample
+// copy booked for a teacher is booked stock too: its posting adds to the same counter and its
+// delivery or reversal takes it off, so a recount without it would leave the counter short.
 db::Recordset righe(db::Database& db, const char* tabella, const QString& articolo, const QString& deposito) {
     return db.openRecordset(s("SELECT QUA, TIPO, OPERAZIONE FROM %1 WHERE CODICE = ? AND (? = '' OR MAGA = ?) "
-                              "AND OPE_AP = 0 AND TQUA = 'VP'")
+                              "AND OPE_AP = 0 AND (TQUA = 'VP' OR (TQUA = 'SP' AND TIPO = 'SS'))")
                                 .arg(QLatin1String(tabella)),
                             {articolo, deposito, deposito});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The booked quantity of an article in a store (vlm_01s.PRENOTATO) rebuilt from its open booking
-// rows: movement "VP" of this year's operations and delivery documents (OPE_AP 0).
+// rows: movement "VP" of this year's operations and delivery documents (OPE_AP 0), and the sample
+// copies booked ("SP"), which move the same counter.
 #include "platform/db.h"
 #include "platform/vb.h"
 

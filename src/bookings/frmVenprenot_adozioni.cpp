@@ -591,7 +591,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         posting::TotaliBanco totali = prima;
         const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
         try {
-            if (!posting::SALVAriga(*ctx().DBazienda, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali).scritta) {
+            if (!bookings::SALVAriga(*ctx().DBazienda, v, numrig, riga, st.ULTIMAriga, totali).scritta) {
                 ADOzioni->setFocus();
                 return;
             }

@@ -223,7 +223,14 @@ void frmVenprenot::collegaCampiPiede() {
     for (QLineEdit* c : {TXTDIF, txtPdiff})
         connect(c, &QLineEdit::textChanged, this, [this, c](const QString& t) { colore(c, regole::coloreDifferenza(t)); });
     alClic_[txtPdiff] = [this] {
-        TXTpIMP->setText(importoDaProporre(txtPdiff->text()));
+        const QString differenza = importoDaProporre(txtPdiff->text());
+        // An amount typed gives way to the difference with a word.
+        const QString digitato = TXTpIMP->text().trimmed();
+        if (caselle::digitata(TXTpIMP) && !digitato.isEmpty() && numero(digitato) != numero(differenza))
+            MsgBox(s("Attenzione: l'importo da registrare diventa la differenza (") + differenza +
+                       s(") al posto dell'importo digitato (") + digitato + s(")."),
+                   dialogs::vbExclamation | dialogs::vbOKOnly);
+        TXTpIMP->setText(differenza);
         CMD(4)->setFocus();
     };
     txtPdiff->installEventFilter(this);

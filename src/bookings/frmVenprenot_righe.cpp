@@ -543,8 +543,13 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         TXTTESTricerca->setFocus();
         return;
     }
-    if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
+    // The header's note being typed stays in front with its keys: F4 saves it, Esc ends it.
+    if (st.MODOfinestra == QLatin1String("TEST_NOTE")) {
+        if (ora != 3)
+            ANAgrafica->setCurrentIndex(3);
+        txtnote->setFocus();
         return;
+    }
     if (st.MODOfinestra == QLatin1String("NOTE_SALVATE")) {
         // The note editor ends: its frame goes, the header's keys come back.
         FRMnote->hide();
@@ -704,7 +709,8 @@ void frmVenprenot::campoEntrato(QWidget* ora) {
     }
     if (auto* e = qobject_cast<QLineEdit*>(ora))
         e->selectAll();
-    if (ora == txtcodart)
+    // The page shown while the header's note is typed takes it back (CAMBIAscheda).
+    if (ora == txtcodart && st.MODOfinestra != QLatin1String("TEST_NOTE"))
         st.MODOfinestra = s("INPUTLIBERO");
 }
 

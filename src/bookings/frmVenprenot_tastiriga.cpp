@@ -43,7 +43,7 @@ void frmVenprenot::dichiaraRiga() {
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &R::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .testo(txtgen1, &R::TXTGEN1)
@@ -198,8 +198,15 @@ void frmVenprenot::barraRiga() {
     for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
         tasto(k, QString(), false);
     const QString tqua = c(colonna::Tqua).toUpper();
+    const int numrig = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
+    // A used copy moved without a copy of the list (a sale forced) has no history: the key
+    // shows what it is for, grey.
     if (tqua.mid(1, 1) == QLatin1String("U"))
-        tasto(6, s("F&6 Info acquisto e vendita usato"), true);
+        tasto(6, s("F&6 Info acquisto e vendita usato"),
+              ctx().DBazienda
+                      ->scalar(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                               {numeroMostrato(), TI_PO, numrig})
+                      .toLongLong() != 0);
     if (tqua == QLatin1String("VP")) {
         tasto(6, s("F&6 Consegna prenotato come omaggio"), true);
         tasto(9, s("F&9 Consegna prenotato"), true);
@@ -214,7 +221,7 @@ void frmVenprenot::barraRiga() {
     ANAart->setEnabled(false);
     st.MODOriga = true;
     st.MODOfinestra = s("CORPOSELEZIONATO");
-    st.NUMRIGAselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
+    st.NUMRIGAselezionata = numrig;
 }
 
 void frmVenprenot::VISUALIZZAriga(int numrig) {
@@ -429,7 +436,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 posting::RigaBanco riga = *letta;
                 setEnabled(false);
                 const posting::EsitoRiga e =
-                    posting::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
+                    bookings::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, totali);
                 setEnabled(true);
                 txtcodart->setEnabled(true);
                 if (!e.scritta) {

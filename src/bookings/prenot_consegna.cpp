@@ -53,6 +53,8 @@ Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int n
     // never more, and never on a line without supplier.
     const Currency ordinata = posting::quantitaOrdinata(c);
     s.quaOrdine = std::min(ordinata, quantita);
+    // Only what the line still holds of them beyond the other bookings comes off, unasked.
+    s.ordineChiesto = true;
     s.parte = c[QStringLiteral("CLIFOR")].str();
     s.tipoVariante = tipoArticolo;
     posting::STORNArecord::STORNAriga(s);

@@ -11,6 +11,7 @@
 #include "posting/riga_vendita.h"
 #include "posting/saldi.h"
 #include "posting/scrittura_intera.h"
+#include "posting/storno_riga_vendita.h"
 #include "posting/totali.h"
 #include "posting/vendita_interno.h"
 
@@ -50,6 +51,20 @@ posting::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data)
     v.PRO_GRAMMAMMA = s("VENDITE_P");
     v.DATAapertura = data;
     return v;
+}
+
+QString RIALLINEAprenotazione(db::Database& db, const posting::TestataBloccabile& t) {
+    if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t") || t.tipo != QLatin1String("VF"))
+        return {};
+    db::Recordset h =
+        db.openRecordset(s("SELECT MENUPROV, SCODE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {t.operazione});
+    if (h.EOF_() || h[s("MENUPROV")].str().trimmed().toUpper() != QLatin1String("VP"))
+        return {};
+    posting::VenditaAperta v = venditaPrenotazioni(t.operazione, ctx().DATAlavoro);
+    v.SCODEoperazione = h[s("SCODE")].str().toUpper() == QLatin1String("S");
+    if (!entrataInPasso(db, v))
+        throw posting::PostingRefused(s("ricalcolo"));
+    return s("Prenotazioni riallineate in contabilità e sbloccate: ");
 }
 
 bool DAfatturazione(db::Database& db, qint64 operazione) {
@@ -117,8 +132,9 @@ NuovaOperazione NUOVAoperazione(db::Database& db, const QString& programma, cons
 
 namespace {
 // The entry brought in step inside the caller's transaction; false (nothing to commit) when the
-// totals could not be recomputed.
-bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataVendita& e) {
+// totals could not be recomputed. Without `dalleRighe` the totals and summary stand as the write
+// just moved them by its own rows, and the entry follows them without reading the others.
+bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataVendita& e, bool dalleRighe = true) {
     db::Recordset t = testata(db, v.operazione);
     if (t.EOF_())
         throw JetError(jet::NoCurrentRecord, s("Operazione non trovata."));
@@ -129,7 +145,7 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     }
     if (db.scalar(s("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {v.operazione}).toInt() == 0)
         posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(v.operazione), v.TI_PO, e.operco);
-    {
+    if (dalleRighe) {
         db::Recordset te = testata(db, v.operazione);
         db::Recordset co = db.openRecordset(
             s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {v.operazione});
@@ -210,6 +226,34 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v,
 bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v) {
     EntrataVendita e;
     return aggiornaEntrata(db, v, e);
+}
+
+posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
+                             int& ULTIMAriga, posting::TotaliBanco& totali) {
+    const posting::TotaliBanco prima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    posting::EsitoRiga e;
+    const bool fatto = posting::scritturaIntera(
+        db,
+        [&] {
+            totali = prima;
+            ULTIMAriga = ultimaPrima;
+            db::Transaction tr(db);
+            e = posting::SALVAriga(db, v, numrig, riga, ULTIMAriga, ctx().PERCORSOazienda, totali);
+            if (e.scritta) {
+                EntrataVendita entrata;
+                if (!aggiornaEntrata(db, v, entrata, false))
+                    return false;
+            }
+            tr.commit();
+            return true;
+        },
+        false);
+    if (fatto)
+        return e;
+    totali = prima;
+    ULTIMAriga = ultimaPrima;
+    return posting::EsitoRiga{};
 }
 
 bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v) {

@@ -4,6 +4,7 @@
 // in step with the rows, the header save and the captions.
 #include "platform/colonne_testata.h"
 #include "platform/db.h"
+#include "posting/blocchi.h"
 #include "posting/riga_vendita.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -45,6 +46,11 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaApert
 // write up.
 bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v);
 
+// The sign-in's and the release's routine for an operation of this window (MENUPROV "VP" of
+// vlm_01t): its totals and sale entry brought in step with its rows (entrataInPasso), in the
+// caller's transaction. The heading it is listed under, or "" when the header is not one of them.
+QString RIALLINEAprenotazione(db::Database& db, const posting::TestataBloccabile& t);
+
 // A new operation of the window (F11): its numbers and its header for the generic customer, in one
 // write run again whole while another workstation keeps the archive busy. `numero` 0 when no
 // number was given (a closed year, or the archive still busy: each told); `esiste` when the
@@ -63,6 +69,12 @@ NuovaOperazione NUOVAoperazione(db::Database& db, const QString& programma, cons
 posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                               const QString& tasto, const QString& tqua, vb::Currency quaOrdine, qint32 progUsato,
                               int& ULTIMAriga, posting::TotaliBanco& totali);
+
+// A written row changed in place (posting::SALVAriga, the same arguments and answer) with the
+// sale entry following in the same write what the change moved of the totals and VAT summary.
+// Run again whole while another workstation keeps the archive busy; then not changed.
+posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
+                             int& ULTIMAriga, posting::TotaliBanco& totali);
 
 // Takes the entry of an operation left without rows out of the balances and deletes it; true
 // when there was one. The caller holds no transaction: this one is its own.

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "posting/blocchi.h"
 #include "posting/incasso_vendita.h"
+#include "posting/riallineamento.h"
 #include "posting/tipi.h"
 #include "posting/vendita_interno.h"
 
@@ -21,6 +22,27 @@ using posting::numero;
 using posting::righeRegistrate;
 namespace interno = posting::interno;
 
+namespace {
+const QString kBanco = QStringLiteral("Vendite al banco riallineate in contabilità e sbloccate: ");
+}
+
+QString RIALLINEAbanco(db::Database& db, const posting::TestataBloccabile& t) {
+    if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t"))
+        return {};
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT MENUPROV, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                       {t.operazione, t.tipo});
+    if (h.EOF_() || h[QStringLiteral("MENUPROV")].str().toUpper() != QLatin1String("VB"))
+        return {};
+    VenditaAperta v;
+    v.operazione = t.operazione;
+    v.TI_PO = t.tipo;
+    v.DATAapertura = ctx().DATAlavoro;
+    const qint32 contabile = static_cast<qint32>(h[QStringLiteral("OPERCO")].value().toLongLong());
+    posting::ArrayContabili salvati = righeRegistrate(db, v, contabile);
+    interno::ripostaVendita(db, v, contabile, salvati, 0);
+    return kBanco;
+}
+
 void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
     db::Database* db = ctx().DBazienda.get();
     if (!db || !db->isOpen())
@@ -32,25 +54,16 @@ void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
         const QString numero = QString::number(t.operazione);
         try {
             db::Transaction tr(*db);
-            bool vendita = false;
-            QString altro;
-            if (t.tabella == QLatin1String("vlm_01t")) {
-                db::Recordset h = db->openRecordset(
-                    QStringLiteral("SELECT MENUPROV, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                    {t.operazione, t.tipo});
-                if (!h.EOF_() && h[QStringLiteral("MENUPROV")].str().toUpper() == QLatin1String("VB")) {
-                    vendita = true;
-                    VenditaAperta v;
-                    v.operazione = t.operazione;
-                    v.TI_PO = t.tipo;
-                    v.DATAapertura = ctx().DATAlavoro;
-                    const qint32 contabile = static_cast<qint32>(h[QStringLiteral("OPERCO")].value().toLongLong());
-                    posting::ArrayContabili salvati = righeRegistrate(*db, v, contabile);
-                    interno::ripostaVendita(*db, v, contabile, salvati, 0);
-                }
-            }
-            for (size_t i = 0; !vendita && altro.isEmpty() && i < altri.size(); ++i)
+            QString altro = RIALLINEAbanco(*db, t);
+            if (altro.isEmpty() && altri.empty())
+                altro = posting::riallineaDocumento(*db, t);
+            for (size_t i = 0; altro.isEmpty() && i < altri.size(); ++i)
                 altro = altri[i](*db, t);
+            if (!altro.isEmpty())
+                posting::riallineato(*db, t);
+            const bool vendita = altro == kBanco;
+            if (vendita)
+                altro.clear();
             posting::liberaAbbandonato(*db, t);
             tr.commit();
             if (!altro.isEmpty()) {
@@ -69,7 +82,22 @@ void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
             fallite << numero;
         }
     }
-    if (riallineate.isEmpty() && sbloccate.isEmpty() && fallite.isEmpty() && altreRiallineate.isEmpty())
+    // The documents a refused write marked, whoever holds them: their locks stay as they are.
+    QStringList segnati, nonRiusciti;
+    for (const posting::TestataBloccabile& t : posting::documentiDaRiallineare(*db)) {
+        const QString numero = QString::number(t.operazione);
+        try {
+            db::riprovaSeOccupato(*db, [&] { posting::riallineaDocumento(*db, t); });
+            segnati << numero;
+        } catch (const posting::PostingRefused&) {
+            nonRiusciti << numero;
+        } catch (const JetError& e) {
+            log::error(QStringLiteral("riallineamento dell'operazione ") + numero + QStringLiteral(": ") + e.description());
+            nonRiusciti << numero;
+        }
+    }
+    if (riallineate.isEmpty() && sbloccate.isEmpty() && fallite.isEmpty() && altreRiallineate.isEmpty() &&
+        segnati.isEmpty() && nonRiusciti.isEmpty())
         return;
     QString testo = QStringLiteral("Attenzione: su questa postazione il programma si era chiuso senza terminare "
                                    "alcune operazioni.");
@@ -78,6 +106,12 @@ void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
                  riallineate.join(QStringLiteral(", ")) + u'.';
     for (const auto& g : altreRiallineate)
         testo += QStringLiteral("\r\n") + g.first + g.second.join(QStringLiteral(", ")) + u'.';
+    if (!segnati.isEmpty())
+        testo += QStringLiteral("\r\nDocumenti riallineati alle loro righe dopo una scrittura non riuscita: ") +
+                 segnati.join(QStringLiteral(", ")) + u'.';
+    if (!nonRiusciti.isEmpty())
+        testo += QStringLiteral("\r\nDocumenti da riallineare alle loro righe al prossimo accesso: ") +
+                 nonRiusciti.join(QStringLiteral(", ")) + u'.';
     if (!sbloccate.isEmpty())
         testo += QStringLiteral("\r\nAltre operazioni sbloccate: ") + sbloccate.join(QStringLiteral(", ")) + u'.';
     if (!fallite.isEmpty())

@@ -19,6 +19,13 @@ namespace velmo::counter {
 // empty text when the header is not its kind.
 using Riallineatore = std::function<QString(db::Database&, const posting::TestataBloccabile&)>;
 
+// The abandoned locks as above, then every document marked to be put right (a write the archive
+// refused, riallineamento.h), held or not: each through the routine of its kind. Without `altri`
+// the routines installed for every kind.
 void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri = {});
+
+// A counter sale ("VB" of vlm_01t): its sale entry posted again over what the archive holds, in
+// the caller's transaction. Its heading, or "" when the header is not a counter sale.
+QString RIALLINEAbanco(db::Database& db, const posting::TestataBloccabile& t);
 
 } // namespace velmo::counter

@@ -24,6 +24,7 @@
 #include "platform/forms.h"
 #include "platform/legame_campi.h"
 #include "posting/blocchi.h"
+#include "posting/incasso_vendita.h"
 #include "posting/registrazione.h"
 #include "posting/riga_vendita.h"
 #include "posting/vendita_aperta.h"
@@ -178,6 +179,7 @@ public:
     void SBLOCCAoperazione();
     void CREAregistrazionecontabile();
     void VISUALIZZAtestata();
+    void mostraTestata(const db::Recordset& testata); // the summary boxes from the header's fields
     void PREPARAlistarighe();
     void CARICAlistarighe();
     void AGGIUNGErigalista(const QString& testo);
@@ -187,7 +189,9 @@ public:
     void NUOVAoperazione();
     void AZZERAimporti();
     void CARICAcliente();
-    void AGGIORNAsaldo();
+    // The difference still to collect and the open mark, from the header as a row's write left
+    // it (`scritta`) or as the archive holds it; the summary boxes with them.
+    void AGGIORNAsaldo(const db::Recordset* scritta = nullptr);
     void TECMDSPORTA_Click(int indice);
     void TXTTESTricerca_Invio();
     void txtschegio_DblClick();
@@ -253,6 +257,13 @@ public:
     void txtpagato_Invio();
     void txtpagato_Esc();
     void txtdaincass_DblClick();
+    // The automatic collection (F5, the double clicks): what is still due, told when it takes the
+    // place of an amount typed.
+    void incassoAutomatico(bool eventi);
+    // The amount paid as the cashier typed it (nothing where the window proposed it), and an
+    // amount the window proposes there.
+    std::optional<vb::Currency> pagatoDigitato() const;
+    void proponePagato(vb::Currency c);
     void txtincauto_DblClick();
     void txtopesos_DblClick();
     void TXTfattura_Click();
@@ -283,6 +294,7 @@ protected:
 
 private:
     bool testataDaRileggere_ = false; // see rinnovaTestata
+    bool pagatoDigitato_ = false;     // see pagatoDigitato
     void creaControlli();
     void collegaTasti();        // the key table
     void dichiaraCampi();       // the field table: what entering and leaving each field does
@@ -297,8 +309,12 @@ private:
     void colore(QWidget* w, qint32 coloreVb);
     // The article's code is still to be typed: the fields after it send the cursor there.
     bool codiceAtteso() const;
-    // Nothing to pay for yet.
+    // Nothing left to collect, nor to hand back, as the archive holds the sale: not what its
+    // running boxes show, which a visit to the payment tab clears.
     bool parzialeNullo() const;
+    // The sale has rows stored and something left to collect or to hand back: the collection
+    // has something to show.
+    bool daRiscuotere() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
     // One of the row's figure boxes (parcels, quantity, price, discounts), which a click empties;
@@ -311,6 +327,10 @@ private:
     bool txtpagato_KeyDown(QKeyEvent* e);
     bool txtpagato_Differenza(QKeyEvent* e);
     void txtpagato_Change();
+    // The difference between what the sale has still to collect and the amount paid typed:
+    // negative, the change to hand back.
+    vb::Currency differenzaPagato() const;
+    void mostraDifferenza(); // txtresto from it
     void offertaF10(const QString& campo, const QString& caption);
     // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.
     posting::Registrazione registrazioneVendita(bool nuova) const;
@@ -338,12 +358,14 @@ private:
     // The occasional customer typed, kept with the sale as F4 keeps it when the cashier leaves
     // its page; a save refused keeps the customer's page in front.
     void lasciaClienteOccasionale();
+    void clienteDigitabile(); // the customer's boxes open to typing, or shown only
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.
     void lineeVendita(const QString& cliente);
-    // The collection entry and the header's paid amount, in one transaction; false when refused.
-    bool registraIncasso(vb::Currency importo);
+    // The collection entry and the header's paid amount, in one transaction, for what was
+    // received up to what the sale still has to collect; nullopt when nothing was posted.
+    std::optional<posting::EsitoIncasso> registraIncasso(vb::Currency ricevuto);
     posting::RigaBanco rigaDaiCampi() const;
     // The row a key is about to write: nullopt when a bound box's rule refuses what it holds.
     std::optional<posting::RigaBanco> rigaDaScrivere() const;

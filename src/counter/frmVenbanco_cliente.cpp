@@ -44,10 +44,15 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 void frmVenbanco::collegaCliente() {
     using T = forms::TastoCampo;
-    // The name: Enter moves on, F4 saves, the other function keys do nothing here.
+    // The name: Enter moves on, F4 saves, the other function keys do nothing while a name is
+    // typed; shown only, it passes them to the bar as the header's other boxes do.
     campi_->dichiara({.campo = Txtdescriz,
                       .alTasto = {T::ferma(T::Invio, [this] { prossimoCampo(Txtdescriz); }),
-                                  T::ferma(4, [this] { tasti_->esegui(4); }), T::nulla(T::Funzione),
+                                  T::funzione([this](int k) {
+                                      if (k == 4 || Txtdescriz->isReadOnly())
+                                          tasti_->esegui(k);
+                                      return true;
+                                  }),
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});
@@ -123,7 +128,7 @@ void frmVenbanco::SALVAclienteoccasionale() {
         if (rs)
             rs->Requery();
     scheda(1);
-    TXTTOTOPE->setText(e.TXTTOTOPE);
+    AGGIORNAsaldo(); // what the sale holds once the customer took its rows
     // The tab handler leaves this change to us: from the key as from the button the sale goes on
     // at the article code, before any key typed meanwhile is read.
     IMPOSTAtastiarticolo();
@@ -182,7 +187,7 @@ void frmVenbanco::ASSEGNAcliente(const QString& scopo) {
         if (rs)
             rs->Requery();
     scheda(1);
-    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
+    AGGIORNAsaldo(); // what the sale holds once the customer took its rows
     txtcodart->setFocus();
 }
 
@@ -206,9 +211,17 @@ void frmVenbanco::ACCORPAvendita() {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
         if (rs)
             rs->Requery();
+    // The sale goes on empty, at the rows and the article code for the next customer's scan.
     COrpo->setRowCount(0);
-    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
-    txtpagato->setFocus();
+    for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
+        e->setText(s("0"));
+    st.INCASSOpreparato = false;
+    st.FASEincasso = false;
+    CARICAcliente();
+    scheda(1);
+    TXTNUOCLI->setText(nota);
+    AGGIORNAsaldo();
+    txtcodart->setFocus();
 }
 
 void frmVenbanco::STAMPAricevutavendita(const QString& modo) {

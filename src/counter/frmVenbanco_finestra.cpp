@@ -291,6 +291,7 @@ void frmVenbanco::Form_Load() {
     campi_->tastiAllaFinestra(false);
     MOVImenti->hide();
     ANAGRAFICI->setEnabled(true);
+    clienteDigitabile();
     TEricerca->setEnabled(true);
     IMPOSTAtastiricerca();
     // The caption the opener gave stays until the search box takes the focus.
@@ -372,9 +373,20 @@ void frmVenbanco::Form_Activate() {
         txtcodart->setFocus();
 }
 
+void frmVenbanco::clienteDigitabile() {
+    // The customer's boxes take typing only while an occasional customer is typed, whom F4 or
+    // the page left keeps with the sale; typed at any other time nothing would keep it.
+    const bool occasionale = st.OPERAZIONEaperta && (st.STATOfinestra == QLatin1String("CLIENTEGENERICO") ||
+                                                     st.STATOfinestra == QLatin1String("INSERISCEGENERICO"));
+    for (QLineEdit* e : ANAGRAFICI->findChildren<QLineEdit*>())
+        if (e != txtCODcli)
+            e->setReadOnly(!occasionale);
+}
+
 void frmVenbanco::ANAGRAFICA_Click(int prima) {
     const int ora = ANAgrafica->currentIndex();
     const QString& s = st.STATOfinestra;
+    clienteDigitabile();
     if (!st.OPERAZIONEaperta) {
         scheda(0);
         TXTTESTricerca->setFocus();
@@ -456,8 +468,9 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
         return;
     }
     if (ora == 1 && prima == 2 && st.RIGHEinserite) {
-        for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
             e->setText(QStringLiteral("0"));
+        AGGIORNAsaldo(); // the partial: what is still to collect
         TXTNUOCLI->clear();
         Bancomat->setChecked(false);
         barra(Barra::RigheRiaperte);
@@ -496,6 +509,9 @@ void frmVenbanco::CAMBIAscheda(int) {
     }
     switch (ora) {
     case 0:
+        // The header of an open sale: its own keys lit, the others grey with the captions the
+        // page before gave them.
+        IMPOSTAtastioperazione();
         return;
     case 1:
         if (st.RIGAattiva)

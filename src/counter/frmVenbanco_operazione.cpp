@@ -302,7 +302,11 @@ void frmVenbanco::VISUALIZZAtestata() {
     if (!RStesta || RStesta->eof())
         return;
     RStesta->Requery();
-    const db::Recordset& t = *RStesta;
+    testataDaRileggere_ = false;
+    mostraTestata(*RStesta);
+}
+
+void frmVenbanco::mostraTestata(const db::Recordset& t) {
     struct C {
         QLineEdit* campo;
         const char* nome;
@@ -318,6 +322,13 @@ void frmVenbanco::VISUALIZZAtestata() {
         const db::FieldValue v = t[QLatin1String(c.nome)];
         c.campo->setText(c.importo ? formato2(v, c.nullVuoto) : v.str());
     }
+    // The sale's running totals as the header holds them, whoever wrote last and whatever a
+    // page cleared: the sale, the booked, and the partial, which is what is left to collect
+    // ("0" when nothing is, as a new sale's box reads).
+    TXTTOTOPE->setText(vb::Format(t[s("TOTALEL")].cur(), s("0.00")));
+    TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")], true));
+    const Currency dovuto = posting::daIncassare(t);
+    Txttotpar->setText(dovuto.isZero() ? s("0") : vb::Format(dovuto, s("0.00")));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
 }
@@ -484,22 +495,34 @@ void frmVenbanco::CARICAcliente() {
         Txtpiva->setText(campo("DOCUMENTO"));
 }
 
-void frmVenbanco::AGGIORNAsaldo() {
+void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta) {
     if (!RStesta || RStesta->eof())
         return;
-    RStesta->Requery();
-    const Currency totale = (*RStesta)[s("TOTALEL")].cur();
-    const Currency pagato = (*RStesta)[s("PAGATO")].cur();
-    const Currency differenza = totale - pagato;
+    // The header as a row's write left it, or as the archive holds it now.
+    if (scritta) {
+        testataDaRileggere_ = true;
+    } else {
+        RStesta->Requery();
+        testataDaRileggere_ = false;
+    }
+    const db::Recordset& t = scritta ? *scritta : *RStesta;
+    const Currency differenza = posting::daIncassare(t);
     TXTDIF->setText(vb::Format(differenza, s("0.00")));
     colore(TXTDIF, differenza.isZero() || differenza < Currency() ? 0x00FF00 : 0x0000FF);
-    const QString partita = differenza.isZero() || totale.isZero() ? s("C") : s("A");
-    if ((*RStesta)[s("testpartita")].str() != partita) {
-        RStesta->Edit();
-        RStesta->set(s("testpartita"), partita);
-        RStesta->Update();
+    const QString partita = differenza.isZero() ? s("C") : s("A");
+    if (t[s("TESTPARTITA")].str() != partita) {
+        db::Database& db = *ctx().DBazienda;
+        try {
+            db::riprovaSeOccupato(db, [&] {
+                db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {partita, TXTNUMOPE->text().toLongLong(), TI_PO});
+            });
+        } catch (const JetError& e) {
+            MsgBox(erroreDatabase(e), dialogs::vbCritical);
+        }
+        testataDaRileggere_ = true;
     }
-    VISUALIZZAtestata();
+    mostraTestata(t);
 }
 
 // --- browsing ---------------------------------------------------------------------------------

@@ -111,8 +111,7 @@ void frmVenbanco::REGISTRAcontabilita() {
 void frmVenbanco::PREPARAincasso(bool forza) {
     if (!forza) {
         TXTNUOCLI->hide();
-        const QString t = Txttotpar->text();
-        if (t == QLatin1String("0") || t.isEmpty() || COrpo->rowCount() == 0)
+        if (!daRiscuotere())
             return;
     }
     if (txtstorno->text().isEmpty())
@@ -122,9 +121,11 @@ void frmVenbanco::PREPARAincasso(bool forza) {
     scheda(2);
     st.STATOfinestra = s("INPUTLIBERO");
     barra(Barra::Incasso);
-    const Currency vepa = importo(Txttotpar) + importo(txtstorno);
-    txtvepa->setText(semplice(vepa));
-    txtdaincass->setText(semplice(vepa - importo(txtstorno)));
+    // What is due is what the sale still has to collect as the archive holds it: rows shown on
+    // an earlier visit here and not paid then are due with those written since.
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta());
+    txtvepa->setText(semplice(dovuto + importo(txtstorno)));
+    txtdaincass->setText(semplice(dovuto));
     TXTGRUSCO->setText(QString::number(TXTNUMOPE->text().toLongLong()) + QLatin1Char('-') +
                        QString::number(st.GRUPPOscontrino));
     txtpagato->setReadOnly(false);
@@ -160,16 +161,19 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         txtpagato_Invio();
         return true;
     }
-    if (e->key() == Qt::Key_F1) {
+    // The amount's own F1, F5 and F9 act while the collection lights their keys: shown grey
+    // (the payment page reached otherwise than as the collection) they do nothing.
+    const auto propria = [this, e](Qt::Key k, int n) { return e->key() == k && CMD(n)->isEnabled(); };
+    if (propria(Qt::Key_F1, 1)) {
         txtopesos_DblClick();
         return true;
     }
-    if (e->key() == Qt::Key_F5) {
+    if (propria(Qt::Key_F5, 5)) {
         txtincauto_DblClick();
         st.FASEincasso = false;
         return true;
     }
-    if (e->key() == Qt::Key_F9) {
+    if (propria(Qt::Key_F9, 9)) {
         ACCORPAvendita();
         st.FASEincasso = false;
         return true;
@@ -183,19 +187,21 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
 }
 
 bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
-    // The texts from before the key: the change that follows a typed character works it out again.
-    const QString parziale = Txttotpar->text(), pagato = txtpagato->text();
-    if (!(parziale.isEmpty() || parziale == QLatin1String(",") || pagato.isEmpty() || pagato == QLatin1String(","))) {
+    // The text from before the key: the change that follows a typed character works it out
+    // again. A key that leaves the amount as it is (an arrow, Alt with a key's digit) shows the
+    // same difference the amount's change showed, so nothing moves.
+    const QString pagato = txtpagato->text();
+    if (!(pagato.isEmpty() || pagato == QLatin1String(","))) {
         if (txtstorno->text().isEmpty())
             txtstorno->setText(s("0"));
         if (vb::IsNumeric(pagato))
-            txtresto->setText(semplice(importo(Txttotpar) - (importo(txtpagato) + importo(txtstorno))));
+            mostraDifferenza();
     }
     return invio(e);
 }
 
 void frmVenbanco::txtpagato_Change() {
-    if (Txttotpar->text().isEmpty() || txtpagato->text().isEmpty())
+    if (txtpagato->text().isEmpty())
         return;
     if (txtstorno->text().isEmpty())
         txtstorno->setText(s("0"));
@@ -204,10 +210,21 @@ void frmVenbanco::txtpagato_Change() {
     const QString p = txtpagato->text();
     if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
         return;
-    Currency d = importo(txtvepa) - (importo(txtpagato) + importo(txtstorno));
+    mostraDifferenza();
+}
+
+void frmVenbanco::mostraDifferenza() {
+    // Its size: the change to hand back, or what is still missing.
+    Currency d = differenzaPagato();
     if (d < Currency())
         d = -d;
     txtresto->setText(semplice(d));
+}
+
+Currency frmVenbanco::differenzaPagato() const {
+    // What the sale still has to collect as stored, whatever the boxes beside it show after a
+    // recalculation (the sale, the copies taken back, what was collected).
+    return posting::daIncassare(*ctx().DBazienda, venditaAperta()) - importo(txtpagato);
 }
 
 void frmVenbanco::txtpagato_Invio() {
@@ -249,7 +266,8 @@ void frmVenbanco::txtpagato_Esc() {
     st.STATOfinestra = s("INPUTLIBERO");
     st.FASEincasso = false;
     AZZERAinputriga();
-    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+    // The partial stays as the collection's close showed it from the archive.
+    for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
         e->setText(s("0"));
     scheda(1);
     COrpo->setRowCount(0);
@@ -264,11 +282,14 @@ void frmVenbanco::txtpagato_Esc() {
 bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     if (!RStesta)
         return false;
+    // An amount the cashier typed stays: the recalculation shows what it falls short of, or
+    // what is to be handed back.
+    const std::optional<Currency> digitato = pagatoDigitato();
     setEnabled(false);
     REGISTRAcontabilita();
-    const Incassato r =
-        counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), st.salvati.importo[1],
-                                  leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong()), avvisa);
+    // The sale's reversal file is there from its first recalculation on, whatever it holds.
+    leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong());
+    const Incassato r = counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), avvisa);
     setEnabled(true);
     txtstorno->setText(semplice(r.txtstorno));
     txtdaincass->setText(semplice(r.txtdaincass));
@@ -277,10 +298,15 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
         LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
         txtvepa->setText(semplice(r.txtvepa));
     }
-    // The amount's change works out a change of its own: the recalculated one is set after it.
-    txtpagato->setText(semplice(r.txtpagato));
-    if (r.giaIncassato)
-        txtresto->setText(semplice(r.txtresto));
+    if (digitato) {
+        const Currency d = r.txtpagato - *digitato;
+        txtresto->setText(semplice(d < Currency() ? -d : d));
+    } else {
+        // The amount's change works out a change of its own: the recalculated one is set after it.
+        proponePagato(r.txtpagato);
+        if (r.giaIncassato)
+            txtresto->setText(semplice(r.txtresto));
+    }
     txtpagato->setFocus();
     QApplication::processEvents();
     return false;
@@ -289,8 +315,10 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
 void frmVenbanco::REGISTRAincasso() {
     const QString testo = txtpagato->text();
     if (testo == QLatin1String("0") || importo(txtpagato).isZero()) {
-        for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI})
+        for (QLineEdit* e : {txtTOTqua, txtstorno, txtdaincass, TXTNUOCLI})
             e->setText(s("0"));
+        // Nothing collected: the partial is still what the sale has to collect.
+        AGGIORNAsaldo();
         Bancomat->setChecked(false);
         COrpo->setRowCount(0);
         CALCOLAgrupposcontrino();
@@ -300,31 +328,25 @@ void frmVenbanco::REGISTRAincasso() {
                 v.txtv(k)->clear();
         return;
     }
-    // The change handed back is never collected: at most the amount due is registered.
+    // The receipt gets what the cashier took and gave back; the posting what the archive says is
+    // still due, at most (the change is handed back, never collected).
     const Currency ricevuto = importo(txtpagato);
-    const Currency dovuto = importo(txtdaincass);
-    Currency preso = ricevuto;
-    if (!dovuto.isZero() && ricevuto > dovuto && dovuto > Currency())
-        preso = dovuto;
-    // The receipt gets what the cashier took and gave back; the posting only what is due.
     const QString consegnato = vb::Format(ricevuto, s("0.00"));
     const QString resto = txtresto->text();
     CALCOLAincassato(false);
-    txtpagato->setText(vb::Format(preso, s("0.00")));
-    if (preso.isZero())
-        return;
-    if (!registraIncasso(preso))
-        return;
     txtpagato->setText(consegnato);
+    const std::optional<EsitoIncasso> e = registraIncasso(ricevuto);
+    if (!e)
+        return;
     txtresto->setText(resto);
+    txtdaincass->setText(semplice(e->dovuto));
     EMETTEscontrino();
     CHIUDEincasso();
 }
 
-bool frmVenbanco::registraIncasso(Currency preso) {
+std::optional<EsitoIncasso> frmVenbanco::registraIncasso(Currency ricevuto) {
     Incasso i;
-    i.ricevuto = preso;
-    i.dovuto = preso;
+    i.ricevuto = ricevuto;
     i.bancomat = Bancomat->isChecked() ? 1 : 0;
     const QDate data = vb::parseDate(txtdatapaG->text());
     i.dataIncasso = data.isValid() ? data : ctx().DATAlavoro;
@@ -334,7 +356,9 @@ bool frmVenbanco::registraIncasso(Currency preso) {
     for (auto* rs : {RStesta.get(), RSiva.get(), RScoge.get()})
         if (rs)
             rs->Requery();
-    return e.registrato;
+    if (!e.registrato)
+        return std::nullopt;
+    return e;
 }
 
 CampiIncasso frmVenbanco::campiIncasso() const {
@@ -395,16 +419,35 @@ void frmVenbanco::CHIUDEincasso() {
 
 // --- captions that work as buttons -------------------------------------------------------------
 
-void frmVenbanco::txtdaincass_DblClick() {
-    txtpagato->setText(txtdaincass->text());
+void frmVenbanco::incassoAutomatico(bool eventi) {
+    // What the sale still has to collect, as the archive holds it: after a recalculation the box
+    // beside "IMPORTO GIA' INCASSATO" shows what was collected already, never what is due.
+    const Currency dovuto = posting::daIncassare(*ctx().DBazienda, venditaAperta());
+    const std::optional<Currency> digitato = pagatoDigitato();
+    if (digitato && *digitato != dovuto)
+        MsgBox(QStringLiteral("Attenzione: l'incasso automatico registra quanto resta da incassare (") + semplice(dovuto) +
+                   QStringLiteral(") al posto dell'importo incassato digitato (") + semplice(*digitato) + QStringLiteral(")."),
+               dialogs::vbExclamation | dialogs::vbOKOnly);
+    proponePagato(dovuto);
+    if (eventi)
+        QApplication::processEvents();
     REGISTRAincasso();
 }
 
-void frmVenbanco::txtincauto_DblClick() {
-    txtpagato->setText(txtdaincass->text());
-    QApplication::processEvents();
-    REGISTRAincasso();
+std::optional<Currency> frmVenbanco::pagatoDigitato() const {
+    if (!pagatoDigitato_)
+        return std::nullopt;
+    return caselle::valore(txtpagato);
 }
+
+void frmVenbanco::proponePagato(Currency c) {
+    txtpagato->setText(semplice(c));
+    pagatoDigitato_ = false;
+}
+
+void frmVenbanco::txtdaincass_DblClick() { incassoAutomatico(false); }
+
+void frmVenbanco::txtincauto_DblClick() { incassoAutomatico(true); }
 
 void frmVenbanco::txtopesos_DblClick() {
     ASSEGNAcliente(s("OPERAZIONESOSPESA"));
@@ -569,7 +612,13 @@ void frmVenbanco::collegaPagamento() {
                                   util::filtroCifre(txtpagato, util::Filtro::Semplice),
                                   T::evento(T::Ogni, [this](QKeyEvent* e) { return txtpagato_Differenza(e); }),
                                   util::battituraCifre(txtpagato)}});
-    connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
+    connect(txtpagato, &QLineEdit::textChanged, this, [this] {
+        if (txtpagato->text().isEmpty())
+            pagatoDigitato_ = false;
+        txtpagato_Change();
+    });
+    // What the cashier typed or pasted, whatever the box's leaving makes of its form.
+    connect(txtpagato, &QLineEdit::textEdited, this, [this] { pagatoDigitato_ = true; });
     // The amount shown (the one due, or worked out by F2) is a proposal: entered by a click as by
     // a key, it is selected, and the first digit typed replaces it.
     util::proponeEntrando(txtpagato);

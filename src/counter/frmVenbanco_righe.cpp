@@ -91,20 +91,19 @@ TotaliBanco totaliDi(const frmVenbanco& w) {
     return totaliMostrati(w.TXTTOTOPE, w.Txttotpar, w.txtTOTqua, w.TXTTOTPARPRE);
 }
 
-void mostraTotali(frmVenbanco& w, const TotaliBanco& t) {
-    // New totals come from rows written or reversed: the entry is behind them until posted.
+void mostraTotali(frmVenbanco& w, const TotaliBanco& t, const db::Recordset* testata = nullptr) {
+    // New totals come from rows written or reversed: the entry is behind them until posted, the
+    // balance, the summary and the sale's totals are read again at once from the header.
     w.st.CONTABILITAindietro = true;
-    w.TXTTOTOPE->setText(formato2(t.TXTTOTOPE));
-    w.Txttotpar->setText(formato2(t.Txttotpar));
     w.txtTOTqua->setText(formato2(t.txtTOTqua));
-    w.TXTTOTPARPRE->setText(formato2(t.TXTTOTPARPRE));
+    w.AGGIORNAsaldo(testata);
 }
 
 // What a row writer did, on screen: totals, and the new rows in the list.
 void mostraScritta(frmVenbanco& w, const EsitoRiga& e, const TotaliBanco& t) {
     if (!e.scritta)
         return;
-    mostraTotali(w, t);
+    mostraTotali(w, t, e.testataScritta.get());
     w.aggiungeRigheScritte(e);
 }
 
@@ -441,8 +440,6 @@ void frmVenbanco::ESEGUEtastoF3articoli() {
                 AGGIORNArigalista(st.RIGAselezionata, false, QString(), true, QString());
             }
             st.RIGAselezionata = 0;
-            VISUALIZZAtestata();
-            AGGIORNAsaldo();
         }
         setEnabled(true);
     }
@@ -466,7 +463,6 @@ void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
         if (e.scritta) {
             mostraTotali(*this, totali);
             rinnovaRigaSelezionata(numrig);
-            VISUALIZZAtestata();
         }
         if (RScorpo)
             RScorpo->Requery();

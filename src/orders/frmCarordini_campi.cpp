@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
@@ -100,6 +101,9 @@ void frmCarordini::segueRicerca() {
 bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     const int k = util::codiceTasto(e);
     if (sales::campo::tastoF(e)) {
+        // A key shown grey does nothing, from the boxes as from its button.
+        if (QPushButton* b = keyBar()->button(k - 111); b && !b->isEnabled())
+            return true;
         if (box == TXTCODART) {
             ESEGUEtasto(k - 111);
             return true;

@@ -276,7 +276,8 @@ bool frmInsordini::tastoLista(QKeyEvent* e) {
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
         const int n = k - Qt::Key_F1 + 1;
-        if (n == 4 || n == 5 || n == 6)
+        // F4, F5 and F6 do nothing from the list, nor does a key shown grey.
+        if (n == 4 || n == 5 || n == 6 || !keyBar()->button(n)->isEnabled())
             return true;
         // F9 with nothing typed writes nothing: a line is never doubled from the list.
         if (n == 9 && txtqua->text().trimmed().isEmpty())

@@ -28,6 +28,7 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -87,6 +88,9 @@ bool frmInsordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
     const int k = e->key();
     if (sales::campo::tastoF(e)) {
         const int n = k - Qt::Key_F1 + 1;
+        // A key shown grey does nothing, from the boxes as from its button.
+        if (QPushButton* b = keyBar()->button(n); b && !b->isEnabled())
+            return true;
         if (box == txtcodart) {
             ESEGUEtasto(n);
         } else if (tra(box, {txtqua, txtpre, TXTcodspec, txtnote, TXTSCO1})) {

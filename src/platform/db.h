@@ -80,6 +80,10 @@ public:
     // How long a statement waits for another workstation's lock before it is refused with
     // jet::Locked (0: the usual few seconds).
     void setBusyTimeout(int ms);
+    // How long riprovaSeOccupato pauses between its tries of a whole write (ms, in order). A
+    // connection that need not wait as the staff do (a test's busy archive) may pause less.
+    const std::vector<int>& pauseOccupato() const { return pauseOccupato_; }
+    void setPauseOccupato(std::vector<int> pause) { pauseOccupato_ = std::move(pause); }
 
     // Table and field definitions.
     bool tableExists(const QString& table);
@@ -134,6 +138,7 @@ private:
     OpenOptions options_;
     int transDepth_ = 0;
     int busyTimeoutMs_ = 5000;
+    std::vector<int> pauseOccupato_{200, 500, 1000};
     int attesaMs_ = 0;
     std::chrono::steady_clock::time_point attesaDa_;
     bool exclusive_ = false;
@@ -168,7 +173,7 @@ private:
 template <class F>
 auto riprovaSeOccupato(Database& db, F&& scrittura) -> decltype(scrittura())
 {
-    for (int pausa : {200, 500, 1000}) {
+    for (int pausa : db.pauseOccupato()) {
         try {
             return scrittura();
         } catch (const JetError& e) {

@@ -127,6 +127,13 @@ public:
         }
         if (!guard)
             return true;
+        // Alt and a key no access key took types nothing: with Alt a letter is an access key, as
+        // the captions show, never a letter in a box (a grey key's own letter included).
+        if ((ke->modifiers() & Qt::AltModifier) && !(ke->modifiers() & Qt::ControlModifier) && !ke->text().isEmpty() &&
+            ke->text().at(0).isPrint()) {
+            e->accept();
+            return true;
+        }
         // Deliver it now with the routing switched off, so that its propagation to the
         // parents of the control does not reach the window a second time.
         forwarding_ = true;
@@ -237,6 +244,7 @@ private:
     QHash<QWidget*, QPointer<QWidget>> entrati_;
     QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };
+
 
 // A control of `dentro` that takes the focus from the keyboard and can have it now.
 bool campo(const QWidget* w, const QWidget* dentro) {
@@ -643,7 +651,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     std::optional<caselle::Sospensione> esc;
     if (e->key() == Qt::Key_Escape)
         esc.emplace();
-    if (caselle::tasto(target, e, this))
+    QPushButton* spento = nullptr;
+    if (const int k = forms::Tasti::daEvento(e); spentiNonLeggono_ && k > 0)
+        if (QPushButton* b = keyButton(k); b && !b->isEnabled())
+            spento = b;
+    if (caselle::tasto(target, e, spento ? nullptr : this))
         return true;
     const caselle::Battitura battitura(target, e);
     if (Form_KeyDown(e, target))
@@ -762,6 +774,33 @@ bool Form::event(QEvent* e) {
 // --- registry -------------------------------------------------------------------------------
 
 namespace forms {
+
+namespace {
+class PannelloNascosto : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Hide || !o->isWidgetType())
+            return false;
+        // Once the focus has moved on from it (Qt moves it after the panel is hidden).
+        QPointer<QWidget> pannello(static_cast<QWidget*>(o));
+        QMetaObject::invokeMethod(
+            this,
+            [pannello] {
+                if (!pannello || pannello->isVisible())
+                    return;
+                for (QWidget* w : pannello->findChildren<QWidget*>())
+                    if (!w->hasFocus())
+                        w->clearFocus();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+} // namespace
+
+void pannelloCheSiNasconde(QWidget* pannello) { pannello->installEventFilter(new PannelloNascosto(pannello)); }
+
 
 void registerForm(const QString& name, Factory f) {
     reg().factories.insert(key(name), std::move(f));

@@ -37,17 +37,51 @@ QPageLayout layoutOf(const Page& p) {
 }
 
 // A printer draws a page from the corner of its printable area, not from the paper's edge: the
-// page is placed a quarter inch in from the top-left corner and, where what remains of the sheet
-// is smaller than the page, reduced to leave an eighth of an inch at the right and the bottom.
+// page is placed a quarter inch in from the top-left corner, at its own size, so that every text
+// reaches the paper in its layout's type. A drawing that reaches nearer than an eighth of an inch
+// to the right or the bottom edge is moved back towards the opposite edge, down to an eighth of
+// an inch from it (the printed form's last column), and only past that reduced to fit. What is
+// drawn decides, not the page's size: the page is the printer's paper less a margin, wider than
+// what remains of the sheet, while its layouts draw well inside it.
 constexpr double MarginTwips = TwipsPerInch / 4.0;
 constexpr double FarMarginTwips = TwipsPerInch / 8.0;
 
+// How far right and down the drawing of a page reaches from its top-left corner.
+QSizeF drawnExtent(const Page& page) {
+    double right = 0, bottom = 0;
+    for (const Item& it : page.items) {
+        switch (it.kind) {
+        case ItemKind::Text:
+            if (it.text.trimmed().isEmpty()) break;
+            right = qMax(right, it.x + textWidth(it.font, it.text));
+            bottom = qMax(bottom, it.y + textHeight(it.font));
+            break;
+        case ItemKind::Line:
+        case ItemKind::Box:
+        case ItemKind::FilledBox:
+        case ItemKind::Picture:
+            right = qMax(right, double(qMax(it.x, it.x2)));
+            bottom = qMax(bottom, double(qMax(it.y, it.y2)));
+            break;
+        }
+    }
+    return QSizeF(right, bottom);
+}
+
 void placeOnSheet(QPainter& painter, const Page& page, const QSizeF& sheetTwips) {
+    const QSizeF drawn = drawnExtent(page);
     double scale = 1.0;
-    if (page.width > 0 && page.height > 0)
-        scale = qMin(1.0, qMin((sheetTwips.width() - MarginTwips - FarMarginTwips) / page.width,
-                               (sheetTwips.height() - MarginTwips - FarMarginTwips) / page.height));
-    painter.translate(MarginTwips, MarginTwips);
+    // Along one side of the sheet: where the page starts, and the scale that ends it in time.
+    auto place = [&scale](double sheet, double extent) {
+        const double end = sheet - FarMarginTwips;
+        if (extent <= 0) return MarginTwips;
+        const double start = qBound(FarMarginTwips, end - extent, MarginTwips);
+        scale = qMin(scale, (end - start) / extent);
+        return start;
+    };
+    const double x = place(sheetTwips.width(), drawn.width());
+    const double y = place(sheetTwips.height(), drawn.height());
+    painter.translate(x, y);
     painter.scale(scale, scale);
 }
 

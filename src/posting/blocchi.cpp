@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/riallineamento.h"
 #include "posting/saldi.h"
 #include "posting/scrittura_intera.h"
 #include "schema/create.h"
@@ -138,6 +139,29 @@ std::vector<BloccoOperazione*>& attivi() {
     return v;
 }
 
+// The headers this process holds, by archive: a refused write marks them to be put right.
+struct Tenuta {
+    QString archivio;
+    TestataBloccabile t;
+};
+std::vector<Tenuta>& tenute() {
+    static std::vector<Tenuta> v;
+    return v;
+}
+void lasciaTenuta(const QString& archivio, const TestataBloccabile& t) {
+    auto& v = tenute();
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const Tenuta& k) {
+                               return k.archivio == archivio && k.t.operazione == t.operazione && k.t.tipo == t.tipo &&
+                                      k.t.tabella == t.tabella;
+                           }),
+            v.end());
+}
+void prendeTenuta(const QString& archivio, const TestataBloccabile& t) {
+    lasciaTenuta(archivio, t);
+    tenute().push_back({archivio, t});
+}
+
 } // namespace
 
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
@@ -164,24 +188,32 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
         tr.commit();
         return {true, {}};
     });
-    if (e.preso)
+    if (e.preso) {
         dimenticaRilascio(db, {tabella, t.operazione, t.tipo});
+        prendeTenuta(db.hostPath(), {tabella, t.operazione, t.tipo});
+    }
     return e;
 }
 
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente) {
     const QString tabella = tabellaValida(t.tabella);
-    return rilascioTenace(db, {tabella, t.operazione, t.tipo}, [tabella, t, utente](db::Database& a) {
+    const TestataBloccabile chiave{tabella, t.operazione, t.tipo};
+    return rilascioTenace(db, chiave, [tabella, chiave, utente](db::Database& a) {
         db::Transaction tr(a);
         const QVariant titolare = a.scalar(
             QStringLiteral("SELECT STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND STATUS <> 0").arg(tabella),
-            {t.operazione, t.tipo});
-        if (titolare.isNull() || titolare.toString() != utente)
-            return false;
-        scriveBlocco(a, tabella, t, false, QString(QLatin1String("")));
-        dimenticaTitolare(a, tabella, t);
+            {chiave.operazione, chiave.tipo});
+        const bool mio = !titolare.isNull() && titolare.toString() == utente;
+        // A document a refused write left behind its rows is put right before anyone else takes it.
+        rimetteInOrdine(a, chiave, mio);
+        if (mio) {
+            scriveBlocco(a, tabella, chiave, false, QString(QLatin1String("")));
+            dimenticaTitolare(a, tabella, chiave);
+        }
         tr.commit();
-        return true;
+        dopoRilascio(a, chiave);
+        lasciaTenuta(a.hostPath(), chiave);
+        return mio;
     });
 }
 
@@ -262,6 +294,14 @@ void rilasciRimandati(db::Database& db, int giri) noexcept {
 
 void dimenticaRilascio(db::Database& db, const TestataBloccabile& chiave) { dimentica(db.hostPath(), chiave); }
 
+std::vector<TestataBloccabile> tenuteQui(db::Database& db) {
+    std::vector<TestataBloccabile> out;
+    for (const Tenuta& k : tenute())
+        if (k.archivio == db.hostPath())
+            out.push_back(k.t);
+    return out;
+}
+
 int rilasciInSospeso(db::Database& db) {
     return int(std::count_if(rimandati().begin(), rimandati().end(),
                              [&](const RilascioRimandato& r) { return r.archivio == db.hostPath(); }));
@@ -311,6 +351,7 @@ void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& 
         tr.commit();
     });
     dimenticaRilascio(db, {tab, t.operazione, t.tipo});
+    prendeTenuta(db.hostPath(), {tab, t.operazione, t.tipo});
     riposiziona(testata, t);
 }
 
@@ -373,8 +414,10 @@ bool BloccoOperazione::rilascia() noexcept {
 void SBLOCCAtutti() noexcept {
     for (BloccoOperazione* b : attivi())
         b->rilascia();
-    if (const db::DatabasePtr db = ctx().DBazienda; db && db->isOpen())
+    if (const db::DatabasePtr db = ctx().DBazienda; db && db->isOpen()) {
         rilasciRimandati(*db, kGiriRilascio);
+        scriveSegniRimasti(*db);
+    }
 }
 
 namespace {

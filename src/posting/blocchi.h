@@ -40,7 +40,9 @@ struct EsitoBlocco {
 // past a few short retries is PostingRefused after the busy message, nothing taken.
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
-// Frees the header when `utente` holds it; true when it did. False too when the archive stays
+// Frees the header when `utente` holds it; true when it did. The document gets the routine of
+// its kind first (riallineamento.h), in the release's transaction, written only where a figure
+// differs: this is the call through which every window lets a document go. False too when the archive stays
 // busy past kGiriRilascio rounds of short retries: the release is then kept (rilascioTenace).
 inline constexpr int kGiriRilascio = 3;
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
@@ -61,6 +63,8 @@ void rilasciRimandati(db::Database& db, int giri = 0) noexcept;
 void dimenticaRilascio(db::Database& db, const TestataBloccabile& chiave);
 // How many releases this workstation keeps for the archive.
 int rilasciInSospeso(db::Database& db);
+// The headers this workstation holds on the archive: taken, not yet let go.
+std::vector<TestataBloccabile> tenuteQui(db::Database& db);
 
 // The header on which a window's recordset stands (OPERAZIONE and TIPO of its current row).
 TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella);

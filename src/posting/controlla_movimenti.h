@@ -12,13 +12,13 @@ namespace velmo::posting {
 // Delivery notes ("VENDITE_B") and quotes ("PREVENTIVI") post nothing: true without reading.
 // The first three rows are put back into their standard form (row numbers 1-3, the customer
 // `conto` in debit for an invoice "VENDITE_F" or in credit for a credit note "CL_NOTE", the
-// revenue and VAT accounts on the other side); rows 4 and later on an account other than
-// transport revenue, other income or the levy (compared without case) make it false and are
-// deleted unless they came from another operation. False also when there is no row, or when
-// rows 1-3 add up to 0. A row that changes account or side takes its amount with it from one
-// balance to the other, and a deleted row takes it out of its balance, so balances keep
-// matching the rows (a party that is missing from its registry is reported and refused,
-// PostingRefused). One transaction.
+// revenue and VAT accounts on the other side); a row 4 or later on an account other than
+// transport revenue, other income, exempt revenue or the levy (compared without case) makes it
+// false and stays: the caller's posting again, in its own transaction, takes it out with its
+// amount, or keeps the entry whole where it refuses (docs/sales-documents.md). False also when
+// there is no row, or when rows 1-3 add up to 0. A row that changes account or side takes its
+// amount with it from one balance to the other, so balances keep matching the rows (a party
+// that is missing from its registry is reported and refused, PostingRefused). One transaction.
 bool CONTROLLAmovimenti(const QString& programma, const QString& conto, qint64 operazione, const QString& tipo);
 
 // Gives the customer, revenue and VAT rows of stock operation `operMoma` of kind `tipo` (its own

@@ -116,19 +116,33 @@ bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operaz
     return false;
 }
 
+Currency daIncassare(db::Database& db, const VenditaAperta& v) {
+    db::Recordset t = db.openRecordset(
+        QStringLiteral("SELECT TOTALEL, STORNO_AV, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {v.operazione, v.TI_PO});
+    return t.EOF_() ? Currency() : daIncassare(t);
+}
+
+Currency daIncassare(const db::Recordset& testata) {
+    return testata[QStringLiteral("TOTALEL")].cur().round(2) - testata[QStringLiteral("STORNO_AV")].cur() -
+           testata[QStringLiteral("PAGATO")].cur();
+}
+
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                              posting::ArrayContabili& salvati, const Incasso& i) {
     EsitoIncasso e;
     if (i.ricevuto.isZero())
         return e;
-    // Change is given back, never collected: at most the amount due is registered.
-    const Currency importo = (i.dovuto > Currency() && i.ricevuto > i.dovuto) ? i.dovuto : i.ricevuto;
+    Currency importo, dovuto;
     posting::ArrayContabili copia;
     try {
         // Run again whole when another workstation held the archive a little longer.
         db::riprovaSeOccupato(db, [&] {
             copia = salvati;
             db::Transaction t(db);
+            // Change is given back, never collected: at most what the sale still has to collect.
+            dovuto = daIncassare(db, v);
+            importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                        {importo.toVariant(), v.operazione, v.TI_PO});
@@ -164,6 +178,7 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
     salvati = copia;
     e.registrato = true;
     e.importo = importo;
+    e.dovuto = dovuto;
     e.resto = i.ricevuto - importo;
     return e;
 }

@@ -37,12 +37,19 @@ bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operaz
 // operation is loaded).
 posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile);
 
+// What the sale still has to collect, as its header stands: its rows' total to the cent (the
+// customer's line of its entry) less the copies of earlier sales it took back and what it
+// collected (TOTALEL - STORNO_AV - PAGATO, Null as 0).
+vb::Currency daIncassare(db::Database& db, const VenditaAperta& v);
+// The same of a header read with those fields.
+vb::Currency daIncassare(const db::Recordset& testata);
+
 // The collection (REGISTRAincasso) in one transaction: the sale entry posted again, the header's
-// `pagato` (Null counts as 0) grown by the amount due, never by the change, and a collection
-// entry INC: customer A, cash (or POS with `bancomat`) D, dated `dataIncasso`.
+// `pagato` (Null counts as 0) grown by the amount received, never by the change (at most what
+// the sale still has to collect when the write begins), and a collection entry INC: customer A,
+// cash (or POS with `bancomat`) D, dated `dataIncasso`.
 struct Incasso {
     vb::Currency ricevuto;     // txtpagato typed by the cashier
-    vb::Currency dovuto;       // txtdaincass
     int bancomat = 0;          // "Po&s" ticked
     QDate dataIncasso;         // txtdatapaG
     QString cliente;           // txtCODcli
@@ -50,6 +57,7 @@ struct Incasso {
 struct EsitoIncasso {
     bool registrato = false;   // false: nothing posted (nothing paid, or reported failure)
     vb::Currency importo;      // the amount posted
+    vb::Currency dovuto;       // what the sale had to collect before it
     vb::Currency resto;        // change shown
 };
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,

@@ -211,6 +211,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     e.numrig = w.numrig;
     // The writer's rows held only what it wrote, each taken back from its write.
     e.righeScritte = std::make_shared<db::Recordset>(std::move(rs->corpo));
+    e.testataScritta = std::make_shared<db::Recordset>(std::move(rs->testata));
     return e;
 }
 

@@ -29,6 +29,9 @@ struct EsitoRiga {
     // (every field of vlm_01c): what the rows list shows without reading them again. Null when
     // nothing was written.
     std::shared_ptr<db::Recordset> righeScritte;
+    // The header as the write left it (what a row reads and moves of it, its paid and reversed
+    // amounts and open mark): what the window shows of it without reading it again.
+    std::shared_ptr<db::Recordset> testataScritta;
 };
 
 // The row writer (SCRIVEriga). `tasto` "F9" sale, "F4"/"F5" booking without/with supplier

@@ -2,11 +2,13 @@
 // A posting step written whole while other workstations write on the same archive. When another
 // workstation's write holds the archive past the busy wait, the whole step runs again after short
 // pauses (db::riprovaSeOccupato); when it still holds it, the staff read the busy message and the
-// step is refused with nothing of it written. Inside a caller's transaction the lock error goes
-// on to the caller, whose own whole write is the one run again.
+// step is refused with nothing of it written; the documents this workstation holds are marked to
+// be put right when it lets them go (riallineamento.h), and the message says so. Inside a caller's
+// transaction the lock error goes on to the caller, whose own whole write is the one run again.
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/riallineamento.h"
 #include "posting/tipi.h"
 
 #include <optional>
@@ -22,7 +24,8 @@ auto scritturaIntera(db::Database& db, F&& scrittura) -> decltype(scrittura()) {
     } catch (const JetError& e) {
         if (e.number() != jet::Locked || db.inTransaction())
             throw;
-        MsgBox(e.description(), dialogs::vbOKOnly);
+        const QString poi = rifiutoOccupato(db);
+        MsgBox(poi.isEmpty() ? e.description() : e.description() + QStringLiteral("\r\n") + poi, dialogs::vbOKOnly);
         throw PostingRefused(e.description());
     }
 }

@@ -31,7 +31,7 @@ namespace {
 // progressives and the stock, exactly as writing it added them. The row stays with quantity 0.
 // Returns the amount (taxable + VAT) taken back for the stored reversal total.
 Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v, TotaliBanco& totali,
-                        Currency& netto, bool lasciaOrdine = false) {
+                        Currency& netto, std::optional<bool> lasciaOrdine = std::nullopt) {
     db::Recordset& c = rs.corpo;
     const int numrig = c[QStringLiteral("NUMRIG")].toInt();
     const QString codice = c[QStringLiteral("CODICE")].str();
@@ -50,7 +50,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
     const Currency ordinata = quantitaOrdinata(c);
     s.quaOrdine = ordinata;
-    s.ordineLasciato = lasciaOrdine;
+    s.ordineChiesto = lasciaOrdine.has_value();
+    s.ordineLasciato = lasciaOrdine.value_or(false);
     s.parte = c[QStringLiteral("CLIFOR")].str();
     s.tipoVariante = art.tart;
     s.peso = art.peso;
@@ -83,24 +84,9 @@ Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione) {
 QString domandaOrdineStampato(db::Database& db, const VenditaAperta& v, int numrig) {
     db::Recordset c = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                                        {v.operazione, v.TI_PO, numrig});
-    const Currency ordinata = quantitaOrdinata(c);
-    if (ordinata.isZero())
-        return {};
-    const QString codice = c[QStringLiteral("CODICE")].str(), fornitore = c[QStringLiteral("FORNIT")].str();
-    const QVariant daOrdinare =
-        db.scalar(QStringLiteral("SELECT COALESCE(QUANTITA, 0) FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? LIMIT 1"),
-                  {codice, fornitore});
-    // No line yet: there is nothing printed to ask about.
-    if (!daOrdinare.isValid())
-        return {};
-    const Currency quantita = Currency::fromVariant(daOrdinare);
-    if (!(quantita < ordinata))
-        return {};
-    return QStringLiteral("Attenzione: L'ordine per l'articolo ") + codice + QStringLiteral(" al fornitore ") + fornitore +
-           QStringLiteral(" è stato stampato in definitivo.\r\n\r\nLo storno della quantità prenotata ( ") +
-           calcolo::testoImporto(ordinata) + QStringLiteral(") porterebbe la quantità da ordinare a ") +
-           calcolo::testoImporto(quantita - ordinata) +
-           QStringLiteral("\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+    return c.EOF_() ? QString()
+                    : posting::domandaOrdineStampato(db, c[QStringLiteral("CODICE")].str(), c[QStringLiteral("FORNIT")].str(),
+                                                     quantitaOrdinata(c));
 }
 
 Currency leggiStornoCreando(const QString& PERCORSOazienda, qint64 operazione) {
@@ -124,7 +110,7 @@ Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, Curr
 }
 
 EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
-                            const QString& PERCORSOazienda, TotaliBanco& totali, bool lasciaOrdine) {
+                            const QString& PERCORSOazienda, TotaliBanco& totali, std::optional<bool> lasciaOrdine) {
     EsitoStorno e;
     TotaliBanco nuovi = totali;
     Currency daMemorizzare;
@@ -304,7 +290,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     ScritturaRiga k;
     k.modifica = numrig;
     k.prepara = [&](int) {
-        rs.emplace(db, v);
+        rs.emplace(db, v, numrig, numrig);
         rs->richiediRiga(numrig);
         tqua = rs->corpo[QStringLiteral("TQUA")].str();
         tasto = rs->corpo[QStringLiteral("TIPOF")].str();

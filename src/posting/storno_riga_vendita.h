@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmo::posting {
 
 struct EsitoStorno {
@@ -21,9 +23,11 @@ struct EsitoStorno {
 // its linked rows (description lines, components) are deleted and the reversal total file
 // (STO_) grows by the amount taken back; without it the row stays with quantity 0 for a
 // rewrite. A row that no longer exists, or was already reversed, is refused with a message.
-// With `lasciaOrdine` a booking's supplier order line stays as it is (see domandaOrdineStampato).
+// `lasciaOrdine` is the answer the caller had to domandaOrdineStampato before its write (true: a
+// booking's supplier order line stays as it is); without one the reversal asks itself.
 EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
-                            const QString& PERCORSOazienda, TotaliBanco& totali, bool lasciaOrdine = false);
+                            const QString& PERCORSOazienda, TotaliBanco& totali,
+                            std::optional<bool> lasciaOrdine = std::nullopt);
 
 // The question asked before a booking's row is reversed when its supplier order line holds less
 // to order than the booking put there (the order was printed for good); empty when none.

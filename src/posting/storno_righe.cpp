@@ -55,6 +55,26 @@ ArticoloStorno articoloDaStornare(db::Database& db, const QString& codice) {
     return a;
 }
 
+QString domandaOrdineStampato(db::Database& db, const QString& codice, const QString& fornitore,
+                              const vb::Currency& quantita) {
+    if (quantita.isZero() || fornitore.trimmed().isEmpty())
+        return {};
+    const QVariant daOrdinare =
+        db.scalar(QStringLiteral("SELECT COALESCE(QUANTITA, 0) FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? LIMIT 1"),
+                  {codice, fornitore});
+    // No line yet: there is nothing printed to ask about.
+    if (!daOrdinare.isValid())
+        return {};
+    const vb::Currency linea = vb::Currency::fromVariant(daOrdinare);
+    if (!(linea < quantita))
+        return {};
+    return QStringLiteral("Attenzione: L'ordine per l'articolo ") + codice + QStringLiteral(" al fornitore ") + fornitore +
+           QStringLiteral(" è stato stampato in definitivo.\r\n\r\nLo storno della quantità prenotata ( ") +
+           calcolo::testoImporto(quantita) + QStringLiteral(") porterebbe la quantità da ordinare a ") +
+           calcolo::testoImporto(linea - quantita) +
+           QStringLiteral("\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+}
+
 } // namespace velmo::posting
 
 namespace velmo::posting::STORNArecord {
@@ -274,6 +294,18 @@ QString STORNAriga(RigaStorno& q) {
     // What the order line no longer holds to order is not asked about: it stays as it is.
     if (!v.muoveMagazzino)
         q.quaOrdine = Currency();
+    // A booking's copies coming off an order printed for good: asked here, before the reversal
+    // writes, wherever the reversal was reached from.
+    if (!solo && !q.ordineChiesto && !q.ordineLasciato && !q.quaOrdine.isZero()) {
+        const magazzino::EffettoCodice* effetto = magazzino::effettoDi(v.codiceMagazzino);
+        const QString domanda = effetto && effetto->ordini
+                                    ? domandaOrdineStampato(magazzino::archivio(), q.codice, q.fornit, q.quaOrdine)
+                                    : QString();
+        if (!domanda.isEmpty()) {
+            q.ordineLasciato = MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes;
+            q.ordineChiesto = true;
+        }
+    }
 
     try {
         magazzino::Posting p;

@@ -42,7 +42,9 @@ struct RigaStorno {
     QString parte;                 // 26 customer, supplier or teacher
     int soloMagazzino = 0;         // 27 not 0: the row and the header stay; the copy goes back to stock as a sale
     QString tipoVariante;          // 28 the article's kind
-    bool ordineLasciato = false;   // the order line printed for good stays as it is (asked before)
+    bool ordineLasciato = false;   // the order line printed for good stays as it is
+    bool ordineChiesto = false;    // the caller asked about the printed line (its answer above), or
+                                   // lowers the line by what it no longer waits for (a delivery)
     int cancella = 0;              // 29 not used
     QString tipof;                 // 30 not used
     QString maga;                  // 31 in/out: "" becomes DEPOSITOprincipale
@@ -65,14 +67,20 @@ struct ArticoloStorno {
 };
 ArticoloStorno articoloDaStornare(db::Database& db, const QString& codice);
 
+// The question asked before a booking's copies come off its supplier's order line when the
+// line holds less to order than `quantita` (the order was printed for good); empty when none,
+// as when the article has no line with that supplier.
+QString domandaOrdineStampato(db::Database& db, const QString& codice, const QString& fornitore,
+                              const vb::Currency& quantita);
+
 namespace STORNArecord {
 
 // Takes the row back. Returns the row's net unit price formatted with FORMATOprezzo followed
 // by "A-_". The row keeps its gross price and discounts. A booking whose order line holds less
-// than the quantity to take off asks first whether to lower the line below it (before anything
-// is written); No leaves the line as it is. The row is never deleted here. When the reversal
-// cannot be done the exception reaches the window with nothing changed, and the window's
-// header and row recordsets are requeried.
+// than the quantity to take off asks first, before the reversal writes anything, whether to
+// lower the line (domandaOrdineStampato), unless its caller asked; No leaves the line as it is.
+// The row is never deleted here. When the reversal cannot be done the exception reaches the
+// window with nothing changed, and the window's header and row recordsets are requeried.
 QString STORNAriga(RigaStorno& r);
 
 } // namespace STORNArecord

@@ -89,11 +89,13 @@ namespace interno {
 namespace {
 
 // What a new row reads and moves of the header: its keys, customer, VAT code and date, the last
-// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp).
+// visit and discount mark, the totals of every movement kind (posting/prog_ope.cpp); and what
+// the window shows of the balance after it (paid, reversed from earlier sales, open mark).
 const char* const kCampiTestataRiga[] = {
     "OPERAZIONE", "TIPO",    "CLIFOR",  "TCLIFOR", "CODIVA",  "DATA",     "DATAultaccesso", "SCODE",
     "TOTALEL",    "ARTICV",  "TOTCOLLI", "PESO",   "ARTICVU", "TOTALEVU", "TOTALEP",        "ARTICP",
-    "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU"};
+    "ARTICDU",    "TOTALEDU", "ARTICAU", "TOTALEAU", "ARTICPU", "TOTALEPU", "PAGATO",        "STORNO_AV",
+    "TESTPARTITA"};
 
 // The header read for a new row: those fields, of the ones the archive's table has. A header of
 // a hundred fields read whole, and given back whole by its write, cost more than the row itself.
@@ -132,11 +134,15 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
                            {v.operazione, v.TI_PO});
 }
 
-Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
+Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga, int allaRiga) {
     testata = db.openRecordset(letturaTestataRiga(db), {v.operazione, v.TI_PO});
-    corpo = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
-        {v.operazione, v.TI_PO, dallaRiga});
+    corpo = allaRiga < 0
+                ? db.openRecordset(
+                      QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
+                      {v.operazione, v.TI_PO, dallaRiga})
+                : db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? "
+                                                  "AND NUMRIG <= ? ORDER BY NUMRIG"),
+                                   {v.operazione, v.TI_PO, dallaRiga, allaRiga});
     // The VAT summary is moved by its own statements under the sale's keys (muoviIva): a new
     // row has no use for its record.
 }

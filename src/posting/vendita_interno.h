@@ -20,7 +20,8 @@ struct Recordsets {
     // adds rows after the last one and never reads the earlier ones, so it does not load them;
     // of `testata` only the fields a new row reads and moves; `iva` stays unopened (the summary
     // is moved under the sale's keys).
-    Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga);
+    // With `allaRiga` the rows up to it alone: a change of a row reads that row.
+    Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga, int allaRiga = -1);
     db::Recordset testata, corpo, iva;
     // Puts `corpo` on the row of that number (requeried first); false when it is not there.
     bool suRiga(int numrig);

@@ -68,9 +68,16 @@ protected:
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.
     long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
-    // The company line at the foot of the page (INTESTAZIONEditta), whole: in a smaller type
-    // where it is wider than the page.
-    void piedeDitta(long y, long x) { datoStretto(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
+    // The company line at the foot of the page (INTESTAZIONEditta), whole and as wide as the frame
+    // over it: in the surface's type where it fits, smaller down to the legible floor, else on two
+    // lines between words.
+    void piedeDitta(long y) {
+        print::STAMPAtestoRighe(ctx().INTESTAZIONEditta, y, kSinistraCornice, pic_.Width - kMargineCornice - kSinistraCornice,
+                                2, 160, print::kCorpoLeggibile, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+    }
+    // The frame of the document layouts: its left rule, and the room right of its right rule.
+    static constexpr long kSinistraCornice = 70;
+    static constexpr long kMargineCornice = 520;
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     // The headings of a layout's row table, and one of its rows, in the surface's font.
     void titoliColonne(const Tracciato& t, long y) { stampaTitoli(t, y, c_.A_stavid, c_.A_MIAST); }
@@ -114,7 +121,7 @@ protected:
 
     static constexpr long kInizioRighe = 2300;
     static constexpr long kFondo = 13500;
-    static constexpr long kMargine = 520;
+    static constexpr long kMargine = kMargineCornice;
 
     // Summary amounts: two decimals; summary quantities: the plain number ("3", "2,5").
     static QString importo(vb::Currency v) { return vb::Format(v.round(2), QStringLiteral("0.00")); }

@@ -370,6 +370,9 @@ void frmAnteprima::mostraPagina() {
     MIAimg->move(qRound(MarginLeftTwips * logicalDpiX() / double(print::TwipsPerInch)), -SCvert->value());
     SCvert->setMaximum(qMax(0, MIAimg->height() - area_->height()));
     SCvert->setPageStep(qMax(1, area_->height()));
+    // "Ultima pagina" has nothing to show on the last page: grey there, its caption kept.
+    if (QPushButton* b = keyButton(6))
+        b->setEnabled(PAGINAattuale < run.NUMEROpagine - 1);
     IMPOSTAtitolo();
 }
 

@@ -127,9 +127,11 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
                 fineMittente = y;
             }
 
-            // The recipient's block, the destination and the notes within the page. A name or an
-            // address too long for its line goes on in a second one.
-            const double largo = run.MIAimg.Width - 6000 - 100, pieno = run.MIAimg.Width - 150;
+            // The recipient's block, the destination and the notes within the page, ending where the
+            // documents' frames end: what the sheet holds from its margin. A name or an address too
+            // long for its line goes on in a second one.
+            const double fine = run.MIAimg.Width - 520;
+            const double largo = fine - 6000, pieno = fine - 50;
             y = 1800;
             STAMPAtesto(QStringLiteral("DESTINATARIO"), y, 6000, colore, mode, A_MIAST);
             for (const QString& riga : {destinatario[1], destinatario[3]}) {

@@ -191,7 +191,7 @@ void Carico::piede() {
     dato(t, 15000, 3350);
     if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) {
         pic_.font.size = 7;
-        piedeDitta(15600, 50);
+        piedeDitta(15600);
     }
 }
 

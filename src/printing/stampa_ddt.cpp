@@ -116,8 +116,9 @@ void Ddt::cornice() {
     box(12700, 70, R, 15900);
     voce(S("Modalità di pagamento"), 4050, 100);
     voce(S("Banca di appoggio"), 4050, 4500);
-    voce(S("-"), 4850, 20);
-    voce(S("Documento Numero "), 4850, 70);
+    // Clear of the frame's left rule, as the frame's other captions; no mark in the margin, where a
+    // dash would stand over the rule.
+    voce(S("Documento Numero "), 4850, 100);
     voce(S("Sezionale Data     "), 4850, 2200);
     voce((c_.A_cosa == QLatin1String("DDT") ? S("Cliente") : S("Fornit.")) + S(" Partita Iva "), 4850, 4350);
     voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);

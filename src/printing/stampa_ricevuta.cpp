@@ -608,7 +608,7 @@ void Ricevuta::riepilogo() {
     dato(S("Firma per ricevuta") + QString(44, QLatin1Char('_')), 15200, 4500);
     pic_.font.size = 7;
     const QString datiDitta = txt(ditta_, S("STAMPADATIDITTA")).trimmed();
-    if (datiDitta == QLatin1String("0") || datiDitta.isEmpty()) piedeDitta(15600, 50);
+    if (datiDitta == QLatin1String("0") || datiDitta.isEmpty()) piedeDitta(15600);
     pic_.font.size = 10;
 }
 

@@ -319,7 +319,7 @@ void RicevutaVendita::chiusura() {
     }
     dato(S("Firma per ricevuta") + QString(44, QLatin1Char('_')), 15200, 4500);
     pic_.font.size = 7;
-    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) piedeDitta(15600, 50);
+    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) piedeDitta(15600);
     pic_.font.size = 10;
 }
 

@@ -5,9 +5,11 @@
 namespace velmo::purchases {
 
 bool movimentiContabiliPresenti(db::Database& db, const QString& tipo, qint64 operazione, qint64 operco) {
-    // A payment entered in the journal against the open item names the operation in OPEMAGACOLLE.
+    // A payment entered in the journal against the open item names the operation in OPEMAGACOLLE
+    // (0 on most lines: the index is what finds it).
     return !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE <> ? "
-                                     "UNION ALL SELECT 1 FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? LIMIT 1"),
+                                     "UNION ALL SELECT 1 FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? "
+                                     "LIMIT 1"),
                       {operazione, tipo, operco, operazione, tipo})
                 .isNull();
 }

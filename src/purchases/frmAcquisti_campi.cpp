@@ -81,7 +81,15 @@ void frmAcquisti::collegaCampiDocumento() {
 
     // --- footer page ---
     // A key other than Enter leaves the footer unsaved; F4, while it saves, runs `salva`.
-    auto nonSalvato = [this] { return T::poi(T::Ogni, [this] { ABILITAsalva(); }); };
+    // Any key leaves the footer unsaved, but a function key shown grey: a grey key does nothing.
+    auto nonSalvato = [this] {
+        return T::evento(T::Ogni, [this](QKeyEvent* e) {
+            const int k = e->key() - Qt::Key_F1 + 1;
+            if (k < 1 || k > 11 || (CMD(k) && CMD(k)->isEnabled()))
+                ABILITAsalva();
+            return false;
+        });
+    };
     auto f4 = [this](std::function<void()> salva) {
         return T::ferma(4, [this, salva = std::move(salva)] {
             if (CMD(4)->isEnabled())

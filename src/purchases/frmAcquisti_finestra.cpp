@@ -215,10 +215,13 @@ void frmAcquisti::Form_Activate() {
             st.MENUprovenienza = resoFornitore() ? QStringLiteral("FN") : QStringLiteral("CM");
             RECORDcontabile = true;
         } else {
+            // A delivery note, a return's too, carries no expenses: shown locked from the start,
+            // not only once entered, so that no figure typed there goes without a word.
             st.MENUprovenienza = QStringLiteral("DF");
+            for (QLineEdit* e : {txtspeese, txtspetra, txtspeimp})
+                e->setReadOnly(true);
             if (!resoFornitore())
-                for (QLineEdit* e : {txtspeese, txtconai, txtspetra, txtspeimp})
-                    e->setReadOnly(true);
+                txtconai->setReadOnly(true);
         }
         if (!APREoperazione())
             return;

@@ -448,16 +448,20 @@ void frmAcquisti::RICALCOLAoperazione(bool salva) {
         return;
     const qint64 numero = TXTTESTricerca->text().trimmed().toLongLong();
     // Posted to accounting, the entry follows the rebuilt totals in the same write.
+    bool fatto = false;
     if (!RECORDcontabile) {
-        RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
+        fatto = RICALCOLAacquisto(*ctx().DBazienda, tabelle(), numero);
     } else if (RICALCOLAeREGISTRAacquisto(*ctx().DBazienda, tabelle(), numero, op.contabilita)) {
+        fatto = true;
         st.NUMEROregistrazioni = op.contabilita.NUMEROregistrazioni;
         st.NUMRIGAcontabile = op.contabilita.NUMERORIGAcoge;
     }
     for (auto* r : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(), RScogeMOVI.get()})
         if (r)
             r->Requery();
-    st.RICALCOLOrichiesto = false;
+    // A refused write keeps the request: the next page change asks again, and the document is
+    // put right when the window lets it go.
+    st.RICALCOLOrichiesto = !fatto;
     if (salva) {
         bool intero = true;
         SALVAdocumento(intero);
@@ -547,6 +551,14 @@ void frmAcquisti::INIZIAoperazione() {
     } else {
         st.TIPOdocfornitore = fatture ? s("NCF") : s("DDF");
         st.MENUprovenienza = fatture ? s("FN") : s("DF");
+    }
+    // A delivery note carries no expenses: shown locked from the start, not only once entered,
+    // so that no figure typed there goes without a word (a load's CONAI levy too).
+    if (st.MENUprovenienza == QLatin1String("DF")) {
+        for (QLineEdit* e : {txtspeese, txtspetra, txtspeimp})
+            e->setReadOnly(true);
+        if (!resoFornitore())
+            txtconai->setReadOnly(true);
     }
     QString scelto = files::readFirstLine(sales::percorsoScelta(s("SELfornit"))).value_or(QString()).trimmed();
     if (scelto == QLatin1String("1234567890") || scelto.toUpper() == QLatin1String("GEN"))

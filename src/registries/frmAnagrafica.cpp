@@ -122,6 +122,7 @@ void frmAnagrafica::costruisce() {
     SCHEDE = u.SCHEDE;
     ANAGRAFICI = u.ANAGRAFICI, Frame5 = u.Frame5, Frame4 = u.Frame4, Frame3 = u.Frame3, Frame6 = u.Frame6;
     Frame1 = u.Frame1, Frame2 = u.Frame2, BANCHE = u.BANCHE, note = u.note, Frame8 = u.Frame8;
+    forms::pannelloCheSiNasconde(note); // the notes closed while their page is away
     txtCodice = u.txtCodice, Txtdescriz = u.Txtdescriz, txtragagg = u.txtragagg, Txttipo = u.Txttipo, TXTVIA = u.TXTVIA;
     TXTCAP = u.TXTCAP, Txtcitta = u.Txtcitta, Txtprov = u.Txtprov, Txtpiva = u.Txtpiva, txtcodfisc = u.txtcodfisc;
     txtiso = u.txtiso, Txtemail = u.Txtemail, txtinternet = u.txtinternet, txtnomeutente = u.txtnomeutente;
@@ -412,6 +413,12 @@ void frmAnagrafica::SCHEDE_Click(int p) {
         mostraPagina(0);
         p = 0;
     }
+    // The notes lie over the window until they are ended: another page clicked brings them back,
+    // so that their keys never act on a box out of sight.
+    if (RECORDcaricato && CAMPOcorrente == QLatin1String("NOTE") && !note->isHidden() && p != 2) {
+        mostraPagina(2);
+        p = 2;
+    }
     switch (p) {
     case 0: fuoco(txtCodice); break;
     case 1:
@@ -419,7 +426,7 @@ void frmAnagrafica::SCHEDE_Click(int p) {
             fuoco(chkprezzi);
         break;
     case 2:
-        if (CAMPOcorrente == QLatin1String("NOTE"))
+        if (CAMPOcorrente == QLatin1String("NOTE") && !note->isHidden())
             fuoco(txtnotemeMO);
         else if (!T.clienti())
             fuoco(txttipesp);

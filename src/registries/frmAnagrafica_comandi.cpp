@@ -172,6 +172,9 @@ void frmAnagrafica::ESEGUEtastoF7() {
     }
     if (!T.clienti()) {
         VISUALIZZAproduttori();
+        // The name box takes the keyboard, its page shown with it.
+        if (!Txtdescriz->isVisible())
+            mostraPagina(0);
         fuoco(Txtdescriz);
     }
 }

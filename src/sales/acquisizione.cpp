@@ -9,6 +9,7 @@
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
+#include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/storno_righe.h"
@@ -95,7 +96,8 @@ void messaggio(const QString& t) {
 }
 
 void erroreArchivio(const JetError& e) {
-    MsgBox(QStringLiteral("Attenzione: Acquisizione non eseguita (") + dettaglioErrore(e) + QStringLiteral(")."));
+    MsgBox(QStringLiteral("Attenzione: Acquisizione non eseguita (") + dettaglioErrore(e) + QStringLiteral(").") +
+           posting::aCapoSeOccupato(e));
 }
 
 // The condition the anomaly messages show.

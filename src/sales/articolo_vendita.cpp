@@ -3,6 +3,7 @@
 #include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "posting/giacenza_deposito.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 
@@ -36,7 +37,7 @@ QString data(const db::Recordset& r, const char* nome) {
 }
 } // namespace
 
-std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice) {
+std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice, GiacenzaPannello giacenza) {
     db::Recordset a = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
     if (a.eof())
         return std::nullopt;
@@ -61,11 +62,55 @@ std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString
         p.txtDATULT = data(m, "DTULACQ");
         p.txtscorta = numero(m, "SCORTA", QString());
         p.numper = t(m, "NUMPER");
-        // The minimum stock of the main store against the article's stock over all stores.
+    }
+    Currency mostrata = f(a, "GIACENZA").cur();
+    if (giacenza == GiacenzaPannello::Deposito) {
+        // The stock the postings move, never the store row's own figure; 0 without a store row.
+        mostrata = posting::GIACENZAdeposito(db, codice, ctx().DEPOSITOprincipale);
+        p.txtgia = posting::calcolo::testoImporto(mostrata);
+    }
+    if (p.depositoTrovato) {
         const Currency scorta = f(m, "SCORTA").cur();
-        p.sottoscorta = !f(m, "SCORTA").isNull() && !scorta.isZero() && f(a, "GIACENZA").cur() <= scorta;
+        p.sottoscorta = !f(m, "SCORTA").isNull() && !scorta.isZero() && mostrata <= scorta;
     }
     return p;
+}
+
+PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva,
+                                const QString& parte) {
+    PannelloCliente v;
+    db::Recordset pc = db.openRecordset(
+        s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = ?"), {codice, cliente, parte});
+    if (!pc.eof()) {
+        v.ULTIMOPREZZOcliente = true;
+        v.TXTPRECLI = f(pc, "PREZZO").isNull() ? QString() : vb::Format(f(pc, "PREZZO").cur(), ctx().FORMATOprezzo);
+        v.txtscocli1 = numero(pc, "SCO1", QString());
+        v.txtscocli2 = numero(pc, "SCO2", QString());
+        v.txtscocli3 = numero(pc, "SCO3", QString());
+        v.txtscocli4 = numero(pc, "SCO4", QString());
+        const db::FieldValue udata = f(pc, "UDATA");
+        v.txtdatcli = udata.isNull() ? QString() : vb::Format(udata.date(), s("DD/MM/YY"));
+        v.txtultqua = caselle::testoCifra(f(pc, "UQUA").cur(), caselle::Regola::quantita());
+        Currency ultimo = f(pc, "UPREZZO").cur();
+        if (!ultimo.isZero() && ctx().PREZZIivacompresa == QLatin1String("N")) {
+            // The last price without its VAT, at the row's rate.
+            const Currency aliquota = posting::aliquotaIva(codiva);
+            ultimo = posting::calcolo::aCurrency(posting::calcolo::scorporo(ultimo, aliquota));
+        }
+        v.Txtultpre = caselle::testoCifra(ultimo, caselle::Regola::prezzo());
+        const db::FieldValue listino = f(pc, "DATALIST");
+        v.tooltipPrezzoCliente =
+            s("Inserito il ") + (listino.isNull() ? s("  /  /    ") : vb::dateText(listino.date()));
+    }
+    db::Recordset p = db.openRecordset(
+        s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = ?"), {codice, cliente, parte});
+    if (!p.eof()) {
+        v.PROGRESSIVIcliente = true;
+        v.txttotven = caselle::testoCifra(f(p, "TOTACVE").cur(), caselle::Regola::quantita());
+        const char* secondo = parte == QLatin1String("I") ? "TOTPREN" : "TOTRESO";
+        v.txttotreso = caselle::testoCifra(f(p, secondo).cur(), caselle::Regola::quantita());
+    }
+    return v;
 }
 
 ArticoloVendita CARICAarticolo(db::Database& db, const RichiestaArticoloVendita& r) {
@@ -133,36 +178,7 @@ ArticoloVendita CARICAarticolo(db::Database& db, const RichiestaArticoloVendita&
         v.txtgen1 = numper.mid(0, 5);
         v.txtgen2 = numper.mid(5, 5);
     }
-    db::Recordset pc = db.openRecordset(
-        s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'C'"), {r.codice, r.cliente});
-    if (!pc.eof()) {
-        v.ULTIMOPREZZOcliente = true;
-        v.TXTPRECLI = f(pc, "PREZZO").isNull() ? QString() : vb::Format(f(pc, "PREZZO").cur(), ctx().FORMATOprezzo);
-        v.txtscocli1 = numero(pc, "SCO1", QString());
-        v.txtscocli2 = numero(pc, "SCO2", QString());
-        v.txtscocli3 = numero(pc, "SCO3", QString());
-        v.txtscocli4 = numero(pc, "SCO4", QString());
-        const db::FieldValue udata = f(pc, "UDATA");
-        v.txtdatcli = udata.isNull() ? QString() : vb::Format(udata.date(), s("DD/MM/YY"));
-        v.txtultqua = caselle::testoCifra(f(pc, "UQUA").cur(), caselle::Regola::quantita());
-        Currency ultimo = f(pc, "UPREZZO").cur();
-        if (!ultimo.isZero() && ctx().PREZZIivacompresa == QLatin1String("N")) {
-            // The last price without its VAT; the code is known (checked above).
-            const Currency aliquota = posting::aliquotaIva(v.Txtiva);
-            ultimo = posting::calcolo::aCurrency(posting::calcolo::scorporo(ultimo, aliquota));
-        }
-        v.Txtultpre = caselle::testoCifra(ultimo, caselle::Regola::prezzo());
-        const db::FieldValue listino = f(pc, "DATALIST");
-        v.tooltipPrezzoCliente =
-            s("Inserito il ") + (listino.isNull() ? s("  /  /    ") : vb::dateText(listino.date()));
-    }
-    db::Recordset p = db.openRecordset(
-        s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'C'"), {r.codice, r.cliente});
-    if (!p.eof()) {
-        v.PROGRESSIVIcliente = true;
-        v.txttotven = caselle::testoCifra(f(p, "TOTACVE").cur(), caselle::Regola::quantita());
-        v.txttotreso = caselle::testoCifra(f(p, "TOTRESO").cur(), caselle::Regola::quantita());
-    }
+    v.cliente = PANNELLOcliente(db, r.codice, r.cliente, v.Txtiva);
     // The series of printed forms: its number of sheets, or nothing when it is not in the list.
     if (v.TIPOarticolo != QLatin1String("F") || !v.txtnumfogli.isEmpty()) {
         db::Recordset ss = db.openRecordset(s("SELECT C1 FROM vlm_alt WHERE TIP = 'SS' AND COD = ?"), {v.txtnumfogli});

@@ -40,6 +40,14 @@ struct PannelloArticolo {
     bool sottoscorta = false;     // minimum stock not 0 and stock at or under it
 };
 
+// The customer's last price record and progressives of an article (panel "Dati articolo-cliente").
+struct PannelloCliente {
+    bool ULTIMOPREZZOcliente = false, PROGRESSIVIcliente = false;
+    QString TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4, txtdatcli, txtultqua, Txtultpre;
+    QString tooltipPrezzoCliente;
+    QString txttotven, txttotreso;
+};
+
 struct ArticoloVendita {
     EsitoArticoloVendita esito = EsitoArticoloVendita::NonTrovato;
     QString messaggio;            // the refusal's message, to show
@@ -55,15 +63,24 @@ struct ArticoloVendita {
     bool DESCRIZIONIaggiuntive = false;
     QString BARCODEletto;         // emptied when it is the barcode already shown
     std::optional<QString> txtgen1, txtgen2; // kind "E": the current issue from the store row
-    // The customer's last price record and progressives (panel "Dati articolo-cliente").
-    bool ULTIMOPREZZOcliente = false, PROGRESSIVIcliente = false;
-    QString TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4, txtdatcli, txtultqua, Txtultpre;
-    QString tooltipPrezzoCliente;
-    QString txttotven, txttotreso;
+    PannelloCliente cliente;
 };
 
-// The panel of an article (17.106); nullopt when the article is not in the registry.
-std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice);
+// Which stock the article panel shows: the article's over all its stores (sales documents) or
+// the main store's, as the postings move it (sample copies).
+enum class GiacenzaPannello { Articolo, Deposito };
+
+// The panel of an article; nullopt when the article is not in the registry. The minimum stock of
+// the main store is held against the stock shown.
+std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice,
+                                                 GiacenzaPannello giacenza = GiacenzaPannello::Articolo);
+
+// The panel of article `codice` for party `cliente` as the archive holds it; `codiva` the row's
+// VAT code, which takes the last price out of its VAT where prices are kept without it. `parte`
+// "C" a customer (its second total the copies returned), "I" a teacher of the sample copies (the
+// copies booked for the teacher).
+PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva,
+                                const QString& parte = QStringLiteral("C"));
 
 // The load of an article (CARICAarticolo). An unknown VAT code refuses the article with its
 // message: nothing is ended.

@@ -5,8 +5,10 @@
 #include "platform/jeterror.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/numerazione.h"
+#include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/tipi.h"
+#include "schema/registry.h"
 
 namespace velmo::sales {
 
@@ -70,6 +72,21 @@ db::Recordset righeContabili(db::Database& db, const Documento& d) {
                             {d.operazione, d.TI_PO, operco});
 }
 
+NumeroArchiviato numeroArchiviato(db::Database& db, const Documento& d) {
+    db::Recordset h = db.openRecordset(
+        QStringLiteral("SELECT FAT, DATAFAT, BOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+        {d.operazione, d.TI_PO});
+    if (h.EOF_())
+        return {};
+    return {h[QStringLiteral("FAT")].str(), h[QStringLiteral("DATAFAT")].value(), h[QStringLiteral("BOLLA")].str()};
+}
+
+int spazioTestata(const QString& colonna) {
+    const schema::Table* t = schema::registry().find(schema::DbKind::Archive, QStringLiteral("vlm_01t"));
+    const schema::Field* c = t ? t->field(colonna) : nullptr;
+    return c && c->type == db::JetType::Text ? c->size : 0;
+}
+
 void rifiuta(const QString& messaggio) {
     MsgBox(messaggio);
     throw posting::PostingRefused(messaggio);
@@ -79,7 +96,7 @@ void erroreArchivio(const JetError& e, const QString& cosa, const QString& regis
     // Spelled as every other window's ("Attenzione: Riga non registrata (…)."), whoever calls it.
     const QString cosa_ = cosa.isEmpty() ? cosa : cosa.left(1).toUpper() + cosa.mid(1);
     MsgBox(QStringLiteral("Attenzione: ") + cosa_ + QStringLiteral(" non ") + registrato + QStringLiteral(" (") +
-           dettaglioErrore(e) + QStringLiteral(")."));
+           dettaglioErrore(e) + QStringLiteral(").") + posting::aCapoSeOccupato(e));
 }
 
 EsitoNuovo NUOVOdocumento(db::Database& db, const Documento& d, const NuovoDocumento& n) {

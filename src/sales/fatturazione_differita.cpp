@@ -98,7 +98,9 @@ std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita&
     QString sql = S("SELECT OPERAZIONE, CLIFOR, CODPAGA, CODIVA, BOLLA, DATABOLLA, STATUS, STATUS_UTENTE, ") + kDestinazione +
                   S(" AS DESTINAZIONE FROM vlm_01tb "
                     "WHERE (IFNULL(FAT, '') = '' OR FAT = '0') AND OPEFATDIF = 0 AND IFNULL(BOLLA, '') <> '' "
-                    "AND BOLLA <> '0' AND TCLIFOR = 'C' AND TESTFATT = 'S' AND TIPO = 'VF'");
+                    "AND BOLLA <> '0' AND TCLIFOR = 'C' AND TESTFATT = 'S' AND TIPO = 'VF' "
+                    // A note the next year carried over is that year's to invoice.
+                    "AND IFNULL(IMPORTATO, 0) = 0");
     QVariantList v;
     if (!f.cliente.isEmpty()) {
         sql += S(" AND CLIFOR = ?");

@@ -40,7 +40,8 @@ struct NotaDifferita {
 };
 
 // The customers' sale delivery notes with a number, waiting to be invoiced (TESTFATT "S", no
-// invoice, FAT empty or "0"), ordered by customer, payment code, VAT code and date.
+// invoice, FAT empty or "0", not carried into the next year), ordered by customer, payment
+// code, VAT code and date.
 std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita& f);
 
 // The runs of consecutive notes that make one invoice each: same customer and payment code

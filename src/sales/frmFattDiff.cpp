@@ -50,10 +50,12 @@ frmFattDiff::frmFattDiff() : Form(kNome) {
     setKeyDispatch(false);
     static const char* const kTasti[] = {"&Esc per finire", "F&1", "F&2 ", "F&3 Cambia stampante/Modulo",
                                          "F&4",             "F&5 Elabora", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    // The keys without a command (all but Esc, F3 and F5) keep their captions, grey.
     for (int k = 0; k <= 11; ++k) {
         QPushButton* b = keyBar()->button(k);
         b->setVisible(true);
         b->setText(S(kTasti[k]));
+        b->setEnabled(k == 0 || k == 3 || k == 5);
     }
     // A function key does what its button does, from whichever field has the focus.
     std::vector<forms::Tasto> tasti;

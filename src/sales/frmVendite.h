@@ -149,9 +149,9 @@ public:
     void IMPOSTAtastiemissione();
     void AZZERAinputriga();
     void CAMBIAscheda(int paginaLasciata);
-    // Posts the shown document's accounting entry again ("FTV"); `numeroFattura` in place of the
-    // header's when given. False when the posting was refused (already reported).
-    bool RIREGISTRAcontabile(const QString& numeroFattura = QString());
+    // Posts the shown document's accounting entry again ("FTV") under the number the stored header
+    // holds. False when the posting was refused (already reported).
+    bool RIREGISTRAcontabile();
     bool REGISTRAvariazioni();
 
     // --- opening and showing a document (frmVendite_apertura.cpp, frmVendite_testata.cpp,
@@ -169,6 +169,7 @@ public:
     QString titoloDocumento() const;
     void PREPARAlistamovimenti(); // accounting movements list (frmVendite_finalizzazione.cpp)
     void CARICAmovimenti();
+    QString numeroPartita() const;
 
     // --- row entry (frmVendite_righe.cpp) -------------------------------------------------------
     void IMPOSTAtastimovimento();
@@ -209,6 +210,8 @@ public:
     void AGGIORNAsaldo();
     void IMPOSTAtastiriga();
     void VISUALIZZAdatiarticolo();
+    // The article-and-customer panel, every field from `c`.
+    void mostraPannelloCliente(const PannelloCliente& c);
     // F1..F11 (1..11) on the acquisitions' Esc button.
     void tastoAcquisizioni(int tasto);
     void ACQUISISCEddt();
@@ -341,6 +344,11 @@ private:
     // A box's own keys in place of the common convention (Enter to the next field, F1..F11 to
     // the key table), declared in the field table; what the boxes' own keys share below.
     void tastiDelCampo(QWidget* campo, std::vector<forms::TastoCampo> tasti);
+    // Keys a box leaves without action are grey with their captions while it has the cursor:
+    // `spegneNelCampo` as it is entered, `riaccendeDalCampo` as it is left (the keys it greyed,
+    // unless a step meanwhile gave them another caption).
+    void spegneNelCampo(std::initializer_list<int> tasti);
+    void riaccendeDalCampo();
     std::set<const QWidget*> tastiPropri_;
     forms::TastoCampo invioAvanti(QWidget* campo);
     // F1..F11 run the key table's key (not `tranne`, left to the keys declared after).
@@ -366,6 +374,7 @@ private:
     bool sezioneFatturaSalvata() const;
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
+    std::vector<std::pair<int, QString>> spentiNelCampo_; // the keys a box greyed, with their captions
     // What F4 does on the foot, as its bar was last set: print the label, give the number being
     // typed, or save.
     enum class PiedeF4 { Salva, Etichetta, Numera };

@@ -174,7 +174,11 @@ void frmVendite::CARICAoperazione() {
         txtNfat->setText(t[s("FAT")].str());
         txtPfatsez->setText(t[s("SEZIONALE")].isNull() ? s("0") : t[s("SEZIONALE")].str());
         txtPnumfat->setText(txtNfat->text());
-        if (!txtPfatsez->text().isEmpty())
+        // A document without its invoice number shows none (not "/0", a number it does not hold).
+        const bool numerata = !txtNfat->text().isEmpty() && txtNfat->text() != QLatin1String("0");
+        if (!numerata)
+            txtNfat->clear();
+        else if (!txtPfatsez->text().isEmpty())
             txtNfat->setText(txtNfat->text() + QLatin1Char('/') + txtPfatsez->text());
         if (vb::IsDate(txtDfat->text()))
             txtPdatafat->setText(txtDfat->text());
@@ -271,7 +275,7 @@ void frmVendite::CREAregistrazioneFTV() {
     r.nuoveRighe = true;
     r.programma = PRO_GRAMMAMMA;
     r.dataIns = (*RStesta)[s("DATA")].date();
-    r.documento = txtNfat->text();
+    r.documento = numeroArchiviato(*ctx().DBazienda, documento()).numero;
     r.dataDoc = ctx().DATAlavoro;
     r.contaRegistrazioni = st.CONTAregistrazioni;
     posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),

@@ -64,7 +64,11 @@ void frmVendite::collegaCampiRiga() {
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
         std::vector<forms::TastoCampo> tasti;
         if (prima)
-            tasti.push_back(T::se(T::Ogni, std::move(prima)));
+            tasti.push_back(T::evento(T::Ogni, [this, prima = std::move(prima)](QKeyEvent* e) {
+                // A function key shown grey does nothing, not even send the keyboard to the code.
+                const int k = forms::Tasti::daEvento(e);
+                return (k > 0 && !CMD(k)->isEnabled()) || prima();
+            }));
         tasti.insert(tasti.end(), {catena_->invio(c), fAllaBarra(), catena_->battitura(c)});
         tastiDelCampo(c, std::move(tasti));
     };
@@ -127,8 +131,9 @@ void frmVendite::collegaCampiRiga() {
         }
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
+        spegneNelCampo({1, 2, 3, 7, 8});
     }});
-    // Its function keys act as their buttons show; F1, F2, F3, F7, F8 do nothing here.
+    // Its function keys act as their buttons show; F1, F2, F3, F7, F8 do nothing here (grey).
     tastiDelCampo(txtgen2, {T::ferma(T::Invio,
                                                      [this] {
                                                          if (!txtgen2->text().isEmpty())
@@ -144,6 +149,7 @@ void frmVendite::collegaCampiRiga() {
                             T::ferma(11, [this] { tasti_->esegui(11); }),
                             T::nulla(T::Funzione)});
     campi_->dichiara({txtgen2, {}, [this] {
+        riaccendeDalCampo();
         POSIZIONApannelloarticolo(false);
     }});
     campi_->dichiara({.campo = txtgen3, .allaFinestra = false});
@@ -236,8 +242,7 @@ void frmVendite::collegaCampiRiga() {
     }});
     tastiNumerici(TXTQUACOLLI, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({TXTQUACOLLI, {}, [this] {
-        if (TXTQUACOLLI->text().isEmpty())
-            txtqua->setText(QStringLiteral("0"));
+        util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
         if (txtpre->text().isEmpty())
             txtpre->setText(QStringLiteral("0"));
         if (TXTQUACOLLI->text().isEmpty())

@@ -21,9 +21,14 @@ void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
         // No longer than the card's and the header's columns, which would refuse the number.
         c->setMaxLength(15);
-        campi_->dichiara({.campo = c, .entra = [] {}, .allaFinestra = false}); // entered as it stands
-        campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
-        // The function keys do nothing here.
+        // Entered as it stands; its function keys do nothing, grey while it has the cursor.
+        campi_->dichiara({.campo = c,
+                          .entra = [this] { spegneNelCampo({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); },
+                          .allaFinestra = false});
+        campi_->dichiara({c, {}, [this, c] {
+                              riaccendeDalCampo();
+                              txtfidelity_LostFocus(c);
+                          }});
         tastiDelCampo(c, {T::ferma(T::Invio,
                                                    [this, c] {
                                                        if (c == txtfidelity1)

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/accorpa_vendita.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/riga_magazzino.h"
 #include "posting/vendita_aperta.h"
 #include "sales/cliente_documento.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 
 namespace velmo::sales {
 
@@ -129,7 +131,7 @@ void frmVendite::dichiaraRiga() {
         .testo(txtcodart, &R::TXTCODART)
         .testo(txtbar, &R::txtbar)
         .testo(Txtdes, &R::txtdes);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
@@ -403,21 +405,30 @@ bool frmVendite::lasciaDocumento() {
                         QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(QUA, 0) <> 0"),
                     {d.operazione, d.TI_PO})
             .toLongLong();
-    if (consegnate == 0)
+    // An invoiced note is closed by its invoice: numbered now, it would use up a number.
+    if (consegnate == 0 || posting::ddtFatturato(archivio(), d.testata(), d.operazione, d.TI_PO))
         return true;
     const bool si = MsgBox(QStringLiteral("ATTENZIONE:  La merce del ddt risulta consegnata ma il ddt è senza numero. "
                                           "Assegnare ora numero e data ? "),
                            dialogs::vbYesNo + dialogs::vbQuestion) == dialogs::vbYes;
     if (si) {
         scheda(2);
-        // A number typed is given; otherwise the next one of the section shown (not the one after
-        // it, as entering the box steps), or of the first section where that has no counter: the
-        // answer is never met by an empty number, asked again at every close.
+        // A number typed is given in the section typed; otherwise the next one of the section
+        // shown (not the one after it, as entering the box steps), or of the first section where
+        // that has no counter or cannot be stored (letters, a figure beyond its column): the
+        // answer is never met by an empty number or a refused section, asked again at every close.
         const QString numero = txtPnumddt->text().trimmed();
         bool intero = false;
         const qint64 n = numero.toLongLong(&intero);
-        if (!intero || n <= 0)
+        const QString sezione = txtPddtsez->text().trimmed();
+        static const QRegularExpression cifre(QStringLiteral("^[0-9]+$"));
+        const bool sezioneBuona =
+            cifre.match(sezione).hasMatch() && sezione.size() <= spazioTestata(QStringLiteral("SEZIONALEBOLLA"));
+        if (!intero || n <= 0 || !sezioneBuona) {
+            if (!sezioneBuona)
+                txtPddtsez->setText(QStringLiteral("1"));
             proponeNumeroDdtPerChiudere();
+        }
         CONFERMAnumeroddt();
         if (numeroInArchivio())
             return true;
@@ -477,7 +488,9 @@ void frmVendite::REGISTRApagamento() {
     p.txtdataass = txtdataass->text();
     p.txtdatapag = txtdatapag->text();
     p.txtCODcli = txtCODcli->text();
-    p.numeroDocumento = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? txtPnumddt->text() : txtPnumfat->text();
+    // The number the header holds: the foot's box may show one typed and not confirmed.
+    const NumeroArchiviato numero = numeroArchiviato(archivio(), documento());
+    p.numeroDocumento = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? numero.bolla : numero.numero;
     const EsitoPagamento e = sales::REGISTRApagamento(archivio(), documento(), p);
     if (e.riba) {
         PAGAmento->setCurrentText(LISTApaga->currentText());
@@ -504,6 +517,14 @@ void frmVendite::REGISTRApagamento() {
     IMPOSTAtastiemissione();
 }
 
+// The number the payments on the customer's account name the document by: the header's invoice
+// number alone, as its entry carries it (the header box shows it with its section), none where
+// the document has none.
+QString frmVendite::numeroPartita() const {
+    const NumeroArchiviato n = numeroArchiviato(archivio(), documento());
+    return n.dato() ? n.numero : QString();
+}
+
 void frmVendite::PREPARAlistamovimenti() {
     MOVImenti->clear();
     MOVImenti->setColumnCount(8);
@@ -521,7 +542,7 @@ void frmVendite::CARICAmovimenti() {
     st.TOTALEdare = st.TOTALEavere = Currency();
     if (!RStesta || RStesta->eof())
         return;
-    const Movimenti m = sales::CARICAmovimenti(archivio(), documento(), txtCODcli->text(), txtNfat->text());
+    const Movimenti m = sales::CARICAmovimenti(archivio(), documento(), txtCODcli->text(), numeroPartita());
     if (!m.aggiornato)
         return;
     if (MOVImenti->columnCount() != 8)
@@ -562,7 +583,7 @@ void frmVendite::AGGIORNAsaldo() {
     x.txtspeimp = txtspeimp->text();
     x.txtspeese = txtspeese->text();
     x.txtCODcli = txtCODcli->text();
-    x.txtNfat = txtNfat->text();
+    x.txtNfat = numeroPartita();
     const Saldo r = sales::AGGIORNAsaldo(archivio(), documento(), x);
     TXTDIF->setText(r.TXTDIF);
     txtPdiff->setText(r.TXTDIF);

@@ -18,6 +18,7 @@
 #include "sales/apertura_documento.h"
 #include "sales/articolo_vendita.h"
 #include "sales/frmVendite_campo.h"
+#include "sales/pannello_cliente.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
@@ -132,29 +133,17 @@ void frmVendite::CARICAarticolo() {
         txtgen2->setText(*a.txtgen2);
     if (a.pannello.sottoscorta && ctx().AVVISOsottoscorta)
         MsgBox(s("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOKOnly);
-    st.ULTIMOPREZZOcliente = a.ULTIMOPREZZOcliente;
-    st.PROGRESSIVIcliente = a.PROGRESSIVIcliente;
-    if (a.ULTIMOPREZZOcliente) {
-        TXTPRECLI->setText(a.TXTPRECLI);
-        txtscocli1->setText(a.txtscocli1);
-        txtscocli2->setText(a.txtscocli2);
-        txtscocli3->setText(a.txtscocli3);
-        txtscocli4->setText(a.txtscocli4);
-        txtdatcli->setText(a.txtdatcli);
-        txtultqua->setText(a.txtultqua);
-        Txtultpre->setText(a.Txtultpre);
-        lbl_TXTPRECLI->setToolTip(a.tooltipPrezzoCliente);
-    }
-    if (a.PROGRESSIVIcliente) {
-        txttotven->setText(a.txttotven);
-        txttotreso->setText(a.txttotreso);
-    }
+    mostraPannelloCliente(a.cliente);
     txtnumfogli->setText(a.txtnumfogli);
     if (a.esito == EsitoArticoloVendita::SenzaSerie) {
         MsgBox(a.messaggio, dialogs::vbOKOnly);
         txtcodart->setFocus();
         return;
     }
+    // The article comes into the row proposing one copy, on a document's first row as on every
+    // row after it: what the write key writes is the quantity the box shows.
+    if (txtqua->text().trimmed().isEmpty())
+        txtqua->setText(QStringLiteral("1"));
     QLineEdit* quantita = ctx().TESTcolli.toUpper() == QLatin1String("S") ? TXTQUACOLLI : txtqua;
     if (st.ARTICOLOconvarianti) {
         CMD(7)->setEnabled(false);
@@ -196,6 +185,13 @@ void frmVendite::mostraPannello(const PannelloArticolo& p) {
         txtDATULT->setText(p.txtDATULT);
         txtscorta->setText(p.txtscorta);
     }
+}
+
+void frmVendite::mostraPannelloCliente(const PannelloCliente& c) {
+    st.ULTIMOPREZZOcliente = c.ULTIMOPREZZOcliente;
+    st.PROGRESSIVIcliente = c.PROGRESSIVIcliente;
+    riempiPannelloCliente(*this, c);
+    lbl_TXTPRECLI->setToolTip(c.tooltipPrezzoCliente);
 }
 
 void frmVendite::VISUALIZZAdatiarticolo() {

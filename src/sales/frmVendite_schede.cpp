@@ -239,6 +239,8 @@ void frmVendite::COrpo_ItemClick(int riga) {
     }
     st.RIGAselezionata = riga;
     IMPOSTAtastiriga();
+    // The panels beside the row are its article's, as the archive holds them.
+    mostraPannelloCliente(PANNELLOcliente(*ctx().DBazienda, txtcodart->text(), txtCODcli->text(), Txtiva->text()));
     VISUALIZZAdatiarticolo();
     if (st.STATOfinestra != QLatin1String("NOTE"))
         DATIarticolo->show();

@@ -61,6 +61,8 @@ void frmVendite::collegaTasti() {
             tasti.back().agisce = [this] { return barra_ != Barra::ModuloFiscale || documentoNumerato(); };
     }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
+    // A key shown grey does nothing here, not even show a box's figure as its rule writes it.
+    setSpentiNonLeggono(true);
 }
 
 void frmVendite::barra(Barra b) {
@@ -429,6 +431,9 @@ void frmVendite::ESEGUEtastoF4() {
             return;
         }
         SALVAdocumento(false);
+        // Saved from the other data, the foot comes to the front: its bar is the foot's.
+        if (p == 3)
+            scheda(2);
         IMPOSTAtastiemissione();
         return;
     }
@@ -468,9 +473,12 @@ void frmVendite::ESEGUEtastoF5() {
                 : PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&4 Salva Nota credito")
                                                             : QStringLiteral("F&4 Salva fattura"),
                 PiedeF4::Numera);
-        // The invoice is proposed on the window's working date, the one F8 may have changed.
+        // The invoice is proposed on the window's working date, the one F8 may have changed; the
+        // credit note on the date its numbering gives one without, the program's working date.
         if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && !vb::IsDate(txtPdatafat->text()))
             txtPdatafat->setText(st.DATAlavorofinestra.toString(QStringLiteral("dd/MM/yy")));
+        else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE") && !vb::IsDate(txtPdatafat->text()))
+            txtPdatafat->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yy")));
         (ddt ? txtPddtsez : txtPfatsez)->setFocus();
         return;
     }

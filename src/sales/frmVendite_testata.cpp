@@ -125,6 +125,12 @@ void frmVendite::dichiaraDocumento() {
         // A quote keeps its object text and its deferred VAT apart.
         .altroGenereSe([this] { return documento().preventivo(); });
     legameDocumento_.dichiaraRegole(campi_.get());
+    // What is typed into these goes into a header column of fixed room: the box takes no more.
+    for (const auto& [casella, colonna] :
+         {std::pair{txtPfatsez, "SEZIONALE"}, std::pair{txtPnumfat, "FAT"}, std::pair{txtPddtsez, "SEZIONALEBOLLA"},
+          std::pair{txtPnumddt, "BOLLA"}, std::pair{txtnumord, "NUMORD"}, std::pair{txtnumscontrino, "SCONTRINO"},
+          std::pair{txtnumrichi, "NUMRICSF"}, std::pair{TXTDESCOLLI, "DESCOLLI"}})
+        casella->setMaxLength(spazioTestata(QLatin1String(colonna)));
 }
 
 void frmVendite::VISUALIZZAtestata() {

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <cmath>
+#include <tuple>
+
 #include <functional>
 
 namespace velmo::sales {
@@ -105,6 +108,20 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
             MsgBox(QStringLiteral("Attenzione: Il numero del documento deve essere un numero intero."));
         return false;
     }
+    // Section and number as the header stores them, each within its column's room.
+    const double sezioneLetta = vb::Val(n.sezione);
+    const QString sezioneScritta = QString::number(std::trunc(sezioneLetta), 'f', 0);
+    for (const auto& [testo, colonna, casella] :
+         {std::tuple{numero, g.campoNumero, g.ddt ? "N° DDT" : "N° fattura"}, std::tuple{sezioneScritta, g.campoSezione, "Sezionale"}}) {
+        const int spazio = spazioTestata(QLatin1String(colonna));
+        if (spazio > 0 && testo.size() > spazio) {
+            MsgBox(QStringLiteral("Attenzione: %1 troppo lungo (%2): al massimo %3 cifre.")
+                       .arg(QString::fromUtf8(casella), testo)
+                       .arg(spazio),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
+            return false;
+        }
+    }
     if (!vb::IsDate(n.data)) {
         if (g.ddt || g.nota)
             MsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOKOnly);
@@ -123,7 +140,7 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
         !domandaSiNo(g.ddt ? QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di ddt ? ")
                            : QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di fattura ? ")))
         return false;
-    const qint64 sezione = static_cast<qint64>(vb::Val(n.sezione));
+    const qint64 sezione = static_cast<qint64>(sezioneLetta);
     const QString tipi = g.ddt ? s("TIPO IN (?, 'BF')") : s("TIPO = ?");
     const QString trova = QStringLiteral("SELECT CLIFOR, %1 FROM %2 WHERE %3 = ? AND %4 AND CAST(COALESCE(%5, 0) AS INTEGER) = ? "
                                          "AND NOT (OPERAZIONE = ? AND TIPO = ?) LIMIT 1")

@@ -36,6 +36,8 @@
 
 namespace velmo::samples {
 
+struct PannelliSaggio;
+
 // The header as the window shows it: the print reads the information note's tick.
 struct TestataSaggi {
     bool informativa = false;
@@ -118,6 +120,8 @@ public:
     void MOSTRAdatiarticolo(bool visibile);
     void APPLICAprezzocliente();
     void svuotaDatiInsegnante();
+    // The article's and the teacher's panels beside the entry row, every box from `p`.
+    void mostraPannelli(const PannelliSaggio& p);
     bool NUOVOarticolo();
     void txtcodart_Invio();
     void ricercaArticolo(int tasto); // F1, F2, F3, F6, F7, F8, F10 with no article loaded
@@ -179,6 +183,8 @@ private:
     bool caricamentoArticolo_ = false;
     bool cambioScheda_ = false;
     int tabCorrente_ = 0;
+    std::map<int, std::pair<QString, bool>> tastiArticolo_; // the article's keys, on the other data
+    void tastoAltreNote(); // F5 "Altre note" lit while a note is typed
     std::map<QObject*, std::function<void()>> alClic_; // a click's own action (the window's filter)
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
 };

@@ -183,7 +183,7 @@ void frmSaggi::dichiaraCampi() {
                   if (std::exchange(*colliSaltati, false))
                       return;
                   if (TXTQUACOLLI->text().isEmpty()) {
-                      txtqua->setText(s("0"));
+                      util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
                       TXTQUACOLLI->setText(s("0"));
                   } else if (!vb::IsNumeric(TXTQUACOLLI->text())) {
                       TXTQUACOLLI->setText(s("0"));
@@ -346,6 +346,7 @@ void frmSaggi::collegaCampi() {
     QPushButton* navigazione[] = {TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(navigazione[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
+    connect(Txtdes, &QLineEdit::textChanged, this, [this] { tastoAltreNote(); });
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int) {
         const int prima = tabCorrente_;
         tabCorrente_ = ANAgrafica->currentIndex();

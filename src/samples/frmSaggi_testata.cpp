@@ -182,6 +182,14 @@ void frmSaggi::AZZERAtestata() {
 }
 
 void frmSaggi::CAMBIAscheda() {
+    // The article's keys, put aside on the other data, come back with the rows page.
+    if (ANAgrafica->currentIndex() != 3 && !tastiArticolo_.empty()) {
+        for (const auto& [k, t] : tastiArticolo_) {
+            keyButton(k)->setText(t.first);
+            keyButton(k)->setEnabled(t.second);
+        }
+        tastiArticolo_.clear();
+    }
     switch (ANAgrafica->currentIndex()) {
     case 0:
         IMPOSTAtastioperazione();
@@ -202,9 +210,12 @@ void frmSaggi::CAMBIAscheda() {
         IMPOSTAtastiriepilogo();
         break;
     default:
-        // An article in hand keeps its own keys, as the rows page gets it back.
-        if (!st.ARTICOLOcaricato)
-            barra(kBarraAltri);
+        // The other data act on Esc and F4 alone; an article in hand gets its own keys back
+        // with the rows page.
+        if (st.ARTICOLOcaricato && tastiArticolo_.empty())
+            for (int k = 1; k <= 11; ++k)
+                tastiArticolo_[k] = {keyButton(k)->text(), keyButton(k)->isEnabled()};
+        barra(kBarraAltri);
         break;
     }
 }

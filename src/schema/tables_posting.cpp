@@ -116,6 +116,11 @@ void declarePostingTables(Registry& r) {
                          {text(s("TABELLA"), 10), long_(s("OPERAZIONE")), text(s("TIPO"), 2), text(s("UTENTE"), 20),
                           text(s("HOST"), 64), long_(s("PID")), text(s("AVVIO"), 20), text(s("DATAORA"), 19)},
                          {s("TABELLA"), s("OPERAZIONE"), s("TIPO")}, {}));
+    // The documents whose totals, VAT summary and entry are to be brought in step with their
+    // rows: a write the archive refused while they were held.
+    r.add(operationTable("vlm_riallineare", {text(s("TABELLA"), 10), long_(s("OPERAZIONE")), text(s("TIPO"), 2),
+                                             text(s("DATAORA"), 19)},
+                         {s("TABELLA"), s("OPERAZIONE"), s("TIPO")}, {}));
     for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_prc"}) {
         const QString n = s(t);
         r.add(operationTable(t, rowFields(), {},

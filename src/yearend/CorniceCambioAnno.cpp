@@ -128,8 +128,9 @@ void CorniceCambioAnno::Form_Load() {
     ui->ARTinela->setTitle(elaborazione_);
     keyButton(5)->setEnabled(true);
     keyButton(0)->setEnabled(true);
+    // F1 to F4 have no action in these windows: grey, their captions kept.
     for (int k = 1; k <= 4; ++k)
-        keyButton(k)->setEnabled(true);
+        keyButton(k)->setEnabled(false);
     if (!MOSTRAdatiazienda())
         return;
     if (tipo_ == Tipo::Riporto) {

@@ -231,7 +231,16 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     frmSchecon& f = apri(*f_);
     EXPECT_EQ(f.COnto->count(), 2);
     EXPECT_TRUE(f.COnto->itemText(1).startsWith("Rossi Mario"));
-    EXPECT_FALSE(f.keyButton(8)->isEnabled());
+    // The keys without an action are grey on the filters and on the card, their captions kept.
+    const auto accesi = [&f] {
+        QList<int> k;
+        for (int n = 1; n <= 11; ++n)
+            if (f.keyButton(n)->isEnabled())
+                k << n;
+        return k;
+    };
+    EXPECT_EQ(accesi(), QList<int>({3, 5}));
+    EXPECT_EQ(f.keyButton(1)->text(), "F&1");
     // The empty list's heads stand where the card's columns will: the list keeps its columns.
     const auto larghezze = [&f] {
         QList<int> l;
@@ -248,7 +257,7 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");
     ASSERT_FALSE(f.PARAM->isEnabled());
     EXPECT_EQ(f.modello->righe(), 6);
-    EXPECT_TRUE(f.keyButton(8)->isEnabled());
+    EXPECT_EQ(accesi(), QList<int>({3, 5, 8, 9}));
     EXPECT_EQ(larghezze(), vuota);
     // Dare, Avere and the balance line up on the right under their heads; the texts on the left.
     for (int c = 0; c < 8; ++c) {
@@ -264,6 +273,7 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     EXPECT_FALSE(f.PARAM->isEnabled());
     tasto(f.LISta, Qt::Key_Escape);
     EXPECT_TRUE(f.PARAM->isEnabled());
+    EXPECT_EQ(accesi(), QList<int>({3, 5}));
     EXPECT_EQ(f.modello->righe(), 0);
     EXPECT_EQ(larghezze(), vuota);
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -126,11 +127,19 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     EXPECT_EQ(login->cmbditte->itemText(0), QStringLiteral("001  - 2013   ---LIBRERIA CENTRALE"));
     EXPECT_TRUE(files::fileExists(QStringLiteral("C:\\DIZOROZE\\DATI\\001_2013\\VelmomaxARC.mdb")));
 
+    // A new shop's sign-in waits for its user and company: "Entra" grey says what it waits for,
+    // and nothing once it is lit.
+    ASSERT_FALSE(login->cmdentra->isEnabled());
+    EXPECT_FALSE(login->lblentra->isHidden());
+    EXPECT_EQ(login->lblentra->text(), QStringLiteral("Scegliere l'utente e l'azienda per entrare."));
     login->CMBUTENTI->setCurrentIndex(0);
     emit login->CMBUTENTI->activated(0);
+    ASSERT_FALSE(login->cmdentra->isEnabled());
+    EXPECT_EQ(login->lblentra->text(), QStringLiteral("Scegliere l'azienda per entrare."));
     login->cmbditte->setCurrentIndex(0);
     emit login->cmbditte->activated(0);
     ASSERT_TRUE(login->cmdentra->isEnabled());
+    EXPECT_TRUE(login->lblentra->isHidden());
 
     // A new archive from the template needs no alignment and has the VAT code the sign-in
     // looks for: the only question is the copy reminder.

@@ -13,6 +13,7 @@
 // core, at a 20 ms wait and at the program's own: a till at the busiest hour.
 #include "simulazione_anno.h"
 
+#include "app/riallineatori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -102,6 +103,8 @@ TEST(Postazione, Figlio) {
         db->setBusyTimeout(attesa);
     ctx().DBazienda = db;
     simulazione::contestoPostazione(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
+    // As the program starts: a document a refused write left behind is put right as it is let go.
+    app::installaRiallineatori();
     // Where the counter writes the register's receipt files.
     ctx().PERCORSOazienda = s("C:\\VELMO\\DATI\\001_2024");
     files::makeFolder(ctx().PERCORSOazienda + s("\\SCONTRINI"));

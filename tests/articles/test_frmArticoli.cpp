@@ -92,6 +92,44 @@ TEST_F(EditoreArticoliTest, KeysTheBarShowsOffDoNothingFromTheCard) {
     dlg->expectAllAnswered();
 }
 
+// A key with no action where the card stands is grey there, its caption kept, and lit again
+// where it acts: F2 "Contabili" on the figures' page, F10 "Crea barcode" on the other data, F4
+// in a list with no entry to drop (in a list with entries it drops it).
+TEST_F(EditoreArticoliTest, AKeyWithNoActionWhereTheCardStandsIsGreyThereAndLitWhereItActs) {
+    articolo(QStringLiteral("NOBC"), QStringLiteral("Senza barcode"));
+    cerca(QStringLiteral("NOBC"));
+    w->Txtbc->setFocus();
+    ASSERT_EQ(tasto(10), QStringLiteral("F10 Crea barcode"));
+    ASSERT_TRUE(w->CMD(10)->isEnabled());
+    ASSERT_TRUE(w->CMD(2)->isEnabled());
+    struct Caso {
+        int pagina;
+        bool f2, f10;
+    };
+    for (const Caso& c : {Caso{1, false, true}, Caso{0, true, true}, Caso{3, true, false}, Caso{0, true, true}}) {
+        SCOPED_TRACE(c.pagina);
+        w->ANAGRAFICA->setCurrentIndex(c.pagina);
+        EXPECT_EQ(w->CMD(2)->isEnabled(), c.f2);
+        EXPECT_EQ(w->CMD(10)->isEnabled(), c.f10);
+        EXPECT_EQ(tasto(2), QStringLiteral("F&2 Contabili"));
+    }
+    // Pressed while grey it does nothing: no barcode is made on the other data.
+    w->ANAGRAFICA->setCurrentIndex(3);
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_TRUE(w->Txtbc->text().isEmpty());
+    w->ANAGRAFICA->setCurrentIndex(0);
+    QComboBox* vuota = w->combo(QStringLiteral("Materie"));
+    ASSERT_EQ(vuota->count(), 0);
+    vuota->setFocus();
+    EXPECT_FALSE(w->CMD(4)->isEnabled());
+    EXPECT_EQ(tasto(4), QStringLiteral("F&4 Salva"));
+    w->Txtdes->setFocus();
+    EXPECT_TRUE(w->CMD(4)->isEnabled());
+    vuota->addItem(QStringLiteral("Storia --(ST)"));
+    vuota->setFocus();
+    EXPECT_TRUE(w->CMD(4)->isEnabled());
+}
+
 // The card's text boxes and lists take the input colour while entered (a list by its edit
 // line too) and the fields' colour when left.
 TEST_F(EditoreArticoliTest, TheFieldEnteredTakesTheInputColourAndTheOneLeftTheFieldsColour) {

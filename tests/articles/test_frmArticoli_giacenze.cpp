@@ -200,7 +200,7 @@ TEST_F(EditoreGiacenzeTest, RecalculatingAStandardArticleStoresTheStoreCounters)
 
 TEST_F(EditoreGiacenzeTest, F10OnTheStockPageRecountsTheBookingsOfTheStoreInTheBox) {
     // Stale counters; open bookings of 3 and 2 here and 1 in a delivery document, one carried
-    // over from last year, one in the other store, a sample copy (not a booking).
+    // over from last year, one in the other store, a sample copy booked for a teacher (4).
     arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 9 WHERE CODICE = 'LIB1' AND MAGA = 'DP'"));
     arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 4 WHERE CODICE = 'LIB1' AND MAGA = 'D2'"));
     arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, OPE_AP) VALUES "
@@ -220,20 +220,20 @@ TEST_F(EditoreGiacenzeTest, F10OnTheStockPageRecountsTheBookingsOfTheStoreInTheB
     ASSERT_TRUE(w->CMD(10)->isEnabled());
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("9"));
     QTest::keyClick(w.get(), Qt::Key_F10);
-    EXPECT_EQ(prenotato("DP"), 6.0);
+    EXPECT_EQ(prenotato("DP"), 10.0);
     EXPECT_EQ(prenotato("D2"), 4.0);
-    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("10"));
     EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 1);
     // The other store, chosen in the box.
     w->deposito->setEditText(QStringLiteral("d2"));
     ASSERT_TRUE(w->deposito_Invio());
     QTest::keyClick(w.get(), Qt::Key_F10);
     EXPECT_EQ(prenotato("D2"), 1.0);
-    EXPECT_EQ(prenotato("DP"), 6.0);
+    EXPECT_EQ(prenotato("DP"), 10.0);
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("1"));
     // The same counters as the menu command writes.
     EXPECT_EQ(RICALCOLAtutte(*arc, {}), 2);
-    EXPECT_EQ(prenotato("DP"), 6.0);
+    EXPECT_EQ(prenotato("DP"), 10.0);
     // No open booking left in the store: said, and nothing is booked any more.
     arc->execute(QStringLiteral("DELETE FROM vlm_01c WHERE MAGA = 'D2'"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);

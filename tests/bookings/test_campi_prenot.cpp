@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -617,6 +619,32 @@ TEST_F(CampiPrenot, NotaDellOperazioneSalvataSoloConF4) {
     }
     EXPECT_EQ(w->CMD(6)->text(), QStringLiteral("F&6 Note (SI)"));
     EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Modifica"));
+}
+
+// A page's tab clicked while the operation's note is typed brings the note back, its text kept,
+// where F4 saves it.
+TEST_F(CampiPrenot, UnaSchedaCliccataDuranteLaNotaRiportaLaNota) {
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Viola Ada"));
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    w->ANAgrafica->setCurrentIndex(0);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F6);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 3);
+    scrive(QStringLiteral("Ritira venerdi"));
+    for (int scheda : {1, 2, 0}) {
+        SCOPED_TRACE(scheda);
+        w->ANAgrafica->tabBar()->setCurrentIndex(scheda);
+        QApplication::processEvents();
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 3);
+        EXPECT_EQ(focus(), w->txtnote);
+        EXPECT_EQ(w->txtnote->toPlainText(), QStringLiteral("Ritira venerdi"));
+        EXPECT_EQ(w->CMD(4)->text(), QStringLiteral("F&4 Salva note"));
+    }
+    premi(Qt::Key_F4);
+    EXPECT_EQ(valore(QStringLiteral("SELECT NOTE FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
+              QStringLiteral("Ritira venerdi"));
 }
 
 // The rows list: one sort order flipped by every header click, Enter on a booking goes to its

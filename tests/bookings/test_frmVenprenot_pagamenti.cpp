@@ -114,6 +114,37 @@ TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
     EXPECT_TRUE(colonna(3).contains(QStringLiteral("CAUZIONE: UTILIZZO (cassa)")));
 }
 
+// A click on the difference puts it in the amount to record; an amount typed there before gives
+// way with a word that names both.
+TEST_F(PaginaPagamenti, ClicSullaDifferenzaDiceQualeImportoDigitatoSostituisce) {
+    const struct {
+        const char* digitato; // nullptr: nothing typed
+        const char* avviso;   // nullptr: none
+    } casi[] = {
+        {nullptr, nullptr},
+        {"10", nullptr},
+        {"12", "Attenzione: l'importo da registrare diventa la differenza (10) al posto dell'importo digitato (12)."},
+    };
+    venditaEPrenotazione();
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->txtPdiff->text(), QStringLiteral("10,00"));
+    premi(Qt::Key_F1);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato ? c.digitato : "-");
+        // A click into the amount empties it (the window's 0).
+        QTest::mouseClick(w->TXTpIMP, Qt::LeftButton);
+        ASSERT_EQ(focus(), w->TXTpIMP);
+        if (c.digitato)
+            scrive(QLatin1String(c.digitato));
+        if (c.avviso)
+            dlg->expectMsgBox(QLatin1String(c.avviso), dialogs::vbOK);
+        QTest::mouseClick(w->txtPdiff, Qt::LeftButton);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->TXTpIMP->text(), QStringLiteral("10"));
+        EXPECT_EQ(focus(), w->CMD(4));
+    }
+}
+
 // A collection deleted from its line needs the right to change and delete.
 TEST_F(PaginaPagamenti, EliminaIncassoDallaRiga) {
     const qint64 n = venditaEPrenotazione();

@@ -11,10 +11,12 @@
 #include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -596,6 +598,89 @@ TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
     EXPECT_EQ(w->COrpo->rowCount(), 0);
 }
 
+// A written row changed with F1 and F4 takes its entry with it: the customer owes the row as it
+// now stands, whether it was sold straight away or delivered from a booking.
+TEST_F(RigheFinestra, UnaRigaCambiataPortaConSeLaSuaRegistrazione) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        bool prenotata;      // booked with F4 first, then delivered with F9
+        const char* quantita; // typed after F1
+        const char* prezzo;   // typed after the quantity, or none
+        int dovuto;           // the entry's customer line, in euros
+    } casi[] = {
+        {"vendita", false, "7", nullptr, 70},
+        {"prenotazione consegnata", true, "7", nullptr, 70},
+        {"prenotazione consegnata, prezzo cambiato", true, "2", "12", 24},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuova();
+        articolo(s("LIB1"));
+        if (c.prenotata) {
+            premi(Qt::Key_F4);
+            clicRiga(1);
+        }
+        premi(Qt::Key_F9);
+        ASSERT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+        clicRiga(1);
+        premi(Qt::Key_F1);
+        ASSERT_EQ(focus(), w->txtqua);
+        scrive(s(c.quantita));
+        if (c.prezzo) {
+            w->txtpre->setFocus();
+            scrive(s(c.prezzo));
+        }
+        premi(Qt::Key_F4);
+        EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 ") + s(c.quantita)});
+        EXPECT_EQ(vb::Currency::fromVariant(valore(
+                      s("SELECT SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                        "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'"),
+                      {n})),
+                  vb::Currency::fromInt(c.dovuto));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+        w.reset();
+        w = apreFinestra();
+    }
+}
+
+// A row changed among others reads that row, not the sale's other rows, and its entry follows
+// the totals the change moved: what it reads it finds by index on a year's archive.
+TEST_F(RigheFinestra, UnaRigaCambiataLeggeSoloSeStessa) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    for (const char* codice : {"LIB1", "LIB2", "CAN1"}) {
+        articolo(s(codice));
+        premi(Qt::Key_F9);
+    }
+    ASSERT_EQ(righe().size(), 3);
+    clicRiga(2);
+    premi(Qt::Key_F1);
+    velmo::testing::RaccoltaIstruzioni raccolta(*arc);
+    raccolta.accendi();
+    scrive(s("4"));
+    premi(Qt::Key_F4);
+    raccolta.spegni();
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 VE LIB2 4"), s("3 VE CAN1 1")}));
+    const QRegularExpression tutte(QStringLiteral("FROM vlm_01c WHERE OPERAZIONE = \\? AND TIPO = (\\?|'VF') ORDER BY"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList viste;
+    for (const auto& [sql, n] : raccolta.istruzioni())
+        if (tutte.match(sql).hasMatch())
+            viste << sql;
+    EXPECT_TRUE(viste.isEmpty()) << viste.join(QLatin1Char('\n')).toStdString();
+    velmo::testing::statisticheArchivioGrande(*arc);
+    EXPECT_EQ(velmo::testing::scansioniTabelleGrandi(*arc, raccolta.istruzioni()), QStringList{});
+    velmo::testing::senzaStatistiche(*arc);
+    // 10,00 + 4 x 20,00 + 2,50: the customer owes the rows as they stand.
+    EXPECT_EQ(vb::Currency::fromVariant(valore(
+                  s("SELECT SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+                    "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'"),
+                  {n})),
+              vb::Currency::fromDouble(92.5));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // F7 enters used-book entry: its key bar, a copy bought from the customer with its
 // progressive, a sale without a chosen copy only when forced, F11 back to the new articles.
 TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {
@@ -846,6 +931,72 @@ TEST_F(RigheFinestra, StornoDellaPrenotazioneConOrdineStampatoInDefinitivoChiede
     premi(Qt::Key_F3);
     dlg->expectAllAnswered();
     EXPECT_EQ(ordine(), 0);
+}
+
+// The same question wherever else the booking is reversed: its change with F1 and F4 (the new
+// quantity ordered again after) and the deletion of the whole operation from the header. Its
+// delivery asks nothing: what the line still holds to order for it comes off, as no longer
+// waited for.
+TEST_F(RigheFinestra, OrdineStampatoInDefinitivoChiedeAncheAlCambioEAllEliminazione) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    auto ordine = [this] {
+        return valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2' AND FORNIT = 'F01'")).toInt();
+    };
+    const QString domanda = s("Attenzione: L'ordine per l'articolo LIB2 al fornitore F01 è stato stampato in "
+                              "definitivo.\r\n\r\nLo storno della quantità prenotata ( 3) porterebbe la quantità da "
+                              "ordinare a -2\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?");
+    enum Via { Cambio, Eliminazione, Consegna };
+    const struct {
+        const char* nome;
+        Via via;
+        int risposta;   // 0: nothing asked
+        int ordineDopo; // 1 left to order: Yes takes it off; the change then orders its 2
+    } casi[] = {
+        {"cambio, No", Cambio, dialogs::vbNo, 3},
+        {"cambio, Si", Cambio, dialogs::vbYes, 2},
+        {"eliminazione, No", Eliminazione, dialogs::vbNo, 1},
+        {"eliminazione, Si", Eliminazione, dialogs::vbYes, 0},
+        {"consegna", Consegna, 0, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        // The bookings of the cases before hold nothing of this line.
+        arc->execute(s("DELETE FROM vlm_ord"));
+        arc->execute(s("DELETE FROM vlm_01c WHERE CODICE = 'LIB2'"));
+        nuova();
+        articolo(s("LIB2"));
+        w->txtqua->setText(s("3"));
+        premi(Qt::Key_F5);
+        ASSERT_EQ(ordine(), 3);
+        // The order printed for good: 2 ordered, 1 still to order.
+        arc->execute(s("UPDATE vlm_ord SET QUANTITA = 1, QUANT = 2"));
+        if (k.via == Eliminazione) {
+            w->ANAgrafica->setCurrentIndex(0);
+            w->TXTTESTricerca->setFocus();
+            dlg->expectMsgBox(s("Sicuri di eliminare la vendita"), dialogs::vbYes);
+        } else {
+            clicRiga(1);
+        }
+        if (k.risposta)
+            dlg->expectMsgBox(domanda, k.risposta);
+        if (k.via == Eliminazione) {
+            premi(Qt::Key_F3);
+            EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+        } else if (k.via == Cambio) {
+            premi(Qt::Key_F1);
+            w->txtqua->setText(s("2"));
+            premi(Qt::Key_F4);
+            EXPECT_EQ(righe(), QStringList{s("1 VP LIB2 2")});
+        } else {
+            premi(Qt::Key_F9);
+            EXPECT_EQ(righe(), QStringList{s("1 VE LIB2 3")});
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(ordine(), k.ordineDopo);
+        EXPECT_EQ(conta(s("SELECT COUNT(*) FROM vlm_ord WHERE QUANT = 2")), 1);
+        w.reset();
+        w = apreFinestra();
+    }
 }
 
 // The running totals of the rows page move as rows are written and reversed: a sale adds its
@@ -1235,6 +1386,38 @@ TEST_F(RigheFinestra, StoriaUsatoDallaRigaDiInserimento) {
     dlg->expectMsgBox(s("Attenzione: Nessuna movimentazione usato nell'operazione."), dialogs::vbOK);
     premi(Qt::Key_F6);
     EXPECT_TRUE(w->COrpo->selectedItems().isEmpty());
+}
+
+// F6 on a selected used-copy row shows the copy's history; a copy sold by force, without one of
+// the list, has none: the key keeps its caption, grey, and pressed does nothing.
+TEST_F(RigheFinestra, InfoUsatoDiUnaRigaSelezionataSoloConLaSuaStoria) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F2);
+    articolo(s("LIB2"));
+    premi(Qt::Key_F7);
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    ASSERT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
+    ASSERT_EQ(valore(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 2"), {n}).toInt(), 0);
+    const QString progressivo =
+        valore(s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 1"), {n}).toString();
+
+    clicRiga(1);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Info acquisto e vendita usato"));
+    EXPECT_TRUE(w->CMD(6)->isEnabled());
+    dlg->expectMsgBox(s("Progressivo usato ") + progressivo, dialogs::vbOK);
+    premi(Qt::Key_F6);
+    dlg->expectAllAnswered();
+
+    clicRiga(2);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Info acquisto e vendita usato"));
+    EXPECT_FALSE(w->CMD(6)->isEnabled());
+    premi(Qt::Key_F6);
+    EXPECT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
+    EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
 }
 
 // The used-book list: an entry already moved in the operation takes no second intake; a copy

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QAbstractItemView>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -350,8 +352,9 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
         return attendi([&] { return !ddt->st.RIGAattiva; }) ? std::string() : "Esc non lascia la riga";
     };
     // The counter over it, a sale closed for its collection: the summary beside.
-    Form* banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
-    ASSERT_NE(banco, nullptr);
+    // The counter is deleted once it closes: held so as to see that, never reached after it.
+    QPointer<Form> banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+    ASSERT_TRUE(banco);
     rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
@@ -360,27 +363,33 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     batte(s("5"));
     premi(Qt::Key_Return);
     calma(g);
-    auto* vendita = dynamic_cast<counter::frmVenbanco*>(banco);
-    ASSERT_TRUE(vendita && attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    QPointer<counter::frmVenbanco> vendita = qobject_cast<counter::frmVenbanco*>(banco.data());
+    ASSERT_TRUE(vendita && attendi([&] { return vendita && vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
     QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
     calma(g);
     riepilogo->Unload();
     calma(g);
-    EXPECT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus() && vendita->isActiveWindow(); }))
+    EXPECT_TRUE(attendi([&] { return vendita && vendita->txtcodart->hasFocus() && vendita->isActiveWindow(); }))
         << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
     // Shown again by the next sale's collection.
     rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
     ASSERT_TRUE(attendi([&] { return riepilogo && riepilogo->isVisible(); })) << visti().toStdString();
-    // The counter closed with Esc, its questions answered Sì.
+    // What is left collected (a sale with something unpaid asks to collect it as it ends), the
+    // counter closed with Esc, its questions answered Sì.
+    ASSERT_TRUE(attendi([&] { return vendita->txtpagato->hasFocus(); })) << fuoco().toStdString();
+    batte(vendita->txtdaincass->text());
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
     g.siPerDefault = true;
-    for (int i = 0; i < 6 && banco->isVisible(); ++i) {
+    for (int i = 0; i < 6 && banco && banco->isVisible(); ++i) {
         premi(Qt::Key_Escape);
         calma(g);
     }
     g.siPerDefault = false;
-    ASSERT_FALSE(banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
+    ASSERT_TRUE(!banco || !banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
     EXPECT_TRUE(attendi([&] { return !riepilogo || !riepilogo->isVisible(); })) << "il riepilogo resta aperto";
     EXPECT_TRUE(attendi(allaBolla)) << "chiuso il banco il fuoco e' in " << fuoco().toStdString();
     EXPECT_EQ(tastiVivi(), "");
@@ -447,6 +456,59 @@ TEST(Elenchi, UnAltraScuolaNonMostraLeAdozioniDellaPrima) {
     classe();
     EXPECT_EQ(f->ADOzioni->rowCount(), 2);
     EXPECT_EQ(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    chiudeTutto(g);
+}
+
+namespace {
+
+// A click of the left button at a point of the screen, through the X server.
+void clicA(const QPoint& p) {
+    QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y()),
+                                     s("click"), s("1")});
+}
+
+} // namespace
+
+// A school picked from the combo's list with the mouse is another school chosen, as by Enter: the
+// last school's class and its total go at once, the keyboard staying in the combo.
+TEST(Elenchi, UnaScuolaSceltaColMouseNonMostraLeAdozioniDellAltra) {
+    preparaCampione();
+    db::Database& a = archivio();
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELA', 'LICEO ELENCHI A')"));
+    a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('ELB', 'LICEO ELENCHI B')"));
+    a.execute(s("DELETE FROM vlm_rad WHERE SCUOLA IN ('ELA', 'ELB')"));
+    db::Recordset art = a.openRecordset(s("SELECT CODICE FROM vlm_art ORDER BY CODICE LIMIT 2"));
+    for (; !art.EOF_(); art.MoveNext())
+        a.execute(s("INSERT INTO vlm_rad (SCUOLA, CLASSE, CODICELIB, PRIORITA) VALUES ('ELA', '1', ?, '1')"), {art[s("CODICE")].str()});
+    Guardiano g;
+    ASSERT_TRUE(comando("fele"));
+    calma(g);
+    auto* f = dynamic_cast<adoptions::frmElenchi*>(finestra(s("frmElenchi")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(sceltaScuola(f, g, s("ELA"))) << fuoco().toStdString() << " " << visti().toStdString();
+    inCampo(f->txtclasse);
+    batte(s("1"));
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_EQ(f->ADOzioni->rowCount(), 2) << visti().toStdString();
+
+    // The combo's arrow, then the other school in the list that opens.
+    QComboBox* c = f->SCUOLA;
+    clicA(c->mapToGlobal(QPoint(c->width() - 8, c->height() / 2)));
+    QAbstractItemView* lista = c->view();
+    ASSERT_TRUE(attendi([&] { return lista->isVisible(); }));
+    const QModelIndex voce = lista->model()->index(c->findText(s("--(ELB)"), Qt::MatchEndsWith), 0);
+    ASSERT_TRUE(voce.isValid());
+    lista->scrollTo(voce);
+    ASSERT_TRUE(attendi([&] { return lista->viewport()->rect().contains(lista->visualRect(voce).center()); }));
+    clicA(lista->viewport()->mapToGlobal(lista->visualRect(voce).center()));
+    ASSERT_TRUE(attendi([&] { return !lista->isVisible() && c->currentText().endsWith(s("--(ELB)")); }))
+        << c->currentText().toStdString();
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->ADOzioni->rowCount() == 0; })) << "le adozioni della scuola di prima restano";
+    EXPECT_EQ(f->ordini->rowCount(), 0);
+    EXPECT_NE(f->ARTICOLO->title().toStdString(), "Totale libri adottati n.: 2");
+    EXPECT_TRUE(c->hasFocus() || (c->lineEdit() && c->lineEdit()->hasFocus())) << fuoco().toStdString();
     chiudeTutto(g);
 }
 

@@ -123,7 +123,7 @@ TEST_F(FatturaBanco, SenzaRigheNessunaNuovaOperazione) {
 
 TEST_F(FatturaBanco, IncassoRegistraIlDovutoSenzaResto) {
     const EsitoIncasso e = REGISTRAincasso(*arc, v, operCo, salvati,
-                                           Incasso{euro("50"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+                                           Incasso{euro("50"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
     ASSERT_TRUE(e.registrato);
     EXPECT_EQ(e.importo, euro("30"));
     EXPECT_EQ(e.resto, euro("20"));
@@ -137,7 +137,7 @@ TEST_F(FatturaBanco, IncassoRegistraIlDovutoSenzaResto) {
 
     // A card payment goes to the POS account; nothing paid posts nothing.
     const EsitoIncasso pos = REGISTRAincasso(*arc, v, operCo, salvati,
-                                             Incasso{euro("5"), euro("30"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+                                             Incasso{euro("5"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
     ASSERT_TRUE(pos.registrato);
     EXPECT_EQ(movimenti().mid(5), (QStringList{QStringLiteral("123/1 C CL-GE A 5,00"), QStringLiteral("123/2 O 0103 D 5,00")}));
     EXPECT_FALSE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{}).registrato);
@@ -150,7 +150,7 @@ TEST_F(FatturaBanco, IncassoRifiutatoNonRegistraNulla) {
     const QStringList movPrima = movimenti();
     dlg->expectMsgBox(QStringLiteral("ANAGRAFICA"), dialogs::vbOK);
     const EsitoIncasso e = REGISTRAincasso(*arc, v, operCo, salvati,
-                                           Incasso{euro("30"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("NESSUNO")});
+                                           Incasso{euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("NESSUNO")});
     EXPECT_FALSE(e.registrato);
     EXPECT_EQ(figure(), prima);
     EXPECT_EQ(movimenti(), movPrima);
@@ -217,7 +217,7 @@ TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
         posting::ArrayContabili nessuna;
         if (k.incasso)
             EXPECT_FALSE(REGISTRAincasso(*arc, v, operCo, nessuna,
-                                         Incasso{euro("30"), euro("30"), k.bancomat, QDate(2024, 3, 15),
+                                         Incasso{euro("30"), k.bancomat, QDate(2024, 3, 15),
                                                  QStringLiteral("CL-GE")})
                              .registrato);
         else
@@ -230,7 +230,7 @@ TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
     ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
     EXPECT_EQ(movimenti(), movPrima);
     ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati,
-                                Incasso{euro("30"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")})
+                                Incasso{euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")})
                     .registrato);
     EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 30,00"), QStringLiteral("122/2 O 0101 D 30,00")}));
     saldiCoerenti();

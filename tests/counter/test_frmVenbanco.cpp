@@ -479,12 +479,14 @@ TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
         if (w->st.OPERAZIONEaperta) {
             w->txtpagato->setFocus();
             premi(Qt::Key_Escape); // abandons the collection
+            // Still unpaid: ended without collecting.
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "), dialogs::vbYes);
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "), dialogs::vbNo);
             w->txtcodart->setFocus();
             w->ESEGUEtastoESC();
+            dlg->expectAllAnswered();
         }
-        w->TXTTESTricerca->setFocus();
-        if (w->st.OPERAZIONEaperta)
-            premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
     }
 }
 
@@ -671,15 +673,23 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
 }
 
 // What the window proposes in a box is replaced by the first key typed into it: the quantity "1"
-// of a scanned article, "10" typed at once, is 10.
+// of a scanned article, "10" typed at once, is 10; so on every row after one, also after a row
+// sold at the "1" typed, whose box the window puts back to "1" (1, 1, 2, 1, 10, 1 are sixteen).
 TEST_F(FinestraBancoTest, TheProposedQuantityIsReplacedByTheFirstKey) {
     ctx().VENDITAveloceBC = QStringLiteral("N");
     nuovaVendita();
-    scansiona(QStringLiteral("9788800000011"));
-    ASSERT_EQ(focus(), w->txtqua);
-    ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
-    scrive(QStringLiteral("10"));
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("10"));
+    QStringList vendute;
+    for (const char* q : {"10", "1", "1", "2", "1", "10", "1"}) {
+        SCOPED_TRACE(q);
+        scansiona(QStringLiteral("9788800000011"));
+        ASSERT_EQ(focus(), w->txtqua);
+        ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
+        scrive(QString::fromLatin1(q));
+        EXPECT_EQ(w->txtqua->text(), QString::fromLatin1(q));
+        premi(Qt::Key_F9);
+        vendute << w->txtTOTqua->text();
+    }
+    EXPECT_EQ(vendute.join(QLatin1Char(' ')), QStringLiteral("10,00 11,00 12,00 14,00 15,00 25,00 26,00"));
 }
 
 // A click into a row's figure box empties it to be typed over; a click into the article's code,
@@ -812,6 +822,59 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     ASSERT_FALSE(w->st.OPERAZIONEaperta);
     EXPECT_EQ(barra(1), QStringLiteral("F&1 Ricerca off"));
     EXPECT_TRUE(w->CMD(11)->isEnabled());
+    // The closed sale's own keys go grey with it.
+    EXPECT_EQ(barra(2), QStringLiteral("F&2 Ricalcola off"));
+    EXPECT_EQ(barra(3), QStringLiteral("F&3 Elimina off"));
+    EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
+}
+
+// The header page of an open sale, reached by its tab from the rows: its own keys lit with
+// their captions (recalculation, deletion, receipt), every other key grey with the caption the
+// rows gave it; back on the rows the article's bar again.
+TEST_F(FinestraBancoTest, TheHeaderOfAnOpenSaleLightsOnlyItsOwnKeys) {
+    const auto barra = [this](int k) { return tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape); // back to the rows, nothing collected
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    const QStringList attesi{QStringLiteral("F&1 Produttore off"), QStringLiteral("F&2 Ricalcola on"),
+                             QStringLiteral("F&3 Elimina on"), QStringLiteral("F&4 Ultimo articolo venduto off"),
+                             QStringLiteral("F&5  off"), QStringLiteral("F&6 Codicecasa off"),
+                             QStringLiteral("F&7 Stampa ricevuta on"), QStringLiteral("F&8 Argomento off"),
+                             QStringLiteral("F&9 Gestione usato off"), QStringLiteral("F1&0 Ricerca su traccia off"),
+                             QStringLiteral("&F11 Chiusura vendita / Incasso off")};
+    QStringList visti;
+    for (int k = 1; k <= 11; ++k)
+        visti << barra(k);
+    EXPECT_EQ(visti, attesi);
+    clicScheda(1);
+    EXPECT_EQ(barra(1), QStringLiteral("F&1 Produttore on"));
+    EXPECT_EQ(barra(11), QStringLiteral("&F11 Chiusura vendita / Incasso on"));
+}
+
+// The payment page's ticks pass the function keys the bar lights to the window: F6 from either
+// previews the receipt.
+TEST_F(FinestraBancoTest, ThePaymentTicksPassTheBarsKeys) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->chkemetti->setEnabled(true);
+    for (QWidget* da : std::initializer_list<QWidget*>{w->Bancomat, w->chkemetti}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        std::vector<print::PrintRequest> viste;
+        print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+        da->setFocus();
+        ASSERT_EQ(focus(), da);
+        premi(Qt::Key_F6);
+        print::setPrintEntry({});
+        ASSERT_EQ(viste.size(), 1u);
+        EXPECT_EQ(viste[0].mode, QStringLiteral("V"));
+    }
 }
 
 TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
@@ -865,8 +928,11 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
     dlg->expectMsgBox(QStringLiteral("Confermi fidelity card numero 1234567890123? "), dialogs::vbYes);
     w->Label6_Click();
     EXPECT_EQ(w->st.CARTAfidelity, QStringLiteral("1234567890123"));
-    // F5 in the amount collects the amount due at once.
+    // F5 in the amount collects the amount due at once, saying so over the 15 typed.
     w->txtpagato->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'incasso automatico registra quanto resta da incassare (20) al posto "
+                                     "dell'importo incassato digitato (15)."),
+                      dialogs::vbOK);
     premi(Qt::Key_F5);
     EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(20));
     // The card ends with the sale: the next sale of the window starts without it.
@@ -878,8 +944,9 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
 }
 
 // The amount handed over typed as a cashier types it: the first key replaces the amount proposed,
-// a full stop is the decimal comma and the difference follows each key; a letter is refused and
-// empties the amount; the amount typed is the one collected, with its two decimals.
+// a full stop is the decimal comma and the difference follows each key, an arrow leaving it as
+// it is; a letter is refused and empties the amount; the amount typed is the one collected, with
+// its two decimals.
 TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000028")); // 20
@@ -888,6 +955,11 @@ TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     scrive(QStringLiteral("25.5"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("25,5"));
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")); // to hand back
+    // A key that leaves the amount as it is leaves its difference too.
+    for (const auto k : {Qt::Key_Left, Qt::Key_End}) {
+        premi(k);
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")) << k;
+    }
     dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
     premi(Qt::Key_X);
     dlg->expectAllAnswered();
@@ -978,7 +1050,8 @@ TEST_F(FinestraBancoTest, EscInTheAmountRegistersNothing) {
     premi(Qt::Key_Escape);
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
     EXPECT_EQ(focus(), w->txtcodart);
-    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    // The partial is what the sale still has to collect.
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("10,00"));
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_TRUE(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 3);
@@ -1768,15 +1841,23 @@ TEST_F(EliminazioneTest, ADeletionThatCannotFinishLeavesEverythingInPlace) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
 }
 
+// A sale of 10,00 with 4,00 collected and a copy of 2,00 of an earlier sale taken back: the
+// recalculation shows the sale, the copy taken back, what was collected and the 4,00 left; two
+// more copies taken back leave nothing to collect, and it says so.
 TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
+    const QString reso = QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? ");
+    articolo(QStringLiteral("RESO"), QStringLiteral("Copia resa"), {}, "2", QStringLiteral("4"), "0");
+    const auto base = posting::verifica::riferimento(*arc);
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011")); // 10,00
     premi(Qt::Key_F11);
     scrive(QStringLiteral("4"));
     premi(Qt::Key_Return);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
-    // 2,00 taken back earlier from this sale, as its reversal total file holds it.
-    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("2,00\r\r\n"));
+    scansiona(QStringLiteral("RESO"));
+    dlg->expectMsgBox(reso, dialogs::vbYes);
+    premi(Qt::Key_F1);
+    dlg->expectAllAnswered();
     clicScheda(2);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
     w->txtrical_Click();
@@ -1788,11 +1869,472 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("4"));
     EXPECT_TRUE(w->isEnabled());
     // Nothing more to collect: the recalculation says so.
-    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("6,00\r\r\n"));
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    scansiona(QStringLiteral("RESO"));
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("2"));
+    dlg->expectMsgBox(reso, dialogs::vbYes);
+    premi(Qt::Key_F1);
+    clicScheda(2);
     dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
     w->txtrical_Click();
     dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtstorno->text(), QStringLiteral("6"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale of 10,00 and 20,00 whose 20,00 row is taken back inside it, a copy of 2,50 of an earlier
+// sale taken back, a used copy bought from the customer and 4,00 collected: F2 shows the sale's
+// 10,00, the 2,50 taken back, the 4,00 collected and 3,50 still to collect (the reversed row
+// left the total once, the cash paid for the used copy is none the sale collected); 5,00 handed
+// over shows 1,50 of change, and Enter collects the 3,50: the sale is settled.
+TEST_F(FinestraBancoTest, TheRecalculationIsTheArithmeticOfTheStoredSale) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    int lib2 = 0;
+    for (int r = 0; r < w->COrpo->rowCount(); ++r)
+        if (w->COrpo->item(r, 0) && w->COrpo->item(r, 0)->text() == QLatin1String("LIB2"))
+            lib2 = r + 1;
+    ASSERT_NE(lib2, 0);
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(lib2);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    scansiona(QStringLiteral("CAN1")); // 2,50 taken back
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? "), dialogs::vbYes);
+    premi(Qt::Key_F1);
+    scansiona(QStringLiteral("LIB2")); // bought used
+    premi(Qt::Key_F7);
+    ASSERT_EQ(focus(), w->txtpre);
+    w->txtpre->selectAll();
+    scrive(QStringLiteral("8"));
+    premi(Qt::Key_F2);
+    dlg->expectAllAnswered();
+    ASSERT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND TQUA = 'AU'")).toInt(), 1);
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    clicScheda(2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+    EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+    EXPECT_EQ(w->txtvepa->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtstorno->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("3,5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("3,5"));
+    // 5,00 handed over: 1,50 of change.
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("1,5"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("7.50"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
+              QStringLiteral("C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The end of a sale (Esc on the rows) asks while the sale as stored has something unpaid,
+// whatever its partial box shows: after a visit to the payment tab left without paying, after
+// part of it collected; No shows the collection of what is left. Paid in full, it just ends.
+TEST_F(FinestraBancoTest, TheEndOfASaleAsksWhileTheStoredSaleHasSomethingUnpaid) {
+    const QString termina = QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? ");
+    const QString sospesa = QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? ");
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        const char* pagato; // "": the payment tab left with Esc
+        const char* resta;  // "": nothing left, no question
+    } casi[] = {{"the payment tab left without paying", "", "10"},
+                {"part of it collected", "4", "6"},
+                {"paid in full", "10", ""}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        if (*c.pagato) {
+            scrive(QString::fromLatin1(c.pagato));
+            premi(Qt::Key_Return);
+        } else {
+            premi(Qt::Key_Escape);
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        if (*c.resta) {
+            dlg->expectMsgBox(termina, dialogs::vbNo);
+            w->txtcodart->setFocus();
+            premi(Qt::Key_Escape);
+            dlg->expectAllAnswered();
+            ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+            EXPECT_EQ(w->txtdaincass->text(), QLatin1String(c.resta));
+            premi(Qt::Key_Escape); // the collection abandoned
+            dlg->expectMsgBox(termina, dialogs::vbYes);
+            dlg->expectMsgBox(sospesa, dialogs::vbNo);
+        }
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        dlg->expectAllAnswered();
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The rows page's "Vendita" and "Parziale" show the sale as its header stands after every
+// write, whatever the payment tab cleared: the sale's total, and what it still has to collect.
+TEST_F(FinestraBancoTest, TheSaleAndThePartialShowTheStoredSaleAfterEveryWrite) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const auto totali = [this] { return w->TXTTOTOPE->text() + QStringLiteral(" / ") + w->Txttotpar->text(); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape); // the payment tab left without paying
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    scansiona(QStringLiteral("CAN1"));
+    premi(Qt::Key_F9); // 2,50
+    EXPECT_EQ(totali(), QStringLiteral("32,50 / 32,50"));
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(1);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    premi(Qt::Key_F3); // the row reversed
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return); // part of it collected
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 26,00"));
+    scansiona(QStringLiteral("9788800000028"));
+    EXPECT_EQ(totali(), QStringLiteral("50,00 / 46,00"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("46"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(totali(), QStringLiteral("50,00 / 0"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale paid in full here, then a row added to it by another workstation: F11 here collects
+// the 20,00 that row left unpaid, and this window's next row shows the sale with it.
+TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    ctx().UTENTEcorrente = QStringLiteral("LUIGI");
+    auto w2 = std::make_unique<frmVenbanco>();
+    w2->show();
+    QApplication::setActiveWindow(w2.get());
+    w2->Load();
+    w2->Activate();
+    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
+                      dialogs::vbYes);
+    w2->TXTTESTricerca->setText(QStringLiteral("42"));
+    w2->TXTTESTricerca_Invio();
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(w2->st.OPERAZIONEaperta);
+    w2->scheda(1);
+    w2->txtcodart->setFocus();
+    QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
+    QTest::keyClick(w2->txtcodart, Qt::Key_Return);
+    w2->REGISTRAcontabilita();
+    w2->st.RIGHEinserite = w2->st.FASEincasso = false;
+    w2.reset();
+    ctx().UTENTEcorrente = QStringLiteral("MARIO");
+    QApplication::setActiveWindow(w.get());
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("20"));
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(30));
+    scansiona(QStringLiteral("CAN1"));
+    premi(Qt::Key_F9); // 2,50
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("32,50"));
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("2,50"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("2,5"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The amount's F1, F5 and F9 (suspended sale, automatic collection, merge) act while the
+// collection lights their keys, without captions: even on a sale with nothing sold, where the
+// merge finds no row to move and says so, making no document for the customer. On the payment
+// page reached from the header the keys are grey, and pressed in the amount they do nothing.
+TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) {
+    int scelte = 0;
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this, &scelte](const util::Richiesta&) {
+        ++scelte;
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
+    });
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString documenti = QStringLiteral("SELECT COUNT(*) FROM vlm_01tb");
+    const int primaDocumenti = valore(documenti).toInt();
+    nuovaVendita();
+    clicScheda(2); // the collection of a sale with nothing sold
+    ASSERT_EQ(focus(), w->txtpagato);
+    for (int k : {1, 5, 9}) {
+        EXPECT_TRUE(w->CMD(k)->isEnabled()) << k;
+        EXPECT_TRUE(w->CMD(k)->text().isEmpty()) << k;
+    }
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(valore(documenti).toInt(), primaDocumenti);
+
+    // A sale left unpaid, its payment page reached from the header: grey, and nothing done.
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape);
+    clicScheda(0);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->txtpagato->setFocus();
+    ASSERT_EQ(focus(), w->txtpagato);
+    const int movimenti = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+    for (const auto k : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F9}) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(w->CMD(k - Qt::Key_F1 + 1)->isEnabled());
+        premi(k);
+        EXPECT_EQ(scelte, 1);
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    }
+    dlg->expectAllAnswered();
+    util::commands().clear();
+    w->txtpagato->setFocus();
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale of 10,00 with 4,00 collected, its payment tab shown again later: what is due is what
+// the archive still has to collect, and the amount collected then is posted as typed up to it
+// (the change handed back), whichever way the cashier comes to it.
+TEST_F(FinestraBancoTest, ALaterCollectionPostsWhatIsTypedUpToWhatIsStillDue) {
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        bool ricalcola;       // F2's button before typing
+        const char* digitato; // empty: Enter on the amount shown
+        const char* pagato;
+        const char* secondo;  // the second collection's customer line
+    } casi[] = {{"F2 proposes what is missing", true, "", "10", "6,00"},
+                {"the missing amount typed", false, "6", "10", "6,00"},
+                {"more than due", false, "20", "10", "6,00"},
+                {"less than due", false, "2,5", "6,5", "2,50"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("6"));
+        if (c.ricalcola) {
+            QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+            EXPECT_EQ(w->txtpagato->text(), QStringLiteral("6"));
+        }
+        scrive(QString::fromLatin1(c.digitato));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}),
+                  Currency::parse(QString::fromLatin1(c.pagato)));
+        EXPECT_EQ(righeContabili(oper).mid(3),
+                  (QStringList{QStringLiteral("C CL-GE A 4,00"), QStringLiteral("O 0101 D 4,00"),
+                               QStringLiteral("C CL-GE A ") + QLatin1String(c.secondo),
+                               QStringLiteral("O 0101 D ") + QLatin1String(c.secondo)}));
+        // Part of it still unpaid: the end of the sale asks, and ends it without collecting.
+        if (Currency::parse(QString::fromLatin1(c.pagato)) < Currency::fromInt(10)) {
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "), dialogs::vbYes);
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "), dialogs::vbNo);
+        }
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// An amount typed into the amount paid stays through a recalculation (F2's button, "Ricalcola
+// totali"), which shows what it falls short of; the automatic collection (F5, a double click on
+// its caption or on the amount beside "Da incassare") collects what is still due, 6,00 of a
+// 10,00 sale with 4,00 collected, and says so where it takes the place of an amount typed.
+TEST_F(FinestraBancoTest, AnAmountTypedStaysOrTheAutomaticCollectionSaysWhyItTookItsPlace) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString avviso = QStringLiteral(
+        "Attenzione: l'incasso automatico registra quanto resta da incassare (6) al posto dell'importo incassato "
+        "digitato (5).");
+    struct Caso {
+        const char* nome;
+        std::function<void(frmVenbanco&)> incasso;
+    } casi[] = {{"F5", [](frmVenbanco&) { premi(Qt::Key_F5); }},
+                {"its caption", [](frmVenbanco& f) { QTest::mouseDClick(f.txtincauto, Qt::LeftButton); }},
+                {"the amount due", [](frmVenbanco& f) { QTest::mouseDClick(f.txtdaincass, Qt::LeftButton); }}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        scrive(QStringLiteral("4"));
+        premi(Qt::Key_Return);
+        clicScheda(2);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("5"));
+        QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("1"));
+        QTest::mouseClick(w->txtrical, Qt::LeftButton);
+        EXPECT_EQ(w->txtpagato->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+        ASSERT_EQ(focus(), w->txtpagato);
+        dlg->expectMsgBox(avviso, dialogs::vbOK);
+        c.incasso(*w);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(10));
+        EXPECT_EQ(righeContabili(oper).mid(5), (QStringList{QStringLiteral("C CL-GE A 6,00"), QStringLiteral("O 0101 D 6,00")}));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The payment tab left without paying, then another row: what is due is every row not paid,
+// those of the first visit with the one written since, whichever way the tab was left.
+TEST_F(FinestraBancoTest, RowsLeftUnpaidOnThePaymentTabAreDueWithTheNextOnes) {
+    const auto base = posting::verifica::riferimento(*arc);
+    for (bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "the rows tab clicked");
+        nuovaVendita();
+        const qint64 oper = w->TXTNUMOPE->text().toLongLong();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("10"));
+        if (esc)
+            premi(Qt::Key_Escape);
+        else
+            clicScheda(1);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        w->txtcodart->setFocus();
+        scansiona(QStringLiteral("9788800000028")); // 20,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("30"));
+        scrive(QStringLiteral("30"));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}), Currency::fromInt(30));
+        EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {oper}).toString(),
+                  QStringLiteral("C"));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// Each row written brings the balance, the open mark and the summary up to date: three rows for
+// 37,50 leave 37,50 to collect, the sale open from its first row to its collection, and the
+// paper summary of the payment tab counts 5 articles sold for 37,50.
+TEST_F(FinestraBancoTest, EveryRowWrittenBringsTheBalanceAndTheSummaryUpToDate) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString partita = QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42");
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    scansiona(QStringLiteral("CAN1"));          // 3 x 2,50
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(w->txtartv->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtvalv->text(), QStringLiteral("37,50"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("A"));
+    std::vector<print::PrintRequest> viste;
+    print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
+    QTest::mouseClick(w->CMD(6), Qt::LeftButton);
+    print::setPrintEntry({});
+    ASSERT_EQ(viste.size(), 1u);
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?1")), QStringLiteral("000000005,00"));
+    EXPECT_EQ(campoRiepilogo(viste[0].riepilogo, QStringLiteral("-?2")), QStringLiteral("000000037,50"));
+    w->txtpagato->setFocus();
+    scrive(QStringLiteral("37,5"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(valore(partita).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A name typed into the header's customer boxes during a sale, not through the key that asks
+// for an occasional customer, would be kept by nothing: the boxes take no typing there.
+TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustomer) {
+    nuovaVendita();
+    clicScheda(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    QTest::mouseClick(w->Txtdescriz, Qt::LeftButton);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    QTest::mouseClick(w->txtvia, Qt::LeftButton);
+    QTest::keyClicks(w->txtvia, QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(w->Txtdescriz->text(), QString());
+    EXPECT_EQ(w->txtvia->text(), QString());
+    // The occasional customer's page takes them.
+    clicScheda(1);
+    w->st.STATOfinestra = QStringLiteral("CLIENTEGENERICO");
+    w->scheda(0);
+    w->st.STATOfinestra = QStringLiteral("INSERISCEGENERICO");
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Moretti Anna"));
+    // While the name is typed the function keys but F4 do nothing there.
+    premi(Qt::Key_F11);
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+}
+
+// The customer's name shown only, with no sale open, passes the bar's keys: F11 there opens a
+// new sale as it does from the search box.
+TEST_F(FinestraBancoTest, TheNameShownOnlyPassesTheBarsKeys) {
+    ASSERT_EQ(focus(), w->TXTTESTricerca);
+    w->Txtdescriz->setFocus();
+    ASSERT_EQ(focus(), w->Txtdescriz);
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
 }
 
 // A sale of 10,00 paid in full and recalculated: nothing is due and no change is shown, and the
@@ -1896,6 +2438,7 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
 }
 
 TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenConfirmed) {
+    const auto base = posting::verifica::riferimento(*arc);
     util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
     });
@@ -1930,6 +2473,13 @@ TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenC
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("ROSSI")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    // The next scan is the next customer's row, not an amount.
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("9788800000028"));
+    EXPECT_EQ(valore(righeVendita).toInt(), 1);
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("20,00"));
     util::commands().clear();
 }
 

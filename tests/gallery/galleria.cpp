@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -511,6 +512,15 @@ void interfacciaAcquisti() {
                          {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti});
     for (const QString& conto : {x.CONTOspesetrasporto, x.CONTOspesevarie, x.CONTOacquisti, x.CONTOivaacquisti})
         sottocontoInterfaccia(conto);
+}
+
+Lavoro::Lavoro() {
+    if (!cartella_.isValid()) return;
+    const QString temporanei = cartella_.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporanei);
+    qputenv("TMPDIR", QFile::encodeName(temporanei));
+    qputenv("VELMO_DRIVES", QFile::encodeName(cartella_.filePath(QStringLiteral("unita"))));
+    QDir().mkpath(cartella_.filePath(QStringLiteral("unita")));
 }
 
 void preparaProgramma() {

@@ -18,6 +18,7 @@
 // it is converted.
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <initializer_list>
@@ -77,6 +78,20 @@ void interfacciaVendite();
 void interfacciaAcquisti();
 // A sub-account of the sample company for an interface account, when it has none of that code.
 void sottocontoInterfaccia(const QString& codice);
+
+// What a run of the gallery writes in files goes with it: the sample's drives and every temporary
+// file of the process (the screen's configuration, the archives the entries make), in one folder
+// that `rimuove` takes away, as the mains end with std::_Exit, which runs no destructor. Made
+// before the screen's configuration is written.
+class Lavoro {
+public:
+    Lavoro();
+    bool valido() const { return cartella_.isValid(); }
+    void rimuove() { cartella_.remove(); }
+
+private:
+    QTemporaryDir cartella_;
+};
 
 // After QApplication: Italian set-up, a provider of dialogs that answers every question with its
 // default (and logs it), the commands and windows of the full program registered.

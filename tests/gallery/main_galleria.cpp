@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    galleria::Lavoro lavoro;
+    if (!lavoro.valido())
+        return 2;
     velmo::testing::schermoOffscreen();
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
@@ -28,10 +30,6 @@ int main(int argc, char** argv) {
                      qPrintable(args.first()));
         return 2;
     }
-    QTemporaryDir drives;
-    if (!drives.isValid())
-        return 2;
-    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
     velmo::db::setPasswordHashIterations(50);
     galleria::preparaProgramma();
 
@@ -63,6 +61,6 @@ int main(int argc, char** argv) {
     std::printf("%d immagini in %s\n", fatte, qPrintable(out.absolutePath()));
     std::fflush(stdout);
     // The databases and windows of the sample go with the process.
-    drives.remove();
+    lavoro.rimuove();
     std::_Exit(errori ? 1 : 0);
 }

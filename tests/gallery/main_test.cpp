@@ -7,18 +7,16 @@
 #include "support/schermo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    galleria::Lavoro lavoro;
+    if (!lavoro.valido())
+        return 2;
     velmo::testing::schermoOffscreen();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QTemporaryDir drives;
-    if (!drives.isValid())
-        return 2;
-    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
     velmo::db::setPasswordHashIterations(50);
     // The checks of the prints read a preview's pages after it closed.
     velmo::print::conservaPagine(true);
@@ -26,6 +24,6 @@ int main(int argc, char** argv) {
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);
     // The sample's windows and databases go with the process.
-    drives.remove();
+    lavoro.rimuove();
     std::_Exit(rc);
 }

@@ -208,6 +208,10 @@ void righe(int operazione, const QString& tipo, const QString& movimento, int n)
                      "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, ?, ?, 2, 18.5, 10, 5, 2, ?, '2024-03-15', 'S', 'Dp')"),
                    {operazione, tipo, i, codice, descrizione(i), movimento});
     }
+    // The sale's VAT summary holds what its rows charge: two copies at 18,50 less 10, 5 and 2 per
+    // cent, 31,00 a row, at the publisher's VAT; the transport stays under its own code.
+    db.execute(S("UPDATE vlm_01i SET TOTIMP1 = ?, TOTIVA1 = 0, TOTIMP2 = 0, TOTIVA2 = 0 WHERE OPERMAGA = ?"),
+               {31.0 * n, operazione});
     t.commit();
 }
 
@@ -475,6 +479,8 @@ TEST_F(ControlloStampe, ADiscountWithDecimalsPrintsThemAndTheRowAddsUp) {
     ctx().STAMPAprezzoinddt = true;
     righe(101, S("VF"), S("VE"), 3);
     archivio().execute(S("UPDATE vlm_01c SET SCO2 = 2.5, SCO3 = 0 WHERE OPERAZIONE = 101"));
+    // Two copies at 18,50 less 10 and 2,50 per cent: 2 x 16,23 = 32,46 a row.
+    archivio().execute(S("UPDATE vlm_01i SET TOTIMP1 = 97.38 WHERE OPERMAGA = 101"));
     const std::vector<print::Page> fattura = stampa(S("FATTURA"), S("SN"), S("VENFAT"), 101, S("-?O000000010,00"));
     const std::vector<print::Page> ddt = stampa(S("DDT"), S("SN"), S("VENFAT"), 101);
     const std::vector<print::Page> ricevuta = stampa(S("RICVEN"), S("SN"), S("VENFAT"), 101, S("-?G000000010,00"));
@@ -529,11 +535,11 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEverySalesLayout) {
                 for (const print::Item& it : p.front().items) intero = intero || it.text.trimmed() == cod;
                 EXPECT_TRUE(intero) << layout.toStdString() << ": il codice " << cod.toStdString() << " non è intero";
             }
-            // The company's line at the foot, longer than the page is wide, prints whole (smaller)
-            // in the layouts that carry it; delivery notes and the printed-form invoice have none.
+            // The company's line at the foot, longer than the frame is wide, prints whole (on two
+            // lines) in the layouts that carry it; delivery notes and the printed-form invoice have none.
             if (!layout.startsWith(S("DDT")) && layout != S("FATTURA FD")) {
                 bool piede = false;
-                for (const print::Page& pg : p) piede = piede || printing::campi::intero(pg, ctx().INTESTAZIONEditta);
+                for (const print::Page& pg : p) piede = piede || printing::campi::interoSuRighe(pg, ctx().INTESTAZIONEditta);
                 EXPECT_TRUE(piede) << layout.toStdString() << ": la riga della ditta a piede non è intera";
             }
             for (const QString& d : difettiStampa(layout, p)) ADD_FAILURE() << d.toStdString();
@@ -1186,7 +1192,8 @@ TEST_F(ControlloStampe, FieldsOfRegistryLengthPrintWholeInEveryListLayout) {
 }
 
 // The check itself: it sees two texts over each other, a text crossed by a frame line, a text
-// past the page's edge and a page of headings alone, and passes a clean page.
+// past the page's edge or wider than its frame, a page of headings alone, and on the paper a text
+// in another type than its page's, and passes a clean page.
 TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     auto testo = [](const char* t, int x, int y) {
         print::Item it;
@@ -1205,19 +1212,50 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     };
     print::Page pulita;
     pulita.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Riga uno", 100, 500),
-                    testo("Riga due", 100, 700), testo("  12,00", 3000, 500), testo("-", 20, 900)};
+                    testo("Riga due", 100, 700), testo("  12,00", 3000, 500)};
     EXPECT_EQ(printing::controllo::difetti(S("pulita"), {pulita}), QStringList());
 
+    // A mark in the margin is a text too: a dash at X 20 stands over the frame's rule at X 70; a
+    // caption that starts on the rule has it through its first letter.
+    print::Page segno = pulita;
+    segno.items.push_back(testo("-", 20, 900));
+    segno.items.push_back(testo("Cod.", 70, 1300));
+    const QStringList m = printing::controllo::difetti(S("segno"), {segno});
+    EXPECT_EQ(m.filter(S("\"Cod.\" [")).filter(S("tagliato dalla linea 70,100-70,2000")).size(), 1) << m.join(u'\n').toStdString();
+    EXPECT_EQ(m.filter(S("\"-\" [")).filter(S("tagliato dalla linea 70,100-70,2000")).size(), 1) << m.join(u'\n').toStdString();
+    EXPECT_EQ(m.filter(S("\"-\" [")).filter(S("esce dalla cornice, larga da 70 a 11000")).size(), 1) << m.join(u'\n').toStdString();
+
+    // What the paper has is read apart (below); here the page's own faults.
     print::Page sporca = pulita;
     sporca.items.push_back(testo("Testo che copre", 3100, 520));
     sporca.items.push_back(testo("Sul bordo", 10900, 1000));
     sporca.items.push_back(testo("Fuori pagina", 11000, 16700));
-    const QStringList d = printing::controllo::difetti(S("sporca"), {sporca});
-    ASSERT_EQ(d.size(), 4) << d.join(u'\n').toStdString();
+    QStringList d = printing::controllo::difetti(S("sporca"), {sporca});
+    d.removeIf([](const QString& x) { return x.contains(S(" sulla carta: ")); });
+    ASSERT_EQ(d.size(), 6) << d.join(u'\n').toStdString();
     EXPECT_TRUE(d.filter(S("sporca, pagina 1: \"  12,00\" [")).filter(S("copre \"Testo che copre\"")).size() == 1)
         << d.join(u'\n').toStdString();
     EXPECT_EQ(d.filter(S("\"Sul bordo\" [")).filter(S("tagliato dalla linea 11000,100-11000,2000")).size(), 1);
     EXPECT_EQ(d.filter(S("\"Fuori pagina\" [")).filter(S("esce dalla pagina 11906x16838")).size(), 1);
+    EXPECT_EQ(d.filter(S("esce dalla cornice, larga da 70 a 11000")).size(), 2) << d.join(u'\n').toStdString();
+
+    // On the paper: a page drawn within what the sheet holds keeps its types; one drawn nearer to
+    // the sheet's edge than its margin reaches it smaller, every text named, and a text at the
+    // legible floor goes below it.
+    print::Page larga = pulita;
+    larga.items.front() = riquadro(70, 100, 11850, 2000);
+    print::Item minimo = testo("Nota", 3000, 900);
+    minimo.font.size = print::kCorpoLeggibile;
+    larga.items.push_back(minimo);
+    const QStringList carta = printing::controllo::difettiCarta(S("larga"), {larga});
+    EXPECT_EQ(carta.size(), 6) << carta.join(u'\n').toStdString();
+    EXPECT_EQ(carta.filter(QRegularExpression(S("^larga, pagina 1 sulla carta: \"Riga uno\" in 9\\.\\d\\d punti, la sua pagina "
+                                                "lo vuole in 10$"))).size(), 1)
+        << carta.join(u'\n').toStdString();
+    EXPECT_EQ(carta.filter(S("\"Nota\" in 6.")).filter(S("sotto i 6.5 che si leggono")).size(), 1) << carta.join(u'\n').toStdString();
+    print::Page stretta = pulita;
+    stretta.items.push_back(minimo);
+    EXPECT_EQ(printing::controllo::difettiCarta(S("stretta"), {stretta}), QStringList());
 
     // A second page holding only the first page's heading (its page number aside).
     print::Page prima = pulita, seconda;
@@ -1272,7 +1310,8 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
                                              testo("(LIBRO)_", 100, 1600), testo("- volume 2", 100, 1800)});
     EXPECT_EQ(printing::controllo::difetti(S("minuta"), {minuta}),
               (QStringList{S("minuta, pagina 1: \"Reso da cli.\" in 6 punti, sotto i 6.5 che si leggono"),
-                           S("minuta, pagina 1: \"GRAMMATICA ESSE_\" / \"NZIALE\": una parola spezzata tra due righe")}));
+                           S("minuta, pagina 1: \"GRAMMATICA ESSE_\" / \"NZIALE\": una parola spezzata tra due righe"),
+                           S("minuta, pagina 1 sulla carta: \"Reso da cli.\" in 6.00 punti, sotto i 6.5 che si leggono")}));
 
     // A page number that is not the page's, and a document's total before its last page.
     print::Page uno = pulita, due = pulita;

@@ -412,6 +412,29 @@ TEST_F(TestFrmCarordini, DopoUnaRicercaVuotaSoloF7AgisceEGliAltriTastiSonoSpenti
     EXPECT_TRUE(archivioQuadra());
 }
 
+// A line clicked in the list while an article was being typed: the line's bar, whose grey keys
+// do nothing from the line's boxes either (F8 searched by subject there).
+TEST_F(TestFrmCarordini, UnTastoSpentoNonAgisceDalleCaselleDellaRiga) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        f.keyBar()->button(11)->click();
+        ASSERT_TRUE(f.INPUTarticolo);
+        const QRect r = f.COrpo->visualRect(f.COrpo->model()->index(0, 0));
+        QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        ASSERT_TRUE(f.RIGAineditor);
+        f.TXTQUA->setFocus();
+        ASSERT_FALSE(f.keyBar()->button(8)->isEnabled());
+        QTest::keyClick(f.TXTQUA, Qt::Key_F8);
+        EXPECT_EQ(dlg->pending(), 0u);
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTQUA);
+        QTest::keyClick(f.TXTQUA, Qt::Key_Escape);
+        if (f.isVisible())
+            QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+}
+
 // The check boxes' function keys are the bar's: on a line F3 shows the bookings and F9 loads it;
 // in article entry F6 searches by house code.
 TEST_F(TestFrmCarordini, ITastiDelleCaselleDiSpuntaSonoQuelliDellaBarra) {

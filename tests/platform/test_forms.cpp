@@ -1067,6 +1067,20 @@ TEST_F(FormsTest, CtrlOrAltWithAFunctionKeyIsNotTheKey) {
     EXPECT_EQ(f.clicks[4], 0);
 }
 
+// Alt and a letter or digit that no access key takes (a grey key's, say) types nothing into the
+// box; without Alt it is typed.
+TEST_F(FormsTest, AltWithALetterNoAccessKeyTakesTypesNothing) {
+    frmProva f;
+    f.Show();
+    f.txtCodice->setFocus();
+    f.txtCodice->clear();
+    QTest::keyClick(f.txtCodice, Qt::Key_4, Qt::AltModifier);
+    QTest::keyClick(f.txtCodice, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(f.txtCodice->text(), QString());
+    QTest::keyClick(f.txtCodice, Qt::Key_4);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("4"));
+}
+
 // --- Enter -----------------------------------------------------------------------------------
 
 TEST_F(FormsTest, EnterMovesToTheNextFieldSkippingDisabledAndHidden) {

@@ -3,10 +3,12 @@
 #include "platform/context.h"
 #include "platform/printer.h"
 #include "platform/printer_run.h"
+#include "printing/pdf_stampa.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -261,11 +263,49 @@ TEST(Printer, PdfHoldsTheTextsOfEveryPageWhereTheyWereDrawn) {
     const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Spett\\.<"));
     const auto wm = word.match(html);
     ASSERT_TRUE(wm.hasMatch()) << html.left(2000).toStdString();
-    // A printer starts a quarter inch (360 twips) in from the corner; a full A4 page is reduced
-    // to leave an eighth of an inch (180) at the right: 11906 - 540 of 11906.
-    const double scale = (A4WidthTwips - 540.0) / A4WidthTwips;
-    EXPECT_NEAR(wm.captured(1).toDouble(), (360 + 1000 * scale) / 20.0, 2.0);
-    EXPECT_NEAR(wm.captured(2).toDouble(), (360 + 1000 * scale) / 20.0, 4.0);
+    // A printer starts a quarter inch (360 twips) in from the corner, the page at its own size.
+    EXPECT_NEAR(wm.captured(1).toDouble(), (360 + 1000) / 20.0, 1.0);
+    EXPECT_NEAR(wm.captured(2).toDouble(), (360 + 1000) / 20.0, 3.0);
+}
+
+// Every text reaches the paper in its own type, at its place a quarter inch in from the corner,
+// while the drawing ends an eighth of an inch from the sheet's right edge or sooner; a drawing that
+// reaches further moves left, down to an eighth of an inch from the left edge, and only then is
+// reduced.
+TEST(Printer, PdfPlacesThePageAtItsOwnSizeWhereTheSheetHoldsIt) {
+    // The sheet as the PDF writer has it (A4 of 8,27 inches), less an eighth of an inch.
+    const double fine = QPageSize(QPageSize::A4).size(QPageSize::Inch).width() * 1440 - 180;
+    const struct {
+        int destra;    // where the page's drawing ends (twips)
+        double x;      // where a text at X 1000 lands on the sheet (twips)
+        double scala;
+    } casi[] = {
+        {11186, 1360, 1},                  // the documents' frames
+        {int(fine) - 360, 1360, 1},        // just what the sheet holds from the quarter inch
+        {11500, fine - 11500 + 1000, 1},   // moved left, as a printed form's last column asks
+        {11800, 180 + 1000 * (fine - 180) / 11800, (fine - 180) / 11800},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.destra);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pagina.pdf"));
+        Printer p;
+        p.font = Font{QStringLiteral("Courier New"), 6.5};
+        p.CurrentX = 1000;
+        p.CurrentY = 1000;
+        p.Print(QStringLiteral("Cod.Fisc. 01234567890"));
+        p.Line(70, 2000, c.destra, 2000, Qt::black);
+        ASSERT_TRUE(writePdf(file, p.pages()));
+        const std::vector<printing::pdf::Pagina> carta = printing::pdf::leggi(file);
+        ASSERT_EQ(carta.size(), 1u);
+        ASSERT_EQ(carta[0].testi.size(), 1u);
+        const printing::pdf::Testo& t = carta[0].testi[0];
+        EXPECT_EQ(t.testo, QStringLiteral("Cod.Fisc. 01234567890"));
+        EXPECT_NEAR(t.corpo, 6.5 * c.scala, 0.005);
+        EXPECT_NEAR(t.x * 20, c.x, 1);
+        ASSERT_EQ(carta[0].linee.size(), 1u);
+        EXPECT_NEAR(carta[0].linee[0].x2 * 20, c.x - 1000 * c.scala + c.destra * c.scala, 1);
+    }
 }
 
 // --- the print run -------------------------------------------------------------------------------

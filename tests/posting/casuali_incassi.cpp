@@ -151,7 +151,8 @@ void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
 
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
     // The collections and payments: journal entries linked to a document, and the payment
-    // page's entries of numbered documents.
+    // page's entries of numbered documents: those with a line on the cash or card account, the
+    // only ones its list lets go (a document's own entry has its party line too).
     struct Voce {
         qint64 numero;
         bool giornale;
@@ -162,8 +163,10 @@ void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
         S("/* scelta della prova */ SELECT DISTINCT M.OPERAZIONE, CASE WHEN IFNULL(M.OPEMAGACOLLE, 0) <> 0 THEN 1 ELSE 0 END AS G, "
           "UPPER(M.TIPOMOMA) AS TIPO FROM vlm_01m M WHERE M.TCLIFOR IN ('C', 'F') AND (IFNULL(M.OPEMAGACOLLE, 0) <> 0 OR "
           "(M.TIPORIGA = 'P' AND UPPER(M.TIPOMOMA) IN ('VF', 'NC') AND EXISTS (SELECT 1 FROM vlm_01t T WHERE "
-          "T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA AND IFNULL(T.FAT, '') NOT IN ('', '0')))) "
-          "ORDER BY M.OPERAZIONE"));
+          "T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA AND IFNULL(T.FAT, '') NOT IN ('', '0')) AND EXISTS (SELECT 1 "
+          "FROM vlm_01m K WHERE K.OPERAZIONE = M.OPERAZIONE AND K.TCLIFOR = 'O' AND K.CONTO IN (?, ?)))) "
+          "ORDER BY M.OPERAZIONE"),
+        {ctx().CONTOcassa, ctx().CONTOpos});
     for (; !m.EOF_(); m.MoveNext())
         voci.push_back({m[S("OPERAZIONE")].toLong(), m[S("G")].toInt() != 0, m[S("TIPO")].str()});
     if (voci.empty())

@@ -41,7 +41,11 @@
 #include "sales/storno_vendita.h"
 #include "samples/saggi_operazione.h"
 #include "samples/saggi_righe.h"
+#include "support/altra_postazione.h"
 #include "support/archivio_documenti.h"
+#include "app/riallineatori.h"
+#include "posting/blocchi.h"
+#include "posting/riallineamento.h"
 #include "support/piani_query.h"
 #include "support/piede_acquisto.h"
 #include "support/piede_vendita.h"
@@ -135,6 +139,9 @@ enum Tipo {
     IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
     CambioIncasso,     // a collection or payment changed or deleted
     CompletaDdt,       // a supplier's delivery note completed on its foot with the invoice (a return's credit note)
+    ModificaAcquisto,  // a purchase row changed in place, then totals and entry again
+    SecondoIncasso,    // a second collection or payment on the same document, a second deposit on the same booking
+    SalvaRifiutata,    // rows written, the whole recalculation after them refused by a busy archive, the document let go
     NumeroTipi
 };
 
@@ -149,7 +156,8 @@ const char* nomeTipo(int t) {
                                        "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
                                        "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "CaricoOrdini",
                                        "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity", "IncassoPagina",
-                                       "IncassoGiornale", "CambioIncasso", "CompletaDdt"};
+                                       "IncassoGiornale", "CambioIncasso", "CompletaDdt", "ModificaAcquisto",
+                                       "SecondoIncasso", "SalvaRifiutata"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -176,7 +184,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
-                                              2, 2, 1, 2, 2, 3, 2, 2};
+                                              2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -228,9 +236,11 @@ protected:
     void SetUp() override {
         ArchivioDocumenti::SetUp();
         accounting::installaVerificaRegistri();
+        app::installaRiallineatori();
         precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
     }
     void TearDown() override {
+        posting::installaRiallineatori({});
         dialogs::setProvider(std::move(precedente_));
         ArchivioDocumenti::TearDown();
     }
@@ -272,7 +282,84 @@ protected:
         prenotazioni_.clear();
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
+        // The documents each step touches, for the whole routine to be compared with what the step left.
+        db().execute(QStringLiteral("CREATE TEMP TABLE toccati (OPERAZIONE INTEGER, TIPO TEXT, PRIMARY KEY (OPERAZIONE, TIPO))"));
+        const char* const spie[][3] = {{"vlm_01c", "OPERAZIONE", "TIPO"},  {"vlm_01t", "OPERAZIONE", "TIPO"},
+                                       {"vlm_01cb", "OPERAZIONE", "TIPO"}, {"vlm_01tb", "OPERAZIONE", "TIPO"},
+                                       {"vlm_01i", "OPERMAGA", "TIPO"},    {"vlm_01m", "OPERMOMA", "TIPOMOMA"}};
+        for (const auto& sp : spie)
+            for (const char* evento : {"INSERT", "UPDATE", "DELETE"}) {
+                const QString riga = QLatin1String(evento) == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
+                db().execute(QStringLiteral("CREATE TEMP TRIGGER spia_%1_%2 AFTER %2 ON main.%1 BEGIN INSERT OR IGNORE INTO "
+                                            "toccati VALUES (%3.%4, %3.%5); END")
+                                 .arg(QLatin1String(sp[0]), QLatin1String(evento), riga, QLatin1String(sp[1]),
+                                      QLatin1String(sp[2])));
+            }
         risposte().messaggi.clear();
+    }
+
+    // What the whole routine derives: the header's totals, the VAT summary and the entry's
+    // balance on each account of the document.
+    QString impronta(const QString& tabella, qint64 operazione, const QString& tipo) {
+        QStringList out;
+        auto righe = [&](const QString& sql) {
+            for (db::Recordset rs = db().openRecordset(sql, {operazione, tipo}); !rs.EOF_(); rs.MoveNext()) {
+                QStringList campi;
+                for (int i = 0; i < rs.fieldNames().size(); ++i)
+                    campi << rs.field(i).str();
+                out << campi.join(QLatin1Char(' '));
+            }
+        };
+        righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
+                             "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella));
+        // The summary to the cent: with prices without VAT a window holds its VAT to four decimals.
+        QStringList iva;
+        for (int k = 1; k <= 6; ++k)
+            iva << QStringLiteral("CIVA%1, ROUND(TOTIMP%1, 2), ROUND(TOTIVA%1, 2)").arg(k);
+        for (const char* c : {"IMPTRA", "IVATRA", "IMPALT", "IVAALT", "IMPESE", "IVAESE", "IMPCONAI", "IVACONAI"})
+            iva << QStringLiteral("ROUND(%1, 2)").arg(QLatin1String(c));
+        righe(QStringLiteral("SELECT %1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?").arg(iva.join(QStringLiteral(", "))));
+        righe(QStringLiteral("SELECT TCLIFOR, CONTO, ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 2) FROM "
+                             "vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? GROUP BY TCLIFOR, CONTO HAVING "
+                             "ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 4) <> 0 "
+                             "ORDER BY TCLIFOR, CONTO"));
+        return out.join(QStringLiteral(" | "));
+    }
+
+    // Each document the step touched against what its kind's whole routine makes of its rows
+    // (run and taken back): "" when they agree.
+    QString confrontaRoutine() {
+        QStringList out;
+        std::vector<posting::TestataBloccabile> documenti;
+        for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+            for (db::Recordset rs = db().openRecordset(QStringLiteral(
+                     "SELECT t.OPERAZIONE, t.TIPO FROM temp.toccati t JOIN %1 h ON h.OPERAZIONE = t.OPERAZIONE AND "
+                     "h.TIPO = t.TIPO ORDER BY 1, 2").arg(QLatin1String(tabella)));
+                 !rs.EOF_(); rs.MoveNext())
+                documenti.push_back({QLatin1String(tabella), rs.field(0).toLong(), rs.field(1).str()});
+        for (const posting::TestataBloccabile& t : documenti) {
+            const QString prima = impronta(t.tabella, t.operazione, t.tipo);
+            QString dopo, titolo;
+            try {
+                db::Transaction tr(db());
+                titolo = posting::riallineaDocumento(db(), t);
+                dopo = impronta(t.tabella, t.operazione, t.tipo);
+            } catch (const JetError& e) {
+                out << QStringLiteral("operazione %1 %2: la routine non riesce (%3)").arg(t.operazione).arg(t.tipo,
+                                                                                              e.description());
+                continue;
+            } catch (const std::exception& e) {
+                out << QStringLiteral("operazione %1 %2: la routine non riesce (%3)").arg(t.operazione).arg(t.tipo,
+                                                                                              QString::fromUtf8(e.what()));
+                continue;
+            }
+            if (!titolo.isEmpty() && dopo != prima)
+                out << QStringLiteral("operazione %1 %2: dopo il passo %3\n    la routine intera %4")
+                           .arg(t.operazione)
+                           .arg(t.tipo, prima, dopo);
+        }
+        db().execute(QStringLiteral("DELETE FROM temp.toccati"));
+        return out.join(QLatin1Char('\n'));
     }
 
     // Runs the operations on a fresh archive; after each one the archive check. Returns the
@@ -292,11 +379,12 @@ protected:
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
             const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
-            if (!v.empty() || !eccezione.isEmpty()) {
+            const QString routine = confrontaRoutine();
+            if (!v.empty() || !eccezione.isEmpty() || !routine.isEmpty()) {
                 if (rapporto)
                     *rapporto = (eccezione.isEmpty() ? QString() : QStringLiteral("eccezione: ") + eccezione + QLatin1Char('\n')) +
-                                posting::verifica::elenco(v) + QStringLiteral("\nmessaggi dell'ultimo passo: ") +
-                                ultimiMessaggi_.join(QStringLiteral(" | "));
+                                posting::verifica::elenco(v) + (routine.isEmpty() ? QString() : QLatin1Char('\n') + routine) +
+                                QStringLiteral("\nmessaggi dell'ultimo passo: ") + ultimiMessaggi_.join(QStringLiteral(" | "));
                 return int(i);
             }
         }
@@ -432,6 +520,9 @@ protected:
         case IncassoGiornale: casuali::incassoGiornale(db(), x); break;
         case CambioIncasso: casuali::cambioIncasso(db(), x); break;
         case CompletaDdt: completaDdt(x); break;
+        case ModificaAcquisto: modificaAcquisto(x); break;
+        case SecondoIncasso: secondoIncasso(x); break;
+        case SalvaRifiutata: salvaRifiutata(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -511,10 +602,53 @@ protected:
     void lasciaRighe(DocVendita& v) {
         if (v.d.senzaContabilita())
             return;
-        sales::RICALCOLAdocumento(db(), v.d);
-        sales::DatiPiede p = piede(v);
-        bool ricalcola = true;
-        sales::SALVAdocumento(db(), v.d, p, ricalcola, true, v.conta);
+        forseRifiutata(v.d.testata(), v.d.operazione, v.d.TI_PO, [&] {
+            sales::RICALCOLAdocumento(db(), v.d);
+            sales::DatiPiede p = piede(v);
+            bool ricalcola = true;
+            sales::SALVAdocumento(db(), v.d, p, ricalcola, true, v.conta);
+        });
+    }
+
+    // In a refused save's step, the recalculation `salva` meets another workstation's write from
+    // its start: the window holds the document meanwhile and lets it go after.
+    template <class F>
+    void forseRifiutata(const QString& tabella, qint64 operazione, const QString& tipo, F&& salva) {
+        if (!rifiuta_) {
+            salva();
+            return;
+        }
+        const posting::TestataBloccabile t{tabella, operazione, tipo};
+        const QString utente = ctx().UTENTEcorrente;
+        if (!posting::PROVAblocco(db(), t, utente).preso) {
+            salva();
+            return;
+        }
+        {
+            db::DatabasePtr altra = altraPostazioneScrive(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+            // Refused after the same tries as the staff's, without their pauses.
+            const std::vector<int> pause = db().pauseOccupato();
+            db().setBusyTimeout(1);
+            db().setPauseOccupato({1, 1, 1});
+            salva();
+            db().setPauseOccupato(pause);
+            db().setBusyTimeout(0);
+            altra->rollback();
+        }
+        posting::LIBERAblocco(db(), t, utente);
+    }
+
+    void salvaRifiutata(const std::array<quint32, 6>& x) {
+        rifiuta_ = true;
+        struct Fine {
+            bool& r;
+            ~Fine() { r = false; }
+        } fine{rifiuta_};
+        switch (x[5] % 3) {
+        case 0: rigaVendita(x); break;
+        case 1: acquisizioneFornitore(x); break;
+        default: rigaAcquisto(x, false); break;
+        }
     }
 
     // After rows taken from other documents the window numbers its next row after the last one.
@@ -727,14 +861,27 @@ protected:
     }
 
     void lasciaRigheAcquisto(DocAcquisto& a) {
-        purchases::RICALCOLAeREGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta);
+        forseRifiutata(a.d.tabelle.testata, a.d.operazione, a.d.tabelle.tipo,
+                       [&] { purchases::RICALCOLAeREGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta); });
     }
 
-    void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {
+    // A row of the purchase written again in place with another quantity, price or discount.
+    void modificaAcquisto(const std::array<quint32, 6>& x) {
         DocAcquisto* a = acquisto(x[0]);
         if (!a)
             return;
-        const ArticoloProva& art = kArticoli[x[1] % std::size(kArticoli)];
+        const std::optional<int> numrig = rigaScelta(a->d.righe(), a->d.operazione, a->d.tabelle.tipo, x[1]);
+        if (!numrig)
+            return;
+        const ArticoloProva* art = articoloDellaRiga(a->d.righe(), a->d.operazione, a->d.tabelle.tipo, *numrig);
+        if (!art)
+            return;
+        purchases::RigaAcquisto r = rigaAcquistoDa(*art, x, *a);
+        purchases::SALVAmodificarigaAcquisto(db(), a->d, *numrig, r, a->totali);
+        lasciaRigheAcquisto(*a);
+    }
+
+    purchases::RigaAcquisto rigaAcquistoDa(const ArticoloProva& art, const std::array<quint32, 6>& x, const DocAcquisto& a) {
         purchases::RigaAcquisto r;
         r.TXTCODART = QLatin1String(art.codice);
         r.TXTQUA = QString::number(1 + x[3] % 9);
@@ -744,8 +891,32 @@ protected:
         r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
         r.Txtiva = QLatin1String(art.iva);
         r.txtfor = QStringLiteral("FORN1");
-        r.txtCODcli = a->fornitore;
+        r.txtCODcli = a.fornitore;
         r.txtdes = QLatin1String(art.codice);
+        return r;
+    }
+
+    // Two collections or payments on one open document, two deposits on one booking.
+    void secondoIncasso(const std::array<quint32, 6>& x) {
+        std::array<quint32, 6> y = x;
+        if (x[0] % 2 && !prenotazioni_.empty()) {
+            acconto(x);
+            y[1] = x[1] + 1;
+            y[2] = x[2] / 3;
+            acconto(y);
+            return;
+        }
+        casuali::incassoPagina(db(), x);
+        y[2] = x[2] / 3 + 1;
+        casuali::incassoPagina(db(), y);
+    }
+
+    void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {
+        DocAcquisto* a = acquisto(x[0]);
+        if (!a)
+            return;
+        const ArticoloProva& art = kArticoli[x[1] % std::size(kArticoli)];
+        purchases::RigaAcquisto r = rigaAcquistoDa(art, x, *a);
         const bool reso = a->d.tabelle.tipo == QLatin1String("BF");
         QString tasto = QStringLiteral("F9"), tqua = reso ? QStringLiteral("BF") : QStringLiteral("AM");
         if (omaggio) {
@@ -1309,6 +1480,7 @@ protected:
     std::vector<DocAcquisto> acquisti_;
     posting::verifica::Riferimento base_;
     QStringList ultimiMessaggi_;
+    bool rifiuta_ = false; // the step's recalculation meets a busy archive
     std::unique_ptr<dialogs::Provider> precedente_;
 };
 

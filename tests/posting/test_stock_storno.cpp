@@ -135,21 +135,37 @@ TEST_F(StockStorno, NoCountersRowIsAnAnomalyAndChangesNothing) {
 
 // A booking's reversal takes back from the order line only what the line still holds to order
 // beyond the other open bookings: once the order was sent, what is to order is other customers'
-// copies, which stay; nothing is asked and the line never goes below zero.
+// copies, which stay, and the line never goes below zero. Where the line holds less than the
+// booking ordered (the order printed for good), the reversal asks first, whoever reaches it: No
+// leaves the line as it is.
 TEST_F(StockStorno, TheOrderLineGivesBackOnlyWhatItStillHoldsToOrderForTheBooking) {
-    auto op = operazione(907, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
     auto daOrdinare = [this] { return Currency::fromVariant(db().scalar(QStringLiteral("SELECT QUANTITA FROM vlm_ord"))); };
-    RichiestaRiga r = richiesta(*op, QStringLiteral("VP"));
-    r.quaOrdine = Currency::fromInt(3);
-    confermaRiga(*op, r, false);
-    // The order was sent meanwhile: only 1 is still to order.
-    db().execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 1, QUANT = 2"));
-    riapri(*op);
-    op->suRiga(1);
-    RigaStorno s = storno(*op, r);
-    annullaRiga(*op, s, false);
-    EXPECT_EQ(daOrdinare(), Currency());
-    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PRENOTATO FROM vlm_01s"))), Currency());
+    const struct {
+        qint64 operazione;
+        int risposta;
+        int dopo;
+    } risposte[] = {{909, dialogs::vbNo, 1}, {907, dialogs::vbYes, 0}};
+    for (const auto& k : risposte) {
+        SCOPED_TRACE(k.operazione);
+        db().execute(QStringLiteral("DELETE FROM vlm_ord"));
+        auto op = operazione(k.operazione, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
+        RichiestaRiga r = richiesta(*op, QStringLiteral("VP"));
+        r.quaOrdine = Currency::fromInt(3);
+        confermaRiga(*op, r, false);
+        // The order was sent meanwhile: only 1 is still to order.
+        db().execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 1, QUANT = 2"));
+        riapri(*op);
+        op->suRiga(1);
+        RigaStorno s = storno(*op, r);
+        dlg->expectMsgBox(QStringLiteral("è stato stampato in definitivo.\r\n\r\nLo storno della quantità prenotata ( 3) "
+                                         "porterebbe la quantità da ordinare a -2"),
+                          k.risposta);
+        annullaRiga(*op, s, false);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(daOrdinare(), Currency::fromInt(k.dopo));
+        EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PRENOTATO FROM vlm_01s"))), Currency());
+    }
+    auto op = operazione(910, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
 
     // Two bookings: the first one's order sent and received, the second still to order. The
     // first one's reversal leaves the second one's copy on the line; the second takes it back.

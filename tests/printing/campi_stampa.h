@@ -24,6 +24,13 @@ inline bool intero(const print::Page& p, QString valore) {
     return lettere(p).contains(valore.remove(QLatin1Char(' ')).remove(QLatin1Char('_')));
 }
 
+// A line of parts ("name - street - town") whole over the lines it was broken into: where a line
+// breaks between two parts the dash between them is left out (print::RIGHEcolonna).
+inline bool interoSuRighe(const print::Page& p, QString valore) {
+    return lettere(p).remove(QLatin1Char('-')).contains(
+        valore.remove(QLatin1Char(' ')).remove(QLatin1Char('_')).remove(QLatin1Char('-')));
+}
+
 // A text that ends on a separator or a tax label with no text after it on its line. A label
 // ending on ":" heads a box or a paragraph, its value below it, and is left to the layout tests.
 inline QStringList separatoriSoli(const QString& layout, const std::vector<print::Page>& pagine) {

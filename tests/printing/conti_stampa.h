@@ -28,6 +28,7 @@ struct Geometria {
     // line's total; Y of the line (a span, some figures sit 50 lower).
     double lineaDa, lineaA;
     double merce[2], netto[2], trasporto[2], altre[2], esenti[2], totaleLinea[2];
+    double sconto[2]; // the document's discount on the line ("0" for none)
     // The VAT lines: their band, the rate text, the taxable amount and the tax.
     double castDa, castA;
     double aliquota[2], imponibile[2], imposta[2];
@@ -43,13 +44,14 @@ struct Geometria {
 inline Geometria geometria(const QString& modulo) {
     if (modulo == QLatin1String("FD"))
         return {4900, 13000, {6500, 7600}, {7600, 9000}, {9000, 9500}, {9500, 11000}, {11000, 11800}, true,
-                13400, 13500, {350, 2050}, {3500, 5000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
+                13400, 13500, {350, 2050}, {3500, 5000}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {2050, 3500},
                 14200, 16000, {-1, -1}, {1350, 2500}, {2500, 3800},
                 Zona{8000, 11900, 14250, 14350}, true, true};
     const bool fa = modulo == QLatin1String("FA") || modulo == QLatin1String("FAC");
     const double T = fa ? 12500 : 12400;
     Geometria g{5900, T, {6250, 7250}, {7250, 8600}, {8600, 9300}, {9300, 10650}, {10650, 11500}, true,
                 T + 250, T + 400, {200, 1400}, {2250, 3500}, {3500, 4800}, {4800, 6000}, {6000, 7300}, {7300, 8500},
+                {1400, 2250},
                 fa ? T + 1050 : T + 1650, fa ? T + 1700 : T + 2350, {900, 4500}, {4500, 5900}, {5900, 7200},
                 Zona{8000, 11000, fa ? T + 1250 : T + 2350, fa ? T + 1350 : T + 2450}};
     return g;
@@ -239,6 +241,12 @@ inline QStringList difetti(const QString& layout, const QString& modulo, const s
         out << QStringLiteral("%1: le righe sommano %2, il totale merce stampato è %3").arg(layout, e(righe), e(*merce));
 
     const auto netto = nella(ultima, g.lineaDa, g.lineaA, g.netto);
+    // Without a discount of the document the goods are the same figure before and after it.
+    const bool senzaSconto = std::any_of(ultima.begin(), ultima.end(), [&](const Testo& t) {
+        return t.y >= g.lineaDa && t.y <= g.lineaA && in(t.r.left(), g.sconto) && t.testo.trimmed() == QLatin1String("0");
+    });
+    if (!g.totaliIva && senzaSconto && merce && netto && !cifre::pari(*merce, *netto, std::max(contate, 1)))
+        out << QStringLiteral("%1: merce %2 senza sconto, il netto stampato è %3").arg(layout, e(*merce), e(*netto));
     const auto tra = nella(ultima, g.lineaDa, g.lineaA, g.trasporto), alt = nella(ultima, g.lineaDa, g.lineaA, g.altre),
                ese = nella(ultima, g.lineaDa, g.lineaA, g.esenti), tot = nella(ultima, g.lineaDa, g.lineaA, g.totaleLinea);
     if (netto && tra && alt && ese && tot && !cifre::pari(*netto + *tra + *alt + *ese, *tot, 4))

@@ -5,13 +5,16 @@
 // blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
 // edge, a page after the first holding nothing but what every page repeats, a page number
 // that is not the page's, and a document's totals, collected amount or signature on a page
-// that is not its last.
+// that is not its last; a text wider than the frame it stands in or under; and, read back from
+// the PDF the pages make (pdf_stampa.h), a text drawn on the paper in another type than its page
+// gives it, below the legible floor, or beyond the sheet.
 //
 // A text's box is measured with the metrics the drawing uses (print::toQFont): from the left of
 // its first letter to the right of its last (outer blanks take no room on paper), and from the
 // top of its capitals to its baseline, where a crossing rule or a neighbouring line is seen.
 // Descenders and accents are left out: lines 250 twips apart at 12 points touch there by design.
 #include "platform/printer.h"
+#include "pdf_stampa.h"
 
 #include <QFile>
 #include <QFont>
@@ -22,6 +25,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -97,18 +101,14 @@ inline bool attraversa(const Segmento& s, const QRectF& r) {
         return y > r.top() + kTolleranza && y < r.bottom() - kTolleranza &&
                comune(std::min(s.x1, s.x2), std::max(s.x1, s.x2), r.left(), r.right()) > kTolleranza;
     }
+    // A rule at a text's first letter crosses it too: it reads as part of the letter.
     if (s.x1 == s.x2) {
         const double x = s.x1;
-        return x > r.left() + kTolleranza && x < r.right() - kTolleranza &&
+        return x > r.left() - kTolleranza && x < r.right() - kTolleranza &&
                comune(std::min(s.y1, s.y2), std::max(s.y1, s.y2), r.top(), r.bottom()) > kTolleranza;
     }
     return false; // no layout draws slanted lines through its texts
 }
-
-// The faults of one page (n from 1); `intestazioni` holds the texts, keyed with their position,
-// that are drawn on every page of the print (the heading).
-// The mark in the left margin of the document band (a "-" at X 20, outside the frame by design).
-inline bool segnoDiMargine(const print::Item& it) { return it.text == QLatin1String("-") && it.x < 70; }
 
 // A text carried on to the next line ends with "_" (the paper's mark): the break stands between
 // words, never inside one ("ESSE_" over "NZIALE"). Its continuation is the nearest text below it,
@@ -139,7 +139,7 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
     const QString dove = QStringLiteral("%1, pagina %2: ").arg(layout).arg(n);
     std::vector<Scatola> testi;
     for (const print::Item& it : p.items) {
-        if (it.kind != print::ItemKind::Text || segnoDiMargine(it)) continue;
+        if (it.kind != print::ItemKind::Text) continue;
         const QRectF r = scatola(it);
         if (r.isNull()) continue;
         testi.push_back({it.text, r, metriche(it.font).horizontalAdvance(QLatin1Char(' '))});
@@ -148,6 +148,20 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
             t.r.bottom() > p.height + kTolleranza)
             out << dove + QStringLiteral("\"%1\" %2 esce dalla pagina %3x%4").arg(t.testo, descrive(t.r)).arg(p.width).arg(p.height);
+    // A page framed in boxes keeps its texts within the frame's width, above, inside or under it.
+    double sinistra = p.width, destra = 0;
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Box || it.kind == print::ItemKind::FilledBox) {
+            sinistra = std::min(sinistra, double(std::min(it.x, it.x2)));
+            destra = std::max(destra, double(std::max(it.x, it.x2)));
+        }
+    if (destra > sinistra)
+        for (const Scatola& t : testi)
+            if (t.r.left() < sinistra - kTolleranza || t.r.right() > destra + kTolleranza)
+                out << dove + QStringLiteral("\"%1\" %2 esce dalla cornice, larga da %3 a %4")
+                                  .arg(t.testo, descrive(t.r))
+                                  .arg(qRound(sinistra))
+                                  .arg(qRound(destra));
     for (size_t i = 0; i < testi.size(); ++i)
         for (size_t j = i + 1; j < testi.size(); ++j) {
             const QRectF& a = testi[i].r;
@@ -254,12 +268,66 @@ inline void registraPagine(const QString& layout, const std::vector<print::Page>
     f.write((out.join(u'\n') + u'\n').toUtf8());
 }
 
+inline QString senzaBianchi(QString t) {
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+// The pages as the paper has them: written as a PDF and read back, each text stands on the sheet
+// in the type its page records (its layout's, or the smaller one its room made it take), never
+// below the legible floor, and inside the sheet. The texts are met in the order they were drawn;
+// one text may come back in pieces, where the writer changed face within it.
+inline QStringList difettiCarta(const QString& layout, const std::vector<print::Page>& pagine) {
+    if (pagine.empty()) return {};
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
+    QString errore;
+    if (!print::writePdf(file, pagine, &errore)) return {QStringLiteral("%1: il PDF non si scrive: %2").arg(layout, errore)};
+    const std::vector<pdf::Pagina> carta = pdf::leggi(file);
+    if (carta.size() != pagine.size())
+        return {QStringLiteral("%1: %2 pagine, %3 nel PDF").arg(layout).arg(pagine.size()).arg(carta.size())};
+    QStringList out;
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const QString dove = QStringLiteral("%1, pagina %2 sulla carta: ").arg(layout).arg(n + 1);
+        const pdf::Pagina& foglio = carta[n];
+        size_t k = 0;
+        for (const print::Item& it : pagine[n].items) {
+            if (it.kind != print::ItemKind::Text) continue;
+            const QString atteso = senzaBianchi(it.text);
+            if (atteso.isEmpty()) continue;
+            QString letto;
+            while (k < foglio.testi.size() && letto.size() < atteso.size()) {
+                const pdf::Testo& t = foglio.testi[k++];
+                letto += senzaBianchi(t.testo);
+                if (std::fabs(t.corpo - it.font.size) > 0.01)
+                    out << dove + QStringLiteral("\"%1\" in %2 punti, la sua pagina lo vuole in %3")
+                                      .arg(it.text)
+                                      .arg(t.corpo, 0, 'f', 2)
+                                      .arg(it.font.size);
+                if (t.corpo < print::kCorpoLeggibile - 0.005)
+                    out << dove + QStringLiteral("\"%1\" in %2 punti, sotto i %3 che si leggono")
+                                      .arg(it.text)
+                                      .arg(t.corpo, 0, 'f', 2)
+                                      .arg(print::kCorpoLeggibile);
+                if (t.x < 0 || t.fine > foglio.larghezza || t.y < 0 || t.y > foglio.altezza)
+                    out << dove + QStringLiteral("\"%1\" fuori dal foglio").arg(it.text);
+            }
+            if (letto != atteso) {
+                out << dove + QStringLiteral("\"%1\" non si ritrova (\"%2\")").arg(it.text, letto);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // Every fault of a print's pages. A page after the first is headings only when each of its
 // texts is drawn at the same place on every page, or is the page's own number ("Pag...").
 inline QStringList difetti(const QString& layout, const std::vector<print::Page>& pagine) {
     registraPagine(layout, pagine);
     QStringList out;
     for (size_t i = 0; i < pagine.size(); ++i) out << difettiPagina(layout, int(i) + 1, pagine[i]);
+    out << difettiCarta(layout, pagine);
     // A page number follows the one before it, or is 1 where a print's next document begins.
     int numero = 0;
     for (size_t i = 0; i < pagine.size(); ++i) {

@@ -211,14 +211,19 @@ TEST_F(Anteprima, PreviewPagesThroughKeysAndPrintsOneOrAll) {
         EXPECT_EQ(w.PAGINAattuale, 0);
         w.pressKey(5);
         captions << w.windowTitle();
+        EXPECT_TRUE(w.keyButton(6)->isEnabled());
         w.pressKey(6);
         captions << w.windowTitle();
         EXPECT_EQ(test::texts(w.MIAimg->page()), QStringList{QStringLiteral("pagina 3")});
+        // On the last page "Ultima pagina" is grey, its caption kept.
+        EXPECT_FALSE(w.keyButton(6)->isEnabled());
+        EXPECT_EQ(w.keyButton(6)->text().remove(QLatin1Char('&')), QStringLiteral("F6 Ultima pagina"));
         dlg->expectMsgBox(QStringLiteral("Questa è la l'ultima pagina."), dialogs::vbOK);
         w.pressKey(5);
         EXPECT_EQ(w.PAGINAattuale, 2);
         w.pressKey(3);
         EXPECT_EQ(w.PAGINAattuale, 1);
+        EXPECT_TRUE(w.keyButton(6)->isEnabled());
         EXPECT_TRUE(jobs.empty());
         w.pressKey(8);
         w.pressKey(9);

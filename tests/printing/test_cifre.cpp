@@ -102,6 +102,11 @@ TEST(CifreStampate, AnInvoicePageThatAddsUpPassesAndEachWrongFigureIsNamed) {
     EXPECT_EQ(d, (QStringList{S("archivio: totale stampato 136.60, nel riepilogo iva 140.00"),
                               S("archivio: totale stampato 136.60, la partita del cliente 140.00"),
                               S("archivio: trasporto stampato 10.00, nel documento 5.00")}));
+    // Goods without a discount of the document that come out another figure after it: the rows
+    // and the VAT summary the net is read from disagree.
+    print::Page sconto = fattura(S("6,00"), S("27,60"), S("6,60"), S("136,60"));
+    sconto.items.push_back(testo(S("0"), 1400, 12700));
+    EXPECT_TRUE(conti::difetti(S("netto"), S("SN"), {sconto}).contains(S("netto: merce 27.60 senza sconto, il netto stampato è 127.60")));
     // The totals line that does not sum to its total.
     print::Page linea = fattura(S("6,00"), S("27,60"), S("6,60"), S("136,60"));
     for (print::Item& it : linea.items)

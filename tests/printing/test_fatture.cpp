@@ -195,6 +195,40 @@ TEST_F(Fatture, InvoicePrintsHeaderRowsVatBoxAndTheDocumentTotal) {
     pdf(pages, S("fattura"), {S("Totale Fattura"), S("Scuola Media Galilei"), S("53,10")});
 }
 
+// A description longer than its line goes on under itself, whichever column the company's notes
+// are aligned with; a row of text alone (a note) stands where the notes do.
+TEST_F(Fatture, ADescriptionsSecondLineStandsUnderTheDescription) {
+    ctx().STAMPApiurighe = true;
+    std::vector<Riga> righe = righeFattura();
+    righe.push_back({S("Consegna presso la segreteria"), QString()});
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righe);
+    const struct {
+        const char* modulo;
+        const char* note;
+        long descrizione, nota;
+    } casi[] = {{"SN", "A", 2000, 400}, {"SN", "D", 2000, 2000}, {"FAC", "A", 1550, 400}, {"FAC", "D", 1550, 2000},
+                {"FA", "A", 2000, 400}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.modulo) + " " + c.note);
+        ctx().NOTEcorpoallineate = S(c.note);
+        const auto pages = stampaDoc(S("FATTURA"), S(c.modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_EQ(pages.size(), 1u);
+        const print::Page& p = pages[0];
+        const print::Item* primo = nullptr;
+        for (const print::Item& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.text.startsWith(S("Grammatica italiana"))) primo = &it;
+        ASSERT_TRUE(primo) << test::items(p).join(u'\n').toStdString();
+        const print::Item* secondo = nullptr;
+        for (const print::Item& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.y == primo->y + 150 && it.text.contains(S("volume unico"))) secondo = &it;
+        ASSERT_TRUE(secondo) << test::items(p).join(u'\n').toStdString();
+        EXPECT_EQ(primo->x, c.descrizione);
+        EXPECT_EQ(secondo->x, c.descrizione);
+        EXPECT_EQ(at(p, S("Consegna presso la segreteria"))->x, c.nota);
+        EXPECT_EQ(controllo::difettiPagina(S(c.modulo), 1, p), QStringList());
+    }
+}
+
 TEST_F(Fatture, CreditNoteRunsOverPagesWithTheHeaderOnEachAndTheTotalOnTheLast) {
     std::vector<Riga> righe;
     for (int i = 1; i <= 40; ++i) righe.push_back({S("Libro reso %1").arg(i), S("9788800000028"), 1, 10});
@@ -310,15 +344,16 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
 TEST_F(Fatture, TheTotalStepsLeftByItsLengthUnderItsCaption) {
     // The form's box takes a total of four to nine characters 100 twips further left for each
     // one more; a longer one starts at the box's own X: 8700 on the standard invoice, 8500 on
-    // the accompanying one, whose band stands 900 twips higher.
+    // the accompanying one, whose band stands 900 twips higher. It is written as the totals line
+    // over it writes the same figure, without a thousands point.
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
     const struct {
         double totale;
         const char* testo;
         long x; // on the standard invoice
-    } casi[] = {{5, "5,00", 9450},          {12.5, "12,50", 9350},          {123.45, "123,45", 9250},
-                {1234.56, "1.234,56", 9050}, {12345.67, "12.345,67", 8950}, {123456.78, "123.456,78", 8700},
-                {1234567.89, "1.234.567,89", 8700}};
+    } casi[] = {{5, "5,00", 9450},         {12.5, "12,50", 9350},          {123.45, "123,45", 9250},
+                {1234.56, "1234,56", 9150}, {12345.67, "12345,67", 9050},   {123456.78, "123456,78", 8950},
+                {1234567.89, "1234567,89", 8700}};
     for (const auto& c : casi) {
         db->execute(S("UPDATE vlm_01i SET CIVA1 = '74', TOTIMP1 = ?, TOTIVA1 = 0, CIVA2 = '', TOTIMP2 = 0, TOTIVA2 = 0, "
                       "CIVA4 = '', TOTIMP4 = 0, TOTIVA4 = 0, TOTIMP6 = 0, TOTIVA6 = 0, IMPTRA = 0, IVATRA = 0, IMPESE = 0"),
@@ -327,7 +362,10 @@ TEST_F(Fatture, TheTotalStepsLeftByItsLengthUnderItsCaption) {
             const bool fa = S(modulo) == QLatin1String("FA");
             const auto pages = stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
             ASSERT_EQ(pages.size(), 1u) << modulo;
-            const print::Item* t = at(pages[0], S(c.testo));
+            // The document's total, in its own type (the totals line over it holds the same figure).
+            const print::Item* t = nullptr;
+            for (const print::Item& it : pages[0].items)
+                if (it.kind == print::ItemKind::Text && it.text == S(c.testo) && it.font.size == 14) t = &it;
             ASSERT_TRUE(t) << modulo << " " << c.testo;
             EXPECT_EQ(t->x, fa ? c.x - 200 : c.x) << modulo << " " << c.testo;
             EXPECT_EQ(t->y, fa ? 13800 : 14800) << modulo << " " << c.testo;
@@ -553,7 +591,8 @@ TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
 // The shop's example: goods 50 at 4 % and 100 at 22 %, transport 10,00 at 22 %, exempt
 // expenses 2,00. The totals line holds goods after VAT (174), the expenses before theirs and
 // their sum (186); the document total adds the transport's VAT (188,20). Bucket 1 prints its
-// rate, bucket 2 its code's wording (a rate of 22 without wording: "22"), bucket 3 a rate.
+// rate, bucket 2 its code's wording (a rate of 22 without wording: its rate, "22,00", as every
+// rate of the print), bucket 3 a rate.
 TEST_F(Fatture, TotalsLineKeepsTheExpensesVatOutOfTheGoodsAndEachBucketItsOwnText) {
     db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1, C2) VALUES ('CI', '04', '04', 4, 'Aliquota ridotta')"));
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
@@ -583,7 +622,7 @@ TEST_F(Fatture, TotalsLineKeepsTheExpensesVatOutOfTheGoodsAndEachBucketItsOwnTex
                 if (it.kind == print::ItemKind::Text && it.y == y && it.x < 7200) riga << it.text.trimmed();
             righe << riga.join(u'|');
         }
-        EXPECT_EQ(righe, (QStringList{S("04|4,00|50,00|2,00"), S("22|22|110,00|24,20"), S("15|0,00|2,00|0,00")}))
+        EXPECT_EQ(righe, (QStringList{S("04|4,00|50,00|2,00"), S("22|22,00|110,00|24,20"), S("15|0,00|2,00|0,00")}))
             << modulo;
     }
 }

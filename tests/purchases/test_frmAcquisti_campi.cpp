@@ -271,6 +271,8 @@ TEST_F(CampiAcquisti, TheSearchFieldOpensOnlyAnOperationOfTheWindowsKind) {
 
 // --- footer and other data ------------------------------------------------------------------------
 
+// Any key but Enter, and a function key shown grey (F9 there: the footer's boxes pass F4 alone),
+// leaves the footer unsaved.
 TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
     frmAcquisti* f = alPiede();
     struct Caso {
@@ -279,7 +281,7 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
         bool nonSalvato;
     };
     const Caso casi[] = {
-        {f->TXTCOLLI, Qt::Key_3, true},       {f->TXTDESCOLLI, Qt::Key_A, true}, {f->TXTCOLLI, Qt::Key_F9, true},
+        {f->TXTCOLLI, Qt::Key_3, true},       {f->TXTDESCOLLI, Qt::Key_A, true}, {f->TXTCOLLI, Qt::Key_F9, false},
         {f->txtnumord, Qt::Key_Left, true},   {f->TXTPESO, Qt::Key_1, true},     {f->txtPfatsez, Qt::Key_2, true},
         {f->txtdataord, Qt::Key_1, true},     {f->txtspetra, Qt::Key_5, true},   {f->txtconai, Qt::Key_5, true},
         {f->TXTCOLLI, Qt::Key_Return, false}, {f->txtPsco, Qt::Key_Return, false},
@@ -289,6 +291,8 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
         f->st.RIEPILOGOsalvato = true;
         f->tasto(4, false, QStringLiteral("F&4"));
         entra(c.campo);
+        if (c.tasto == Qt::Key_F9)
+            ASSERT_FALSE(f->CMD(9)->isEnabled());
         QTest::keyClick(c.campo, c.tasto);
         EXPECT_EQ(f->st.RIEPILOGOsalvato, !c.nonSalvato);
         EXPECT_EQ(tasto(f, 4), c.nonSalvato ? "F&4 Salva" : "-");

@@ -733,6 +733,15 @@ TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
               QStringLiteral("riga 1\nriga 2"));
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(), QString());
     EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    // Another page clicked while the notes are open brings them back, the keyboard in them.
+    for (int pagina : {0, 1}) {
+        f.SCHEDE->setCurrentIndex(pagina);
+        EXPECT_EQ(f.pagina(), 2) << pagina;
+        EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO) << pagina;
+    }
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.txtnotemeMO->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
 
     f.CMD(6)->click();  // end of notes: the party is saved and stays shown
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(),
@@ -978,7 +987,12 @@ TEST_F(FinestraTest, CardsAndPriceListThroughTheirAreas) {
     frmFornitori& f = apri(fornitori());
     carica(f, QStringLiteral("F0001"));
     f.CMDSCHEDA->click();
+    // The producers' list from another page: the name box takes the keyboard on its page.
+    f.SCHEDE->setCurrentIndex(2);
+    ASSERT_EQ(f.pagina(), 2);
     f.CMD(7)->click();
+    EXPECT_EQ(f.pagina(), 0);
+    EXPECT_EQ(f.focusWidget(), f.Txtdescriz);
     f.cmdschecon->click();
 
     ASSERT_EQ(richieste.size(), 4u);

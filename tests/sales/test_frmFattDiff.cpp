@@ -77,7 +77,10 @@ TEST_F(FattDiff, OpensWithTheNextNumberAndTheSectionBoxProposesItsOwn) {
     EXPECT_EQ(w->txtsez->text(), S("1"));
     EXPECT_EQ(w->TIPOfatturazione->currentText(), S("Fattura i DDT  --(FD)"));
     EXPECT_EQ(w->moduloFattura, S("FD"));
-    EXPECT_TRUE(w->keyBar()->button(5)->isEnabled());
+    // Esc, F3 and F5 lit; the keys without a command grey, their captions kept.
+    for (int k = 0; k <= 11; ++k)
+        EXPECT_EQ(w->keyBar()->button(k)->isEnabled(), k == 0 || k == 3 || k == 5) << k;
+    EXPECT_EQ(w->keyBar()->button(9)->text(), S("F&9"));
     db().execute(S("UPDATE vlm_ditt SET ft2 = 41"));
     struct Caso {
         const char* scritto;

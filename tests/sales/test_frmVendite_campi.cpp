@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,10 +71,15 @@ protected:
     }
     // A window of the program showing the header `operazione` of its table, on page `pagina`.
     frmVendite* apre(void (*opener)(), qint64 operazione = 0, int pagina = 0) {
+        // The window the opener made, never one a test opened before (the widgets come in no order).
+        QSet<frmVendite*> prima;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* v = qobject_cast<frmVendite*>(t); v && v->isLoaded())
+                prima.insert(v);
         opener();
         frmVendite* f = nullptr;
         for (QWidget* t : QApplication::allWidgets())
-            if (auto* v = qobject_cast<frmVendite*>(t); v && v->isLoaded())
+            if (auto* v = qobject_cast<frmVendite*>(t); v && v->isLoaded() && !prima.contains(v))
                 f = v;
         QApplication::setActiveWindow(f);
         f->activateWindow();

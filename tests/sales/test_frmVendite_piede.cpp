@@ -3,12 +3,16 @@
 // with F5 and F4, payments, prints; and what the archive holds after each step.
 #include "test_stock_fixture.h"
 
+#include "accounting/registrazioni.h"
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
+#include "posting/righe_lista.h"
+#include "sales/acquisizioni.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
@@ -975,6 +979,605 @@ TEST_F(Piede, F4LitBesideTheAcquisitionsSavesTheOtherDataFromAnyPage) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
               QStringLiteral("12"));
     EXPECT_FALSE(f.CMD(4)->isEnabled());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A text longer than the header's column for it, typed into a box of the foot or the other data:
+// the box takes as much as the column holds, the number given or the document saved with it, never
+// an archive's error. A delivery note's section typed too long and closed with its number: it
+// is numbered and let go.
+TEST_F(Piede, ATextLongerThanItsColumnIsCutAsTypedNeverAnArchivesError) {
+    const QString lungo = QStringLiteral("55859866123456789012345678901234567890123456789012345678901234567890");
+    const struct {
+        const char* programma;
+        const char* casella;
+        const char* colonna;
+        int spazio;
+        bool numera; // F5 then F4 from the box: the number's group
+    } casi[] = {
+        {"VENDITE_B", "txtPddtsez", "SEZIONALEBOLLA", 5, true},  {"VENDITE_B", "txtPnumddt", "BOLLA", 20, true},
+        {"VENDITE_F", "txtPfatsez", "SEZIONALE", 5, true},       {"VENDITE_F", "txtPnumfat", "FAT", 20, true},
+        {"VENDITE_F", "txtnumord", "NUMORD", 20, false},         {"VENDITE_F", "txtnumscontrino", "SCONTRINO", 20, false},
+        {"VENDITE_F", "txtnumrichi", "NUMRICSF", 20, false},     {"VENDITE_B", "TXTDESCOLLI", "DESCOLLI", 50, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.programma) + " " + c.casella);
+        const bool ddt = std::string_view(c.programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        QApplication::setActiveWindow(&f);
+        if (c.numera)
+            QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        auto* e = f.findChild<QLineEdit*>(QLatin1String(c.casella));
+        ASSERT_NE(e, nullptr);
+        e->setEnabled(true);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, lungo);
+        EXPECT_EQ(e->text(), lungo.left(c.spazio));
+        dlg->clearCalls();
+        if (std::string_view(c.casella) == "txtPddtsez") {
+            // Let go with Esc: asked for its number, which it takes as the boxes show it.
+            f.txtPnumddt->setText(QStringLiteral("1"));
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+            f.ANAgrafica->setCurrentIndex(2);
+            f.ESEGUEtastoESC();
+            EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        } else if (c.numera) {
+            QTest::keyClick(e, Qt::Key_F4);
+            EXPECT_TRUE(f.st.NUMEROconfermato);
+        } else {
+            f.ABILITAsalva();
+            f.SALVAdocumento(false);
+        }
+        for (const QString& m : dlg->messages())
+            EXPECT_FALSE(m.contains(QStringLiteral("errore"))) << m.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?")
+                                  .arg(QLatin1String(c.colonna), ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")),
+                              {op})
+                      .toString(),
+                  lungo.left(c.spazio));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->clearCalls();
+        if (ddt && f.st.DOCUMENTOaperto && std::string_view(c.casella) != "txtPnumddt")
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// A delivery note left without its number (its window killed) and then taken whole into an
+// invoice as a voucher: called up again in its window it says it was invoiced, and each way of
+// letting it go closes it without asking for a number; number and date stay as the invoice
+// left them, the numbering's counter too.
+TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
+    frmVendite* b = &apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(*b));
+    ASSERT_NO_FATAL_FAILURE(riga(*b, "LIB", "2", "10"));
+    const qint64 ddt = operazione(*b);
+    finestra.reset(); // the window killed with the note open
+
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(*f.RStesta, QStringLiteral("VENDITE"),
+                                      {posting::DocumentoLista{ddt, QString(), true, QStringLiteral("VLM_01TB")}})
+                    .fatturati.contains(ddt));
+    f.CONCLUDEacquisizione();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.CMD(0), Qt::Key_F5);
+    QTest::keyClick(f.CMD(0), Qt::Key_F4);
+    ASSERT_TRUE(f.st.NUMEROconfermato);
+    f.Unload();
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+    const auto stato = [this, ddt] {
+        return db().scalar(QStringLiteral("SELECT IFNULL(BOLLA, '') || '|' || IFNULL(DATABOLLA, '-') || '|' || "
+                                          "IFNULL(SEZIONALEBOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                           {ddt})
+                   .toString() +
+               QLatin1Char('|') + db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toString();
+    };
+    const QString prima = stato();
+
+    enum Uscita { EscPiede, EscTestata, Chiusura };
+    for (const Uscita u : {EscPiede, EscTestata, Chiusura}) {
+        SCOPED_TRACE(u);
+        b = &apre(QStringLiteral("VENDITE_B"));
+        dlg->expectMsgBox(QStringLiteral("DDT già fatturato"), dialogs::vbOK);
+        b->TXTTESTricerca->setFocus();
+        b->TXTTESTricerca->setText(QString::number(ddt));
+        QTest::keyClick(b->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_TRUE(b->st.DOCUMENTOaperto);
+        ASSERT_EQ(operazione(*b), ddt);
+        b->ANAgrafica->setCurrentIndex(u == EscPiede ? 2 : 0);
+        if (u == Chiusura)
+            b->Unload();
+        else
+            b->ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(!b->isLoaded() || !b->st.DOCUMENTOaperto);
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// An invoice numbered 1 in section 1 (its header shows "1/1") with a collection of 4,00 the
+// journal posted naming it by its number; called up again, another number typed into the foot's
+// box and left unconfirmed, a payment of 2,00 from the payment page, then an acquisition whose
+// recalculation finds the entry out of order and posts it again: every line of the entry and of
+// the payment carries the number the header holds, and the list and the balance count both
+// collections.
+TEST_F(Piede, TheEntryPostedAgainAndThePaymentsGoByTheStoredNumberNeverTheBoxes) {
+    frmVendite* f = &apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+    ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(*f));
+    const qint64 op = operazione(*f);
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    f->txtPnumfat->setText(QStringLiteral("1"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(), QStringLiteral("1"));
+    f->Unload();
+
+    // The journal's collection names the invoice by its number; it settles no item of its own.
+    const auto linea = [](const char* tag, const QString& conto, const char* sezione, int n) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = conto;
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = accounting::importoRiga(eur("4"));
+        r[accounting::COL_NUMRIGA] = QString::number(n);
+        r[accounting::COL_DATAINS] = QStringLiteral("20/03/2024");
+        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    };
+    accounting::Salvataggio incasso;
+    incasso.righe = {linea("Cliente", QStringLiteral("ROSSI"), "A", 1), linea("Sottoconto", ctx().CONTOcassa, "D", 2)};
+    incasso.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("1");
+    accounting::SALVAregistrazione(db(), incasso);
+
+    f = &apre();
+    QApplication::setActiveWindow(f);
+    f->TXTTESTricerca->setFocus();
+    f->TXTTESTricerca->setText(QString::number(op));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_EQ(operazione(*f), op);
+    ASSERT_EQ(f->txtNfat->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(f->TXTDIF->text(), QStringLiteral("6,00"));
+
+    // Another number typed into the foot's box, never confirmed, then a payment of 2,00.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fattura già emessa."), dialogs::vbOK);
+    f->scheda(2);
+    f->txtPnumfat->setText(QStringLiteral("7"));
+    f->ESEGUEtastoF1();
+    ASSERT_EQ(f->st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f->TXTpIMP->setText(QStringLiteral("2"));
+    f->ESEGUEtastoF4();
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("4,00"));
+
+    // The entry's revenue and VAT lines found swapped when an acquisition ends.
+    const qint64 opecon = db().scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toLongLong();
+    db().execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = 5 - NUMRIGA WHERE OPERAZIONE = ? AND NUMRIGA IN (2, 3)"), {opecon});
+    db().execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, TESTFATT) "
+                                "VALUES (9, 'VF', 'ROSSI', 'C', '2024-03-01', 'S')"));
+    impostaDialogoAcquisizione([](RichiestaAcquisizione&) {});
+    f->scheda(1);
+    f->ESEGUEtastoF11();
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    impostaDialogoAcquisizione({});
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+
+    db::Recordset m = db().openRecordset(
+        QStringLiteral("SELECT OPERAZIONE, NUMRIGA, TCLIFOR, DOCUMENTO FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {op});
+    int lette = 0;
+    for (; !m.eof(); m.MoveNext(), ++lette)
+        EXPECT_EQ(m[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("1"))
+            << m[QStringLiteral("OPERAZIONE")].str().toStdString() << "/" << m[QStringLiteral("NUMRIGA")].str().toStdString();
+    EXPECT_EQ(lette, 5); // the entry's three lines and the payment's two
+    EXPECT_EQ(entrata(op), (QStringList{QStringLiteral("C ROSSI D 10,00"), QStringLiteral("O 0501 A 8,20"),
+                                        QStringLiteral("O 0301 A 1,80")}));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("4"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    f->Unload();
+    dlg->clearCalls();
+}
+
+// F4 pressed in a box of the payment page does what the bar's F4 shows there: grey (the
+// acquisitions open, or a payment whose amount is no number) it does nothing and says nothing;
+// lit in a payment it records the amount, from any of the payment's boxes.
+TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    QApplication::setActiveWindow(&f);
+    const qint64 op = operazione(f);
+    const auto movimenti = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(); };
+    const auto f4Da = [&](QWidget* w) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F4);
+    };
+    QWidget* caselle[] = {f.TXTpIMP, f.txtass, f.txtdesope, f.txtdatapag, f.txtdataass, f.LISTApaga, f.SEZione};
+
+    // The acquisitions open on their page, its F4 grey.
+    f.ESEGUEtastoF11();
+    ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    const int prima = movimenti();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    }
+    f.ESEGUEtastoESC();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+
+    // A payment with no amount: F4 grey, nothing recorded, nothing said.
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f.TXTpIMP->clear();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    }
+    // 4,00 typed: F4 lit records it from the cheque number's box.
+    f.TXTpIMP->setText(QStringLiteral("4"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva pagamento"));
+    f4Da(f.txtass);
+    EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {op})),
+              eur("4"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("6"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A function key the bar shows grey, pressed in a box, does nothing at all: the box keeps what
+// was typed into it as typed (no figure shown as its rule writes it), the keyboard stays in it,
+// nothing is said; in the rows page's figure boxes with no article in the row too, which send
+// the keyboard to the code box for any other key.
+TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
+    frmVendite& f = apre();
+    f.show(); // the rules read the boxes of a window in sight
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    const struct {
+        int pagina; // 1 rows, 2 foot, 3 a payment
+        QLineEdit* frmVendite::*casella;
+        const char* digitato;
+    } casi[] = {
+        {1, &frmVendite::txtqua, ""},
+        {1, &frmVendite::TXTQUACOLLI, ""},
+        {3, &frmVendite::TXTpIMP, "QUAD01"},
+        {2, &frmVendite::txtspetra, "QUAD01"},
+    };
+    for (const auto& k : casi) {
+        QLineEdit* c = f.*k.casella;
+        SCOPED_TRACE(c->objectName().toStdString());
+        if (k.pagina == 1) {
+            f.scheda(1);
+            f.AZZERAinputriga();
+        } else {
+            if (f.ANAgrafica->currentIndex() == 1)
+                ASSERT_NO_FATAL_FAILURE(piede(f));
+            if (k.pagina == 3) {
+                f.scheda(0);
+                QTest::keyClick(f.CMD(0), Qt::Key_F5);
+                ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+            }
+        }
+        c->setFocus();
+        ASSERT_TRUE(c->hasFocus());
+        if (*k.digitato) {
+            // A scanner's code of letters and digits and its Enter: the letters refused one by one.
+            c->selectAll();
+            QTest::keyClick(c, Qt::Key_Backspace);
+            for (int n = 0; n < 4; ++n)
+                dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+            QTest::keyClicks(c, QLatin1String(k.digitato));
+            dlg->expectAllAnswered();
+        }
+        ASSERT_TRUE(c->hasFocus());
+        const QString prima = c->text();
+        std::vector<int> spenti;
+        for (int t = 1; t <= 11; ++t)
+            if (!f.CMD(t)->isEnabled())
+                spenti.push_back(t);
+        ASSERT_FALSE(spenti.empty());
+        const auto righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+        for (int t : spenti) {
+            SCOPED_TRACE(t);
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key(Qt::Key_F1 + t - 1));
+            EXPECT_TRUE(c->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), righe);
+        }
+        if (k.pagina == 3) {
+            c->clear();
+            f.ESEGUEtastoESC();
+        }
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A listed row clicked and taken into its change (F1) after another article was typed: the
+// article-and-customer panel beside it shows that row's article's last price and quantity to the
+// customer as the archive holds them, none when it holds none; never the article typed before.
+TEST_F(Piede, TheCustomersPanelBesideAClickedRowIsThatRowsArticles) {
+    articolo(QStringLiteral("CAN"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'CAN'"));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    for (const bool registrato : {true, false}) {
+        SCOPED_TRACE(registrato ? "ultimo prezzo in archivio" : "nessun ultimo prezzo");
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "CAN", "3", "5"));
+        if (!registrato)
+            db().execute(QStringLiteral("DELETE FROM vlm_pc WHERE CODARTIC = 'LIB'"));
+        int linea = -1;
+        for (int r = 0; r < f.COrpo->rowCount(); ++r)
+            if (f.COrpo->item(r, posting::colonna::CodiceArticolo)->text() == QLatin1String("LIB"))
+                linea = r;
+        ASSERT_GE(linea, 0);
+        QApplication::setActiveWindow(&f);
+        f.COrpo_ItemClick(linea);
+        ASSERT_EQ(f.txtcodart->text(), QStringLiteral("LIB"));
+        f.ESEGUEtastoFarticoli(1);
+        ASSERT_TRUE(f.txtqua->hasFocus());
+        // Shown for the quantity sold to the customer, which the archive holds in both cases:
+        // two copies on each note.
+        EXPECT_FALSE(f.daticliart->isHidden());
+        EXPECT_EQ(f.txttotven->text(), registrato ? QStringLiteral("2") : QStringLiteral("4"));
+        EXPECT_EQ(f.Txtultpre->text(), registrato ? QStringLiteral("10,00") : QString());
+        EXPECT_EQ(f.txtultqua->text(), registrato ? QStringLiteral("2") : QString());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// A document called up again shows its invoicing mark and numbers as the archive holds them: a
+// delivery note left without its number, stored to be invoiced, shows "Da fatturare" ticked and
+// no invoice number; a numbered invoice its number and section.
+TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
+    const struct {
+        const char* programma;
+        bool numera;
+        const char* fattura; // the header's "N° Fattura"
+    } casi[] = {{"VENDITE_B", false, ""}, {"VENDITE_F", true, "1/1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.programma);
+        frmVendite* f = &apre(QLatin1String(c.programma));
+        ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+        ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+        const qint64 op = operazione(*f);
+        if (c.numera) {
+            ASSERT_NO_FATAL_FAILURE(piede(*f));
+            QApplication::setActiveWindow(f);
+            QTest::keyClick(f->CMD(0), Qt::Key_F5);
+            QTest::keyClick(f->CMD(0), Qt::Key_F4);
+            ASSERT_TRUE(f->st.NUMEROconfermato);
+            f->Unload();
+        } else {
+            finestra.reset(); // the window killed with the note open
+        }
+        const QString tabella = c.numera ? QStringLiteral("vlm_01t") : QStringLiteral("vlm_01tb");
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT FROM %1 WHERE OPERAZIONE = ?").arg(tabella), {op}).toString(),
+                  QStringLiteral("S"));
+        f = &apre(QLatin1String(c.programma));
+        f->TXTTESTricerca->setFocus();
+        f->TXTTESTricerca->setText(QString::number(op));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        ASSERT_EQ(operazione(*f), op);
+        EXPECT_TRUE(f->txtdafatturare->isChecked());
+        EXPECT_EQ(f->txtdafatturare->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->LBLDAFATT->text(), QStringLiteral("Da fatturare"));
+        EXPECT_EQ(f->txtNfat->text(), QLatin1String(c.fattura));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (!c.numera)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f->Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// The delivery-note boxes of an invoice's or a credit note's foot, entered by a click: they show
+// the note's number the archive holds (none), not one proposed from the delivery notes' counter
+// that nothing would store; a delivery note's own section still proposes its number.
+TEST_F(Piede, TheDeliveryNoteBoxesOfAnotherDocumentProposeNoNumber) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::mouseClick(f.txtPddtsez, Qt::LeftButton);
+        ASSERT_TRUE(f.txtPddtsez->hasFocus());
+        EXPECT_EQ(f.txtPnumddt->text().isEmpty(), !ddt) << f.txtPnumddt->text().toStdString();
+        EXPECT_EQ(vb::IsDate(f.txtPdataddt->text()), ddt) << f.txtPdataddt->text().toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        if (ddt)
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// F5 on the foot proposes the number and the date for each kind: the invoice the window's
+// working date (the one F8 may have changed), the credit note and the delivery note the
+// program's, the date their numbering gives a document without one.
+TEST_F(Piede, F5OnTheFootProposesNumberAndDateForEveryKind) {
+    const QDate finestra(2024, 3, 10);
+    for (const char* programma : {"VENDITE_F", "CL_NOTE", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        const bool ddt = std::string_view(programma) == "VENDITE_B";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        f.st.DATAlavorofinestra = finestra;
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.CMD(0), Qt::Key_F5);
+        QLineEdit* numero = ddt ? f.txtPnumddt : f.txtPnumfat;
+        QLineEdit* data = ddt ? f.txtPdataddt : f.txtPdatafat;
+        EXPECT_FALSE(numero->text().isEmpty());
+        const QDate atteso = std::string_view(programma) == "VENDITE_F" ? finestra : ctx().DATAlavoro;
+        EXPECT_EQ(data->text(), atteso.toString(QStringLiteral("dd/MM/yy")));
+        // F4 gives them as proposed, with no word about a date it had to take.
+        dlg->clearCalls();
+        const QString proposto = numero->text();
+        QTest::keyClick(f.CMD(0), Qt::Key_F4);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        const QString tabella = ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t");
+        const char* colonne = ddt ? "BOLLA || ' ' || DATABOLLA" : "FAT || ' ' || DATAFAT";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE OPERAZIONE = ?").arg(QLatin1String(colonne), tabella),
+                              {operazione(f)})
+                      .toString(),
+                  proposto + QLatin1Char(' ') + atteso.toString(Qt::ISODate));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        dlg->expectAllAnswered();
+    }
+}
+
+// The boxes whose function keys do nothing show those keys grey with their captions while the
+// cursor stands in them, lit again as it leaves: every key in a fidelity card's box, F1, F2,
+// F3, F7 and F8 in a variant's second code (the others act from it as their buttons do).
+TEST_F(Piede, TheKeysABoxLeavesWithoutActionAreGreyWhileTheCursorIsInIt) {
+    articolo(QStringLiteral("VAR"), QStringLiteral("V"), 0.5, false, QStringLiteral("22"));
+    const auto barra = [](frmVendite& f) {
+        QStringList v;
+        for (int k = 1; k <= 11; ++k)
+            v << f.CMD(k)->text() + (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        return v;
+    };
+    const auto spenti = [](QStringList v, std::initializer_list<int> tasti) {
+        for (int k : tasti)
+            v[k - 1].replace(v[k - 1].size() - 1, 1, QLatin1Char('-'));
+        return v;
+    };
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    // The variant's second code, reached from the first.
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("VAR"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen1->hasFocus());
+    const QStringList riga = barra(f);
+    f.txtgen2->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.txtgen2->hasFocus());
+    EXPECT_EQ(barra(f), spenti(riga, {1, 2, 3, 7, 8}));
+    f.txtgen1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra(f), riga);
+    f.ESEGUEtastoESC();
+    // The fidelity card's boxes on the foot.
+    f.scheda(2);
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    f.txtPsco->setFocus();
+    QCoreApplication::processEvents();
+    const QStringList piede = barra(f);
+    for (QLineEdit* carta : {f.txtfidelity1, f.txtfidelity2}) {
+        carta->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(carta->hasFocus());
+        EXPECT_EQ(barra(f), spenti(piede, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << carta->objectName().toStdString();
+        f.txtPsco->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra(f), piede) << carta->objectName().toStdString();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A delivery note closed with a section its numbering cannot store (one read as 100000, letters):
+// the Yes to its number numbers it in the first section, as a note with no number typed, and
+// lets it go; never a refusal at every close.
+TEST_F(Piede, ANoteClosedWithASectionThatCannotBeStoredIsNumberedInTheFirst) {
+    for (const char* sezione : {"1e5", "ab"}) {
+        SCOPED_TRACE(sezione);
+        frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        f.txtPddtsez->setText(QLatin1String(sezione));
+        f.txtPnumddt->setText(QStringLiteral("1"));
+        dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.ESEGUEtastoESC();
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        const QString numero = db().scalar(QStringLiteral("SELECT SEZIONALEBOLLA || '/' || BOLLA FROM vlm_01tb "
+                                                          "WHERE OPERAZIONE = ?"),
+                                           {op})
+                                   .toString();
+        EXPECT_TRUE(numero.startsWith(QStringLiteral("1/"))) << numero.toStdString();
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+    }
+}
+
+// A receipt number typed into the other data and saved with F4 there: the foot comes to the front
+// with its own bar, whose keys act where they are shown (F3 the foot's printer choice), the
+// number stored.
+TEST_F(Piede, TheOtherDataSavedByF4BringTheFootToTheFront) {
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    QTabBar* schede = f.ANAgrafica->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(3).center());
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    QTest::mouseClick(f.txtnumscontrino, Qt::LeftButton);
+    QTest::keyClicks(f.txtnumscontrino, QStringLiteral("45"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    f.CMD(4)->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SCONTRINO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(),
+              QStringLiteral("45"));
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Cambia modulo di stampa o stampante"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

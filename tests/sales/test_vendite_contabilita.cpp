@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -326,6 +328,15 @@ TEST_F(ContabilitaVenditaTest, InvoiceNumbersAreCheckedWrittenTogetherAndRaiseTh
     x = numero("1", "12a");
     dlg->expectMsgBox(QStringLiteral("deve essere un numero intero"), dialogs::vbOK);
     EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    // A section or number longer than the header's column for it, named, never the archive's error.
+    for (const auto& [sez, num, parola] : {std::tuple{"1e5", "12", "Sezionale troppo lungo (100000): al massimo 5"},
+                                           std::tuple{"123456", "12", "Sezionale troppo lungo (123456)"},
+                                           std::tuple{"1", "123456789012345678901", "N° fattura troppo lungo"}}) {
+        x = numero(sez, num);
+        dlg->expectMsgBox(QString::fromUtf8(parola), dialogs::vbOK);
+        EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x)) << sez << ' ' << num;
+        EXPECT_EQ(testata(), QStringLiteral("//"));
+    }
     // Another customer's number: No writes nothing, not even the section.
     x = numero("1", "12");
     dlg->expectMsgBox(QStringLiteral("La fattura 12 è già stata emessa in data 01/03/2024 al cliente BIANCHI"), dialogs::vbNo);

@@ -146,6 +146,9 @@ TEST_F(FinestreCambioAnno, GenerazioneDaF5) {
     EXPECT_EQ(f->ui->txtannoprec->text(), s("2025"));
     EXPECT_EQ(f->ui->txtannocorr->text(), s("2026"));
     EXPECT_EQ(f->ui->Label2->text(), s("Anno successivo"));
+    // F1 to F4 have no action: grey, as in the carry-over windows.
+    for (int tasto = 1; tasto <= 4; ++tasto)
+        EXPECT_FALSE(f->keyButton(tasto)->isEnabled()) << tasto;
     ctx().UTENTEcorrente = s("MARIO");
     dlg->expectMsgBox(s("Si vuole procedere con la generazione degli archivi per l'anno 2026"), dialogs::vbYes);
     dlg->expectMsgBox(s("Attenzione: La procedura deve essere eseguita dal server."), dialogs::vbOK);
