@@ -828,6 +828,31 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
 }
 
+// A grey key pressed in a row's discount (F10 "Articoli compatibili" of an article in no group)
+// does nothing, not even write the figure as the box would once left.
+TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_TRUE(w->st.RIGAattiva);
+    const struct {
+        QLineEdit* casella;
+        QString digitato;
+    } casi[] = {{w->TXTSCO4, QStringLiteral("01")}, {w->TXTSCO2, QStringLiteral("9.")}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        c.casella->setFocus();
+        batte(c.digitato);
+        const QString mostrato = c.casella->text(); // "9 ": the full stop of a whole discount
+        ASSERT_FALSE(w->CMD(10)->isEnabled());
+        premi(Qt::Key_F10);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(c.casella->text(), mostrato);
+        EXPECT_EQ(focus(), c.casella);
+        c.casella->clear();
+    }
+}
+
 // The header page of an open sale, reached by its tab from the rows: its own keys lit with
 // their captions (recalculation, deletion, receipt), every other key grey with the caption the
 // rows gave it; back on the rows the article's bar again.
