@@ -853,6 +853,52 @@ TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
     }
 }
 
+// The third variant box ignores the function keys: while it has the cursor the bar shows them
+// grey with the row's captions, pressed they do nothing, and the box left gives them back.
+TEST_F(FinestraBancoTest, TheThirdVariantBoxGreysTheKeysItIgnores) {
+    const auto barra = [this] {
+        QStringList b;
+        for (int k = 1; k <= 11; ++k)
+            b << tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return b;
+    };
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_TRUE(w->st.RIGAattiva);
+    w->txtqua->setFocus();
+    const QStringList riga = barra();
+    ASSERT_TRUE(riga.contains(QStringLiteral("F&9 Consegna on")));
+    w->txtgen3->setFocus();
+    ASSERT_EQ(focus(), w->txtgen3);
+    QStringList spenta = riga;
+    spenta.replaceInStrings(QStringLiteral(" on"), QStringLiteral(" off"));
+    EXPECT_EQ(barra(), spenta);
+    const qint64 righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toLongLong();
+    for (Qt::Key k : {Qt::Key_F9, Qt::Key_F11, Qt::Key_F8})
+        premi(k);
+    EXPECT_EQ(focus(), w->txtgen3);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toLongLong(), righe);
+    w->txtqua->setFocus();
+    EXPECT_EQ(barra(), riga);
+}
+
+// F11 with nothing to collect leaves the cashier on the rows, and no collection begun: rows sold
+// after it, the window made active again (back from a search) goes on with the rows.
+TEST_F(FinestraBancoTest, F11WithNothingToCollectBeginsNoCollection) {
+    nuovaVendita();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(focus(), w->txtcodart);
+    velmo::Form altra(QStringLiteral("frmAltra"));
+    altra.Activate();
+    w->Activate();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+}
+
 // The header page of an open sale, reached by its tab from the rows: its own keys lit with
 // their captions (recalculation, deletion, receipt), every other key grey with the caption the
 // rows gave it; back on the rows the article's bar again.
