@@ -142,35 +142,6 @@ bool inAcquisizione(velmo::Form& f, const QString& trovato) {
 // ("noto") and the walk goes on. Once a mend is merged its entry goes: the fixed seeds (and a long
 // run of that window) then fail on any finding left, with its shortest walk.
 const Nota kNote[] = {
-    // The counter's third variant box: Enter to the next field, its function keys "ignored". One
-    // entry for each key its bars light while a row is typed (the searches, an article, a row
-    // changed, used copies).
-    {"banco", TastoMuto, "F1 \"F1 Produttore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Descrizione\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Autore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Ultimo articolo venduto\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F6 \"F6 Codicecasa\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F7 \"F7 Fornitore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Prenota NO Ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F5 \"F5 Prenota SI ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F5 \"F5 Prenota\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F8 \"F8 Scheda articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F9 \"F9 Consegna\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F11 \"F11 Info articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Salva Modifica\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Acquisto usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Visualizza conto vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F9 \"F9 Consegna usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
     // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
     // function keys from this field; their buttons and their access keys work." (A recalculation
