@@ -780,7 +780,11 @@ public:
     // A sign-in after the program was killed: the archive as the kill left it (every write made,
     // no window's closing), the windows gone, the person signing in again into the same year.
     // Whatever the kill left half done is whole once the sign-in is over.
-    void riaccesso(Guardiano& g, Form*, const Passo& p) {
+    void riaccesso(Guardiano& g, Form* f, const Passo& p) {
+        // A modal window walked stands inside its caller's wait: the windows it would close are
+        // still at work under it (a kill ends them all, which no sign-in then finds running).
+        if ((f && f->isModal()) || modale(g.inProva))
+            return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
         QFile::remove(copia);
