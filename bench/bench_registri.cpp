@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -292,6 +293,11 @@ BENCHMARK(BM_FileTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The heap in the state glibc leaves once a large block was freed (its thresholds raised to
+    // their top), as in a program that has shown a register before: a round's program and floor
+    // reuse the pages the rounds before freed instead of asking the system for them again.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
     const int esito = bench::eseguiBenchmark(argc, argv);

@@ -7,8 +7,9 @@
 //  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
 //    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the floor of the whole wait in
 //    the same rounds ("pavimento_ms", "rapporto"): the list's floor ("elenco_ms"; "rapporto_elabora":
-//    F5 alone over it) and the floor of the pages ("pagine_ms": the floor's lines laid out on the
-//    print's pages with bare Qt, every page checked against the preview's, texts, places and sizes);
+//    F5 alone over it) and the floor of the pages ("pagine_ms": the articles read by the list's
+//    floor, each line written and laid out on the print's pages with bare Qt, every page checked
+//    against the preview's, texts, places and sizes);
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms"),
 //    and its floor in the same rounds, its lines and descriptions checked against the list's
@@ -263,12 +264,12 @@ void BM_InventarioAnteprima(benchmark::State& state) {
             state.SkipWithError("l'inventario e il pavimento non danno le stesse righe");
             break;
         }
-        std::vector<bench::floors::Riga> righe;
-        bench::floors::inventario(archivio->db->handle(), righe);
+        bench::floors::Inventario letto;
+        bench::floors::inventario(archivio->db->handle(), letto);
         std::vector<bench::floors::PaginaTesti> fogli;
         QPicture prima;
         const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::pagineInventario(righe, fogli, &prima);
+        bench::floors::pagineInventario(letto, fogli, &prima);
         impaginato.push_back(bench::msDa(t1));
         if (!pagineControllate) {
             const bool uguali = bench::stessePagine(printing::anteprima().run, fogli, 1750);

@@ -1,7 +1,7 @@
 // The article card of an article with 10 000 movement rows on an archive of 100 000 articles:
 // from the preparation of the card to its lines shown, with the summary by movement type
-// ("mediana_ms"), and its floor (bench/floors) measured in the same rounds, its lines checked
-// against the card's ("rapporto": the card's median over the floor's).
+// ("mediana_ms"), and its floor (bench/floors) measured in the same rounds, its lines and its
+// stock label checked against the card's ("rapporto": the card's median over the floor's).
 //
 //   bench_scheda [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -11,6 +11,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -120,10 +121,12 @@ void BM_SchedaArticolo(benchmark::State& state) {
         // The floor, back to back with the card.
         std::vector<bench::floors::Riga> righePavimento;
         std::vector<std::string> totali;
+        bool variata = false;
         const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::schedaArticolo(scheda().db->handle(), "A0000042", righePavimento, totali);
+        bench::floors::schedaArticolo(scheda().db->handle(), "A0000042", righePavimento, totali, variata);
         pavimento.push_back(bench::msDa(t1));
-        if (!controllata && !stessiRisultati(h.modello(), righePavimento, totali)) {
+        if (!controllata && (!stessiRisultati(h.modello(), righePavimento, totali) ||
+                             (h.Lblcitta->text() == QStringLiteral("* Giacenza *")) != variata)) {
             state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
             h.Unload();
             break;
@@ -142,7 +145,7 @@ void BM_SchedaArticolo(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedaArticolo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

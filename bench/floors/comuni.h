@@ -62,11 +62,32 @@ inline long long prodotto(long long a, long long b) { return dividiPari(__int128
 // Ten-thousandths to cents, halves away from zero, as the two-decimal format rounds.
 inline long long centesimi(long long raw) { return raw < 0 ? -((-raw + 50) / 100) : (raw + 50) / 100; }
 
-// Cents as "-1234,56" into 32 characters.
-inline void testoCentesimi(long long c, char* out) {
-    const long long m = c < 0 ? -c : c;
-    std::snprintf(out, 32, "%s%lld,%02lld", c < 0 ? "-" : "", m / 100, m % 100);
+// The digits of v at p, at least `almeno` of them (zeros in front); the end returned. A floor
+// writes a hundred thousand lines: by hand, not through the C library's formatting.
+inline char* cifre(char* p, unsigned long long v, int almeno = 1) {
+    char b[24];
+    int n = 0;
+    do {
+        b[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0 || n < almeno);
+    while (n > 0)
+        *p++ = b[--n];
+    return p;
 }
+
+// Cents as "-1234,56" at p; the end returned.
+inline char* centesimiIn(char* p, long long c) {
+    const unsigned long long m = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+    if (c < 0)
+        *p++ = '-';
+    p = cifre(p, m / 100);
+    *p++ = ',';
+    return cifre(p, m % 100, 2);
+}
+
+// Cents as "-1234,56" into 32 characters.
+inline void testoCentesimi(long long c, char* out) { *centesimiIn(out, c) = 0; }
 
 // Ten-thousandths as "-1234,56", halves away from zero: no sign on what rounds to zero.
 inline void dueDecimali(long long raw, char* out) { testoCentesimi(centesimi(raw), out); }
@@ -77,12 +98,17 @@ inline std::string dueDecimali(long long raw) {
     return b;
 }
 
-// Ten-thousandths as a whole number (the "0" format), halves away from zero, into 32 characters.
-inline void intero(long long raw, char* out) {
+// Ten-thousandths as a whole number (the "0" format), halves away from zero, at p; the end returned.
+inline char* interoIn(char* p, long long raw) {
     const long long m = raw < 0 ? -raw : raw;
     const long long u = (m + 5000) / 10000;
-    std::snprintf(out, 32, "%s%lld", raw < 0 && u != 0 ? "-" : "", u);
+    if (raw < 0 && u != 0)
+        *p++ = '-';
+    return cifre(p, static_cast<unsigned long long>(u));
 }
+
+// The same into 32 characters.
+inline void intero(long long raw, char* out) { *interoIn(out, raw) = 0; }
 
 inline std::string intero(long long raw) {
     char b[32];
@@ -133,21 +159,34 @@ inline std::string maiuscolo(std::string t) {
 // "AAAA-MM-GG...": the start of an ISO date.
 inline bool iso(const char* t) { return std::strlen(t) >= 10 && t[4] == '-' && t[7] == '-'; }
 
-// An ISO date as "GG/MM/AA", another text as it is, into 16 characters.
-inline void dataBreve(const char* t, char* out) {
-    if (iso(t))
-        std::snprintf(out, 16, "%.2s/%.2s/%.2s", t + 8, t + 5, t + 2);
-    else
-        std::snprintf(out, 16, "%s", t);
+// An ISO date's day, month and year of two digits at p, `sep` between them; the end returned.
+inline char* dataIn(char* p, const char* t, char sep) {
+    const char parti[3][2] = {{t[8], t[9]}, {t[5], t[6]}, {t[2], t[3]}};
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            *p++ = sep;
+        *p++ = parti[k][0];
+        *p++ = parti[k][1];
+    }
+    return p;
 }
 
-// An ISO date's day, month and year of two digits, in this order, as `formato` writes them; ""
-// for another text.
-inline std::string dataOVuoto(const char* t, const char* formato) {
-    char b[16] = "";
-    if (iso(t))
-        std::snprintf(b, sizeof b, formato, t + 8, t + 5, t + 2);
-    return b;
+// An ISO date as "GG/MM/AA", another text as it is (cut to 15 characters), into 16 characters.
+inline void dataBreve(const char* t, char* out) {
+    if (iso(t)) {
+        *dataIn(out, t, '/') = 0;
+    } else {
+        size_t n = 0;
+        for (; t[n] && n < 15; ++n)
+            out[n] = t[n];
+        out[n] = 0;
+    }
+}
+
+// An ISO date's day, month and year of two digits, `sep` between them; "" for another text.
+inline std::string dataOVuoto(const char* t, char sep) {
+    char b[16];
+    return iso(t) ? std::string(b, dataIn(b, t, sep)) : std::string();
 }
 
 // A movement's kind as the cards print it.

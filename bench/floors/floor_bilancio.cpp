@@ -13,7 +13,7 @@ namespace velmo::bench::floors {
 namespace {
 
 // "AAAA-MM-GG..." as " GG/MM/AA"; nothing for another text.
-std::string giorno(const char* t) { return dataOVuoto(t, " %.2s/%.2s/%.2s"); }
+std::string giorno(const char* t) { return iso(t) ? ' ' + dataOVuoto(t, '/') : std::string(); }
 
 bool capNumerico(const char* cap) {
     while (*cap == ' ')

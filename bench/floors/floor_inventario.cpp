@@ -5,7 +5,9 @@
 
 #include "floors/comuni.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace velmo::bench::floors {
 
@@ -23,19 +25,33 @@ void inventario(sqlite3* db, Inventario& out) {
 }
 
 Riga Inventario::riga(size_t i) const {
+    // Written by hand into one buffer: the print writes every line of the archive.
     char cella[512];
+    char* p = cella;
+    auto testo = [&p](const std::string& t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    };
     if (i < articoli.size()) {
         const Articolo& a = articoli[i];
-        char basso[128];
-        minuscolo(a.codice.c_str(), basso);
-        char q[32], p[32], v[32] = "0";
-        intero(a.quantita, q);
-        dueDecimali(a.prezzo, p);
+        for (char c : a.codice)
+            *p++ = char(std::tolower(static_cast<unsigned char>(c)));
+        *p++ = '|';
+        testo(a.codicecasa);
+        *p++ = '|';
+        testo(a.descrizione);
+        *p++ = '|';
+        testo(a.um);
+        *p++ = '|';
+        p = interoIn(p, a.quantita);
+        *p++ = '|';
+        p = centesimiIn(p, centesimi(a.prezzo));
+        *p++ = '|';
         if (a.prezzo != 0 && a.quantita != 0)
-            dueDecimali(prodotto(a.prezzo, a.quantita), v);
-        std::snprintf(cella, sizeof cella, "%s|%s|%s|%s|%s|%s|%s", basso, a.codicecasa.c_str(), a.descrizione.c_str(),
-                      a.um.c_str(), q, p, v);
-        return {cella, a.codice};
+            p = centesimiIn(p, centesimi(prodotto(a.prezzo, a.quantita)));
+        else
+            *p++ = '0';
+        return {std::string(cella, p), a.codice};
     }
     char t[32];
     if (i == articoli.size()) {

@@ -1,5 +1,5 @@
-// The inventory's lines laid out on the pages of its print with bare Qt: the column headings and
-// the rows placed as the list's print places a row (a text too wide smaller in place, else into
+// The inventory's lines written and laid out on the pages of its print with bare Qt: the column
+// headings and the rows placed as the list's print places a row (a text too wide smaller in place, else into
 // the room its neighbours leave, smaller, cut last), in the fonts it uses, each page's texts and
 // their sizes kept; the first page drawn. The face is fixed-pitch: a text's width is
 // its length times the face's one advance (a text with a character the face may draw otherwise
@@ -32,7 +32,7 @@ constexpr int kCorpo = 200, kTestate = 180;
 
 } // namespace
 
-void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
+void pagineInventario(const Inventario& inventario, std::vector<PaginaTesti>& pagine, QPicture* prima) {
     Misure misure;
     const Misura& m = misure[kCorpo];
     const double zeri = m(QStringLiteral("00000000"));
@@ -56,17 +56,26 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
     pagine.push_back(testate);
     int n = 0, y = 2000;
     std::vector<Dato> dati(7);
-    for (const Riga& r : righe) {
+    for (size_t i = 0; i < inventario.righe(); ++i) {
         if (n >= 67 || (n > 0 && y + 200 > 16000)) {
             pagine.push_back(testate);
             n = 0;
             y = 2000;
         }
-        const QStringList c = QString::fromStdString(r.celle).split(QLatin1Char('|'));
+        // Each line written as its page takes it, its cells read where they stand in it.
+        const Riga r = inventario.riga(i);
+        const QString linea = QString::fromStdString(r.celle);
+        const QStringView celle(linea);
+        qsizetype da = 0;
         for (int j = 0; j < 7; ++j) {
             const Colonna& k = kColonne[j];
+            qsizetype a = celle.indexOf(QLatin1Char('|'), da);
+            if (a < 0)
+                a = celle.size();
+            const QStringView cella = celle.sliced(da, a - da);
+            da = a + 1;
             // The code column prints the code as stored.
-            QString t = j == 0 ? QString::fromStdString(r.dettaglio) : c.value(j);
+            QString t = j == 0 ? QString::fromStdString(r.dettaglio) : cella.toString();
             Dato& d = dati[size_t(j)];
             d.x = k.xTesto;
             d.fisso = k.destra > 0;

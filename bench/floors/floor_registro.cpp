@@ -5,14 +5,14 @@
 
 #include "floors/comuni.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace velmo::bench::floors {
 
 namespace {
-
-// "AAAA-MM-GG..." as "GG-MM-AA"; nothing for another text.
-std::string giorno(const char* t) { return dataOVuoto(t, "%.2s-%.2s-%.2s"); }
 
 // A column's amount in cents, a credit note's with its sign turned.
 long long centesimiColonna(sqlite3_stmt* s, int c, bool meno) {
@@ -26,6 +26,27 @@ std::string importo(long long c, size_t larghezza = 0) {
     testoCentesimi(c, b);
     return aDestra(b, larghezza);
 }
+
+// The same at p, blanks in front up to 8 characters; the end returned.
+char* importo8(char* p, long long c) {
+    char b[32];
+    const size_t n = size_t(centesimiIn(b, c) - b);
+    for (size_t k = n; k < 8; ++k)
+        *p++ = ' ';
+    std::memcpy(p, b, n);
+    return p + n;
+}
+
+// A text at p; the end returned.
+char* copia(char* p, const char* t, size_t n) {
+    std::memcpy(p, t, n);
+    return p + n;
+}
+char* copia(char* p, const char* t) { return copia(p, t, std::strlen(t)); }
+char* copia(char* p, const std::string& t) { return copia(p, t.data(), t.size()); }
+
+// An ISO date as "GG-MM-AA" at p, nothing for another text.
+char* giorno(char* p, const char* t) { return iso(t) ? dataIn(p, t, '-') : p; }
 
 } // namespace
 
@@ -57,9 +78,10 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
     sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
     sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
     long long totImp = 0, totIva = 0;
+    std::string parte;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        const std::string tipo = testo(s, 0);
-        const bool nota = tipo == "NC" || tipo == "BF";
+        const char* tipo = testo(s, 0);
+        const bool nota = std::strcmp(tipo, "NC") == 0 || std::strcmp(tipo, "BF") == 0;
         long long imp[7], iva[7], totale = 0;
         for (int k = 1; k <= 6; ++k) {
             imp[k] = centesimiColonna(s, 10 + 3 * (k - 1), nota);
@@ -68,42 +90,79 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
         }
         if (totale == 0)
             continue;
-        const std::string fat = testo(s, 5), codice = testo(s, 3), data = testo(s, 2);
-        std::string parte;
-        if (!codice.empty()) {
+        const char* fat = testo(s, 5);
+        const char* codice = testo(s, 3);
+        const char* data = testo(s, 2);
+        parte.clear();
+        if (*codice) {
             if (sqlite3_column_type(s, 7) != SQLITE_NULL) {
-                const std::string ragsoc = testo(s, 8);
-                if (!ragsoc.empty())
-                    parte = ragsoc + " -" + minuscolo(codice);
+                const char* ragsoc = testo(s, 8);
+                if (*ragsoc) {
+                    parte.append(ragsoc).append(" -");
+                    for (const char* c = codice; *c; ++c)
+                        parte.push_back(char(std::tolower(static_cast<unsigned char>(*c))));
+                }
             } else {
                 parte = codice;
             }
         }
         if (parte.size() > 22)
             parte.resize(22);
-        const std::string prefisso = tipo == "VF" || tipo == "AM" ? "FT " : "NC ";
+        const char* prefisso = std::strcmp(tipo, "VF") == 0 || std::strcmp(tipo, "AM") == 0 ? "FT " : "NC ";
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
             const long long slot = imp[k] + iva[k];
             if (slot == 0)
                 continue;
-            std::string c = scritti == 0 ? giorno(data.c_str()) + '|' + parte + '|' + testo(s, 4) + '|' + prefisso + fat + '|' +
-                                               giorno(testo(s, 6))
-                                         : std::string("||||");
-            c += '|' + importo(imp[k], 8) + '|' + testo(s, 9 + 3 * (k - 1)) + '|' + importo(iva[k], 8) + '|' + importo(slot, 8);
+            char c[512];
+            char* p = c;
+            if (scritti == 0) {
+                p = giorno(p, data);
+                *p++ = '|';
+                p = copia(p, parte);
+                *p++ = '|';
+                p = copia(p, testo(s, 4));
+                *p++ = '|';
+                p = copia(p, prefisso);
+                p = copia(p, fat);
+                *p++ = '|';
+                p = giorno(p, testo(s, 6));
+            } else {
+                p = copia(p, "||||", 4);
+            }
+            *p++ = '|';
+            p = importo8(p, imp[k]);
+            *p++ = '|';
+            p = copia(p, testo(s, 9 + 3 * (k - 1)));
+            *p++ = '|';
+            p = importo8(p, iva[k]);
+            *p++ = '|';
+            p = importo8(p, slot);
             totImp += imp[k];
             totIva += iva[k];
-            righe.push_back({std::move(c), std::string()});
+            righe.push_back({std::string(c, p), std::string()});
             ++scritti;
         }
         // The hidden keys: the registration date, the number on six digits, the party, the operation.
-        char chiavi[128];
-        const std::string numero = !acquisti && fat.find_first_not_of("0123456789") == std::string::npos && fat.size() <= 6
-                                       ? std::string(6 - fat.size(), '0') + fat
-                                       : fat;
-        std::snprintf(chiavi, sizeof chiavi, "|%.4s%.2s%.2s|%s|%s|%s", data.c_str(), data.c_str() + 5, data.c_str() + 8,
-                      numero.c_str(), codice.c_str(), testo(s, 1));
-        righe.back().celle += chiavi;
+        char chiavi[256];
+        char* p = chiavi;
+        *p++ = '|';
+        p = copia(p, data, std::min<size_t>(4, std::strlen(data)));
+        if (std::strlen(data) >= 10) {
+            p = copia(p, data + 5, 2);
+            p = copia(p, data + 8, 2);
+        }
+        *p++ = '|';
+        const size_t nf = std::strlen(fat);
+        if (!acquisti && nf <= 6 && std::strspn(fat, "0123456789") == nf)
+            for (size_t k = nf; k < 6; ++k)
+                *p++ = '0';
+        p = copia(p, fat, nf);
+        *p++ = '|';
+        p = copia(p, codice);
+        *p++ = '|';
+        p = copia(p, testo(s, 1));
+        righe.back().celle.append(chiavi, p);
     }
     sqlite3_finalize(s);
     if (!righe.empty())

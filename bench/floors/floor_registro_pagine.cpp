@@ -6,6 +6,7 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <array>
 
 namespace velmo::bench::floors {
 
@@ -22,17 +23,21 @@ constexpr int kCorpo = 190, kMinimo = 150, kTestate = 180;
 constexpr int kSinistro = 100, kDestro = 11180, kPagina = 11906;
 constexpr int kTesta = 1950, kPrima = 2200, kPasso = 200, kRighe = 67;
 
-// The cell `i` of a line, its text up to the next "|".
-QStringView cella(QStringView celle, int i) {
+// The first `n` cells of a line, each its text up to the next "|", found in one pass.
+template <size_t n>
+void celleDi(QStringView celle, std::array<QStringView, n>& out) {
     qsizetype da = 0;
-    for (; i > 0; --i) {
-        da = celle.indexOf(QLatin1Char('|'), da);
-        if (da < 0)
-            return {};
-        ++da;
+    for (size_t i = 0; i < n; ++i) {
+        if (da > celle.size()) {
+            out[i] = {};
+            continue;
+        }
+        qsizetype a = celle.indexOf(QLatin1Char('|'), da);
+        if (a < 0)
+            a = celle.size();
+        out[i] = celle.sliced(da, a - da);
+        da = a + 1;
     }
-    const qsizetype a = celle.indexOf(QLatin1Char('|'), da);
-    return celle.sliced(da, (a < 0 ? celle.size() : a) - da);
 }
 
 } // namespace
@@ -70,22 +75,23 @@ void pagineRegistroIva(const std::vector<Riga>& righe, std::vector<PaginaTesti>&
     long y = kPrima;
     for (size_t i = 0; i < righe.size(); ++i) {
         const QString linea = QString::fromStdString(righe[i].celle);
-        const QStringView c(linea);
+        std::array<QStringView, 9> cella;
+        celleDi(QStringView(linea), cella);
         const bool totali = i == ultima;
         constexpr struct {
             int x, lunghezza;
         } kTesti[] = {{100, -1}, {1180, 29}, {3800, 29}, {4250, 25}, {5350, 13}};
         for (int k = 0; k < 5; ++k) {
-            const QStringView t = cella(c, k);
+            const QStringView t = cella[size_t(k)];
             dati[size_t(k)] = {(kTesti[k].lunghezza < 0 ? t : t.left(kTesti[k].lunghezza)).toString(), kTesti[k].x, false, kCorpo};
         }
         for (Dato& d : dati)
             d.pixel = kCorpo;
-        const QStringView iva = cella(c, 6);
-        importo(dati[5], cella(c, 5), totali ? (acquisti ? 7200 : 7380) : 7100, (totali && i > 0) || iva.trimmed().isEmpty() ? 8300 : 8300 - bianco);
+        const QStringView iva = cella[6];
+        importo(dati[5], cella[5], totali ? (acquisti ? 7200 : 7380) : 7100, (totali && i > 0) || iva.trimmed().isEmpty() ? 8300 : 8300 - bianco);
         dati[6] = {iva.toString(), 8300, false, kCorpo};
-        importo(dati[7], cella(c, 7), totali ? (acquisti ? 8950 : 9180) : 8800, totali ? 10150 : 9900);
-        importo(dati[8], cella(c, 8), totali ? (acquisti ? 10070 : 10200) : 9950, kDestro);
+        importo(dati[7], cella[7], totali ? (acquisti ? 8950 : 9180) : 8800, totali ? 10150 : 9900);
+        importo(dati[8], cella[8], totali ? (acquisti ? 10070 : 10200) : 9950, kDestro);
         posaRiga(misure, dati, y, kSinistro, kDestro, kCorpo, kMinimo, pagine.back());
         y += kPasso;
         if (++contatore > kRighe && i < ultima) {

@@ -112,10 +112,15 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
 
 } // namespace
 
-void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, std::vector<std::string>& totali) {
+void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, std::vector<std::string>& totali,
+                    bool& variata) {
     std::map<std::string, long long> quantita;
     passata(db, "vlm_01c", "vlm_01t", false, codice, righe, quantita);
     passata(db, "vlm_01cb", "vlm_01tb", true, codice, righe, quantita);
+    sqlite3_stmt* v = prepara(db, "SELECT 1 FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VG' LIMIT 1");
+    sqlite3_bind_text(v, 1, codice, -1, SQLITE_STATIC);
+    variata = sqlite3_step(v) == SQLITE_ROW;
+    sqlite3_finalize(v);
     for (const auto& [voce, q] : quantita) {
         char t[64];
         std::snprintf(t, sizeof t, "%s|%lld,%02lld", voce.c_str(), q / 10000, (q % 10000) / 100);

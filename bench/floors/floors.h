@@ -16,9 +16,11 @@ struct Riga {
     std::string dettaglio;
 };
 
-// The article card of `codice` on the archive of bench_scheda: its movement lines, and the
-// quantity of each movement type as "label|quantity".
-void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, std::vector<std::string>& totali);
+// The article card of `codice` on the archive of bench_scheda: its movement lines, the
+// quantity of each movement type as "label|quantity", and whether the article's stock was
+// changed by hand (`variata`: the card's stock label says so).
+void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, std::vector<std::string>& totali,
+                    bool& variata);
 
 // The account card of the customer `conto` on the archive of bench_coge, by registration date:
 // its movement lines (13 cells), then the period's debit and credit totals in `totali`.

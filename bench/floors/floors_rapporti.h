@@ -62,11 +62,12 @@ struct TestoPagina {
 };
 using PaginaTesti = std::vector<TestoPagina>;
 
-// The inventory's lines on the pages of its print: a page's column headings and rows, each cell
+// The inventory's lines on the pages of its print, each written as its page takes it (the print
+// writes every line, the list only those it shows): a page's column headings and rows, each cell
 // fitted to its column as the print fits it, in the print's fonts measured by bare Qt; the first
 // page drawn into `prima` when given. A text's width is its length times the fixed-pitch face's
 // one advance.
-void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima);
+void pagineInventario(const Inventario& inventario, std::vector<PaginaTesti>& pagine, QPicture* prima);
 
 // A VAT register's lines (registroIva's) on the pages of its print, the same way: each page's
 // column headings and rows, the amounts lined up where their columns end (the totals' where the

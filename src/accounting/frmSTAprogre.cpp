@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
+#include "platform/disegno_celle.h"
 #include "platform/finestra_elenco.h"
 #include "platform/qtapp.h"
 #include "registries/tabelle_codici.h"
@@ -45,6 +46,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent)
     tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     COrpo->setModel(modello);
+    forms::disegnoCelle(*COrpo);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);

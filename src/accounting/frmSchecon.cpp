@@ -7,6 +7,7 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/disegno_celle.h"
 #include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
@@ -57,6 +58,7 @@ frmSchecon::frmSchecon(QWidget* parent)
     tastiSenzaFuoco();
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
+    forms::disegnoCelle(*LISta);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
     LISta->setSelectionMode(QAbstractItemView::SingleSelection);
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,7 @@
 #include "accounting/lista_report.h"
 
 #include "platform/dimensioni.h"
+#include "platform/disegno_celle.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -63,6 +64,8 @@ void ModelloReport::ordina(int cella, bool discendente) {
 
 void ModelloReport::preparaVista(QTableView& vista) const {
     vista.setModel(const_cast<ModelloReport*>(this));
+    // A register shows a hundred thousand rows: each screenful drawn as the style draws it, faster.
+    forms::disegnoCelle(vista);
     for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
         const int w = colonne_[static_cast<size_t>(c)].larghezza;
         vista.setColumnHidden(c, w == 0);

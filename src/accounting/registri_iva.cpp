@@ -5,6 +5,12 @@
 #include "platform/vb_liste.h"
 #include "util/module1.h"
 
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace velmo::accounting {
 
 using vb::Currency;
@@ -191,8 +197,39 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         tiva[k] = posto(QStringLiteral("TOTIVA%1").arg(k));
     }
     int gruppo = 0;
-    // Texts that repeat down the rows are kept shared: the kind, the section, the VAT codes.
+    // Texts that repeat down the rows are kept shared: the kind, the section, the VAT codes, the
+    // dates of a day's documents, each party's name and the amounts met before. A year's
+    // register writes a hundred thousand cells.
     QString tipoLetto, sezionale, codiciIva[7];
+    static const QString kFattura = S("FT "), kNota = S("NC ");
+    struct Giorno {
+        QDate data;
+        QString breve, chiave;
+    } registrazione, documento;
+    auto giorno = [](Giorno& g, const QDate& d, bool chiave) {
+        if (g.breve.isNull() || d != g.data) {
+            g.data = d;
+            g.breve = dataBreve(d);
+            g.chiave = chiave ? dataChiave(d) : QString();
+        }
+    };
+    struct Parte {
+        QString codice, testo; // the code as stored, and as the list shows it with the name
+    };
+    struct HashTesto {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
+    };
+    std::unordered_map<std::string, Parte, HashTesto, std::equal_to<>> parti;
+    std::unordered_map<qint64, QString> importi;
+    auto importoTesto = [&importi](Currency c) -> const QString& {
+        if (importi.size() > 4096)
+            importi.clear();
+        auto it = importi.find(c.raw());
+        if (it == importi.end())
+            it = importi.emplace(c.raw(), vb::twoDecimalsText(c, 8)).first;
+        return it->second;
+    };
     while (rs.next()) {
         r.trovati = true;
         // A credit note is posted with the amounts of a sale; in the register it takes them back.
@@ -208,23 +245,36 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         if (totale.isZero())
             continue;
         const QString fat = rs.text(cFAT);
-        const QString codice = rs.text(cCLIFOR);
-        const QDate dataReg = rs.date(cDATA);
-        QString parte;
-        if (!codice.isEmpty()) {
-            if (!rs.isNull(cPCODICE)) {
-                const QString ragsoc = rs.text(cRAGSOC);
-                if (!ragsoc.isEmpty()) {
-                    parte.reserve(ragsoc.size() + 2 + codice.size());
-                    parte.append(ragsoc).append(QLatin1StringView(" -")).append(codice.toLower());
+        // The party as the rows of one code give it: the same code joins the same registry row.
+        const bool testoParte = rs.storedType(cCLIFOR) == SQLITE_TEXT;
+        const QByteArrayView letto = rs.bytes(cCLIFOR);
+        const std::string_view chiaveParte(letto.data(), size_t(letto.size()));
+        auto trovata = testoParte ? parti.find(chiaveParte) : parti.end();
+        Parte nuova;
+        if (trovata == parti.end()) {
+            nuova.codice = rs.text(cCLIFOR);
+            if (!nuova.codice.isEmpty()) {
+                if (!rs.isNull(cPCODICE)) {
+                    const QString ragsoc = rs.text(cRAGSOC);
+                    if (!ragsoc.isEmpty()) {
+                        nuova.testo.reserve(ragsoc.size() + 2 + nuova.codice.size());
+                        nuova.testo.append(ragsoc).append(QLatin1StringView(" -")).append(nuova.codice.toLower());
+                    }
+                } else {
+                    nuova.testo = nuova.codice;
                 }
-            } else {
-                parte = codice;
             }
+            if (nuova.testo.size() > 22)
+                nuova.testo.truncate(22);
+            if (testoParte)
+                trovata = parti.emplace(std::string(chiaveParte), std::move(nuova)).first;
         }
-        const QString prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM")) ? S("FT ")
-                                 : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? S("NC ")
-                                                                                                : QString();
+        const Parte& parte = trovata != parti.end() ? trovata->second : nuova;
+        const QString& codice = parte.codice;
+        giorno(registrazione, rs.date(cDATA), true);
+        const QString* prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM"))   ? &kFattura
+                                  : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? &kNota
+                                                                                                  : nullptr;
         const QString operazione = rs.text(cOPERAZIONE);
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
@@ -237,14 +287,14 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             riga.celle.reserve(13);
             if (scritti == 0) {
                 sezionale = rs.text(cSEZIONALE, sezionale);
-                riga.celle << dataBreve(dataReg) << (parte.size() > 22 ? parte.left(22) : parte) << sezionale
-                           << prefisso + fat << dataBreve(rs.date(cDATAFAT));
+                giorno(documento, rs.date(cDATAFAT), false);
+                riga.celle << registrazione.breve << parte.testo << sezionale << (prefisso ? *prefisso + fat : fat)
+                           << documento.breve;
             } else {
                 riga.celle << QString() << QString() << QString() << QString() << QString();
             }
             codiciIva[k] = rs.text(civa[k], codiciIva[k]);
-            riga.celle << vb::twoDecimalsText(imponibili[k], 8) << codiciIva[k] << vb::twoDecimalsText(imposte[k], 8)
-                       << vb::twoDecimalsText(totSlot, 8);
+            riga.celle << importoTesto(imponibili[k]) << codiciIva[k] << importoTesto(imposte[k]) << importoTesto(totSlot);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];
             r.righe.push_back(std::move(riga));
@@ -252,7 +302,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         }
         // The hidden keys stand on the document's last row.
         RigaRaggruppata& ultima = r.righe.back();
-        ultima.celle << dataChiave(dataReg)
+        ultima.celle << registrazione.chiave
                      << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat) : fat)
                      << codice << operazione;
         ++r.documenti;

@@ -22,33 +22,43 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
                {5350, S("Data Doc.")}, {7300, S("Imponib.")},       {8300, S("Iva")},    {9000, S("Imposta")},
                {10200, S("Totale")}};
     e.righe = static_cast<int>(righe.size());
+    // A row's texts take the room the last row's left: a year's register prints a hundred
+    // thousand rows.
+    std::vector<print::TestoRiga> testi;
+    static const QString kBianco = S(" ");
     e.stampaRiga = [&](int i, long y) {
         const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
         print::Printer& pic = print::currentRun()->MIAimg;
         // A party name of the list's 22 characters fits before the section column in this type.
         pic.font.size = 9.5;
+        static const QString vuota;
+        auto cella = [&r](int k) -> const QString& { return k < r.celle.size() ? r.celle.at(k) : vuota; };
         // The amounts at their places while they end within their columns, else ending there.
-        auto importo = [&](const QString& t, long x, long fine) -> print::TestoRiga {
-            if (x + pic.TextWidth(t) <= fine) return {t, x, true};
+        auto importo = [&](const QString& t, long x, long fine) {
+            if (x + pic.TextWidth(t) <= fine) {
+                testi.push_back({t, x, true});
+                return;
+            }
             const QString cifre = t.trimmed();
-            return {cifre, fine - long(pic.TextWidth(cifre)), true};
+            testi.push_back({cifre, fine - long(pic.TextWidth(cifre)), true});
         };
         // A blank before the VAT code of the row, so that the two never read as one figure.
-        const long bianco = long(pic.TextWidth(S(" ")));
+        const long bianco = long(pic.TextWidth(kBianco));
         // The texts keep a blank apart: a document number longer than its column takes the
         // room the date beside it leaves; the party name is the one cut when the row is full.
-        print::STAMPAriga({{r.cella(0), 100},
-                           {r.cella(1).left(29), 1180},
-                           {r.cella(2).left(29), 3800},
-                           {r.cella(3).left(25), 4250},
-                           {r.cella(4).left(13), 5350},
-                           importo(r.cella(5), ultima ? (acquisti ? 7200 : 7380) : 7100,
-                                   (ultima && e.righe > 1) || r.cella(6).trimmed().isEmpty() ? 8300 : 8300 - bianco),
-                           {r.cella(6), 8300},
-                           importo(r.cella(7), ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900),
-                           importo(r.cella(8), ultima ? (acquisti ? 10070 : 10200) : 9950, 11180)},
-                          y, 100, 11180, 7.5, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+        testi.clear();
+        testi.push_back({cella(0), 100});
+        testi.push_back({cella(1).left(29), 1180});
+        testi.push_back({cella(2).left(29), 3800});
+        testi.push_back({cella(3).left(25), 4250});
+        testi.push_back({cella(4).left(13), 5350});
+        importo(cella(5), ultima ? (acquisti ? 7200 : 7380) : 7100,
+                (ultima && e.righe > 1) || QStringView(cella(6)).trimmed().isEmpty() ? 8300 : 8300 - bianco);
+        testi.push_back({cella(6), 8300});
+        importo(cella(7), ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
+        importo(cella(8), ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);
+        print::STAMPAriga(testi, y, 100, 11180, 7.5, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
     };
     stampaElenco(call, e);
 }

@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/vb.h"
 #include "util/allinea_database.h"
+#include "util/battitura_cifre.h"
 #include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
@@ -121,6 +122,8 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     CMBUTENTI->setToolTip(QStringLiteral("Cliccare per selezionare utente "));
     txtpass->setToolTip(QStringLiteral("Immettere password (se prevista in fase di generazione utente)"));
     TXTDATA->setToolTip(QStringLiteral("Digitare la data di lavoro"));
+    // The date shown is a proposal: a date typed replaces it whole, however the box is entered.
+    util::proponeEntrando(TXTDATA);
     cmbditte->setToolTip(QStringLiteral("Cliccare per selezionare l'azienda da utlizzare"));
     txtpassazienda->setToolTip(
         QStringLiteral("Immettere password per l'azienda (se prevista in fase di generazione azienda)"));

@@ -259,9 +259,10 @@ void frmArticoli::collegaCampi() {
     for (const char* n : kVirgola)
         if (auto* e = testo(QString::fromLatin1(n)))
             caselle::dichiara(e, regolaArticolo(e->objectName()));
-    // A figure shown is a proposal: the first key typed replaces it, however the box is entered.
+    // A figure shown is a proposal: the first key typed replaces it, however the box is entered;
+    // so is the VAT code (the company's, the producer's), never typed after.
     for (QLineEdit* e : testi_)
-        if (caselle::segnata(e) || filtroNumerico().contains(e->objectName().toUpper()))
+        if (caselle::segnata(e) || filtroNumerico().contains(e->objectName().toUpper()) || e == Txtiva)
             util::proponeEntrando(e);
     QList<QWidget*> campi;
     for (auto* e : testi_)

@@ -188,7 +188,7 @@ void frmVenprenot::collegaCampiRiga() {
             };
             esce = [this] {
                 if (TXTQUACOLLI->text().isEmpty()) {
-                    txtqua->setText(s("0"));
+                    util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
                     TXTQUACOLLI->setText(s("0"));
                 }
                 if (txtpre->text().isEmpty())

@@ -43,7 +43,7 @@ void frmVenprenot::dichiaraRiga() {
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &R::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .testo(txtgen1, &R::TXTGEN1)

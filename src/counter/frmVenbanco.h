@@ -309,8 +309,12 @@ private:
     void colore(QWidget* w, qint32 coloreVb);
     // The article's code is still to be typed: the fields after it send the cursor there.
     bool codiceAtteso() const;
-    // Nothing to pay for yet.
+    // Nothing left to collect, nor to hand back, as the archive holds the sale: not what its
+    // running boxes show, which a visit to the payment tab clears.
     bool parzialeNullo() const;
+    // The sale has rows stored and something left to collect or to hand back: the collection
+    // has something to show.
+    bool daRiscuotere() const;
     // Enter in a field: the next field that can take the focus.
     void prossimoCampo(QWidget* da);
     // One of the row's figure boxes (parcels, quantity, price, discounts), which a click empties;
@@ -323,6 +327,10 @@ private:
     bool txtpagato_KeyDown(QKeyEvent* e);
     bool txtpagato_Differenza(QKeyEvent* e);
     void txtpagato_Change();
+    // The difference between what the sale has still to collect and the amount paid typed:
+    // negative, the change to hand back.
+    vb::Currency differenzaPagato() const;
+    void mostraDifferenza(); // txtresto from it
     void offertaF10(const QString& campo, const QString& caption);
     // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.
     posting::Registrazione registrazioneVendita(bool nuova) const;

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/incasso_vendita.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "util/module1.h"
@@ -59,7 +60,7 @@ void frmVenbanco::dichiaraRiga() {
     legameRiga_.selezionaRitorno()
         .cifreCon(posting::cifraCampo, posting::testoNumero)
         .testo(txtcodart, &RigaBanco::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &RigaBanco::Txtiva)
         .cifra(txtgia, &RigaBanco::giacenza)
         .cifra(TXTultPREACQ, &RigaBanco::ultimoAcquisto)
@@ -82,9 +83,7 @@ util::CaselleRiga<RigaBanco> frmVenbanco::caselleRiga() const {
     constexpr auto torna = forms::LegameRiga<RigaBanco>::Ritorno::torna;
     return {
         {TXTQUACOLLI, P::Colli, C::cifra(&RigaBanco::colli, torna)},
-        // Named as a quantity, whatever unit its label shows.
-        {txtqua, P::Quantita, C::cifra(&RigaBanco::quantita, torna),
-         util::riga::regola(P::Quantita).conNome(QString::fromUtf8("Quantità"))},
+        {txtqua, P::Quantita, C::cifra(&RigaBanco::quantita, torna)},
         {txtpre, P::Prezzo, C::cifra(&RigaBanco::prezzo, torna)},
         {TXTSCO1, P::Sconto, C::cifra(&RigaBanco::sconto1, torna)},
         {TXTSCO2, P::ScontoIntero, C::cifra(&RigaBanco::sconto2, torna)},
@@ -254,8 +253,7 @@ void frmVenbanco::dichiaraCampi() {
          }},
         {TXTQUACOLLI, numerico(TXTQUACOLLI),
          [this, fuoriPannello] {
-             if (TXTQUACOLLI->text().isEmpty())
-                 txtqua->setText(s("0"));
+             util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
              if (txtpre->text().isEmpty())
                  txtpre->setText(s("0"));
              if (!vb::IsNumeric(TXTQUACOLLI->text()))
@@ -316,8 +314,14 @@ bool frmVenbanco::codiceAtteso() const {
 }
 
 bool frmVenbanco::parzialeNullo() const {
-    const QString parziale = Txttotpar->text();
-    return parziale == QLatin1String("0") || parziale.isEmpty();
+    return !st.OPERAZIONEaperta || posting::daIncassare(*ctx().DBazienda, venditaAperta()).isZero();
+}
+
+bool frmVenbanco::daRiscuotere() const {
+    if (parzialeNullo())
+        return false;
+    return ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1"),
+                                   {TXTNUMOPE->text().toLongLong(), TI_PO}).isValid();
 }
 
 void frmVenbanco::captionF10variante() {

@@ -128,7 +128,7 @@ void frmVenbanco::SALVAclienteoccasionale() {
         if (rs)
             rs->Requery();
     scheda(1);
-    TXTTOTOPE->setText(e.TXTTOTOPE);
+    AGGIORNAsaldo(); // what the sale holds once the customer took its rows
     // The tab handler leaves this change to us: from the key as from the button the sale goes on
     // at the article code, before any key typed meanwhile is read.
     IMPOSTAtastiarticolo();
@@ -187,7 +187,7 @@ void frmVenbanco::ASSEGNAcliente(const QString& scopo) {
         if (rs)
             rs->Requery();
     scheda(1);
-    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
+    AGGIORNAsaldo(); // what the sale holds once the customer took its rows
     txtcodart->setFocus();
 }
 
@@ -213,14 +213,13 @@ void frmVenbanco::ACCORPAvendita() {
             rs->Requery();
     // The sale goes on empty, at the rows and the article code for the next customer's scan.
     COrpo->setRowCount(0);
-    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+    for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
         e->setText(s("0"));
     st.INCASSOpreparato = false;
     st.FASEincasso = false;
     CARICAcliente();
     scheda(1);
     TXTNUOCLI->setText(nota);
-    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
     AGGIORNAsaldo();
     txtcodart->setFocus();
 }

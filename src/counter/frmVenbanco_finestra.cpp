@@ -468,8 +468,9 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
         return;
     }
     if (ora == 1 && prima == 2 && st.RIGHEinserite) {
-        for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
             e->setText(QStringLiteral("0"));
+        AGGIORNAsaldo(); // the partial: what is still to collect
         TXTNUOCLI->clear();
         Bancomat->setChecked(false);
         barra(Barra::RigheRiaperte);

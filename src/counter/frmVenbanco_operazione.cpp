@@ -322,6 +322,13 @@ void frmVenbanco::mostraTestata(const db::Recordset& t) {
         const db::FieldValue v = t[QLatin1String(c.nome)];
         c.campo->setText(c.importo ? formato2(v, c.nullVuoto) : v.str());
     }
+    // The sale's running totals as the header holds them, whoever wrote last and whatever a
+    // page cleared: the sale, the booked, and the partial, which is what is left to collect
+    // ("0" when nothing is, as a new sale's box reads).
+    TXTTOTOPE->setText(vb::Format(t[s("TOTALEL")].cur(), s("0.00")));
+    TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")], true));
+    const Currency dovuto = posting::daIncassare(t);
+    Txttotpar->setText(dovuto.isZero() ? s("0") : vb::Format(dovuto, s("0.00")));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
 }

@@ -111,8 +111,7 @@ void frmVenbanco::REGISTRAcontabilita() {
 void frmVenbanco::PREPARAincasso(bool forza) {
     if (!forza) {
         TXTNUOCLI->hide();
-        const QString t = Txttotpar->text();
-        if (t == QLatin1String("0") || t.isEmpty() || COrpo->rowCount() == 0)
+        if (!daRiscuotere())
             return;
     }
     if (txtstorno->text().isEmpty())
@@ -162,16 +161,19 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         txtpagato_Invio();
         return true;
     }
-    if (e->key() == Qt::Key_F1) {
+    // The amount's own F1, F5 and F9 act while the collection lights their keys: shown grey
+    // (the payment page reached otherwise than as the collection) they do nothing.
+    const auto propria = [this, e](Qt::Key k, int n) { return e->key() == k && CMD(n)->isEnabled(); };
+    if (propria(Qt::Key_F1, 1)) {
         txtopesos_DblClick();
         return true;
     }
-    if (e->key() == Qt::Key_F5) {
+    if (propria(Qt::Key_F5, 5)) {
         txtincauto_DblClick();
         st.FASEincasso = false;
         return true;
     }
-    if (e->key() == Qt::Key_F9) {
+    if (propria(Qt::Key_F9, 9)) {
         ACCORPAvendita();
         st.FASEincasso = false;
         return true;
@@ -185,19 +187,21 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
 }
 
 bool frmVenbanco::txtpagato_Differenza(QKeyEvent* e) {
-    // The texts from before the key: the change that follows a typed character works it out again.
-    const QString parziale = Txttotpar->text(), pagato = txtpagato->text();
-    if (!(parziale.isEmpty() || parziale == QLatin1String(",") || pagato.isEmpty() || pagato == QLatin1String(","))) {
+    // The text from before the key: the change that follows a typed character works it out
+    // again. A key that leaves the amount as it is (an arrow, Alt with a key's digit) shows the
+    // same difference the amount's change showed, so nothing moves.
+    const QString pagato = txtpagato->text();
+    if (!(pagato.isEmpty() || pagato == QLatin1String(","))) {
         if (txtstorno->text().isEmpty())
             txtstorno->setText(s("0"));
         if (vb::IsNumeric(pagato))
-            txtresto->setText(semplice(importo(Txttotpar) - (importo(txtpagato) + importo(txtstorno))));
+            mostraDifferenza();
     }
     return invio(e);
 }
 
 void frmVenbanco::txtpagato_Change() {
-    if (Txttotpar->text().isEmpty() || txtpagato->text().isEmpty())
+    if (txtpagato->text().isEmpty())
         return;
     if (txtstorno->text().isEmpty())
         txtstorno->setText(s("0"));
@@ -206,10 +210,21 @@ void frmVenbanco::txtpagato_Change() {
     const QString p = txtpagato->text();
     if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
         return;
-    Currency d = importo(txtvepa) - (importo(txtpagato) + importo(txtstorno));
+    mostraDifferenza();
+}
+
+void frmVenbanco::mostraDifferenza() {
+    // Its size: the change to hand back, or what is still missing.
+    Currency d = differenzaPagato();
     if (d < Currency())
         d = -d;
     txtresto->setText(semplice(d));
+}
+
+Currency frmVenbanco::differenzaPagato() const {
+    // What the sale still has to collect as stored, whatever the boxes beside it show after a
+    // recalculation (the sale, the copies taken back, what was collected).
+    return posting::daIncassare(*ctx().DBazienda, venditaAperta()) - importo(txtpagato);
 }
 
 void frmVenbanco::txtpagato_Invio() {
@@ -251,7 +266,8 @@ void frmVenbanco::txtpagato_Esc() {
     st.STATOfinestra = s("INPUTLIBERO");
     st.FASEincasso = false;
     AZZERAinputriga();
-    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+    // The partial stays as the collection's close showed it from the archive.
+    for (QLineEdit* e : {txtstorno, txtdaincass, txtTOTqua})
         e->setText(s("0"));
     scheda(1);
     COrpo->setRowCount(0);
@@ -271,9 +287,9 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     const std::optional<Currency> digitato = pagatoDigitato();
     setEnabled(false);
     REGISTRAcontabilita();
-    const Incassato r =
-        counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), st.salvati.importo[1],
-                                  leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong()), avvisa);
+    // The sale's reversal file is there from its first recalculation on, whatever it holds.
+    leggiStornoCreando(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong());
+    const Incassato r = counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), avvisa);
     setEnabled(true);
     txtstorno->setText(semplice(r.txtstorno));
     txtdaincass->setText(semplice(r.txtdaincass));
@@ -299,8 +315,10 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
 void frmVenbanco::REGISTRAincasso() {
     const QString testo = txtpagato->text();
     if (testo == QLatin1String("0") || importo(txtpagato).isZero()) {
-        for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI})
+        for (QLineEdit* e : {txtTOTqua, txtstorno, txtdaincass, TXTNUOCLI})
             e->setText(s("0"));
+        // Nothing collected: the partial is still what the sale has to collect.
+        AGGIORNAsaldo();
         Bancomat->setChecked(false);
         COrpo->setRowCount(0);
         CALCOLAgrupposcontrino();

@@ -93,12 +93,9 @@ TotaliBanco totaliDi(const frmVenbanco& w) {
 
 void mostraTotali(frmVenbanco& w, const TotaliBanco& t, const db::Recordset* testata = nullptr) {
     // New totals come from rows written or reversed: the entry is behind them until posted, the
-    // balance and the summary are read again at once.
+    // balance, the summary and the sale's totals are read again at once from the header.
     w.st.CONTABILITAindietro = true;
-    w.TXTTOTOPE->setText(formato2(t.TXTTOTOPE));
-    w.Txttotpar->setText(formato2(t.Txttotpar));
     w.txtTOTqua->setText(formato2(t.txtTOTqua));
-    w.TXTTOTPARPRE->setText(formato2(t.TXTTOTPARPRE));
     w.AGGIORNAsaldo(testata);
 }
 

@@ -48,12 +48,14 @@ void frmVenbanco::collegaTasti() {
     // collection prepared, the card's summary, the sale closed, the card shown (where only Esc
     // acts), the card closed (the receipt keys back, F8 left off), Esc back. F1 "Ricerca" of a
     // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
-    // greyed, with their captions; so are the sale's own keys once it is closed.
+    // greyed, with their captions; so are the sale's own keys once it is closed. The collection
+    // lights F1, F5 and F9 without captions, as the amount's own keys (suspended sale, automatic
+    // collection, merge) act from them; the payment page reached otherwise leaves them grey.
     std::vector<forms::Tasto> tasti{
         t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
         t(1, [this] { ESEGUEtastoF1(); },
           {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
-           {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), std::nullopt, vuota},
+           {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), true, vuota},
            {i(B::Chiusa), false, q("F&1 Ricerca")}}),
         t(2, [this] { ESEGUEtastoF2(); },
           {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
@@ -71,7 +73,7 @@ void frmVenbanco::collegaTasti() {
         t(5, [this] { ESEGUEtastoF5(); },
           {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
            {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), std::nullopt, vuota},
+           {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), true, vuota},
            {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false}}),
         t(6, [this] { ESEGUEtastoF6(); },
           {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
@@ -90,7 +92,7 @@ void frmVenbanco::collegaTasti() {
         t(9, [this] { ESEGUEtastoF9(); },
           {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+           {i(B::Incasso), true, vuota}, {i(B::Chiusa), false}}),
         t(10, [this] { ESEGUEtastoF10(); },
           {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
@@ -215,10 +217,9 @@ void frmVenbanco::ESEGUEtastoESC() {
     if (tab == 1) {
         // End of sale.
         REGISTRAcontabilita();
-        bool ok = false;
-        const vb::Currency parziale = vb::Currency::parse(Txttotpar->text(), &ok);
-        const vb::Currency pagato = RStesta ? (*RStesta)[QStringLiteral("pagato")].cur() : vb::Currency();
-        if (ok && Txttotpar->text() != QLatin1String("0") && parziale > pagato) {
+        // Asked while the sale as stored has something unpaid, whatever the partial box shows
+        // after a visit to the payment tab or a collection of part of it.
+        if (posting::daIncassare(*ctx().DBazienda, venditaAperta()) > vb::Currency()) {
             if (MsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "),
                        dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
                 PREPARAincasso(false);
@@ -239,8 +240,10 @@ void frmVenbanco::ESEGUEtastoESC() {
         return;
     }
     if (tab == 2) {
-        for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI})
+        for (QLineEdit* e : {txtTOTqua, txtstorno, txtdaincass, TXTNUOCLI})
             e->setText(QStringLiteral("0"));
+        // The partial is what the sale still has to collect: nothing was collected here.
+        AGGIORNAsaldo();
         Bancomat->setChecked(false);
         txtpagato->clear();
         scheda(1);
@@ -498,7 +501,7 @@ void frmVenbanco::ESEGUEtastoF11() {
         if (!vb::IsNumeric(Txttotpar->text()))
             Txttotpar->setText(QStringLiteral("0"));
         REGISTRAcontabilita();
-        if (vb::Currency::parse(Txttotpar->text()) != vb::Currency() && COrpo->rowCount() > 0) {
+        if (daRiscuotere()) {
             PREPARAincasso(false);
             txtpagato->setFocus();
         } else {

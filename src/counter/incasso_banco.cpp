@@ -1,7 +1,7 @@
 #include "counter/incasso_banco.h"
 
-#include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/incasso_vendita.h"
 
 #include <QCoreApplication>
 
@@ -9,56 +9,31 @@ namespace velmo::counter {
 
 using posting::VenditaAperta;
 
-vb::Currency incassatoVendita(db::Database& db, const VenditaAperta& v) {
-    const Context& c = ctx();
-    vb::Currency totale;
-    for (const QString& conto : {c.CONTOpos, c.CONTOcassa}) {
-        if (conto.isEmpty())
-            continue;
-        db::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT IMPORTODOC, SEZIONE FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'O' "
-                           "AND OPERMOMA = ? AND TIPOMOMA = ?"),
-            {conto, v.operazione, v.TI_PO});
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const vb::Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
-            if (rs[QStringLiteral("SEZIONE")].str().trimmed().toUpper() == QLatin1String("A"))
-                totale -= importo;
-            else
-                totale += importo;
-        }
-        rs.Close();
-        // The same account twice (cash and POS alike) is counted once.
-        if (c.CONTOpos.compare(c.CONTOcassa, Qt::CaseInsensitive) == 0)
-            break;
-    }
-    return totale;
-}
-
-Incassato CALCOLAincassato(db::Database& db, const VenditaAperta& v, vb::Currency totaleCliente, vb::Currency storno,
-                           bool mostraChiusa) {
+Incassato CALCOLAincassato(db::Database& db, const VenditaAperta& v, bool mostraChiusa) {
     Incassato r;
-    r.txtstorno = storno;
-    r.txtdaincass = totaleCliente - storno;
-    r.incassato = incassatoVendita(db, v);
+    db::Recordset t = db.openRecordset(
+        QStringLiteral("SELECT TOTALEL, STORNO_AV, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {v.operazione, v.TI_PO});
+    if (t.EOF_())
+        return r;
+    // A row taken back inside the sale has left its total already; the cash paid out for a used
+    // copy bought is no money the sale collected: neither counts again.
+    const vb::Currency dovuto = posting::daIncassare(t);
+    r.txtstorno = t[QStringLiteral("STORNO_AV")].cur();
+    r.incassato = t[QStringLiteral("PAGATO")].cur();
     if (!r.incassato.isZero()) {
-        db::Recordset iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
-                                             {v.operazione, v.TI_PO});
-        vb::Currency venduto;
-        if (!iva.EOF_())
-            for (int k = 1; k <= 6; ++k)
-                venduto += iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("TOTIVA%1").arg(k)].cur();
-        iva.Close();
         r.giaIncassato = true;
-        r.txtvepa = venduto;
+        r.txtvepa = t[QStringLiteral("TOTALEL")].cur().round(2);
         r.txtdaincass = r.incassato;
-        r.txtpagato = venduto - storno - r.incassato;
-        r.txtresto = r.txtpagato;
-        r.chiusa = r.txtpagato.isZero();
+        r.txtpagato = dovuto;
+        r.txtresto = dovuto;
+        r.chiusa = dovuto.isZero();
         if (r.chiusa && mostraChiusa)
             MsgBox(QStringLiteral("Attenzione: Operazione già chiusa."), dialogs::vbOKOnly);
         QCoreApplication::processEvents();
     } else {
-        r.txtpagato = r.txtdaincass;
+        r.txtdaincass = dovuto;
+        r.txtpagato = dovuto;
     }
     return r;
 }

@@ -7,10 +7,6 @@
 
 namespace velmo::counter {
 
-// The collected amount of a sale: its lines on the cash and card (POS) accounts, debit lines
-// added and credit lines (refunds) taken off, so money handed back never counts as collected.
-vb::Currency incassatoVendita(db::Database& db, const posting::VenditaAperta& v);
-
 struct Incassato {
     bool giaIncassato = false;   // something was collected: LBLincassoto turns red, "IMPORTO GIA' INCASSATO"
     vb::Currency incassato;      // the collected amount
@@ -19,11 +15,10 @@ struct Incassato {
     bool chiusa = false;         // nothing more to collect ("Attenzione: Operazione già chiusa.")
 };
 
-// CALCOLAincassato, after the window has posted the sale entry again (REGISTRAcontabilita):
-// `totaleCliente` is the amount of slot 1 as just posted, `storno` the stored reversal total
-// (leggiStorno). With `mostraChiusa` (F2, "Ricalcola totali") a sale with nothing more to pay
-// shows "Attenzione: Operazione già chiusa.". Reads only.
-Incassato CALCOLAincassato(db::Database& db, const posting::VenditaAperta& v, vb::Currency totaleCliente, vb::Currency storno,
-                           bool mostraChiusa);
+// CALCOLAincassato, after the window has posted the sale entry again (REGISTRAcontabilita): the
+// sale as its header stores it, its total, the copies of earlier sales it took back, what it
+// collected, and what is left of them. With `mostraChiusa` (F2, "Ricalcola totali") a sale with
+// nothing more to pay shows "Attenzione: Operazione già chiusa.". Reads only.
+Incassato CALCOLAincassato(db::Database& db, const posting::VenditaAperta& v, bool mostraChiusa);
 
 } // namespace velmo::counter

@@ -13,6 +13,7 @@
 #include "orders/consegne_odierne_vista.h"
 #include "bookings/consegne_odierne.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -388,14 +389,38 @@ void frmCarordini::COrpo_ItemClick(int riga) {
     QTableWidgetItem* voce = COrpo->item(riga, colArticolo);
     if (!voce)
         return;
+    // The figures typed for the line in the editor and not loaded yet: the same line clicked
+    // again keeps them; another line shown in their place says so.
+    const QString digitato = digitatoNonCaricato();
+    if (!digitato.isEmpty() && voce == RIGAcorrente && RIGAineditor) {
+        if (ULTIMOtastolista != 38 && ULTIMOtastolista != 40) {
+            campoQuantita()->setFocus();
+            QCoreApplication::processEvents();
+        }
+        return;
+    }
     RIGAcorrente = voce;
     if (voce->data(Qt::UserRole).toString().isEmpty())
         return;
+    if (!digitato.isEmpty()) {
+        MsgBox(s("Attenzione: quanto digitato (") + digitato + s(") non è stato caricato: la riga scelta lo sostituisce."),
+               dialogs::vbOKOnly);
+        QCoreApplication::processEvents();
+    }
     MOSTRArigaordine();
     if (ULTIMOtastolista == 38 || ULTIMOtastolista == 40)
         return;
     campoQuantita()->setFocus();
     QCoreApplication::processEvents();
+}
+
+QString frmCarordini::digitatoNonCaricato() const {
+    QStringList digitati;
+    if (RIGAineditor)
+        for (QLineEdit* e : legameRiga_.caselle())
+            if (caselle::segnata(e) && caselle::digitata(e) && !e->text().trimmed().isEmpty())
+                digitati << caselle::nome(e) + s(" \"") + e->text().trimmed() + s("\"");
+    return digitati.join(s(", "));
 }
 
 void frmCarordini::COrpo_ColumnClick(int colonna) {

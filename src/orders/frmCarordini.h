@@ -75,6 +75,8 @@ public:
     // --- the list ------------------------------------------------------------------------
     void CARICAlistaordini();
     void COrpo_ItemClick(int riga);
+    // The figure boxes of the editor typed into and not loaded, as a message names them ("" none).
+    QString digitatoNonCaricato() const;
     void COrpo_ColumnClick(int colonna);
     void COrpo_GotFocus();
     bool COrpo_KeyDown(int codice);

@@ -39,6 +39,9 @@ struct Stato {
     // was last read, and whether one of them was refused by the mask.
     QString tasti;
     bool lettera = false;
+    // What was typed or pasted into a masked date box since a click into it.
+    bool clic = false;
+    QString dopoClic;
 };
 
 QHash<const QObject*, Stato>& stati() {
@@ -49,6 +52,20 @@ QHash<const QObject*, Stato>& stati() {
 Stato* stato(const QObject* o) {
     auto it = stati().find(o);
     return it == stati().end() ? nullptr : &it.value();
+}
+
+// The state of a box as it stands now. A window putting into a box the text it already holds
+// (the "1" of a new row over the "1" typed in the row before) sends no change, but the box's
+// edited flag, which every text put clears, tells it: what the box shows is the window's again.
+// A text not read yet is still read when the box is left.
+Stato* statoOra(const QLineEdit* c) {
+    Stato* st = stato(c);
+    if (st && st->digitata && !c->isModified()) {
+        st->digitata = false;
+        if (c->text() == st->prima)
+            st->primaDigitata = false;
+    }
+    return st;
 }
 
 // The run of digits typed so far into one box, and what the box held before it.
@@ -225,6 +242,19 @@ void finisceBattuta(const QLineEdit* c) {
 void letta(Stato& st) {
     st.tasti.clear();
     st.lettera = false;
+    st.clic = false;
+    st.dopoClic.clear();
+}
+
+// A whole date typed after a click into a masked date box: the date, wherever the click put the
+// caret (typed over the date shown from there, the mask would make another of its digits).
+QString dataDopoClic(const Stato& st) {
+    if (!st.clic)
+        return {};
+    int cifre = 0;
+    for (QChar ch : st.dopoClic)
+        cifre += ch.isDigit() ? 1 : 0;
+    return cifre >= 6 && leggeData(st.dopoClic, st.regola).data.isValid() ? st.dopoClic.trimmed() : QString();
 }
 
 void rifiuta(QLineEdit* c, Stato& st, const QString& messaggio) {
@@ -284,10 +314,20 @@ void incolla(QLineEdit* c, const QString& testo) {
     }
     if (st->regola.data_() && !c->inputMask().isEmpty()) {
         st->tasti += testo;
+        if (st->clic)
+            st->dopoClic += testo;
         for (QChar ch : testo)
             st->lettera = st->lettera || !diData(ch);
     }
+    // A pasted full stop is the decimal comma, so "1.000" is one: taken by the rule, the paste is
+    // shown at once as the figure it is, before any key writes from the box, never "1.000" over a
+    // 1. What the rule refuses stays as pasted, refused when the box is left.
+    const Regola r = st->regola;
     c->insert(testo);
+    if (r.data_() || !testo.contains(QLatin1Char('.')))
+        return;
+    if (const Lettura l = leggeCifra(c->text(), r); l.valore)
+        prende(c, testoCifra(*l.valore, r));
 }
 
 // A figure typed otherwise than the rule shows it ("1.234,5", "7.9", ",5", "007"): shown in
@@ -312,6 +352,16 @@ public:
                 c->setCursorPosition(0);
             incolla(c, QGuiApplication::clipboard()->text(QClipboard::Selection));
             return true;
+        }
+        // What is typed after a click into a masked date box is told apart: typed whole, it is
+        // the date.
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            auto* c = qobject_cast<QLineEdit*>(o);
+            if (Stato* st = c ? stato(c) : nullptr; st && st->regola.data_() && !c->inputMask().isEmpty()) {
+                st->clic = true;
+                st->dopoClic.clear();
+            }
+            return false;
         }
         // A click into an empty date box: the digits typed next fill it from its start (a
         // selection the window made on entering stays, the typing replaces it).
@@ -429,6 +479,9 @@ void dichiara(QLineEdit* casella, const Regola& r) {
             s->battuta = false;
             if (!regolaScrive())
                 s->digitata = true;
+            // The person's, whoever put the text (a key the window typed for them, the rule).
+            if (s->digitata)
+                casella->setModified(true);
             return;
         }
         s->prima = casella->text();
@@ -436,6 +489,8 @@ void dichiara(QLineEdit* casella, const Regola& r) {
         letta(*s);
         if (!regolaScrive())
             s->digitata = false;
+        else if (s->digitata)
+            casella->setModified(true); // what was typed, shown as the rule shows it
         s->primaDigitata = s->digitata;
     });
     QObject::connect(casella, &QObject::destroyed, [casella] { stati().remove(casella); });
@@ -447,13 +502,18 @@ const Regola* regola(const QWidget* w) {
 }
 
 bool digitata(const QLineEdit* c) {
-    const Stato* st = stato(c);
+    const Stato* st = statoOra(c);
     return st && st->digitata;
 }
 
 bool segnata(const QWidget* w) {
     const Regola* r = regola(w);
     return r && !r->data_();
+}
+
+QString nome(const QLineEdit* c) {
+    const Regola* r = regola(c);
+    return nomeCasella(c, r ? *r : Regola());
 }
 
 void battuta(QLineEdit* casella, const QString& testo, int cursore) {
@@ -465,6 +525,7 @@ void battuta(QLineEdit* casella, const QString& testo, int cursore) {
     if ((s = stato(casella))) {
         s->battuta = false;
         s->digitata = true;
+        casella->setModified(true);
     }
     casella->setCursorPosition(cursore);
     // Told as the box tells a key it took itself: what follows a person's edit follows this one.
@@ -503,6 +564,7 @@ bool daDigitato(QLineEdit* c, const QString& testo) {
             st->prima = c->text();
             st->digitata = st->primaDigitata = true; // the person's, typed before the code
             letta(*st);
+            c->setModified(true);
         }
         return true;
     }
@@ -560,11 +622,12 @@ void mostra(QLineEdit* casella, const QDate& d) {
 }
 
 bool applica(QLineEdit* c) {
-    Stato* st = stato(c);
+    Stato* st = statoOra(c);
     if (!st || inCorso() || sospensioni() > 0 || (c->text() == st->prima && !st->lettera) || !daLeggere(c))
         return true;
     const Regola r = st->regola;
-    const QString testo = c->text();
+    const QString cliccata = r.data_() ? dataDopoClic(*st) : QString();
+    const QString testo = cliccata.isEmpty() ? c->text() : cliccata;
     const QString nome = nomeCasella(c, r);
     if (r.data_()) {
         // A letter the mask dropped: what was typed is no date, whatever the digits left make of it.
@@ -613,7 +676,7 @@ bool applica(QLineEdit* c) {
 }
 
 bool controlla(QLineEdit* c) {
-    Stato* st = stato(c);
+    Stato* st = statoOra(c);
     if (!st || inCorso())
         return true;
     if (c->text() != st->prima || st->lettera)
@@ -745,7 +808,7 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
     const bool tastoF = k >= Qt::Key_F1 && k <= Qt::Key_F11;
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
     auto* c = qobject_cast<QLineEdit*>(target);
-    Stato* st = c ? stato(c) : nullptr;
+    Stato* st = c ? statoOra(c) : nullptr;
     const bool semplice = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // A paste is the rule's in every box of its own, ahead of the window's keys (which would take
     // Ctrl+V for a "v").
@@ -753,6 +816,8 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
     if (st && st->regola.data_() && !incolla_ && semplice && !c->inputMask().isEmpty() && e->text().size() == 1 &&
         e->text().at(0).isPrint() && !c->isReadOnly()) {
         st->tasti += e->text();
+        if (st->clic)
+            st->dopoClic += e->text();
         st->lettera = st->lettera || !diData(e->text().at(0));
     }
     if (c && segnata(c)) {

@@ -45,8 +45,11 @@ const Regola* regola(const QWidget* w);
 // True for a box of figures (a rule of a kind other than a date).
 bool segnata(const QWidget* w);
 // True when a box of a rule holds what the person typed or pasted into it (or typed elsewhere
-// for it, daDigitato), false when it holds a value the window put there.
+// for it, daDigitato), false when it holds a value the window put there (also when it put the
+// text the box already held).
 bool digitata(const QLineEdit* casella);
+// The box as the rule's messages name it: its rule's name, its label, its name.
+QString nome(const QLineEdit* casella);
 
 // A key the window types into a box by its own typing rules (the text it makes of it): the
 // person's typing, read by the rule and told (textEdited) as if the box had taken the key.

@@ -116,6 +116,11 @@ qint64 Cursor::integer(int col) const {
     return v && sqlite3_value_type(v) == SQLITE_INTEGER ? sqlite3_value_int64(v) : 0;
 }
 
+double Cursor::real(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    return v && sqlite3_value_type(v) == SQLITE_FLOAT ? sqlite3_value_double(v) : 0;
+}
+
 bool Cursor::isNull(int col) const {
     sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
     return !v || sqlite3_value_type(v) == SQLITE_NULL;

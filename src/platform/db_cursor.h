@@ -38,6 +38,8 @@ public:
     QByteArrayView bytes(int col) const;
     // A stored whole number as it stands (0 for any other value).
     qint64 integer(int col) const;
+    // A stored number with a fraction as it stands (0 for any other value).
+    double real(int col) const;
     // field(col).isNull(), without reading the value.
     bool isNull(int col) const;
     // field(col).cur(), a stored number read without a value made of it first.

@@ -651,7 +651,11 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     std::optional<caselle::Sospensione> esc;
     if (e->key() == Qt::Key_Escape)
         esc.emplace();
-    if (caselle::tasto(target, e, this))
+    QPushButton* spento = nullptr;
+    if (const int k = forms::Tasti::daEvento(e); spentiNonLeggono_ && k > 0)
+        if (QPushButton* b = keyButton(k); b && !b->isEnabled())
+            spento = b;
+    if (caselle::tasto(target, e, spento ? nullptr : this))
         return true;
     const caselle::Battitura battitura(target, e);
     if (Form_KeyDown(e, target))

@@ -151,6 +151,10 @@ public:
     // Keys taken after Form_KeyDown and ahead of the control's own handler (the field table's,
     // forms::Campi::primaLaFinestra): true when dealt with.
     void setPrimaDelCampo(std::function<bool(QWidget* target, QKeyEvent* e)> prima) { primaDelCampo_ = std::move(prima); }
+    // A function key whose button is grey reads no box of the window as it is pressed (that
+    // reading shows each figure as its rule writes it): for a window whose grey keys all do
+    // nothing, from their buttons and from the keyboard.
+    void setSpentiNonLeggono(bool si) { spentiNonLeggono_ = si; }
 
     // Called by the key routing (every key press inside the window, once). Returns true when handled.
     bool routeKey(QWidget* target, QKeyEvent* e);
@@ -188,6 +192,7 @@ private:
     bool deleteOnUnload_ = false;
     bool accanto_ = false;
     bool keyDispatch_ = true;
+    bool spentiNonLeggono_ = false;
     forms::Tasti* tastiera_ = nullptr;
     std::function<bool(int, QWidget*)> ammesso_;
     std::function<bool(QWidget*)> invio_;

@@ -97,6 +97,13 @@ public:
         seleziona_ = true;
         return *this;
     }
+    // A bound box the row is not written without while `quando` says so and the person can type
+    // into it (an article's quantity): empty, it is asked for, and what it shows, whoever put it
+    // there, is read by its rule (a "0" is no quantity), never completed by the writer.
+    LegameRiga& necessaria(QLineEdit* e, std::function<bool()> quando) {
+        necessarie_.push_back({e, std::move(quando)});
+        return *this;
+    }
 
     // The row the fields hold now.
     R leggi() const {
@@ -121,9 +128,14 @@ public:
     // What was typed into a bound box with a figure or date rule, and not read yet, read by the
     // rule before the row is written: false at the first it refuses (its message shown, the box
     // back to its value before, the focus on it). What the window put into a box is its own.
+    // A box the row needs, shown empty, is asked for (its message names it, the focus goes to it).
     bool controlla() const {
         for (const Voce& v : voci_)
             if (v.casella && caselle::regola(v.casella) && !caselle::applica(v.casella))
+                return false;
+        for (const auto& [e, quando] : necessarie_)
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && quando() &&
+                (!caselle::necessaria(e) || !caselle::controlla(e)))
                 return false;
         return true;
     }
@@ -153,6 +165,7 @@ private:
             v.casella->selectAll();
     }
     std::vector<Voce> voci_;
+    std::vector<std::pair<QLineEdit*, std::function<bool()>>> necessarie_;
     bool seleziona_ = false;
     vb::Currency (*leggiCifra_)(const QString&) = nullptr;
     QString (*mostraCifra_)(vb::Currency) = nullptr;

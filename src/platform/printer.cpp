@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <vector>
 #include <utility>
@@ -79,11 +81,17 @@ struct Voce {
     double alto = 0, ascesa = 0;
     // Per character below kTabella: 0 not looked at yet, 1 takes the advance, 2 shaped.
     std::vector<unsigned char> uguali;
+    // Whether every printable ASCII character takes it (-1: not asked yet): a text of those only,
+    // most of a print's, is then counted without looking its characters up.
+    signed char ascii = -1;
 };
 constexpr char16_t kTabella = 0x0800;
 
 thread_local std::deque<Voce> metricheFatte;
-thread_local Voce* ultimaVoce = nullptr;
+// The fonts asked for last, the latest first: a row fitted to its columns goes back and forth
+// between its own type and the smaller ones of its texts.
+constexpr size_t kRecenti = 4;
+thread_local std::array<Voce*, kRecenti> recenti{};
 thread_local bool congedoChiesto = false;
 
 // The size and style tell fonts apart before the name is compared; a name shared by both copies
@@ -100,25 +108,32 @@ double passoFisso(const QFontMetricsF& m) {
     return passo > 0 && m.horizontalAdvance(prova) == prova.size() * passo ? passo : 0;
 }
 
-Voce& voce(const Font& f) {
+Voce& voceDaCercare(const Font& f) {
     if (!congedoChiesto) {
         congedoChiesto = true;
         qAddPostRoutine([] {
             metricheFatte.clear();
-            ultimaVoce = nullptr;
+            recenti.fill(nullptr);
             congedoChiesto = false;
         });
     }
-    // A row asks for the same font many times over.
-    if (ultimaVoce && stesso(ultimaVoce->font, f))
-        return *ultimaVoce;
+    for (size_t i = 1; i < kRecenti && recenti[i]; ++i)
+        if (stesso(recenti[i]->font, f)) {
+            Voce* v = recenti[i];
+            std::move_backward(recenti.begin(), recenti.begin() + long(i), recenti.begin() + long(i) + 1);
+            return *(recenti[0] = v);
+        }
+    auto recente = [](Voce* v) -> Voce& {
+        std::move_backward(recenti.begin(), recenti.end() - 1, recenti.end());
+        return *(recenti[0] = v);
+    };
     std::deque<Voce>& voci = metricheFatte;
     for (Voce& v : voci)
         if (stesso(v.font, f))
-            return *(ultimaVoce = &v);
+            return recente(&v);
     if (voci.size() >= 64) {
-        if (ultimaVoce == &voci.front())
-            ultimaVoce = nullptr;
+        std::replace(recenti.begin(), recenti.end(), &voci.front(), static_cast<Voce*>(nullptr));
+        std::stable_partition(recenti.begin(), recenti.end(), [](Voce* v) { return v != nullptr; });
         voci.pop_front();
     }
     const QFont q = qfont(f);
@@ -127,7 +142,14 @@ Voce& voce(const Font& f) {
     voci.push_back({f, m, passo, m.height(), m.ascent(), {}});
     if (passo > 0)
         voci.back().uguali.assign(kTabella, 0);
-    return *(ultimaVoce = &voci.back());
+    return recente(&voci.back());
+}
+
+// A row asks for the same few fonts many times over: the one asked for last costs a comparison.
+inline Voce& voce(const Font& f) {
+    if (Voce* v = recenti[0]; v && stesso(v->font, f))
+        return *v;
+    return voceDaCercare(f);
 }
 
 const QFontMetricsF& metriche(const Font& f) { return voce(f).metriche; }
@@ -174,9 +196,18 @@ bool textWidthFixed(const Font& font, QStringView text, double& width) {
     Voce& v = voce(font);
     if (v.passo <= 0)
         return false;
+    if (v.ascii < 0) {
+        v.ascii = 1;
+        for (char16_t c = 0x20; c < 0x7F && v.ascii; ++c)
+            v.ascii = prendePasso(v, QChar(c)) ? 1 : 0;
+    }
+    bool ascii = v.ascii;
     for (QChar c : text)
-        if (!prendePasso(v, c))
-            return false;
+        ascii &= char16_t(c.unicode() - 0x20) < 0x5F;
+    if (!ascii)
+        for (QChar c : text)
+            if (!prendePasso(v, c))
+                return false;
     width = text.size() * v.passo;
     return true;
 }
@@ -226,7 +257,7 @@ void Printer::markFitted(double layoutSize, double minimumSize, const QString& w
     Item& it = current_.items.back();
     it.layoutSize = layoutSize;
     it.minimumSize = minimumSize > 0 ? minimumSize : layoutSize;
-    it.wholeText = wholeText;
+    if (!wholeText.isNull() || !it.wholeText.isNull()) it.wholeText = wholeText;
 }
 
 void Printer::Line(int x1, int y1, int x2, int y2, const QColor& color) {

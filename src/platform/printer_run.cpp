@@ -96,6 +96,13 @@ void MisureTesto::clear() {
 
 PrintRun* currentRun() { return current(); }
 
+namespace {
+bool conservate = false;
+} // namespace
+
+void conservaPagine(bool si) { conservate = si; }
+bool pagineConservate() { return conservate; }
+
 RunScope::RunScope(PrintRun& r) : previous_(current()) { current() = &r; }
 RunScope::~RunScope() { current() = previous_; }
 
@@ -379,10 +386,6 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.ordine = n;
         e.b = b;
         e.fine = fine;
-        if (b == 0 && fine == r.testo.size()) {
-            e.t = r.testo;
-            e.copiato = true;
-        }
         e.fisso = r.fisso;
         e.corpo = r.corpo > 0 ? r.corpo : corpo;
         e.grassetto = grassetto || r.grassetto;
@@ -454,9 +457,9 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         // the room the text before it leaves, keeping a third of it in its own column,
         // and right only within its own column, so that it stays under its heading. False
         // when the texts do not fit so.
-        std::vector<long> ultimo;
+        QVarLengthArray<long, 16> ultimo;
         auto posa = [&] {
-            ultimo.resize(j - i);
+            ultimo.resize(qsizetype(j - i));
             long limite = b;
             for (size_t k = j; k-- > i;) {
                 ultimo[k - i] = std::min(std::max(v[k].p, v[k].p + proprio(k) - v[k].w), limite - v[k].w);
@@ -493,7 +496,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             continue;
         }
         for (size_t k = i; k < j; ++k) copia(v[k]);
-        const std::vector<Voce> interi(v.begin() + long(i), v.begin() + long(j));
+        const QVarLengthArray<Voce, 16> interi(v.begin() + long(i), v.begin() + long(j));
         // A text a little wider than its column first goes a point smaller at its own place,
         // so that the columns stay where the layout puts them.
         bool fermi = true;
@@ -515,7 +518,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             // gives way, cut to its column in the smallest type, the others as small as they
             // need; then the next one. The dates, numbers and codes beside them keep every letter.
             std::copy(interi.begin(), interi.end(), v.begin() + long(i));
-            std::vector<bool> tagliato(j - i, false);
+            QVarLengthArray<bool, 16> tagliato(qsizetype(j - i), false);
             while (!posati) {
                 size_t lungo = j;
                 for (size_t k = i; k < j; ++k)
@@ -534,7 +537,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
                                  .trimmed();
                 ritorna();
                 misura(v[lungo]);
-                const std::vector<Voce> prima(v.begin() + long(i), v.begin() + long(j));
+                const QVarLengthArray<Voce, 16> prima(v.begin() + long(i), v.begin() + long(j));
                 posati = riduci();
                 // The others could not make way for that much of it: it gives up more of itself,
                 // as little as lets them stand whole, but keeps at least half its own column

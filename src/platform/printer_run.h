@@ -63,6 +63,12 @@ struct PrintRun {
 
 // The run being drawn, or nullptr outside a print.
 PrintRun* currentRun();
+
+// Whether a preview keeps its last print's pages after it closes, until its next print (the
+// checks of the prints read them there); off, as in the program, it lets them go as it closes,
+// so that the next print does not wait for them.
+void conservaPagine(bool si);
+bool pagineConservate();
 // Makes a run the current one for its lifetime.
 class RunScope {
 public:

@@ -336,6 +336,11 @@ EsitoAccorpa ACCORPAvendita(db::Database& db, const VenditaAperta& v, const QStr
                             const QList<int>& righeLista, qint32 operazioneContabile, int bancomat, QString& TXTNUOCLI) {
     if (cliente.trimmed().isEmpty())
         return {};
+    // A sale with no rows to move makes no document for the customer.
+    if (righeLista.isEmpty()) {
+        MsgBox(S("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOKOnly);
+        return {};
+    }
     const auto testo = testoNuovoCliente(db, cliente);
     if (!testo) {
         MsgBox(S("Attenzione: Cliente non trovato (") + cliente + S(")."), dialogs::vbOKOnly);

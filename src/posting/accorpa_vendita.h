@@ -52,7 +52,8 @@ EsitoAccorpa TRASFERISCEvendita(db::Database& db, const VenditaAperta& v, const 
 // The action after the picker (ACCORPAvendita from step 4 on): for a chosen code, fills
 // TXTNUOCLI, asks "Conferma la selezione del cliente ? " and on Yes moves the sale; shows
 // "Elaborazione conclusa." only when the move succeeded. An empty code does nothing (the
-// window puts the focus back on the paid amount). A code no longer in the registry is reported.
+// window puts the focus back on the paid amount). A code no longer in the registry is reported,
+// and so is a sale with no rows to move ("Attenzione: Nessuna riga da trasferire al cliente.").
 EsitoAccorpa ACCORPAvendita(db::Database& db, const VenditaAperta& v, const QString& cliente,
                             const QList<int>& righeLista, qint32 operazioneContabile, int bancomat, QString& TXTNUOCLI);
 

@@ -40,9 +40,9 @@ struct EsitoBlocco {
 // past a few short retries is PostingRefused after the busy message, nothing taken.
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
-// Frees the header when `utente` holds it; true when it did. A document marked to be put right
-// (riallineamento.h) gets the routine of its kind first, in the release's transaction: this is
-// the call through which every window lets a document go. False too when the archive stays
+// Frees the header when `utente` holds it; true when it did. The document gets the routine of
+// its kind first (riallineamento.h), in the release's transaction, written only where a figure
+// differs: this is the call through which every window lets a document go. False too when the archive stays
 // busy past kGiriRilascio rounds of short retries: the release is then kept (rilascioTenace).
 inline constexpr int kGiriRilascio = 3;
 bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);

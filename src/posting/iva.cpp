@@ -143,6 +143,12 @@ Currency aliquotaIva(const QString& codice) {
     return rs.valore;
 }
 
+Currency ivaArrotondata(Currency importo, Currency aliquota) {
+    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
+}
+
+Currency ivaDelSecchio(Currency imponibile, Currency aliquota) { return ivaArrotondata(imponibile.round(2), aliquota); }
+
 Currency SCORPORAsconto(Currency sco1, Currency sco2, Currency sco3, Currency sco4, Currency quantita,
                         Currency& prezzo, Currency aggiunta) {
     for (Currency sconto : {sco1, sco2, sco3, sco4})

@@ -24,6 +24,15 @@ QString VEDEALIQUOTAdacodiceiva(const QString& codice, bool reparto = false, boo
 // The rate of a VAT code read as Currency, as the amount procedures use it.
 vb::Currency aliquotaIva(const QString& codice);
 
+// A VAT amount rounded on its own: amount times rate over 100, to the cent with halves to the
+// even cent (an expense's VAT).
+vb::Currency ivaArrotondata(vb::Currency importo, vb::Currency aliquota);
+// The VAT a summary's bucket carries when it is worked out from the bucket's taxable amount (a
+// document other than a sale, and a sales document with prices without VAT): the taxable to the
+// cent, then its VAT rounded on its own. The one figure the save, the window's recalculation and
+// the whole routine give alike.
+vb::Currency ivaDelSecchio(vb::Currency imponibile, vb::Currency aliquota);
+
 // While one lives, a VAT code's row is read from the archive once: a row write asks for the same
 // codes several times within its transaction, where nothing changes them. Nested ones share the
 // outermost one's rows; what is said about a code (a missing code, a rate of 100) is said at

@@ -7,7 +7,10 @@
 #include "schema/create.h"
 #include "schema/registry.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace velmo::posting {
 
@@ -75,6 +78,87 @@ void cancellaSegno(db::Database& db, const TestataBloccabile& t) {
                    {tabellaDi(t), t.operazione, t.tipo});
 }
 
+// The tables beside a header: its VAT summary and whether its operation numbers name entries.
+struct Tabelle {
+    QString testata, riepilogo;
+    bool entrata = false;
+};
+
+std::optional<Tabelle> tabelleDi(const TestataBloccabile& t) {
+    const QString n = tabellaDi(t);
+    if (n == QLatin1String("vlm_01t") || n == QLatin1String("vlm_01tb"))
+        return Tabelle{n, QStringLiteral("vlm_01i"), true};
+    // A quote posts nothing: its numbers are its own.
+    if (n == QLatin1String("vlm_pr"))
+        return Tabelle{n, QStringLiteral("vlm_pri"), false};
+    return std::nullopt;
+}
+
+// What the routines derive, as the archive holds it: the header's row, its VAT summary and the
+// lines of its entries that carry an amount (their wording, who wrote them and when, and the
+// open-item state the header holds, left out).
+// The same after a routine as before: the routine found no figure to put right.
+QString impronta(db::Database& db, const Tabelle& k, const TestataBloccabile& t) {
+    QStringList out;
+    auto righe = [&](const QString& sql, std::initializer_list<const char*> fuori, const char* importo) {
+        for (db::Recordset rs = db.openRecordset(sql, {t.operazione, t.tipo}); !rs.EOF_(); rs.MoveNext()) {
+            if (importo && rs[QLatin1String(importo)].cur().isZero())
+                continue;
+            const QStringList nomi = rs.fieldNames();
+            QStringList campi;
+            for (int i = 0; i < nomi.size(); ++i)
+                if (std::none_of(fuori.begin(), fuori.end(),
+                                 [&](const char* f) { return nomi[i].compare(QLatin1String(f), Qt::CaseInsensitive) == 0; }))
+                    campi << rs.field(i).str();
+            out << campi.join(QChar(0x1f));
+        }
+        out << QString();
+    };
+    righe(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(k.testata), {}, nullptr);
+    righe(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(k.riepilogo), {}, nullptr);
+    if (k.entrata)
+        righe(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+              {"DESCRIZIONE", "ORA", "UTENTE", "TESTPARTITA", "STATUS", "STATUS_UTENTE"}, "IMPORTODOC");
+    return out.join(QLatin1Char('\n'));
+}
+
+// The weight and parcels typed on a document's foot: no routine derives them.
+struct Piede {
+    QVariant peso, colli;
+};
+
+Piede piedeDi(db::Database& db, const Tabelle& k, const TestataBloccabile& t) {
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT PESO, TOTCOLLI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(k.testata),
+                                        {t.operazione, t.tipo});
+    if (rs.EOF_())
+        return {};
+    return {rs[QStringLiteral("PESO")].value(), rs[QStringLiteral("TOTCOLLI")].value()};
+}
+
+// The routine of the document's kind, in a savepoint kept only when it changed a figure: a
+// document in step with its rows is left as it was, nothing written. Its heading, "" when no
+// routine takes it.
+QString eseguiRoutine(db::Database& db, const TestataBloccabile& t) {
+    const std::optional<Tabelle> k = tabelleDi(t);
+    if (!k)
+        return {};
+    const QString prima = impronta(db, *k, t);
+    const Piede piede = piedeDi(db, *k, t);
+    db::Transaction tr(db);
+    QString titolo;
+    for (size_t i = 0; titolo.isEmpty() && i < routine().size(); ++i)
+        titolo = routine()[i](db, t);
+    if (titolo.isEmpty())
+        return titolo;
+    const Piede dopo = piedeDi(db, *k, t);
+    if (dopo.peso != piede.peso || dopo.colli != piede.colli)
+        db.execute(QStringLiteral("UPDATE %1 SET PESO = ?, TOTCOLLI = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(k->testata),
+                   {piede.peso, piede.colli, t.operazione, t.tipo});
+    if (impronta(db, *k, t) != prima)
+        tr.commit();
+    return titolo;
+}
+
 } // namespace
 
 const QString& fraseRiallineamento() {
@@ -86,9 +170,7 @@ void installaRiallineatori(std::vector<Riallineatore> r) { routine() = std::move
 
 QString riallineaDocumento(db::Database& db, const TestataBloccabile& t) {
     db::Transaction tr(db);
-    QString titolo;
-    for (size_t i = 0; titolo.isEmpty() && i < routine().size(); ++i)
-        titolo = routine()[i](db, t);
+    const QString titolo = eseguiRoutine(db, t);
     cancellaSegno(db, t);
     tr.commit();
     return titolo;
@@ -155,8 +237,6 @@ void rimetteInOrdine(db::Database& db, const TestataBloccabile& t, bool mio) {
             scriveSegno(db, t);
         return;
     }
-    if (!qui && !segnatoInArchivio(db, t))
-        return;
     try {
         riallineaDocumento(db, t);
     } catch (const JetError& e) {

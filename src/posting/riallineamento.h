@@ -1,10 +1,10 @@
 #pragma once
-// A document whose totals, VAT summary and entry may no longer follow its stored rows: a write
-// the archive refused while this workstation held it. Each kind of document has one routine that
-// brings them to what the rows say; it runs when the window lets the document go (inside the
-// release of its lock, LIBERAblocco) and at the next sign-in for every document marked, held or
-// not. The mark is a record of vlm_riallineare; while the busy archive refuses even that, this
-// workstation keeps it and writes it at the release.
+// A document's totals, VAT summary and entry follow its stored rows. Each kind of document has
+// one routine that brings them to what the rows say; it runs whenever a window lets the document
+// go (inside the release of its lock, LIBERAblocco), writing only where a figure differs, and at
+// the next sign-in for every document marked, held or not: one a write the archive refused while
+// this workstation held it. The mark is a record of vlm_riallineare; while the busy archive
+// refuses even that, this workstation keeps it and writes it at the release.
 #include "platform/db.h"
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
@@ -27,7 +27,8 @@ void installaRiallineatori(std::vector<Riallineatore> r);
 
 // The routine of the document's kind, in the caller's transaction, and the document's mark
 // forgotten with it; "" when no routine takes the header (its mark is forgotten all the same:
-// there is nothing to put right).
+// there is nothing to put right). A document the routine finds in step is left unwritten; the
+// weight and parcels typed on its foot stay as they are.
 QString riallineaDocumento(db::Database& db, const TestataBloccabile& t);
 
 // The document put right by its routine elsewhere (the sign-in's abandoned locks): its mark
@@ -50,9 +51,9 @@ bool daRiallineare(db::Database& db, const TestataBloccabile& t);
 // The documents the archive holds marked, by table, operation and kind.
 std::vector<TestataBloccabile> documentiDaRiallineare(db::Database& db);
 
-// The release's part, in its transaction: a marked document is put right first (a routine
-// that fails leaves the mark in the archive for the sign-in); `mio` false (the lock went to
-// another user) only writes a mark this workstation kept. dopoRilascio forgets what this
+// The release's part, in its transaction: the document is put right first (a routine that
+// fails leaves a mark in the archive for the sign-in); `mio` false (the lock went to another
+// user) only writes a mark this workstation kept. dopoRilascio forgets what this
 // workstation kept, once the release is written.
 void rimetteInOrdine(db::Database& db, const TestataBloccabile& t, bool mio);
 void dopoRilascio(db::Database& db, const TestataBloccabile& t) noexcept;

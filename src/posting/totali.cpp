@@ -81,9 +81,19 @@ Azienda leggeAzienda(db::Database& db) {
 }
 
 Currency due(Currency c) { return c.round(2); }
-// Round(amount x rate / 100, 2), halves to even.
-Currency ivaDi(Currency importo, Currency aliquota) {
-    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
+Currency ivaDi(Currency importo, Currency aliquota) { return ivaArrotondata(importo, aliquota); }
+
+// A sale's bucket keeps its rows' VAT, but where the window works it out from the taxable amount:
+// a sales document's with prices without VAT (the counter and the bookings window keep each
+// copy's share as with prices with VAT).
+bool ivaDaImponibile(db::Recordset& testata, db::Recordset& iva) {
+    if (iva[QStringLiteral("TIPO")].str() != QLatin1String("VF"))
+        return true;
+    if (ctx().PREZZIivacompresa != QLatin1String("N"))
+        return false;
+    const QString menu = testata.hasField(QStringLiteral("MENUPROV")) ? testata[QStringLiteral("MENUPROV")].str().trimmed().toUpper()
+                                                                      : QString();
+    return menu != QLatin1String("VB") && menu != QLatin1String("VP");
 }
 
 void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo) {
@@ -293,18 +303,18 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             if (!senzaIva) {
                 iva.Requery();
                 iva.Edit();
-                const bool vendita = iva[QStringLiteral("TIPO")].str() == QLatin1String("VF");
+                const bool daImponibile = ivaDaImponibile(testata, iva);
                 for (int k = 1; k <= 6; ++k) {
                     const QString imp = QStringLiteral("TOTIMP%1").arg(k);
                     const QString tot = QStringLiteral("TOTIVA%1").arg(k);
                     const Currency imponibile = due(iva[imp].cur());
                     iva.set(imp, imponibile.toVariant());
-                    if (vendita) {
+                    if (!daImponibile) {
                         iva.set(tot, due(iva[tot].cur()).toVariant());
                     } else {
                         const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
                         const Currency aliquota = codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
-                        iva.set(tot, ivaDi(imponibile, aliquota).toVariant());
+                        iva.set(tot, ivaDelSecchio(imponibile, aliquota).toVariant());
                     }
                 }
 
@@ -357,6 +367,31 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
     } catch (const JetError&) {
     }
     return false;
+}
+
+bool RICALCOLAdaRighe(db::Database& db, const QString& tipo, const QString& testata, qint64 operazione,
+                      const QString& kind) {
+    const QString t = testata.trimmed().toLower();
+    QString righe, riepilogo = QStringLiteral("vlm_01i");
+    if (t == QLatin1String("vlm_01t"))
+        righe = QStringLiteral("vlm_01c");
+    else if (t == QLatin1String("vlm_01tb"))
+        righe = QStringLiteral("vlm_01cb");
+    else if (t == QLatin1String("vlm_pr"))
+        righe = QStringLiteral("vlm_prc"), riepilogo = QStringLiteral("vlm_pri");
+    else
+        throw JetError(jet::Generic, QStringLiteral("Tabella non ammessa: ") + testata);
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t),
+                                       {operazione, kind});
+    if (h.EOF_())
+        return false;
+    db::Recordset c = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righe), {operazione, kind});
+    db::Recordset i =
+        db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(riepilogo), {operazione, kind});
+    if (!RICALCOLAtotali(tipo, h, c, i))
+        throw PostingRefused(QStringLiteral("ricalcolo"));
+    return true;
 }
 
 } // namespace velmo::posting::RICALCOLAopemaga

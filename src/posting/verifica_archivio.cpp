@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace velmo::posting::verifica {
 
@@ -149,6 +150,7 @@ public:
         saldi();
         totaliTestate();
         riepiloghi();
+        entrateDocumenti();
         numeri();
         magazzino();
         aggiungi(verificaVendite(db_));
@@ -402,6 +404,9 @@ private:
             }
             if (m[S("DAMAGAZZ")].toBool())
                 documenti[op].insert(chiaveOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()));
+            const std::pair<qint64, QString> documento{m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str().trimmed().toUpper()};
+            conEntrata_.insert({documento.first, documento.second, op});
+            conEntrata_.insert({documento.first, documento.second, 0});
         }
         for (const auto& [op, q] : quadratura)
             r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op), S("dare = avere"), q.first, q.second);
@@ -410,6 +415,30 @@ private:
             r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op),
                          S("documenti con lo stesso numero contabile (") + QStringList(docs.begin(), docs.end()).join(S(", ")) + S(")"),
                          Currency::fromInt(1), Currency::fromInt(static_cast<int>(docs.size())));
+    }
+
+    // The (stock operation, kind, accounting number) every journal line names, and each with
+    // number 0 too: a header without its accounting number takes any line of its own.
+    std::set<std::tuple<qint64, QString, qint64>> conEntrata_;
+
+    // A numbered invoice, credit note or supplier's invoice that charges something has its own
+    // entry, under its accounting number.
+    void entrateDocumenti() {
+        for (const auto& [k, t] : testate_) {
+            const QString tipo = t.tipo.trimmed().toUpper();
+            // A supplier's document posts once it has its invoice number, a delivery note's too.
+            if (!in(tipo, {"AM", "BF"}) && !(in(tipo, {"VF", "NC"}) && t.tabella == QLatin1String("vlm_01t")))
+                continue;
+            if (t.fat.isEmpty() || t.fat == QLatin1String("0") || riportata(t))
+                continue;
+            const auto totale = t.totali.find(S("TOTALEL"));
+            if ((totale == t.totali.end() || totale->second.isZero()) && (t.spesetra + t.spesefat + t.speseese).isZero())
+                continue;
+            const bool presente = conEntrata_.count({t.operazione, tipo, t.operco}) != 0;
+            r_.confronta(S("vlm_01m"), nomeOp(t.operazione, t.tipo),
+                         S("registrazione del documento ") + t.fat + S(" (") + t.tabella + S(")"), Currency::fromInt(1),
+                         Currency::fromInt(presente ? 1 : 0));
+        }
     }
 
     // ---------------------------------------------------------------------------------------
@@ -581,6 +610,8 @@ private:
             bool completo = true;
             const bool vendita = tipo == QLatin1String("VF");
             const bool acquisto = in(tipo, {"AM", "BF"});
+            // With prices without VAT a sales document's bucket VAT is worked out from its taxable.
+            const bool netti = vendita && c.PREZZIivacompresa == QLatin1String("N") && !in(t->menuprov, {"VB", "VP"});
             bool riportate = false;
             for (const Riga* x : t->righe) {
                 if (x->codice.isEmpty() || x->prezzo.isZero())
@@ -653,9 +684,8 @@ private:
                 // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
                 // amount at the code's rate.
                 Currency ivaAttesa = a.iva;
-                if (!vendita && assoluto(f.iva - a.iva) > centesimi(1)) {
-                    const Currency perAliquota = calcolo::arrotonda(
-                        calcolo::percentoEsatto(f.imponibile.round(2), aliquote_.value(cod)), 2, calcolo::Arrotonda::Pari);
+                if ((!vendita || netti) && assoluto(f.iva - a.iva) > centesimi(1)) {
+                    const Currency perAliquota = ivaDelSecchio(f.imponibile, aliquote_.value(cod));
                     if (assoluto(f.iva - perAliquota) <= centesimi(1) && assoluto(f.imponibile - a.imponibile) <= centesimi(1))
                         ivaAttesa = perAliquota;
                 }
@@ -695,9 +725,7 @@ private:
                     const Currency a = aliquote_.value(cod);
                     return a.isZero() ? aliquote_.value(predefinito.trimmed().toUpper()) : a;
                 };
-                auto ivaDi = [](Currency importo, Currency aliquota) {
-                    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
-                };
+                auto ivaDi = [](Currency importo, Currency aliquota) { return ivaArrotondata(importo, aliquota); };
                 const Currency speseIvaAttesa = ivaDi(t->spesetra, aliquota("CIVATRA", ivaTrasporto)) +
                                                 ivaDi(t->spesefat, aliquota("CIVAALT", ivaTrasporto)) +
                                                 ivaDi(t->speseese, aliquota("CIVAESE", ivaEsente));

@@ -1,6 +1,7 @@
 #pragma once
 // The archive check: whether the company archive adds up. Every accounting entry balances and
-// names an account and a side on each line; a document's entry equals its totals; every
+// names an account and a side on each line; a document's entry equals its totals, and a numbered
+// invoice, credit note or supplier's invoice that charges something has one; every
 // customer, supplier and account balance, every stock counter (article, store, variant) and
 // every header total equals the rows it sums; every VAT summary equals the VAT of its rows; no
 // operation, document or accounting number is used twice. It only reads.

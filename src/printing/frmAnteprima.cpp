@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <thread>
 
 namespace velmo::printing {
 
@@ -146,10 +145,8 @@ void frmAnteprima::Form_Load() {
     normale();
     chiudi_ = false;
     job_.reset();
-    // The last print's pages, kept for whoever reads them after the preview closed, go beside
-    // the new print: texts and pictures of a thousand pages, nothing of the windows.
-    if (!run.PAGINEanteprima.empty())
-        std::thread([pagine = std::move(run.PAGINEanteprima)] {}).detach();
+    // The last print's pages, where they were kept after the preview closed, go before the new
+    // print: let go beside it, the two fought over the heap and took longer together.
     run = PrintRun{};
     run.A_stavid = A_stavid;
     run.ORIEntamento = ORIEntamento;
@@ -504,6 +501,8 @@ void frmAnteprima::Form_Unload() {
     if (job_) job_->KillDoc();
     job_.reset();
     run.printer = nullptr;
+    // A thousand pages are let go as the preview closes, not by the next print's wait.
+    if (!print::pagineConservate()) run = PrintRun{};
 }
 
 // --- the single window and the entry -----------------------------------------------------------------

@@ -81,6 +81,12 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     // Header and VAT summary give every amount: the rows are not read, so that a posting costs
     // the same whatever the length of the document.
     posting::COGEcaricaimporti(programma, &rsCoge, rsTesta, nullptr, rsIva, a, true);
+    // The entry as the archive holds it now, whoever posted it last: what its re-posting takes
+    // out of the balances, never the copy a window kept since it opened the document.
+    posting::ArrayContabili registrata = vociAcquisto(t.programma, rsTesta[s("CLIFOR")].str());
+    posting::COGEcaricaimporti(programma, &rsCoge, rsTesta, nullptr, rsIva, registrata, false);
+    posting::ArrayContabili salvati;
+    posting::COGEcaricaOLDimporti(programma, registrata, salvati);
 
     posting::Registrazione r;
     r.operMoma = QString::number(operazione);
@@ -95,9 +101,6 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     rsCoge.Requery();
     r.nuoveRighe = rsCoge.EOF_() || operco == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMERORIGAcoge;
-    posting::ArrayContabili salvati = c.NUMEROregistrazioni == 0 && c.IMPORTIcogeold == posting::ArrayContabili{}
-                                          ? c.iniziali
-                                          : c.IMPORTIcogeold;
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
     // Read inside the write, so that nothing after the commit can fail and be posted again.
     const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
@@ -330,7 +333,6 @@ void apreContabilita(db::Database& db, const TabelleAcquisto& t, qint64 operazio
         const QString totale = salvato(a);
         if (nuova || totale.isEmpty() || totale == QLatin1String("0")) {
             ContabilitaAcquisto prima;
-            prima.iniziali = a;
             REGISTRAacquisto(db, t, operazione, prima);
             a = {};
             salvato(a);

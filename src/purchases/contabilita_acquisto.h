@@ -26,8 +26,9 @@ struct ContabilitaAcquisto {
 posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fornitore);
 
 // Posts the operation's entry again from its header and VAT summary (the posting step of the
-// summary tab, the saves and the re-posting): its stored rows are rewritten, their old amounts
-// taken off the balances; an operation with no rows yet gets them. Nothing for an operation
+// summary tab, the saves and the re-posting): its stored rows are rewritten, the amounts they
+// hold in the archive then taken off the balances (another workstation may have posted since
+// `c` was filled); an operation with no rows yet gets them. Nothing for an operation
 // without a supplier invoice or credit-note number. A refused posting throws
 // posting::PostingRefused (reported), and the caller's variables keep their values; so does an
 // archive another workstation keeps busy past a few short retries ("L'archivio è occupato …").

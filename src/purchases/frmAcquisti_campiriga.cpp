@@ -412,8 +412,7 @@ bool frmAcquisti::colliAccettati() const {
 }
 
 bool frmAcquisti::TXTQUACOLLI_LostFocus() {
-    if (TXTQUACOLLI->text().isEmpty())
-        txtqua->setText(QStringLiteral("0"));
+    util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
     if (txtpre->text().isEmpty())
         txtpre->setText(QStringLiteral("0"));
     if (TXTQUACOLLI->text().isEmpty())

@@ -332,7 +332,7 @@ void frmAcquisti::dichiaraRiga() {
     using R = RigaAcquisto;
     auto tolto = [](QLineEdit* e) { return [e] { return e->text().trimmed(); }; };
     legameRiga_.valore<QString>(&R::TXTCODART, tolto(txtcodart));
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.valore<QString>(&R::Txtiva, tolto(Txtiva))
         .valore<QString>(&R::TXTultPREACQ, [this] { return op.TXTultPREACQ; })
         .testo(txtgen1, &R::TXTGEN1)
@@ -380,6 +380,8 @@ QString frmAcquisti::SCRIVEriga(const QString& tasto, const QString& movimento, 
             c->setFocus();
             return s("NO");
         }
+    if (!legameRiga_.controlla())
+        return s("NO");
     RigaAcquisto r = rigaDalPannello();
     const EsitoRigaAcquisto e =
         SCRIVErigaAcquisto(*ctx().DBazienda, documentoAperto(), r, tasto, movimento, op.NUMEROriga, op.totali);
@@ -464,6 +466,8 @@ void frmAcquisti::SALVAmodificariga() {
     if (!ctx().DBazienda || riga < 0 || riga >= COrpo->rowCount())
         return;
     const int numrig = cella(COrpo, riga, colonna::NumeroRiga).toInt();
+    if (!legameRiga_.controlla())
+        return;
     RigaAcquisto r = rigaDalPannello();
     r.txtfor = op.txtfor;
     const EsitoRigaAcquisto e = SALVAmodificarigaAcquisto(*ctx().DBazienda, documentoAperto(), numrig, r, op.totali);

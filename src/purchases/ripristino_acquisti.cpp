@@ -1,6 +1,7 @@
 #include "purchases/ripristino_acquisti.h"
 
 #include "purchases/contabilita_acquisto.h"
+#include "posting/tipi.h"
 #include "purchases/rettifiche_acquisto.h"
 
 namespace velmo::purchases {
@@ -13,8 +14,11 @@ QString RIALLINEAacquisto(db::Database& db, const posting::TestataBloccabile& t)
         return {};
     const TabelleAcquisto tab{tipo == QLatin1String("AM") ? QStringLiteral("ACQUISTI") : QStringLiteral("FO_NOTE"), tipo,
                               tabella};
-    if (!RICALCOLAacquisto(db, tab, t.operazione))
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella), {t.operazione, tipo})
+            .isNull())
         return {};
+    if (!RICALCOLAacquisto(db, tab, t.operazione))
+        throw posting::PostingRefused(QStringLiteral("ricalcolo"));
     ContabilitaAcquisto c;
     RIREGISTRAacquisto(db, tab, t.operazione, c);
     return tipo == QLatin1String("AM") ? QStringLiteral("Carichi di magazzino riallineati in contabilità e sbloccati: ")

@@ -3,6 +3,7 @@
 #include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/disegno_celle.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <sqlite3.h>
 
 namespace velmo::registries {
 
@@ -75,6 +78,7 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
     LISTA = ui.LISTA;
     modello_ = new lookup::ModelloLista(this);
     LISTA->setModel(modello_);
+    forms::disegnoCelle(*LISTA);
     connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     collegaTastiScheda();
     connect(keyButton(5), &QPushButton::clicked, this, [this] {
@@ -382,10 +386,33 @@ void frmHelp::AGGIUNGErigalista() {
     for (int i = 0; i < mostrate; ++i) {
         QString cella;
         if (celle_[size_t(i)] == Cella::Tipo) {
-            cella = testo(i);
-            cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !campo(campi_.TIPO).isNull() ? testo(campi_.TIPO) : cella);
+            const QString tqua = testo(i);
+            const QString tipo = campi_.TIPO >= 0 && !nullo(campi_.TIPO) ? testo(campi_.TIPO) : tqua;
+            Ripetuti& k = ripetuti_;
+            if (!k.tipoLetto || tqua != k.tqua || tipo != k.tipo) {
+                k.etichetta = posting::VEDETIPOoperazione(tqua, tipo);
+                k.tqua = tqua;
+                k.tipo = tipo;
+                k.tipoLetto = true;
+            }
+            cella = k.etichetta;
         } else if (celle_[size_t(i)] == Cella::Data) {
-            cella = data(i, true);
+            // The rows of one day, one after the other, share its text.
+            Ripetuti& k = ripetuti_;
+            const bool testuale = cursore_ && cursore_->storedType(i) == SQLITE_TEXT;
+            const QByteArrayView letta = testuale ? cursore_->bytes(i) : QByteArrayView();
+            if (testuale && k.giornoLetto && letta == QByteArrayView(k.giorno)) {
+                cella = k.giornoScritto;
+            } else {
+                cella = data(i, true);
+                k.giornoLetto = testuale;
+                if (testuale) {
+                    k.giorno = letta.toByteArray();
+                    k.giornoScritto = cella;
+                }
+            }
+        } else if (i == campi_.QUA && cursore_) {
+            cella = quantita(i);
         } else {
             cella = testo(i);
             regolaCella(celle_[size_t(i)], cella);
@@ -393,8 +420,14 @@ void frmHelp::AGGIUNGErigalista() {
         celle << (i == 0 ? cella.trimmed() : cella);
     }
     lookup::RigaLista& r = riga(celle);
-    if (RITcampo >= 0 && RITcampo < (cursore_ ? cursore_->fieldNames().size() : MIORS->fieldNames().size()))
-        r.tag = testo(RITcampo);
+    if (RITcampo >= 0 && RITcampo < (cursore_ ? cursore_->fieldNames().size() : MIORS->fieldNames().size())) {
+        // A card's lines mostly stand for one code: they share its text.
+        if (cursore_ && cursore_->storedType(RITcampo) == SQLITE_TEXT)
+            ripetuti_.tag = cursore_->text(RITcampo, ripetuti_.tag);
+        else
+            ripetuti_.tag = testo(RITcampo);
+        r.tag = ripetuti_.tag;
+    }
     dopoRiga(r);
 }
 

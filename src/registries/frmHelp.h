@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QGroupBox;
@@ -143,6 +144,25 @@ private:
     int rigaCorrente() const;
     db::FieldValue campo(int posizione) const;
     QString testo(int posizione) const;  // campo(posizione).str()
+    bool nullo(int posizione) const;     // campo(posizione).isNull()
+    qint64 intero(int posizione) const;  // campo(posizione).value().toLongLong()
+    // What the rows of a card repeat, worked out once for each run of rows that repeats it (or
+    // once for the card, by value): the kind's label and its place in the totals, the day, the
+    // quantity's text, the code the lines stand for.
+    struct Ripetuti {
+        QString tqua, tipo, etichetta;
+        bool tipoLetto = false;
+        QString voceTqua, voceTipo;
+        posting::VoceTotali voce;
+        bool voceLetta = false;
+        QByteArray giorno;
+        QString giornoScritto;
+        bool giornoLetto = false;
+        std::unordered_map<qint64, QString> quantitaIntere, quantitaReali;
+        QString tag;
+    };
+    Ripetuti ripetuti_;
+    QString quantita(int posizione);
     vb::Currency importo(int posizione) const;  // campo(posizione).cur()
     // The field's date as "dd/MM/yyyy" (`breve`: "dd/MM/yy"), or its text when it is no date.
     QString data(int posizione, bool breve) const;

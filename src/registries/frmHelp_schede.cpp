@@ -21,6 +21,10 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <sqlite3.h>
+
+#include <cstring>
+
 namespace velmo::registries {
 
 namespace {
@@ -393,6 +397,7 @@ void frmHelp::leggeRighe() {
         }
     } fine{this};
     prezzi_.clear();
+    ripetuti_ = Ripetuti{};
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     int mostrate = 0, lette = 0;
     const bool partite = is(DA_DOVE, "PARTAPE");
@@ -543,6 +548,42 @@ QString frmHelp::testo(int posizione) const {
     return *t;
 }
 
+bool frmHelp::nullo(int posizione) const {
+    if (posizione < 0)
+        return true;
+    return cursore_ ? cursore_->isNull(posizione) : campo(posizione).isNull();
+}
+
+qint64 frmHelp::intero(int posizione) const {
+    if (cursore_ && posizione >= 0 && cursore_->storedType(posizione) == SQLITE_INTEGER)
+        return cursore_->integer(posizione);
+    return campo(posizione).value().toLongLong();
+}
+
+QString frmHelp::quantita(int posizione) {
+    // A card's quantities are few: each stored number written once, as the field's text.
+    const int tipo = cursore_->storedType(posizione);
+    std::unordered_map<qint64, QString>* noti = tipo == SQLITE_INTEGER ? &ripetuti_.quantitaIntere
+                                                : tipo == SQLITE_FLOAT  ? &ripetuti_.quantitaReali
+                                                                        : nullptr;
+    if (!noti)
+        return testo(posizione);
+    qint64 chiave;
+    if (tipo == SQLITE_INTEGER) {
+        chiave = cursore_->integer(posizione);
+    } else {
+        const double d = cursore_->real(posizione);
+        std::memcpy(&chiave, &d, sizeof chiave);
+    }
+    auto it = noti->find(chiave);
+    if (it == noti->end()) {
+        if (noti->size() > 4096)
+            noti->clear();
+        it = noti->emplace(chiave, testo(posizione)).first;
+    }
+    return it->second;
+}
+
 vb::Currency frmHelp::importo(int posizione) const {
     return cursore_ && posizione >= 0 ? cursore_->currency(posizione) : campo(posizione).cur();
 }
@@ -558,6 +599,10 @@ QString frmHelp::data(int posizione, bool breve) const {
 }
 
 bool frmHelp::rigaDaMostrare() const {
+    // Mostly a stored whole number, 0: the row was acquired into no other document.
+    if (cursore_ && campi_.OPE_ACQU >= 0 && cursore_->storedType(campi_.OPE_ACQU) == SQLITE_INTEGER)
+        return cursore_->integer(campi_.OPE_ACQU) == 0 ||
+               (testo(campi_.TQUA) != QLatin1String("DC") && testo(campi_.TIPO) != QLatin1String("VF"));
     const QString acquisita = testo(campi_.OPE_ACQU).trimmed();
     // Rows acquired into another document stand there: invoiced consignment and sale rows.
     if (testo(campi_.TQUA) == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
@@ -570,7 +615,7 @@ bool frmHelp::rigaDaMostrare() const {
 void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
     if (tipoCella == Cella::Nome || tipoCella == Cella::Operazione) {
         // A change of stock outside any document.
-        if (campo(campi_.OPERAZIONE).value().toLongLong() == -9999)
+        if (intero(campi_.OPERAZIONE) == -9999)
             cella = tipoCella == Cella::Operazione                    ? s("0")
                     : testo(campi_.TQUA) == QLatin1String("GI") ? s("Giacenza iniziale")
                                                                         : s("Variazione giacenza");
@@ -666,10 +711,18 @@ void frmHelp::dopoRiga(lookup::RigaLista& riga) {
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
         static const QString scheda = s(posting::kSchedaMovimenti);
-        vb::Currency uno = vb::Currency::fromInt(1);
-        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, testo(campi_.TQUA), testo(campi_.TIPO),
-                                         importo(campi_.QUA), uno, true, false, scheda,
-                                         vb::Currency(), vb::Currency());
+        // The kinds' place in the totals chosen again only where a row's kinds differ from the
+        // row before's; quantities summed.
+        const QString tqua = testo(campi_.TQUA), tipo = testo(campi_.TIPO);
+        Ripetuti& k = ripetuti_;
+        if (!k.voceLetta || tqua != k.voceTqua || tipo != k.voceTipo) {
+            k.voce = posting::voceTotali(tqua, tipo, scheda);
+            k.voceTqua = tqua;
+            k.voceTipo = tipo;
+            k.voceLetta = true;
+        }
+        posting::aggiungeTotali(TOTALItipooperazione, k.voce, importo(campi_.QUA), vb::Currency::fromInt(1),
+                                vb::Currency(), vb::Currency());
     }
 }
 

@@ -130,8 +130,12 @@ QString testoColonna(const ColonnaStampa& c, const LineaLista& r) {
     return t;
 }
 
-void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, const QStringList& d,
-                  const QString& modo, const QString& st) {
+namespace {
+
+// `riga(i)` gives line i, held or written for the print (a reference or a value alike).
+template <class Riga>
+void stampaRighe(const CorniceElenco& c, size_t quante, const Riga& riga, const QStringList& d, const QString& modo,
+                 const QString& st) {
     print::Printer& pic = currentRun()->MIAimg;
     const qint32 col = ctx().COLOREstampadati;
     int pagina = 1;
@@ -139,8 +143,10 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
     int n = 0;
     arredo(c, d, pagina, modo, st);
     long y = c.yRighe;
-    for (size_t i = 0; i < righe.size(); ++i) {
-        const LineaLista& r = righe[i];
+    const QString vuota;
+    std::vector<print::TestoRiga> testi;
+    for (size_t i = 0; i < quante; ++i) {
+        const auto& r = riga(i);
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
         const long alto = dettaglio.isEmpty() ? 200 : 500;
         if (n >= limite || (n > 0 && y + alto > c.yFondo)) {
@@ -153,49 +159,34 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
             y = c.yRighe;
         }
         const bool breve = c.riepilogo && c.riepilogo(i);
-        struct Cella {
-            QString t;
-            long x;
-            bool intera;      // a number, printed whole
-            double largo = 0; // a number wider than its column: the column's width, its type smaller
-            double corpoMinimo = 0;
-        };
-        std::vector<Cella> celle;
-        for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
-            QString t = testoColonna(k, r);
-            long x = k.xTesto;
-            const QString intero = (k.cella == -2 ? r.testo
-                                    : k.cella < 0 ? r.tag
-                                    : k.cella < r.celle.size() ? r.celle[k.cella]
-                                                               : QString())
-                                       .trimmed();
-            const bool totale = k.interoSuiTotali && r.tag.isEmpty();
-            if (totale)
-                t = intero;
-            double largo = 0;
-            if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
-                // A number wider than its column keeps every digit, in a type small enough to
-                // stay in the column, so that it never runs into the number before it.
-                largo = pic.TextWidth(QString(k.larghezza, QLatin1Char('0')));
-                t = intero;
-            }
-            celle.push_back({t, x, k.adatta == Adatta::Destra || totale, largo, k.corpoMinimo});
-        }
         // The numbers stand at their places, lined up; the other texts keep a blank apart, a
         // code or name longer than its column taking the room its neighbours leave, smaller
-        // before the longest text of the row is cut.
-        std::vector<print::TestoRiga> testi;
-        for (const Cella& k : celle) {
-            if (k.largo > 0) {
+        // before the longest text of the row is cut. A row's texts take the room the last
+        // row's left: a list of an archive prints a hundred thousand rows.
+        testi.clear();
+        for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
+            const bool totale = k.interoSuiTotali && r.tag.isEmpty();
+            const QString& cella = k.cella == -2 ? r.testo
+                                   : k.cella < 0 ? r.tag
+                                   : k.cella < r.celle.size() ? r.celle[k.cella]
+                                                              : vuota;
+            // The whole figure, where a total or a number too long for its column prints it.
+            const bool destra = k.adatta == Adatta::Destra;
+            const QString intero = totale || destra ? cella.trimmed() : QString();
+            if (destra && intero.size() > k.larghezza) {
+                // A number wider than its column keeps every digit, in a type small enough to
+                // stay in the column, so that it never runs into the number before it.
+                const double largo = pic.TextWidth(QString(k.larghezza, QLatin1Char('0')));
                 const double corpo = pic.font.size;
-                while (pic.font.size - 0.25 >= print::kCorpoLeggibile && pic.TextWidth(k.t) > k.largo)
+                while (pic.font.size - 0.25 >= print::kCorpoLeggibile && pic.TextWidth(intero) > largo)
                     pic.font.size -= 0.25;
                 // Its smaller type is the layout's own rule for it: no smaller than it needs.
-                testi.push_back({.testo = k.t, .x = k.x + long(k.largo - pic.TextWidth(k.t)), .fisso = true,
+                testi.push_back({.testo = intero, .x = k.xTesto + long(largo - pic.TextWidth(intero)), .fisso = true,
                                  .corpo = pic.font.size, .corpoMinimo = pic.font.size});
                 pic.font.size = corpo;
             } else {
-                testi.push_back({.testo = k.t, .x = k.x, .fisso = k.intera, .corpoMinimo = k.corpoMinimo});
+                testi.push_back({.testo = totale ? intero : testoColonna(k, r), .x = k.xTesto, .fisso = destra || totale,
+                                 .corpoMinimo = k.corpoMinimo});
             }
         }
         STAMPAriga(testi, y, 85, c.xDestro - 15, 7, col, modo, st);
@@ -207,6 +198,18 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
         y += alto;
     }
     CAMBIApagina(modo, st, false);
+}
+
+} // namespace
+
+void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, const QStringList& d,
+                  const QString& modo, const QString& st) {
+    stampaRighe(c, righe.size(), [&righe](size_t i) -> const LineaLista& { return righe[i]; }, d, modo, st);
+}
+
+void stampaElenco(const CorniceElenco& c, const RigheDifferite& righe, const QStringList& d, const QString& modo,
+                  const QString& st) {
+    stampaRighe(c, righe.conta(), [&righe](size_t i) { return righe.riga(i); }, d, modo, st);
 }
 
 } // namespace velmo::reports

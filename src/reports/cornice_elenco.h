@@ -94,5 +94,8 @@ QString testoColonna(const ColonnaStampa& c, const LineaLista& r);
 // with its frame and headings. No page is left without rows after the last one.
 void stampaElenco(const CorniceElenco& cornice, const std::vector<LineaLista>& righe, const QStringList& ditta,
                   const QString& modo, const QString& stampante);
+// The same with lines written as the print reaches them.
+void stampaElenco(const CorniceElenco& cornice, const RigheDifferite& righe, const QStringList& ditta,
+                  const QString& modo, const QString& stampante);
 
 } // namespace velmo::reports

@@ -2,9 +2,10 @@
 // The lists of the report windows. A list is the whole hand-over between a report window and
 // its print: each line's first-column text, the code it stands for (its tag, as stored, where
 // the list may show it in lower case) and the cells of the further columns.
+#include "platform/disegno_celle.h"
+
 #include <QAbstractTableModel>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTreeView>
 
@@ -91,6 +92,8 @@ public:
     const LineaLista& riga(size_t i) const;
     // Line i's shown texts: the written line where there is one, else written without keeping it.
     LineaLista vista(size_t i) const;
+    // Line i whole, tag included, the same way: written where it was not, and not kept.
+    LineaLista copiaRiga(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -114,26 +117,6 @@ private:
     mutable std::deque<LineaLista> scritte_;
 };
 
-// Draws a cell of plain text that fits in one line as the style's own item drawing does, pixel
-// for pixel, with one text layout where the style makes five; any other cell (an icon, a check, a
-// focus frame, a text to cut or on more lines) goes through the style. A report list shows ten
-// thousand lines, and each screenful it draws was most of its F5.
-class DisegnoCelle : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit DisegnoCelle(QObject* parent = nullptr);
-    ~DisegnoCelle() override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Forgets the texts laid out so far (the list has other lines).
-    void dimentica();
-
-private:
-    // The texts laid out since the list took its lines, by text: a card's lines repeat their
-    // dates, kinds and parties, and a text laid out again in the same place draws the same.
-    struct Disposti;
-    mutable std::unique_ptr<Disposti> disposti_;
-};
-
 class ListaRighe : public QTreeView {
     Q_OBJECT
 public:
@@ -144,6 +127,7 @@ public:
     // The lines in the order the list shows them now.
     const std::vector<LineaLista>& righe() const { return modello_->righe(); }
     std::vector<LineaLista> copia() const { return modello_->copia(); }
+    LineaLista copiaRiga(size_t i) const { return modello_->copiaRiga(i); }
     int topLevelItemCount() const;
     const LineaLista* topLevelItem(int i) const;
     const LineaLista* headerItem() const { return &modello_->intestazione(); }
@@ -156,6 +140,17 @@ private:
 
 // The lines of a list shown through a model, in the order it shows them.
 std::vector<LineaLista> righeLista(const ListaRighe& lista);
+// The same lines for a print, in that order: each written as the print reaches it and kept
+// nowhere, so that a print of an archive's list holds one line at a time. None without a list.
+class RigheInStampa : public RigheDifferite {
+public:
+    explicit RigheInStampa(const ListaRighe* lista) : lista_(lista) {}
+    size_t conta() const override { return lista_ ? size_t(lista_->topLevelItemCount()) : 0; }
+    LineaLista riga(size_t i) const override { return lista_->copiaRiga(i); }
+
+private:
+    const ListaRighe* lista_;
+};
 // For the report windows that show either kind of list: the lines laid out as the kind does,
 // a click on a column header, the tag of a line.
 void mostraLista(QTreeView& lista, const std::vector<ColonnaTwip>& colonne, std::vector<LineaLista> righe);

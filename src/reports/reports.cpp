@@ -79,7 +79,9 @@ void registerReports(util::CommandRegistry& r) {
     });
     r.addForm(QStringLiteral("frmParametriart"));
     print::registerPrintModule(QStringLiteral("STAMPAinventario"), [](print::PrintCall& c) {
-        STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        // An archive's inventory: its lines written one at a time as the pages take them.
+        auto* f = dynamic_cast<frmSTAinv*>(forms::existing(QStringLiteral("frmSTAinv")));
+        STAMPAinventario(RigheInStampa(f ? f->COrpo : nullptr), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     print::registerPrintModule(QStringLiteral("STAMPAschedaarticolo"), [](print::PrintCall& c) {
         auto* f = dynamic_cast<frmSTAscheart*>(forms::existing(QStringLiteral("frmSTAscheart")));

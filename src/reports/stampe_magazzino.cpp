@@ -15,12 +15,23 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void STAMPAinventario(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
-                      const QString& stampante) {
+namespace {
+CorniceElenco corniceInventario() {
     CorniceElenco c;
     c.titolo = s("Stampa inventario");
     c.colonne = colonneStampa(colonneInventario());
-    stampaElenco(c, righe, ditta, modo, stampante);
+    return c;
+}
+} // namespace
+
+void STAMPAinventario(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
+                      const QString& stampante) {
+    stampaElenco(corniceInventario(), righe, ditta, modo, stampante);
+}
+
+void STAMPAinventario(const RigheDifferite& righe, const QStringList& ditta, const QString& modo,
+                      const QString& stampante) {
+    stampaElenco(corniceInventario(), righe, ditta, modo, stampante);
 }
 
 void STAMPAsottoscorta(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,

@@ -13,6 +13,9 @@ namespace velmo::reports {
 // The inventory ("STAINVEN"): code, house code, description, unit, stock, price and value.
 void STAMPAinventario(const std::vector<LineaLista>& righe, const QStringList& ditta, const QString& modo,
                       const QString& stampante);
+// The same with its lines written as the print reaches them (the window's list).
+void STAMPAinventario(const RigheDifferite& righe, const QStringList& ditta, const QString& modo,
+                      const QString& stampante);
 
 // The below-minimum list ("STASCOR"): code, house code, description, unit, stock, minimum and
 // purchase price.

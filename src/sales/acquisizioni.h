@@ -46,12 +46,4 @@ void impostaDialogoAcquisizione(DialogoAcquisizione dialogo);
 // Shows the dialog; false (and nothing done) when no dialog is installed.
 bool mostraDialogoAcquisizione(RichiestaAcquisizione& richiesta);
 
-// The sign-in's recovery of a sales invoice or credit note that a workstation left held when
-// it ended abruptly: rows taken from delivery notes may be in without the totals, VAT summary
-// and entry counting them (those follow at the end of the acquisition). Its totals and VAT
-// summary are rebuilt from its rows and its entry posted whole again over the stored one, in
-// the recovery's transaction. The heading it is listed under, or "" when the header is not a
-// sales invoice or credit note (counter sales and bookings have their own).
-QString RIALLINEAvendita(db::Database& db, const posting::TestataBloccabile& t);
-
 } // namespace velmo::sales

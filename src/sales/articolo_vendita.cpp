@@ -3,6 +3,7 @@
 #include "platform/lettura_cifre.h"
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "posting/giacenza_deposito.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 
@@ -36,7 +37,7 @@ QString data(const db::Recordset& r, const char* nome) {
 }
 } // namespace
 
-std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice) {
+std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice, GiacenzaPannello giacenza) {
     db::Recordset a = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
     if (a.eof())
         return std::nullopt;
@@ -61,17 +62,25 @@ std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString
         p.txtDATULT = data(m, "DTULACQ");
         p.txtscorta = numero(m, "SCORTA", QString());
         p.numper = t(m, "NUMPER");
-        // The minimum stock of the main store against the article's stock over all stores.
+    }
+    Currency mostrata = f(a, "GIACENZA").cur();
+    if (giacenza == GiacenzaPannello::Deposito) {
+        // The stock the postings move, never the store row's own figure; 0 without a store row.
+        mostrata = posting::GIACENZAdeposito(db, codice, ctx().DEPOSITOprincipale);
+        p.txtgia = posting::calcolo::testoImporto(mostrata);
+    }
+    if (p.depositoTrovato) {
         const Currency scorta = f(m, "SCORTA").cur();
-        p.sottoscorta = !f(m, "SCORTA").isNull() && !scorta.isZero() && f(a, "GIACENZA").cur() <= scorta;
+        p.sottoscorta = !f(m, "SCORTA").isNull() && !scorta.isZero() && mostrata <= scorta;
     }
     return p;
 }
 
-PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva) {
+PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva,
+                                const QString& parte) {
     PannelloCliente v;
     db::Recordset pc = db.openRecordset(
-        s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'C'"), {codice, cliente});
+        s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = ?"), {codice, cliente, parte});
     if (!pc.eof()) {
         v.ULTIMOPREZZOcliente = true;
         v.TXTPRECLI = f(pc, "PREZZO").isNull() ? QString() : vb::Format(f(pc, "PREZZO").cur(), ctx().FORMATOprezzo);
@@ -94,11 +103,12 @@ PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const Q
             s("Inserito il ") + (listino.isNull() ? s("  /  /    ") : vb::dateText(listino.date()));
     }
     db::Recordset p = db.openRecordset(
-        s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'C'"), {codice, cliente});
+        s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = ?"), {codice, cliente, parte});
     if (!p.eof()) {
         v.PROGRESSIVIcliente = true;
         v.txttotven = caselle::testoCifra(f(p, "TOTACVE").cur(), caselle::Regola::quantita());
-        v.txttotreso = caselle::testoCifra(f(p, "TOTRESO").cur(), caselle::Regola::quantita());
+        const char* secondo = parte == QLatin1String("I") ? "TOTPREN" : "TOTRESO";
+        v.txttotreso = caselle::testoCifra(f(p, secondo).cur(), caselle::Regola::quantita());
     }
     return v;
 }

@@ -66,12 +66,21 @@ struct ArticoloVendita {
     PannelloCliente cliente;
 };
 
-// The panel of an article (17.106); nullopt when the article is not in the registry.
-std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice);
+// Which stock the article panel shows: the article's over all its stores (sales documents) or
+// the main store's, as the postings move it (sample copies).
+enum class GiacenzaPannello { Articolo, Deposito };
 
-// The panel of article `codice` for customer `cliente` as the archive holds it; `codiva` the row's
-// VAT code, which takes the last price out of its VAT where prices are kept without it.
-PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva);
+// The panel of an article; nullopt when the article is not in the registry. The minimum stock of
+// the main store is held against the stock shown.
+std::optional<PannelloArticolo> PANNELLOarticolo(db::Database& db, const QString& codice,
+                                                 GiacenzaPannello giacenza = GiacenzaPannello::Articolo);
+
+// The panel of article `codice` for party `cliente` as the archive holds it; `codiva` the row's
+// VAT code, which takes the last price out of its VAT where prices are kept without it. `parte`
+// "C" a customer (its second total the copies returned), "I" a teacher of the sample copies (the
+// copies booked for the teacher).
+PannelloCliente PANNELLOcliente(db::Database& db, const QString& codice, const QString& cliente, const QString& codiva,
+                                const QString& parte = QStringLiteral("C"));
 
 // The load of an article (CARICAarticolo). An unknown VAT code refuses the article with its
 // message: nothing is ended.

@@ -72,6 +72,15 @@ db::Recordset righeContabili(db::Database& db, const Documento& d) {
                             {d.operazione, d.TI_PO, operco});
 }
 
+NumeroArchiviato numeroArchiviato(db::Database& db, const Documento& d) {
+    db::Recordset h = db.openRecordset(
+        QStringLiteral("SELECT FAT, DATAFAT, BOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+        {d.operazione, d.TI_PO});
+    if (h.EOF_())
+        return {};
+    return {h[QStringLiteral("FAT")].str(), h[QStringLiteral("DATAFAT")].value(), h[QStringLiteral("BOLLA")].str()};
+}
+
 int spazioTestata(const QString& colonna) {
     const schema::Table* t = schema::registry().find(schema::DbKind::Archive, QStringLiteral("vlm_01t"));
     const schema::Field* c = t ? t->field(colonna) : nullptr;

@@ -49,6 +49,18 @@ struct RecordsetDocumento {
 // accounting number and row, the sale entry first.
 db::Recordset righeContabili(db::Database& db, const Documento& d);
 
+// The numbers the stored header gives the document by: the key its entry is posted under and the
+// payments naming it are found by, whatever the window's boxes show. As stored ("" where the
+// header is missing).
+struct NumeroArchiviato {
+    QString numero; // FAT: the invoice's or credit note's number
+    QVariant data;  // DATAFAT
+    QString bolla;  // BOLLA: a delivery note's own number
+    // An invoice number is given: neither empty nor "0".
+    bool dato() const { return !numero.trimmed().isEmpty() && numero.trimmed() != QLatin1String("0"); }
+};
+NumeroArchiviato numeroArchiviato(db::Database& db, const Documento& d);
+
 // Shows the message and refuses the work under way (posting::PostingRefused): the caller's
 // transaction unwinds and nothing of it stays.
 [[noreturn]] void rifiuta(const QString& messaggio);

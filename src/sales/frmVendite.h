@@ -149,9 +149,9 @@ public:
     void IMPOSTAtastiemissione();
     void AZZERAinputriga();
     void CAMBIAscheda(int paginaLasciata);
-    // Posts the shown document's accounting entry again ("FTV"); `numeroFattura` in place of the
-    // header's when given. False when the posting was refused (already reported).
-    bool RIREGISTRAcontabile(const QString& numeroFattura = QString());
+    // Posts the shown document's accounting entry again ("FTV") under the number the stored header
+    // holds. False when the posting was refused (already reported).
+    bool RIREGISTRAcontabile();
     bool REGISTRAvariazioni();
 
     // --- opening and showing a document (frmVendite_apertura.cpp, frmVendite_testata.cpp,
@@ -169,6 +169,7 @@ public:
     QString titoloDocumento() const;
     void PREPARAlistamovimenti(); // accounting movements list (frmVendite_finalizzazione.cpp)
     void CARICAmovimenti();
+    QString numeroPartita() const;
 
     // --- row entry (frmVendite_righe.cpp) -------------------------------------------------------
     void IMPOSTAtastimovimento();

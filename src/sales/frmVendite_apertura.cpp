@@ -275,7 +275,7 @@ void frmVendite::CREAregistrazioneFTV() {
     r.nuoveRighe = true;
     r.programma = PRO_GRAMMAMMA;
     r.dataIns = (*RStesta)[s("DATA")].date();
-    r.documento = txtNfat->text();
+    r.documento = numeroArchiviato(*ctx().DBazienda, documento()).numero;
     r.dataDoc = ctx().DATAlavoro;
     r.contaRegistrazioni = st.CONTAregistrazioni;
     posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),

@@ -50,7 +50,8 @@ void frmVendite::collegaCampiAltri() {
             st.TIPOpagamento = LEGGEtipopagamento();
             LISTApaga->setEditText(PAGAmento->currentText());
         });
-    const auto registra = T::ferma(4, [this] { REGISTRApagamento(); });
+    // F4 is the bar's, which records the payment while it is lit: grey, it does nothing here either.
+    const auto registra = T::ferma(4, [this] { tasti_->esegui(4); });
     tastiDelCampo(LISTApaga, {T::ferma(T::Invio,
                                                        [this] {
                                                            st.TIPOpagamento = LEGGEtipopagamento();

@@ -142,15 +142,9 @@ void frmVendite::collegaCampiPiede() {
                                                          else
                                                              txtdesope->setFocus();
                                                      }),
-                            T::ferma(4,
-                                                     [this] {
-                                                         // Outside a payment the box holds none: F4 is the
-                                                         // bar's (the acquisitions' end, the page's save).
-                                                         if (st.STATOpagamento != QLatin1String("PAGAMENTO"))
-                                                             tasti_->esegui(4);
-                                                         else if (vb::IsNumeric(TXTpIMP->text()))
-                                                             REGISTRApagamento();
-                                                     }),
+                            // F4 is the bar's: in a payment it records it while lit (the amount a
+                            // number), outside one it ends the acquisitions or saves the page.
+                            T::ferma(4, [this] { tasti_->esegui(4); }),
                             T::nulla(T::Funzione), util::tastoCifre(TXTpIMP)});
 
     // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.

@@ -64,7 +64,11 @@ void frmVendite::collegaCampiRiga() {
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
         std::vector<forms::TastoCampo> tasti;
         if (prima)
-            tasti.push_back(T::se(T::Ogni, std::move(prima)));
+            tasti.push_back(T::evento(T::Ogni, [this, prima = std::move(prima)](QKeyEvent* e) {
+                // A function key shown grey does nothing, not even send the keyboard to the code.
+                const int k = forms::Tasti::daEvento(e);
+                return (k > 0 && !CMD(k)->isEnabled()) || prima();
+            }));
         tasti.insert(tasti.end(), {catena_->invio(c), fAllaBarra(), catena_->battitura(c)});
         tastiDelCampo(c, std::move(tasti));
     };
@@ -238,8 +242,7 @@ void frmVendite::collegaCampiRiga() {
     }});
     tastiNumerici(TXTQUACOLLI, [senzaArticolo] { senzaArticolo(false); return false; });
     campi_->dichiara({TXTQUACOLLI, {}, [this] {
-        if (TXTQUACOLLI->text().isEmpty())
-            txtqua->setText(QStringLiteral("0"));
+        util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
         if (txtpre->text().isEmpty())
             txtpre->setText(QStringLiteral("0"));
         if (TXTQUACOLLI->text().isEmpty())

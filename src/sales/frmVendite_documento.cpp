@@ -276,9 +276,11 @@ bool frmVendite::REGISTRAvariazioni() {
     return registrata;
 }
 
-bool frmVendite::RIREGISTRAcontabile(const QString& numeroFattura) {
-    if (!RStesta || RStesta->eof() || !RScoge || st.SENZAcontabilita)
+bool frmVendite::RIREGISTRAcontabile() {
+    if (!RStesta || RStesta->eof() || !RScoge || st.SENZAcontabilita || !ctx().DBazienda)
         return true;
+    // Under the number the header holds: the number boxes may show one typed and not confirmed.
+    const NumeroArchiviato numero = numeroArchiviato(*ctx().DBazienda, documento());
     posting::Registrazione r;
     r.operMoma = TXTNUMOPE->text();
     r.tipoMoma = TI_PO;
@@ -288,8 +290,8 @@ bool frmVendite::RIREGISTRAcontabile(const QString& numeroFattura) {
     r.nuoveRighe = false;
     r.programma = PRO_GRAMMAMMA;
     r.dataIns = (*RStesta)[QStringLiteral("DATA")].date();
-    r.documento = numeroFattura.isNull() ? (*RStesta)[QStringLiteral("fat")].str() : numeroFattura;
-    r.dataDoc = (*RStesta)[QStringLiteral("datafat")].value();
+    r.documento = numero.numero;
+    r.dataDoc = numero.data;
     r.contaRegistrazioni = st.CONTAregistrazioni;
     try {
         posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),

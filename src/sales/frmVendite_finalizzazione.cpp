@@ -131,7 +131,7 @@ void frmVendite::dichiaraRiga() {
         .testo(txtcodart, &R::TXTCODART)
         .testo(txtbar, &R::txtbar)
         .testo(Txtdes, &R::txtdes);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .testo(txtgen1, &R::TXTGEN1)
         .testo(txtgen2, &R::TXTGEN2)
@@ -488,7 +488,9 @@ void frmVendite::REGISTRApagamento() {
     p.txtdataass = txtdataass->text();
     p.txtdatapag = txtdatapag->text();
     p.txtCODcli = txtCODcli->text();
-    p.numeroDocumento = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? txtPnumddt->text() : txtPnumfat->text();
+    // The number the header holds: the foot's box may show one typed and not confirmed.
+    const NumeroArchiviato numero = numeroArchiviato(archivio(), documento());
+    p.numeroDocumento = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? numero.bolla : numero.numero;
     const EsitoPagamento e = sales::REGISTRApagamento(archivio(), documento(), p);
     if (e.riba) {
         PAGAmento->setCurrentText(LISTApaga->currentText());
@@ -515,6 +517,14 @@ void frmVendite::REGISTRApagamento() {
     IMPOSTAtastiemissione();
 }
 
+// The number the payments on the customer's account name the document by: the header's invoice
+// number alone, as its entry carries it (the header box shows it with its section), none where
+// the document has none.
+QString frmVendite::numeroPartita() const {
+    const NumeroArchiviato n = numeroArchiviato(archivio(), documento());
+    return n.dato() ? n.numero : QString();
+}
+
 void frmVendite::PREPARAlistamovimenti() {
     MOVImenti->clear();
     MOVImenti->setColumnCount(8);
@@ -532,7 +542,7 @@ void frmVendite::CARICAmovimenti() {
     st.TOTALEdare = st.TOTALEavere = Currency();
     if (!RStesta || RStesta->eof())
         return;
-    const Movimenti m = sales::CARICAmovimenti(archivio(), documento(), txtCODcli->text(), txtNfat->text());
+    const Movimenti m = sales::CARICAmovimenti(archivio(), documento(), txtCODcli->text(), numeroPartita());
     if (!m.aggiornato)
         return;
     if (MOVImenti->columnCount() != 8)
@@ -573,7 +583,7 @@ void frmVendite::AGGIORNAsaldo() {
     x.txtspeimp = txtspeimp->text();
     x.txtspeese = txtspeese->text();
     x.txtCODcli = txtCODcli->text();
-    x.txtNfat = txtNfat->text();
+    x.txtNfat = numeroPartita();
     const Saldo r = sales::AGGIORNAsaldo(archivio(), documento(), x);
     TXTDIF->setText(r.TXTDIF);
     txtPdiff->setText(r.TXTDIF);

@@ -32,8 +32,13 @@ void frmVendite::CALCOLAprezzo() {
             campo->setText(testo);
 }
 
-// The customer's associated price goes in with its four discounts, together.
+// The customer's associated price goes in with its four discounts, together; where the customer's
+// box shows no price there is none to give, and the row keeps the price typed.
 void frmVendite::APPLICAprezzocliente() {
+    if (TXTPRECLI->text().trimmed().isEmpty()) {
+        txtqua->setFocus();
+        return;
+    }
     txtpre->setText(TXTPRECLI->text());
     TXTSCO1->setText(txtscocli1->text());
     TXTSCO2->setText(txtscocli2->text());

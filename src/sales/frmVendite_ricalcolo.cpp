@@ -107,15 +107,16 @@ void frmVendite::VERIFICAcontabilita() {
         if (a.conto[1].isEmpty() || a.conto[2].isEmpty() || ricostruisci) {
             vociVendita();
             if (!senzaRegistrazione(PRO_GRAMMAMMA)) {
-                const QString dataFattura = txtPdatafat->text();
-                if (vb::IsDate(dataFattura))
+                // The number and date the header holds, never what the number boxes show.
+                const NumeroArchiviato numero = numeroArchiviato(db, documento());
+                if (!numero.data.isNull())
                     db.execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ?, DESCRIZIONE = 'Vendita', DATADOC = ? "
                                               "WHERE OPERAZIONE = ? AND TIPOMOMA = ? AND EXOPERMOMA = 0"),
-                               {txtPnumfat->text(), vb::parseDate(dataFattura), opecon, TI_PO});
+                               {numero.numero, numero.data, opecon, TI_PO});
                 else
                     db.execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ?, DESCRIZIONE = 'Vendita' "
                                               "WHERE OPERAZIONE = ? AND TIPOMOMA = ? AND EXOPERMOMA = 0"),
-                               {txtPnumfat->text(), opecon, TI_PO});
+                               {numero.numero, opecon, TI_PO});
                 posting::CONTROLLAnumerorigheCOGE(a, operazione, TI_PO);
                 if (RScoge) {
                     RScoge->Requery();
@@ -131,7 +132,7 @@ void frmVendite::VERIFICAcontabilita() {
                 posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, a, true);
                 collegate();
                 // A refused re-posting (reported) leaves the entry as it is: nothing more is posted.
-                if (RIREGISTRAcontabile(txtNfat->text())) {
+                if (RIREGISTRAcontabile()) {
                     st.OPERAZIONEvariata = true;
                     RICALCOLAoperazione(false);
                 }

@@ -18,6 +18,7 @@
 #include "sales/apertura_documento.h"
 #include "sales/articolo_vendita.h"
 #include "sales/frmVendite_campo.h"
+#include "sales/pannello_cliente.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
@@ -139,6 +140,10 @@ void frmVendite::CARICAarticolo() {
         txtcodart->setFocus();
         return;
     }
+    // The article comes into the row proposing one copy, on a document's first row as on every
+    // row after it: what the write key writes is the quantity the box shows.
+    if (txtqua->text().trimmed().isEmpty())
+        txtqua->setText(QStringLiteral("1"));
     QLineEdit* quantita = ctx().TESTcolli.toUpper() == QLatin1String("S") ? TXTQUACOLLI : txtqua;
     if (st.ARTICOLOconvarianti) {
         CMD(7)->setEnabled(false);
@@ -183,20 +188,10 @@ void frmVendite::mostraPannello(const PannelloArticolo& p) {
 }
 
 void frmVendite::mostraPannelloCliente(const PannelloCliente& c) {
-    // Filled whole: a field the archive holds nothing for shows nothing, not the article before.
     st.ULTIMOPREZZOcliente = c.ULTIMOPREZZOcliente;
     st.PROGRESSIVIcliente = c.PROGRESSIVIcliente;
-    TXTPRECLI->setText(c.TXTPRECLI);
-    txtscocli1->setText(c.txtscocli1);
-    txtscocli2->setText(c.txtscocli2);
-    txtscocli3->setText(c.txtscocli3);
-    txtscocli4->setText(c.txtscocli4);
-    txtdatcli->setText(c.txtdatcli);
-    txtultqua->setText(c.txtultqua);
-    Txtultpre->setText(c.Txtultpre);
+    riempiPannelloCliente(*this, c);
     lbl_TXTPRECLI->setToolTip(c.tooltipPrezzoCliente);
-    txttotven->setText(c.txttotven);
-    txttotreso->setText(c.txttotreso);
 }
 
 void frmVendite::VISUALIZZAdatiarticolo() {

@@ -1,6 +1,5 @@
 #include "sales/ricalcolo_iva.h"
 
-#include "posting/calcolo.h"
 #include "posting/iva.h"
 
 #include <array>
@@ -27,7 +26,7 @@ void ricalcolaIvaBuckets(db::Recordset& iva) {
         if (imp.isZero())
             continue;
         const Currency aliquota = posting::aliquotaIva(iva[QStringLiteral("CIVA%1").arg(n)].str());
-        nuove[n] = posting::calcolo::percento(imp, aliquota);
+        nuove[n] = posting::ivaDelSecchio(imp, aliquota);
     }
     iva.Edit();
     for (int n = 1; n <= 6; ++n)

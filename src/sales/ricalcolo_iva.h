@@ -10,8 +10,9 @@ namespace velmo::sales {
 // packaging levy), each once: what the customer owes for the document.
 vb::Currency totaleControllo(const db::Recordset& iva);
 
-// With prices net of VAT: each bucket with a taxable amount takes the VAT of its code's rate
-// (held to four decimals); a bucket whose taxable is 0 keeps its VAT. Edits the row `iva`
+// With prices net of VAT: each bucket with a taxable amount takes the VAT of its code's rate,
+// as the recalculation from the rows gives it (posting::ivaDelSecchio); a bucket whose taxable
+// is 0 keeps its VAT. Edits the row `iva`
 // stands on. An unknown VAT code is reported and refused (posting::PostingRefused) before
 // anything is written.
 void ricalcolaIvaBuckets(db::Recordset& iva);

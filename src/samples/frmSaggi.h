@@ -36,6 +36,8 @@
 
 namespace velmo::samples {
 
+struct PannelliSaggio;
+
 // The header as the window shows it: the print reads the information note's tick.
 struct TestataSaggi {
     bool informativa = false;
@@ -118,6 +120,8 @@ public:
     void MOSTRAdatiarticolo(bool visibile);
     void APPLICAprezzocliente();
     void svuotaDatiInsegnante();
+    // The article's and the teacher's panels beside the entry row, every box from `p`.
+    void mostraPannelli(const PannelliSaggio& p);
     bool NUOVOarticolo();
     void txtcodart_Invio();
     void ricercaArticolo(int tasto); // F1, F2, F3, F6, F7, F8, F10 with no article loaded

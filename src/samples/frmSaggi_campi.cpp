@@ -183,7 +183,7 @@ void frmSaggi::dichiaraCampi() {
                   if (std::exchange(*colliSaltati, false))
                       return;
                   if (TXTQUACOLLI->text().isEmpty()) {
-                      txtqua->setText(s("0"));
+                      util::riga::colliLasciatiVuoti(TXTQUACOLLI, txtqua);
                       TXTQUACOLLI->setText(s("0"));
                   } else if (!vb::IsNumeric(TXTQUACOLLI->text())) {
                       TXTQUACOLLI->setText(s("0"));

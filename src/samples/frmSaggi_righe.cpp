@@ -16,6 +16,7 @@
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
 #include "posting/totali.h"
+#include "sales/pannello_cliente.h"
 #include "samples/saggi_articolo.h"
 #include "samples/saggi_liste.h"
 #include "util/module1.h"
@@ -113,7 +114,7 @@ util::CaselleRiga<posting::RigaBanco> frmSaggi::caselleRiga() const {
 void frmSaggi::dichiaraRiga() {
     using R = posting::RigaBanco;
     legameRiga_.cifreCon(posting::cifraCampo, posting::testoNumero).testo(txtcodart, &R::TXTCODART);
-    util::riga::lega(legameRiga_, caselleRiga());
+    util::riga::lega(legameRiga_, caselleRiga(), txtcodart);
     legameRiga_.testo(Txtiva, &R::Txtiva)
         .cifra(txtgia, &R::giacenza)
         .cifra(TXTultPREACQ, &R::ultimoAcquisto)
@@ -219,22 +220,11 @@ void frmSaggi::CARICAarticolo() {
     caricamentoArticolo_ = true;
     Txtiva->setText(a.Txtiva);
     st.DESCRIZIONIaggiuntive = a.DESCRIZIONIaggiuntive;
-    Txtum->setText(a.Txtum);
-    if (!a.Txtum.isEmpty())
-        lblquantita->setText(a.Txtum);
     txtpre->setText(a.txtpre);
     st.ARTICOLOpromozione = a.ARTICOLOpromozione;
     Txtdes->setText(a.Txtdes);
     Txtcodcas->setText(a.Txtcodcas);
-    Txtvol->setText(a.Txtvol);
-    TXTAUT->setText(a.TXTAUT);
-    TXTFOR->setText(a.TXTFOR);
-    TXTEDI->setText(a.TXTEDI);
     txtcodint->setText(a.txtcodint);
-    TXTultPREACQ->setText(a.TXTultPREACQ);
-    txtubi->setText(a.txtubi);
-    txtgru->setText(a.txtgru);
-    txtcat->setText(a.txtcat);
     if (TXTQTAXCOL->text().isEmpty() || TXTQTAXCOL->text() == QLatin1String("0"))
         TXTQTAXCOL->setText(s("1"));
     txtbar->setText(a.txtbar);
@@ -259,38 +249,13 @@ void frmSaggi::CARICAarticolo() {
         LBLcliente->setVisible(lotto);
         txtnomecli->setVisible(lotto);
     }
-    if (a.deposito) {
-        txtgia->setText(a.txtgia);
-        LBLGIACOLLI->setText(s("Prenotato"));
-        txtgiacolli->setText(a.txtgiacolli);
-        if (a.sottoscorta)
-            MsgBox(s("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOKOnly);
-        txtott->setText(a.txtott);
-        txtDATULT->setText(a.txtDATULT);
-        txtscorta->setText(a.txtscorta);
-        if (a.txtgen1)
-            txtgen1->setText(*a.txtgen1);
-        if (a.txtgen2)
-            txtgen2->setText(*a.txtgen2);
-    }
-    st.PREZZOcliente = a.PREZZOcliente;
-    st.PROGRESSIVIcliente = a.PROGRESSIVIcliente;
-    // The teacher's data of one article never stand beside the next one.
-    svuotaDatiInsegnante();
-    if (a.PREZZOcliente) {
-        TXTPRECLI->setText(a.TXTPRECLI);
-        txtscocli1->setText(a.txtscocli1);
-        txtscocli2->setText(a.txtscocli2);
-        txtscocli3->setText(a.txtscocli3);
-        txtscocli4->setText(a.txtscocli4);
-        txtdatcli->setText(a.txtdatcli);
-        txtultqua->setText(a.txtultqua);
-        Txtultpre->setText(a.Txtultpre);
-    }
-    if (a.PROGRESSIVIcliente) {
-        txttotven->setText(a.txttotven);
-        txttotreso->setText(a.txttotreso);
-    }
+    mostraPannelli(a.pannelli);
+    if (a.pannelli.articolo.sottoscorta && ctx().AVVISOsottoscorta)
+        MsgBox(s("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOKOnly);
+    if (a.txtgen1)
+        txtgen1->setText(*a.txtgen1);
+    if (a.txtgen2)
+        txtgen2->setText(*a.txtgen2);
     IMPOSTAtastiarticolo();
     if (st.ARTICOLOconvarianti) {
         txtgen1->setFocus();
@@ -304,6 +269,30 @@ void frmSaggi::CARICAarticolo() {
     Txtdes->setReadOnly(false);
     st.ARTICOLOcaricato = true;
     caricamentoArticolo_ = false;
+}
+
+void frmSaggi::mostraPannelli(const PannelliSaggio& p) {
+    const sales::PannelloArticolo& a = p.articolo;
+    Txtum->setText(a.TXTUM);
+    if (!a.TXTUM.isEmpty())
+        lblquantita->setText(a.TXTUM);
+    Txtvol->setText(a.Txtvol);
+    TXTAUT->setText(a.TXTAUT);
+    TXTFOR->setText(a.TXTFOR);
+    TXTEDI->setText(a.TXTEDI);
+    TXTultPREACQ->setText(a.TXTultPREACQ);
+    txtubi->setText(a.txtubi);
+    txtgru->setText(a.txtgru);
+    txtcat->setText(a.txtcat);
+    txtgia->setText(a.txtgia);
+    LBLGIACOLLI->setText(s("Prenotato"));
+    txtgiacolli->setText(a.txtgiacolli);
+    txtott->setText(a.txtott);
+    txtDATULT->setText(a.txtDATULT);
+    txtscorta->setText(a.txtscorta);
+    st.PREZZOcliente = p.insegnante.ULTIMOPREZZOcliente;
+    st.PROGRESSIVIcliente = p.insegnante.PROGRESSIVIcliente;
+    sales::riempiPannelloCliente(*this, p.insegnante);
 }
 
 void frmSaggi::AZZERAriga() {
@@ -661,6 +650,10 @@ void frmSaggi::SELEZIONAriga() {
     }
     txtcodart->setText(cella(COrpo, r, colonna::CodiceArticolo));
     Txtiva->setText(cella(COrpo, r, colonna::CodiceIva));
+    // The panels beside the row are its article's and its teacher's as the archive holds them,
+    // empty for a row without an article: never the article's that stood in the entry row before.
+    mostraPannelli(PANNELLIsaggio(*ctx().DBazienda, txtcodart->text(), txtCODcli->text(), Txtiva->text())
+                       .value_or(PannelliSaggio{}));
     st.ARTICOLOconai = cella(COrpo, r, colonna::Conai) == QLatin1String("S");
     st.NUMEROrigaselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
     const bool vp = cella(COrpo, r, colonna::Tqua) == QLatin1String("VP");
@@ -806,8 +799,9 @@ void frmSaggi::svuotaDatiInsegnante() {
 }
 
 void frmSaggi::APPLICAprezzocliente() {
-    // Only a price agreed for this article with this teacher is given to the row.
-    if (!st.PREZZOcliente) {
+    // Only a price agreed for this article with this teacher is given to the row; a box that
+    // shows none leaves the price typed.
+    if (!st.PREZZOcliente || TXTPRECLI->text().trimmed().isEmpty()) {
         txtqua->setFocus();
         return;
     }

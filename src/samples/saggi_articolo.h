@@ -3,6 +3,7 @@
 // registry data, the VAT code, the price of the chosen list, the variant fields its kind needs,
 // the main store's stock row and the teacher's own conditions and sample-copy totals. Reads only.
 #include "platform/db.h"
+#include "sales/articolo_vendita.h"
 
 #include <QString>
 
@@ -24,12 +25,23 @@ enum class EsitoArticoloSaggio {
     Caricato,
 };
 
+// The article's panel ("Dati articolo") and the teacher's ("Dati articolo-cliente") as the archive
+// holds them, the sales documents' panels with the teacher as the party (kind "I") and the main
+// store's stock the postings move.
+struct PannelliSaggio {
+    sales::PannelloArticolo articolo;
+    sales::PannelloCliente insegnante;
+};
+// Of article `codice` for teacher `insegnante`, `codiva` the row's VAT code; nullopt when there is
+// no such article.
+std::optional<PannelliSaggio> PANNELLIsaggio(db::Database& db, const QString& codice, const QString& insegnante,
+                                             const QString& codiva);
+
 // The fields filled (control names of the window). Optional fields not set leave the box as it is.
 struct ArticoloSaggio {
     EsitoArticoloSaggio esito = EsitoArticoloSaggio::NonTrovato;
     QString messaggio;
-    QString Txtiva, Txtum, txtpre, Txtdes, Txtcodcas, Txtvol, TXTAUT, TXTFOR, TXTEDI, txtcodint, TXTultPREACQ, txtubi,
-        txtgru, txtcat, txtbar;
+    QString Txtiva, txtpre, Txtdes, Txtcodcas, txtcodint, txtbar;
     QString ARTICOLOpromozione;
     QString TIPOarticolo;      // TART upper-cased, "D" as ""
     bool ARTICOLOconvarianti = false;
@@ -37,15 +49,10 @@ struct ArticoloSaggio {
     QString lblvariante;       // caption of the variant label ("" for none)
     bool DESCRIZIONIaggiuntive = false;
     bool ARTICOLOconai = false;
-    // The main store's row (only when it exists).
-    bool deposito = false;
-    QString txtgia, txtgiacolli, txtott, txtDATULT, txtscorta;
-    bool sottoscorta = false;  // warn "Attenzione: Giacenza articolo sottoscorta." (when the company asks)
+    // Its panels; `pannelli.articolo.sottoscorta` asks for "Attenzione: Giacenza articolo
+    // sottoscorta." where the company wants the warning.
+    PannelliSaggio pannelli;
     std::optional<QString> txtgen1, txtgen2; // kind "E": the current issue
-    // The teacher's conditions (vlm_pc) and progressives (vlm_01p), party kind "I".
-    bool PREZZOcliente = false, PROGRESSIVIcliente = false;
-    QString TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4, txtdatcli, txtultqua, Txtultpre;
-    QString txttotven, txttotreso;
 };
 
 ArticoloSaggio CARICAarticolo(db::Database& db, const RichiestaArticoloSaggio& r);

@@ -231,4 +231,12 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
     return n;
 }
 
+QString RIALLINEAsaggio(db::Database& db, const posting::TestataBloccabile& t) {
+    if (t.tabella.trimmed().toLower() != QLatin1String("vlm_01t") || t.tipo.trimmed().toUpper() != QLatin1String("SS"))
+        return {};
+    if (!posting::RICALCOLAopemaga::RICALCOLAdaRighe(db, s("SAGGI"), s("vlm_01t"), t.operazione, s("SS")))
+        return {};
+    return s("Saggi riallineati alle loro righe e sbloccati: ");
+}
+
 } // namespace velmo::samples

@@ -7,6 +7,7 @@
 // carries is reported and opens nothing (the counter stays raised, so the next attempt takes the
 // following number).
 #include "platform/db.h"
+#include "posting/blocchi.h"
 
 #include <QDate>
 #include <QString>
@@ -51,5 +52,10 @@ bool SALVAscuola(db::Database& db, qint64 operazione, const QString& tipo, const
 // fails (reported), nothing of the copy stays.
 NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString& insegnante, const QString& scuola,
                                 const QDate& data, const QString& utente);
+
+// The routine that brings a sample-copy operation (vlm_01t, kind "SS") to its stored rows: its
+// header's totals rebuilt from them, in the caller's transaction. The heading the sign-in lists
+// it under, or "" for any other header.
+QString RIALLINEAsaggio(db::Database& db, const posting::TestataBloccabile& t);
 
 } // namespace velmo::samples

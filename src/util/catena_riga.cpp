@@ -21,7 +21,8 @@ caselle::Regola regola(Posto p) {
     case Posto::Altra:
         return r.quantita;
     case Posto::Quantita:
-        return r.quantita.senzaZero();
+        // Named as a quantity, whatever unit its label shows ("NR", "KG").
+        return r.quantita.senzaZero().conNome(QString::fromUtf8("Quantità"));
     case Posto::Prezzo:
         return r.prezzo;
     case Posto::Sconto:
@@ -35,6 +36,11 @@ caselle::Regola regola(Posto p) {
 caselle::Regola senzaSegno(caselle::Regola r) {
     r.negativo = false;
     return r;
+}
+
+void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita) {
+    if (colli->text().isEmpty() && !caselle::digitata(quantita))
+        quantita->setText(QStringLiteral("0"));
 }
 } // namespace riga
 
@@ -128,6 +134,10 @@ void CatenaRiga::avanza(QLineEdit* c) const {
     for (const Riempimento& r : riempimenti_)
         if (r.da == c && (!r.se || r.se()) && caselle::digitata(c))
             r.in->setText(c->text());
+    passa(c);
+}
+
+void CatenaRiga::passa(QLineEdit* c) const {
     auto it = anelli_.begin();
     while (it != anelli_.end() && it->casella != c)
         ++it;
@@ -188,11 +198,12 @@ bool CatenaRiga::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
         const auto* tasto = static_cast<QKeyEvent*>(e);
         const int k = tasto->key();
-        // Tab walks the row as Enter does and Shift+Tab walks it back: the window's own order
-        // would leave the row for boxes that are not the row's.
+        // Tab walks the row as Enter does, without the filling that is Enter's alone, and
+        // Shift+Tab walks it back: the window's own order would leave the row for boxes that are
+        // not the row's.
         if (!(tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             if (k == Qt::Key_Tab && !(tasto->modifiers() & Qt::ShiftModifier)) {
-                avanza(c);
+                passa(c);
                 return true;
             }
             if (k == Qt::Key_Backtab || k == Qt::Key_Tab) {

@@ -49,6 +49,9 @@ Regole& regole();
 caselle::Regola regola(Posto p);
 // `r` without a minus: a window's own, where its row's figure takes none.
 caselle::Regola senzaSegno(caselle::Regola r);
+// The parcels box left empty: the quantity becomes "0", as the row windows have always had it,
+// but a quantity the person typed stays (Tab through the parcels never undoes it).
+void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita);
 // A row whose boxes are bound to no member of a row (mirrored into another row's boxes).
 struct Nessuna {};
 } // namespace riga
@@ -97,16 +100,21 @@ void dichiara(const CaselleRiga<R>& tabella) {
 }
 // The boxes of `tabella` bound to their members of the row, by kind (the quantity, the parcels,
 // the price, the discounts), whatever the chain's order: what a window puts back into its boxes
-// goes back in one order in every window.
+// goes back in one order in every window. With `articolo` (the article's code box) holding a
+// code, the quantity emptied is asked for before the row is written.
 template <class R>
-void lega(forms::LegameRiga<R>& legame, const CaselleRiga<R>& tabella) {
+void lega(forms::LegameRiga<R>& legame, const CaselleRiga<R>& tabella, const QLineEdit* articolo = nullptr) {
     std::vector<const CasellaRiga<R>*> perGenere;
     for (const CasellaRiga<R>& c : tabella)
         if (c.campo)
             perGenere.push_back(&c);
     std::stable_sort(perGenere.begin(), perGenere.end(), [](auto* a, auto* b) { return a->posto < b->posto; });
-    for (const CasellaRiga<R>* c : perGenere)
+    for (const CasellaRiga<R>* c : perGenere) {
         c->campo(legame, c->casella);
+        // A row is what its boxes show: an emptied quantity is asked for, never written as 1.
+        if (c->posto == Posto::Quantita && articolo)
+            legame.necessaria(c->casella, [articolo] { return !articolo->text().trimmed().isEmpty(); });
+    }
 }
 } // namespace riga
 
@@ -137,6 +145,8 @@ public:
     forms::TastoCampo invio(QLineEdit* c) const;
     // The same step, for a window whose Enter reaches one routine of its own first.
     void avanza(QLineEdit* c) const;
+    // The next box of the chain (Tab): no filling.
+    void passa(QLineEdit* c) const;
     // The box's typing, for its field's keys: the figure key filter and typing, a value of the
     // window's replaced by the first key, then the move at the quantity's decimals.
     forms::TastoCampo battitura(QLineEdit* c) const;

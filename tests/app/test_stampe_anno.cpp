@@ -891,6 +891,12 @@ TEST_F(StampeDellAnno, ACounterSalesReceiptIsTheArchives) {
         ASSERT_EQ(QApplication::focusWidget(), w->txtpagato) << op;
         scrive(v.tuttoPagato ? w->txtdaincass->text() : S("5"));
         premi(Qt::Key_Return);
+        // Part of it unpaid, the rows' Esc would ask to collect the rest: the sale is left from
+        // its header page.
+        if (!v.tuttoPagato) {
+            w->scheda(0);
+            w->TXTTESTricerca->setFocus();
+        }
         premi(Qt::Key_Escape);
         ASSERT_FALSE(w->st.OPERAZIONEaperta) << op;
         // Called up again, its receipt printed from the header page.

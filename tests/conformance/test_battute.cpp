@@ -352,8 +352,9 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
         return attendi([&] { return !ddt->st.RIGAattiva; }) ? std::string() : "Esc non lascia la riga";
     };
     // The counter over it, a sale closed for its collection: the summary beside.
-    Form* banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
-    ASSERT_NE(banco, nullptr);
+    // The counter is deleted once it closes: held so as to see that, never reached after it.
+    QPointer<Form> banco = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+    ASSERT_TRUE(banco);
     rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
@@ -362,27 +363,33 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     batte(s("5"));
     premi(Qt::Key_Return);
     calma(g);
-    auto* vendita = dynamic_cast<counter::frmVenbanco*>(banco);
-    ASSERT_TRUE(vendita && attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    QPointer<counter::frmVenbanco> vendita = qobject_cast<counter::frmVenbanco*>(banco.data());
+    ASSERT_TRUE(vendita && attendi([&] { return vendita && vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
     QTest::mouseClick(riepilogo->findChild<QLineEdit*>(s("txti1")), Qt::LeftButton);
     calma(g);
     riepilogo->Unload();
     calma(g);
-    EXPECT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus() && vendita->isActiveWindow(); }))
+    EXPECT_TRUE(attendi([&] { return vendita && vendita->txtcodart->hasFocus() && vendita->isActiveWindow(); }))
         << "chiuso il riepilogo il fuoco e' in " << fuoco().toStdString();
     // Shown again by the next sale's collection.
     rigaDiQuaderni(g);
     premi(Qt::Key_F11);
     calma(g);
     ASSERT_TRUE(attendi([&] { return riepilogo && riepilogo->isVisible(); })) << visti().toStdString();
-    // The counter closed with Esc, its questions answered Sì.
+    // What is left collected (a sale with something unpaid asks to collect it as it ends), the
+    // counter closed with Esc, its questions answered Sì.
+    ASSERT_TRUE(attendi([&] { return vendita->txtpagato->hasFocus(); })) << fuoco().toStdString();
+    batte(vendita->txtdaincass->text());
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
     g.siPerDefault = true;
-    for (int i = 0; i < 6 && banco->isVisible(); ++i) {
+    for (int i = 0; i < 6 && banco && banco->isVisible(); ++i) {
         premi(Qt::Key_Escape);
         calma(g);
     }
     g.siPerDefault = false;
-    ASSERT_FALSE(banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
+    ASSERT_TRUE(!banco || !banco->isVisible()) << "il banco non si chiude; fuoco in " << fuoco().toStdString();
     EXPECT_TRUE(attendi([&] { return !riepilogo || !riepilogo->isVisible(); })) << "il riepilogo resta aperto";
     EXPECT_TRUE(attendi(allaBolla)) << "chiuso il banco il fuoco e' in " << fuoco().toStdString();
     EXPECT_EQ(tastiVivi(), "");

@@ -374,6 +374,9 @@ const Trovata kTrovate[] = {
     {"banco", "Esc(91,421,98) Tab(972,307,588) Tab(895,129,88) Tasto(252,951,96)"},
     {"banco", "ClicScheda(509,900,64) ClicTasto(326,251,218) Tab(993,475,657) Tab(99,411,251) Tasto(662,964,372)"},
     {"banco", "ClicScheda(892,176,408) ClicTasto(974,173,881) Tab(90,603,268) Tab(62,631,454) Tasto(611,923,931)"},
+    // The counter's collection of a sale with nothing sold, reached by its tab: F9 from the
+    // amount paid is the collection's, lit without a caption, and its merge finds no row to move.
+    {"banco", "ClicScheda(479,486,975) Tasto(140,868,627)"},
     // The counter's amount paid, worked out by F2, left with Tab and clicked at its end: the
     // digits typed replace it.
     {"banco", "Esc(316,177,994) Esc(983,505,346) ClicScheda(446,822,406) ClicTasto(656,450,614) Tab(42,293,893) "
@@ -634,10 +637,24 @@ const Trovata kTrovate[] = {
             "Lettere(726,258,343) ClicRiga(146,258,18) Invio(746,35,200) Invio(240,359,594) Scansione(531,774,669) "
             "Scansione(982,755,866) Scansione(918,435,748) Tasto(114,825,897) Cifre(558,647,909) "
             "Cifre(598,521,992) Cifre(866,934,985)"},
+    // F4 in a box of the payment page with the acquisitions open, where the bar shows it grey:
+    // it does nothing, as the bar says.
+    {"fattura,notacredito", "Tasto(813,802,872) Tab(232,450,396) Scansione(402,832,575) Invio(366,423,376) "
+                            "Tasto(179,503,969)"},
+    // A key the bar shows grey, pressed in a box, does nothing: a row's figure box with no article
+    // keeps the keyboard, a figure box keeps its digits as typed.
+    {"fattura,notacredito", "ClicCasella(517,388,562) Tasto(344,861,754)"},
+    {"fattura,notacredito", "Tasto(703,699,916) Esc(482,637,722) Avanti(802,373,660) ClicCasella(686,71,549) "
+                            "Tasto(563,98,366)"},
+    {"fattura", "ClicScheda(963,756,650) Tasto(312,345,365) Scansione(446,140,143) Tasto(225,525,283)"},
+    {"notacredito", "Avanti(124,972,955) Cifra(781,915,271) Scansione(336,517,408) Tasto(810,305,533)"},
     // A receipt number of the other data saved by F4: the foot comes to the front, where its
     // bar's F3 chooses the printer.
     {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
                 "Tasto(970,777,138)"},
+    // A price typed, then the customer's last conditions clicked where they show no price: the
+    // price typed stays.
+    {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the

@@ -479,12 +479,14 @@ TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
         if (w->st.OPERAZIONEaperta) {
             w->txtpagato->setFocus();
             premi(Qt::Key_Escape); // abandons the collection
+            // Still unpaid: ended without collecting.
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "), dialogs::vbYes);
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "), dialogs::vbNo);
             w->txtcodart->setFocus();
             w->ESEGUEtastoESC();
+            dlg->expectAllAnswered();
         }
-        w->TXTTESTricerca->setFocus();
-        if (w->st.OPERAZIONEaperta)
-            premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
     }
 }
 
@@ -671,15 +673,23 @@ TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
 }
 
 // What the window proposes in a box is replaced by the first key typed into it: the quantity "1"
-// of a scanned article, "10" typed at once, is 10.
+// of a scanned article, "10" typed at once, is 10; so on every row after one, also after a row
+// sold at the "1" typed, whose box the window puts back to "1" (1, 1, 2, 1, 10, 1 are sixteen).
 TEST_F(FinestraBancoTest, TheProposedQuantityIsReplacedByTheFirstKey) {
     ctx().VENDITAveloceBC = QStringLiteral("N");
     nuovaVendita();
-    scansiona(QStringLiteral("9788800000011"));
-    ASSERT_EQ(focus(), w->txtqua);
-    ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
-    scrive(QStringLiteral("10"));
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("10"));
+    QStringList vendute;
+    for (const char* q : {"10", "1", "1", "2", "1", "10", "1"}) {
+        SCOPED_TRACE(q);
+        scansiona(QStringLiteral("9788800000011"));
+        ASSERT_EQ(focus(), w->txtqua);
+        ASSERT_EQ(w->txtqua->text(), QStringLiteral("1"));
+        scrive(QString::fromLatin1(q));
+        EXPECT_EQ(w->txtqua->text(), QString::fromLatin1(q));
+        premi(Qt::Key_F9);
+        vendute << w->txtTOTqua->text();
+    }
+    EXPECT_EQ(vendute.join(QLatin1Char(' ')), QStringLiteral("10,00 11,00 12,00 14,00 15,00 25,00 26,00"));
 }
 
 // A click into a row's figure box empties it to be typed over; a click into the article's code,
@@ -934,8 +944,9 @@ TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
 }
 
 // The amount handed over typed as a cashier types it: the first key replaces the amount proposed,
-// a full stop is the decimal comma and the difference follows each key; a letter is refused and
-// empties the amount; the amount typed is the one collected, with its two decimals.
+// a full stop is the decimal comma and the difference follows each key, an arrow leaving it as
+// it is; a letter is refused and empties the amount; the amount typed is the one collected, with
+// its two decimals.
 TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     nuovaVendita();
     scansiona(QStringLiteral("9788800000028")); // 20
@@ -944,6 +955,11 @@ TEST_F(FinestraBancoTest, TheAmountHandedOverTakesItsDecimalCommaAndItsChange) {
     scrive(QStringLiteral("25.5"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("25,5"));
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")); // to hand back
+    // A key that leaves the amount as it is leaves its difference too.
+    for (const auto k : {Qt::Key_Left, Qt::Key_End}) {
+        premi(k);
+        EXPECT_EQ(w->txtresto->text(), QStringLiteral("5,5")) << k;
+    }
     dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
     premi(Qt::Key_X);
     dlg->expectAllAnswered();
@@ -1034,7 +1050,8 @@ TEST_F(FinestraBancoTest, EscInTheAmountRegistersNothing) {
     premi(Qt::Key_Escape);
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
     EXPECT_EQ(focus(), w->txtcodart);
-    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    // The partial is what the sale still has to collect.
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("10,00"));
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_TRUE(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 3);
@@ -1824,15 +1841,23 @@ TEST_F(EliminazioneTest, ADeletionThatCannotFinishLeavesEverythingInPlace) {
     EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
 }
 
+// A sale of 10,00 with 4,00 collected and a copy of 2,00 of an earlier sale taken back: the
+// recalculation shows the sale, the copy taken back, what was collected and the 4,00 left; two
+// more copies taken back leave nothing to collect, and it says so.
 TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
+    const QString reso = QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? ");
+    articolo(QStringLiteral("RESO"), QStringLiteral("Copia resa"), {}, "2", QStringLiteral("4"), "0");
+    const auto base = posting::verifica::riferimento(*arc);
     nuovaVendita();
     scansiona(QStringLiteral("9788800000011")); // 10,00
     premi(Qt::Key_F11);
     scrive(QStringLiteral("4"));
     premi(Qt::Key_Return);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
-    // 2,00 taken back earlier from this sale, as its reversal total file holds it.
-    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("2,00\r\r\n"));
+    scansiona(QStringLiteral("RESO"));
+    dlg->expectMsgBox(reso, dialogs::vbYes);
+    premi(Qt::Key_F1);
+    dlg->expectAllAnswered();
     clicScheda(2);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
     w->txtrical_Click();
@@ -1844,11 +1869,265 @@ TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
     EXPECT_EQ(w->txtresto->text(), QStringLiteral("4"));
     EXPECT_TRUE(w->isEnabled());
     // Nothing more to collect: the recalculation says so.
-    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("6,00\r\r\n"));
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    scansiona(QStringLiteral("RESO"));
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("2"));
+    dlg->expectMsgBox(reso, dialogs::vbYes);
+    premi(Qt::Key_F1);
+    clicScheda(2);
     dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
     w->txtrical_Click();
     dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtstorno->text(), QStringLiteral("6"));
     EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale of 10,00 and 20,00 whose 20,00 row is taken back inside it, a copy of 2,50 of an earlier
+// sale taken back, a used copy bought from the customer and 4,00 collected: F2 shows the sale's
+// 10,00, the 2,50 taken back, the 4,00 collected and 3,50 still to collect (the reversed row
+// left the total once, the cash paid for the used copy is none the sale collected); 5,00 handed
+// over shows 1,50 of change, and Enter collects the 3,50: the sale is settled.
+TEST_F(FinestraBancoTest, TheRecalculationIsTheArithmeticOfTheStoredSale) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    int lib2 = 0;
+    for (int r = 0; r < w->COrpo->rowCount(); ++r)
+        if (w->COrpo->item(r, 0) && w->COrpo->item(r, 0)->text() == QLatin1String("LIB2"))
+            lib2 = r + 1;
+    ASSERT_NE(lib2, 0);
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(lib2);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    scansiona(QStringLiteral("CAN1")); // 2,50 taken back
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ? "), dialogs::vbYes);
+    premi(Qt::Key_F1);
+    scansiona(QStringLiteral("LIB2")); // bought used
+    premi(Qt::Key_F7);
+    ASSERT_EQ(focus(), w->txtpre);
+    w->txtpre->selectAll();
+    scrive(QStringLiteral("8"));
+    premi(Qt::Key_F2);
+    dlg->expectAllAnswered();
+    ASSERT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND TQUA = 'AU'")).toInt(), 1);
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    clicScheda(2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    QTest::mouseClick(w->CMD(2), Qt::LeftButton);
+    EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+    EXPECT_EQ(w->txtvepa->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtstorno->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("3,5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("3,5"));
+    // 5,00 handed over: 1,50 of change.
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("5"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("1,5"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("7.50"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
+              QStringLiteral("C"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The end of a sale (Esc on the rows) asks while the sale as stored has something unpaid,
+// whatever its partial box shows: after a visit to the payment tab left without paying, after
+// part of it collected; No shows the collection of what is left. Paid in full, it just ends.
+TEST_F(FinestraBancoTest, TheEndOfASaleAsksWhileTheStoredSaleHasSomethingUnpaid) {
+    const QString termina = QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? ");
+    const QString sospesa = QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? ");
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        const char* nome;
+        const char* pagato; // "": the payment tab left with Esc
+        const char* resta;  // "": nothing left, no question
+    } casi[] = {{"the payment tab left without paying", "", "10"},
+                {"part of it collected", "4", "6"},
+                {"paid in full", "10", ""}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        if (*c.pagato) {
+            scrive(QString::fromLatin1(c.pagato));
+            premi(Qt::Key_Return);
+        } else {
+            premi(Qt::Key_Escape);
+        }
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+        if (*c.resta) {
+            dlg->expectMsgBox(termina, dialogs::vbNo);
+            w->txtcodart->setFocus();
+            premi(Qt::Key_Escape);
+            dlg->expectAllAnswered();
+            ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+            EXPECT_EQ(w->txtdaincass->text(), QLatin1String(c.resta));
+            premi(Qt::Key_Escape); // the collection abandoned
+            dlg->expectMsgBox(termina, dialogs::vbYes);
+            dlg->expectMsgBox(sospesa, dialogs::vbNo);
+        }
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        dlg->expectAllAnswered();
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The rows page's "Vendita" and "Parziale" show the sale as its header stands after every
+// write, whatever the payment tab cleared: the sale's total, and what it still has to collect.
+TEST_F(FinestraBancoTest, TheSaleAndThePartialShowTheStoredSaleAfterEveryWrite) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const auto totali = [this] { return w->TXTTOTOPE->text() + QStringLiteral(" / ") + w->Txttotpar->text(); };
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000028")); // 20,00
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape); // the payment tab left without paying
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    scansiona(QStringLiteral("CAN1"));
+    premi(Qt::Key_F9); // 2,50
+    EXPECT_EQ(totali(), QStringLiteral("32,50 / 32,50"));
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(1);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    premi(Qt::Key_F3); // the row reversed
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 30,00"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return); // part of it collected
+    EXPECT_EQ(totali(), QStringLiteral("30,00 / 26,00"));
+    scansiona(QStringLiteral("9788800000028"));
+    EXPECT_EQ(totali(), QStringLiteral("50,00 / 46,00"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("46"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(totali(), QStringLiteral("50,00 / 0"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A sale paid in full here, then a row added to it by another workstation: F11 here collects
+// the 20,00 that row left unpaid, and this window's next row shows the sale with it.
+TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    ctx().UTENTEcorrente = QStringLiteral("LUIGI");
+    auto w2 = std::make_unique<frmVenbanco>();
+    w2->show();
+    QApplication::setActiveWindow(w2.get());
+    w2->Load();
+    w2->Activate();
+    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
+                      dialogs::vbYes);
+    w2->TXTTESTricerca->setText(QStringLiteral("42"));
+    w2->TXTTESTricerca_Invio();
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(w2->st.OPERAZIONEaperta);
+    w2->scheda(1);
+    w2->txtcodart->setFocus();
+    QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
+    QTest::keyClick(w2->txtcodart, Qt::Key_Return);
+    w2->REGISTRAcontabilita();
+    w2->st.RIGHEinserite = w2->st.FASEincasso = false;
+    w2.reset();
+    ctx().UTENTEcorrente = QStringLiteral("MARIO");
+    QApplication::setActiveWindow(w.get());
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("20"));
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(30));
+    scansiona(QStringLiteral("CAN1"));
+    premi(Qt::Key_F9); // 2,50
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("32,50"));
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("2,50"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("2,5"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The amount's F1, F5 and F9 (suspended sale, automatic collection, merge) act while the
+// collection lights their keys, without captions: even on a sale with nothing sold, where the
+// merge finds no row to move and says so, making no document for the customer. On the payment
+// page reached from the header the keys are grey, and pressed in the amount they do nothing.
+TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) {
+    int scelte = 0;
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this, &scelte](const util::Richiesta&) {
+        ++scelte;
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
+    });
+    const auto base = posting::verifica::riferimento(*arc);
+    const QString documenti = QStringLiteral("SELECT COUNT(*) FROM vlm_01tb");
+    const int primaDocumenti = valore(documenti).toInt();
+    nuovaVendita();
+    clicScheda(2); // the collection of a sale with nothing sold
+    ASSERT_EQ(focus(), w->txtpagato);
+    for (int k : {1, 5, 9}) {
+        EXPECT_TRUE(w->CMD(k)->isEnabled()) << k;
+        EXPECT_TRUE(w->CMD(k)->text().isEmpty()) << k;
+    }
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(valore(documenti).toInt(), primaDocumenti);
+
+    // A sale left unpaid, its payment page reached from the header: grey, and nothing done.
+    premi(Qt::Key_Escape);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    premi(Qt::Key_Escape);
+    clicScheda(0);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->txtpagato->setFocus();
+    ASSERT_EQ(focus(), w->txtpagato);
+    const int movimenti = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+    for (const auto k : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F9}) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(w->CMD(k - Qt::Key_F1 + 1)->isEnabled());
+        premi(k);
+        EXPECT_EQ(scelte, 1);
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    }
+    dlg->expectAllAnswered();
+    util::commands().clear();
+    w->txtpagato->setFocus();
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // A sale of 10,00 with 4,00 collected, its payment tab shown again later: what is due is what
@@ -1892,6 +2171,11 @@ TEST_F(FinestraBancoTest, ALaterCollectionPostsWhatIsTypedUpToWhatIsStillDue) {
                   (QStringList{QStringLiteral("C CL-GE A 4,00"), QStringLiteral("O 0101 D 4,00"),
                                QStringLiteral("C CL-GE A ") + QLatin1String(c.secondo),
                                QStringLiteral("O 0101 D ") + QLatin1String(c.secondo)}));
+        // Part of it still unpaid: the end of the sale asks, and ends it without collecting.
+        if (Currency::parse(QString::fromLatin1(c.pagato)) < Currency::fromInt(10)) {
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "), dialogs::vbYes);
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "), dialogs::vbNo);
+        }
         w->txtcodart->setFocus();
         premi(Qt::Key_Escape);
         ASSERT_FALSE(w->st.OPERAZIONEaperta);

@@ -107,35 +107,41 @@ TEST_F(SchedaTest, NoAccountingLinesNoCard) {
     EXPECT_FALSE(CARICAmovimenti(*arc, v, "CL-GE", "", true));
 }
 
+// What is due is the sale as its header stores it: its total, less the copies of earlier sales it
+// took back, less what it collected; the cash paid out of the drawer for a used copy bought is
+// nothing the sale collected.
 TEST_F(SchedaTest, CollectedAmountsAndWhatIsStillDue) {
-    // Nothing collected: what is due is the posted total less the reversals.
-    Incassato r = CALCOLAincassato(*arc, v, euro("100.00"), euro("5.00"), true);
+    arc->execute("UPDATE vlm_01t SET STORNO_AV = 5 WHERE OPERAZIONE = 41");
+    Incassato r = CALCOLAincassato(*arc, v, true);
     EXPECT_FALSE(r.giaIncassato);
+    EXPECT_EQ(r.txtstorno, euro("5.00"));
     EXPECT_EQ(r.txtdaincass, euro("95.00"));
     EXPECT_EQ(r.txtpagato, euro("95.00"));
 
-    // Cash and card collections count; cash handed back does not.
+    // 80,00 collected in cash and by card, 12,00 paid out for a used copy.
+    arc->execute("UPDATE vlm_01t SET PAGATO = 80 WHERE OPERAZIONE = 41");
     riga(121, 2, "0101", "O", "50.00", "D");
-    riga(122, 2, "0103", "O", "40.00", "D");
-    riga(123, 2, "0101", "O", "10.00", "A");
-    r = CALCOLAincassato(*arc, v, euro("100.00"), euro("5.00"), true);
+    riga(122, 2, "0103", "O", "30.00", "D");
+    riga(123, 2, "0101", "O", "12.00", "A");
+    r = CALCOLAincassato(*arc, v, true);
     EXPECT_TRUE(r.giaIncassato);
     EXPECT_EQ(r.incassato, euro("80.00"));
     EXPECT_EQ(r.txtvepa, euro("100.00"));
+    EXPECT_EQ(r.txtstorno, euro("5.00"));
     EXPECT_EQ(r.txtdaincass, euro("80.00"));
     EXPECT_EQ(r.txtpagato, euro("15.00"));
     EXPECT_EQ(r.txtresto, euro("15.00"));
     EXPECT_FALSE(r.chiusa);
 
     // Settled in full: F2 says so, the collection step does not.
-    riga(124, 2, "0101", "O", "15.00", "D");
+    arc->execute("UPDATE vlm_01t SET PAGATO = 95 WHERE OPERAZIONE = 41");
     dlg->expectMsgBox("Attenzione: Operazione già chiusa.", vbOK);
-    EXPECT_TRUE(CALCOLAincassato(*arc, v, euro("100.00"), euro("5.00"), true).chiusa);
-    EXPECT_TRUE(CALCOLAincassato(*arc, v, euro("100.00"), euro("5.00"), false).chiusa);
+    EXPECT_TRUE(CALCOLAincassato(*arc, v, true).chiusa);
+    EXPECT_TRUE(CALCOLAincassato(*arc, v, false).chiusa);
 
-    // More collected than sold: negative.
-    riga(125, 2, "0101", "O", "20.00", "D");
-    EXPECT_EQ(CALCOLAincassato(*arc, v, euro("100.00"), euro("5.00"), false).txtpagato, euro("-20.00"));
+    // More collected than due: negative.
+    arc->execute("UPDATE vlm_01t SET PAGATO = 115 WHERE OPERAZIONE = 41");
+    EXPECT_EQ(CALCOLAincassato(*arc, v, false).txtpagato, euro("-20.00"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/printer_run.h"
 #include "support/schermo.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     velmo::db::setPasswordHashIterations(50);
+    // The checks of the prints read a preview's pages after it closed.
+    velmo::print::conservaPagine(true);
     galleria::preparaProgramma();
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);

@@ -579,3 +579,55 @@ TEST_F(RegolaCasella, AValueTheWindowMakesOfTypingIsReadByTheBoxsRule) {
         EXPECT_EQ(f->txtqua->text(), QString::fromUtf8(c.mostrato));
     }
 }
+
+// A pasted full stop is the decimal comma: a paste the rule takes is shown at once as the figure
+// it holds ("1.5" is 1,50, "1.000,5" a thousand), so no key writes from a box showing "1.000" over
+// a one; a paste it refuses stays as pasted and is refused when a key acts.
+TEST_F(RegolaCasella, APastedFullStopIsShownAtOnceAsTheFigureItHolds) {
+    const struct {
+        const char* incollato;
+        const char* mostrato;
+    } casi[] = {{"1.5", "1,50"}, {"1.000,5", "1000,50"}, {"2.500.000", "2500000,00"}, {"1.000", "1.000"}, {"7,5", "7,5"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.incollato);
+        f->txtpre->setText(QStringLiteral("12,50"));
+        f->txtpre->setFocus();
+        f->txtpre->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.incollato));
+        QTest::keyClick(f->txtpre, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f->txtpre->text(), QString::fromUtf8(c.mostrato));
+        EXPECT_TRUE(caselle::digitata(f->txtpre));
+    }
+}
+
+// The window's value put back with the very text the person typed (a new row's "1" over the "1"
+// of the row before): no change is sent, yet the box holds the window's value again.
+TEST_F(RegolaCasella, TheWindowsValueWithTheTextTypedIsTheWindowsAgain) {
+    // A figure the rule writes back as it shows it stays the person's...
+    digita(f->txtqua, QStringLiteral("03"));
+    f->txtcodart->setFocus();
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
+    EXPECT_TRUE(caselle::digitata(f->txtqua));
+    // ... the same text put by the window is the window's.
+    f->txtqua->setText(QStringLiteral("3"));
+    EXPECT_FALSE(caselle::digitata(f->txtqua));
+}
+
+// A masked date box showing a date, clicked anywhere in it: a whole date typed then is that date,
+// not its digits laid over the date shown from where the click put the caret.
+TEST_F(RegolaCasella, AWholeDateTypedAfterAClickIsThatDate) {
+    f->consegne = true;
+    for (int x : {4, 30, 60}) {
+        SCOPED_TRACE(x);
+        f->scritte.clear();
+        f->txtconsegna->setText(QStringLiteral("28/12/2026"));
+        f->txtcodart->setFocus();
+        QTest::mouseClick(f->txtconsegna, Qt::LeftButton, Qt::NoModifier, QPoint(x, f->txtconsegna->height() / 2));
+        ASSERT_TRUE(f->txtconsegna->hasFocus());
+        f->txtconsegna->deselect();
+        QTest::keyClicks(f->txtconsegna, QStringLiteral("15122026"));
+        QTest::keyClick(f->txtconsegna, Qt::Key_F9);
+        EXPECT_EQ(f->scritte, QStringList{QStringLiteral("1|12,50|28/12/2026|15/12/2026")});
+        EXPECT_EQ(f->txtconsegna->text(), QStringLiteral("15/12/2026"));
+    }
+}

@@ -282,16 +282,11 @@ protected:
         prenotazioni_.clear();
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
-        // The documents each step touches, for the whole routine to be compared with what the step
-        // left. With prices without VAT a sales document's VAT on a half cent is taken to the cent
-        // one way by its save and the other by the routine: compared only when asked for
-        // (VELMO_CASUALI_ROUTINE=1) until one rule holds.
-        confrontaRoutine_ = !prezziNetti || !qgetenv("VELMO_CASUALI_ROUTINE").isEmpty();
+        // The documents each step touches, for the whole routine to be compared with what the step left.
         db().execute(QStringLiteral("CREATE TEMP TABLE toccati (OPERAZIONE INTEGER, TIPO TEXT, PRIMARY KEY (OPERAZIONE, TIPO))"));
-        const char* const spie[][3] = {{"vlm_01c", "OPERAZIONE", "TIPO"},
-                                       {"vlm_01t", "OPERAZIONE", "TIPO"},
-                                       {"vlm_01i", "OPERMAGA", "TIPO"},
-                                       {"vlm_01m", "OPERMOMA", "TIPOMOMA"}};
+        const char* const spie[][3] = {{"vlm_01c", "OPERAZIONE", "TIPO"},  {"vlm_01t", "OPERAZIONE", "TIPO"},
+                                       {"vlm_01cb", "OPERAZIONE", "TIPO"}, {"vlm_01tb", "OPERAZIONE", "TIPO"},
+                                       {"vlm_01i", "OPERMAGA", "TIPO"},    {"vlm_01m", "OPERMOMA", "TIPOMOMA"}};
         for (const auto& sp : spie)
             for (const char* evento : {"INSERT", "UPDATE", "DELETE"}) {
                 const QString riga = QLatin1String(evento) == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
@@ -305,7 +300,7 @@ protected:
 
     // What the whole routine derives: the header's totals, the VAT summary and the entry's
     // balance on each account of the document.
-    QString impronta(qint64 operazione, const QString& tipo) {
+    QString impronta(const QString& tabella, qint64 operazione, const QString& tipo) {
         QStringList out;
         auto righe = [&](const QString& sql) {
             for (db::Recordset rs = db().openRecordset(sql, {operazione, tipo}); !rs.EOF_(); rs.MoveNext()) {
@@ -316,7 +311,7 @@ protected:
             }
         };
         righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
-                             "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"));
+                             "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella));
         // The summary to the cent: with prices without VAT a window holds its VAT to four decimals.
         QStringList iva;
         for (int k = 1; k <= 6; ++k)
@@ -336,18 +331,19 @@ protected:
     QString confrontaRoutine() {
         QStringList out;
         std::vector<posting::TestataBloccabile> documenti;
-        for (db::Recordset rs = db().openRecordset(QStringLiteral(
-                 "SELECT t.OPERAZIONE, t.TIPO FROM temp.toccati t JOIN vlm_01t h ON h.OPERAZIONE = t.OPERAZIONE AND "
-                 "h.TIPO = t.TIPO ORDER BY 1, 2"));
-             !rs.EOF_(); rs.MoveNext())
-            documenti.push_back({QStringLiteral("vlm_01t"), rs.field(0).toLong(), rs.field(1).str()});
+        for (const char* tabella : {"vlm_01t", "vlm_01tb"})
+            for (db::Recordset rs = db().openRecordset(QStringLiteral(
+                     "SELECT t.OPERAZIONE, t.TIPO FROM temp.toccati t JOIN %1 h ON h.OPERAZIONE = t.OPERAZIONE AND "
+                     "h.TIPO = t.TIPO ORDER BY 1, 2").arg(QLatin1String(tabella)));
+                 !rs.EOF_(); rs.MoveNext())
+                documenti.push_back({QLatin1String(tabella), rs.field(0).toLong(), rs.field(1).str()});
         for (const posting::TestataBloccabile& t : documenti) {
-            const QString prima = impronta(t.operazione, t.tipo);
+            const QString prima = impronta(t.tabella, t.operazione, t.tipo);
             QString dopo, titolo;
             try {
                 db::Transaction tr(db());
                 titolo = posting::riallineaDocumento(db(), t);
-                dopo = impronta(t.operazione, t.tipo);
+                dopo = impronta(t.tabella, t.operazione, t.tipo);
             } catch (const JetError& e) {
                 out << QStringLiteral("operazione %1 %2: la routine non riesce (%3)").arg(t.operazione).arg(t.tipo,
                                                                                               e.description());
@@ -383,7 +379,7 @@ protected:
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
             const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
-            const QString routine = confrontaRoutine_ ? confrontaRoutine() : QString();
+            const QString routine = confrontaRoutine();
             if (!v.empty() || !eccezione.isEmpty() || !routine.isEmpty()) {
                 if (rapporto)
                     *rapporto = (eccezione.isEmpty() ? QString() : QStringLiteral("eccezione: ") + eccezione + QLatin1Char('\n')) +
@@ -1485,7 +1481,6 @@ protected:
     posting::verifica::Riferimento base_;
     QStringList ultimiMessaggi_;
     bool rifiuta_ = false; // the step's recalculation meets a busy archive
-    bool confrontaRoutine_ = false;
     std::unique_ptr<dialogs::Provider> precedente_;
 };
 

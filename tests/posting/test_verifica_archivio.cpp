@@ -261,6 +261,22 @@ const Guasto guasti[] = {
       "DOCUMENTO, TESTPARTITA) VALUES (131, 1, 66, 'AM', 'F', 'FORN1', 'A', 5, 1, 'F-11', 'C'), "
       "(131, 2, 66, 'AM', 'O', '0401', 'D', 5, 1, 'F-11', 'C')"},
      "vlm_01m", "vlm_01tb operazione 66 AM", "TESTPARTITA della partita aperta", "0", "1"},
+    // A save refused after the rows went in, before the entry.
+    {"numbered invoice without its entry",
+     {"DELETE FROM vlm_01m WHERE OPERMOMA = 42", "UPDATE vlm_cl SET SALDODARE = 0, SALDO = 0 WHERE CODICE = 'ROSSI'",
+      "UPDATE vlm_con SET SALDOAVERE = 0, SALDO = 0 WHERE CODICE IN ('0501', '0301')"},
+     "vlm_01m", "operazione 42 VF", "registrazione del documento 5", "1", "0"},
+    {"supplier's invoice without its entry",
+     {"DELETE FROM vlm_01m WHERE OPERMOMA = 7", "UPDATE vlm_fo SET SALDOAVERE = 0, SALDO = 0 WHERE CODICE = 'FORN1'",
+      "UPDATE vlm_con SET SALDODARE = 0, SALDO = 0 WHERE CODICE IN ('0401', '0302')"},
+     "vlm_01m", "operazione 7 AM", "registrazione del documento F-9", "1", "0"},
+    {"numbered credit note without its entry",
+     {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, DATA, FAT, DATAFAT, TOTALEL, ARTICV) VALUES "
+      "(44, 'NC', 'ROSSI', 'C', 123, '2024-03-02', '2', '2024-03-02', 10.40, 1)",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(44, 'NC', 1, 'LIB1', 'NC', 1, 10.40, '4', '01')",
+      "INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1) VALUES (44, 'NC', '4', 10, 0.4)"},
+     "vlm_01m", "operazione 44 NC", "registrazione del documento 2", "1", "0"},
     {"accounting number used by two documents",
      {"UPDATE vlm_01t SET OPERCO = 121 WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "121", "numero contabile usato più volte", "1", "2"},

@@ -257,6 +257,28 @@ TEST_F(Anteprima, PreviewPagesThroughKeysAndPrintsOneOrAll) {
     EXPECT_FALSE(anteprima().isLoaded());
 }
 
+// Closed, the preview lets its print's pages go, so that the next print does not wait for them;
+// kept for the checks of the prints, they stay until the next print.
+TEST_F(Anteprima, ClosedItLetsItsPagesGoUnlessTheyAreKept) {
+    pagine(QStringLiteral("STAMPAfatture"), 3);
+    struct Ripristina {
+        bool prima = pagineConservate();
+        ~Ripristina() { conservaPagine(prima); }
+    } ripristina;
+    for (const bool conservate : {false, true}) {
+        conservaPagine(conservate);
+        size_t mostrate = 0;
+        dlg->onModal<frmAnteprima>(QStringLiteral("frmAnteprima"), [&](frmAnteprima& w) {
+            mostrate = w.run.PAGINEanteprima.size();
+            w.pressKey(0);
+        });
+        stampa(QStringLiteral("V"), QStringLiteral("FATTURA"), &cliente);
+        EXPECT_GE(mostrate, 3u) << conservate;
+        EXPECT_FALSE(anteprima().isLoaded());
+        EXPECT_EQ(anteprima().run.PAGINEanteprima.size(), conservate ? mostrate : 0u) << conservate;
+    }
+}
+
 // A layout keeps its last page before drawing its totals and foot on it (an invoice does): the
 // preview and what is printed from it show them, as the printer of a direct print does.
 TEST_F(Anteprima, WhatIsDrawnAfterTheLastPageIsKeptBelongsToThatPage) {

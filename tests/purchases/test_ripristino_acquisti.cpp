@@ -258,6 +258,45 @@ TEST_F(RipristinoAcquistoTest, ABusyArchiveRefusesTheRowWhole) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Another workstation posts the same purchase after this window opened it: the window's save
+// moves the supplier's and the accounts' balances by what the archive's entry held then, not by
+// the entry as the window found it at its opening.
+TEST_F(RipristinoAcquistoTest, ASaveAfterAnotherWorkstationPostedMovesTheBalancesFromTheArchivesEntry) {
+    articoli();
+    const auto base = posting::verifica::riferimento(db());
+    const TabelleAcquisto t = documento().tabelle;
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), t, 50, true, c);
+    TotaliAcquisto tot;
+    int numero = 0;
+    RigaAcquisto prima = rigaDi("LIB1", "4", "10", "10", "22");
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), prima, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    ASSERT_TRUE(RICALCOLAeREGISTRAacquisto(db(), t, 50, c));
+    ASSERT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    {
+        // The second workstation, on its own connection: it opens the purchase, adds 5 × 8,00 at
+        // 4 % (VAT 1,60) and posts.
+        db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+        std::swap(ctx().DBazienda, altra);
+        ContabilitaAcquisto sua;
+        APREcontabilitaAcquisto(*ctx().DBazienda, t, 50, false, sua);
+        TotaliAcquisto suoi;
+        int suo = numero;
+        RigaAcquisto r = rigaDi("LIB2", "5", "8", "0", "4");
+        ASSERT_TRUE(
+            SCRIVErigaAcquisto(*ctx().DBazienda, documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), suo, suoi).scritta);
+        ASSERT_TRUE(RICALCOLAeREGISTRAacquisto(*ctx().DBazienda, t, 50, sua));
+        std::swap(ctx().DBazienda, altra);
+    }
+    // This window's save, with the entry it last posted in mind (43,92).
+    REGISTRAacquisto(db(), t, 50, c);
+    EXPECT_EQ(entrata(), QStringLiteral("300/1 F FORN1 A 85,52|300/2 O 0401 D 76|300/3 O 0302 D 9,52"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT SALDOAVERE FROM vlm_fo WHERE CODICE = 'FORN1'"))),
+              eur("85.52"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // The rows taken in ahead of the entry (as an acquisition leaves them until its end), and the
 // recalculation that brings the entry refused by a busy archive: the staff are told the document
 // will be put right, and it is, by the routine of its kind, as the window lets it go; or, the

@@ -484,6 +484,12 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeLeavesItsSourcesVatSummary) {
         const qint64 origine = numero++, presa = numero + 100;
         auto src = sorgente(origine, QStringLiteral("AM"), QLatin1String(k.tqua), QStringLiteral("FORN1"),
                             QStringLiteral("vlm_01t"), {5, 3}, conto ? QStringLiteral("F-1") : QString());
+        const purchases::TabelleAcquisto carico{QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
+        // A load with its invoice has its entry from the window's opening.
+        if (conto) {
+            purchases::ContabilitaAcquisto c;
+            purchases::APREcontabilitaAcquisto(db(), carico, origine, true, c);
+        }
         auto acq = destinazione(presa, QStringLiteral("AM"), QStringLiteral("FORN1"));
         const auto base = posting::verifica::riferimento(db());
         QList<Voce> lista = voci(conto ? Modo::ContoDeposito : Modo::DdtFornitore, QStringLiteral("FORN1"),
@@ -495,13 +501,13 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeLeavesItsSourcesVatSummary) {
         CampiRiga c = campi(*v);
         QString totale;
         ASSERT_TRUE(acquisisce(d, *v, c, TASTO_F9, false, totale).fatto);
-        // A load without its invoice gets it afterwards: its summary is made from its rows.
+        // A load without its invoice gets it afterwards: its summary is made from its rows, and
+        // its entry posted from them.
         if (!conto) {
             db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F-2', DATAFAT = '2024-03-20' WHERE OPERAZIONE = ?"),
                          {origine});
-            ASSERT_TRUE(purchases::RICALCOLAacquisto(db(), {QStringLiteral("ACQUISTI"), QStringLiteral("AM"),
-                                                            QStringLiteral("vlm_01t")},
-                                                     origine));
+            purchases::ContabilitaAcquisto c;
+            ASSERT_TRUE(purchases::RICALCOLAeREGISTRAacquisto(db(), carico, origine, c));
         }
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }

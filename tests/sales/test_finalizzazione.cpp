@@ -284,7 +284,8 @@ TEST_F(Finalizzazione, NetPricesRecomputeTheVatOfBucketsWithATaxable) {
     db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = 3"));
     ricalcolaIvaBuckets(iva);
     iva.Requery();
-    EXPECT_EQ(iva[QStringLiteral("TOTIVA1")].cur(), euro("22.022"));
+    // 100,10 at 22 % is 22,022: to the cent, as the recalculation from the rows gives it.
+    EXPECT_EQ(iva[QStringLiteral("TOTIVA1")].cur(), euro("22.02"));
     EXPECT_EQ(iva[QStringLiteral("TOTIVA2")].cur(), euro("3.5")); // no taxable: kept
 
     db().execute(QStringLiteral("UPDATE vlm_01i SET CIVA2 = 'XX', TOTIMP2 = 10, TOTIMP1 = 50"));
@@ -292,7 +293,7 @@ TEST_F(Finalizzazione, NetPricesRecomputeTheVatOfBucketsWithATaxable) {
     dlg->expectMsgBox(QStringLiteral("XX"), dialogs::vbOK);
     EXPECT_THROW(ricalcolaIvaBuckets(iva), posting::PostingRefused);
     iva.Requery();
-    EXPECT_EQ(iva[QStringLiteral("TOTIVA1")].cur(), euro("22.022")); // nothing written
+    EXPECT_EQ(iva[QStringLiteral("TOTIVA1")].cur(), euro("22.02")); // nothing written
 }
 
 // --- acquisition candidates -----------------------------------------------------------------------

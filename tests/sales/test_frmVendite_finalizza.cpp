@@ -684,17 +684,19 @@ TEST_F(Finestra, EntryCheckLoadsAWellFormedEntryAndRebuildsSlotsWhereNothingIsPo
 
 TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
     // The revenue and VAT lines come in the wrong order: the check puts them right, stamps the
-    // credit note's number and date on them and keeps the balances in step.
-    testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"), QStringLiteral("ROSSI"), QStringLiteral("OPERCO"), {500});
+    // credit note's number and date as its header holds them on them (never what the number
+    // boxes show) and keeps the balances in step.
+    testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"), QStringLiteral("ROSSI"), QStringLiteral("OPERCO, FAT"),
+            {500, QStringLiteral("6")});
     riepilogoIva(7, QStringLiteral("NC"), QStringLiteral("22"), "100", "22");
     rigaVenduta(7, QStringLiteral("NC"));
     riga(500, 1, 7, QStringLiteral("NC"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
     riga(500, 2, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("D"), "22");
     riga(500, 3, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("D"), "100");
     frmVendite* f = mostra(app::APREresoclienti, QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"));
-    f->txtPnumfat->setText(QStringLiteral("6"));
-    f->txtNfat->setText(QStringLiteral("6"));
-    f->txtPdatafat->setText(QStringLiteral("31/02/2024"));
+    f->txtPnumfat->setText(QStringLiteral("9"));
+    f->txtNfat->setText(QStringLiteral("6/1"));
+    f->txtPdatafat->setText(QStringLiteral("15/02/2024"));
     f->VERIFICAcontabilita();
     EXPECT_EQ(f->st.IMPORTIreg.sezione[1], QStringLiteral("A"));
     EXPECT_EQ(f->st.IMPORTIreg.sezione[2], QStringLiteral("D"));
@@ -704,7 +706,7 @@ TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
     db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = 500"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         EXPECT_EQ(rs[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("6"));
-        EXPECT_TRUE(rs[QStringLiteral("DATADOC")].isNull()); // not a date: left as it was
+        EXPECT_TRUE(rs[QStringLiteral("DATADOC")].isNull()); // the header holds none: left as it was
     }
     EXPECT_TRUE(saldiCoerenti());
 }

@@ -3,6 +3,7 @@
 // with F5 and F4, payments, prints; and what the archive holds after each step.
 #include "test_stock_fixture.h"
 
+#include "accounting/registrazioni.h"
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
@@ -11,6 +12,7 @@
 #include "posting/fatturazione_documenti.h"
 #include "posting/prima_della_riga.h"
 #include "posting/righe_lista.h"
+#include "sales/acquisizioni.h"
 #include "sales/fatturazione_differita.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
@@ -1103,6 +1105,228 @@ TEST_F(Piede, ADeliveryNoteInvoicedWithoutItsNumberIsLetGoWithoutAskingForOne) {
         EXPECT_EQ(stato(), prima);
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// An invoice numbered 1 in section 1 (its header shows "1/1") with a collection of 4,00 the
+// journal posted naming it by its number; called up again, another number typed into the foot's
+// box and left unconfirmed, a payment of 2,00 from the payment page, then an acquisition whose
+// recalculation finds the entry out of order and posts it again: every line of the entry and of
+// the payment carries the number the header holds, and the list and the balance count both
+// collections.
+TEST_F(Piede, TheEntryPostedAgainAndThePaymentsGoByTheStoredNumberNeverTheBoxes) {
+    frmVendite* f = &apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+    ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(*f));
+    const qint64 op = operazione(*f);
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    f->txtPnumfat->setText(QStringLiteral("1"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(), QStringLiteral("1"));
+    f->Unload();
+
+    // The journal's collection names the invoice by its number; it settles no item of its own.
+    const auto linea = [](const char* tag, const QString& conto, const char* sezione, int n) {
+        accounting::RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[accounting::COL_TIPOCONTO] = r.tag;
+        r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = conto;
+        r[accounting::COL_SEZIONE] = QLatin1String(sezione);
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = accounting::importoRiga(eur("4"));
+        r[accounting::COL_NUMRIGA] = QString::number(n);
+        r[accounting::COL_DATAINS] = QStringLiteral("20/03/2024");
+        r[accounting::COL_DATADOC] = r[accounting::COL_DATAASS] = QStringLiteral("  /  /    ");
+        r[accounting::COL_SALVATA] = QStringLiteral("SI");
+        return r;
+    };
+    accounting::Salvataggio incasso;
+    incasso.righe = {linea("Cliente", QStringLiteral("ROSSI"), "A", 1), linea("Sottoconto", ctx().CONTOcassa, "D", 2)};
+    incasso.righe[0][accounting::COL_DOCUMENTO] = QStringLiteral("1");
+    accounting::SALVAregistrazione(db(), incasso);
+
+    f = &apre();
+    QApplication::setActiveWindow(f);
+    f->TXTTESTricerca->setFocus();
+    f->TXTTESTricerca->setText(QString::number(op));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_EQ(operazione(*f), op);
+    ASSERT_EQ(f->txtNfat->text(), QStringLiteral("1/1"));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(f->TXTDIF->text(), QStringLiteral("6,00"));
+
+    // Another number typed into the foot's box, never confirmed, then a payment of 2,00.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fattura già emessa."), dialogs::vbOK);
+    f->scheda(2);
+    f->txtPnumfat->setText(QStringLiteral("7"));
+    f->ESEGUEtastoF1();
+    ASSERT_EQ(f->st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f->TXTpIMP->setText(QStringLiteral("2"));
+    f->ESEGUEtastoF4();
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(f->txtPdiff->text(), QStringLiteral("4,00"));
+
+    // The entry's revenue and VAT lines found swapped when an acquisition ends.
+    const qint64 opecon = db().scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toLongLong();
+    db().execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = 5 - NUMRIGA WHERE OPERAZIONE = ? AND NUMRIGA IN (2, 3)"), {opecon});
+    db().execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, TESTFATT) "
+                                "VALUES (9, 'VF', 'ROSSI', 'C', '2024-03-01', 'S')"));
+    impostaDialogoAcquisizione([](RichiestaAcquisizione&) {});
+    f->scheda(1);
+    f->ESEGUEtastoF11();
+    ASSERT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    impostaDialogoAcquisizione({});
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+
+    db::Recordset m = db().openRecordset(
+        QStringLiteral("SELECT OPERAZIONE, NUMRIGA, TCLIFOR, DOCUMENTO FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {op});
+    int lette = 0;
+    for (; !m.eof(); m.MoveNext(), ++lette)
+        EXPECT_EQ(m[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("1"))
+            << m[QStringLiteral("OPERAZIONE")].str().toStdString() << "/" << m[QStringLiteral("NUMRIGA")].str().toStdString();
+    EXPECT_EQ(lette, 5); // the entry's three lines and the payment's two
+    EXPECT_EQ(entrata(op), (QStringList{QStringLiteral("C ROSSI D 10,00"), QStringLiteral("O 0501 A 8,20"),
+                                        QStringLiteral("O 0301 A 1,80")}));
+    EXPECT_EQ(f->TXTTOTCRE->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("4"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    f->Unload();
+    dlg->clearCalls();
+}
+
+// F4 pressed in a box of the payment page does what the bar's F4 shows there: grey (the
+// acquisitions open, or a payment whose amount is no number) it does nothing and says nothing;
+// lit in a payment it records the amount, from any of the payment's boxes.
+TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    QApplication::setActiveWindow(&f);
+    const qint64 op = operazione(f);
+    const auto movimenti = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(); };
+    const auto f4Da = [&](QWidget* w) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F4);
+    };
+    QWidget* caselle[] = {f.TXTpIMP, f.txtass, f.txtdesope, f.txtdatapag, f.txtdataass, f.LISTApaga, f.SEZione};
+
+    // The acquisitions open on their page, its F4 grey.
+    f.ESEGUEtastoF11();
+    ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
+    const int prima = movimenti();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    }
+    f.ESEGUEtastoESC();
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+
+    // A payment with no amount: F4 grey, nothing recorded, nothing said.
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    f.TXTpIMP->clear();
+    for (QWidget* w : caselle) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(f.CMD(4)->isEnabled());
+        dlg->clearCalls();
+        f4Da(w);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(movimenti(), prima);
+        EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    }
+    // 4,00 typed: F4 lit records it from the cheque number's box.
+    f.TXTpIMP->setText(QStringLiteral("4"));
+    ASSERT_TRUE(f.CMD(4)->isEnabled());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva pagamento"));
+    f4Da(f.txtass);
+    EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {op})),
+              eur("4"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("6"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A function key the bar shows grey, pressed in a box, does nothing at all: the box keeps what
+// was typed into it as typed (no figure shown as its rule writes it), the keyboard stays in it,
+// nothing is said; in the rows page's figure boxes with no article in the row too, which send
+// the keyboard to the code box for any other key.
+TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
+    frmVendite& f = apre();
+    f.show(); // the rules read the boxes of a window in sight
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    const struct {
+        int pagina; // 1 rows, 2 foot, 3 a payment
+        QLineEdit* frmVendite::*casella;
+        const char* digitato;
+    } casi[] = {
+        {1, &frmVendite::txtqua, ""},
+        {1, &frmVendite::TXTQUACOLLI, ""},
+        {3, &frmVendite::TXTpIMP, "QUAD01"},
+        {2, &frmVendite::txtspetra, "QUAD01"},
+    };
+    for (const auto& k : casi) {
+        QLineEdit* c = f.*k.casella;
+        SCOPED_TRACE(c->objectName().toStdString());
+        if (k.pagina == 1) {
+            f.scheda(1);
+            f.AZZERAinputriga();
+        } else {
+            if (f.ANAgrafica->currentIndex() == 1)
+                ASSERT_NO_FATAL_FAILURE(piede(f));
+            if (k.pagina == 3) {
+                f.scheda(0);
+                QTest::keyClick(f.CMD(0), Qt::Key_F5);
+                ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+            }
+        }
+        c->setFocus();
+        ASSERT_TRUE(c->hasFocus());
+        if (*k.digitato) {
+            // A scanner's code of letters and digits and its Enter: the letters refused one by one.
+            c->selectAll();
+            QTest::keyClick(c, Qt::Key_Backspace);
+            for (int n = 0; n < 4; ++n)
+                dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+            QTest::keyClicks(c, QLatin1String(k.digitato));
+            dlg->expectAllAnswered();
+        }
+        ASSERT_TRUE(c->hasFocus());
+        const QString prima = c->text();
+        std::vector<int> spenti;
+        for (int t = 1; t <= 11; ++t)
+            if (!f.CMD(t)->isEnabled())
+                spenti.push_back(t);
+        ASSERT_FALSE(spenti.empty());
+        const auto righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt();
+        for (int t : spenti) {
+            SCOPED_TRACE(t);
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key(Qt::Key_F1 + t - 1));
+            EXPECT_TRUE(c->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), righe);
+        }
+        if (k.pagina == 3) {
+            c->clear();
+            f.ESEGUEtastoESC();
+        }
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 // A listed row clicked and taken into its change (F1) after another article was typed: the

@@ -437,6 +437,68 @@ TEST_F(FinestraSaggi, LeColonneDellElencoInsegnantiSonoAllineate) {
     EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")), fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
 }
 
+// A row of the list clicked and taken into its change (F1) after another article stood in the
+// entry row, kept there or given up with Esc: the article's panel and the teacher's beside the
+// row are the row's article's as the archive holds them, and none where the teacher has none.
+TEST_F(FinestraSaggi, IPannelliAccantoAllaRigaCliccataSonoDelSuoArticolo) {
+    arc->execute(QStringLiteral("UPDATE vlm_art SET AUTORE = 'Manzoni', CODICEGRU = 'G1' WHERE CODICE = 'LIB1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET AUTORE = 'Alighieri', CODICEGRU = 'G2' WHERE CODICE = 'LIB2'"));
+    const OperazioneSaggi o = articoloInRiga(QStringLiteral("LIB1"));
+    w->txtqua->setText(QStringLiteral("2"));
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    articolo(QStringLiteral("LIB2"));
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    ASSERT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 2"), QStringLiteral("2 SS F9 LIB2 1")}));
+    // The teacher's price record and totals of LIB2 are gone: the archive holds none for it.
+    arc->execute(QStringLiteral("DELETE FROM vlm_pc WHERE CODARTIC = 'LIB2'"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_01p WHERE CODARTIC = 'LIB2'"));
+    base = posting::verifica::riferimento(*arc);
+    const struct {
+        const char* digitato;
+        bool lasciato; // given up with Esc before the click
+        const char* cliccato;
+        const char* autore;
+        const char* gruppo;
+        const char* ultimoPrezzo;
+        const char* ultimaQuantita;
+        const char* consegnati;
+    } casi[] = {
+        {"LIB2", false, "LIB1", "Manzoni", "G1", "10,00", "2", "2"},
+        {"LIB2", true, "LIB1", "Manzoni", "G1", "10,00", "2", "2"},
+        {"LIB1", false, "LIB2", "Alighieri", "G2", "", "", ""},
+        {"LIB1", true, "LIB2", "Alighieri", "G2", "", "", ""},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.digitato) + (k.lasciato ? " lasciato, " : " in riga, ") + k.cliccato);
+        articolo(QLatin1String(k.digitato));
+        ASSERT_EQ(w->txtcodart->text(), QLatin1String(k.digitato));
+        if (k.lasciato)
+            QTest::keyClick(w->txtqua, Qt::Key_Escape);
+        int linea = -1;
+        for (int r = 0; r < w->COrpo->rowCount(); ++r)
+            if (w->COrpo->item(r, 0)->text() == QLatin1String(k.cliccato))
+                linea = r;
+        ASSERT_GE(linea, 0);
+        const QRect cella = w->COrpo->visualItemRect(w->COrpo->item(linea, 0));
+        QTest::mouseClick(w->COrpo->viewport(), Qt::LeftButton, {}, cella.center());
+        ASSERT_EQ(w->txtcodart->text(), QLatin1String(k.cliccato));
+        QTest::keyClick(w->COrpo, Qt::Key_F1);
+        ASSERT_TRUE(w->txtqua->hasFocus());
+        EXPECT_TRUE(w->DATIarticolo->isVisible());
+        EXPECT_EQ(w->TXTAUT->text(), QLatin1String(k.autore));
+        EXPECT_EQ(w->txtgru->text(), QLatin1String(k.gruppo));
+        const bool insegnante = *k.consegnati != '\0';
+        EXPECT_EQ(w->daticliart->isVisible(), insegnante);
+        EXPECT_EQ(w->Txtultpre->text(), QLatin1String(k.ultimoPrezzo));
+        EXPECT_EQ(w->txtultqua->text(), QLatin1String(k.ultimaQuantita));
+        EXPECT_EQ(w->txttotven->text(), QLatin1String(k.consegnati));
+        // Esc leaves the change: nothing written.
+        QTest::keyClick(w->txtqua, Qt::Key_Escape);
+        EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 2"), QStringLiteral("2 SS F9 LIB2 1")}));
+        EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    }
+}
+
 // Nothing of one article or operation is handed to the next: the teacher's agreed price of the
 // article before, the totals, the date and the school of the operation before.
 TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazioneDopo) {

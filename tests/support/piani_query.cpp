@@ -129,8 +129,13 @@ RaccoltaIstruzioni::~RaccoltaIstruzioni() {
 
 int RaccoltaIstruzioni::traccia(unsigned tipo, void* contesto, void* p, void*) {
     auto* r = static_cast<RaccoltaIstruzioni*>(contesto);
-    if (tipo != SQLITE_TRACE_PROFILE || !r->acceso_)
+    if (tipo != SQLITE_TRACE_PROFILE)
         return 0;
+    // Read and cleared at every run, so that a run counts its own steps only.
+    const int passi = sqlite3_stmt_status(static_cast<sqlite3_stmt*>(p), SQLITE_STMTSTATUS_VM_STEP, 1);
+    if (!r->acceso_)
+        return 0;
+    r->passi_ += passi;
     if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p)))
         ++r->istruzioni_[QString::fromUtf8(sql).simplified()];
     return 0;

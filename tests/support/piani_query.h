@@ -26,12 +26,17 @@ public:
     void spegni() { acceso_ = false; }
     // Each statement's text, with the times it ran.
     const std::map<QString, int>& istruzioni() const { return istruzioni_; }
+    // The engine's steps over those runs: the work done, whatever the machine's load (a path
+    // that reads a row once for every row grows with the square of the rows).
+    qint64 passi() const { return passi_; }
+    void azzeraPassi() { passi_ = 0; }
 
 private:
     static int traccia(unsigned tipo, void* contesto, void* p, void* x);
     db::Database& db_;
     bool acceso_ = false;
     std::map<QString, int> istruzioni_;
+    qint64 passi_ = 0;
 };
 
 // The large archive's statistics written into `db` (which keeps its own rows): the planner then

@@ -3,6 +3,7 @@
 // test showing one it did not expect, and drives in a temporary folder.
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "support/schermo.h"
 #include "support/scripted_dialogs.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     velmo::setProgramEndThrows(true);
     // Database password checks need not be slow in tests; each file records its own count.
     velmo::db::setPasswordHashIterations(50);
+    // The checks of the prints read a preview's pages after it closed.
+    velmo::print::conservaPagine(true);
 
     // Nothing a test does may reach the real drives, whatever the shell says.
     QTemporaryDir drives;

@@ -131,16 +131,34 @@ TEST_F(RigaConUnaCasellaInPiu, LaQuantitaPassaAlPrezzoAlleDecimaliNonAllaCasella
     EXPECT_TRUE(omaggio->text().isEmpty());
 }
 
+// Enter fills, Tab only walks on: a quantity typed stays when Tab passes the parcels.
 TEST_F(RigaConUnaCasellaInPiu, IColliBattutiRiempionoLaQuantitaDiUnArticoloAPezzi) {
-    for (const char* um : {"PZ", "NR", "KG"}) {
-        SCOPED_TRACE(um);
-        unita = QString::fromLatin1(um);
-        quantita->setText(QStringLiteral("1"));
-        entra(colli);
-        batte(QStringLiteral("4"));
-        QTest::keyClick(colli, Qt::Key_Return);
-        EXPECT_TRUE(quantita->hasFocus());
-        EXPECT_EQ(quantita->text(), unita == QLatin1String("KG") ? QStringLiteral("1") : QStringLiteral("4"));
+    for (Qt::Key tasto : {Qt::Key_Return, Qt::Key_Tab})
+        for (const char* um : {"PZ", "NR", "KG"}) {
+            SCOPED_TRACE(std::string(um) + (tasto == Qt::Key_Tab ? " Tab" : " Invio"));
+            unita = QString::fromLatin1(um);
+            quantita->setText(QStringLiteral("1"));
+            entra(colli);
+            batte(QStringLiteral("4"));
+            QTest::keyClick(colli, tasto);
+            EXPECT_TRUE(quantita->hasFocus());
+            EXPECT_EQ(quantita->text(), unita == QLatin1String("KG") || tasto == Qt::Key_Tab ? QStringLiteral("1") : QStringLiteral("4"));
+        }
+}
+
+// The window's value put back with the text the person had typed there (the "1" of a new row
+// over the "1" the row before was sold at): the window's again, replaced by the first key.
+TEST_F(RigaConUnaCasellaInPiu, IlValoreDellaFinestraUgualeAlDigitatoESostituitoDalPrimoTasto) {
+    for (const char* digitato : {"1", "12"}) {
+        SCOPED_TRACE(digitato);
+        entra(quantita);
+        batte(QString::fromLatin1(digitato));
+        // The next row: the window proposes its value again, the keyboard where it stands.
+        quantita->setText(QString::fromLatin1(digitato));
+        EXPECT_FALSE(caselle::digitata(quantita));
+        batte(QStringLiteral("10"));
+        EXPECT_EQ(quantita->text(), QStringLiteral("10"));
+        entra(prezzo);
     }
 }
 

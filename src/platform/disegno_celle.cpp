@@ -1,0 +1,112 @@
+#include "platform/disegno_celle.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <unordered_map>
+#include <vector>
+
+namespace velmo::forms {
+
+struct DisegnoCelle::Disposti {
+    struct Disposto {
+        int larghezza;
+        Qt::Alignment allineamento;
+        bool intero; // one line that fits: drawn here
+        QSize misura;
+        std::unique_ptr<QTextLayout> testo;
+    };
+    std::unordered_map<QString, std::vector<Disposto>> testi;
+    QFont font;
+};
+
+DisegnoCelle::DisegnoCelle(QObject* parent) : QStyledItemDelegate(parent) {}
+
+DisegnoCelle::~DisegnoCelle() = default;
+
+void DisegnoCelle::dimentica() {
+    if (disposti_)
+        disposti_->testi.clear();
+}
+
+void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QWidget* w = o.widget;
+    QStyle* stile = w ? w->style() : QApplication::style();
+    // A style sheet draws items its own way, as it does every cell the style lays out further.
+    const bool propria = !o.icon.isNull() || (o.features & (QStyleOptionViewItem::HasCheckIndicator |
+                                                            QStyleOptionViewItem::WrapText)) ||
+                         (o.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+                         o.direction != Qt::LeftToRight ||
+                         qstrcmp(stile->metaObject()->className(), "QStyleSheetStyle") == 0;
+    if (propria)
+        return QStyledItemDelegate::paint(p, option, index);
+    // The text's place as the style finds it: the cell less the focus frame's margins, the
+    // line as wide as that, the layout set in it by the vertical alignment.
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = o.rect.adjusted(margine, 0, -margine, 0);
+    using Disposto = Disposti::Disposto;
+    const Disposto* d = nullptr;
+    if (!o.text.isEmpty()) {
+        if (!disposti_)
+            disposti_ = std::make_unique<Disposti>();
+        if (!(o.font == disposti_->font)) {
+            disposti_->testi.clear();
+            disposti_->font = o.font;
+        } else if (disposti_->testi.size() > 4000) {
+            disposti_->testi.clear();
+        }
+        const Qt::Alignment allinea = QStyle::visualAlignment(o.direction, o.displayAlignment);
+        std::vector<Disposto>& stessi = disposti_->testi[o.text];
+        for (const Disposto& x : stessi)
+            if (x.larghezza == r.width() && x.allineamento == allinea)
+                d = &x;
+        if (!d) {
+            auto testo = std::make_unique<QTextLayout>(o.text, o.font);
+            QTextOption opzioni;
+            opzioni.setWrapMode(QTextOption::ManualWrap);
+            opzioni.setTextDirection(o.direction);
+            opzioni.setAlignment(allinea);
+            testo->setTextOption(opzioni);
+            testo->beginLayout();
+            QTextLine riga = testo->createLine();
+            riga.setLineWidth(r.width());
+            riga.setPosition(QPointF(0, 0));
+            const bool altre = testo->createLine().isValid();
+            testo->endLayout();
+            const bool intero = !altre && testo->lineCount() == 1 && riga.naturalTextWidth() <= r.width();
+            const QSize misura = testo->boundingRect().size().toSize();
+            d = &stessi.emplace_back(Disposto{r.width(), allinea, intero, misura, std::move(testo)});
+        }
+        if (!d->intero || d->misura.height() > r.height())
+            return QStyledItemDelegate::paint(p, option, index);
+    }
+    p->save();
+    if (p->hasClipping())
+        p->setClipRect(o.rect, Qt::IntersectClip);
+    else
+        p->setClipRect(o.rect);
+    stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+    if (d) {
+        QPalette::ColorGroup gruppo = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active))
+            gruppo = QPalette::Inactive;
+        p->setPen(o.palette.color(gruppo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, o.displayAlignment, d->misura, r);
+        d->testo->draw(p, QPointF(r.x(), posto.top()));
+    }
+    p->restore();
+}
+
+void disegnoCelle(QAbstractItemView& vista) {
+    auto* disegno = new DisegnoCelle(&vista);
+    vista.setItemDelegate(disegno);
+    if (QAbstractItemModel* m = vista.model())
+        QObject::connect(m, &QAbstractItemModel::modelReset, disegno, &DisegnoCelle::dimentica);
+}
+
+} // namespace velmo::forms

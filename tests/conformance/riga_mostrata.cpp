@@ -1,0 +1,110 @@
+#include "riga_mostrata.h"
+
+#include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+
+#include <QLineEdit>
+
+using namespace velmo;
+
+namespace conformita::righe {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+qint64 ultimaDi(const char* tabella) {
+    db::Database* a = ctx().DBazienda.get();
+    return a ? a->scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1").arg(s(tabella))).toLongLong() : 0;
+}
+
+// The boxes of a row, each with the column its figure is written to.
+constexpr std::array<std::pair<const char*, const char*>, 7> kCaselle{{{"txtqua", "QUA"},
+                                                                        {"TXTQUACOLLI", "COLLI"},
+                                                                        {"txtpre", "PREZZO"},
+                                                                        {"TXTSCO1", "SCO1"},
+                                                                        {"TXTSCO2", "SCO2"},
+                                                                        {"TXTSCO3", "SCO3"},
+                                                                        {"TXTSCO4", "SCO4"}}};
+
+QString testoDi(const std::optional<vb::Currency>& v) {
+    return v ? caselle::testoCifra(*v, caselle::Regola::prezzo().conSegno().conDecimali(4)) : s("nulla");
+}
+
+} // namespace
+
+std::optional<vb::Currency> comeSiLegge(const QString& testo, const caselle::Regola& r) {
+    // Read as it stands, grouped dots and all, whatever limits the box's rule sets on typing.
+    caselle::Regola lettura = r.conSegno();
+    lettura.zero = true;
+    lettura.massimo.reset();
+    return caselle::leggeCifra(testo, lettura.conDecimali(4), caselle::Fonte::Finestra).valore;
+}
+
+RigaMostrata::RigaMostrata(Form* f) {
+    ultima_ = ultimaDi("vlm_01c");
+    ultimaB_ = ultimaDi("vlm_01cb");
+    for (std::size_t i = 0; i < kCaselle.size(); ++i) {
+        CasellaMostrata& c = caselle_[i];
+        c.nome = kCaselle[i].first;
+        c.colonna = kCaselle[i].second;
+        auto* e = f ? f->findChild<QLineEdit*>(s(c.nome)) : nullptr;
+        if (!e)
+            continue;
+        c.presente = e->isVisible() && e->isEnabled() && !e->isReadOnly();
+        c.testo = e->text();
+        const caselle::Regola* r = caselle::regola(e);
+        c.regola = r ? *r : caselle::Regola::prezzo();
+    }
+    auto* codice = f ? f->findChild<QLineEdit*>(s("txtcodart")) : nullptr;
+    codice_ = codice ? codice->text().trimmed() : QString();
+    daGiudicare_ = !codice_.isEmpty() && caselle_[0].presente;
+}
+
+const CasellaMostrata& RigaMostrata::casella(const char* nome) const {
+    for (const CasellaMostrata& c : caselle_)
+        if (qstrcmp(c.nome, nome) == 0)
+            return c;
+    return caselle_[0];
+}
+
+QString RigaMostrata::giudica() const {
+    if (!daGiudicare_ || !ctx().DBazienda)
+        return {};
+    db::Database& a = *ctx().DBazienda;
+    // The article's first row written since: the row itself, before any it brings with it.
+    db::Recordset r;
+    for (const auto& [tabella, dopo] : {std::pair{"vlm_01c", ultima_}, std::pair{"vlm_01cb", ultimaB_}}) {
+        r = a.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE rowid > ? AND UPPER(CODICE) = UPPER(?) ORDER BY rowid LIMIT 1")
+                                .arg(s(tabella)),
+                            {dopo, codice_});
+        if (!r.EOF_())
+            break;
+    }
+    if (r.EOF_())
+        return {};
+    QStringList diversi;
+    for (const CasellaMostrata& c : caselle_) {
+        if (!c.presente)
+            continue;
+        const vb::Currency scritto = r[s(c.colonna)].cur();
+        const bool quantita = qstrcmp(c.nome, "txtqua") == 0;
+        if (c.testo.trimmed().isEmpty()) {
+            // An emptied quantity is no quantity; another figure left empty is the writer's to
+            // complete as the window always has (no discount, no parcels given).
+            if (quantita)
+                diversi << QStringLiteral("%1 vuota, scritta %2").arg(s(c.nome), testoDi(scritto));
+            continue;
+        }
+        const std::optional<vb::Currency> mostrato = comeSiLegge(c.testo, c.regola);
+        if (!mostrato)
+            continue; // no figure to the eye: the rule's refusal is another check's
+        if (*mostrato != scritto)
+            diversi << QStringLiteral("%1 mostrava \"%2\", scritto %3").arg(s(c.nome), c.testo, testoDi(scritto));
+    }
+    return diversi.isEmpty() ? QString() : codice_ + s(": ") + diversi.join(s("; "));
+}
+
+} // namespace conformita::righe

@@ -1,0 +1,739 @@
+// The row windows' boxes as a person fills them, through a real X server: keys at a shop's pace
+// a few milliseconds apart, pastes by Ctrl+V, Shift+Insert and the middle button (the server's
+// primary selection), clicks into boxes. Each row written is judged against what its boxes
+// showed just before the write key (riga_mostrata.h), in every row window: the counter,
+// delivery notes, invoices, bookings, sample copies and purchases; the goods receipt, the
+// article card and the sign-in for what a click into a box keeps.
+#include "guardiano.h"
+#include "passi.h"
+#include "riga_mostrata.h"
+
+#include "app/frmLogin.h"
+#include "app/openers.h"
+#include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "posting/verifica_archivio.h"
+#include "purchases/frmAcquisti.h"
+#include "samples/saggi_operazione.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace velmo;
+using namespace conformita::passi;
+using conformita::righe::RigaMostrata;
+
+namespace {
+
+// --- a person's hands, through the X server ------------------------------------------------------
+
+void xBatte(const QString& t) { QProcess::execute(s("xdotool"), {s("type"), s("--delay"), s("3"), s("--"), t}); }
+void xTasto(const char* n) { QProcess::execute(s("xdotool"), {s("key"), s("--delay"), s("3"), s(n)}); }
+// A click of the button (1 left, 2 middle) at `x` (a share of its width) across the box.
+void xClicA(const QPoint& p, int tasto = 1) {
+    // A move to where the pointer already is never ends its wait.
+    if (QCursor::pos() != p)
+        QProcess::execute(s("xdotool"), {s("mousemove"), s("--sync"), QString::number(p.x()), QString::number(p.y())});
+    QProcess::execute(s("xdotool"), {s("click"), QString::number(tasto)});
+}
+void xClic(QWidget* w, int tasto = 1, double x = 0.5) { xClicA(w->mapToGlobal(QPoint(int(w->width() * x), w->height() / 2)), tasto); }
+
+// How a text goes into the box that has the keyboard.
+enum class Via { Digita, CtrlV, ShiftIns, Mezzo };
+const char* nome(Via v) {
+    return v == Via::Digita ? "digitato" : v == Via::CtrlV ? "Ctrl+V" : v == Via::ShiftIns ? "Maiusc+Ins" : "tasto centrale";
+}
+// The text typed or pasted over what `box` shows: a paste by the keys replaces the selection
+// (the whole text), the middle button pastes the text selected elsewhere where it is clicked.
+void metti(QLineEdit* box, Via v, const QString& t) {
+    switch (v) {
+    case Via::Digita:
+        xBatte(t);
+        return;
+    case Via::CtrlV:
+    case Via::ShiftIns:
+        QApplication::clipboard()->setText(t);
+        xTasto(v == Via::CtrlV ? "ctrl+v" : "shift+Insert");
+        return;
+    case Via::Mezzo:
+        QApplication::clipboard()->setText(t, QClipboard::Selection);
+        xClic(box, 2);
+        return;
+    }
+}
+
+void mostraPagina(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* schede = qobject_cast<QTabWidget*>(p))
+            for (int i = 0; i < schede->count(); ++i)
+                if (QWidget* pagina = schede->widget(i); pagina->isAncestorOf(w) && schede->currentIndex() != i)
+                    schede->setCurrentIndex(i);
+}
+
+QLineEdit* casella(Form* f, const char* n) { return f ? f->findChild<QLineEdit*>(s(n)) : nullptr; }
+
+// --- the sample: articles counted in numbers, each with its own barcode -----------------------
+
+constexpr int kArticoli = 50;
+
+QString codiceArticolo(int i) { return QStringLiteral("RB%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+
+// An EAN-13 with its check digit.
+QString barcode(int i) {
+    const QString dodici = QStringLiteral("200000000%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+    int somma = 0;
+    for (int k = 0; k < 12; ++k)
+        somma += (dodici[k].digitValue()) * (k % 2 ? 3 : 1);
+    return dodici + QString::number((10 - somma % 10) % 10);
+}
+
+// The company as these rows are typed: quantities of two decimals, a scan that does not sell at
+// once, no parcels asked first; put back as they were.
+class Negozio {
+public:
+    Negozio() {
+        Context& x = ctx();
+        formato_ = x.FORMATOquantita;
+        veloce_ = x.VENDITAveloceBC;
+        colli_ = x.TESTcolli;
+        x.FORMATOquantita = s("0.00");
+        x.VENDITAveloceBC = s("N");
+        x.TESTcolli = s("N");
+        for (int i = 0; i < kArticoli; ++i)
+            archivio().execute(s("INSERT OR IGNORE INTO vlm_art (CODICE, DESCRIZ, BC, PREZZO, GIACENZA, UM, CODIVA) "
+                                 "VALUES (?, ?, ?, 1.20, 500, 'NR', '22')"),
+                               {codiceArticolo(i), QStringLiteral("QUADERNO DI PROVA %1").arg(i + 1), barcode(i)});
+        db::Database& a = archivio();
+        a.execute(s("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo Galilei', 'FIRENZE')"));
+        a.execute(s("INSERT OR IGNORE INTO vlm_ins (CODICE, CO_NO, VIA, CITTA, CAP, SCUOLA1) VALUES "
+                    "('I0001', 'Verdi Anna', 'Via Roma 12', 'FIRENZE', '50100', 'SC1')"));
+    }
+    ~Negozio() {
+        Context& x = ctx();
+        x.FORMATOquantita = formato_;
+        x.VENDITAveloceBC = veloce_;
+        x.TESTcolli = colli_;
+    }
+
+private:
+    QString formato_, veloce_, colli_;
+};
+
+// --- the row windows ---------------------------------------------------------------------------
+
+Form* saggi(Guardiano& g) {
+    app::APREsaggi();
+    calma(g);
+    Form* f = forms::activeForm();
+    auto* ricerca = casella(f, "TXTTESTricerca");
+    if (!ricerca)
+        return nullptr;
+    const samples::NuovaOperazione n = samples::NUOVAoperazione(archivio(), s("I0001"), ctx().DATAlavoro, ctx().UTENTEcorrente);
+    inCampo(ricerca);
+    scrive(QString::number(n.operazione));
+    premi(Qt::Key_Return);
+    calma(g);
+    return f;
+}
+
+int numeroCarico = 900;
+
+struct FinestraRiga {
+    const char* nome;
+    std::function<Form*(Guardiano&)> apre; // on a new document, the article's code box ready
+    bool colliDopo;                        // the parcels come after the quantity
+};
+
+const FinestraRiga kFinestre[] = {
+    {"banco", [](Guardiano& g) { return nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"); }, false},
+    {"ddt", [](Guardiano& g) { return apreVendita(g, app::APREddt); }, true},
+    {"fattura", [](Guardiano& g) { return apreVendita(g, app::APREfatturazione); }, true},
+    {"prenotazioni", [](Guardiano& g) { return nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot"); }, false},
+    {"saggi", saggi, true},
+    {"carico",
+     [](Guardiano& g) -> Form* {
+         return nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, ctx().DATAlavoro.toString(s("ddMMyyyy")),
+                              QString::number(++numeroCarico));
+     },
+     false},
+};
+
+// The window opened and its row's boxes there.
+struct Riga {
+    Form* f = nullptr;
+    QLineEdit *codice = nullptr, *quantita = nullptr, *colli = nullptr, *prezzo = nullptr, *sconto = nullptr;
+    bool pronta() const { return f && codice && quantita && colli && prezzo && sconto; }
+};
+
+Riga apre(const FinestraRiga& w, Guardiano& g) {
+    Riga r;
+    r.f = w.apre(g);
+    r.codice = casella(r.f, "txtcodart");
+    r.quantita = casella(r.f, "txtqua");
+    r.colli = casella(r.f, "TXTQUACOLLI");
+    r.prezzo = casella(r.f, "txtpre");
+    r.sconto = casella(r.f, "TXTSCO1");
+    if (r.codice) {
+        mostraPagina(r.codice);
+        calma(g);
+    }
+    return r;
+}
+
+// Article `i` scanned into the code box: its digits and Enter, as the scanner sends them; the
+// keys after it come at once. Asked whether to go on, the person goes on.
+void scansiona(const Riga& r, Guardiano& g, int i) {
+    g.siPerDefault = true;
+    if (!r.codice->hasFocus()) {
+        r.codice->setFocus();
+        attendi([&] { return r.codice->hasFocus(); });
+    }
+    r.codice->selectAll();
+    xBatte(barcode(i));
+    xTasto("Return");
+}
+
+// The article is in the row, the keyboard in its quantity, nothing asked.
+bool inRiga(const Riga& r, Guardiano& g) {
+    return attendi([&] { return g.libero() && r.quantita->hasFocus() && !r.codice->text().trimmed().isEmpty(); }) && calma(g);
+}
+
+// The write key, pressed as a person presses it once the row shows what was typed; what was
+// written judged against what the boxes showed.
+QString scriveRiga(const Riga& r, Guardiano& g) {
+    calma(g);
+    const RigaMostrata m(r.f);
+    g.siPerDefault = true;
+    xTasto("F9");
+    calma(g);
+    return m.giudica();
+}
+
+// Where the two rows tables stand.
+struct Segno {
+    qint64 righe = 0, bolle = 0;
+};
+Segno ultimaRiga() {
+    return {archivio().scalar(s("SELECT COALESCE(MAX(rowid), 0) FROM vlm_01c")).toLongLong(),
+            archivio().scalar(s("SELECT COALESCE(MAX(rowid), 0) FROM vlm_01cb")).toLongLong()};
+}
+
+// The first row of article `codice` written since `dopo`: its quantity, price and first
+// discount; nothing when none was.
+std::optional<std::array<vb::Currency, 3>> rigaScritta(const QString& codice, const Segno& dopo) {
+    for (const auto& [t, da] : {std::pair{"vlm_01c", dopo.righe}, std::pair{"vlm_01cb", dopo.bolle}}) {
+        db::Recordset r = archivio().openRecordset(
+            QStringLiteral("SELECT QUA, PREZZO, SCO1 FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid LIMIT 1").arg(s(t)),
+            {da, codice});
+        if (!r.EOF_())
+            return std::array<vb::Currency, 3>{r.field(0).cur(), r.field(1).cur(), r.field(2).cur()};
+    }
+    return std::nullopt;
+}
+
+// The quantities of article `codice`'s rows written since `dopo`.
+QStringList quantitaScritte(const QString& codice, const Segno& dopo) {
+    QStringList q;
+    for (const auto& [t, da] : {std::pair{"vlm_01c", dopo.righe}, std::pair{"vlm_01cb", dopo.bolle}}) {
+        db::Recordset r = archivio().openRecordset(
+            QStringLiteral("SELECT QUA FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid").arg(s(t)), {da, codice});
+        for (; !r.EOF_(); r.MoveNext())
+            q << caselle::testoCifra(r.field(0).cur(), caselle::Regola::quantita());
+    }
+    return q;
+}
+
+QString messaggi() { return visti().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+void archivioQuadra(const posting::verifica::Riferimento& base) {
+    const QString d = difettiArchivio(archivio(), &base);
+    EXPECT_EQ(d.toStdString(), "");
+}
+
+} // namespace
+
+// Articles scanned in a row, the quantity typed at once after each scan: what the window
+// proposes ("1", a document's first row too) is replaced by the first key, also on the row after
+// one sold at "1" (the window then puts back the "1" the box held): 1, 1, 2, 1, 10, 1 are sixteen
+// copies, never 126.
+TEST(RigheBattute, LaQuantitaBattutaDopoLaScansione) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    for (const FinestraRiga& w : kFinestre) {
+        SCOPED_TRACE(w.nome);
+        Guardiano g;
+        const Riga r = apre(w, g);
+        ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+        QStringList scritte;
+        // The first row written as it comes, with the quantity proposed.
+        const char* const quantita[] = {"", "1", "1", "2", "1", "10", "1"};
+        for (int i = 0; i < 7; ++i) {
+            const Segno dopo = ultimaRiga();
+            scansiona(r, g, i);
+            xBatte(s(quantita[i]));
+            ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            EXPECT_EQ(r.quantita->text().toStdString(), *quantita[i] ? quantita[i] : "1") << "riga " << i + 1;
+            EXPECT_EQ(scriveRiga(r, g).toStdString(), "");
+            scritte << quantitaScritte(codiceArticolo(i), dopo).join(s("+"));
+        }
+        EXPECT_EQ(scritte.join(s(",")).toStdString(), "1,1,1,2,1,10,1") << messaggi().toStdString();
+        chiudeTutto(g);
+    }
+    archivioQuadra(base);
+}
+
+// A price pasted by each route: the full stop is the decimal comma, so "1.000" is one and the
+// box shows "1,0000" as soon as it holds it, the write key pressed at once or the box left
+// first; "1.000,5" and "1.000.000" are read as their dots group them and shown plain. The row
+// written is what the box showed.
+TEST(RigheBattute, UnPrezzoIncollatoMostraQuelloCheScrive) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    struct Caso {
+        const char* incollato;
+        const char* mostrato; // once in the box
+        bool lascia;          // Tab before the write key
+    } casi[] = {
+        {"1.000", "1,0000", false},
+        {"2.500", "2,5000", true},
+        {"1.000,5", "1000,5000", false},
+        {"1.000.000", "1000000,0000", true},
+    };
+    for (const FinestraRiga& w : kFinestre) {
+        Guardiano g;
+        const Riga r = apre(w, g);
+        ASSERT_TRUE(r.pronta()) << w.nome << ": fuoco in " << fuoco().toStdString();
+        int n = 0;
+        for (Via via : {Via::CtrlV, Via::ShiftIns, Via::Mezzo})
+            for (const Caso& c : casi) {
+                SCOPED_TRACE(std::string(w.nome) + ", " + nome(via) + " \"" + c.incollato + "\"");
+                const Segno dopo = ultimaRiga();
+                const int articolo = n++ % kArticoli;
+                scansiona(r, g, articolo);
+                xBatte(s("2"));
+                ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+                inCampo(r.prezzo);
+                metti(r.prezzo, via, s(c.incollato));
+                calma(g);
+                EXPECT_EQ(r.prezzo->text().toStdString(), c.mostrato);
+                if (c.lascia) {
+                    xTasto("Tab");
+                    calma(g);
+                    EXPECT_EQ(r.prezzo->text().toStdString(), c.mostrato) << "lasciata";
+                }
+                EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+                EXPECT_TRUE(rigaScritta(codiceArticolo(articolo), dopo)) << "nessuna riga scritta: " << messaggi().toStdString();
+            }
+        chiudeTutto(g);
+    }
+    archivioQuadra(base);
+}
+
+// The parcels of an article in numbers give the quantity on Enter alone: Tab through them leaves
+// the quantity typed (12 typed, parcels 3 and Tab: a row of 12; parcels emptied and Tab: still
+// 12, not the 0 an empty box gives a quantity the window proposed), Enter copies them.
+TEST(RigheBattute, IColliDannoLaQuantitaSoloConInvio) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    for (const FinestraRiga& w : kFinestre) {
+        SCOPED_TRACE(w.nome);
+        Guardiano g;
+        const Riga r = apre(w, g);
+        ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+        struct Passo {
+            const char* colli; // "": emptied with Delete
+            const char* tasto;
+            const char* quantita; // once the parcels are left
+        } passi[] = {{"3", "Tab", "12"}, {"", "Tab", "12"}, {"3", "Return", "3"}};
+        int i = 0;
+        for (const Passo& p : passi) {
+            SCOPED_TRACE(std::string(p.colli) + " " + p.tasto);
+            scansiona(r, g, i++);
+            ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            xBatte(s("12"));
+            calma(g);
+            inCampo(r.colli);
+            if (*p.colli)
+                xBatte(s(p.colli));
+            else
+                xTasto("Delete");
+            xTasto(p.tasto);
+            calma(g);
+            EXPECT_EQ(r.quantita->text().toStdString(), p.quantita);
+            EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+        }
+        chiudeTutto(g);
+    }
+    archivioQuadra(base);
+}
+
+// A click into the quantity empties it (a new figure, not an edit of the old): the write key
+// then writes nothing and names the box, whatever the row amount still shows; the digits
+// typed after the click are the quantity.
+TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    for (const FinestraRiga& w : kFinestre) {
+        SCOPED_TRACE(w.nome);
+        Guardiano g;
+        const Riga r = apre(w, g);
+        ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+        scansiona(r, g, 7);
+        ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+        xBatte(s("6"));
+        xTasto("Tab");
+        xTasto("Tab");
+        xTasto("Tab");
+        calma(g);
+        xClic(r.quantita);
+        calma(g);
+        messaggi();
+        const Segno dopo = ultimaRiga();
+        EXPECT_EQ(scriveRiga(r, g).toStdString(), "");
+        if (r.quantita->text().trimmed().isEmpty() || quantitaScritte(codiceArticolo(7), dopo).isEmpty()) {
+            EXPECT_EQ(quantitaScritte(codiceArticolo(7), dopo).join(s(",")).toStdString(), "");
+            const QString detto = messaggi();
+            EXPECT_TRUE(detto.contains(s("Quantità")) && detto.contains(s("vuota"))) << detto.toStdString();
+        }
+        EXPECT_TRUE(attendi([&] { return r.quantita->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        xBatte(s("7"));
+        EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+        EXPECT_EQ(quantitaScritte(codiceArticolo(7), dopo).join(s(",")).toStdString(), "7") << messaggi().toStdString();
+        chiudeTutto(g);
+    }
+    archivioQuadra(base);
+}
+
+// A price typed after a click into its box (which empties it), left, clicked again and typed
+// again, then another box clicked: the quantity, or the customer's last price where the
+// customer has none for the article (its boxes show no price): the price is still what was
+// typed, and the row writes it.
+TEST(RigheBattute, IlPrezzoDigitatoRestaAlClicAltrove) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    // The customer's and the teacher's conditions on the article, without a price.
+    for (const char* cliente : {"C0001", "I0001"}) {
+        archivio().execute(s("DELETE FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ?"), {codiceArticolo(9), s(cliente)});
+        archivio().execute(s("INSERT INTO vlm_pc (CODARTIC, CODCLIFOR, CLIFOR, SCO1) VALUES (?, ?, ?, 5)"),
+                           {codiceArticolo(9), s(cliente), s(cliente).left(1)});
+    }
+    for (const FinestraRiga& w : kFinestre)
+        for (const char* altrove : {"txtqua", "TXTPRECLI", "txtscocli1"}) {
+            SCOPED_TRACE(std::string(w.nome) + ", clic in " + altrove);
+            Guardiano g;
+            const Riga r = apre(w, g);
+            ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+            scansiona(r, g, 9);
+            ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            QLineEdit* clic = casella(r.f, altrove);
+            if (!clic || !clic->isVisible()) {
+                chiudeTutto(g);
+                continue; // no customer's conditions in this window
+            }
+            messaggi();
+            for (int volta = 0; volta < 2; ++volta) {
+                xClic(r.prezzo);
+                calma(g);
+                xBatte(s("8,02"));
+                if (volta == 0)
+                    xTasto("Tab");
+                calma(g);
+            }
+            xClic(clic);
+            calma(g);
+            EXPECT_EQ(messaggi().toStdString(), "");
+            EXPECT_EQ(conformita::righe::comeSiLegge(r.prezzo->text(), caselle::Regola::prezzo()), vb::Currency::parse(s("8,02")))
+                << "il prezzo mostra \"" << r.prezzo->text().toStdString() << "\"";
+            if (!r.quantita->hasFocus())
+                inCampo(r.quantita);
+            xBatte(s("3"));
+            EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+            chiudeTutto(g);
+        }
+    archivioQuadra(base);
+}
+
+namespace {
+
+// One row as a shop types it: the quantity at once after the scan, the price reached by Tab
+// or by a click and typed or pasted, a discount at times.
+struct Battuta {
+    int articolo;
+    QString quantita, prezzo, sconto;
+    Via via;
+    bool clic;
+};
+
+// A day's rows, the same for every window.
+std::vector<Battuta> giornata() {
+    const char* const quantita[] = {"1", "2", "3", "10", "12", "1,5", "2,25", "4"};
+    // "1,23456" has more decimals than a price takes: refused, naming the box.
+    const char* const prezzi[] = {"12,50", "3", "0,99", "1.000", "2.500", "7.9", "1.234,50", "15", "9,9999", "1,23456"};
+    std::mt19937 caso(20261231);
+    std::vector<Battuta> v;
+    for (int i = 0; i < kArticoli; ++i)
+        v.push_back({i, s(quantita[caso() % std::size(quantita)]), s(prezzi[caso() % std::size(prezzi)]),
+                     caso() % 3 == 0 ? s("10") : QString(), Via(caso() % 4), caso() % 2 == 0});
+    // A price refused is typed again before anything else of its row.
+    for (Battuta& b : v)
+        if (!caselle::leggeCifra(b.prezzo, caselle::Regola::prezzo()).valore)
+            b.sconto.clear();
+    return v;
+}
+
+} // namespace
+
+// Fifty rows in every row window at a shop's pace, prices typed or pasted by the three routes:
+// each lands exactly as typed, or is refused with a message naming the box and written once
+// typed again.
+TEST(RigheBattute, CinquantaRigheAlRitmoDelNegozio) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    const std::vector<Battuta> righe = giornata();
+    for (const FinestraRiga& w : kFinestre) {
+        Guardiano g;
+        const Riga r = apre(w, g);
+        ASSERT_TRUE(r.pronta()) << w.nome << ": fuoco in " << fuoco().toStdString();
+        const caselle::Regola regolaPrezzo = *caselle::regola(r.prezzo);
+        int riga = 0;
+        for (const Battuta& b : righe) {
+            ++riga;
+            SCOPED_TRACE(QStringLiteral("%1, riga %2: quantità %3, prezzo %4 %5%6%7")
+                             .arg(s(w.nome))
+                             .arg(riga)
+                             .arg(b.quantita, b.prezzo, s(nome(b.via)), b.clic ? s(" dopo un clic") : QString(),
+                                  b.sconto.isEmpty() ? QString() : s(", sconto ") + b.sconto)
+                             .toStdString());
+            const Segno dopo = ultimaRiga();
+            scansiona(r, g, b.articolo);
+            xBatte(b.quantita);
+            ASSERT_TRUE(attendi([&] { return g.libero() && (r.quantita->hasFocus() || r.prezzo->hasFocus()); }))
+                << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            calma(g);
+            messaggi();
+            // To the price: clicked (the middle button pastes where it clicks), or by Tab.
+            if (!r.prezzo->hasFocus()) {
+                if (b.clic && b.via != Via::Mezzo)
+                    xClic(r.prezzo);
+                else if (!b.clic)
+                    for (int k = 0; k < 3 && !r.prezzo->hasFocus(); ++k) {
+                        xTasto("Tab");
+                        calma(g);
+                    }
+                calma(g);
+            }
+            if (b.via != Via::Mezzo)
+                r.prezzo->selectAll();
+            metti(r.prezzo, b.via, b.prezzo);
+            calma(g);
+            if (!b.sconto.isEmpty()) {
+                xTasto("Return");
+                calma(g);
+                if (r.sconto->hasFocus())
+                    xBatte(b.sconto);
+            }
+            const caselle::Lettura atteso = caselle::leggeCifra(b.prezzo, regolaPrezzo);
+            EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+            const QString detto = messaggi();
+            if (!atteso.valore) {
+                // "il valore "1,23456" di Prezzo ...": the value and the box.
+                EXPECT_TRUE(detto.contains(s("\"") + b.prezzo + s("\" di ")))
+                    << "rifiutato senza nominare casella e valore: " << detto.toStdString();
+                EXPECT_EQ(quantitaScritte(codiceArticolo(b.articolo), dopo).join(s(",")).toStdString(), "");
+                // Typed again, the row is written.
+                inCampo(r.prezzo);
+                xBatte(s("4,50"));
+                EXPECT_EQ(scriveRiga(r, g).toStdString(), "") << messaggi().toStdString();
+            }
+            const QString prezzo = atteso.valore ? b.prezzo : s("4,50");
+            const auto scritta = rigaScritta(codiceArticolo(b.articolo), dopo);
+            ASSERT_TRUE(scritta) << "nessuna riga scritta; " << detto.toStdString() << " " << messaggi().toStdString();
+            EXPECT_TRUE((*scritta)[0] == *caselle::leggeCifra(b.quantita, caselle::Regola::quantita()).valore)
+                << "quantità scritta " << (*scritta)[0].toDouble();
+            EXPECT_TRUE((*scritta)[1] == *caselle::leggeCifra(prezzo, regolaPrezzo).valore) << "prezzo scritto " << (*scritta)[1].toDouble();
+            EXPECT_TRUE((*scritta)[2] == vb::Currency::fromInt(b.sconto.isEmpty() ? 0 : 10)) << "sconto scritto " << (*scritta)[2].toDouble();
+        }
+        chiudeTutto(g);
+    }
+    archivioQuadra(base);
+}
+
+// The goods receipt against the supplier's orders: a quantity typed for a line and not loaded
+// stays when that line is clicked again; another line clicked shows its own, and a message says
+// what typed was not loaded.
+TEST(RigheBattute, IlRicevimentoDiceQuandoLaRigaSceltaSostituisceIlDigitato) {
+    preparaCampione();
+    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    for (int quanti : {50, 30})
+        archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                             "VALUES ('QUAD01', 'F0001', 'DP', ?, 0, 9, 0)"),
+                           {quanti});
+    Guardiano g;
+    Form* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, ctx().DATAlavoro.toString(s("ddMMyyyy")),
+                            QString::number(++numeroCarico));
+    ASSERT_NE(f, nullptr) << messaggi().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    bool provato = false;
+    g.accoda([&](QWidget* w) {
+        auto* d = qobject_cast<Form*>(w);
+        if (!d || d->formName() != QLatin1String("frmCarordini"))
+            return false;
+        provato = true;
+        // The boxes it opens are answered by a guard of its own, the test at work in it.
+        Guardiano dentro;
+        dentro.inProva = d;
+        auto* lista = d->findChild<QTableWidget*>(s("COrpo"));
+        QLineEdit* q = casella(d, "TXTQUA");
+        EXPECT_TRUE(lista && q && lista->rowCount() >= 2);
+        if (!lista || !q || lista->rowCount() < 2) {
+            d->Unload();
+            return true;
+        }
+        // A cell of the line, another each time: two clicks on one spot would be a double click.
+        int colonna = 0;
+        const auto clicRiga = [&](int riga) {
+            do
+                colonna = (colonna + 1) % lista->columnCount();
+            while (lista->isColumnHidden(colonna));
+            xClicA(lista->viewport()->mapToGlobal(lista->visualRect(lista->model()->index(riga, colonna)).center()));
+            calma(dentro);
+        };
+        clicRiga(0);
+        EXPECT_TRUE(attendi([&] { return q->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        q->selectAll();
+        xBatte(s("5"));
+        calma(dentro);
+        messaggi();
+        clicRiga(0);
+        EXPECT_EQ(q->text().toStdString(), "5") << "la stessa riga cliccata di nuovo";
+        EXPECT_EQ(messaggi().toStdString(), "");
+        EXPECT_TRUE(attendi([&] { return q->hasFocus(); }));
+        clicRiga(1);
+        const QString detto = messaggi();
+        EXPECT_TRUE(detto.contains(s("\"5\"")) && detto.contains(s("non è stato caricato"))) << detto.toStdString();
+        EXPECT_NE(q->text().toStdString(), "5");
+        d->Unload();
+        return true;
+    });
+    premi(Qt::Key_F8);
+    calma(g);
+    EXPECT_TRUE(provato) << messaggi().toStdString();
+    chiudeTutto(g);
+}
+
+// A box showing what the window proposes, clicked anywhere in it, takes what is typed in its
+// place: the article card's VAT code "22" clicked in the middle and "4" typed is 4, never 224.
+TEST(RigheBattute, IlCodiceIvaCliccatoEQuelloBattuto) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(util::commands().run(s("frmArticoli")));
+    Form* f = forms::existing(s("frmArticoli"));
+    ASSERT_TRUE(f && attendi([] { return fuoco() == QLatin1String("TXTCODICE"); }));
+    scrive(s("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    g.siPerDefault = false;
+    QLineEdit* iva = casella(f, "Txtiva");
+    ASSERT_TRUE(iva && iva->text() == s("22")) << (iva ? iva->text().toStdString() : "");
+    mostraPagina(iva);
+    calma(g);
+    for (double x : {0.5, 0.1, 0.9}) {
+        SCOPED_TRACE(x);
+        inCampo(casella(f, "Txtdes"));
+        xClic(iva, 1, x);
+        calma(g);
+        xBatte(s("4"));
+        calma(g);
+        EXPECT_EQ(iva->text().toStdString(), "4");
+        // The proposal back, for the next click.
+        iva->setText(s("22"));
+    }
+    chiudeTutto(g);
+}
+
+// A masked date box showing a date, clicked anywhere in it: a whole date typed is that date,
+// not the digits laid over the date shown from where the click put the caret.
+TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
+    preparaCampione();
+    Guardiano g;
+    const QDate giorno = ctx().DATAlavoro.addDays(-3), altro = ctx().DATAlavoro.addDays(-10);
+    struct Caso {
+        const char* voce;
+        const char* dialogo;
+        const char* fornitore;
+        bool ddt;
+        const char* casella;
+    } casi[] = {
+        {"cama", "frmAcqMaster", "F0001", true, "txtDddt"},
+        {"cama", "frmAcqMaster", "F0001", false, "txtDfat"},
+        {"refo", "frmResoMaster", "F0002", true, "txtDddt"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.dialogo) + " " + c.casella);
+        Form* d = dialogoIngresso(c.voce, s(c.dialogo));
+        ASSERT_NE(d, nullptr) << visti().toStdString();
+        ASSERT_TRUE(documentoFornitore(d, s(c.fornitore), c.ddt));
+        QLineEdit* box = casella(d, c.casella);
+        ASSERT_TRUE(box && !box->inputMask().isEmpty());
+        for (double x : {0.5, 0.8}) {
+            inCampo(box);
+            xBatte(altro.toString(s("ddMMyyyy")));
+            xTasto("Tab");
+            calma(g);
+            ASSERT_EQ(caselle::data(box), altro) << box->text().toStdString() << " " << messaggi().toStdString();
+            xClic(box, 1, x);
+            calma(g);
+            xBatte(giorno.toString(s("ddMMyyyy")));
+            xTasto("Tab");
+            calma(g);
+            EXPECT_EQ(caselle::data(box), giorno) << "clic a " << x << ": " << box->text().toStdString() << " "
+                                                  << messaggi().toStdString();
+        }
+        chiudeTutto(g);
+    }
+}
+
+// The sign-in's date proposes today: clicked in the middle, the date typed replaces it whole.
+// Signed in again with the working date.
+TEST(RigheBattute, LaDataDellAccessoCliccataEQuellaBattuta) {
+    preparaCampione();
+    Guardiano g;
+    const QString azienda = ctx().AZIENDAcorrente;
+    const int anno = ctx().ANNOcorrente.toInt();
+    const QDate lavoro = ctx().DATAlavoro, giorno = ctx().DATAlavoro.addDays(-2);
+    ASSERT_TRUE(comando("gaap"));
+    auto* l = qobject_cast<app::frmLogin*>(forms::existing(s("frmLogin")));
+    ASSERT_TRUE(l && attendi([&] { return l->isVisible() && l->isActiveWindow(); }));
+    calma(g);
+    ASSERT_FALSE(l->TXTDATA->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+    xClic(l->TXTDATA, 1, 0.5);
+    calma(g);
+    xBatte(giorno.toString(s("ddMMyyyy")));
+    calma(g);
+    EXPECT_EQ(l->TXTDATA->text().toStdString(), giorno.toString(s("dd/MM/yyyy")).toStdString());
+    EXPECT_TRUE(accedi(g, azienda, anno, lavoro)) << messaggi().toStdString();
+    calma(g);
+}
