@@ -643,6 +643,7 @@ public:
         const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
         if (v.bottone > 0 && stessa == 1)
             segnaTasto(f, v.bottone);
+        altInCasella_ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
         // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
         QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
@@ -930,6 +931,9 @@ public:
     void spentoNonAgisce(int i, const Passo& p) {
         if (!spento_ || tendinaAperta())
             return;
+        // A figure box refuses Alt and a letter with its own message, whatever key the letter is of.
+        if (altInCasella_ && detto_ && ultimiMessaggi_ == QStringList{s("Inserire valore numerico")})
+            return;
         const QStringList dopo = quadro();
         if (!detto_ && dopo == prima_)
             return;
@@ -1043,6 +1047,7 @@ private:
     Esito esito_;
     std::optional<QString> muto_;
     std::optional<QString> spento_; // the grey key of the step
+    bool altInCasella_ = false;     // the step's Alt and letter went to a box
     QString premuto_; // the key of the step, as its button read
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
@@ -1159,6 +1164,7 @@ void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     premuto_.clear();
     muto_.reset();
     spento_.reset();
+    altInCasella_ = false;
     modaliPrima_ = finestreViste + int(g.chiuse.size());
     rispostePer(g, p.x[2]);
     (this->*kTipi[p.tipo].fa)(g, f, p);

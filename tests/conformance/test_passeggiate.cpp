@@ -145,7 +145,6 @@ const Nota kNote[] = {
     {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
@@ -317,6 +316,15 @@ const Nota kNote[] = {
     // field and stop." "When the price is not numeric, put the focus on the price field and
     // stop."
     {"ricevimento", TastoMuto, " acceso non fa nulla (fuoco in ", "as worded", rigaSenzaNumero},
+    // The documents' acquisitions frame: "in the state "ACQUISIZIONI" every key goes to
+    // `frmVendite.SMISTAtastiacquisizioni` (the acquisition key bar disables F1 to F11 and puts the
+    // focus on the Esc button, so that F1, F4 and F5 reach the acquisitions there)".
+#define ACQUISIZIONI(finestra)                                                                                     \
+    {finestra, TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},              \
+        {finestra, TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},    \
+        {finestra, TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"}
+    ACQUISIZIONI("ddt"), ACQUISIZIONI("fattura"), ACQUISIZIONI("notacredito"), ACQUISIZIONI("preventivo"),
+#undef ACQUISIZIONI
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -655,6 +663,14 @@ const Trovata kTrovate[] = {
     // A price typed, then the customer's last conditions clicked where they show no price: the
     // price typed stays.
     {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
+    // A kill while a modal window of the load is walked: no sign-in inside its wait, which once
+    // closed the windows still at work under it.
+    {"acquisizioni,anteprima", "Tasto(3,0,0) Riaccesso(0,0,0) Tasto(0,0,0) Esc(0,0,0)"},
+    // Alt and the letter of a grey key's caption in a figure box: the box's own refusal of the
+    // letter, not the key.
+    {"ddt", "Esc(431,539,985) Cifra(765,655,396) Alt(363,363,19)"},
+    // F1 from the Esc button of the acquisitions frame acquires the delivery notes, grey as it is.
+    {"fattura", "Tasto(560,665,702) Tasto(649,284,909)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
