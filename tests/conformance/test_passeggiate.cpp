@@ -129,6 +129,13 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     return numero.isEmpty() || numero == QLatin1String("0");
 }
 
+// An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
+template <char terzo>
+bool acquisizione(velmo::Form&, const QString& trovato) {
+    static const QRegularExpression tasto(QStringLiteral("^F(1|5|%1) ").arg(QLatin1Char(terzo)));
+    return tasto.match(trovato).hasMatch();
+}
+
 // The checks known to fail in a window, with the mend they wait for: their findings are printed
 // ("noto") and the walk goes on. Once a mend is merged its entry goes: the fixed seeds (and a long
 // run of that window) then fail on any finding left, with its shortest walk.
@@ -319,12 +326,13 @@ const Nota kNote[] = {
     // The documents' acquisitions frame: "in the state "ACQUISIZIONI" every key goes to
     // `frmVendite.SMISTAtastiacquisizioni` (the acquisition key bar disables F1 to F11 and puts the
     // focus on the Esc button, so that F1, F4 and F5 reach the acquisitions there)".
-#define ACQUISIZIONI(finestra)                                                                                     \
-    {finestra, TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},              \
-        {finestra, TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"},    \
-        {finestra, TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded"}
-    ACQUISIZIONI("ddt"), ACQUISIZIONI("fattura"), ACQUISIZIONI("notacredito"), ACQUISIZIONI("preventivo"),
-#undef ACQUISIZIONI
+    {"ddt", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
+    {"fattura", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
+    {"notacredito", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
+    {"preventivo", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
+    // The load's: "The Esc button's key handler holds a dispatch of F1, F5 and F7 to the
+    // acquisitions [...]. Whether the keys should also run them is left to the implementer": they do.
+    {"carico", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'7'>},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -671,6 +679,7 @@ const Trovata kTrovate[] = {
     {"ddt", "Esc(431,539,985) Cifra(765,655,396) Alt(363,363,19)"},
     // F1 from the Esc button of the acquisitions frame acquires the delivery notes, grey as it is.
     {"fattura", "Tasto(560,665,702) Tasto(649,284,909)"},
+    {"carico", "ClicTasto(32,494,587) Tasto(103,701,385)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
