@@ -680,6 +680,9 @@ const Trovata kTrovate[] = {
     // F1 from the Esc button of the acquisitions frame acquires the delivery notes, grey as it is.
     {"fattura", "Tasto(560,665,702) Tasto(649,284,909)"},
     {"carico", "ClicTasto(32,494,587) Tasto(103,701,385)"},
+    // A price typed with no article, then "Scorpora iva" ticked: the missing VAT code is told, and
+    // the price stays as typed.
+    {"carico", "Cifre(912,91,100) Cifra(920,634,801) Spunta(826,908,128)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
