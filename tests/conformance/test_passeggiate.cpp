@@ -308,6 +308,10 @@ const Nota kNote[] = {
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Txtcodcas)", "as worded"},
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtcodint)", "as worded"},
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in chklostesso)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in CMD", "as worded"},
+    // Its first discount: "`TXTSCO1` does the same except for F6 and F9, which do nothing there."
+    {"ordini", TastoMuto, "F6 \"F6 Adozioni\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
+    {"ordini", TastoMuto, "F9 \"F9 Inserisce ordine\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
     // The account cards' printer key from the account box: "while `COnto` has the focus the
     // window ignores them and `COnto`'s own handling of Enter and F5 applies".
     {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
@@ -333,6 +337,10 @@ const Nota kNote[] = {
     // The load's: "The Esc button's key handler holds a dispatch of F1, F5 and F7 to the
     // acquisitions [...]. Whether the keys should also run them is left to the implementer": they do.
     {"carico", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'7'>},
+    // The load's and return's payment amount records the payment on F4 itself, the key grey over an
+    // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
+    {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (fuoco in TXTpIMP)", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (fuoco in TXTpIMP)", "as worded"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -683,6 +691,10 @@ const Trovata kTrovate[] = {
     // A price typed with no article, then "Scorpora iva" ticked: the missing VAT code is told, and
     // the price stays as typed.
     {"carico", "Cifre(912,91,100) Cifra(920,634,801) Spunta(826,908,128)"},
+    // The order entry's buttons and first discount keep the keys the window's rules give them none.
+    {"ordini", "Scansione(122,717,971) ClicTasto(336,120,494) Tasto(797,749,459)"},
+    {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
+    {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
