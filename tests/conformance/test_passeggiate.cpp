@@ -129,6 +129,14 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     return numero.isEmpty() || numero == QLatin1String("0");
 }
 
+// The order entry's article in hand has no order line still holding a quantity.
+bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
+    return !passi::archivio()
+                .scalar(s("SELECT 1 FROM vlm_ord WHERE CODICE = ? AND (COALESCE(QUANT, 0) <> 0 OR COALESCE(QUANTITA, 0) <> 0)"),
+                        {testoDi(f, "txtcodart")})
+                .isValid();
+}
+
 // An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
 template <char terzo>
 bool acquisizione(velmo::Form&, const QString& trovato) {
@@ -312,6 +320,9 @@ const Nota kNote[] = {
     // Its first discount: "`TXTSCO1` does the same except for F6 and F9, which do nothing there."
     {"ordini", TastoMuto, "F6 \"F6 Adozioni\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
     {"ordini", TastoMuto, "F9 \"F9 Inserisce ordine\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
+    // Its order status of an article without open order lines: "When the article has no such line
+    // the viewer is not shown."
+    {"ordini", TastoMuto, "F2 \"F2 Stato ordini\" acceso non fa nulla", "as worded", nessunOrdineInCorso},
     // The account cards' printer key from the account box: "while `COnto` has the focus the
     // window ignores them and `COnto`'s own handling of Enter and F5 applies".
     {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
@@ -694,6 +705,7 @@ const Trovata kTrovate[] = {
     // The order entry's buttons and first discount keep the keys the window's rules give them none.
     {"ordini", "Scansione(122,717,971) ClicTasto(336,120,494) Tasto(797,749,459)"},
     {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
+    {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
     {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
 };
 
