@@ -825,6 +825,7 @@ private:
             prima_ = quadro();
         } else if (auto g = spento(inFronte(f), k)) {
             spento_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *g);
+            spentoDa_ = passi::fuoco();
             prima_ = quadro();
         }
     }
@@ -938,7 +939,8 @@ public:
         if (!detto_ && dopo == prima_)
             return;
         viola(i, TastoSpento,
-              *spento_ + s(" spento fa qualcosa (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina() + s(": ") +
+              *spento_ + s(" spento fa qualcosa (premuto in ") + spentoDa_ + s(", fuoco in ") + passi::fuoco() + s(") a pagina ") +
+                  pagina() + s(": ") +
                   (detto_ ? ultimiMessaggi_.join(s(" | ")) + (finestraOra_ ? s(" una finestra") : QString()) : cambiato(prima_, dopo)),
               p);
     }
@@ -1048,6 +1050,7 @@ private:
     std::optional<QString> muto_;
     std::optional<QString> spento_; // the grey key of the step
     bool altInCasella_ = false;     // the step's Alt and letter went to a box
+    QString spentoDa_;              // where the keyboard was as the grey key was pressed
     QString premuto_; // the key of the step, as its button read
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key

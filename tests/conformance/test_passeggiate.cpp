@@ -341,17 +341,17 @@ const Nota kNote[] = {
     // The documents' acquisitions frame: "in the state "ACQUISIZIONI" every key goes to
     // `frmVendite.SMISTAtastiacquisizioni` (the acquisition key bar disables F1 to F11 and puts the
     // focus on the Esc button, so that F1, F4 and F5 reach the acquisitions there)".
-    {"ddt", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
-    {"fattura", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
-    {"notacredito", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
-    {"preventivo", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'4'>},
+    {"ddt", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"fattura", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"notacredito", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"preventivo", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
     // The load's: "The Esc button's key handler holds a dispatch of F1, F5 and F7 to the
     // acquisitions [...]. Whether the keys should also run them is left to the implementer": they do.
-    {"carico", TastoSpento, "spento fa qualcosa (fuoco in CMDESC) a pagina 3", "as worded", acquisizione<'7'>},
+    {"carico", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'7'>},
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
-    {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (fuoco in TXTpIMP)", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (fuoco in TXTpIMP)", "as worded"},
+    {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
