@@ -782,8 +782,8 @@ public:
     // no window's closing), the windows gone, the person signing in again into the same year.
     // Whatever the kill left half done is whole once the sign-in is over.
     void riaccesso(Guardiano& g, Form* f, const Passo& p) {
-        // A modal window walked stands inside its caller's wait: the windows it would close are
-        // still at work under it (a kill ends them all, which no sign-in then finds running).
+        // A modal window's caller waits on it below the walk: closing every window would delete
+        // that caller under its own running code, which a kill never returns to.
         if ((f && f->isModal()) || modale(g.inProva))
             return;
         g.svuota();
