@@ -29,6 +29,9 @@ bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 op
     db::Recordset coge = righeEntrata(db, v, operazioneContabile);
     if (coge.EOF_())
         return false;
+    // What the balances give back is what the archive's entry holds now: a row's write may have
+    // moved it since the caller last posted.
+    salvati = righeRegistrate(db, v, operazioneContabile);
     posting::ArrayContabili importi = CALCOLAimportiiva(db, v);
     db::Recordset testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                              {v.operazione, v.TI_PO});
@@ -36,6 +39,16 @@ bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 op
         interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
     r.dataIns = testata[QStringLiteral("DATA")].date();
     return posting::REGISTRAcontabile(r, importi, salvati, coge);
+}
+
+bool interno::entrataSegueRighe(db::Database& db, const VenditaAperta& v) {
+    const qint64 contabile =
+        db.scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO})
+            .toLongLong();
+    if (contabile == 0)
+        return false;
+    posting::ArrayContabili salvati;
+    return ripostaVendita(db, v, static_cast<qint32>(contabile), salvati, 0);
 }
 
 std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Currency txtstorno, int righeLista,
