@@ -81,6 +81,8 @@ bool ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneC
 
 // The sale's entry brought to its header and VAT summary as a row's write just left them, in
 // that write's transaction (the rows are not read): nothing when the sale has no entry yet.
-bool entrataSegueRighe(db::Database& db, const VenditaAperta& v);
+// `testata`, when given, is the header as the write left it (its customer, total, date and
+// accounting number), which is then not read again.
+bool entrataSegueRighe(db::Database& db, const VenditaAperta& v, const db::Recordset* testata = nullptr);
 
 } // namespace velmo::posting::interno
