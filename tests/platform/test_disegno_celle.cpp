@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disegno_uguale.h"
+
 #include <functional>
 #include <memory>
 
@@ -21,30 +23,6 @@ namespace velmo::forms {
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-// The view as the style's own item drawing shows it and as its own drawing does: "" when equal.
-QString differenza(QAbstractItemView& vista) {
-    auto immagine = [&] {
-        vista.viewport()->update();
-        return vista.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    };
-    const QImage propria = immagine();
-    QAbstractItemDelegate* delegato = vista.itemDelegate();
-    QStyledItemDelegate stile;
-    vista.setItemDelegate(&stile);
-    const QImage attesa = immagine();
-    vista.setItemDelegate(delegato);
-    if (propria.size() != attesa.size())
-        return S("misure diverse");
-    int diverse = 0;
-    QPoint prima(-1, -1);
-    for (int y = 0; y < attesa.height(); ++y)
-        for (int x = 0; x < attesa.width(); ++x)
-            if (propria.pixel(x, y) != attesa.pixel(x, y) && diverse++ == 0)
-                prima = QPoint(x, y);
-    return diverse == 0 ? QString()
-                        : QStringLiteral("%1 punti diversi, il primo in %2,%3").arg(diverse).arg(prima.x()).arg(prima.y());
-}
 
 // Rows of a register: dates, names, a number too long for its column, amounts on the right.
 void riempi(QStandardItemModel& m) {
@@ -131,13 +109,13 @@ TEST(DisegnoCelle, CellsDrawnAsTheStyleDrawsThemInATreeAndInATable) {
         for (const Stato& s : stati) {
             s.imposta();
             QCoreApplication::processEvents();
-            EXPECT_EQ(differenza(*vista), QString()) << k.nome << ", " << s.nome;
+            EXPECT_EQ(velmo::testing::differenzaDalloStile(*vista), QString()) << k.nome << ", " << s.nome;
         }
         // Its model taking other rows, it draws those as the style does too.
         modello.clear();
         riempi(modello);
         QCoreApplication::processEvents();
-        EXPECT_EQ(differenza(*vista), QString()) << k.nome << ", altre righe";
+        EXPECT_EQ(velmo::testing::differenzaDalloStile(*vista), QString()) << k.nome << ", altre righe";
     }
 }
 

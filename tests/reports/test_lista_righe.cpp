@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/disegno_uguale.h"
+
 #include <functional>
 
 namespace velmo::reports {
@@ -138,30 +140,6 @@ TEST_F(ListaRigheTest, TheSalesReportHandsThePrintItsLinesAsShown) {
     QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, {}, r0.center());
 }
 
-// The list as the style's own item drawing shows it and as the list draws it, pixel for pixel.
-QString differenzaDisegno(ListaRighe& lista) {
-    auto immagine = [&] {
-        lista.viewport()->update();
-        return lista.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    };
-    const QImage propria = immagine();
-    QAbstractItemDelegate* delegato = lista.itemDelegate();
-    QStyledItemDelegate stile;
-    lista.setItemDelegate(&stile);
-    const QImage attesa = immagine();
-    lista.setItemDelegate(delegato);
-    if (propria.size() != attesa.size())
-        return S("misure diverse");
-    int diverse = 0;
-    QPoint prima(-1, -1);
-    for (int y = 0; y < attesa.height(); ++y)
-        for (int x = 0; x < attesa.width(); ++x)
-            if (propria.pixel(x, y) != attesa.pixel(x, y) && diverse++ == 0)
-                prima = QPoint(x, y);
-    return diverse == 0 ? QString()
-                        : QStringLiteral("%1 punti diversi, il primo in %2,%3").arg(diverse).arg(prima.x()).arg(prima.y());
-}
-
 // The list draws its cells as the style draws them, in every state a shop meets: texts left and
 // right, with trailing blanks, accents and the euro, empty and missing cells, texts too wide for
 // their column (cut with the ellipsis) or on two lines, a selected line, the current one with
@@ -203,13 +181,13 @@ TEST_F(ListaRigheTest, CellsDrawnAsTheStyleDrawsThem) {
              altra.show();
              altra.activateWindow();
              QCoreApplication::processEvents();
-             EXPECT_EQ(differenzaDisegno(*lista), QString());
+             EXPECT_EQ(velmo::testing::differenzaDalloStile(*lista), QString());
          }},
     };
     for (const Stato& s : stati) {
         s.imposta();
         QCoreApplication::processEvents();
-        EXPECT_EQ(differenzaDisegno(*lista), QString()) << s.nome;
+        EXPECT_EQ(velmo::testing::differenzaDalloStile(*lista), QString()) << s.nome;
     }
 }
 
