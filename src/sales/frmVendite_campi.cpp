@@ -171,7 +171,9 @@ forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
 
 forms::TastoCampo frmVendite::segnaVariato() {
     return T::evento(T::Ogni, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
+        // An access key (Alt and a letter) types nothing into the box.
+        const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
+        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && !accesso)
             ABILITAsalva();
         return false;
     });
@@ -198,8 +200,12 @@ void frmVendite::campo_GotFocus(QLineEdit* t) {
     const bool identificativo = t == txtbar || t == Txtcodcas || t == txtcodint || t == Txtdes;
     if (identificativo) {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
-            // The other identifiers of the row come once an article code stands in it.
-            QTimer::singleShot(0, txtcodart, [c = txtcodart] { c->setFocus(); });
+            // The other identifiers of the row come once an article code stands in it; a key typed
+            // ahead that took the keyboard elsewhere meanwhile (Esc to the foot) keeps it there.
+            QTimer::singleShot(0, txtcodart, [c = txtcodart, t = QPointer<QLineEdit>(t)] {
+                if (t && t->hasFocus() && c->isVisible())
+                    c->setFocus();
+            });
             return;
         }
         tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());
