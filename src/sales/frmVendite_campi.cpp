@@ -201,9 +201,9 @@ void frmVendite::campo_GotFocus(QLineEdit* t) {
     if (identificativo) {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
             // The other identifiers of the row come once an article code stands in it; a key typed
-            // ahead that took the keyboard elsewhere meanwhile (Esc to the foot) keeps it there.
-            QTimer::singleShot(0, txtcodart, [c = txtcodart, t = QPointer<QLineEdit>(t)] {
-                if (t && t->hasFocus() && c->isVisible())
+            // ahead that took the keyboard on meanwhile (to another page) keeps it where it went.
+            QTimer::singleShot(0, txtcodart, [c = txtcodart, t] {
+                if (t->hasFocus())
                     c->setFocus();
             });
             return;

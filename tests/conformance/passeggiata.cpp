@@ -780,7 +780,11 @@ public:
     // A sign-in after the program was killed: the archive as the kill left it (every write made,
     // no window's closing), the windows gone, the person signing in again into the same year.
     // Whatever the kill left half done is whole once the sign-in is over.
-    void riaccesso(Guardiano& g, Form*, const Passo& p) {
+    void riaccesso(Guardiano& g, Form* f, const Passo& p) {
+        // A modal window's caller waits on it below the walk: closing every window would delete
+        // that caller under its own running code, which a kill never returns to.
+        if (f && f->isModal())
+            return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
         QFile::remove(copia);
