@@ -457,6 +457,9 @@ void frmVendite::Form_Unload() {
 
 void frmVendite::collega() {
     collegaTasti();
+    // The other-data page's panels, hidden while it is away, give the keyboard to none of their boxes.
+    for (QWidget* p : std::initializer_list<QWidget*>{FRMALTRIDATIFATTDDT, frmpagamenti, FRMacqusizioni, ARTICfisc, FRMOGGETTO})
+        forms::pannelloCheSiNasconde(p);
     const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });

@@ -28,6 +28,7 @@
 
 #include "lookup/memoria.h"
 #include "orders/frmCarordini.h"
+#include "sales/frmVendite.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -127,6 +128,14 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
         return false;
     const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
     return numero.isEmpty() || numero == QLatin1String("0");
+}
+
+// A sales document in its acquisitions, or back from the acquisition's window with the keyboard
+// in the article code, where the acquisition ends.
+bool inAcquisizione(velmo::Form& f, const QString& trovato) {
+    auto* v = qobject_cast<velmo::sales::frmVendite*>(&f);
+    return v && (v->st.STATOfinestra == QLatin1String("ACQUISIZIONI") ||
+                 (trovato.endsWith(QLatin1String(" una finestra")) && v->txtcodart->hasFocus()));
 }
 
 // The checks known to fail in a window, with the mend they wait for: their findings are printed
@@ -321,6 +330,15 @@ const Nota kNote[] = {
     // field and stop." "When the price is not numeric, put the focus on the price field and
     // stop."
     {"ricevimento", TastoMuto, " acceso non fa nulla (fuoco in ", "as worded", rigaSenzaNumero},
+    // A sales document's acquisitions: the bar "disables F1 to F11 [...]; puts the focus on the
+    // Esc button", whose key handler takes "112 (F1) -> delivery notes, 115 (F4) -> vouchers,
+    // 116 (F5) -> quotes", as the frame's own buttons of those keys.
+    {"fattura", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F1 \"F1\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F5 \"F5\" spento fa qualcosa (fuoco in ", "as worded", inAcquisizione},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -664,6 +682,10 @@ const Trovata kTrovate[] = {
     // A price typed, then the customer's last conditions clicked where they show no price: the
     // price typed stays.
     {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
+    // Enter in the cheque date of a payment gives the keyboard to the payment's term, shown beside.
+    {"ddt,fattura", "Esc(628,440,76) ClicTasto(372,361,61) Mezzo(974,436,972) Spunta(356,132,329) Invio(724,283,725)"},
+    // F5 of the acquisitions, grey on the bar, acquires quotes as the frame's F5 does.
+    {"fattura,notacredito", "Tasto(956,270,976) Tasto(81,804,81)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
