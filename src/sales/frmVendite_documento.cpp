@@ -231,11 +231,8 @@ void frmVendite::CAMBIAscheda(int prima) {
             return;
         }
         if (!st.DOCUMENTOsalvato) {
-            // No panel of the page opens: none of the page left's keys acts here, and the keyboard
-            // the page gave back to a box of its closed panel goes to the page's tabs.
+            // No panel of the page opens: none of the page left's keys acts here.
             barra(Barra::AltriDati);
-            if (QWidget* f = QApplication::focusWidget(); !f || !f->isVisible())
-                ANAgrafica->setFocus();
             return;
         }
         if (st.STATOpagamento == QLatin1String("PAGAMENTO")) {
