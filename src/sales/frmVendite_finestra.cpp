@@ -75,7 +75,7 @@ int frmVendite::numeroListino() const {
 
 void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
     // A step setting the key decides its state: the box that greyed it gives it nothing back.
-    std::erase_if(spentiNelCampo_, [n](const auto& s) { return s.first == n; });
+    spentiNelCampo_.dimentica(n);
     QPushButton* b = keyBar()->button(n);
     b->setText(caption);
     b->show();
@@ -84,21 +84,9 @@ void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
         piedeF4_ = PiedeF4::Salva;
 }
 
-void frmVendite::spegneNelCampo(std::initializer_list<int> tasti) {
-    riaccendeDalCampo();
-    for (int k : tasti)
-        if (CMD(k)->isEnabled()) {
-            spentiNelCampo_.emplace_back(k, CMD(k)->text());
-            CMD(k)->setEnabled(false);
-        }
-}
+void frmVendite::spegneNelCampo(std::initializer_list<int> tasti) { spentiNelCampo_.spegne(tasti); }
 
-void frmVendite::riaccendeDalCampo() {
-    for (const auto& [k, caption] : spentiNelCampo_)
-        if (!CMD(k)->isEnabled() && CMD(k)->text() == caption)
-            CMD(k)->setEnabled(true);
-    spentiNelCampo_.clear();
-}
+void frmVendite::riaccendeDalCampo() { spentiNelCampo_.riaccende(); }
 
 void frmVendite::cambioPagina(int prima, int ora) {
     paginaCorrente_ = ora;

@@ -643,6 +643,7 @@ public:
         const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
         if (v.bottone > 0 && stessa == 1)
             segnaTasto(f, v.bottone);
+        altInCasella_ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
         // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
         QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
@@ -783,7 +784,7 @@ public:
     void riaccesso(Guardiano& g, Form* f, const Passo& p) {
         // A modal window's caller waits on it below the walk: closing every window would delete
         // that caller under its own running code, which a kill never returns to.
-        if (f && f->isModal())
+        if ((f && f->isModal()) || modale(g.inProva))
             return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
@@ -824,6 +825,7 @@ private:
             prima_ = quadro();
         } else if (auto g = spento(inFronte(f), k)) {
             spento_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *g);
+            spentoDa_ = passi::fuoco();
             prima_ = quadro();
         }
     }
@@ -930,11 +932,15 @@ public:
     void spentoNonAgisce(int i, const Passo& p) {
         if (!spento_ || tendinaAperta())
             return;
+        // A figure box refuses Alt and a letter with its own message, whatever key the letter is of.
+        if (altInCasella_ && detto_ && ultimiMessaggi_ == QStringList{s("Inserire valore numerico")})
+            return;
         const QStringList dopo = quadro();
         if (!detto_ && dopo == prima_)
             return;
         viola(i, TastoSpento,
-              *spento_ + s(" spento fa qualcosa (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina() + s(": ") +
+              *spento_ + s(" spento fa qualcosa (premuto in ") + spentoDa_ + s(", fuoco in ") + passi::fuoco() + s(") a pagina ") +
+                  pagina() + s(": ") +
                   (detto_ ? ultimiMessaggi_.join(s(" | ")) + (finestraOra_ ? s(" una finestra") : QString()) : cambiato(prima_, dopo)),
               p);
     }
@@ -1043,6 +1049,8 @@ private:
     Esito esito_;
     std::optional<QString> muto_;
     std::optional<QString> spento_; // the grey key of the step
+    bool altInCasella_ = false;     // the step's Alt and letter went to a box
+    QString spentoDa_;              // where the keyboard was as the grey key was pressed
     QString premuto_; // the key of the step, as its button read
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
@@ -1159,6 +1167,7 @@ void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     premuto_.clear();
     muto_.reset();
     spento_.reset();
+    altInCasella_ = false;
     modaliPrima_ = finestreViste + int(g.chiuse.size());
     rispostePer(g, p.x[2]);
     (this->*kTipi[p.tipo].fa)(g, f, p);
