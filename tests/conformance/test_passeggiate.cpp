@@ -271,7 +271,7 @@ const Nota kNote[] = {
     // The rows page's F8 in free input, grey while the pupil's class has no adoptions: it runs
     // whatever its button shows, "otherwise `AZIONI` is enabled again, `frmVenprenot.AZZERAinputriga`
     // clears the row input and `txtcodart` takes the focus".
-    {"prenotazioni", TastoSpento, "F8 \"F8 Argomento\" spento fa qualcosa (fuoco in ", "as worded"},
+    {"prenotazioni", TastoSpento, "F8 \"F8 Argomento\" spento fa qualcosa (premuto in ", "as worded"},
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
@@ -364,17 +364,10 @@ const Nota kNote[] = {
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
     {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`),
-    // and the bookings' grey F8 in the code box clears the row being typed:
+    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`):
     {"preventivo", TastoSpento,
      "spento fa qualcosa (premuto in txtpre, fuoco in txtpre) a pagina 1: Attenzione: un codice a barre non è una quantità",
      "the typing: a grey key checks no box"},
-    {"prenotazioni", TastoSpento,
-     "F8 \"F8 Argomento\" spento fa qualcosa (premuto in txtcodart, fuoco in txtcodart) a pagina 1",
-     "the typing: a grey key checks no box"},
-    // The invoice's receipt number box keeps the keyboard hidden, after a paste and Esc on the foot.
-    {"fattura", Fuoco, "il fuoco e' in txtnumscontrino di frmMain, nascosta, non in frmVendite a pagina 3",
-     "the sales documents: the keyboard in a box shown"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
