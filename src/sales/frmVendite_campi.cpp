@@ -171,7 +171,9 @@ forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
 
 forms::TastoCampo frmVendite::segnaVariato() {
     return T::evento(T::Ogni, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
+        // An access key (Alt and a letter) types nothing into the box.
+        const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
+        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && !accesso)
             ABILITAsalva();
         return false;
     });

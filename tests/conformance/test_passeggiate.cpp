@@ -268,6 +268,10 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
+    // The rows page's F8 in free input, grey while the pupil's class has no adoptions: it runs
+    // whatever its button shows, "otherwise `AZIONI` is enabled again, `frmVenprenot.AZZERAinputriga`
+    // clears the row input and `txtcodart` takes the focus".
+    {"prenotazioni", TastoSpento, "F8 \"F8 Argomento\" spento fa qualcosa (premuto in ", "as worded"},
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
@@ -360,17 +364,10 @@ const Nota kNote[] = {
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
     {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`),
-    // and the bookings' grey F8 in the code box clears the row being typed:
+    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`):
     {"preventivo", TastoSpento,
      "spento fa qualcosa (premuto in txtpre, fuoco in txtpre) a pagina 1: Attenzione: un codice a barre non è una quantità",
      "the typing: a grey key checks no box"},
-    {"prenotazioni", TastoSpento,
-     "F8 \"F8 Argomento\" spento fa qualcosa (premuto in txtcodart, fuoco in txtcodart) a pagina 1",
-     "the typing: a grey key checks no box"},
-    // The invoice's receipt number box keeps the keyboard hidden, after a paste and Esc on the foot.
-    {"fattura", Fuoco, "il fuoco e' in txtnumscontrino di frmMain, nascosta, non in frmVendite a pagina 3",
-     "the sales documents: the keyboard in a box shown"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -718,6 +715,11 @@ const Trovata kTrovate[] = {
     // bar's F3 chooses the printer.
     {"fattura", "ClicScheda(730,579,524) ClicCasella(552,474,480) Scansione(10,533,649) ClicTasto(73,815,399) "
                 "Tasto(970,777,138)"},
+    // Tab then Esc typed ahead from the rows page: the identifier box Tab reached does not take
+    // the keyboard back to the hidden article code once Esc has gone to the foot.
+    {"ddt", "Avanti(13,0,6)"},
+    // Alt and the letter of a grey key in a foot's number box: the document stays unchanged.
+    {"preventivo", "ClicScheda(741,774,796) Tasto(678,526,139) Alt(851,741,734)"},
     // A price typed, then the customer's last conditions clicked where they show no price: the
     // price typed stays.
     {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},

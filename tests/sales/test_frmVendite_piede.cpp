@@ -1607,5 +1607,28 @@ TEST_F(Piede, TheOtherDataSavedByF4BringTheFootToTheFront) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// Alt and a letter in a foot's number box is an access key: the saved document stays saved and
+// F4 keeps its caption; a character typed there marks it changed.
+TEST_F(Piede, AnAccessKeyInAFootBoxLeavesTheDocumentSaved) {
+    frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.focusWidget(), Qt::Key_F5);
+    ASSERT_EQ(f.focusWidget(), f.txtPddtsez);
+    QTest::keyClick(f.txtPddtsez, Qt::Key_F4);
+    ASSERT_TRUE(f.st.DOCUMENTOsalvato);
+    const QString riposo = f.CMD(4)->text(), sezione = f.txtPddtsez->text();
+    for (Qt::Key k : {Qt::Key_Alt, Qt::Key_3, Qt::Key_S})
+        QTest::keyClick(f.txtPddtsez, k, Qt::AltModifier);
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_EQ(f.CMD(4)->text(), riposo);
+    EXPECT_EQ(f.txtPddtsez->text(), sezione);
+    f.txtPddtsez->end(false);
+    QTest::keyClick(f.txtPddtsez, Qt::Key_1);
+    EXPECT_FALSE(f.st.DOCUMENTOsalvato);
+}
+
 } // namespace
 } // namespace velmo::sales
