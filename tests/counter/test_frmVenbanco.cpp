@@ -79,7 +79,26 @@ protected:
                             vb::Format(rs[QStringLiteral("IMPORTODOC")].cur(), QStringLiteral("0.00")));
         return out;
     }
-
+    // Another workstation (LUIGI) takes sale 42 over, held here by MARIO, and sells a 20,00 row in it.
+    void altraPostazioneAggiungeUnaRiga(std::unique_ptr<frmVenbanco>& w2) {
+        ctx().UTENTEcorrente = QStringLiteral("LUIGI");
+        w2 = std::make_unique<frmVenbanco>();
+        w2->show();
+        QApplication::setActiveWindow(w2.get());
+        w2->Load();
+        w2->Activate();
+        dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
+                          dialogs::vbYes);
+        w2->TXTTESTricerca->setText(QStringLiteral("42"));
+        w2->TXTTESTricerca_Invio();
+        dlg->expectAllAnswered();
+        ASSERT_TRUE(w2->st.OPERAZIONEaperta);
+        w2->scheda(1);
+        w2->txtcodart->setFocus();
+        QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
+        QTest::keyClick(w2->txtcodart, Qt::Key_Return);
+        w2->REGISTRAcontabilita();
+    }
 };
 
 // --- set-up -----------------------------------------------------------------------------------
@@ -422,23 +441,8 @@ TEST_F(FinestraBancoTest, TwoWindowsInOneSaleMoveTheBalanceOnlyByItsRows) {
     premi(Qt::Key_Escape); // no collection: back to the rows
     ASSERT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
     // Another workstation takes the sale over and adds a row.
-    ctx().UTENTEcorrente = QStringLiteral("LUIGI");
-    auto w2 = std::make_unique<frmVenbanco>();
-    w2->show();
-    QApplication::setActiveWindow(w2.get());
-    w2->Load();
-    w2->Activate();
-    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
-                      dialogs::vbYes);
-    w2->TXTTESTricerca->setText(QStringLiteral("42"));
-    w2->TXTTESTricerca_Invio();
-    dlg->expectAllAnswered();
-    ASSERT_TRUE(w2->st.OPERAZIONEaperta);
-    w2->scheda(1);
-    w2->txtcodart->setFocus();
-    QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
-    QTest::keyClick(w2->txtcodart, Qt::Key_Return);
-    w2->REGISTRAcontabilita();
+    std::unique_ptr<frmVenbanco> w2;
+    ASSERT_NO_FATAL_FAILURE(altraPostazioneAggiungeUnaRiga(w2));
     EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(30));
     // The first workstation posts again from what it saved before.
     ctx().UTENTEcorrente = QStringLiteral("MARIO");
@@ -2102,23 +2106,8 @@ TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
     scrive(QStringLiteral("10"));
     premi(Qt::Key_Return);
     ASSERT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
-    ctx().UTENTEcorrente = QStringLiteral("LUIGI");
-    auto w2 = std::make_unique<frmVenbanco>();
-    w2->show();
-    QApplication::setActiveWindow(w2.get());
-    w2->Load();
-    w2->Activate();
-    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
-                      dialogs::vbYes);
-    w2->TXTTESTricerca->setText(QStringLiteral("42"));
-    w2->TXTTESTricerca_Invio();
-    dlg->expectAllAnswered();
-    ASSERT_TRUE(w2->st.OPERAZIONEaperta);
-    w2->scheda(1);
-    w2->txtcodart->setFocus();
-    QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
-    QTest::keyClick(w2->txtcodart, Qt::Key_Return);
-    w2->REGISTRAcontabilita();
+    std::unique_ptr<frmVenbanco> w2;
+    ASSERT_NO_FATAL_FAILURE(altraPostazioneAggiungeUnaRiga(w2));
     w2->st.RIGHEinserite = w2->st.FASEincasso = false;
     w2.reset();
     ctx().UTENTEcorrente = QStringLiteral("MARIO");

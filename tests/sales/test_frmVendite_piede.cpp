@@ -1208,26 +1208,28 @@ TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
     QApplication::setActiveWindow(&f);
     const qint64 op = operazione(f);
     const auto movimenti = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(); };
-    const auto f4Da = [&](QWidget* w) {
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_F4);
-    };
     QWidget* caselle[] = {f.TXTpIMP, f.txtass, f.txtdesope, f.txtdatapag, f.txtdataass, f.LISTApaga, f.SEZione};
+    int prima = 0;
+    // F4 from every box of the page, grey: nothing said, nothing posted, the state kept.
+    const auto f4SpentoNonFaNulla = [&](const QString& stato, const QString& atteso) {
+        for (QWidget* w : caselle) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            ASSERT_FALSE(f.CMD(4)->isEnabled());
+            dlg->clearCalls();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_F4);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(movimenti(), prima);
+            EXPECT_EQ(stato, atteso);
+        }
+    };
 
     // The acquisitions open on their page, its F4 grey.
     f.ESEGUEtastoF11();
     ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
     ASSERT_EQ(f.ANAgrafica->currentIndex(), 3);
-    const int prima = movimenti();
-    for (QWidget* w : caselle) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        ASSERT_FALSE(f.CMD(4)->isEnabled());
-        dlg->clearCalls();
-        f4Da(w);
-        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(movimenti(), prima);
-        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
-    }
+    prima = movimenti();
+    f4SpentoNonFaNulla(f.st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
     f.ESEGUEtastoESC();
     ASSERT_NO_FATAL_FAILURE(piede(f));
 
@@ -1235,20 +1237,13 @@ TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
     f.ESEGUEtastoF1();
     ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
     f.TXTpIMP->clear();
-    for (QWidget* w : caselle) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        ASSERT_FALSE(f.CMD(4)->isEnabled());
-        dlg->clearCalls();
-        f4Da(w);
-        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(movimenti(), prima);
-        EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
-    }
+    f4SpentoNonFaNulla(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
     // 4,00 typed: F4 lit records it from the cheque number's box.
     f.TXTpIMP->setText(QStringLiteral("4"));
     ASSERT_TRUE(f.CMD(4)->isEnabled());
     EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva pagamento"));
-    f4Da(f.txtass);
+    f.txtass->setFocus();
+    QTest::keyClick(f.txtass, Qt::Key_F4);
     EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
     EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("6,00"));
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {op})),
