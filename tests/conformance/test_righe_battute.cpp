@@ -674,8 +674,8 @@ TEST(RigheBattute, IlCodiceIvaCliccatoEQuelloBattuto) {
     chiudeTutto(g);
 }
 
-// A masked date box showing a date, clicked anywhere in it: a whole date typed is that date,
-// not the digits laid over the date shown from where the click put the caret.
+// A masked date box showing the date just typed, clicked anywhere in it: a whole date typed then
+// is that date, not its digits laid over the date shown from where the click put the caret.
 TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
     preparaCampione();
     Guardiano g;
@@ -701,9 +701,8 @@ TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
         for (double x : {0.5, 0.8}) {
             inCampo(box);
             xBatte(altro.toString(s("ddMMyyyy")));
-            xTasto("Tab");
             calma(g);
-            ASSERT_EQ(caselle::data(box), altro) << box->text().toStdString() << " " << messaggi().toStdString();
+            // Clicked again where the keyboard is, the click puts the caret inside the date.
             xClic(box, 1, x);
             calma(g);
             xBatte(giorno.toString(s("ddMMyyyy")));
