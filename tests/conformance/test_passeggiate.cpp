@@ -655,6 +655,14 @@ const Trovata kTrovate[] = {
     // A price typed, then the customer's last conditions clicked where they show no price: the
     // price typed stays.
     {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
+    // A key the bar shows grey, pressed in any window, reads no box: a date that is none is not
+    // refused, a figure keeps its digits as typed; in the load's note the figure box without an
+    // article keeps the keyboard.
+    {"notacredito", "Esc(443,328,290) Tasto(176,523,804) ClicCasella(546,85,113) Cifre(686,523,172) Tasto(651,746,413)"},
+    {"giornale", "Cifra(820,126,411) Avanti(371,378,87) Tasto(844,834,997)"},
+    {"carico", "ClicTasto(697,458,840) Spunta(686,484,749) Tasto(144,663,146)"},
+    // Nor does it end a code pasted into a figure box: no message until a key that acts.
+    {"preventivo", "Scansione(66,277,521) Mezzo(568,466,24) Tasto(806,85,459)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
