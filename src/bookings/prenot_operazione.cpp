@@ -193,9 +193,12 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaApert
     return e;
 }
 
-posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
-                              const QString& tasto, const QString& tqua, Currency quaOrdine, qint32 progUsato,
-                              int& ULTIMAriga, posting::TotaliBanco& totali) {
+namespace {
+
+// A row's write and the entry it moves are one write: retried whole, or nothing of it kept.
+template <class Scrittura>
+posting::EsitoRiga rigaConEntrata(db::Database& db, const posting::VenditaAperta& v, int& ULTIMAriga,
+                                  posting::TotaliBanco& totali, bool entrataDalleRighe, Scrittura scrivi) {
     const posting::TotaliBanco prima = totali;
     const int ultimaPrima = ULTIMAriga;
     posting::EsitoRiga e;
@@ -205,11 +208,11 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v,
             totali = prima;
             ULTIMAriga = ultimaPrima;
             db::Transaction tr(db);
-            e = posting::SCRIVEriga(db, v, riga, tasto, tqua, quaOrdine, progUsato, ULTIMAriga, totali);
+            e = scrivi();
             // Declined, the row writer leaves what it keeps of a declined row.
             if (e.scritta) {
                 EntrataVendita entrata;
-                if (!aggiornaEntrata(db, v, entrata))
+                if (!aggiornaEntrata(db, v, entrata, entrataDalleRighe))
                     return false;
             }
             tr.commit();
@@ -221,6 +224,16 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v,
     totali = prima;
     ULTIMAriga = ultimaPrima;
     return posting::EsitoRiga{};
+}
+
+} // namespace
+
+posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
+                              const QString& tasto, const QString& tqua, Currency quaOrdine, qint32 progUsato,
+                              int& ULTIMAriga, posting::TotaliBanco& totali) {
+    return rigaConEntrata(db, v, ULTIMAriga, totali, true, [&] {
+        return posting::SCRIVEriga(db, v, riga, tasto, tqua, quaOrdine, progUsato, ULTIMAriga, totali);
+    });
 }
 
 bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v) {
@@ -230,30 +243,9 @@ bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v) {
 
 posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
                              int& ULTIMAriga, posting::TotaliBanco& totali) {
-    const posting::TotaliBanco prima = totali;
-    const int ultimaPrima = ULTIMAriga;
-    posting::EsitoRiga e;
-    const bool fatto = posting::scritturaIntera(
-        db,
-        [&] {
-            totali = prima;
-            ULTIMAriga = ultimaPrima;
-            db::Transaction tr(db);
-            e = posting::SALVAriga(db, v, numrig, riga, ULTIMAriga, ctx().PERCORSOazienda, totali);
-            if (e.scritta) {
-                EntrataVendita entrata;
-                if (!aggiornaEntrata(db, v, entrata, false))
-                    return false;
-            }
-            tr.commit();
-            return true;
-        },
-        false);
-    if (fatto)
-        return e;
-    totali = prima;
-    ULTIMAriga = ultimaPrima;
-    return posting::EsitoRiga{};
+    return rigaConEntrata(db, v, ULTIMAriga, totali, false, [&] {
+        return posting::SALVAriga(db, v, numrig, riga, ULTIMAriga, ctx().PERCORSOazienda, totali);
+    });
 }
 
 bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v) {

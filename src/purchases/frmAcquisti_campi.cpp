@@ -158,6 +158,12 @@ void frmAcquisti::collegaCampiDocumento() {
                           .alTasto = {avanti(c), rifiuta(c, [this] { ABILITAsalva(); }), nonSalvato(),
                                       f4(salvaPiede(c == txtPsco)), soloQuesti, util::battituraCifre(c)}});
     connect(txtPsco, &QLineEdit::textChanged, this, [this] { txtPsco_Change(); });
+    // An edit no key announces (a middle-button paste, the box emptied by its menu) leaves the
+    // footer unsaved as a key does.
+    for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, txtconai, txtPdataddt, txtPddtsez, txtPnumddt,
+                         txtPdatafat, txtPfatsez, txtPnumfat, txtoraINITRA, txtnumord, TXTPESO, txtPsco, txtspetra,
+                         txtspeimp, txtspeese})
+        connect(c, &QLineEdit::textEdited, this, [this] { ABILITAsalva(); });
 
     // --- other-data page ---
     struct Codificata {
