@@ -7,7 +7,6 @@
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace velmo::purchases {
 
@@ -34,16 +33,11 @@ void frmAcquisti::ACQUISISCEordini() {
     r.A_numrig = op.NUMEROriga;
     r.ACQark = tabellaTestata() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB");
     r.documento = documentoAperto();
-    // The receipt is modal: this window may be closed meanwhile, the program signed into again.
-    const QPointer<frmAcquisti> vivo(this);
     if (!mostraDialogoCaricoOrdini(r)) {
-        if (vivo)
-            azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
+        azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
         return;
     }
     QCoreApplication::processEvents();
-    if (!vivo)
-        return;
     CHIUDEacquisizione();
     txtcodart->setFocus();
     QCoreApplication::processEvents();

@@ -783,6 +783,10 @@ public:
     // no window's closing), the windows gone, the person signing in again into the same year.
     // Whatever the kill left half done is whole once the sign-in is over.
     void riaccesso(Guardiano& g, Form*, const Passo& p) {
+        // A modal window walked runs inside its opener's code, which a program killed never goes
+        // back to: closing everything here would return into windows deleted.
+        if (w_.dentro)
+            return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
         QFile::remove(copia);
