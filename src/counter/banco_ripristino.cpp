@@ -19,7 +19,6 @@ namespace velmo::counter {
 
 using posting::VenditaAperta;
 using posting::numero;
-using posting::righeRegistrate;
 namespace interno = posting::interno;
 
 namespace {
@@ -37,9 +36,7 @@ QString RIALLINEAbanco(db::Database& db, const posting::TestataBloccabile& t) {
     v.operazione = t.operazione;
     v.TI_PO = t.tipo;
     v.DATAapertura = ctx().DATAlavoro;
-    const qint32 contabile = static_cast<qint32>(h[QStringLiteral("OPERCO")].value().toLongLong());
-    posting::ArrayContabili salvati = righeRegistrate(db, v, contabile);
-    interno::ripostaVendita(db, v, contabile, salvati, 0);
+    interno::entrataSegueRighe(db, v);
     return kBanco;
 }
 

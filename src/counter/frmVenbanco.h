@@ -22,6 +22,7 @@
 #include "counter/scontrino_dati.h"
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/spenti_nel_campo.h"
 #include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "posting/incasso_vendita.h"
@@ -381,6 +382,7 @@ private:
     std::unique_ptr<Ui::frmVenbanco> ui_;
     std::unique_ptr<forms::Tasti> tasti_;
     std::unique_ptr<forms::Campi> campi_;
+    forms::SpentiNelCampo spentiNelCampo_{*this};
     QWidget* rimandato_ = nullptr; // the field sending the cursor on while it is entered
     forms::LegameRiga<posting::RigaBanco> legameRiga_;
     // The row's figure boxes: parcels, quantity, price and discounts, Enter from one to the next.

@@ -195,7 +195,11 @@ void frmVenbanco::dichiaraCampi() {
         {.campo = LIStino, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
         {.campo = txtdasta, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
         {.campo = CHKFUO, .entra = nessuna, .lascia = nessuna, .allaFinestra = false},
-        {.campo = txtgen3, .entra = nessuna, .allaFinestra = false},
+        // The third variant box ignores every function key: they are grey while it has the cursor.
+        {.campo = txtgen3,
+         .entra = [this] { spentiNelCampo_.spegne({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); },
+         .lascia = [this] { spentiNelCampo_.riaccende(); },
+         .allaFinestra = false},
         {TXTDATACONS, digitato(TXTDATACONS, true)},
         {txtdatsca, digitato(txtdatsca, true)},
         {txtdatapaG, digitato(txtdatapaG, true)},

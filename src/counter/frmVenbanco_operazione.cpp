@@ -76,6 +76,9 @@ posting::Registrazione frmVenbanco::registrazioneVendita(bool nuova) const {
 void frmVenbanco::registraVendita(bool nuova) {
     rinnovaTestata();
     posting::Registrazione r = registrazioneVendita(nuova);
+    // The balances give back what the archive's entry holds: every row written moved it since.
+    if (!nuova)
+        st.salvati = posting::righeRegistrate(*ctx().DBazienda, venditaAperta(), r.operazione);
     posting::REGISTRAcontabile(r, st.importi, st.salvati, *RScoge, RSiva.get(), RStesta.get(),
                                                     RScorpo.get());
     st.RIGAcontabile = r.numRiga;

@@ -505,6 +505,9 @@ void frmVenbanco::ESEGUEtastoF11() {
             PREPARAincasso(false);
             txtpagato->setFocus();
         } else {
+            // Nothing to collect begins no collection: the window made active again (after a
+            // search, say) goes on with the rows, not to the payment page.
+            st.FASEincasso = false;
             txtcodart->setFocus();
         }
         return;

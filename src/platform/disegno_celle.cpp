@@ -15,6 +15,7 @@ struct DisegnoCelle::Disposti {
     struct Disposto {
         int larghezza;
         Qt::Alignment allineamento;
+        bool avvolge;
         bool intero; // one line that fits: drawn here
         QSize misura;
         std::unique_ptr<QTextLayout> testo;
@@ -38,8 +39,7 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     const QWidget* w = o.widget;
     QStyle* stile = w ? w->style() : QApplication::style();
     // A style sheet draws items its own way, as it does every cell the style lays out further.
-    const bool propria = !o.icon.isNull() || (o.features & (QStyleOptionViewItem::HasCheckIndicator |
-                                                            QStyleOptionViewItem::WrapText)) ||
+    const bool propria = !o.icon.isNull() || (o.features & QStyleOptionViewItem::HasCheckIndicator) ||
                          (o.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
                          o.direction != Qt::LeftToRight ||
                          qstrcmp(stile->metaObject()->className(), "QStyleSheetStyle") == 0;
@@ -61,14 +61,16 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             disposti_->testi.clear();
         }
         const Qt::Alignment allinea = QStyle::visualAlignment(o.direction, o.displayAlignment);
+        // A table's cells may wrap their words (a text on one line lies the same either way).
+        const bool avvolge = o.features & QStyleOptionViewItem::WrapText;
         std::vector<Disposto>& stessi = disposti_->testi[o.text];
         for (const Disposto& x : stessi)
-            if (x.larghezza == r.width() && x.allineamento == allinea)
+            if (x.larghezza == r.width() && x.allineamento == allinea && x.avvolge == avvolge)
                 d = &x;
         if (!d) {
             auto testo = std::make_unique<QTextLayout>(o.text, o.font);
             QTextOption opzioni;
-            opzioni.setWrapMode(QTextOption::ManualWrap);
+            opzioni.setWrapMode(avvolge ? QTextOption::WordWrap : QTextOption::ManualWrap);
             opzioni.setTextDirection(o.direction);
             opzioni.setAlignment(allinea);
             testo->setTextOption(opzioni);
@@ -80,7 +82,7 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             testo->endLayout();
             const bool intero = !altre && testo->lineCount() == 1 && riga.naturalTextWidth() <= r.width();
             const QSize misura = testo->boundingRect().size().toSize();
-            d = &stessi.emplace_back(Disposto{r.width(), allinea, intero, misura, std::move(testo)});
+            d = &stessi.emplace_back(Disposto{r.width(), allinea, avvolge, intero, misura, std::move(testo)});
         }
         if (!d->intero || d->misura.height() > r.height())
             return QStyledItemDelegate::paint(p, option, index);

@@ -17,6 +17,76 @@ db::Recordset righeEntrata(db::Database& db, const VenditaAperta& v, qint32 oper
                             {operazioneContabile, v.operazione, v.TI_PO});
 }
 
+// The lines registered, slot by slot in the order of the entry's rows.
+posting::ArrayContabili registrate(db::Recordset& rs) {
+    posting::ArrayContabili a;
+    for (int i = 1; !rs.EOF_() && i <= posting::ULTIMO_SLOT; rs.MoveNext(), ++i) {
+        a.conto[i] = rs[QStringLiteral("CONTO")].str();
+        a.tipo[i] = rs[QStringLiteral("TCLIFOR")].str();
+        a.importo[i] = rs[QStringLiteral("IMPORTODOC")].cur();
+        a.sezione[i] = rs[QStringLiteral("SEZIONE")].str();
+    }
+    return a;
+}
+
+// The summary's VAT to the cent, its six buckets read alone.
+Currency impostaRiepilogo(db::Database& db, const VenditaAperta& v) {
+    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT TOTIVA1, TOTIVA2, TOTIVA3, TOTIVA4, TOTIVA5, TOTIVA6 FROM "
+                                                        "vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                         {v.operazione, v.TI_PO});
+    Currency imposta;
+    if (!iva.EOF_())
+        for (int i = 0; i < 6; ++i)
+            imposta += iva.field(i).cur();
+    return imposta.round(2);
+}
+
+// The entry's lines from the header's customer and total and the summary's VAT (an empty
+// header gives the generic lines with no amounts).
+posting::ArrayContabili voci(const db::Recordset& t, Currency imposta) {
+    posting::ArrayContabili a;
+    const Currency totale = t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2);
+    a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
+    a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
+    a.importo[1] = totale;
+    a.sezione[1] = QStringLiteral("D");
+    a.conto[2] = ctx().CONTOvendite;
+    a.tipo[2] = QStringLiteral("O");
+    a.importo[2] = totale - imposta;
+    a.sezione[2] = QStringLiteral("A");
+    a.conto[3] = ctx().CONTOivavendite;
+    a.tipo[3] = QStringLiteral("O");
+    a.importo[3] = imposta;
+    a.sezione[3] = QStringLiteral("A");
+    for (int i = 4; i <= 7; ++i) {
+        a.tipo[i] = i == 7 ? QStringLiteral("C") : QStringLiteral("O");
+        a.sezione[i] = QStringLiteral("A");
+    }
+    return a;
+}
+
+db::Recordset testataEntrata(db::Database& db, const VenditaAperta& v) {
+    return db.openRecordset(
+        QStringLiteral("SELECT OPERCO, CLIFOR, TCLIFOR, TOTALEL, DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {v.operazione, v.TI_PO});
+}
+
+// The entry posted over its rows from the header `t` (customer, total, date) and the summary;
+// the balances give back what the archive's entry holds now, whoever moved it last.
+bool posta(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile, const db::Recordset& t,
+           posting::ArrayContabili& salvati, int bancomat) {
+    db::Recordset coge = righeEntrata(db, v, operazioneContabile);
+    if (coge.EOF_())
+        return false;
+    salvati = registrate(coge);
+    coge.MoveFirst();
+    posting::ArrayContabili importi = voci(t, impostaRiepilogo(db, v));
+    posting::Registrazione r =
+        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
+    r.dataIns = t.EOF_() ? QDate() : t[QStringLiteral("DATA")].date();
+    return posting::REGISTRAcontabile(r, importi, salvati, coge);
+}
+
 void errore(const JetError& err) {
     MsgBox(QStringLiteral("Attenzione: Registrazione non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
 }
@@ -26,16 +96,20 @@ void errore(const JetError& err) {
 // Posts the sale entry over its rows; the caller holds the transaction.
 bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                     posting::ArrayContabili& salvati, int bancomat) {
-    db::Recordset coge = righeEntrata(db, v, operazioneContabile);
-    if (coge.EOF_())
+    return posta(db, v, operazioneContabile, testataEntrata(db, v), salvati, bancomat);
+}
+
+bool interno::entrataSegueRighe(db::Database& db, const VenditaAperta& v, const db::Recordset* testata) {
+    std::optional<db::Recordset> letta;
+    if (!testata)
+        testata = &letta.emplace(testataEntrata(db, v));
+    if (testata->EOF_())
         return false;
-    posting::ArrayContabili importi = CALCOLAimportiiva(db, v);
-    db::Recordset testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                             {v.operazione, v.TI_PO});
-    posting::Registrazione r =
-        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
-    r.dataIns = testata[QStringLiteral("DATA")].date();
-    return posting::REGISTRAcontabile(r, importi, salvati, coge);
+    const qint64 contabile = (*testata)[QStringLiteral("OPERCO")].value().toLongLong();
+    if (contabile == 0)
+        return false;
+    posting::ArrayContabili salvati;
+    return posta(db, v, static_cast<qint32>(contabile), *testata, salvati, 0);
 }
 
 std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Currency txtstorno, int righeLista,
@@ -51,48 +125,12 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Cu
 }
 
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v) {
-    posting::ArrayContabili a;
-    db::Recordset t = db.openRecordset(
-        QStringLiteral("SELECT CLIFOR, TCLIFOR, TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-        {v.operazione, v.TI_PO});
-    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
-                                         {v.operazione, v.TI_PO});
-    Currency imposta;
-    if (!iva.EOF_())
-        for (int i = 1; i <= 6; ++i)
-            imposta += iva[QStringLiteral("TOTIVA%1").arg(i)].cur();
-    imposta = imposta.round(2);
-    const Currency totale = t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2);
-    const Currency imponibile = totale - imposta;
-    a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
-    a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
-    a.importo[1] = totale;
-    a.sezione[1] = QStringLiteral("D");
-    a.conto[2] = ctx().CONTOvendite;
-    a.tipo[2] = QStringLiteral("O");
-    a.importo[2] = imponibile;
-    a.sezione[2] = QStringLiteral("A");
-    a.conto[3] = ctx().CONTOivavendite;
-    a.tipo[3] = QStringLiteral("O");
-    a.importo[3] = imposta;
-    a.sezione[3] = QStringLiteral("A");
-    for (int i = 4; i <= 7; ++i) {
-        a.tipo[i] = i == 7 ? QStringLiteral("C") : QStringLiteral("O");
-        a.sezione[i] = QStringLiteral("A");
-    }
-    return a;
+    return voci(testataEntrata(db, v), impostaRiepilogo(db, v));
 }
 
 posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
-    posting::ArrayContabili a;
     db::Recordset rs = righeEntrata(db, v, operazioneContabile);
-    for (int i = 1; !rs.EOF_() && i <= posting::ULTIMO_SLOT; rs.MoveNext(), ++i) {
-        a.conto[i] = rs[QStringLiteral("CONTO")].str();
-        a.tipo[i] = rs[QStringLiteral("TCLIFOR")].str();
-        a.importo[i] = rs[QStringLiteral("IMPORTODOC")].cur();
-        a.sezione[i] = rs[QStringLiteral("SEZIONE")].str();
-    }
-    return a;
+    return registrate(rs);
 }
 
 bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,

@@ -200,6 +200,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             REGISTRAacquistousato(db, v);
         return {};
     };
+    k.entrata = [&] { interno::entrataSegueRighe(db, v, &rs->testata); };
     k.erroreArchivio = rigaNonRegistrata;
     const EsitoScrittura w = registraRigaDocumento(db, ULTIMAriga, k);
     e.esito = w.esito;

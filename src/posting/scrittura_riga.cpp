@@ -38,6 +38,8 @@ EsitoScrittura registraRigaDocumento(db::Database& db, int& ultimaRiga, const Sc
                 return e;
             }
         }
+        if (k.entrata)
+            k.entrata();
         t.commit();
         if (nuova)
             ultimaRiga = ultima;

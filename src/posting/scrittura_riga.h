@@ -37,6 +37,10 @@ struct ScritturaRiga {
     // figures and writes the linked rows, advancing `ultima` past each. Returns "" to keep the row;
     // any other text ("SC": a component declined) gives the whole row up and is the result.
     std::function<QString(int numrig, const QString& risposta, int& ultima)> seguito;
+    // After `seguito` kept the row: the document's entry follows what the write moved of its
+    // totals and VAT summary, in the same transaction, so that no kill between the row and a
+    // later posting leaves the entry behind its rows.
+    std::function<void()> entrata;
     // A database error, reported in the kind's words; nothing of the row stays.
     std::function<void(const JetError&)> erroreArchivio;
 };

@@ -157,6 +157,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
         // A used copy bought at the counter gives its cash back to the drawer with it.
         if (contaAcquistoUsato(v, tqua))
             REGISTRAacquistousato(db, v);
+        interno::entrataSegueRighe(db, v, &rs.testata);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;
@@ -328,6 +329,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
             REGISTRAacquistousato(db, v);
         return {};
     };
+    k.entrata = [&] { interno::entrataSegueRighe(db, v, &rs->testata); };
     k.erroreArchivio = stornoNonEseguito;
     int nessuna = 0;
     const EsitoScrittura w = registraRigaDocumento(db, nessuna, k);

@@ -75,8 +75,14 @@ posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QStrin
                                             bool nuoveRighe, int bancomat);
 
 // Posts the sale entry FTV again over its accounting rows (nothing when it has none); the
-// caller holds the transaction. `salvati` are the lines last registered.
+// caller holds the transaction. `salvati` comes back as the lines the archive held before.
 bool ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                     posting::ArrayContabili& salvati, int bancomat);
+
+// The sale's entry brought to its header and VAT summary as a row's write just left them, in
+// that write's transaction (the rows are not read): nothing when the sale has no entry yet.
+// `testata`, when given, is the header as the write left it (its customer, total, date and
+// accounting number), which is then not read again.
+bool entrataSegueRighe(db::Database& db, const VenditaAperta& v, const db::Recordset* testata = nullptr);
 
 } // namespace velmo::posting::interno

@@ -306,10 +306,14 @@ void frmAcquisti::chkscorpora_Click() {
         txtpre->setText(QStringLiteral("0"));
     // Once per entry row: ticking the box again does not take the VAT out a second time.
     if (prezzo != 0 && chkscorpora->isChecked() && !st.IVAscorporata) {
-        const double aliquota = numeroDigitato(posting::VEDEALIQUOTAdacodiceiva(Txtiva->text().trimmed()));
-        if (aliquota != 0)
-            txtpre->setText(prezzoScorporato(prezzo, aliquota, ctx().FORMATOprezzo));
-        st.IVAscorporata = true;
+        try {
+            const double aliquota = numeroDigitato(posting::VEDEALIQUOTAdacodiceiva(Txtiva->text().trimmed()));
+            if (aliquota != 0)
+                txtpre->setText(prezzoScorporato(prezzo, aliquota, ctx().FORMATOprezzo));
+            st.IVAscorporata = true;
+        } catch (const posting::PostingRefused&) {
+            // A VAT code the table lacks (none before an article): already reported, the price as typed.
+        }
     }
     txtpre->setFocus();
 }

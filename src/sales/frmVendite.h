@@ -28,6 +28,7 @@
 //   frmVendite_buono.cpp      an unnumbered invoice turned into a delivery voucher
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
+#include "platform/spenti_nel_campo.h"
 #include "platform/legame_campi.h"
 #include "posting/blocchi.h"
 #include "sales/articolo_vendita.h"
@@ -374,7 +375,7 @@ private:
     bool sezioneFatturaSalvata() const;
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
-    std::vector<std::pair<int, QString>> spentiNelCampo_; // the keys a box greyed, with their captions
+    forms::SpentiNelCampo spentiNelCampo_{*this};
     // What F4 does on the foot, as its bar was last set: print the label, give the number being
     // typed, or save.
     enum class PiedeF4 { Salva, Etichetta, Numera };

@@ -198,8 +198,12 @@ void frmVendite::campo_GotFocus(QLineEdit* t) {
     const bool identificativo = t == txtbar || t == Txtcodcas || t == txtcodint || t == Txtdes;
     if (identificativo) {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
-            // The other identifiers of the row come once an article code stands in it.
-            QTimer::singleShot(0, txtcodart, [c = txtcodart] { c->setFocus(); });
+            // The other identifiers of the row come once an article code stands in it; a key typed
+            // ahead that took the keyboard on meanwhile (to another page) keeps it where it went.
+            QTimer::singleShot(0, txtcodart, [c = txtcodart, t] {
+                if (t->hasFocus())
+                    c->setFocus();
+            });
             return;
         }
         tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());

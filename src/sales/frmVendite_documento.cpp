@@ -6,6 +6,7 @@
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
 #include "posting/registrazione.h"
+#include "sales/salva_vendita.h"
 
 #include <QApplication>
 
@@ -294,6 +295,13 @@ bool frmVendite::RIREGISTRAcontabile() {
     r.dataDoc = numero.data;
     r.contaRegistrazioni = st.CONTAregistrazioni;
     try {
+        // The balances give back what the archive's entry holds: every row written moved it.
+        if (RSiva) {
+            posting::ArrayContabili registrata = vociDocumento(documento(), (*RStesta)[QStringLiteral("CLIFOR")].str());
+            QString programma = PRO_GRAMMAMMA;
+            posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, nullptr, *RSiva, registrata, false);
+            posting::COGEcaricaOLDimporti(PRO_GRAMMAMMA, registrata, st.IMPORTIregold);
+        }
         posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
                                                         RStesta.get(), RScorpo.get());
     } catch (const posting::PostingRefused&) {

@@ -75,7 +75,7 @@ int frmVendite::numeroListino() const {
 
 void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
     // A step setting the key decides its state: the box that greyed it gives it nothing back.
-    std::erase_if(spentiNelCampo_, [n](const auto& s) { return s.first == n; });
+    spentiNelCampo_.dimentica(n);
     QPushButton* b = keyBar()->button(n);
     b->setText(caption);
     b->show();
@@ -84,21 +84,9 @@ void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
         piedeF4_ = PiedeF4::Salva;
 }
 
-void frmVendite::spegneNelCampo(std::initializer_list<int> tasti) {
-    riaccendeDalCampo();
-    for (int k : tasti)
-        if (CMD(k)->isEnabled()) {
-            spentiNelCampo_.emplace_back(k, CMD(k)->text());
-            CMD(k)->setEnabled(false);
-        }
-}
+void frmVendite::spegneNelCampo(std::initializer_list<int> tasti) { spentiNelCampo_.spegne(tasti); }
 
-void frmVendite::riaccendeDalCampo() {
-    for (const auto& [k, caption] : spentiNelCampo_)
-        if (!CMD(k)->isEnabled() && CMD(k)->text() == caption)
-            CMD(k)->setEnabled(true);
-    spentiNelCampo_.clear();
-}
+void frmVendite::riaccendeDalCampo() { spentiNelCampo_.riaccende(); }
 
 void frmVendite::cambioPagina(int prima, int ora) {
     paginaCorrente_ = ora;
@@ -457,6 +445,9 @@ void frmVendite::Form_Unload() {
 
 void frmVendite::collega() {
     collegaTasti();
+    // The other-data page's panels, hidden while it is away, give the keyboard to none of their boxes.
+    for (QWidget* p : std::initializer_list<QWidget*>{FRMALTRIDATIFATTDDT, frmpagamenti, FRMacqusizioni, ARTICfisc, FRMOGGETTO})
+        forms::pannelloCheSiNasconde(p);
     const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });

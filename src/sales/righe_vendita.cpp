@@ -3,6 +3,7 @@
 #include "posting/acquisiti.h"
 #include "posting/prima_della_riga.h"
 #include "sales/righe_vendita_quote.h"
+#include "sales/salva_vendita.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -312,6 +313,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
             return s("SC");
         return {};
     };
+    k.entrata = [&] { entrataSegueRighe(db, d); };
     k.erroreArchivio = posting::rigaNonRegistrata;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, NUMERORIGA, k);
     e.esito = scritta.esito;
@@ -419,6 +421,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
         return {};
     };
+    k.entrata = [&] { entrataSegueRighe(db, d); };
     k.erroreArchivio = posting::rigaNonRegistrata;
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::registraRigaDocumento(db, nessuna, k);

@@ -141,13 +141,26 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     if (d.senzaContabilita())
         return;
     db::Transaction t(db);
-    RecordsetDocumento rs(db, d);
+    // Header, VAT summary and entry: the rows are not read, so that a row's write can post it.
+    struct {
+        db::Recordset testata, iva, coge;
+    } rs{db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                          {d.operazione, d.TI_PO}),
+         db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                          {d.operazione, d.TI_PO}),
+         righeContabili(db, d)};
     if (rs.testata.EOF_())
         return;
     const qint64 numero = rs.testata[s("OPERCO")].toLong();
     posting::ArrayContabili a = vociDocumento(d, rs.testata[s("CLIFOR")].str());
     QString programma = d.PRO_GRAMMAMMA;
-    posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, &rs.corpo, rs.iva, a, true);
+    posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, nullptr, rs.iva, a, true);
+    // What the balances give back is the entry the archive holds now, whoever posted it last.
+    posting::ArrayContabili registrata = vociDocumento(d, rs.testata[s("CLIFOR")].str());
+    programma = d.PRO_GRAMMAMMA;
+    posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, nullptr, rs.iva, registrata, false);
+    posting::ArrayContabili salvati;
+    posting::COGEcaricaOLDimporti(d.PRO_GRAMMAMMA, registrata, salvati);
     posting::Registrazione r;
     r.operMoma = QString::number(d.operazione);
     r.tipoMoma = d.TI_PO;
@@ -162,8 +175,7 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     rs.coge.Requery();
     r.nuoveRighe = rs.coge.EOF_() || rs.coge[s("OPERAZIONE")].toLong() != numero || numero == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMRIGAcoge;
-    posting::ArrayContabili salvati = c.IMPORTIregold;
-    posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, &rs.corpo);
+    posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, nullptr);
     t.commit();
     c.IMPORTIreg = a;
     c.IMPORTIregold = salvati;
@@ -171,6 +183,26 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     c.NUMRIGAcoge = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE = ?"),
                               {d.operazione, d.TI_PO, r.operazione})
                         .toInt();
+}
+
+void entrataSegueRighe(db::Database& db, const Documento& d) {
+    if (d.senzaContabilita())
+        return;
+    const qint64 numero =
+        db.scalar(QStringLiteral("SELECT OPERCO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                  {d.operazione, d.TI_PO})
+            .toLongLong();
+    if (numero == 0)
+        return;
+    ContabilitaDocumento c;
+    c.NUMRIGAcoge = db.scalar(QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                             "OPERAZIONE = ?"),
+                              {d.operazione, d.TI_PO, numero})
+                        .toInt();
+    // A document whose entry its window has not made yet gets it there.
+    if (c.NUMRIGAcoge == 0)
+        return;
+    REGISTRAdocumento(db, d, c);
 }
 
 Currency totaleIvaDocumento(db::Database& db, const Documento& d) {

@@ -29,10 +29,14 @@ struct ContabilitaDocumento {
 posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente);
 
 // Posts the whole entry ("FTV") again from the VAT summary and the header: its stored rows are
-// rewritten (their old amounts come out of the balances), or written for the first time.
+// rewritten (the amounts they hold in the archive come out of the balances), or written for the
+// first time.
 // Inside the caller's transaction, or its own when there is none. Nothing for delivery notes
 // and quotes. A refused posting throws posting::PostingRefused (reported).
 void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocumento& c);
+// The document's entry brought to its header and VAT summary as a row's write just left them, in
+// that write's transaction: nothing for a document without an entry yet.
+void entrataSegueRighe(db::Database& db, const Documento& d);
 
 // The foot and header data as the window's fields hold them.
 struct DatiPiede {

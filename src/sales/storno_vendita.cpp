@@ -1,4 +1,5 @@
 #include "sales/storno_vendita.h"
+#include "sales/salva_vendita.h"
 
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
@@ -99,6 +100,7 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
             db.execute(s("DELETE FROM vlm_01f WHERE rowid = (SELECT rowid FROM vlm_01f WHERE OPERAZIONE = ? AND TIPO = ? "
                          "AND CODICE = ? ORDER BY NUMRIG = ? DESC, NUMRIG, rowid LIMIT 1)"),
                        {d.operazione, d.TI_PO, codice, numrig});
+        entrataSegueRighe(db, d);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return EsitoStornoVendita{};

@@ -645,6 +645,7 @@ public:
         const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
         if (v.bottone > 0 && stessa == 1)
             segnaTasto(f, v.bottone);
+        altInCasella_ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
         // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
         QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
@@ -782,10 +783,10 @@ public:
     // A sign-in after the program was killed: the archive as the kill left it (every write made,
     // no window's closing), the windows gone, the person signing in again into the same year.
     // Whatever the kill left half done is whole once the sign-in is over.
-    void riaccesso(Guardiano& g, Form*, const Passo& p) {
-        // A modal window walked runs inside its opener's code, which a program killed never goes
-        // back to: closing everything here would return into windows deleted.
-        if (w_.dentro)
+    void riaccesso(Guardiano& g, Form* f, const Passo& p) {
+        // A modal window's caller waits on it below the walk: closing every window would delete
+        // that caller under its own running code, which a kill never returns to.
+        if (w_.dentro || (f && f->isModal()) || modale(g.inProva))
             return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
@@ -826,6 +827,7 @@ private:
             prima_ = quadro();
         } else if (auto g = spento(inFronte(f), k)) {
             spento_ = QStringLiteral("%1 \"%2\"").arg(FunctionKeyBar::keyName(k), *g);
+            spentoDa_ = passi::fuoco();
             prima_ = quadro();
         }
     }
@@ -932,11 +934,15 @@ public:
     void spentoNonAgisce(int i, const Passo& p) {
         if (!spento_ || tendinaAperta())
             return;
+        // A figure box refuses Alt and a letter with its own message, whatever key the letter is of.
+        if (altInCasella_ && detto_ && ultimiMessaggi_ == QStringList{s("Inserire valore numerico")})
+            return;
         const QStringList dopo = quadro();
         if (!detto_ && dopo == prima_)
             return;
         viola(i, TastoSpento,
-              *spento_ + s(" spento fa qualcosa (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina() + s(": ") +
+              *spento_ + s(" spento fa qualcosa (premuto in ") + spentoDa_ + s(", fuoco in ") + passi::fuoco() + s(") a pagina ") +
+                  pagina() + s(": ") +
                   (detto_ ? ultimiMessaggi_.join(s(" | ")) + (finestraOra_ ? s(" una finestra") : QString()) : cambiato(prima_, dopo)),
               p);
     }
@@ -1054,6 +1060,8 @@ private:
     Esito esito_;
     std::optional<QString> muto_;
     std::optional<QString> spento_; // the grey key of the step
+    bool altInCasella_ = false;     // the step's Alt and letter went to a box
+    QString spentoDa_;              // where the keyboard was as the grey key was pressed
     QString premuto_; // the key of the step, as its button read
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
@@ -1171,6 +1179,7 @@ void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     premuto_.clear();
     muto_.reset();
     spento_.reset();
+    altInCasella_ = false;
     modaliPrima_ = finestreViste + int(g.chiuse.size());
     // A key or its button may write the row: what its boxes show now is what it writes.
     mostrata_.reset();

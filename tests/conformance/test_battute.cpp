@@ -378,11 +378,11 @@ TEST(RiepilogoScontrino, ChiusoIlBancoLaTastieraTornaAlDocumentoSotto) {
     ASSERT_TRUE(attendi([&] { return riepilogo && riepilogo->isVisible(); })) << visti().toStdString();
     // What is left collected (a sale with something unpaid asks to collect it as it ends), the
     // counter closed with Esc, its questions answered Sì.
-    ASSERT_TRUE(attendi([&] { return vendita->txtpagato->hasFocus(); })) << fuoco().toStdString();
+    ASSERT_TRUE(attendi([&] { return vendita && vendita->txtpagato->hasFocus(); })) << fuoco().toStdString();
     batte(vendita->txtdaincass->text());
     premi(Qt::Key_Return);
     calma(g);
-    ASSERT_TRUE(attendi([&] { return vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    ASSERT_TRUE(attendi([&] { return vendita && vendita->txtcodart->hasFocus(); })) << fuoco().toStdString();
     g.siPerDefault = true;
     for (int i = 0; i < 6 && banco && banco->isVisible(); ++i) {
         premi(Qt::Key_Escape);

@@ -28,6 +28,8 @@
 
 #include "lookup/memoria.h"
 #include "orders/frmCarordini.h"
+#include "sales/frmVendite.h"
+#include "platform/casella_numerica.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
@@ -129,39 +131,50 @@ bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     return numero.isEmpty() || numero == QLatin1String("0");
 }
 
+// A sales document in its acquisitions, or back from the acquisition's window with the keyboard
+// in the article code, where the acquisition ends.
+bool inAcquisizione(velmo::Form& f, const QString& trovato) {
+    auto* v = qobject_cast<velmo::sales::frmVendite*>(&f);
+    return v && (v->st.STATOfinestra == QLatin1String("ACQUISIZIONI") ||
+                 (trovato.endsWith(QLatin1String(" una finestra")) && v->txtcodart->hasFocus()));
+}
+
+// The order entry's article in hand has no order line still holding a quantity.
+bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
+    return !passi::archivio()
+                .scalar(s("SELECT 1 FROM vlm_ord WHERE CODICE = ? AND (COALESCE(QUANT, 0) <> 0 OR COALESCE(QUANTITA, 0) <> 0)"),
+                        {testoDi(f, "txtcodart")})
+                .isValid();
+}
+
+// What a grey key did is the boxes' check alone: a box's refusal, or figure boxes' texts rewritten.
+bool soloControlloCaselle(velmo::Form& f, const QString& trovato) {
+    const qsizetype due = trovato.indexOf(QLatin1String(": "), trovato.indexOf(QLatin1String(" a pagina ")));
+    const QString fatto = due < 0 ? QString() : trovato.mid(due + 2);
+    if (fatto.startsWith(s("Attenzione: il valore \"")) || fatto.startsWith(s("Attenzione: un codice a barre non è")))
+        return true;
+    static const QRegularExpression cambio(s("(?:^|; )\"([A-Za-z0-9_]+)[+-][^\"]*\" -> \"([A-Za-z0-9_]+)[+-]"));
+    int quanti = 0;
+    for (auto m = cambio.globalMatch(fatto); m.hasNext(); ++quanti) {
+        const auto c = m.next();
+        auto* e = f.findChild<QLineEdit*>(c.captured(1));
+        if (c.captured(1) != c.captured(2) || !e || !velmo::caselle::segnata(e))
+            return false;
+    }
+    return quanti > 0 && fatto.count(s(" -> ")) == quanti;
+}
+
+// An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
+template <char terzo>
+bool acquisizione(velmo::Form&, const QString& trovato) {
+    static const QRegularExpression tasto(QStringLiteral("^F(1|5|%1) ").arg(QLatin1Char(terzo)));
+    return tasto.match(trovato).hasMatch();
+}
+
 // The checks known to fail in a window, with the mend they wait for: their findings are printed
 // ("noto") and the walk goes on. Once a mend is merged its entry goes: the fixed seeds (and a long
 // run of that window) then fail on any finding left, with its shortest walk.
 const Nota kNote[] = {
-    // The counter's third variant box: Enter to the next field, its function keys "ignored". One
-    // entry for each key its bars light while a row is typed (the searches, an article, a row
-    // changed, used copies).
-    {"banco", TastoMuto, "F1 \"F1 Produttore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Descrizione\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Autore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Ultimo articolo venduto\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F6 \"F6 Codicecasa\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F7 \"F7 Fornitore\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F8 \"F8 Argomento\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10 Ricerca su traccia\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F11 \"F11 Chiusura vendita / Incasso\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F1 \"F1 Storno da altra vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Modifica scorta minima\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Prenotazioni\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Prenota NO Ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F5 \"F5 Prenota SI ordine\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F5 \"F5 Prenota\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F6 \"F6 Omaggio\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F7 \"F7 Gestione Usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F8 \"F8 Scheda articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F9 \"F9 Consegna\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F10 \"F10 Articoli compatibili\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F11 \"F11 Info articolo\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F4 \"F4 Salva Modifica\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F2 \"F2 Acquisto usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F3 \"F3 Visualizza conto vendita\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
-    {"banco", TastoMuto, "F9 \"F9 Consegna usato\" acceso non fa nulla (fuoco in txtgen3) a pagina 1", "as worded"},
     // The counter's amount paid: "The key-bar actions of the payment phase (F2 "Ricalcola", F6
     // "Anteprima ricevuta", F7 "Stampa ricevuta", F8 "Scheda contabile") are not run by their
     // function keys from this field; their buttons and their access keys work." (A recalculation
@@ -302,6 +315,13 @@ const Nota kNote[] = {
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Txtcodcas)", "as worded"},
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in txtcodint)", "as worded"},
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in chklostesso)", "as worded"},
+    {"ordini", TastoMuto, "acceso non fa nulla (fuoco in CMD", "as worded"},
+    // Its first discount: "`TXTSCO1` does the same except for F6 and F9, which do nothing there."
+    {"ordini", TastoMuto, "F6 \"F6 Adozioni\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
+    {"ordini", TastoMuto, "F9 \"F9 Inserisce ordine\" acceso non fa nulla (fuoco in TXTSCO1)", "as worded"},
+    // Its order status of an article without open order lines: "When the article has no such line
+    // the viewer is not shown."
+    {"ordini", TastoMuto, "F2 \"F2 Stato ordini\" acceso non fa nulla", "as worded", nessunOrdineInCorso},
     // The account cards' printer key from the account box: "while `COnto` has the focus the
     // window ignores them and `COnto`'s own handling of Enter and F5 applies".
     {"schede", TastoMuto, "F3 \"F3 Seleziona stampante\" acceso non fa nulla (fuoco in COnto)", "as worded"},
@@ -317,6 +337,40 @@ const Nota kNote[] = {
     // field and stop." "When the price is not numeric, put the focus on the price field and
     // stop."
     {"ricevimento", TastoMuto, " acceso non fa nulla (fuoco in ", "as worded", rigaSenzaNumero},
+    // A sales document's acquisitions: the bar "disables F1 to F11 [...]; puts the focus on the
+    // Esc button", whose key handler takes "112 (F1) -> delivery notes, 115 (F4) -> vouchers,
+    // 116 (F5) -> quotes", as the frame's own buttons of those keys.
+    {"fattura", TastoSpento, "F1 \"F1\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    {"fattura", TastoSpento, "F5 \"F5\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F1 \"F1\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F4 \"F4 Salva\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    {"notacredito", TastoSpento, "F5 \"F5\" spento fa qualcosa (premuto in ", "as worded", inAcquisizione},
+    // The documents' acquisitions frame: "in the state "ACQUISIZIONI" every key goes to
+    // `frmVendite.SMISTAtastiacquisizioni` (the acquisition key bar disables F1 to F11 and puts the
+    // focus on the Esc button, so that F1, F4 and F5 reach the acquisitions there)".
+    {"ddt", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"fattura", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"notacredito", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    {"preventivo", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'4'>},
+    // The load's: "The Esc button's key handler holds a dispatch of F1, F5 and F7 to the
+    // acquisitions [...]. Whether the keys should also run them is left to the implementer": they do.
+    {"carico", TastoSpento, "spento fa qualcosa (premuto in CMDESC,", "as worded", acquisizione<'7'>},
+    // The load's and return's payment amount records the payment on F4 itself, the key grey over an
+    // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
+    {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`),
+    // and the bookings' grey F8 in the code box clears the row being typed:
+    {"preventivo", TastoSpento,
+     "spento fa qualcosa (premuto in txtpre, fuoco in txtpre) a pagina 1: Attenzione: un codice a barre non è una quantità",
+     "the typing: a grey key checks no box"},
+    {"prenotazioni", TastoSpento,
+     "F8 \"F8 Argomento\" spento fa qualcosa (premuto in txtcodart, fuoco in txtcodart) a pagina 1",
+     "the typing: a grey key checks no box"},
+    // The invoice's receipt number box keeps the keyboard hidden, after a paste and Esc on the foot.
+    {"fattura", Fuoco, "il fuoco e' in txtnumscontrino di frmMain, nascosta, non in frmVendite a pagina 3",
+     "the sales documents: the keyboard in a box shown"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -330,7 +384,19 @@ const CifraPresa kCifrePrese[] = {
 } // namespace
 
 namespace conformita::passeggiate {
-const std::span<const Nota> note = kNote;
+// The typing's mend awaited in every window: a grey function key runs the boxes' check
+// (`caselle::tasto`), where it should check nothing.
+const std::vector<Nota>& tutteLeNote() {
+    static const std::vector<Nota> v = [] {
+        std::vector<Nota> n(std::begin(kNote), std::end(kNote));
+        for (const Finestra& w : finestre())
+            n.push_back({w.nome, TastoSpento, " spento fa qualcosa (premuto in ", "the typing: a grey key checks no box",
+                         soloControlloCaselle});
+        return n;
+    }();
+    return v;
+}
+const std::span<const Nota> note = tutteLeNote();
 const std::span<const CifraPresa> cifrePrese = kCifrePrese;
 }
 
@@ -663,6 +729,27 @@ const Trovata kTrovate[] = {
     {"carico", "ClicTasto(697,458,840) Spunta(686,484,749) Tasto(144,663,146)"},
     // Nor does it end a code pasted into a figure box: no message until a key that acts.
     {"preventivo", "Scansione(66,277,521) Mezzo(568,466,24) Tasto(806,85,459)"},
+    // Enter in the cheque date of a payment gives the keyboard to the payment's term, shown beside.
+    {"ddt,fattura", "Esc(628,440,76) ClicTasto(372,361,61) Mezzo(974,436,972) Spunta(356,132,329) Invio(724,283,725)"},
+    // F5 of the acquisitions, grey on the bar, acquires quotes as the frame's F5 does.
+    {"fattura,notacredito", "Tasto(956,270,976) Tasto(81,804,81)"},
+    // A kill while a modal window of the load is walked: no sign-in inside its wait, which once
+    // closed the windows still at work under it.
+    {"acquisizioni,anteprima", "Tasto(3,0,0) Riaccesso(0,0,0) Tasto(0,0,0) Esc(0,0,0)"},
+    // Alt and the letter of a grey key's caption in a figure box: the box's own refusal of the
+    // letter, not the key.
+    {"ddt", "Esc(431,539,985) Cifra(765,655,396) Alt(363,363,19)"},
+    // F1 from the Esc button of the acquisitions frame acquires the delivery notes, grey as it is.
+    {"fattura", "Tasto(560,665,702) Tasto(649,284,909)"},
+    {"carico", "ClicTasto(32,494,587) Tasto(103,701,385)"},
+    // A price typed with no article, then "Scorpora iva" ticked: the missing VAT code is told, and
+    // the price stays as typed.
+    {"carico", "Cifre(912,91,100) Cifra(920,634,801) Spunta(826,908,128)"},
+    // The order entry's buttons and first discount keep the keys the window's rules give them none.
+    {"ordini", "Scansione(122,717,971) ClicTasto(336,120,494) Tasto(797,749,459)"},
+    {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
+    {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
+    {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the

@@ -65,11 +65,50 @@ TEST_F(RigheBanco, UnaVenditaMuoveGiacenzaTestataIvaETotali) {
               (QStringList{QStringLiteral("art[LIB1].GIACENZA=3"), QStringLiteral("dep[LIB1/DP].VENDUTO=2"),
                            QStringLiteral("tes[42/VF].TOTALEL=16"), QStringLiteral("tes[42/VF].ARTICV=2"),
                            QStringLiteral("tes[42/VF].TOTCOLLI=1"), QStringLiteral("iva[42/VF].CIVA1=4"),
-                           QStringLiteral("iva[42/VF].TOTIMP1=15,3846"), QStringLiteral("iva[42/VF].TOTIVA1=0,6154")}));
+                           QStringLiteral("iva[42/VF].TOTIMP1=15,3846"), QStringLiteral("iva[42/VF].TOTIVA1=0,6154"),
+                           // The entry follows in the same write: the customer owes 16,00, the VAT
+                           // to the cent, the goods the rest.
+                           QStringLiteral("cl[CL-GE].SALDODARE=16"), QStringLiteral("con[0301].SALDOAVERE=0,62"),
+                           QStringLiteral("con[0501].SALDOAVERE=15,38")}));
     EXPECT_EQ(totali.TXTTOTOPE, euro("16"));
     EXPECT_EQ(totali.Txttotpar, euro("16"));
     EXPECT_EQ(totali.txtTOTqua, euro("2"));
     EXPECT_EQ(totali.TXTTOTPARPRE, Currency());
+}
+
+// The program killed after any row's write, a sign-in (or none) after it: the archive as each
+// write left it adds up, the entry's customer line the sale's total; the entry posted later from
+// what the opening of the sale kept in mind moves the balances only by what changed since.
+TEST_F(RigheBanco, OgniScritturaDiRigaPortaConSeLEntrata) {
+    const auto base = posting::verifica::riferimento(*arc);
+    const posting::ArrayContabili allApertura = salvati;
+    auto cliente = [&] {
+        return campo(QStringLiteral("vlm_01m"), QStringLiteral("SUM(IMPORTODOC)"),
+                     QStringLiteral("OPERAZIONE = ? AND TCLIFOR = 'C' AND SEZIONE = 'D'"), {operCo});
+    };
+    RigaBanco libro = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("8"));
+    ASSERT_TRUE(scrivi(libro, QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    EXPECT_EQ(cliente(), euro("16"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    RigaBanco cancelleria = riga(QStringLiteral("CAN1"), QStringLiteral("4"), QStringLiteral("2,50"));
+    ASSERT_TRUE(scrivi(cancelleria, QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    EXPECT_EQ(cliente(), euro("26"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    // The second row changed to 2 pieces, then the first taken back.
+    RigaBanco cambiata = riga(QStringLiteral("CAN1"), QStringLiteral("2"), QStringLiteral("2,50"));
+    ASSERT_TRUE(SALVAriga(*arc, v, 2, cambiata, ultima, ctx().PERCORSOazienda, totali).scritta);
+    EXPECT_EQ(cliente(), euro("21"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    ASSERT_TRUE(STORNArigacorpo(*arc, v, 1, true, ctx().PERCORSOazienda, totali).eseguito);
+    EXPECT_EQ(cliente(), euro("5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    posting::ArrayContabili inMente = allApertura;
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, inMente, 0));
+    EXPECT_EQ(cliente(), euro("5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(RigheBanco, IlNumeroDiRigaSiPrendeDentroLaScrittura) {

@@ -166,7 +166,9 @@ TEST_F(StornoBanco, RigaModificataRiscrittaAlSuoPosto) {
             cambiate << x;
     EXPECT_EQ(cambiate, (QStringList{QStringLiteral("art[LIB1].GIACENZA=2"), QStringLiteral("dep[LIB1/DP].VENDUTO=3"),
                                      QStringLiteral("tes[42/VF].TOTALEL=50"), QStringLiteral("tes[42/VF].ARTICV=4"),
-                                     QStringLiteral("iva[42/VF].TOTIMP1=48,077"), QStringLiteral("iva[42/VF].TOTIVA1=1,923")}));
+                                     QStringLiteral("iva[42/VF].TOTIMP1=48,077"), QStringLiteral("iva[42/VF].TOTIVA1=1,923"),
+                                     QStringLiteral("cl[CL-GE].SALDODARE=50"), QStringLiteral("con[0301].SALDOAVERE=1,92"),
+                                     QStringLiteral("con[0501].SALDOAVERE=48,08")}));
 }
 
 TEST_F(StornoBanco, RiscritturaRifiutataLasciaLaRigaComEra) {

@@ -828,6 +828,77 @@ TEST_F(FinestraBancoTest, KeysWithNoActionThereKeepTheirCaptionGreyed) {
     EXPECT_EQ(barra(7), QStringLiteral("F&7 Stampa ricevuta off"));
 }
 
+// A grey key pressed in a row's discount (F10 "Articoli compatibili" of an article in no group)
+// does nothing, not even write the figure as the box would once left.
+TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_TRUE(w->st.RIGAattiva);
+    const struct {
+        QLineEdit* casella;
+        QString digitato;
+    } casi[] = {{w->TXTSCO4, QStringLiteral("01")}, {w->TXTSCO2, QStringLiteral("9.")}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        c.casella->setFocus();
+        batte(c.digitato);
+        const QString mostrato = c.casella->text(); // "9 ": the full stop of a whole discount
+        ASSERT_FALSE(w->CMD(10)->isEnabled());
+        premi(Qt::Key_F10);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(c.casella->text(), mostrato);
+        EXPECT_EQ(focus(), c.casella);
+        c.casella->clear();
+    }
+}
+
+// The third variant box ignores the function keys: while it has the cursor the bar shows them
+// grey with the row's captions, pressed they do nothing, and the box left gives them back.
+TEST_F(FinestraBancoTest, TheThirdVariantBoxGreysTheKeysItIgnores) {
+    const auto barra = [this] {
+        QStringList b;
+        for (int k = 1; k <= 11; ++k)
+            b << tasto(k) + (w->CMD(k)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return b;
+    };
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_TRUE(w->st.RIGAattiva);
+    w->txtqua->setFocus();
+    const QStringList riga = barra();
+    ASSERT_TRUE(riga.contains(QStringLiteral("F&9 Consegna on")));
+    w->txtgen3->setFocus();
+    ASSERT_EQ(focus(), w->txtgen3);
+    QStringList spenta = riga;
+    spenta.replaceInStrings(QStringLiteral(" on"), QStringLiteral(" off"));
+    EXPECT_EQ(barra(), spenta);
+    const qint64 righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toLongLong();
+    for (Qt::Key k : {Qt::Key_F9, Qt::Key_F11, Qt::Key_F8})
+        premi(k);
+    EXPECT_EQ(focus(), w->txtgen3);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toLongLong(), righe);
+    w->txtqua->setFocus();
+    EXPECT_EQ(barra(), riga);
+}
+
+// F11 with nothing to collect leaves the cashier on the rows, and no collection begun: rows sold
+// after it, the window made active again (back from a search) goes on with the rows.
+TEST_F(FinestraBancoTest, F11WithNothingToCollectBeginsNoCollection) {
+    nuovaVendita();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(focus(), w->txtcodart);
+    velmo::Form altra(QStringLiteral("frmAltra"));
+    altra.Activate();
+    w->Activate();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+}
+
 // The header page of an open sale, reached by its tab from the rows: its own keys lit with
 // their captions (recalculation, deletion, receipt), every other key grey with the caption the
 // rows gave it; back on the rows the article's bar again.

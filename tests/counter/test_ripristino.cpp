@@ -34,8 +34,8 @@ TEST_F(RipristinoTest, TheSaleLeftOpenByAProcessThatEndedIsPostedAndReleasedAtTh
     scansiona(QStringLiteral("9788800000011")); // 10,00
     scansiona(QStringLiteral("9788800000011"));
     ASSERT_EQ(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool(), true);
-    const auto prima = entrata();
-    ASSERT_NE(prima.first, Currency::fromInt(20)); // the entry is not in step while the sale is open
+    // Every row carried the entry with it: a sign-in after a kill finds it in step.
+    ASSERT_EQ(entrata(), std::make_pair(Currency::fromInt(20), Currency::fromInt(20)));
 
     // The program ends abruptly: its process is gone, the lock stays with its record.
     const qint64 finito = velmo::testing::processoFinito();

@@ -1,7 +1,7 @@
 // The cells of the long lists drawn as the style's own item drawing draws them, pixel for pixel,
 // in the two kinds of view the lists are (a card's tree, a register's table) and in the states a
 // shop meets: texts left and right, too wide for their column, a chosen row, scrolled, the window
-// disabled while a print's preview is open.
+// disabled while a print's preview is open, their words wrapped or not.
 #include "platform/disegno_celle.h"
 
 #include <QApplication>
@@ -82,6 +82,20 @@ TEST(DisegnoCelle, CellsDrawnAsTheStyleDrawsThemInATreeAndInATable) {
              v->verticalHeader()->setDefaultSectionSize(18);
              return v;
          }},
+        // Rows tall enough for a name wrapped on two lines, one that needs three cut short.
+        {"tabella a righe alte", [](QWidget* p) {
+             auto* v = new QTableView(p);
+             v->setWordWrap(true);
+             v->verticalHeader()->setVisible(false);
+             v->verticalHeader()->setDefaultSectionSize(2 * v->fontMetrics().lineSpacing() + 4);
+             return v;
+         }},
+        {"albero che va a capo", [](QWidget* p) {
+             auto* v = new QTreeView(p);
+             v->setRootIsDecorated(false);
+             v->setWordWrap(true);
+             return v;
+         }},
     };
     for (const Vista& k : viste) {
         QWidget finestra;
@@ -93,6 +107,8 @@ TEST(DisegnoCelle, CellsDrawnAsTheStyleDrawsThemInATreeAndInATable) {
         vista->setAlternatingRowColors(true);
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
         disegnoCelle(*vista);
+        if (auto* t = qobject_cast<QTableView*>(vista))
+            t->setColumnWidth(1, t->fontMetrics().horizontalAdvance(S("Una ragione sociale lunga che")) + 12);
         lay->addWidget(vista);
         finestra.resize(760, 380);
         finestra.show();

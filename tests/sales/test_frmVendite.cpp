@@ -531,6 +531,19 @@ TEST_F(CampiTest, TheOtherIdentifiersWaitForAnArticleCodeAndOfferTheirWriteBack)
     }
 }
 
+// A key typed ahead takes another page before the identifier hands the keyboard to the article
+// code: the keyboard stays on the page now shown, never in the code hidden with the rows.
+TEST_F(CampiTest, AnIdentifierLeftForAnotherPageBeforeItsTurnDoesNotCallTheHiddenCodeBack) {
+    frmVendite* f = riga();
+    f->txtbar->setFocus();
+    f->scheda(2);
+    QCoreApplication::processEvents();
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    EXPECT_NE(fuoco, f->txtcodart);
+    EXPECT_TRUE(fuoco->isVisible()) << fuoco->objectName().toStdString();
+}
+
 TEST_F(CampiTest, APriceListChoiceShowsItsPriceAndAnEmptyListReadsListino1) {
     arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, PREZZO2, PREZZO3) VALUES ('LIB1', 'Libro', 10, 9, 8)"));
     frmVendite* f = riga();

@@ -1258,6 +1258,32 @@ TEST_F(Piede, F4InThePaymentBoxesActsOnlyWhereTheBarLightsIt) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The payment's term list stands among the payment boxes, "Modalità di pagamento", shown while a
+// payment is typed (the other data beside it are hidden then): Enter in the cheque date gives it
+// the keyboard, and Enter there moves on.
+TEST_F(Piede, ThePaymentTermStandsWithThePaymentBoxesAndTakesTheKeyboardFromTheChequeDate) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_TRUE(f.frmpagamenti->isAncestorOf(f.LISTApaga));
+    EXPECT_TRUE(f.LISTApaga->isVisible());
+    EXPECT_EQ(f.lbl_LISTApaga->text(), QStringLiteral("Modalità di pagamento"));
+    f.txtdataass->setFocus();
+    QTest::keyClick(f.txtdataass, Qt::Key_Return);
+    EXPECT_TRUE(f.LISTApaga->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(f.LISTApaga, Qt::Key_Return);
+    QWidget* dopo = QApplication::focusWidget();
+    ASSERT_TRUE(dopo);
+    EXPECT_NE(dopo, f.LISTApaga);
+    EXPECT_TRUE(dopo->isVisible() && f.isAncestorOf(dopo)) << dopo->objectName().toStdString();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A function key the bar shows grey, pressed in a box, does nothing at all: the box keeps what
 // was typed into it as typed (no figure shown as its rule writes it), the keyboard stays in it,
 // nothing is said; in the rows page's figure boxes with no article in the row too, which send

@@ -7,6 +7,7 @@
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/storno_vendita.h"
 #include "support/altra_postazione.h"
 #include "support/archivio_documenti.h"
 #include "support/risposte_fisse.h"
@@ -123,6 +124,43 @@ TEST_F(ContabilitaVenditaTest, EveryBalanceEqualsItsMovementRowsOverASeriesOfSav
         EXPECT_TRUE(saldiCoerenti());
         entrataBilanciata(d);
     }
+}
+
+// The program killed after any row's write to an invoice whose window made its entry at the
+// opening: the archive as each write left it adds up, the customer's line the document's total;
+// a later save posting the entry again moves the balances only by what changed since.
+TEST_F(ContabilitaVenditaTest, EveryRowWrittenChangedOrTakenBackCarriesTheEntryWithIt) {
+    const auto base = velmo::posting::verifica::riferimento(db());
+    Documento d = nuovo();
+    REGISTRAdocumento(db(), d, conta);
+    const ContabilitaDocumento allApertura = conta;
+    ASSERT_EQ(riga(d, "C", QStringLiteral("ROSSI")), Currency());
+    vende(d, "LIB1", "3");
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("30"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    vende(d, "CAN1", "4");
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("40"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    RigaVendita cambiata;
+    cambiata.TXTCODART = QStringLiteral("CAN1");
+    cambiata.quantita = posting::cifraCampo(QStringLiteral("2"));
+    cambiata.prezzo = posting::cifraCampo(QStringLiteral("2,5"));
+    cambiata.Txtiva = QStringLiteral("22");
+    cambiata.txtCODcli = QStringLiteral("ROSSI");
+    QString tasto;
+    ASSERT_TRUE(SALVAmodificariga(db(), d, 2, cambiata, tasto, totali).scritta);
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("35"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    ASSERT_TRUE(STORNArigacorpo(db(), d, 1, totali).eseguito);
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    conta = allApertura;
+    ASSERT_TRUE(salva(d, piede(), true).contabilita);
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("5"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 TEST_F(ContabilitaVenditaTest, APlainSaveLeavesTheVatSummaryAndTheAccountingAsTheyWere) {
