@@ -147,23 +147,6 @@ bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
                 .isValid();
 }
 
-// What a grey key did is the boxes' check alone: a box's refusal, or figure boxes' texts rewritten.
-bool soloControlloCaselle(velmo::Form& f, const QString& trovato) {
-    const qsizetype due = trovato.indexOf(QLatin1String(": "), trovato.indexOf(QLatin1String(" a pagina ")));
-    const QString fatto = due < 0 ? QString() : trovato.mid(due + 2);
-    if (fatto.startsWith(s("Attenzione: il valore \"")) || fatto.startsWith(s("Attenzione: un codice a barre non è")))
-        return true;
-    static const QRegularExpression cambio(s("(?:^|; )\"([A-Za-z0-9_]+)[+-][^\"]*\" -> \"([A-Za-z0-9_]+)[+-]"));
-    int quanti = 0;
-    for (auto m = cambio.globalMatch(fatto); m.hasNext(); ++quanti) {
-        const auto c = m.next();
-        auto* e = f.findChild<QLineEdit*>(c.captured(1));
-        if (c.captured(1) != c.captured(2) || !e || !velmo::caselle::segnata(e))
-            return false;
-    }
-    return quanti > 0 && fatto.count(s(" -> ")) == quanti;
-}
-
 // An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
 template <char terzo>
 bool acquisizione(velmo::Form&, const QString& trovato) {
@@ -360,14 +343,10 @@ const Nota kNote[] = {
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
     {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`),
-    // and the bookings' grey F8 in the code box clears the row being typed:
-    {"preventivo", TastoSpento,
-     "spento fa qualcosa (premuto in txtpre, fuoco in txtpre) a pagina 1: Attenzione: un codice a barre non è una quantità",
-     "the typing: a grey key checks no box"},
+    // Others' mends awaited. The bookings' grey F8 in the code box clears the row being typed:
     {"prenotazioni", TastoSpento,
      "F8 \"F8 Argomento\" spento fa qualcosa (premuto in txtcodart, fuoco in txtcodart) a pagina 1",
-     "the typing: a grey key checks no box"},
+     "the bookings: a grey key does nothing"},
     // The invoice's receipt number box keeps the keyboard hidden, after a paste and Esc on the foot.
     {"fattura", Fuoco, "il fuoco e' in txtnumscontrino di frmMain, nascosta, non in frmVendite a pagina 3",
      "the sales documents: the keyboard in a box shown"},
@@ -384,19 +363,7 @@ const CifraPresa kCifrePrese[] = {
 } // namespace
 
 namespace conformita::passeggiate {
-// The typing's mend awaited in every window: a grey function key runs the boxes' check
-// (`caselle::tasto`), where it should check nothing.
-const std::vector<Nota>& tutteLeNote() {
-    static const std::vector<Nota> v = [] {
-        std::vector<Nota> n(std::begin(kNote), std::end(kNote));
-        for (const Finestra& w : finestre())
-            n.push_back({w.nome, TastoSpento, " spento fa qualcosa (premuto in ", "the typing: a grey key checks no box",
-                         soloControlloCaselle});
-        return n;
-    }();
-    return v;
-}
-const std::span<const Nota> note = tutteLeNote();
+const std::span<const Nota> note = kNote;
 const std::span<const CifraPresa> cifrePrese = kCifrePrese;
 }
 
