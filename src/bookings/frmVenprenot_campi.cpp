@@ -129,6 +129,8 @@ void frmVenprenot::collegaCampiRiga() {
     for (const util::CasellaRiga<posting::RigaBanco>& b : riga) {
         QLineEdit* c = b.casella;
         auto tasti = [this, c, senzaCodice](QKeyEvent* e) {
+            if (forms::spento(c, e))
+                return true;
             // Without an article the quantity is no place to type; price and packs go on.
             if (c == txtqua && senzaCodice())
                 return true;
@@ -470,7 +472,8 @@ void frmVenprenot::collegaPannelloVarianti() {
                 txtquavar->setText(s("1"));
             txtqua->setText(txtquavar->text());
         },
-        {T::se(T::Ogni, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }), catenaVarianti_->invio(txtquavar), funzioni,
+        {util::riga::primaDelTasto(txtquavar, senzaCodice), T::ferma(0, [this] { ESEGUEtasto(0); }),
+         catenaVarianti_->invio(txtquavar), funzioni,
          catenaVarianti_->battitura(txtquavar)},
         true);
     campoProprio(
@@ -493,7 +496,12 @@ void frmVenprenot::collegaPannelloVarianti() {
             captionF10variante();
             POSIZIONApannelloarticolo(false);
         },
-        {T::poi(T::Ogni, [senzaCodice] { senzaCodice(); }), catenaVarianti_->invio(txtprevar), funzioni,
+        {util::riga::primaDelTasto(txtprevar,
+                                   [senzaCodice] {
+                                       senzaCodice();
+                                       return false;
+                                   }),
+         catenaVarianti_->invio(txtprevar), funzioni,
          catenaVarianti_->battitura(txtprevar)},
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {

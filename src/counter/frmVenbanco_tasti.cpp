@@ -110,8 +110,6 @@ void frmVenbanco::collegaTasti() {
             f10Passi_ = k.attivo;
         }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
-    // A key shown grey does nothing here, not even show a box's figure as its rule writes it.
-    setSpentiNonLeggono(true);
     // F4's button has a step of its own after the key's action (the article bar back after the
     // occasional customer's save); the save itself leaves the sale at the article code, for the
     // key as for the button, so the step finds nothing left to do once that focus has come.

@@ -804,6 +804,10 @@ bool premuto(QWidget* bottone) {
 }
 
 bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
+    // A function key shown grey does nothing: it reads no box (which would show a figure as its
+    // rule writes it or refuse a date) and ends no scanned code.
+    if (forms::spento(target, e))
+        return false;
     const int k = e->key();
     const bool tastoF = k >= Qt::Key_F1 && k <= Qt::Key_F11;
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;

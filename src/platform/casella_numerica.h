@@ -90,7 +90,7 @@ bool applicaTutte(QWidget* finestra);
 
 // A key pressed in `target` inside window `finestra` (the key routing): true when it goes no
 // further (it ended a scanned code in a figure box, or a box of the window refused what it
-// holds).
+// holds). A function key whose button is grey is left alone.
 bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra);
 // A box losing the focus (the focus routing): true when the rule refused what it holds and
 // the event goes no further (the window's own leave reaction does not run).

@@ -651,11 +651,7 @@ bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     std::optional<caselle::Sospensione> esc;
     if (e->key() == Qt::Key_Escape)
         esc.emplace();
-    QPushButton* spento = nullptr;
-    if (const int k = forms::Tasti::daEvento(e); spentiNonLeggono_ && k > 0)
-        if (QPushButton* b = keyButton(k); b && !b->isEnabled())
-            spento = b;
-    if (caselle::tasto(target, e, spento ? nullptr : this))
+    if (caselle::tasto(target, e, this))
         return true;
     const caselle::Battitura battitura(target, e);
     if (Form_KeyDown(e, target))
@@ -815,6 +811,21 @@ QStringList registeredNames() {
 
 bool traFinestre(const QFocusEvent* e) {
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+bool spento(const QWidget* dove, const QKeyEvent* e) {
+    const int k = Tasti::daEvento(e);
+    if (k <= 0)
+        return false;
+    for (const QWidget* w = dove; w; w = w->parentWidget()) {
+        if (auto* f = qobject_cast<const Form*>(w)) {
+            const QPushButton* b = f->keyButton(k);
+            return b && !b->isEnabled();
+        }
+        if (w->isWindow())
+            return false;
+    }
+    return false;
 }
 
 QRect inside(const QRect& r, const QRect& area) {

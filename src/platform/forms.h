@@ -151,10 +151,6 @@ public:
     // Keys taken after Form_KeyDown and ahead of the control's own handler (the field table's,
     // forms::Campi::primaLaFinestra): true when dealt with.
     void setPrimaDelCampo(std::function<bool(QWidget* target, QKeyEvent* e)> prima) { primaDelCampo_ = std::move(prima); }
-    // A function key whose button is grey reads no box of the window as it is pressed (that
-    // reading shows each figure as its rule writes it): for a window whose grey keys all do
-    // nothing, from their buttons and from the keyboard.
-    void setSpentiNonLeggono(bool si) { spentiNonLeggono_ = si; }
 
     // Called by the key routing (every key press inside the window, once). Returns true when handled.
     bool routeKey(QWidget* target, QKeyEvent* e);
@@ -192,7 +188,6 @@ private:
     bool deleteOnUnload_ = false;
     bool accanto_ = false;
     bool keyDispatch_ = true;
-    bool spentiNonLeggono_ = false;
     forms::Tasti* tastiera_ = nullptr;
     std::function<bool(int, QWidget*)> ammesso_;
     std::function<bool(QWidget*)> invio_;
@@ -206,6 +201,9 @@ namespace forms {
 // A focus event of a window being left or coming back to the same field, or of a list or menu
 // opening and closing over it: not a field entered or left (see "Focus" above).
 bool traFinestre(const QFocusEvent* e);
+// A function key pressed whose button is grey in the window of `dove`: it does nothing there,
+// neither the window's action nor anything a box or the figures' reading does first with a key.
+bool spento(const QWidget* dove, const QKeyEvent* e);
 // A panel of a page, once hidden, keeps no claim of its boxes on the keyboard: the page shown
 // again would give it back to a box out of sight (a notes panel closed while its page was away).
 void pannelloCheSiNasconde(QWidget* pannello);

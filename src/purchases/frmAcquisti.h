@@ -131,6 +131,8 @@ public:
         std::set<int> propri, passati;
     };
     std::map<const QWidget*, TastiCampo> tastiDelCampo_;
+    const TastiCampo* tastiDelFuoco() const;
+    bool illuminato(int tasto) const;
     void tastiDeiCampi();
     void escTestata();
     void escCorpo();

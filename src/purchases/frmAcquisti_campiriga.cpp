@@ -116,7 +116,7 @@ void frmAcquisti::collegaCampiRiga() {
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
         std::vector<T> tasti;
         if (mancante)
-            tasti.push_back(T::se(T::Ogni, [this, ferma] {
+            tasti.push_back(util::riga::primaDelTasto(c, [this, ferma] {
                 if (!txtcodart->text().isEmpty() || !txtcodart->isEnabled())
                     return false;
                 txtcodart->setFocus();

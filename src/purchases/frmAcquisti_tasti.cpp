@@ -27,7 +27,7 @@ void frmAcquisti::tasto(int indice, bool acceso, const QString& didascalia) {
     // The bar hides a key without caption: a key that is off keeps its place on the bar.
     b->setVisible(true);
     voluti_[size_t(indice)] = acceso;
-    b->setEnabled(indice == 0 || (acceso && agisce(indice)));
+    b->setEnabled(indice == 0 || illuminato(indice));
 }
 
 bool frmAcquisti::faseAcquisizioni() const {
@@ -188,7 +188,24 @@ void frmAcquisti::accordaTasti() {
         return;
     for (int k = 1; k <= 11; ++k)
         if (QPushButton* b = CMD(k))
-            b->setEnabled(voluti_[size_t(k)] && agisce(k));
+            b->setEnabled(illuminato(k));
+}
+
+bool frmAcquisti::illuminato(int k) const {
+    // A key the box in the keyboard runs itself acts whatever the bar wants: it is lit there.
+    const TastiCampo* c = tastiDelFuoco();
+    return (voluti_[size_t(k)] || (c && c->propri.count(k))) && agisce(k);
+}
+
+const frmAcquisti::TastiCampo* frmAcquisti::tastiDelFuoco() const {
+    const QWidget* fuoco = QApplication::focusWidget();
+    // A list's own line takes its keys as the list does.
+    if (fuoco && qobject_cast<const QComboBox*>(fuoco->parentWidget()))
+        fuoco = fuoco->parentWidget();
+    if (!fuoco || !isAncestorOf(fuoco))
+        return nullptr;
+    const auto c = tastiDelCampo_.find(fuoco);
+    return c == tastiDelCampo_.end() ? nullptr : &c->second;
 }
 
 void frmAcquisti::tastiDeiCampi() {
@@ -211,18 +228,11 @@ void frmAcquisti::tastiDeiCampi() {
 bool frmAcquisti::agisce(int k) const {
     if (k == 0 || faseAcquisizioni())
         return true;
-    const QWidget* fuoco = QApplication::focusWidget();
-    // A list's own line takes its keys as the list does.
-    if (fuoco && qobject_cast<const QComboBox*>(fuoco->parentWidget()))
-        fuoco = fuoco->parentWidget();
-    if (fuoco && isAncestorOf(fuoco)) {
-        const auto c = tastiDelCampo_.find(fuoco);
-        if (c != tastiDelCampo_.end()) {
-            if (c->second.propri.count(k))
-                return true;
-            if (!c->second.passati.count(k))
-                return false;
-        }
+    if (const TastiCampo* c = tastiDelFuoco()) {
+        if (c->propri.count(k))
+            return true;
+        if (!c->passati.count(k))
+            return false;
     }
     const bool aperta = st.OPERAZIONEaperta;
     const bool reso = TI_PO == QLatin1String("BF");

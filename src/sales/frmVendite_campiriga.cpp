@@ -64,11 +64,7 @@ void frmVendite::collegaCampiRiga() {
     auto tastiNumerici = [this](QLineEdit* c, std::function<bool()> prima) {
         std::vector<forms::TastoCampo> tasti;
         if (prima)
-            tasti.push_back(T::evento(T::Ogni, [this, prima = std::move(prima)](QKeyEvent* e) {
-                // A function key shown grey does nothing, not even send the keyboard to the code.
-                const int k = forms::Tasti::daEvento(e);
-                return (k > 0 && !CMD(k)->isEnabled()) || prima();
-            }));
+            tasti.push_back(util::riga::primaDelTasto(c, std::move(prima)));
         tasti.insert(tasti.end(), {catena_->invio(c), fAllaBarra(), catena_->battitura(c)});
         tastiDelCampo(c, std::move(tasti));
     };

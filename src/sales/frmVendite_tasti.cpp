@@ -61,8 +61,6 @@ void frmVendite::collegaTasti() {
             tasti.back().agisce = [this] { return barra_ != Barra::ModuloFiscale || documentoNumerato(); };
     }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
-    // A key shown grey does nothing here, not even show a box's figure as its rule writes it.
-    setSpentiNonLeggono(true);
 }
 
 void frmVendite::barra(Barra b) {

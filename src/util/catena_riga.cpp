@@ -42,6 +42,12 @@ void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita) {
     if (colli->text().isEmpty() && !caselle::digitata(quantita))
         quantita->setText(QStringLiteral("0"));
 }
+
+forms::TastoCampo primaDelTasto(const QLineEdit* casella, std::function<bool()> prima) {
+    return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [casella, prima = std::move(prima)](QKeyEvent* e) {
+        return forms::spento(casella, e) || prima();
+    });
+}
 } // namespace riga
 
 namespace {

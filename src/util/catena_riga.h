@@ -54,6 +54,10 @@ caselle::Regola senzaSegno(caselle::Regola r);
 void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita);
 // A row whose boxes are bound to no member of a row (mirrored into another row's boxes).
 struct Nessuna {};
+// What a box of the row does first with any key pressed in it (`prima`, true when the key goes no
+// further: the keyboard sent to the article's code, with none in the row), a function key shown
+// grey aside: that one does nothing at all.
+forms::TastoCampo primaDelTasto(const QLineEdit* casella, std::function<bool()> prima);
 } // namespace riga
 
 // One box of a row window's table.

@@ -873,8 +873,9 @@ TEST_F(Inscoge, TypedAmountsAndDatesAreReadExactlyOrRefusedNamingTheBox) {
         } else {
             QTest::keyClicks(f.TXTIMP, QString::fromUtf8(c.tasti));
         }
+        // F5 is grey while the box holds no amount and does nothing: Enter reads the box.
         dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
-        tasto(f.TXTIMP, Qt::Key_F5);
+        tasto(f.TXTIMP, Qt::Key_Return);
         dlg->expectAllAnswered();
         EXPECT_EQ(f.riga(1)[COL_IMPORTO], "0");
         EXPECT_EQ(f.TXTIMP->text(), prima);

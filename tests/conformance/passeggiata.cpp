@@ -4,6 +4,7 @@
 
 #include "guardiano.h"
 #include "passi.h"
+#include "riga_mostrata.h"
 #include "tastiera_x.h"
 
 #include "platform/casella_numerica.h"
@@ -65,6 +66,7 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "una casella di cifre non tiene quanto digitato", "un tasto spento fa qualcosa",
                                       "il fuoco non e' nella finestra in uso",
                                       "un totale mostrato non e' quello memorizzato",
+                                      "una riga scritta non e' quella che le caselle mostravano",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
                                       "un errore esce dalla finestra senza un messaggio"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
@@ -784,7 +786,7 @@ public:
     void riaccesso(Guardiano& g, Form* f, const Passo& p) {
         // A modal window's caller waits on it below the walk: closing every window would delete
         // that caller under its own running code, which a kill never returns to.
-        if ((f && f->isModal()) || modale(g.inProva))
+        if (w_.dentro || (f && f->isModal()) || modale(g.inProva))
             return;
         g.svuota();
         const QString copia = QDir::temp().filePath(QStringLiteral("passeggiate-%1.db").arg(QCoreApplication::applicationPid()));
@@ -965,6 +967,15 @@ public:
     // The totals a document shows are those its stored header holds (which the archive check holds
     // to its rows): judged on the boxes shown, at rest.
     void totaliMostrati(int i, const Passo& p);
+    // A row written by a key holds what its boxes showed just before it.
+    void rigaComeMostrata(int i, const Passo& p) {
+        if (!mostrata_)
+            return;
+        const QString d = mostrata_->giudica();
+        mostrata_.reset();
+        if (!d.isEmpty())
+            viola(i, RigaScritta, premuto_ + s(" (fuoco in ") + passi::fuoco() + s("): ") + d, p);
+    }
     void tastoAgisce(int i, const Passo& p) {
         if (muto_ && !detto_ && quadro() == prima_)
             viola(i, TastoMuto, *muto_ + s(" acceso non fa nulla (fuoco in ") + passi::fuoco() + s(") a pagina ") + pagina(), p);
@@ -1061,6 +1072,7 @@ private:
     bool dettoScritta_ = false;
     QPointer<QLineEdit> zero_;
     std::optional<QString> attesoZero_;
+    std::optional<righe::RigaMostrata> mostrata_; // the row as shown before a key of the step
     QStringList ultimiMessaggi_;
     bool detto_ = false;
 };
@@ -1159,7 +1171,7 @@ static_assert(std::size(kTipi) == NumeroTipi);
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
     &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
     &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
-    &Passeggiata::totaliMostrati,
+    &Passeggiata::totaliMostrati, &Passeggiata::rigaComeMostrata,
 };
 
 void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
@@ -1169,6 +1181,10 @@ void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     spento_.reset();
     altInCasella_ = false;
     modaliPrima_ = finestreViste + int(g.chiuse.size());
+    // A key or its button may write the row: what its boxes show now is what it writes.
+    mostrata_.reset();
+    if (p.tipo == Tasto || p.tipo == ClicTasto || p.tipo == Alt)
+        mostrata_.emplace(inFronte(f));
     rispostePer(g, p.x[2]);
     (this->*kTipi[p.tipo].fa)(g, f, p);
     fermo(g);

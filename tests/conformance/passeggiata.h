@@ -74,6 +74,7 @@ enum Controllo {
     TastoSpento, // a key shown grey does something
     Fuoco,       // the keyboard is not in the window the person works in
     TotaleMostrato, // a document's total shown is not the one its header holds
+    RigaScritta,    // a row written is not what its boxes showed before the key that wrote it
     Rimasta,
     Eccezione,
     NumeroControlli

@@ -35,6 +35,11 @@ QString testoDi(const std::optional<vb::Currency>& v) {
 
 } // namespace
 
+const std::array<const char*, 3>& tabelleRighe() {
+    static const std::array<const char*, 3> t{"vlm_01c", "vlm_01cb", "vlm_prc"};
+    return t;
+}
+
 std::optional<vb::Currency> comeSiLegge(const QString& testo, const caselle::Regola& r) {
     // Read as it stands, grouped dots and all, whatever limits the box's rule sets on typing.
     caselle::Regola lettura = r.conSegno();
@@ -44,8 +49,8 @@ std::optional<vb::Currency> comeSiLegge(const QString& testo, const caselle::Reg
 }
 
 RigaMostrata::RigaMostrata(Form* f) {
-    ultima_ = ultimaDi("vlm_01c");
-    ultimaB_ = ultimaDi("vlm_01cb");
+    for (std::size_t i = 0; i < ultime_.size(); ++i)
+        ultime_[i] = ultimaDi(tabelleRighe()[i]);
     for (std::size_t i = 0; i < kCaselle.size(); ++i) {
         CasellaMostrata& c = caselle_[i];
         c.nome = kCaselle[i].first;
@@ -76,10 +81,10 @@ QString RigaMostrata::giudica() const {
     db::Database& a = *ctx().DBazienda;
     // The article's first row written since: the row itself, before any it brings with it.
     db::Recordset r;
-    for (const auto& [tabella, dopo] : {std::pair{"vlm_01c", ultima_}, std::pair{"vlm_01cb", ultimaB_}}) {
+    for (std::size_t i = 0; i < ultime_.size(); ++i) {
         r = a.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE rowid > ? AND UPPER(CODICE) = UPPER(?) ORDER BY rowid LIMIT 1")
-                                .arg(s(tabella)),
-                            {dopo, codice_});
+                                .arg(s(tabelleRighe()[i])),
+                            {ultime_[i], codice_});
         if (!r.EOF_())
             break;
     }

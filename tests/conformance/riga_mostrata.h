@@ -44,8 +44,11 @@ private:
     QString codice_;
     std::array<CasellaMostrata, 7> caselle_;
     bool daGiudicare_ = false;
-    qint64 ultima_ = 0, ultimaB_ = 0; // the last row of vlm_01c and of vlm_01cb
+    std::array<qint64, 3> ultime_{}; // the last row of each rows table (righe())
 };
+
+// The rows tables a row window writes to: operations, delivery notes, quotes.
+const std::array<const char*, 3>& tabelleRighe();
 
 // The figure a person reads in `testo` shown in a box of rule `r`: nothing for an empty box or
 // a text that reads as no figure.

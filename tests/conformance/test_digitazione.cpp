@@ -130,6 +130,7 @@ struct Finestra {
     QStringList necessarie;                      // the boxes the write cannot do without: emptied, asked for
     int tasto = 9;                               // the write key
     bool clic = false;                           // its button clicked instead (the key is the field's own there)
+    int seSpento = 0;                            // the key pressed instead while the write key is grey (0: none)
     QStringList tabelle;                         // what a refusal must leave as it was
     std::function<QString(Form*)> elenco;        // and what the window holds written, where it writes into a list first
     std::function<void(Form*)> ricorda;          // called before each value is typed: what `scritto` compares with
@@ -369,6 +370,8 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
     } else if (w.clic) {
         if (QPushButton* b = f->keyButton(w.tasto))
             QTest::mouseClick(b, Qt::LeftButton);
+    } else if (QPushButton* b = f->keyButton(w.tasto); w.seSpento && b && !b->isEnabled()) {
+        premi(w.seSpento);
     } else {
         premi(Qt::Key_F1 + w.tasto - 1);
     }
@@ -758,6 +761,8 @@ TEST(Digitazione, RegistrazioneContabile) {
     w.cifre = {s("TXTIMP")};
     w.date = {s("txtdat"), s("txtdatdoc"), s("txtdatass")};
     w.tasto = 5;
+    // F5 is grey, and does nothing, while the amount is no number: Enter leaves the box then.
+    w.seSpento = Qt::Key_Return;
     // F5 writes the row into the entry's list; the archive takes the entry with F4.
     w.tabelle = {s("vlm_01m")};
     w.elenco = elenco;

@@ -147,23 +147,6 @@ bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
                 .isValid();
 }
 
-// What a grey key did is the boxes' check alone: a box's refusal, or figure boxes' texts rewritten.
-bool soloControlloCaselle(velmo::Form& f, const QString& trovato) {
-    const qsizetype due = trovato.indexOf(QLatin1String(": "), trovato.indexOf(QLatin1String(" a pagina ")));
-    const QString fatto = due < 0 ? QString() : trovato.mid(due + 2);
-    if (fatto.startsWith(s("Attenzione: il valore \"")) || fatto.startsWith(s("Attenzione: un codice a barre non è")))
-        return true;
-    static const QRegularExpression cambio(s("(?:^|; )\"([A-Za-z0-9_]+)[+-][^\"]*\" -> \"([A-Za-z0-9_]+)[+-]"));
-    int quanti = 0;
-    for (auto m = cambio.globalMatch(fatto); m.hasNext(); ++quanti) {
-        const auto c = m.next();
-        auto* e = f.findChild<QLineEdit*>(c.captured(1));
-        if (c.captured(1) != c.captured(2) || !e || !velmo::caselle::segnata(e))
-            return false;
-    }
-    return quanti > 0 && fatto.count(s(" -> ")) == quanti;
-}
-
 // An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
 template <char terzo>
 bool acquisizione(velmo::Form&, const QString& trovato) {
@@ -364,10 +347,6 @@ const Nota kNote[] = {
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
     {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    // Others' mends awaited. A grey function key runs the boxes' check (the typing's `caselle::tasto`):
-    {"preventivo", TastoSpento,
-     "spento fa qualcosa (premuto in txtpre, fuoco in txtpre) a pagina 1: Attenzione: un codice a barre non è una quantità",
-     "the typing: a grey key checks no box"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -381,19 +360,7 @@ const CifraPresa kCifrePrese[] = {
 } // namespace
 
 namespace conformita::passeggiate {
-// The typing's mend awaited in every window: a grey function key runs the boxes' check
-// (`caselle::tasto`), where it should check nothing.
-const std::vector<Nota>& tutteLeNote() {
-    static const std::vector<Nota> v = [] {
-        std::vector<Nota> n(std::begin(kNote), std::end(kNote));
-        for (const Finestra& w : finestre())
-            n.push_back({w.nome, TastoSpento, " spento fa qualcosa (premuto in ", "the typing: a grey key checks no box",
-                         soloControlloCaselle});
-        return n;
-    }();
-    return v;
-}
-const std::span<const Nota> note = tutteLeNote();
+const std::span<const Nota> note = kNote;
 const std::span<const CifraPresa> cifrePrese = kCifrePrese;
 }
 
@@ -723,6 +690,14 @@ const Trovata kTrovate[] = {
     // A price typed, then the customer's last conditions clicked where they show no price: the
     // price typed stays.
     {"ddt,fattura", "Scansione(0,0,0) Tasto(8,0,1) Scansione(0,0,0) Cifra(772,890,802) ClicCasella(40,555,21)"},
+    // A key the bar shows grey, pressed in any window, reads no box: a date that is none is not
+    // refused, a figure keeps its digits as typed; in the load's note the figure box without an
+    // article keeps the keyboard.
+    {"notacredito", "Esc(443,328,290) Tasto(176,523,804) ClicCasella(546,85,113) Cifre(686,523,172) Tasto(651,746,413)"},
+    {"giornale", "Cifra(820,126,411) Avanti(371,378,87) Tasto(844,834,997)"},
+    {"carico", "ClicTasto(697,458,840) Spunta(686,484,749) Tasto(144,663,146)"},
+    // Nor does it end a code pasted into a figure box: no message until a key that acts.
+    {"preventivo", "Scansione(66,277,521) Mezzo(568,466,24) Tasto(806,85,459)"},
     // Enter in the cheque date of a payment gives the keyboard to the payment's term, shown beside.
     {"ddt,fattura", "Esc(628,440,76) ClicTasto(372,361,61) Mezzo(974,436,972) Spunta(356,132,329) Invio(724,283,725)"},
     // F5 of the acquisitions, grey on the bar, acquires quotes as the frame's F5 does.

@@ -157,12 +157,15 @@ struct FinestraRiga {
     const char* nome;
     std::function<Form*(Guardiano&)> apre; // on a new document, the article's code box ready
     bool colliDopo;                        // the parcels come after the quantity
+    bool unaCopia = true;                  // a new row proposes one copy (a return: those in stock)
 };
 
 const FinestraRiga kFinestre[] = {
     {"banco", [](Guardiano& g) { return nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"); }, false},
     {"ddt", [](Guardiano& g) { return apreVendita(g, app::APREddt); }, true},
     {"fattura", [](Guardiano& g) { return apreVendita(g, app::APREfatturazione); }, true},
+    {"notacredito", [](Guardiano& g) { return apreVendita(g, app::APREresoclienti); }, true},
+    {"preventivo", [](Guardiano& g) { return apreVendita(g, app::APREpreventivi); }, true},
     {"prenotazioni", [](Guardiano& g) { return nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot"); }, false},
     {"saggi", saggi, true},
     {"carico",
@@ -171,6 +174,12 @@ const FinestraRiga kFinestre[] = {
                               QString::number(++numeroCarico));
      },
      false},
+    {"reso",
+     [](Guardiano& g) -> Form* {
+         return nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, ctx().DATAlavoro.toString(s("ddMMyyyy")),
+                              s("R") + QString::number(++numeroCarico));
+     },
+     false, false},
 };
 
 // The window opened and its row's boxes there.
@@ -224,22 +233,23 @@ QString scriveRiga(const Riga& r, Guardiano& g) {
     return m.giudica();
 }
 
-// Where the two rows tables stand.
-struct Segno {
-    qint64 righe = 0, bolle = 0;
-};
+// Where the rows tables stand.
+using Segno = std::array<qint64, 3>;
 Segno ultimaRiga() {
-    return {archivio().scalar(s("SELECT COALESCE(MAX(rowid), 0) FROM vlm_01c")).toLongLong(),
-            archivio().scalar(s("SELECT COALESCE(MAX(rowid), 0) FROM vlm_01cb")).toLongLong()};
+    Segno v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = archivio().scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1").arg(s(conformita::righe::tabelleRighe()[i]))).toLongLong();
+    return v;
 }
 
 // The first row of article `codice` written since `dopo`: its quantity, price and first
 // discount; nothing when none was.
 std::optional<std::array<vb::Currency, 3>> rigaScritta(const QString& codice, const Segno& dopo) {
-    for (const auto& [t, da] : {std::pair{"vlm_01c", dopo.righe}, std::pair{"vlm_01cb", dopo.bolle}}) {
+    for (std::size_t i = 0; i < dopo.size(); ++i) {
         db::Recordset r = archivio().openRecordset(
-            QStringLiteral("SELECT QUA, PREZZO, SCO1 FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid LIMIT 1").arg(s(t)),
-            {da, codice});
+            QStringLiteral("SELECT QUA, PREZZO, SCO1 FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid LIMIT 1")
+                .arg(s(conformita::righe::tabelleRighe()[i])),
+            {dopo[i], codice});
         if (!r.EOF_())
             return std::array<vb::Currency, 3>{r.field(0).cur(), r.field(1).cur(), r.field(2).cur()};
     }
@@ -249,9 +259,10 @@ std::optional<std::array<vb::Currency, 3>> rigaScritta(const QString& codice, co
 // The quantities of article `codice`'s rows written since `dopo`.
 QStringList quantitaScritte(const QString& codice, const Segno& dopo) {
     QStringList q;
-    for (const auto& [t, da] : {std::pair{"vlm_01c", dopo.righe}, std::pair{"vlm_01cb", dopo.bolle}}) {
+    for (std::size_t i = 0; i < dopo.size(); ++i) {
         db::Recordset r = archivio().openRecordset(
-            QStringLiteral("SELECT QUA FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid").arg(s(t)), {da, codice});
+            QStringLiteral("SELECT QUA FROM %1 WHERE rowid > ? AND CODICE = ? ORDER BY rowid").arg(s(conformita::righe::tabelleRighe()[i])),
+            {dopo[i], codice});
         for (; !r.EOF_(); r.MoveNext())
             q << caselle::testoCifra(r.field(0).cur(), caselle::Regola::quantita());
     }
@@ -281,18 +292,24 @@ TEST(RigheBattute, LaQuantitaBattutaDopoLaScansione) {
         const Riga r = apre(w, g);
         ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
         QStringList scritte;
-        // The first row written as it comes, with the quantity proposed.
+        // The first row written as it comes, with the quantity proposed (a return proposes the
+        // copies in stock).
         const char* const quantita[] = {"", "1", "1", "2", "1", "10", "1"};
+        QString prima;
         for (int i = 0; i < 7; ++i) {
             const Segno dopo = ultimaRiga();
             scansiona(r, g, i);
             xBatte(s(quantita[i]));
             ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
-            EXPECT_EQ(r.quantita->text().toStdString(), *quantita[i] ? quantita[i] : "1") << "riga " << i + 1;
+            const QString mostrata = r.quantita->text();
+            if (i > 0 || w.unaCopia)
+                EXPECT_EQ(mostrata.toStdString(), *quantita[i] ? quantita[i] : "1") << "riga " << i + 1;
             EXPECT_EQ(scriveRiga(r, g).toStdString(), "");
             scritte << quantitaScritte(codiceArticolo(i), dopo).join(s("+"));
+            if (i == 0)
+                prima = mostrata;
         }
-        EXPECT_EQ(scritte.join(s(",")).toStdString(), "1,1,1,2,1,10,1") << messaggi().toStdString();
+        EXPECT_EQ(scritte.join(s(",")).toStdString(), (prima + s(",1,1,2,1,10,1")).toStdString()) << messaggi().toStdString();
         chiudeTutto(g);
     }
     archivioQuadra(base);
@@ -579,6 +596,138 @@ TEST(RigheBattute, CinquantaRigheAlRitmoDelNegozio) {
     archivioQuadra(base);
 }
 
+namespace {
+
+// A new load of the supplier whose order lines the receipt lists, its acquisitions opened with F11
+// (where F8 opens the receipt); the load, or null.
+Form* caricoConAcquisizioni(Guardiano& g) {
+    Form* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, ctx().DATAlavoro.toString(s("ddMMyyyy")),
+                            QString::number(++numeroCarico));
+    if (f) {
+        premi(Qt::Key_F11);
+        calma(g);
+    }
+    return f;
+}
+
+// A cell of line `riga` of the receipt's list clicked, in the column after `colonna`: two clicks
+// on one spot would be a double click.
+void clicLinea(QTableWidget* lista, int riga, int& colonna) {
+    do
+        colonna = (colonna + 1) % lista->columnCount();
+    while (lista->isColumnHidden(colonna));
+    xClicA(lista->viewport()->mapToGlobal(lista->visualRect(lista->model()->index(riga, colonna)).center()));
+}
+
+} // namespace
+
+// The goods receipt against the supplier's orders, a line for each of the day's rows: each line
+// clicked, its quantity typed, its price typed or pasted by the three routes (reached by Enter
+// or by a click), F9 loads it: the row loaded is what was typed, or the price is refused naming
+// the box and loaded once typed again.
+TEST(RigheBattute, IlRicevimentoCaricaLeRigheComeBattute) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    const std::vector<Battuta> righe = giornata();
+    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    for (const Battuta& b : righe)
+        archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                             "VALUES (?, 'F0001', 'DP', 50, 0, 9, 0)"),
+                           {codiceArticolo(b.articolo)});
+    Guardiano g;
+    ASSERT_NE(caricoConAcquisizioni(g), nullptr) << messaggi().toStdString();
+    int caricate = 0;
+    g.accoda([&](QWidget* w) {
+        auto* d = qobject_cast<Form*>(w);
+        if (!d || d->formName() != QLatin1String("frmCarordini"))
+            return false;
+        Guardiano dentro;
+        dentro.inProva = d;
+        dentro.siPerDefault = true;
+        auto* lista = d->findChild<QTableWidget*>(s("COrpo"));
+        QLineEdit *q = casella(d, "TXTQUA"), *prezzo = casella(d, "txtpre"), *codice = casella(d, "TXTCODART");
+        EXPECT_TRUE(lista && q && prezzo && codice && lista->rowCount() == int(righe.size()));
+        if (!lista || !q || !prezzo || !codice) {
+            d->Unload();
+            return true;
+        }
+        const caselle::Regola regolaPrezzo = *caselle::regola(prezzo);
+        int colonna = 0, riga = 0;
+        for (const Battuta& b : righe) {
+            ++riga;
+            SCOPED_TRACE(QStringLiteral("riga %1: quantità %2, prezzo %3 %4%5")
+                             .arg(riga)
+                             .arg(b.quantita, b.prezzo, s(nome(b.via)), b.clic ? s(" dopo un clic") : QString())
+                             .toStdString());
+            if (!d->isVisible() || lista->rowCount() == 0)
+                break;
+            // The first line left, its article the row's.
+            clicLinea(lista, 0, colonna);
+            calma(dentro);
+            if (!attendi([&] { return q->hasFocus(); })) {
+                ADD_FAILURE() << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+                break;
+            }
+            const QString articolo = codice->text().trimmed();
+            const Segno dopo = ultimaRiga();
+            q->selectAll();
+            xBatte(b.quantita);
+            calma(dentro);
+            messaggi();
+            if (b.clic && b.via != Via::Mezzo) {
+                xClic(prezzo);
+            } else if (!b.clic) {
+                xTasto("Return");
+                calma(dentro);
+            }
+            calma(dentro);
+            if (!prezzo->hasFocus())
+                inCampo(prezzo);
+            // The order's price is shown: replaced by the keys' paste, emptied first for the
+            // middle button's, which pastes where it clicks.
+            prezzo->selectAll();
+            if (b.via == Via::Mezzo)
+                xTasto("Delete");
+            metti(prezzo, b.via, b.prezzo);
+            calma(dentro);
+            const caselle::Lettura atteso = caselle::leggeCifra(b.prezzo, regolaPrezzo);
+            xTasto("F9");
+            calma(dentro);
+            if (!atteso.valore) {
+                const QString detto = messaggi();
+                EXPECT_TRUE(detto.contains(s("\"") + b.prezzo + s("\" di "))) << "rifiutato senza nominare casella e valore: " << detto.toStdString();
+                EXPECT_EQ(quantitaScritte(articolo, dopo).join(s(",")).toStdString(), "");
+                inCampo(prezzo);
+                xBatte(s("4,50"));
+                xTasto("F9");
+                calma(dentro);
+            }
+            const auto scritta = rigaScritta(articolo, dopo);
+            if (!scritta) {
+                ADD_FAILURE() << articolo.toStdString() << ": nessuna riga caricata; " << messaggi().toStdString();
+                continue;
+            }
+            ++caricate;
+            EXPECT_TRUE((*scritta)[0] == *caselle::leggeCifra(b.quantita, caselle::Regola::quantita()).valore)
+                << "quantità caricata " << (*scritta)[0].toDouble();
+            EXPECT_TRUE((*scritta)[1] == *caselle::leggeCifra(atteso.valore ? b.prezzo : s("4,50"), regolaPrezzo).valore)
+                << "prezzo caricato " << (*scritta)[1].toDouble();
+        }
+        if (d->isVisible())
+            d->Unload();
+        return true;
+    });
+    premi(Qt::Key_F8);
+    calma(g);
+    EXPECT_EQ(caricate, int(righe.size())) << messaggi().toStdString();
+    chiudeTutto(g);
+    // The order lines, put in by hand above, are the receipt's to move as it loads.
+    QStringList d = difettiArchivio(archivio(), &base).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    d.removeIf([](const QString& l) { return l.startsWith(QLatin1String("vlm_ord ")); });
+    EXPECT_EQ(d.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // The goods receipt against the supplier's orders: a quantity typed for a line and not loaded
 // stays when that line is clicked again; another line clicked shows its own, and a message says
 // what typed was not loaded.
@@ -590,11 +739,7 @@ TEST(RigheBattute, IlRicevimentoDiceQuandoLaRigaSceltaSostituisceIlDigitato) {
                              "VALUES ('QUAD01', 'F0001', 'DP', ?, 0, 9, 0)"),
                            {quanti});
     Guardiano g;
-    Form* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, ctx().DATAlavoro.toString(s("ddMMyyyy")),
-                            QString::number(++numeroCarico));
-    ASSERT_NE(f, nullptr) << messaggi().toStdString();
-    premi(Qt::Key_F11);
-    calma(g);
+    ASSERT_NE(caricoConAcquisizioni(g), nullptr) << messaggi().toStdString();
     bool provato = false;
     g.accoda([&](QWidget* w) {
         auto* d = qobject_cast<Form*>(w);
@@ -611,13 +756,9 @@ TEST(RigheBattute, IlRicevimentoDiceQuandoLaRigaSceltaSostituisceIlDigitato) {
             d->Unload();
             return true;
         }
-        // A cell of the line, another each time: two clicks on one spot would be a double click.
         int colonna = 0;
         const auto clicRiga = [&](int riga) {
-            do
-                colonna = (colonna + 1) % lista->columnCount();
-            while (lista->isColumnHidden(colonna));
-            xClicA(lista->viewport()->mapToGlobal(lista->visualRect(lista->model()->index(riga, colonna)).center()));
+            clicLinea(lista, riga, colonna);
             calma(dentro);
         };
         clicRiga(0);
@@ -674,8 +815,8 @@ TEST(RigheBattute, IlCodiceIvaCliccatoEQuelloBattuto) {
     chiudeTutto(g);
 }
 
-// A masked date box showing a date, clicked anywhere in it: a whole date typed is that date,
-// not the digits laid over the date shown from where the click put the caret.
+// A masked date box showing the date just typed, clicked anywhere in it: a whole date typed then
+// is that date, not its digits laid over the date shown from where the click put the caret.
 TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
     preparaCampione();
     Guardiano g;
@@ -701,9 +842,8 @@ TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
         for (double x : {0.5, 0.8}) {
             inCampo(box);
             xBatte(altro.toString(s("ddMMyyyy")));
-            xTasto("Tab");
             calma(g);
-            ASSERT_EQ(caselle::data(box), altro) << box->text().toStdString() << " " << messaggi().toStdString();
+            // Clicked again where the keyboard is, the click puts the caret inside the date.
             xClic(box, 1, x);
             calma(g);
             xBatte(giorno.toString(s("ddMMyyyy")));

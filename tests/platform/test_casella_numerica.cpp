@@ -631,3 +631,41 @@ TEST_F(RegolaCasella, AWholeDateTypedAfterAClickIsThatDate) {
         EXPECT_EQ(f->txtconsegna->text(), QStringLiteral("15/12/2026"));
     }
 }
+
+// A function key shown grey, pressed in a box, does nothing: no box is read, so a figure keeps
+// its digits as typed and a date no date is not refused; lit, the key reads them first.
+TEST_F(RegolaCasella, AGreyFunctionKeyReadsNoBox) {
+    struct Caso {
+        QLineEdit* frmRegola::*casella;
+        const char* digitato;
+        const char* letto; // once the lit key has read it; nullptr: refused, naming the box
+    } casi[] = {
+        {&frmRegola::txtpre, "411,", "411,00"},
+        {&frmRegola::txtdata, "31/02/2026", nullptr},
+    };
+    for (const Caso& c : casi) {
+        QLineEdit* box = f->*c.casella;
+        SCOPED_TRACE(box->objectName().toStdString());
+        f->scritte.clear();
+        digita(box, QString::fromUtf8(c.digitato));
+        f->keyBar()->button(9)->setEnabled(false);
+        QTest::keyClick(box, Qt::Key_F9);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.digitato));
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(f->scritte.isEmpty());
+        f->keyBar()->button(9)->setEnabled(true);
+        if (!c.letto)
+            dlg->expectMsgBox(QStringLiteral("di Data documento"), dialogs::vbOK);
+        QTest::keyClick(box, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        if (c.letto) {
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.letto));
+            EXPECT_EQ(f->scritte.size(), 1);
+        } else {
+            EXPECT_TRUE(f->scritte.isEmpty());
+        }
+        f->txtdata->setText(QStringLiteral("28/12/2026"));
+        f->txtpre->setText(QStringLiteral("12,50"));
+    }
+}

@@ -174,6 +174,8 @@ TEST_F(DigitazioneAcquisti, F4WithAnImpossibleSupplierDateIsToldAsTheEntryDialog
         SCOPED_TRACE(data);
         f->txtDfat->setText(s("12/03/2026"));
         digita(f->txtDfat, s(data));
+        // F4 acts in the date whatever the bar: it is lit there.
+        ASSERT_TRUE(f->keyButton(4)->isEnabled());
         dlg->expectMsgBox(s("Attenzione: Data fattura non valida."), dialogs::vbOK);
         QTest::keyClick(f->txtDfat, Qt::Key_F4);
         dlg->expectAllAnswered();

@@ -751,14 +751,19 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
         EXPECT_EQ(fuoco(), c);
     }
     // Nor in a discount, one code after another typed over the figure selected: the figure stays.
+    // A key shown grey there does nothing, the code's end included; the next key that acts ends it.
     f->TXTSCO1->setText(QStringLiteral("2"));
+    ASSERT_FALSE(f->CMD(9)->isEnabled());
     for (const char* codice : {"12345678", "8001234567890"}) {
         entra(f->TXTSCO1);
         f->TXTSCO1->selectAll();
         digita(f->TXTSCO1, QLatin1String(codice));
         EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
-        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        dlg->clearCalls();
         QTest::keyClick(f->TXTSCO1, Qt::Key_F9);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << codice;
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        QTest::keyClick(f->TXTSCO1, Qt::Key_Return);
         dlg->expectAllAnswered();
         EXPECT_EQ(f->TXTSCO1->text(), QStringLiteral("2")) << codice;
     }
