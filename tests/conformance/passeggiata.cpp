@@ -553,7 +553,14 @@ public:
             return;
         const int k = lit[int(p.x[0] % quint32(lit.size()))];
         segnaTasto(f, k);
-        QTest::mouseClick(a->keyButton(k), Qt::LeftButton);
+        // Pressed, the button takes the keyboard and the box left may complete itself (an empty
+        // quantity becomes 1): the row the click writes is what the boxes show as it is let go.
+        QPushButton* b = a->keyButton(k);
+        QTest::mousePress(b, Qt::LeftButton);
+        if (mostrata_ && b)
+            mostrata_.emplace(a);
+        if (b)
+            QTest::mouseRelease(b, Qt::LeftButton);
     }
     void sopra(Guardiano& g, Form* f, const Passo& p) {
         static const char* const sopra[] = {"frmClienti", "frmArticoli", "frmFornitori"};

@@ -373,6 +373,10 @@ struct Trovata {
     const char* passi;
 };
 const Trovata kTrovate[] = {
+    // The last article sold called back, a letter typed into its quantity, a booking key's button
+    // clicked: the quantity left empty becomes 1 as the button takes the keyboard, and the row
+    // booked is that 1.
+    {"banco", "Tasto(960,198,425) Lettere(144,940,593) ClicTasto(653,86,484)"},
     {"saggi", "Tasto(374,915,330)"},
     // The article search's F4 and F9.
     {"saggi", "ClicScheda(0,1,1) Tasto(3,0,1)"},

@@ -425,8 +425,15 @@ TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
         calma(g);
         messaggi();
         const Segno dopo = ultimaRiga();
+        const QString mostrata = r.quantita->text().trimmed();
         EXPECT_EQ(scriveRiga(r, g).toStdString(), "");
-        if (r.quantita->text().trimmed().isEmpty() || quantitaScritte(codiceArticolo(7), dopo).isEmpty()) {
+        if (!mostrata.isEmpty() && !quantitaScritte(codiceArticolo(7), dopo).isEmpty()) {
+            // A box the click left as it was: the row is what it showed.
+            EXPECT_EQ(quantitaScritte(codiceArticolo(7), dopo).join(s(",")), mostrata);
+            chiudeTutto(g);
+            continue;
+        }
+        {
             EXPECT_EQ(quantitaScritte(codiceArticolo(7), dopo).join(s(",")).toStdString(), "");
             const QString detto = messaggi();
             EXPECT_TRUE(detto.contains(s("Quantità")) && detto.contains(s("vuota"))) << detto.toStdString();
