@@ -3,6 +3,7 @@
 // a bar shows where the keyboard stands, the keyboard after the receipt summary, the lists of
 // the school chosen. Under a real X server with real message boxes, at a person's pace of a few
 // milliseconds a key, on the gallery's sample company.
+#include "date_fornitore.h"
 #include "guardiano.h"
 #include "passi.h"
 
@@ -62,18 +63,7 @@ void rigaDiQuaderni(Guardiano& g) {
 TEST(DataMascherata, IlClicEIlTastoCentraleScrivonoLaDataDallInizio) {
     preparaCampione();
     Guardiano g;
-    struct Caso {
-        const char* voce;
-        const char* dialogo;
-        const char* fornitore;
-        bool ddt;
-        const char* casella;
-    } casi[] = {
-        {"cama", "frmAcqMaster", "F0001", true, "txtDddt"},
-        {"cama", "frmAcqMaster", "F0001", false, "txtDfat"},
-        {"refo", "frmResoMaster", "F0002", true, "txtDddt"},
-    };
-    for (const Caso& c : casi) {
+    for (const conformita::DataFornitore& c : conformita::kDateFornitore) {
         SCOPED_TRACE(std::string(c.dialogo) + " " + c.casella);
         Form* d = dialogoIngresso(c.voce, s(c.dialogo));
         ASSERT_NE(d, nullptr) << visti().toStdString();

@@ -4,6 +4,7 @@
 // showed just before the write key (riga_mostrata.h), in every row window: the counter,
 // delivery notes, invoices, bookings, sample copies and purchases; the goods receipt, the
 // article card and the sign-in for what a click into a box keeps.
+#include "date_fornitore.h"
 #include "guardiano.h"
 #include "passi.h"
 #include "riga_mostrata.h"
@@ -828,18 +829,7 @@ TEST(RigheBattute, UnaDataBattutaDopoUnClicELaData) {
     preparaCampione();
     Guardiano g;
     const QDate giorno = ctx().DATAlavoro.addDays(-3), altro = ctx().DATAlavoro.addDays(-10);
-    struct Caso {
-        const char* voce;
-        const char* dialogo;
-        const char* fornitore;
-        bool ddt;
-        const char* casella;
-    } casi[] = {
-        {"cama", "frmAcqMaster", "F0001", true, "txtDddt"},
-        {"cama", "frmAcqMaster", "F0001", false, "txtDfat"},
-        {"refo", "frmResoMaster", "F0002", true, "txtDddt"},
-    };
-    for (const Caso& c : casi) {
+    for (const conformita::DataFornitore& c : conformita::kDateFornitore) {
         SCOPED_TRACE(std::string(c.dialogo) + " " + c.casella);
         Form* d = dialogoIngresso(c.voce, s(c.dialogo));
         ASSERT_NE(d, nullptr) << visti().toStdString();
