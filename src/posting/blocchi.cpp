@@ -24,6 +24,10 @@
 
 namespace velmo::posting {
 
+bool stessaTestata(const TestataBloccabile& a, const TestataBloccabile& b) {
+    return a.operazione == b.operazione && a.tipo == b.tipo && a.tabella.trimmed().toLower() == b.tabella.trimmed().toLower();
+}
+
 using vb::Currency;
 
 namespace {
@@ -140,22 +144,13 @@ std::vector<BloccoOperazione*>& attivi() {
 }
 
 // The headers this process holds, by archive: a refused write marks them to be put right.
-struct Tenuta {
-    QString archivio;
-    TestataBloccabile t;
-};
-std::vector<Tenuta>& tenute() {
-    static std::vector<Tenuta> v;
+std::vector<TestataDiArchivio>& tenute() {
+    static std::vector<TestataDiArchivio> v;
     return v;
 }
 void lasciaTenuta(const QString& archivio, const TestataBloccabile& t) {
     auto& v = tenute();
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Tenuta& k) {
-                               return k.archivio == archivio && k.t.operazione == t.operazione && k.t.tipo == t.tipo &&
-                                      k.t.tabella == t.tabella;
-                           }),
-            v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const TestataDiArchivio& k) { return k.di(archivio, t); }), v.end());
 }
 void prendeTenuta(const QString& archivio, const TestataBloccabile& t) {
     lasciaTenuta(archivio, t);
@@ -231,14 +226,11 @@ std::vector<RilascioRimandato>& rimandati() {
     return v;
 }
 
-bool stessaChiave(const TestataBloccabile& a, const TestataBloccabile& b) {
-    return a.operazione == b.operazione && a.tipo == b.tipo && a.tabella.trimmed().toLower() == b.tabella.trimmed().toLower();
-}
 
 void dimentica(const QString& archivio, const TestataBloccabile& chiave) {
     auto& v = rimandati();
     v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const RilascioRimandato& r) { return r.archivio == archivio && stessaChiave(r.chiave, chiave); }),
+                           [&](const RilascioRimandato& r) { return r.archivio == archivio && stessaTestata(r.chiave, chiave); }),
             v.end());
 }
 
@@ -296,7 +288,7 @@ void dimenticaRilascio(db::Database& db, const TestataBloccabile& chiave) { dime
 
 std::vector<TestataBloccabile> tenuteQui(db::Database& db) {
     std::vector<TestataBloccabile> out;
-    for (const Tenuta& k : tenute())
+    for (const TestataDiArchivio& k : tenute())
         if (k.archivio == db.hostPath())
             out.push_back(k.t);
     return out;

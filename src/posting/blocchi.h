@@ -28,6 +28,16 @@ struct TestataBloccabile {
     QString tipo;
 };
 
+// The same header: the tables compared as the archive takes their names (any case, blanks ignored).
+bool stessaTestata(const TestataBloccabile& a, const TestataBloccabile& b);
+
+// A header of one archive, as this workstation keeps it in memory.
+struct TestataDiArchivio {
+    QString archivio; // the archive's file, whatever connection is open on it
+    TestataBloccabile t;
+    bool di(const QString& a, const TestataBloccabile& altra) const { return archivio == a && stessaTestata(t, altra); }
+};
+
 struct EsitoBlocco {
     bool preso = false; // the header is now held by the user
     QString titolare;   // not taken: the holder found there

@@ -23,32 +23,21 @@ std::vector<Riallineatore>& routine() {
     return v;
 }
 
-// A mark the busy archive would not take yet: kept by this workstation for its archive.
-struct Tenuto {
-    QString archivio;
-    TestataBloccabile t;
-};
-
-std::vector<Tenuto>& tenuti() {
-    static std::vector<Tenuto> v;
+// The marks the busy archive would not take yet: kept by this workstation for its archive.
+std::vector<TestataDiArchivio>& tenuti() {
+    static std::vector<TestataDiArchivio> v;
     return v;
 }
 
 QString tabellaDi(const TestataBloccabile& t) { return t.tabella.trimmed().toLower(); }
 
-bool stesso(const TestataBloccabile& a, const TestataBloccabile& b) {
-    return a.operazione == b.operazione && a.tipo == b.tipo && tabellaDi(a) == tabellaDi(b);
-}
-
 bool tenutoQui(db::Database& db, const TestataBloccabile& t) {
-    return std::any_of(tenuti().begin(), tenuti().end(),
-                       [&](const Tenuto& k) { return k.archivio == db.hostPath() && stesso(k.t, t); });
+    return std::any_of(tenuti().begin(), tenuti().end(), [&](const TestataDiArchivio& k) { return k.di(db.hostPath(), t); });
 }
 
 void dimentica(db::Database& db, const TestataBloccabile& t) {
     auto& v = tenuti();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Tenuto& k) { return k.archivio == db.hostPath() && stesso(k.t, t); }),
-            v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const TestataDiArchivio& k) { return k.di(db.hostPath(), t); }), v.end());
 }
 
 void segniPronti(db::Database& db) {
