@@ -45,7 +45,9 @@ void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita) {
 
 forms::TastoCampo primaDelTasto(const QLineEdit* casella, std::function<bool()> prima) {
     return forms::TastoCampo::evento(forms::TastoCampo::Ogni, [casella, prima = std::move(prima)](QKeyEvent* e) {
-        return forms::spento(casella, e) || prima();
+        // An Alt key no access key took is no typing either: it stays where the keyboard is.
+        const bool alt = e->modifiers() & Qt::AltModifier;
+        return forms::spento(casella, e) || alt || prima();
     });
 }
 } // namespace riga

@@ -56,7 +56,7 @@ void colliLasciatiVuoti(const QLineEdit* colli, QLineEdit* quantita);
 struct Nessuna {};
 // What a box of the row does first with any key pressed in it (`prima`, true when the key goes no
 // further: the keyboard sent to the article's code, with none in the row), a function key shown
-// grey aside: that one does nothing at all.
+// grey and an Alt key no access key took aside: those do nothing at all.
 forms::TastoCampo primaDelTasto(const QLineEdit* casella, std::function<bool()> prima);
 } // namespace riga
 

@@ -373,6 +373,9 @@ struct Trovata {
     const char* passi;
 };
 const Trovata kTrovate[] = {
+    // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
+    // the keyboard left in the box.
+    {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
     // The last article sold called back, a letter typed into its quantity, a booking key's button
     // clicked: the quantity left empty becomes 1 as the button takes the keyboard, and the row
     // booked is that 1.
