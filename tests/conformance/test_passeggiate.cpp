@@ -373,9 +373,6 @@ struct Trovata {
     const char* passi;
 };
 const Trovata kTrovate[] = {
-    // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
-    // the keyboard left in the box.
-    {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
     // The last article sold called back, a letter typed into its quantity, a booking key's button
     // clicked: the quantity left empty becomes 1 as the button takes the keyboard, and the row
     // booked is that 1.
@@ -726,6 +723,9 @@ const Trovata kTrovate[] = {
     {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
     {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
     {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
+    // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
+    // the keyboard left in the box.
+    {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
