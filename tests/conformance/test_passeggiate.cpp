@@ -60,7 +60,8 @@ QString testoDi(velmo::Form& f, const char* nome) {
     return e ? e->text() : QString();
 }
 
-// No code recorded as the user's last inserted or modified in the window in front.
+// No code recorded as the user's last inserted or modified in the window in front, or none that
+// loading would show.
 constexpr bool kIns = true, kMod = false;
 template <bool inserito>
 bool nessunUltimo(velmo::Form& f, const QString&) {
@@ -69,7 +70,13 @@ bool nessunUltimo(velmo::Form& f, const QString&) {
                      : nome == QLatin1String("frmFornitori") ? s("fornit")
                                                              : s("ARTICO");
     QString tipo = inserito ? s("INS") : s("MOD"), modo = s("LEGGE");
-    return velmo::lookup::ULTIMOinseritomodificato(chiave, tipo, modo, QString()).trimmed().isEmpty();
+    const QString codice = velmo::lookup::ULTIMOinseritomodificato(chiave, tipo, modo, QString()).trimmed();
+    if (codice.isEmpty())
+        return true;
+    // Loaded again, the code shown or one no card holds any longer (deleted since) shows nothing new.
+    const char* tabella = nome == QLatin1String("frmClienti") ? "vlm_cl" : nome == QLatin1String("frmFornitori") ? "vlm_fo" : "vlm_art";
+    return codice.compare(testoDi(f, "txtCodice").trimmed(), Qt::CaseInsensitive) == 0 ||
+           !passi::archivio().scalar(s("SELECT 1 FROM %1 WHERE CODICE = ?").arg(s(tabella)), {codice}).isValid();
 }
 
 // No producer names the supplier shown as its distributor.
