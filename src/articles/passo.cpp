@@ -79,10 +79,13 @@ vb::Currency Passo::importoArrotondato(int c) const {
 }
 
 QByteArrayView Passo::grezzo(int c) const {
-    // Read as a blob, a stored text is not copied to end it with a NUL.
-    if (const auto* t = static_cast<const char*>(sqlite3_column_blob(s_, c)))
-        return QByteArrayView(t, qsizetype(sqlite3_column_bytes(s_, c)));
-    return sqlite3_column_type(s_, c) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
+    // The column taken under the connection's lock once, its readings then needing none of their
+    // own (a connection is read from one thread only); read as a blob, a stored text is not
+    // copied to end it with a NUL.
+    sqlite3_value* v = sqlite3_column_value(s_, c);
+    if (const auto* t = static_cast<const char*>(sqlite3_value_blob(v)))
+        return QByteArrayView(t, qsizetype(sqlite3_value_bytes(v)));
+    return sqlite3_value_type(v) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
 }
 
 qint64 Passo::intero(int c) const { return sqlite3_column_int64(s_, c); }

@@ -74,6 +74,8 @@ void DisegnoCelle::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             opzioni.setTextDirection(o.direction);
             opzioni.setAlignment(allinea);
             testo->setTextOption(opzioni);
+            // Its glyphs kept: a layout that lets them go shapes its text again at every drawing.
+            testo->setCacheEnabled(true);
             testo->beginLayout();
             QTextLine riga = testo->createLine();
             riga.setLineWidth(r.width());

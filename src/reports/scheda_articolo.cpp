@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -390,7 +391,8 @@ public:
     explicit Ripetuto(std::deque<QString>& testi) : testi_(testi) {}
     const QString& testo(const articles::Passo& p, int colonna) {
         const QByteArrayView b = p.grezzo(colonna);
-        if (!ultimo_ || b != QByteArrayView(byte_.data(), qsizetype(byte_.size()))) {
+        if (!ultimo_ || size_t(b.size()) != byte_.size() ||
+            (!byte_.empty() && std::memcmp(b.data(), byte_.data(), byte_.size()) != 0)) {
             byte_.assign(b.data(), size_t(b.size())); // in the room the last text left
             ultimo_ = &testi_.emplace_back(QString::fromUtf8(b));
             maiuscolo_ = nullptr;
