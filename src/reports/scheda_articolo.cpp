@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -413,6 +414,31 @@ private:
     const QString* maiuscolo_ = nullptr;
 };
 
+// The texts only a line's description shows (its invoice and delivery note numbers, other on
+// nearly every row): kept as their bytes, one after the other, and written when the description
+// is; a row that repeats the row before's bytes points at them.
+class Byte {
+public:
+    struct Posto {
+        quint32 inizio = 0, lunghezza = 0;
+    };
+    explicit Byte(std::string& testi) : testi_(testi) {}
+    Posto posto(QByteArrayView b) {
+        const std::string_view ultimo(testi_.data() + ultimo_.inizio, ultimo_.lunghezza);
+        if (!letto_ || ultimo != std::string_view(b.data(), size_t(b.size()))) {
+            ultimo_ = {quint32(testi_.size()), quint32(b.size())};
+            testi_.append(b.data(), size_t(b.size()));
+            letto_ = true;
+        }
+        return ultimo_;
+    }
+
+private:
+    std::string& testi_;
+    Posto ultimo_;
+    bool letto_ = false;
+};
+
 template <class T>
 using Blocchi = util::Blocchi<T, 256>;
 
@@ -422,8 +448,11 @@ class RigheScheda : public RigheDifferite {
 public:
     // The texts point into `testi`, which lives as long as the lines.
     struct Movimento {
-        const QString *codice, *codiceRiga, *casa, *descriz, *dataop, *tqua, *tipo, *clifor, *tclifor, *numper, *fat,
-            *dataFat, *bolla, *dataBolla, *nome, *prezzo;
+        const QString *codice, *codiceRiga, *casa, *descriz, *dataop, *tqua, *tipo, *clifor, *tclifor, *numper;
+        Byte::Posto fat; // in `byte`, as the bolla
+        const QString* dataFat;
+        Byte::Posto bolla;
+        const QString *dataBolla, *nome, *prezzo;
         // The operation's number as stored: a whole number is written only when shown.
         qint64 numero;
         QString operazione; // a number stored otherwise, as text
@@ -432,6 +461,7 @@ public:
     };
     QString fq, tipoCodice;
     std::deque<QString> testi;
+    std::string byte;
     Blocchi<Movimento> movimenti;
     std::vector<LineaLista> totali;
 
@@ -441,8 +471,9 @@ public:
         if (i >= movimenti.size())
             return r;
         const Movimento& m = movimenti[i];
-        const DatiDescrizione d{*m.codiceRiga, *m.casa, *m.numper, *m.fat, m.dataFatNulla ? QString() : data(*m.dataFat),
-                                *m.bolla, m.dataBollaNulla ? QString() : data(*m.dataBolla), *m.nome, *m.clifor,
+        const auto testo = [this](Byte::Posto b) { return QString::fromUtf8(byte.data() + b.inizio, qsizetype(b.lunghezza)); };
+        const DatiDescrizione d{*m.codiceRiga, *m.casa, *m.numper, testo(m.fat), m.dataFatNulla ? QString() : data(*m.dataFat),
+                                testo(m.bolla), m.dataBollaNulla ? QString() : data(*m.dataBolla), *m.nome, *m.clifor,
                                 *m.tclifor};
         r.tag = DESCRIVEmovimento(d, tipoCodice);
         return r;
@@ -540,7 +571,8 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
     auto visti = std::make_unique<articles::ImportiVisti>();
     Ripetuto rCodice(testi), rDescriz(testi), rDataop(testi), rTqua(testi), rTipo(testi), rClifor(testi),
         rTclifor(testi), rNumper(testi), rCasa(testi), rCodiva(testi), rDataFat(testi), rDataBolla(testi), rNome(testi),
-        rScode(testi), rOpeAcqu(testi), rFat(testi), rBolla(testi);
+        rScode(testi), rOpeAcqu(testi);
+    Byte rFat(out->byte), rBolla(out->byte);
     // The party's name of the row before, where the next row names the same.
     const QString* ultimoNome = nullptr;
     // The card's rows without the searches of acquisitions the archive holds none of.
@@ -572,8 +604,11 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                 return {};
             }
             const QString& tqua = rTqua.testo(p, mTqua);
-            const QString& opeAcqu = rOpeAcqu.testo(p, mOpeAcqu);
-            const bool acquisito = !p.nullo(mOpeAcqu) && !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
+            // Mostly a stored whole number, 0: its digits are "0" for no operation alone.
+            const bool acquisito = p.interoMemorizzato(mOpeAcqu) ? p.intero(mOpeAcqu) != 0 : [&] {
+                const QString& opeAcqu = rOpeAcqu.testo(p, mOpeAcqu);
+                return !p.nullo(mOpeAcqu) && !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
+            }();
             // A consignment row acquired into another operation is there already.
             if (tqua == QLatin1String("DC") && acquisito)
                 continue;
@@ -628,9 +663,9 @@ std::shared_ptr<const RigheDifferite> schedaArticoliDifferita(db::Database& db, 
                              &clifor,
                              &tclifor,
                              &rNumper.testo(p, mNumper),
-                             &rFat.testo(p, mFat),
+                             rFat.posto(p.grezzo(mFat)),
                              &rDataFat.testo(p, mDataFat),
-                             &rBolla.testo(p, mBolla),
+                             rBolla.posto(p.grezzo(mBolla)),
                              &rDataBolla.testo(p, mDataBolla),
                              ultimoNome,
                              np->second.testo,
