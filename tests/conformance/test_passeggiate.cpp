@@ -353,7 +353,14 @@ const Nota kNote[] = {
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
+    // other six boxes Esc is swallowed."
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
