@@ -121,17 +121,17 @@ bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
            (inFuoco(f, "txtpre") && quantita && !velmo::vb::IsNumeric(testoDi(f, "txtpre")));
 }
 
-// The keyboard in a box of the supplier document's number, section, date, transport time, order
-// number or weight, and no number typed for its document (the delivery note's for its three
-// boxes, the invoice's for the others).
+// The keyboard in a box of the supplier document's number, section, date, transport start, order
+// date and number or weight, and no number typed for its document (the delivery note's for its
+// three boxes, the invoice's for the others).
 bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     QWidget* w = fuoco();
     if (!w || !f.isAncestorOf(w))
         return false;
     const QString n = w->objectName();
     static const QStringList ddt{s("txtPdataddt"), s("txtPddtsez"), s("txtPnumddt")};
-    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("txtoraINITRA"), s("txtnumord"),
-                                     s("TXTPESO")};
+    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("TXTDATAINITRA"), s("txtoraINITRA"),
+                                     s("txtdataord"), s("txtnumord"), s("TXTPESO")};
     if (!ddt.contains(n) && !fattura.contains(n))
         return false;
     const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
@@ -298,9 +298,11 @@ const Nota kNote[] = {
      nessunUltimo<kIns>},
     {"reso", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
      nessunUltimo<kIns>},
-    // Its F4 in a box of the supplier's delivery note or invoice with no number of that document
-    // typed: "When `txtPnumfat` is empty or "0", stop with False; nothing is shown or written."
+    // Their F4 in a box of the delivery note or invoice with no number of that document typed (a
+    // return's credit note stays empty until F3): "When `txtPnumfat` is empty or "0", stop with
+    // False; nothing is shown or written."
     {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    {"reso", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
     // The order entry's supplier list, bar code, description, codes, check box and buttons:
     // "the function keys do nothing while they hold the focus".
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
