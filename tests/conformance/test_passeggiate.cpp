@@ -371,6 +371,15 @@ const Nota kNote[] = {
 const CifraPresa kCifrePrese[] = {
     {"carico", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
     {"reso", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+    // The goods receipt's confirmations of a line take its quantity ("F4: ask "Attenzione: Procedere
+    // con il riordino di " followed by the quantity field's text", "F5: [...] the settlement of the
+    // order line [...] with the quantity", F6 and F9 the same), and in entry mode the next line's
+    // quantity comes back to the keyboard: "with a line in the editor it moves to the quantity
+    // entry field".
+    {"ricevimento", "F4 \"F4 Riordina\"", "TXTQUA"},
+    {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
+    {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
+    {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
 };
 
 } // namespace
