@@ -121,6 +121,9 @@ bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
            (inFuoco(f, "txtpre") && quantita && !velmo::vb::IsNumeric(testoDi(f, "txtpre")));
 }
 
+// The purchase's search box, which names the operation open, emptied.
+bool ricercaVuota(velmo::Form& f, const QString&) { return testoDi(f, "TXTTESTricerca").trimmed().isEmpty(); }
+
 // The keyboard in a box of the supplier document's number, section, date, transport start, order
 // date and number or weight, and no number typed for its document (the delivery note's for its
 // three boxes, the invoice's for the others).
@@ -303,6 +306,13 @@ const Nota kNote[] = {
     // False; nothing is shown or written."
     {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
     {"reso", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    // Their payment entry from the header with the operation's number emptied from the search box:
+    // its page is refused, "Otherwise the header tab is shown again and the focus goes to the
+    // search field."
+    {"carico", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
+    {"reso", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
     // The order entry's supplier list, bar code, description, codes, check box and buttons:
     // "the function keys do nothing while they hold the focus".
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
