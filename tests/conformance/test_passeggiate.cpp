@@ -758,6 +758,26 @@ const Trovata kTrovate[] = {
     {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
     {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
     {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
+    // The purchases' walks on seeds not used while mending: Esc in the acquisition dialog's row
+    // boxes; Alt and a grey key's digit in the foot; the acquisitions' grey keys off the Esc button;
+    // Esc from a box of the acquisitions page; the foot's F4 with no number typed; a line confirmed
+    // in the goods receipt, a discount typed and taken back there; the payment refused from the
+    // header.
+    {"acquisizioni", "Cifra(965,428,247) Esc(781,837,299)"},
+    {"acquisizioni", "Invio(394,164,970) Invio(59,236,901) Esc(264,821,647)"},
+    {"carico", "Esc(677,689,829) Alt(218,598,327)"},
+    {"carico", "ClicScheda(907,30,507) Alt(230,668,200)"},
+    {"reso", "ClicScheda(546,882,932) Tasto(262,556,668) Alt(808,770,297)"},
+    {"carico", "Avanti(570,573,282) Tab(829,720,836) Tasto(290,552,474)"},
+    {"carico", "Alt(448,585,55) Sopra(816,79,713) Tasto(248,406,730)"},
+    {"carico", "Esc(384,598,846) ClicTasto(79,784,926) Avanti(684,598,599) Avanti(584,814,101) Tasto(359,189,314)"},
+    {"carico", "Scansione(637,474,765) Tasto(863,226,220) Scansione(998,797,808) Esc(628,292,656) Tasto(296,35,572) "
+               "Tab(322,977,845) Invio(683,583,4) Avanti(33,706,141)"},
+    {"reso", "ClicTasto(600,529,336) Mezzo(837,71,358) Scansione(496,294,516) Tasto(927,488,544)"},
+    {"ricevimento", "ClicTasto(619,514,803) ClicRiga(971,548,537) Cifre(542,973,442) ClicTasto(987,430,425) Tab(594,718,756)"},
+    {"ricevimento", "Alt(195,221,286) Cifre(705,960,192) Modifica(684,356,403) Tab(696,146,402)"},
+    {"carico,reso", "ClicScheda(804,475,54) Invio(645,907,933) Modifica(330,78,533) Alt(299,387,843)"},
+    {"carico", "ClicScheda(929,716,296) Modifica(663,841,655) ClicTasto(177,851,756)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
