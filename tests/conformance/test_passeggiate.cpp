@@ -778,6 +778,11 @@ const Trovata kTrovate[] = {
     {"ricevimento", "Alt(195,221,286) Cifre(705,960,192) Modifica(684,356,403) Tab(696,146,402)"},
     {"carico,reso", "ClicScheda(804,475,54) Invio(645,907,933) Modifica(330,78,533) Alt(299,387,843)"},
     {"carico", "ClicScheda(929,716,296) Modifica(663,841,655) ClicTasto(177,851,756)"},
+    // Alt and a grey key's letter in the goods receipt's mark-up and price list boxes: the keyboard
+    // stays there.
+    {"ricevimento", "Avanti(566,8,695) ClicCasella(638,748,578) Alt(817,366,618)"},
+    {"ricevimento", "Cifra(914,80,317) Tasto(353,622,42) Alt(691,499,679)"},
+    {"ricevimento", "Tasto(705,763,883) ClicCasella(972,211,123) Alt(67,341,918)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
