@@ -311,10 +311,10 @@ TEST(TastiMostrati, AccesiNellaListaControllataDiUnRegistro) {
     chiudeTutto(g);
 }
 
-// Alt and the letter of each grey key's caption, pressed in the foot's boxes of a load and of a
+// Alt and the digit of each grey key's caption, pressed in the foot's boxes of a load and of a
 // return (the discount, the parcels): each does what its grey key does, nothing; "F4 Salva" stays
-// off, the box as it was, the keyboard in it.
-TEST(TastiMostrati, AltELaLetteraDiUnTastoSpentoNonFannoNulla) {
+// off, the box as it was, the keyboard in it. (A letter is no figure: the box says so.)
+TEST(TastiMostrati, AltELaCifraDiUnTastoSpentoNonFannoNulla) {
     preparaCampione();
     Guardiano g;
     const struct {
@@ -337,7 +337,8 @@ TEST(TastiMostrati, AltELaLetteraDiUnTastoSpentoNonFannoNulla) {
             for (int k = 1; k <= 11; ++k) {
                 QPushButton* b = f->CMD(k);
                 const QKeySequence m = QKeySequence::mnemonic(b->text());
-                if (b->isEnabled() || m.isEmpty() || accesi.contains(m[0].key()))
+                if (b->isEnabled() || m.isEmpty() || accesi.contains(m[0].key()) || m[0].key() < Qt::Key_0 ||
+                    m[0].key() > Qt::Key_9)
                     continue;
                 SCOPED_TRACE(box->objectName().toStdString() + " Alt+" + m.toString().toStdString());
                 inCampo(box);

@@ -771,6 +771,8 @@ const Trovata kTrovate[] = {
     {"carico", "Avanti(570,573,282) Tab(829,720,836) Tasto(290,552,474)"},
     {"carico", "Alt(448,585,55) Sopra(816,79,713) Tasto(248,406,730)"},
     {"carico", "Esc(384,598,846) ClicTasto(79,784,926) Avanti(684,598,599) Avanti(584,814,101) Tasto(359,189,314)"},
+    {"carico", "Avanti(668,912,423) Modifica(929,967,727) Tasto(946,871,788)"},
+    {"carico", "ClicTasto(109,803,869) Tasto(161,374,328)"},
     {"carico", "Scansione(637,474,765) Tasto(863,226,220) Scansione(998,797,808) Esc(628,292,656) Tasto(296,35,572) "
                "Tab(322,977,845) Invio(683,583,4) Avanti(33,706,141)"},
     {"reso", "ClicTasto(600,529,336) Mezzo(837,71,358) Scansione(496,294,516) Tasto(927,488,544)"},
