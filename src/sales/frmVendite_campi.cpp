@@ -169,12 +169,14 @@ forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
     });
 }
 
+bool frmVendite::tastoSenzaModifica(const QKeyEvent* e) const {
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::AltModifier) ||
+           e->key() == Qt::Key_Alt || forms::spento(this, e);
+}
+
 forms::TastoCampo frmVendite::segnaVariato() {
     return T::evento(T::Ogni, [this](QKeyEvent* e) {
-        // An access key (Alt and a letter) types nothing into the box.
-        // A grey function key does nothing at all.
-        const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && !accesso && !forms::spento(this, e))
+        if (!tastoSenzaModifica(e))
             ABILITAsalva();
         return false;
     });
@@ -184,8 +186,7 @@ std::vector<forms::TastoCampo> frmVendite::tastiSpesa(QLineEdit* c, bool ricalco
     return {invioAvanti(c), fAllaBarra(4),
             T::evento(T::Ogni,
                       [this, c](QKeyEvent* e) {
-                          // A grey F4 neither marks the document changed nor so lights itself.
-                          if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || forms::spento(c, e))
+                          if (tastoSenzaModifica(e))
                               return false;
                           // A key the filter refuses marks the document changed too.
                           const bool fermato = util::filtraCifra(c, e);
