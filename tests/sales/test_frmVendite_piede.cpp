@@ -1350,6 +1350,82 @@ TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A key that does nothing leaves the foot as saved as it was: a grey function key (F4 too, where
+// the bar captions it "Salva" but shows it grey) and an access key that no caption took, pressed in
+// any foot box: F4 keeps printing the label, nothing is written, the box keeps its text.
+TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
+    for (const char* programma : {"VENDITE_F", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        QApplication::setActiveWindow(&f);
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        // Every row the archive's connection wrote, whatever its table.
+        const auto stampa = [&] { return db().scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); };
+        QLineEdit* caselle[] = {f.TXTCOLLI, f.TXTDESCOLLI, f.TXTDATAINITRA, f.txtdataord, f.TXTDATASCONTRINO,
+                                f.txtnumord, f.txtoraINITRA, f.TXTPESO, f.txtspetra, f.txtspeimp, f.txtspeese,
+                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt};
+        for (QLineEdit* c : caselle) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            f.IMPOSTAtastiemissione();
+            ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+            c->setFocus();
+            ASSERT_TRUE(c->hasFocus());
+            const QString prima = c->text();
+            const qint64 riga = stampa();
+            std::vector<int> spenti;
+            for (int t = 1; t <= 11; ++t)
+                if (!f.CMD(t)->isEnabled())
+                    spenti.push_back(t);
+            ASSERT_FALSE(spenti.empty());
+            const auto uguale = [&] {
+                EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+                EXPECT_TRUE(f.CMD(4)->isEnabled());
+                EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+                EXPECT_EQ(c->text(), prima);
+                EXPECT_TRUE(c->hasFocus());
+                EXPECT_EQ(stampa(), riga);
+                EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            };
+            for (int t : spenti) {
+                SCOPED_TRACE(t);
+                dlg->clearCalls();
+                QTest::keyClick(c, Qt::Key(Qt::Key_F1 + t - 1));
+                uguale();
+            }
+            // Alt and a letter no caption of the bar or the page takes.
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
+            uguale();
+            // F4 captioned "Salva" and grey: no save either.
+            f.CMD(4)->setText(QStringLiteral("F&4 Salva"));
+            f.CMD(4)->setEnabled(false);
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key_F4);
+            EXPECT_FALSE(f.CMD(4)->isEnabled());
+            EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+            EXPECT_EQ(stampa(), riga);
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        }
+        // A key that types into the box still marks the foot changed.
+        f.IMPOSTAtastiemissione();
+        f.TXTCOLLI->setFocus();
+        QTest::keyClick(f.TXTCOLLI, Qt::Key_2);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        QTest::keyClick(f.TXTCOLLI, Qt::Key_F4);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        if (QLatin1String(programma) == QLatin1String("VENDITE_B"))
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        finestra.reset();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A listed row clicked and taken into its change (F1) after another article was typed: the
 // article-and-customer panel beside it shows that row's article's last price and quantity to the
 // customer as the archive holds them, none when it holds none; never the article typed before.
