@@ -445,8 +445,8 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
 // A delivery note whose goods have left is never closed without its number and date: Esc on its
 // foot, Esc on its header page, the window's close and another document called up by its number
 // in the search box each ask; No keeps it on its foot, nothing stored; Yes numbers it as the foot
-// proposes (the first number, the working date) and closes it (showing the other document).
-// A note without goods closes without a word.
+// proposes (the first number, the working date) and closes it (showing the other document, or
+// the search on the header). A note without goods closes without a word.
 TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     const QString domanda = QStringLiteral("il ddt è senza numero");
     const auto numeroEData = [this](qint64 op) {
@@ -520,6 +520,12 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
             EXPECT_EQ(operazione(f), altra);
         else
             EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        // Closed by Esc, from its foot or its header, the note leaves the search on the header.
+        if (c.uscita == EscPiede || c.uscita == EscTestata) {
+            EXPECT_EQ(f.ANAgrafica->currentIndex(), 0);
+            EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Ricerca cliente      su traccia"));
+            EXPECT_TRUE(f.CMD(10)->isEnabled());
+        }
         EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
         EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
         // The company's counter of the note's section follows the number given.
