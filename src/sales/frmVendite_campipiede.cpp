@@ -48,7 +48,7 @@ void frmVendite::collegaCampiPiede() {
                                                            proponeNumeroFattura(false);
                                                        focusNextField(c);
                                                    }),
-                          fAllaBarra(4), segnaVariato(), f4Se([this, fattura] {
+                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
                               const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
                               if (!fattura && ddt)
                                   CONFERMAnumeroddt();

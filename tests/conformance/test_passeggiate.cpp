@@ -750,6 +750,8 @@ const Trovata kTrovate[] = {
     {"preventivo", "Esc(821,690,221) Mezzo(599,379,213) Tasto(748,420,181)"},
     {"ddt", "Alt(525,634,422) ClicCasella(811,244,611) Invio(266,969,549) Tasto(448,150,157)"},
     {"notacredito,preventivo", "ClicScheda(653,710,443) ClicCasella(220,575,531) Tasto(269,548,912)"},
+    {"preventivo", "ClicScheda(228,634,905) ClicCasella(156,947,695) Alt(677,58,273)"},
+    {"fattura", "ClicScheda(810,962,232) Cifra(80,793,351) Tasto(506,970,630) ClicCasella(745,110,847) Tasto(564,260,65)"},
     {"fattura,notacredito", "ClicScheda(947,82,629) Cifra(253,810,605) ClicTasto(857,711,591) Tasto(3,822,521)"},
     {"fattura", "Cifra(323,639,83) Esc(990,502,122) Richiama(150,846,691) Cifra(342,793,843) Tasto(308,200,175) "
                 "Invio(747,831,825) Tasto(608,95,376)"},
