@@ -752,6 +752,18 @@ const Trovata kTrovate[] = {
     {"notacredito,preventivo", "ClicScheda(653,710,443) ClicCasella(220,575,531) Tasto(269,548,912)"},
     {"preventivo", "ClicScheda(228,634,905) ClicCasella(156,947,695) Alt(677,58,273)"},
     {"fattura", "ClicScheda(810,962,232) Cifra(80,793,351) Tasto(506,970,630) ClicCasella(745,110,847) Tasto(564,260,65)"},
+    {"preventivo", "Avanti(810,942,248) ClicCasella(535,933,96) Tasto(686,688,376)"},
+    {"preventivo", "Esc(523,658,627) Avanti(169,877,590) ShiftTab(970,55,382) Tasto(782,23,405)"},
+    {"preventivo", "Scansione(117,393,938) ClicCasella(111,692,652) Modifica(506,22,729) ClicScheda(636,497,130)"},
+    {"ddt", "ClicScheda(25,238,982) ClicCasella(247,905,793) Scansione(163,857,791) Mezzo(845,594,195) "
+            "ClicTasto(610,248,304) Tab(89,475,123) Tasto(676,778,777)"},
+    {"ddt", "Esc(302,37,759) Scansione(155,325,517) ClicScheda(22,46,402) Tab(426,938,394) Tendina(988,732,784) "
+            "Modifica(886,612,609) ClicScheda(434,910,948) Scansione(461,770,652) ClicTasto(859,411,243) "
+            "Tasto(39,996,636) ClicScheda(686,421,679) Tasto(396,105,40) Tab(739,250,276) ClicScheda(269,505,40) "
+            "Scansione(195,984,888) ClicRiga(475,320,229) Invio(97,475,348) Invio(272,186,160) Cifre(67,464,482) "
+            "Cifre(605,286,790) ClicRiga(681,867,565) Invio(742,812,201) ClicScheda(24,735,515) Spunta(458,65,585) "
+            "ShiftTab(11,683,501) ClicCasella(257,985,756) Cifre(508,743,372) ClicRiga(332,462,4) "
+            "ShiftTab(250,117,882) Tasto(531,288,431) Tasto(865,197,204)"},
     {"fattura,notacredito", "ClicScheda(947,82,629) Cifra(253,810,605) ClicTasto(857,711,591) Tasto(3,822,521)"},
     {"fattura", "Cifra(323,639,83) Esc(990,502,122) Richiama(150,846,691) Cifra(342,793,843) Tasto(308,200,175) "
                 "Invio(747,831,825) Tasto(608,95,376)"},
@@ -773,6 +785,10 @@ const Trovata kTrovate[] = {
     {"banco", "Mezzo(533,865,828) Avanti(521,984,905) Invio(426,818,492) Avanti(535,292,814) Alt(100,658,315)"},
     {"banco", "Scansione(821,756,732) Tab(563,583,18) Cifre(708,455,501) Sopra(481,654,514) Incolla(480,639,450) "
               "Invio(968,964,59)"},
+    {"banco", "ClicCasella(236,823,141) Tasto(976,319,584)"},
+    // The header's customer edit left for the foot and taken up again: the edit's keys, F4 grey.
+    {"ddt,fattura,notacredito", "ClicScheda(714,816,422) ClicTasto(281,670,677) Lettere(715,6,746) ClicScheda(699,6,480) "
+                                "ClicScheda(122,584,573) Tasto(872,408,832)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -1436,6 +1436,35 @@ TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The header's customer edit (F1 on the header) left for the foot and the header shown again: the
+// edit goes on with its own keys, F4 "Salva" grey as the header edit shows it, the customer code
+// taking the keyboard; never the header's keys of a document at rest, whose F4 would print a label.
+TEST_F(Piede, TheHeaderEditLeftForTheFootIsTakenUpAgainOnTheHeader) {
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    f.scheda(0);
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+    const auto tastiModifica = [&] {
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        EXPECT_FALSE(f.CMD(4)->isEnabled());
+        for (int k : {1, 3, 5, 6, 7, 9, 10, 11})
+            EXPECT_FALSE(f.CMD(k)->isEnabled()) << k;
+    };
+    tastiModifica();
+    f.scheda(2);
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+    f.scheda(0);
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+    tastiModifica();
+    EXPECT_TRUE(f.txtCODcli->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A listed row clicked and taken into its change (F1) after another article was typed: the
 // article-and-customer panel beside it shows that row's article's last price and quantity to the
 // customer as the archive holds them, none when it holds none; never the article typed before.
