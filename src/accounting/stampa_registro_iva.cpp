@@ -26,6 +26,7 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
     // prints a hundred thousand rows.
     std::vector<print::TestoRiga> testi(9);
     static const QString kBianco = S(" ");
+    // The blank measured once for the type of the rows.
     print::Font misurato;
     long bianco = -1;
     e.stampaRiga = [&](int i, long y) {
