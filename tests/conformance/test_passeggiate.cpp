@@ -121,17 +121,20 @@ bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
            (inFuoco(f, "txtpre") && quantita && !velmo::vb::IsNumeric(testoDi(f, "txtpre")));
 }
 
-// The keyboard in a box of the supplier document's number, section, date, transport time, order
-// number or weight, and no number typed for its document (the delivery note's for its three
-// boxes, the invoice's for the others).
+// The purchase's search box, which names the operation open, emptied.
+bool ricercaVuota(velmo::Form& f, const QString&) { return testoDi(f, "TXTTESTricerca").trimmed().isEmpty(); }
+
+// The keyboard in a box of the supplier document's number, section, date, transport start, order
+// date and number or weight, and no number typed for its document (the delivery note's for its
+// three boxes, the invoice's for the others).
 bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     QWidget* w = fuoco();
     if (!w || !f.isAncestorOf(w))
         return false;
     const QString n = w->objectName();
     static const QStringList ddt{s("txtPdataddt"), s("txtPddtsez"), s("txtPnumddt")};
-    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("txtoraINITRA"), s("txtnumord"),
-                                     s("TXTPESO")};
+    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("TXTDATAINITRA"), s("txtoraINITRA"),
+                                     s("txtdataord"), s("txtnumord"), s("TXTPESO")};
     if (!ddt.contains(n) && !fattura.contains(n))
         return false;
     const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
@@ -298,9 +301,18 @@ const Nota kNote[] = {
      nessunUltimo<kIns>},
     {"reso", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
      nessunUltimo<kIns>},
-    // Its F4 in a box of the supplier's delivery note or invoice with no number of that document
-    // typed: "When `txtPnumfat` is empty or "0", stop with False; nothing is shown or written."
+    // Their F4 in a box of the delivery note or invoice with no number of that document typed (a
+    // return's credit note stays empty until F3): "When `txtPnumfat` is empty or "0", stop with
+    // False; nothing is shown or written."
     {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    {"reso", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    // Their payment entry from the header with the operation's number emptied from the search box:
+    // its page is refused, "Otherwise the header tab is shown again and the focus goes to the
+    // search field."
+    {"carico", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
+    {"reso", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
     // The order entry's supplier list, bar code, description, codes, check box and buttons:
     // "the function keys do nothing while they hold the focus".
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
@@ -353,7 +365,14 @@ const Nota kNote[] = {
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
+    // other six boxes Esc is swallowed."
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -362,6 +381,15 @@ const Nota kNote[] = {
 const CifraPresa kCifrePrese[] = {
     {"carico", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
     {"reso", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+    // The goods receipt's confirmations of a line take its quantity ("F4: ask "Attenzione: Procedere
+    // con il riordino di " followed by the quantity field's text", "F5: [...] the settlement of the
+    // order line [...] with the quantity", F6 and F9 the same), and in entry mode the next line's
+    // quantity comes back to the keyboard: "with a line in the editor it moves to the quantity
+    // entry field".
+    {"ricevimento", "F4 \"F4 Riordina\"", "TXTQUA"},
+    {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
+    {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
+    {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
 };
 
 } // namespace
@@ -730,6 +758,33 @@ const Trovata kTrovate[] = {
     {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
     {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
     {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
+    // The purchases' walks on seeds not used while mending: Esc in the acquisition dialog's row
+    // boxes; Alt and a grey key's digit in the foot; the acquisitions' grey keys off the Esc button;
+    // Esc from a box of the acquisitions page; the foot's F4 with no number typed; a line confirmed
+    // in the goods receipt, a discount typed and taken back there; the payment refused from the
+    // header.
+    {"acquisizioni", "Cifra(965,428,247) Esc(781,837,299)"},
+    {"acquisizioni", "Invio(394,164,970) Invio(59,236,901) Esc(264,821,647)"},
+    {"carico", "Esc(677,689,829) Alt(218,598,327)"},
+    {"carico", "ClicScheda(907,30,507) Alt(230,668,200)"},
+    {"reso", "ClicScheda(546,882,932) Tasto(262,556,668) Alt(808,770,297)"},
+    {"carico", "Avanti(570,573,282) Tab(829,720,836) Tasto(290,552,474)"},
+    {"carico", "Alt(448,585,55) Sopra(816,79,713) Tasto(248,406,730)"},
+    {"carico", "Esc(384,598,846) ClicTasto(79,784,926) Avanti(684,598,599) Avanti(584,814,101) Tasto(359,189,314)"},
+    {"carico", "Avanti(668,912,423) Modifica(929,967,727) Tasto(946,871,788)"},
+    {"carico", "ClicTasto(109,803,869) Tasto(161,374,328)"},
+    {"carico", "Scansione(637,474,765) Tasto(863,226,220) Scansione(998,797,808) Esc(628,292,656) Tasto(296,35,572) "
+               "Tab(322,977,845) Invio(683,583,4) Avanti(33,706,141)"},
+    {"reso", "ClicTasto(600,529,336) Mezzo(837,71,358) Scansione(496,294,516) Tasto(927,488,544)"},
+    {"ricevimento", "ClicTasto(619,514,803) ClicRiga(971,548,537) Cifre(542,973,442) ClicTasto(987,430,425) Tab(594,718,756)"},
+    {"ricevimento", "Alt(195,221,286) Cifre(705,960,192) Modifica(684,356,403) Tab(696,146,402)"},
+    {"carico,reso", "ClicScheda(804,475,54) Invio(645,907,933) Modifica(330,78,533) Alt(299,387,843)"},
+    {"carico", "ClicScheda(929,716,296) Modifica(663,841,655) ClicTasto(177,851,756)"},
+    // Alt and a grey key's letter in the goods receipt's mark-up and price list boxes: the keyboard
+    // stays there.
+    {"ricevimento", "Avanti(566,8,695) ClicCasella(638,748,578) Alt(817,366,618)"},
+    {"ricevimento", "Cifra(914,80,317) Tasto(353,622,42) Alt(691,499,679)"},
+    {"ricevimento", "Tasto(705,763,883) ClicCasella(972,211,123) Alt(67,341,918)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
