@@ -785,6 +785,10 @@ const Trovata kTrovate[] = {
     {"ricevimento", "Avanti(566,8,695) ClicCasella(638,748,578) Alt(817,366,618)"},
     {"ricevimento", "Cifra(914,80,317) Tasto(353,622,42) Alt(691,499,679)"},
     {"ricevimento", "Tasto(705,763,883) ClicCasella(972,211,123) Alt(67,341,918)"},
+    // A load paid on the purchase VAT account, picked in the payment's list of accounts: that
+    // payment is no VAT of the load's registration.
+    {"carico,reso", "ClicScheda(48,384,92) ClicTasto(3,844,541) Scansione(768,537,208) Tendina(324,208,426) "
+                    "ClicTasto(441,632,582)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
