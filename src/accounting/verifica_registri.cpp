@@ -156,7 +156,8 @@ void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
 }
 
 // What a document's entry posts on the VAT account of its kind, as the register shows it:
-// purchases in Dare, sales in Avere, a credit note's the other way round (so taken back).
+// purchases in Dare, sales in Avere, a credit note's the other way round (so taken back). A
+// payment or collection of the document posted on that account is none of its registration.
 struct IvaRegistrata {
     QString tipo;
     Currency iva;
@@ -183,7 +184,8 @@ void ivaRegistrata(db::Database& db, std::vector<Violazione>& out, bool acquisti
     std::map<std::pair<qint64, QString>, IvaRegistrata> registrate;
     db::Recordset m = db.openRecordset(
         S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, UPPER(SEZIONE) AS SEZ, IMPORTODOC FROM vlm_01m WHERE TCLIFOR = 'O' "
-          "AND CONTO = ? AND UPPER(TIPOMOMA) IN (?, ?) AND OPERMOMA <> 0"),
+          "AND CONTO = ? AND UPPER(TIPOMOMA) IN (?, ?) AND OPERMOMA <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1 OR "
+          "IFNULL(TIPORIGA, '') <> 'P')"),
         {conto.trimmed(), fattura, nota});
     for (; !m.EOF_(); m.MoveNext()) {
         const QString sez = m[S("SEZ")].str();

@@ -334,11 +334,22 @@ TEST_F(RegistroIvaTest, TheArchiveCheckFindsTheVatOfEveryEntryInItsRegister) {
          "registro iva acquisti operazione 3 AM - iva registrata senza il suo documento: righe 0, archivio 13,2"},
         {"the entry of a deleted sale left behind", "DELETE FROM vlm_01t WHERE OPERAZIONE = 2",
          "registro iva vendite operazione 2 NC - iva registrata senza il suo documento: righe 0, archivio -0,66"},
+        {"a payment and a collection of the documents posted on the VAT accounts",
+         "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, TIPORIGA) "
+         "VALUES (200, 2, 3, 'AM', 'O', '0302', 'A', 50, 'P'), (201, 2, 1, 'VF', 'O', '0301', 'D', 20, 'P')",
+         ""},
+        {"a payment on the VAT account beside an entry that posts more VAT than the register lists",
+         "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, TIPORIGA) "
+         "VALUES (200, 2, 3, 'AM', 'O', '0302', 'A', 1, 'P');"
+         "UPDATE vlm_01m SET IMPORTODOC = 14.2 WHERE OPERMOMA = 3 AND TIPORIGA IS NULL",
+         "registro iva acquisti dal 01/02/2025 al 28/02/2025 - operazione 3 AM: iva della registrazione: righe 14,2, "
+         "archivio 13,2"},
     };
     for (const Guasto& g : guasti) {
         SCOPED_TRACE(g.nome);
         arc->execute(QStringLiteral("SAVEPOINT guasto"));
-        arc->execute(QLatin1String(g.sql));
+        for (const QString& q : QString::fromUtf8(g.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            arc->execute(q);
         EXPECT_EQ(posting::verifica::elenco(verificaIvaRegistrata(*arc)), QString::fromUtf8(g.attesa));
         arc->execute(QStringLiteral("ROLLBACK TO guasto"));
         arc->execute(QStringLiteral("RELEASE guasto"));

@@ -844,6 +844,10 @@ const Trovata kTrovate[] = {
     // The header's customer edit left for the foot and taken up again: the edit's keys, F4 grey.
     {"ddt,fattura,notacredito", "ClicScheda(714,816,422) ClicTasto(281,670,677) Lettere(715,6,746) ClicScheda(699,6,480) "
                                 "ClicScheda(122,584,573) Tasto(872,408,832)"},
+    // A load paid on the purchase VAT account, picked in the payment's list of accounts: that
+    // payment is no VAT of the load's registration.
+    {"carico,reso", "ClicScheda(48,384,92) ClicTasto(3,844,541) Scansione(768,537,208) Tendina(324,208,426) "
+                    "ClicTasto(441,632,582)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
