@@ -86,7 +86,9 @@ void frmAnagrafica::AZZERAmaschera() {
     lblprogord->show();
     if (CODICEdelfo)
         CODICEdelfo->show();
+    // The notes give their place back to the other data they covered.
     note->hide();
+    Frame2->show();
     txtCodice->setEnabled(true);
     IMPOSTAtastiricerca();
     mostraPagina(0);

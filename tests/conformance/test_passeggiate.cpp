@@ -737,6 +737,11 @@ const Trovata kTrovate[] = {
     {"clienti,fornitori", "Sopra(553,492,358) Avanti(837,129,164) Tasto(318,833,851)"},
     {"clienti", "ClicRiga(234,58,474) Avanti(74,215,826) Esc(484,957,689) Avanti(571,407,58) Lettere(987,785,495) "
                 "Richiama(174,233,71) Tasto(858,676,307)"},
+    // A supplier's card emptied from its notes shows its other data again for a new supplier.
+    {"fornitori", "Avanti(270,339,107) ClicScheda(315,876,324) ClicTasto(195,288,942) Invio(425,427,375) "
+                  "ClicScheda(325,626,897)"},
+    {"fornitori", "Avanti(760,894,917) ClicScheda(54,759,164) ClicTasto(964,907,271) ClicTasto(465,185,878) "
+                  "ClicScheda(567,296,629)"},
     // The order entry's variant boxes: F10 alone lit there.
     {"ordini", "ClicCasella(317,51,964) Tasto(387,837,184)"},
     {"ordini", "ClicCasella(44,933,843) Tasto(828,721,716)"},
