@@ -338,7 +338,7 @@ bool stessaPagina(const print::PrintRun& run, size_t n, const floors::PaginaTest
     floors::PaginaTesti viste;
     for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
         if (it.kind == print::ItemKind::Text && it.y >= daY)
-            viste.push_back({it.text, it.x, it.y, qRound(it.font.size * 20)});
+            viste.push_back({it.text, it.x, it.y, qRound(it.font().size * 20)});
     for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
         const auto& v = i < viste.size() ? viste[i] : floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};
         const auto& a = i < attese.size() ? attese[i] : floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0, 0};

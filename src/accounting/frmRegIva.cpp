@@ -135,7 +135,7 @@ void frmRegIva::ELABORAregistro() {
     Registro r;
     {
         qtapp::Clessidra clessidra;
-        r = CARICAregistro(*ctx().DBazienda, p);
+        r = CARICAregistro(*ctx().DBazienda, p, modello.cediRighe());
     }
     // Documents whose amounts are all 0 make no register either: nothing to show or print.
     if (!r.trovati || r.documenti == 0) {

@@ -27,6 +27,14 @@ void ModelloReport::impostaRighe(std::vector<RigaRaggruppata> righe) {
 
 void ModelloReport::svuota() { impostaRighe({}); }
 
+std::vector<RigaRaggruppata> ModelloReport::cediRighe() {
+    beginResetModel();
+    std::vector<RigaRaggruppata> righe = std::move(righe_);
+    righe_.clear();
+    endResetModel();
+    return righe;
+}
+
 void ModelloReport::ordina(int cella, bool discendente) {
     struct Gruppo {
         size_t inizio, fine; // [inizio, fine)

@@ -43,6 +43,9 @@ public:
     const std::vector<ColonnaPixel>& colonne() const { return colonne_; }
     void impostaRighe(std::vector<RigaRaggruppata> righe);
     void svuota();
+    // Empties the list and hands its rows over: the next list of the same kind writes its rows
+    // into their room instead of freeing it and asking for more.
+    std::vector<RigaRaggruppata> cediRighe();
     const std::vector<RigaRaggruppata>& righe() const { return righe_; }
     const RigaRaggruppata& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
     int conta() const { return static_cast<int>(righe_.size()); }

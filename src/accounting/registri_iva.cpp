@@ -174,8 +174,21 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
     return sql;
 }
 
-Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
+Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vector<RigaRaggruppata> riuso) {
     Registro r;
+    // A row takes the place of an earlier register's row, its list of cells kept: a year's
+    // register would otherwise free and ask again for a hundred thousand of them.
+    r.righe = std::move(riuso);
+    size_t scritte = 0;
+    auto nuovaRiga = [&r, &scritte]() -> RigaRaggruppata& {
+        if (scritte == r.righe.size())
+            r.righe.emplace_back();
+        RigaRaggruppata& riga = r.righe[scritte++];
+        riga.celle.clear();
+        riga.celle.reserve(13);
+        riga.ultima = false;
+        return riga;
+    };
     const bool acquisti = p.registro.toUpper() == QLatin1String("A");
     QVariantList valori;
     // Each row is read once where it stands, its fields by the positions found once.
@@ -244,7 +257,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         }
         if (totale.isZero())
             continue;
-        const QString fat = rs.text(cFAT);
+        QString fat = rs.text(cFAT);
         // The party as the rows of one code give it: the same code joins the same registry row.
         const bool testoParte = rs.storedType(cCLIFOR) == SQLITE_TEXT;
         const QByteArrayView letto = rs.bytes(cCLIFOR);
@@ -275,21 +288,26 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         const QString* prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM"))   ? &kFattura
                                   : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? &kNota
                                                                                                   : nullptr;
-        const QString operazione = rs.text(cOPERAZIONE);
+        QString operazione = rs.text(cOPERAZIONE);
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
             const Currency totSlot = imponibili[k] + imposte[k];
             if (totSlot.isZero())
                 continue;
-            RigaRaggruppata riga;
+            RigaRaggruppata& riga = nuovaRiga();
             riga.gruppo = gruppo;
             riga.tag = operazione;
-            riga.celle.reserve(13);
             if (scritti == 0) {
                 sezionale = rs.text(cSEZIONALE, sezionale);
                 giorno(documento, rs.date(cDATAFAT), false);
-                riga.celle << registrazione.breve << parte.testo << sezionale << (prefisso ? *prefisso + fat : fat)
-                           << documento.breve;
+                QString numero;
+                if (prefisso) {
+                    numero.reserve(prefisso->size() + fat.size());
+                    numero.append(*prefisso).append(fat);
+                } else {
+                    numero = fat;
+                }
+                riga.celle << registrazione.breve << parte.testo << sezionale << std::move(numero) << documento.breve;
             } else {
                 riga.celle << QString() << QString() << QString() << QString() << QString();
             }
@@ -297,17 +315,18 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             riga.celle << importoTesto(imponibili[k]) << codiciIva[k] << importoTesto(imposte[k]) << importoTesto(totSlot);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];
-            r.righe.push_back(std::move(riga));
             ++scritti;
         }
         // The hidden keys stand on the document's last row.
-        RigaRaggruppata& ultima = r.righe.back();
+        RigaRaggruppata& ultima = r.righe[scritte - 1];
         ultima.celle << registrazione.chiave
-                     << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat) : fat)
-                     << codice << operazione;
+                     << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat)
+                                                                                                  : std::move(fat))
+                     << codice << std::move(operazione);
         ++r.documenti;
         ++gruppo;
     }
+    r.righe.erase(r.righe.begin() + std::ptrdiff_t(scritte), r.righe.end());
     if (r.righe.empty())
         return r;
     RigaRaggruppata totali;

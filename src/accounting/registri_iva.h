@@ -65,7 +65,8 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori);
 // Selects the documents and builds the rows. A document whose rate slots add up to 0 is not
 // listed; when none is listed there is no totals row either. Amounts are never cut, and the
 // totals are the sums of the amounts themselves. A credit note, posted with the amounts of a
-// sale, is listed and counted with the opposite sign.
-Registro CARICAregistro(db::Database& db, const ParametriRegistro& p);
+// sale, is listed and counted with the opposite sign. The rows of an earlier register given in
+// `riuso` lend their room to the new ones.
+Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vector<RigaRaggruppata> riuso = {});
 
 } // namespace velmo::accounting

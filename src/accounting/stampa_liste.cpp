@@ -61,11 +61,12 @@ void stampaElenco(const print::PrintCall& call, const StampaElenco& e) {
     if (!run || e.righe <= 0)
         return;
     int pagina = 1;
+    const QString stampata = S("Data di stampa ") + dataDiStampa();
     auto arredo = [&] {
         stampaCornici(call, 1700, 1900);
         stampaIntestazioneDitta(call);
         testo(call, e.titolo + S("-Pagina ") + QString::number(pagina), 200, 6000);
-        testo(call, S("Data di stampa ") + dataDiStampa(), 450, 6000);
+        testo(call, stampata, 450, 6000);
         testo(call, e.periodo, 700, 6000);
         superficie().font.size = 9;
         // A heading that would reach the next one goes smaller: two never read as one.

@@ -22,10 +22,13 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
                {5350, S("Data Doc.")}, {7300, S("Imponib.")},       {8300, S("Iva")},    {9000, S("Imposta")},
                {10200, S("Totale")}};
     e.righe = static_cast<int>(righe.size());
-    // A row's texts take the room the last row's left: a year's register prints a hundred
-    // thousand rows.
-    std::vector<print::TestoRiga> testi;
+    // A row's texts take the room the last row's left, each in its place: a year's register
+    // prints a hundred thousand rows.
+    std::vector<print::TestoRiga> testi(9);
     static const QString kBianco = S(" ");
+    // The blank measured once for the type of the rows.
+    print::Font misurato;
+    long bianco = -1;
     e.stampaRiga = [&](int i, long y) {
         const RigaRaggruppata& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
@@ -34,30 +37,41 @@ void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaRaggruppata
         pic.font.size = 9.5;
         static const QString vuota;
         auto cella = [&r](int k) -> const QString& { return k < r.celle.size() ? r.celle.at(k) : vuota; };
+        auto testo = [&](size_t n, QString t, long x, bool fisso = false) {
+            testi[n].testo = std::move(t);
+            testi[n].x = x;
+            testi[n].fisso = fisso;
+        };
+        auto fino = [&](size_t n, const QString& t, qsizetype lettere, long x) {
+            testo(n, t.size() > lettere ? t.left(lettere) : t, x);
+        };
         // The amounts at their places while they end within their columns, else ending there.
-        auto importo = [&](const QString& t, long x, long fine) {
+        auto importo = [&](size_t n, const QString& t, long x, long fine) {
             if (x + pic.TextWidth(t) <= fine) {
-                testi.push_back({t, x, true});
+                testo(n, t, x, true);
                 return;
             }
-            const QString cifre = t.trimmed();
-            testi.push_back({cifre, fine - long(pic.TextWidth(cifre)), true});
+            QString cifre = t.trimmed();
+            const long x0 = fine - long(pic.TextWidth(cifre));
+            testo(n, std::move(cifre), x0, true);
         };
         // A blank before the VAT code of the row, so that the two never read as one figure.
-        const long bianco = long(pic.TextWidth(kBianco));
+        if (bianco < 0 || !(pic.font == misurato)) {
+            misurato = pic.font;
+            bianco = long(pic.TextWidth(kBianco));
+        }
         // The texts keep a blank apart: a document number longer than its column takes the
         // room the date beside it leaves; the party name is the one cut when the row is full.
-        testi.clear();
-        testi.push_back({cella(0), 100});
-        testi.push_back({cella(1).left(29), 1180});
-        testi.push_back({cella(2).left(29), 3800});
-        testi.push_back({cella(3).left(25), 4250});
-        testi.push_back({cella(4).left(13), 5350});
-        importo(cella(5), ultima ? (acquisti ? 7200 : 7380) : 7100,
+        testo(0, cella(0), 100);
+        fino(1, cella(1), 29, 1180);
+        fino(2, cella(2), 29, 3800);
+        fino(3, cella(3), 25, 4250);
+        fino(4, cella(4), 13, 5350);
+        importo(5, cella(5), ultima ? (acquisti ? 7200 : 7380) : 7100,
                 (ultima && e.righe > 1) || QStringView(cella(6)).trimmed().isEmpty() ? 8300 : 8300 - bianco);
-        testi.push_back({cella(6), 8300});
-        importo(cella(7), ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
-        importo(cella(8), ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);
+        testo(6, cella(6), 8300);
+        importo(7, cella(7), ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
+        importo(8, cella(8), ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);
         print::STAMPAriga(testi, y, 100, 11180, 7.5, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
     };
     stampaElenco(call, e);

@@ -159,6 +159,7 @@ void frmVenbanco::creaControlli() {
         if (indice >= 0 && indice != ANAgrafica->currentIndex())
             iniziaCambioPagina();
     });
+    ANAgrafica->tabBar()->installEventFilter(this); // its access keys (eventFilter)
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
         const int prima = tabCorrente_;
         tabCorrente_ = ora;

@@ -101,13 +101,13 @@ void copiaLavagna(const print::Page& lavagna, print::Printer& su, int x, int y) 
     for (const print::Item& i : lavagna.items) {
         switch (i.kind) {
         case print::ItemKind::FilledBox:
-            su.FilledBox(x + i.x, y + i.y, x + i.x2, y + i.y2, i.color, i.fill);
+            su.FilledBox(x + i.x, y + i.y, x + i.x2, y + i.y2, i.color(), i.fill());
             break;
         case print::ItemKind::Text: {
             const print::Font f = su.font;
             const QColor c = su.ForeColor;
-            su.font = i.font;
-            su.ForeColor = i.color;
+            su.font = i.font();
+            su.ForeColor = i.color();
             su.CurrentX = x + i.x;
             su.CurrentY = y + i.y;
             su.Print(i.text);

@@ -149,7 +149,9 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         return false;
     const bool importi = tra(box, {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4});
     const bool listini = !importi;
-    if (listini && TXTCODART->isEnabled() && TXTCODART->text().isEmpty())
+    // An Alt key no access key took is no typing: it stays where the keyboard is.
+    const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
+    if (listini && !accesso && TXTCODART->isEnabled() && TXTCODART->text().isEmpty())
         TXTCODART->setFocus();
     if (k == 147)
         return true;

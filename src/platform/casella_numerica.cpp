@@ -326,8 +326,14 @@ void incolla(QLineEdit* c, const QString& testo) {
     c->insert(testo);
     if (r.data_() || !testo.contains(QLatin1Char('.')))
         return;
-    if (const Lettura l = leggeCifra(c->text(), r); l.valore)
+    if (const Lettura l = leggeCifra(c->text(), r); l.valore) {
         prende(c, testoCifra(*l.valore, r));
+        // Shown as the rule shows it, the figure is still the person's.
+        if ((st = stato(c))) {
+            st->digitata = st->primaDigitata = true;
+            c->setModified(true);
+        }
+    }
 }
 
 // A figure typed otherwise than the rule shows it ("1.234,5", "7.9", ",5", "007"): shown in

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 #include <utility>
 
@@ -223,6 +225,81 @@ double textWidth(const Font& font, const QString& text) {
 double textHeight(const Font& font) { return voce(font).alto; }
 double textAscent(const Font& font) { return voce(font).ascesa; }
 
+// --- styles and items ----------------------------------------------------------------------------
+
+namespace {
+struct Stili {
+    std::mutex guardia;
+    std::deque<Style> tutti; // never moved: the items point into it
+    std::unordered_multimap<size_t, const Style*> perChiave;
+};
+Stili& stili() {
+    // Let go with the process only: an item in a static page may outlive any static table.
+    static Stili* s = new Stili;
+    return *s;
+}
+size_t chiave(const Style& s) {
+    const Font& f = s.font;
+    return qHashMulti(0, f.name, f.size, f.bold, f.italic, f.underline, int(s.color.spec()),
+                      quint64(s.color.rgba64()), int(s.fill.spec()), quint64(s.fill.rgba64()));
+}
+} // namespace
+
+const Style* Style::of(const Style& style) {
+    const size_t k = chiave(style);
+    Stili& t = stili();
+    std::lock_guard<std::mutex> chiuso(t.guardia);
+    for (auto [a, b] = t.perChiave.equal_range(k); a != b; ++a)
+        if (*a->second == style) return a->second;
+    const Style* nuovo = &t.tutti.emplace_back(style);
+    t.perChiave.emplace(k, nuovo);
+    return nuovo;
+}
+
+const Style* Style::base() {
+    static const Style* b = of(Style{});
+    return b;
+}
+
+struct Item::Extra {
+    QImage picture;
+    QString wholeText;
+};
+
+const QImage& Item::picture() const {
+    static const QImage nessuna;
+    return extra_ ? extra_->picture : nessuna;
+}
+
+const QString& Item::wholeText() const {
+    static const QString nessuno;
+    return extra_ ? extra_->wholeText : nessuno;
+}
+
+void Item::setFont(const Font& f) { style_ = Style::of({f, style_->color, style_->fill}); }
+void Item::setColor(const QColor& c) { style_ = Style::of({style_->font, c, style_->fill}); }
+void Item::setFill(const QColor& c) { style_ = Style::of({style_->font, style_->color, c}); }
+
+void Item::setPicture(const QImage& p) {
+    if (!extra_ && p.isNull()) return;
+    auto e = std::make_shared<Extra>(extra_ ? *extra_ : Extra{});
+    e->picture = p;
+    if (e->picture.isNull() && e->wholeText.isNull())
+        extra_.reset();
+    else
+        extra_ = std::move(e);
+}
+
+void Item::setWholeText(const QString& w) {
+    if (!extra_ && w.isNull()) return;
+    auto e = std::make_shared<Extra>(extra_ ? *extra_ : Extra{});
+    e->wholeText = w;
+    if (e->picture.isNull() && e->wholeText.isNull())
+        extra_.reset();
+    else
+        extra_ = std::move(e);
+}
+
 // --- the drawing object --------------------------------------------------------------------------
 
 Printer::Printer() { startPage(); }
@@ -243,13 +320,22 @@ void Printer::setOrientation(int orientation) {
     }
 }
 
+const Style* Printer::textStyle() {
+    const Style* s = textStyle_;
+    if (!s || !stesso(s->font, font) || !(s->color == ForeColor)) {
+        textStyle_ = s = Style::of({font, ForeColor, QColor()});
+        textHeight_ = textHeight(font);
+    }
+    return s;
+}
+
 void Printer::Print(const QString& text) {
     // Taken before the page grows: the text may be one of its own.
     QString testo = text;
     // Made in place with its values: a register's preview records a million texts.
-    current_.items.emplace_back(ItemKind::Text, qRound(CurrentX), qRound(CurrentY), 0, 0, std::move(testo), font, ForeColor);
+    current_.items.emplace_back(ItemKind::Text, qRound(CurrentX), qRound(CurrentY), std::move(testo), textStyle());
     CurrentX = 0;
-    CurrentY += TextHeight(text);
+    CurrentY += textHeight_;
 }
 
 void Printer::markFitted(double layoutSize, double minimumSize, const QString& wholeText) {
@@ -257,14 +343,14 @@ void Printer::markFitted(double layoutSize, double minimumSize, const QString& w
     Item& it = current_.items.back();
     it.layoutSize = layoutSize;
     it.minimumSize = minimumSize > 0 ? minimumSize : layoutSize;
-    if (!wholeText.isNull() || !it.wholeText.isNull()) it.wholeText = wholeText;
+    if (!wholeText.isNull() || !it.wholeText().isNull()) it.setWholeText(wholeText);
 }
 
 void Printer::Line(int x1, int y1, int x2, int y2, const QColor& color) {
     Item it;
     it.kind = ItemKind::Line;
     it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
-    it.color = color;
+    it.setColor(color);
     current_.items.push_back(std::move(it));
     CurrentX = x2;
     CurrentY = y2;
@@ -274,7 +360,7 @@ void Printer::Box(int x1, int y1, int x2, int y2, const QColor& color) {
     Item it;
     it.kind = ItemKind::Box;
     it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
-    it.color = color;
+    it.setColor(color);
     current_.items.push_back(std::move(it));
     CurrentX = x2;
     CurrentY = y2;
@@ -284,8 +370,7 @@ void Printer::FilledBox(int x1, int y1, int x2, int y2, const QColor& border, co
     Item it;
     it.kind = ItemKind::FilledBox;
     it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
-    it.color = border;
-    it.fill = fill;
+    it.setStyle(Style::of({Font{}, border, fill}));
     current_.items.push_back(std::move(it));
     CurrentX = x2;
     CurrentY = y2;
@@ -303,7 +388,7 @@ void Printer::PaintPicture(const QImage& picture, int x, int y, int width, int h
     Item it;
     it.kind = ItemKind::Picture;
     it.x = x, it.y = y, it.x2 = x + width, it.y2 = y + height;
-    it.picture = picture;
+    it.setPicture(picture);
     current_.items.push_back(std::move(it));
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QFont;
@@ -41,25 +42,57 @@ struct Font {
 
 enum class ItemKind { Text, Line, Box, FilledBox, Picture };
 
-// One recorded drawing operation.
 // The smallest type a customer reads on paper (points): no print draws a text smaller.
 inline constexpr double kCorpoLeggibile = 6.5;
 
+// How an item is drawn: a text's font and colour, a line's or box's stroke and fill. Each is kept
+// once for the whole program and shared by every item drawn so: a print's thousands of texts
+// come in a few fonts and colours.
+struct Style {
+    Font font;     // text only
+    QColor color;  // text, stroke
+    QColor fill;   // filled box
+    bool operator==(const Style&) const = default;
+    // The program's one copy of a style; it lasts as long as the program.
+    static const Style* of(const Style& style);
+    // A default item's: the default font, no colour.
+    static const Style* base();
+};
+
+// One recorded drawing operation. A text carries only what most texts need; its style is shared
+// and a picture, or the whole text a fitting cut short, go with the few items that have one.
 struct Item {
     ItemKind kind = ItemKind::Text;
     int x = 0, y = 0;   // text: top-left corner; line and box: first corner; picture: top-left
     int x2 = 0, y2 = 0; // line and box: second corner; picture: bottom-right corner
     QString text;       // text only
-    Font font;          // text only
-    QColor color;       // text, stroke
-    QColor fill;        // filled box
-    QImage picture;     // picture only
     // Text only, where a print fitted the text to its room (printer_run.h): the type its layout
-    // gives it and the smallest it lets it go (0: not fitted), and the whole text where it was
-    // cut short. The print check reads them; nothing is drawn of them.
+    // gives it and the smallest it lets it go (0: not fitted), and (wholeText) the whole text
+    // where it was cut short. The print check reads them; nothing is drawn of them.
     double layoutSize = 0;
     double minimumSize = 0;
-    QString wholeText;
+
+    Item() = default;
+    Item(ItemKind k, int x1, int y1, QString t, const Style* s)
+        : kind(k), x(x1), y(y1), text(std::move(t)), style_(s) {}
+
+    const Style& style() const { return *style_; }
+    const Font& font() const { return style_->font; }
+    const QColor& color() const { return style_->color; }
+    const QColor& fill() const { return style_->fill; }
+    const QImage& picture() const;
+    const QString& wholeText() const;
+    void setStyle(const Style* s) { style_ = s; }
+    void setFont(const Font& font);
+    void setColor(const QColor& color);
+    void setFill(const QColor& fill);
+    void setPicture(const QImage& picture);
+    void setWholeText(const QString& wholeText);
+
+private:
+    struct Extra;
+    const Style* style_ = Style::base();
+    std::shared_ptr<const Extra> extra_;
 };
 
 struct Page {
@@ -174,6 +207,11 @@ public:
 
 private:
     void startPage();
+    // The style of the texts printed last, and its line's height: the next text most often
+    // shares them.
+    const Style* textStyle();
+    const Style* textStyle_ = nullptr;
+    double textHeight_ = 0;
     Page current_;
     std::vector<Page> finished_;
     int orientation_ = 1;

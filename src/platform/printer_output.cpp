@@ -53,8 +53,8 @@ QSizeF drawnExtent(const Page& page) {
         switch (it.kind) {
         case ItemKind::Text:
             if (it.text.trimmed().isEmpty()) break;
-            right = qMax(right, it.x + textWidth(it.font, it.text));
-            bottom = qMax(bottom, it.y + textHeight(it.font));
+            right = qMax(right, it.x + textWidth(it.font(), it.text));
+            bottom = qMax(bottom, it.y + textHeight(it.font()));
             break;
         case ItemKind::Line:
         case ItemKind::Box:
@@ -105,19 +105,19 @@ void renderPage(QPainter& painter, const Page& page) {
     for (const Item& it : page.items) {
         switch (it.kind) {
         case ItemKind::Text: {
-            painter.setFont(toQFont(it.font));
-            painter.setPen(it.color);
-            painter.drawText(QPointF(it.x, it.y + textAscent(it.font)), it.text);
+            painter.setFont(toQFont(it.font()));
+            painter.setPen(it.color());
+            painter.drawText(QPointF(it.x, it.y + textAscent(it.font())), it.text);
             break;
         }
         case ItemKind::Line:
-            painter.setPen(QPen(it.color, PenTwips));
+            painter.setPen(QPen(it.color(), PenTwips));
             painter.drawLine(QPointF(it.x, it.y), QPointF(it.x2, it.y2));
             break;
         case ItemKind::Box:
         case ItemKind::FilledBox: {
-            painter.setPen(QPen(it.color, PenTwips));
-            painter.setBrush(it.kind == ItemKind::FilledBox ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+            painter.setPen(QPen(it.color(), PenTwips));
+            painter.setBrush(it.kind == ItemKind::FilledBox ? QBrush(it.fill()) : QBrush(Qt::NoBrush));
             const QRectF r = QRectF(QPointF(it.x, it.y), QPointF(it.x2, it.y2)).normalized();
             if (r.width() == 0 || r.height() == 0)
                 painter.drawLine(r.topLeft(), r.bottomRight());
@@ -127,7 +127,7 @@ void renderPage(QPainter& painter, const Page& page) {
             break;
         }
         case ItemKind::Picture:
-            painter.drawImage(QRectF(QPointF(it.x, it.y), QPointF(it.x2, it.y2)), it.picture);
+            painter.drawImage(QRectF(QPointF(it.x, it.y), QPointF(it.x2, it.y2)), it.picture());
             break;
         }
     }

@@ -608,7 +608,7 @@ bool TOGLIEtagliato(const QString& intero, const QString& mode) {
     auto togli = [&](print::Printer& p) {
         std::vector<print::Item>& v = p.currentPage().items;
         for (auto it = v.rbegin(); it != v.rend(); ++it)
-            if (it->kind == print::ItemKind::Text && !it->wholeText.isEmpty() && it->wholeText == intero) {
+            if (it->kind == print::ItemKind::Text && !it->wholeText().isEmpty() && it->wholeText() == intero) {
                 v.erase(std::next(it).base());
                 return true;
             }
@@ -644,7 +644,7 @@ long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, lo
         STAMPAtestoColonna(t, y, x, posto, colour, mode, printer, corpoMinimo);
         // The block's own type is the layout's; it closes up and goes smaller as a whole first.
         const print::Item& it = run().MIAimg.currentPage().items.back();
-        segnaAdattato(mode, corpo, leggibile(std::min({corpoMinimo, font.size, corpo}), corpo), it.wholeText);
+        segnaAdattato(mode, corpo, leggibile(std::min({corpoMinimo, font.size, corpo}), corpo), it.wholeText());
         y += step;
     }
     font.size = corpo;

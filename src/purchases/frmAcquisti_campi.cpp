@@ -81,11 +81,13 @@ void frmAcquisti::collegaCampiDocumento() {
 
     // --- footer page ---
     // A key other than Enter leaves the footer unsaved; F4, while it saves, runs `salva`.
-    // Any key leaves the footer unsaved, but a function key shown grey: a grey key does nothing.
+    // Any key leaves the footer unsaved, but a function key shown grey (a grey key does nothing)
+    // and an access key, Alt and a letter, which types nothing into the box.
     auto nonSalvato = [this] {
         return T::evento(T::Ogni, [this](QKeyEvent* e) {
             const int k = e->key() - Qt::Key_F1 + 1;
-            if (k < 1 || k > 11 || (CMD(k) && CMD(k)->isEnabled()))
+            const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
+            if (!accesso && (k < 1 || k > 11 || (CMD(k) && CMD(k)->isEnabled())))
                 ABILITAsalva();
             return false;
         });

@@ -190,8 +190,13 @@ void frmAcquisti::CARICAtabella(QString& tipo) {
 }
 
 void frmAcquisti::scheda(int indice) {
-    if (ANAgrafica->currentIndex() != indice)
-        ANAgrafica->setCurrentIndex(indice); // the page-change handler runs
+    if (ANAgrafica->currentIndex() == indice)
+        return;
+    // The page-change handler runs before a box of the new page is entered (the article code's
+    // entry ends the acquisition phase's word): the keyboard leaves the page for the Esc button.
+    if (QWidget* w = focusWidget(); w && ANAgrafica->currentWidget() && ANAgrafica->currentWidget()->isAncestorOf(w))
+        CMD(0)->setFocus();
+    ANAgrafica->setCurrentIndex(indice); // the page-change handler runs
 }
 
 void frmAcquisti::Form_Activate() {

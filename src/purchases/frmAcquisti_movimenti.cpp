@@ -127,6 +127,12 @@ void frmAcquisti::PREPARApagamento() {
     frmpagamenti->setEnabled(true);
     frmpagamenti->show();
     scheda(3);
+    // Refused by the page change (no operation in the search box): no payment entry opens.
+    if (ANAgrafica->currentIndex() != 3) {
+        st.MODOpagamento.clear();
+        frmpagamenti->hide();
+        return;
+    }
     for (int i = 1; i <= 11; ++i)
         tasto(i, false);
     for (QWidget* w : std::initializer_list<QWidget*>{LISTApaga, chkchiudi, txtdatapag, txtdesope, SEZIONE, TXTpIMP,

@@ -92,7 +92,7 @@ void frmAcquisti::collegaCampi() {
     // Esc acts from every field ahead of its own keys; the function keys reach the window
     // through the fields.
     campi_->primaLaFinestra(*tasti_, {});
-    campi_->faseConTasti([this] { return faseAcquisizioni() ? tastiAcquisizioni_.get() : nullptr; });
+    campi_->faseConTasti([this] { return faseAcquisizioni() && focusWidget() == CMD(0) ? tastiAcquisizioni_.get() : nullptr; });
     campi_->dichiara({.campo = CMBdeposito,
                       .lascia = [this] { CMBdeposito_LostFocus(); },
                       .alTasto = {T::ferma(T::Invio, [this] {

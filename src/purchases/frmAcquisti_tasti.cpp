@@ -160,14 +160,14 @@ void frmAcquisti::preparaTasti() {
                                                 azione();
                                                 accordaTasti();
                                             });
-    // The acquisition phase's keys act wherever the focus is on its page, the frame's buttons
-    // included; its other function keys do nothing. Clicked, the buttons stay the table's.
+    // The acquisition phase's keys, pressed on the Esc button its bar gives the focus: F1, F5 and
+    // F7 run the acquisitions whose buttons show them, every other function key does nothing (the
+    // orders have their button only). Elsewhere the bar's keys are grey and do nothing.
     tastiAcquisizioni_ = std::make_unique<forms::Tasti>(
         *this, nullptr,
         std::vector<forms::Tasto>{forms::Tasto::soloPremuto(1, [this] { ACQUISISCEddt(); }),
                                   forms::Tasto::soloPremuto(5, [this] { ACQUISISCEcontodeposito(); }),
-                                  forms::Tasto::soloPremuto(7, [this] { ACQUISISCEdafile(); }),
-                                  forms::Tasto::soloPremuto(8, [this] { ACQUISISCEordini(); })});
+                                  forms::Tasto::soloPremuto(7, [this] { ACQUISISCEdafile(); })});
 }
 
 void frmAcquisti::barra(int n) {

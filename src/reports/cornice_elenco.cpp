@@ -209,7 +209,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<LineaLista>& righe, 
 
 void stampaElenco(const CorniceElenco& c, const RigheDifferite& righe, const QStringList& d, const QString& modo,
                   const QString& st) {
-    stampaRighe(c, righe.conta(), [&righe](size_t i) { return righe.riga(i); }, d, modo, st);
+    stampaRighe(c, righe.conta(), [&righe](size_t i) { return righe.stampata(i); }, d, modo, st);
 }
 
 } // namespace velmo::reports

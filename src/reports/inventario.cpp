@@ -217,14 +217,26 @@ public:
     }
 
     size_t conta() const override { return voci.size(); }
-    LineaLista riga(size_t i) const override {
+    LineaLista riga(size_t i) const override { return linea(i, true); }
+    // The print prints the code as stored: the list's lower-case text is not made for it.
+    LineaLista stampata(size_t i) const override { return linea(i, false); }
+    LineaLista linea(size_t i, bool minuscolo) const {
         const Voce& v = voci[i];
         if (v.scritta >= 0)
             return scritte[size_t(v.scritta)];
-        const QString codice = testo(v, 0);
-        return {codice.toLower(), codice,
-                {testo(v, 1), testo(v, 2), testo(v, 3), formato(v.quantita, fq), formato(v.prezzo, fp),
-                 valore(v.prezzo, v.quantita)}};
+        LineaLista r;
+        r.tag = testo(v, 0);
+        if (minuscolo)
+            r.testo = r.tag.toLower();
+        // Each cell moved into its place: a print writes every line of an archive.
+        r.celle.reserve(6);
+        r.celle.append(testo(v, 1));
+        r.celle.append(testo(v, 2));
+        r.celle.append(testo(v, 3));
+        r.celle.append(formato(v.quantita, fq));
+        r.celle.append(formato(v.prezzo, fp));
+        r.celle.append(valore(v.prezzo, v.quantita));
+        return r;
     }
     void scritta(LineaLista r) {
         Voce v;

@@ -172,6 +172,12 @@ LineaLista ModelloRighe::copiaRiga(size_t i) const {
     return posti_[i] ? *posti_[i] : differite_->riga(i);
 }
 
+LineaLista ModelloRighe::copiaStampa(size_t i) const {
+    if (!differite_ || !righe_.empty())
+        return righe_[i];
+    return posti_[i] ? *posti_[i] : differite_->stampata(i);
+}
+
 const std::vector<LineaLista>& ModelloRighe::righe() const {
     if (differite_ && righe_.empty() && conta_ > 0) {
         // The lines shown keep where they are: a caller may hold one.

@@ -68,6 +68,9 @@ public:
     virtual LineaLista riga(size_t i) const = 0;
     // Line i's texts as the list shows them, its tag left empty where writing it costs.
     virtual LineaLista vista(size_t i) const { return riga(i); }
+    // Line i as its print reads it: its tag and cells, the first column's text left empty where
+    // it only shows the tag another way (the print prints the tag).
+    virtual LineaLista stampata(size_t i) const { return riga(i); }
     // Every line written, in order.
     std::vector<LineaLista> tutte() const;
 };
@@ -94,6 +97,8 @@ public:
     LineaLista vista(size_t i) const;
     // Line i whole, tag included, the same way: written where it was not, and not kept.
     LineaLista copiaRiga(size_t i) const;
+    // Line i as its print reads it (RigheDifferite::stampata), the same way.
+    LineaLista copiaStampa(size_t i) const;
     const LineaLista& intestazione() const { return intestazione_; }
     // As ordinaLista sorts an item list: the lines at the foot stay there.
     void ordina(int colonna, bool discendente);
@@ -128,6 +133,7 @@ public:
     const std::vector<LineaLista>& righe() const { return modello_->righe(); }
     std::vector<LineaLista> copia() const { return modello_->copia(); }
     LineaLista copiaRiga(size_t i) const { return modello_->copiaRiga(i); }
+    LineaLista copiaStampa(size_t i) const { return modello_->copiaStampa(i); }
     int topLevelItemCount() const;
     const LineaLista* topLevelItem(int i) const;
     const LineaLista* headerItem() const { return &modello_->intestazione(); }
@@ -147,6 +153,7 @@ public:
     explicit RigheInStampa(const ListaRighe* lista) : lista_(lista) {}
     size_t conta() const override { return lista_ ? size_t(lista_->topLevelItemCount()) : 0; }
     LineaLista riga(size_t i) const override { return lista_->copiaRiga(i); }
+    LineaLista stampata(size_t i) const override { return lista_->copiaStampa(i); }
 
 private:
     const ListaRighe* lista_;

@@ -361,6 +361,9 @@ private:
     forms::TastoCampo f4Piede(std::function<void()> salva);
     // Any key but Tab marks the document changed, and goes on.
     forms::TastoCampo segnaVariato();
+    // Not a key that changes the document: Tab, an access key (Alt and a letter types nothing),
+    // a function key shown grey (it does nothing at all).
+    bool tastoSenzaModifica(const QKeyEvent* e) const;
     // The keys of an amount that marks the document changed and saves it with F4 (the expenses,
     // the footer discount).
     std::vector<forms::TastoCampo> tastiSpesa(QLineEdit* c, bool ricalcola);

@@ -169,11 +169,14 @@ forms::TastoCampo frmVendite::f4Piede(std::function<void()> salva) {
     });
 }
 
+bool frmVendite::tastoSenzaModifica(const QKeyEvent* e) const {
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::AltModifier) ||
+           e->key() == Qt::Key_Alt || forms::spento(this, e);
+}
+
 forms::TastoCampo frmVendite::segnaVariato() {
     return T::evento(T::Ogni, [this](QKeyEvent* e) {
-        // An access key (Alt and a letter) types nothing into the box.
-        const bool accesso = (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt;
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && !accesso)
+        if (!tastoSenzaModifica(e))
             ABILITAsalva();
         return false;
     });
@@ -183,7 +186,7 @@ std::vector<forms::TastoCampo> frmVendite::tastiSpesa(QLineEdit* c, bool ricalco
     return {invioAvanti(c), fAllaBarra(4),
             T::evento(T::Ogni,
                       [this, c](QKeyEvent* e) {
-                          if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                          if (tastoSenzaModifica(e))
                               return false;
                           // A key the filter refuses marks the document changed too.
                           const bool fermato = util::filtraCifra(c, e);

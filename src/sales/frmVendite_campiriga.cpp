@@ -179,6 +179,9 @@ void frmVendite::collegaCampiRiga() {
 
     // --- price ---------------------------------------------------------------------------------------
     connect(txtpre, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
+        // A price that is no figure is written to no article: F10 waits grey, its caption kept.
+        if (st.CAMPOaggiorna == QLatin1String("PREZZO"))
+            CMD(10)->setEnabled(vb::IsNumeric(txtpre->text()));
         if (!rigaCalcolabile())
             return;
         CALCOLAtotaleriga();

@@ -43,7 +43,7 @@ void frmVendite::collegaCampiTestata() {
                                                        else
                                                            focusNextField(c);
                                                    }),
-                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this] { confermaNumero(); })});
+                          fAllaBarra(4), segnaVariato(), f4Se([this] { confermaNumero(); })});
     // Expenses: amounts (dichiaraDocumento); F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
         tastiDelCampo(c, tastiSpesa(c, false));

@@ -198,6 +198,12 @@ void frmVendite::CAMBIAscheda(int prima) {
     const int ora = ANAgrafica->currentIndex();
     switch (ora) {
     case 0:
+        // The header's edit left open for another page is still the header's state back there.
+        if (st.STATOfinestra == QLatin1String("TEMODIFICA")) {
+            IMPOSTAtastimodificatestata();
+            txtCODcli->setFocus();
+            return;
+        }
         IMPOSTAtastioperazione();
         TXTTESTricerca->setFocus();
         return;

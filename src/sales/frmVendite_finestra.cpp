@@ -445,8 +445,9 @@ void frmVendite::Form_Unload() {
 
 void frmVendite::collega() {
     collegaTasti();
-    // The other-data page's panels, hidden while it is away, give the keyboard to none of their boxes.
-    for (QWidget* p : std::initializer_list<QWidget*>{FRMALTRIDATIFATTDDT, frmpagamenti, FRMacqusizioni, ARTICfisc, FRMOGGETTO})
+    // The panels a page hides and shows again give the keyboard to none of their boxes while hidden.
+    for (QWidget* p : std::initializer_list<QWidget*>{FRMALTRIDATIFATTDDT, frmpagamenti, FRMacqusizioni, ARTICfisc, FRMOGGETTO,
+                                                      DATIarticolo, FRMnote, grpModulo})
         forms::pannelloCheSiNasconde(p);
     const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)

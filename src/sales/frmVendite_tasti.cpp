@@ -120,10 +120,10 @@ void frmVendite::ESEGUEtastoESC() {
             st.STATOfinestra.clear();
             IMPOSTAtastioperazione();
         } else {
-            if (!lasciaDocumento())
-                return;
-            CHIUDEoperazione(false);
-            IMPOSTAtastiricerca();
+            // Numbered on the way out, the note went to its foot: the search comes back on the header.
+            if (lasciaDocumento())
+                escChiusura(true);
+            return;
         }
         TXTTESTricerca->setFocus();
         return;

@@ -213,6 +213,57 @@ TEST_F(RegistroIvaTest, TheRegisterFollowsTheRegistrationOrder) {
     }
 }
 
+// The rows of an earlier register lend their room to the next one and nothing of theirs shows
+// through: a longer register into a shorter one and back, the purchases' rows into the sales',
+// and rows a sort has moved (the totals row among them) give what a register read afresh gives.
+TEST_F(RegistroIvaTest, AnEarlierRegistersRowsLeaveNothingInTheNextOne) {
+    parte("vlm_cl", "CL1", "ROSSI");
+    parte("vlm_fo", "FO1", "EDITORE");
+    documento("VF", 1, "2025-01-10", "CL1", "30", {{"22", 10, 2.2}, {"4", 5, 0.2}});
+    documento("VF", 2, "2025-01-11", "CL9", "4", {{"22", 20, 4.4}});
+    documento("NC", 3, "2025-02-12", "CL1", "2", {{"22", 30, 6.6}, {"10", 1, 0.1}, {"4", 2, 0.08}});
+    documento("VF", 4, "2025-03-01", "CL1", "31", {{"10", 7, 0.7}}, "2");
+    documento("AM", 5, "2025-01-20", "FO1", "A77", {{"22", 100, 22}, {nullptr, 0, 0}, {"4", 50, 2}}, "");
+    documento("BF", 6, "2025-03-20", "FO1", "N1", {{"22", 10, 2.2}}, "");
+    auto parametri = [](const char* tipo, const char* dal, const char* al, const char* ordinamento = nullptr) {
+        ParametriRegistro p;
+        p.registro = QLatin1String(tipo);
+        p.txtdat1 = QLatin1String(dal);
+        p.txtdat2 = QLatin1String(al);
+        if (ordinamento)
+            p.ordinamento = QString::fromUtf8(ordinamento);
+        return p;
+    };
+    auto righe = [](const std::vector<RigaRaggruppata>& v) {
+        QStringList out;
+        for (const RigaRaggruppata& r : v)
+            out << QStringLiteral("%1#%2#%3#%4").arg(riga(r), r.tag).arg(r.gruppo).arg(r.ultima);
+        return out;
+    };
+    struct Caso {
+        ParametriRegistro prima, dopo;
+        int ordinaPrima; // the cell the earlier list was sorted on, -1 none
+    } casi[] = {
+        {parametri("V", "01/01/2025", "31/12/2025"), parametri("V", "01/02/2025", "28/02/2025"), -1},
+        {parametri("V", "01/02/2025", "28/02/2025"), parametri("V", "01/01/2025", "31/12/2025"), -1},
+        {parametri("A", "01/01/2025", "31/12/2025"), parametri("V", "01/01/2025", "31/12/2025", "Per numero documento"), -1},
+        {parametri("V", "01/01/2025", "31/12/2025"), parametri("A", "01/01/2025", "31/12/2025"), cella_registro::Imponibile},
+        {parametri("V", "01/01/2025", "31/12/2025"), parametri("V", "01/01/2025", "31/12/2025"), cella_registro::ChiaveNumero},
+    };
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        ModelloReport m;
+        m.impostaColonne(colonneRegistro());
+        m.impostaRighe(CARICAregistro(*arc, casi[i].prima).righe);
+        if (casi[i].ordinaPrima >= 0)
+            m.ordina(casi[i].ordinaPrima, true);
+        const QStringList attese = righe(CARICAregistro(*arc, casi[i].dopo).righe);
+        ASSERT_FALSE(attese.isEmpty()) << i;
+        const Registro r = CARICAregistro(*arc, casi[i].dopo, m.cediRighe());
+        EXPECT_EQ(m.conta(), 0) << i;
+        EXPECT_EQ(righe(r.righe), attese) << i;
+    }
+}
+
 // The register in the archive check: over the whole archive, each month, a start alone and
 // each section, the registers list exactly the numbered documents of their kinds, credit notes
 // taken back.

@@ -37,9 +37,9 @@ protected:
                            .arg(it.y)
                            .arg(it.x2)
                            .arg(it.y2)
-                           .arg(it.font.name)
-                           .arg(it.font.size)
-                           .arg(it.font.bold ? QStringLiteral("b") : QString())
+                           .arg(it.font().name)
+                           .arg(it.font().size)
+                           .arg(it.font().bold ? QStringLiteral("b") : QString())
                            .arg(it.text);
         }
         return out;

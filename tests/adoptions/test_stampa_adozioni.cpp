@@ -122,8 +122,8 @@ TEST_F(StampaAdozioni, TheSchoolsCodeTheClassAndEverySectionPrintWhole) {
         const print::Item* classe = testo(QStringLiteral("3"));
         const print::Item* sezioni = testo(QLatin1String(c.sezioni));
         ASSERT_TRUE(scuola && classe && sezioni) << colonna(0, 7100).join(u' ').toStdString();
-        EXPECT_GE(scuola->font.size, c.corpoScuola);
-        EXPECT_GE(sezioni->font.size, c.corpoSezioni);
+        EXPECT_GE(scuola->font().size, c.corpoScuola);
+        EXPECT_GE(sezioni->font().size, c.corpoSezioni);
         // In the order of their headings.
         EXPECT_EQ(scuola->x, 7100);
         EXPECT_LT(scuola->x, classe->x);

@@ -602,7 +602,13 @@ public:
             for (int k = 0; k <= 11; ++k)
                 if (a->keyButton(k) && a->keyButton(k) == QApplication::focusWidget() && tasti[p.x[0] % std::size(tasti)] == Qt::Key_Space)
                     segnaTasto(f, k);
-        passi::premi(tasti[p.x[0] % std::size(tasti)]);
+        const int tasto = tasti[p.x[0] % std::size(tasti)];
+        passi::premi(tasto);
+        // The figure typed taken back by Backspace or Delete: what the box shows then is its own
+        // rule for what is left, no figure typed.
+        if ((tasto == Qt::Key_Backspace || tasto == Qt::Key_Delete) && scritta_ &&
+            scritta_.data() == QApplication::focusWidget() && !caselle::digitata(scritta_))
+            scritta_ = nullptr;
         segnaScritta();
     }
     // The Alt+letter a caption shows (a key's button, a label's box, a check box, a page), through

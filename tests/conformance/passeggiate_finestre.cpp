@@ -179,7 +179,8 @@ std::vector<Finestra> finestre() {
         {"ricevimento", {},
          [](Guardiano& g, const std::function<void(Form*)>& cammina) {
              // The supplier's open order lines the receipt lists; F11 from the load's rows opens
-             // its acquisitions, F8 the receipt of the orders.
+             // its acquisitions, "F8 Acquisisce ordini" the receipt of the orders (the key F8 is
+             // the bar's, grey there).
              archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
              for (int i = 0; i < 20; ++i)
                  archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
@@ -197,7 +198,8 @@ std::vector<Finestra> finestre() {
                      d->Unload();
                  return true;
              });
-             passi::premi(Qt::Key_F8);
+             if (purchases::frmAcquisti* f = passi::finestraAcquisti())
+                 f->ACQord->click();
              fermo(g);
          },
          true},

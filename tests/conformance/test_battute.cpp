@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -306,6 +308,76 @@ TEST(TastiMostrati, AccesiNellaListaControllataDiUnRegistro) {
     calma(g);
     EXPECT_EQ(archivio().scalar(s("SELECT CO_NO FROM vlm_ins WHERE CODICE = 'I0009'")).toString().toStdString(),
               "Rossi Paola Maria") << visti().toStdString();
+    chiudeTutto(g);
+}
+
+// Alt and the digit of each grey key's caption, pressed in the foot's boxes of a load and of a
+// return (the discount, the parcels): each does what its grey key does, nothing; "F4 Salva" stays
+// off, the box as it was, the keyboard in it. (A letter is no figure: the box says so.)
+TEST(TastiMostrati, AltELaCifraDiUnTastoSpentoNonFannoNulla) {
+    preparaCampione();
+    Guardiano g;
+    const struct {
+        const char *voce, *dialogo, *fornitore;
+        bool ddt;
+    } documenti[] = {{"cama", "frmAcqMaster", "F0001", false}, {"refo", "frmResoMaster", "F0002", true}};
+    int provati = 0;
+    for (const auto& d : documenti) {
+        SCOPED_TRACE(d.dialogo);
+        purchases::frmAcquisti* f = nuovoAcquisto(g, d.voce, s(d.dialogo), s(d.fornitore), d.ddt, s("15032024"), s("A7"));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+        ASSERT_TRUE(alPiede(g, f)) << fuoco().toStdString();
+        // The letters no lit control of the window takes.
+        QSet<int> accesi;
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            if (const QKeySequence m = QKeySequence::mnemonic(b->text()); !m.isEmpty() && b->isVisible() && b->isEnabled())
+                accesi.insert(m[0].key());
+        for (QLineEdit* box : {f->txtPsco, f->TXTCOLLI}) {
+            for (int k = 1; k <= 11; ++k) {
+                QPushButton* b = f->CMD(k);
+                const QKeySequence m = QKeySequence::mnemonic(b->text());
+                if (b->isEnabled() || m.isEmpty() || accesi.contains(m[0].key()) || m[0].key() < Qt::Key_0 ||
+                    m[0].key() > Qt::Key_9)
+                    continue;
+                SCOPED_TRACE(box->objectName().toStdString() + " Alt+" + m.toString().toStdString());
+                inCampo(box);
+                calma(g);
+                ASSERT_FALSE(f->CMD(4)->isEnabled()) << f->CMD(4)->text().toStdString();
+                const QString prima = box->text();
+                conformita::messaggiMostrati();
+                premi(m[0].key(), Qt::AltModifier);
+                calma(g);
+                EXPECT_FALSE(f->CMD(4)->isEnabled()) << f->CMD(4)->text().toStdString();
+                EXPECT_EQ(box->text(), prima);
+                EXPECT_EQ(visti(), QString());
+                EXPECT_TRUE(box->hasFocus()) << fuoco().toStdString();
+                ++provati;
+            }
+        }
+        chiudeTutto(g);
+    }
+    EXPECT_GT(provati, 4);
+}
+
+// A load with a row in its acquisitions, the keyboard moved into a box of their page: Esc ends the
+// phase on the rows page, the keyboard in the article's code there, the foot unsaved left alone.
+TEST(Acquisizioni, EscDaUnaCasellaDellaPaginaTornaAlleRighe) {
+    preparaCampione();
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("A8"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
+    calma(g);
+    inCampo(f->PAGAmento);
+    calma(g);
+    premi(Qt::Key_Escape);
+    calma(g);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(f->FRMacqusizioni->isVisible());
+    EXPECT_TRUE(f->txtcodart->hasFocus() && f->txtcodart->isVisible()) << fuoco().toStdString();
     chiudeTutto(g);
 }
 

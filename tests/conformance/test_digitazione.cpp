@@ -1036,7 +1036,8 @@ TEST(Digitazione, IngressoCarico) {
     provaFinestra(w);
 }
 // The goods received against the supplier's orders, in the dialog the load's acquisitions open
-// over the purchase window (F11, then F8): each line's figures and dates typed, F9 loads it.
+// over the purchase window (F11, then "F8 Acquisisce ordini"): each line's figures and dates
+// typed, F9 loads it.
 TEST(Digitazione, CaricoDaOrdini) {
     const posting::verifica::Riferimento base = preparaCampione();
     db::Database& a = archivio();
@@ -1103,7 +1104,8 @@ TEST(Digitazione, CaricoDaOrdini) {
         provaFinestra(w);
         return true;
     });
-    premi(Qt::Key_F8);
+    if (auto* ordini = acquisto->findChild<QPushButton*>(s("ACQord")))
+        QTest::mouseClick(ordini, Qt::LeftButton);
     calma(esterno);
     EXPECT_TRUE(provata) << "il carico da ordini non si apre (fuoco in " << nomeFuoco().toStdString() << ")";
     chiudeTutte(esterno);

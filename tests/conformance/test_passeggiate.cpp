@@ -121,17 +121,20 @@ bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
            (inFuoco(f, "txtpre") && quantita && !velmo::vb::IsNumeric(testoDi(f, "txtpre")));
 }
 
-// The keyboard in a box of the supplier document's number, section, date, transport time, order
-// number or weight, and no number typed for its document (the delivery note's for its three
-// boxes, the invoice's for the others).
+// The purchase's search box, which names the operation open, emptied.
+bool ricercaVuota(velmo::Form& f, const QString&) { return testoDi(f, "TXTTESTricerca").trimmed().isEmpty(); }
+
+// The keyboard in a box of the supplier document's number, section, date, transport start, order
+// date and number or weight, and no number typed for its document (the delivery note's for its
+// three boxes, the invoice's for the others).
 bool numeroDocumentoVuoto(velmo::Form& f, const QString&) {
     QWidget* w = fuoco();
     if (!w || !f.isAncestorOf(w))
         return false;
     const QString n = w->objectName();
     static const QStringList ddt{s("txtPdataddt"), s("txtPddtsez"), s("txtPnumddt")};
-    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("txtoraINITRA"), s("txtnumord"),
-                                     s("TXTPESO")};
+    static const QStringList fattura{s("txtPdatafat"), s("txtPfatsez"), s("txtPnumfat"), s("TXTDATAINITRA"), s("txtoraINITRA"),
+                                     s("txtdataord"), s("txtnumord"), s("TXTPESO")};
     if (!ddt.contains(n) && !fattura.contains(n))
         return false;
     const QString numero = testoDi(f, ddt.contains(n) ? "txtPnumddt" : "txtPnumfat").trimmed();
@@ -298,9 +301,18 @@ const Nota kNote[] = {
      nessunUltimo<kIns>},
     {"reso", TastoMuto, "F9 \"F9 Ultimo articolo inserito\" acceso non fa nulla (fuoco in txtcodart)", "as worded",
      nessunUltimo<kIns>},
-    // Its F4 in a box of the supplier's delivery note or invoice with no number of that document
-    // typed: "When `txtPnumfat` is empty or "0", stop with False; nothing is shown or written."
+    // Their F4 in a box of the delivery note or invoice with no number of that document typed (a
+    // return's credit note stays empty until F3): "When `txtPnumfat` is empty or "0", stop with
+    // False; nothing is shown or written."
     {"carico", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    {"reso", TastoMuto, "F4 \"F4 Salva\" acceso non fa nulla (fuoco in ", "as worded", numeroDocumentoVuoto},
+    // Their payment entry from the header with the operation's number emptied from the search box:
+    // its page is refused, "Otherwise the header tab is shown again and the focus goes to the
+    // search field."
+    {"carico", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
+    {"reso", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
+     ricercaVuota},
     // The order entry's supplier list, bar code, description, codes, check box and buttons:
     // "the function keys do nothing while they hold the focus".
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
@@ -353,7 +365,14 @@ const Nota kNote[] = {
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
+    // other six boxes Esc is swallowed."
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded"},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -362,6 +381,15 @@ const Nota kNote[] = {
 const CifraPresa kCifrePrese[] = {
     {"carico", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
     {"reso", "F2 \"F2 Modifica giacenza ottimale\"", "txtqua"},
+    // The goods receipt's confirmations of a line take its quantity ("F4: ask "Attenzione: Procedere
+    // con il riordino di " followed by the quantity field's text", "F5: [...] the settlement of the
+    // order line [...] with the quantity", F6 and F9 the same), and in entry mode the next line's
+    // quantity comes back to the keyboard: "with a line in the editor it moves to the quantity
+    // entry field".
+    {"ricevimento", "F4 \"F4 Riordina\"", "TXTQUA"},
+    {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
+    {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
+    {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
 };
 
 } // namespace
@@ -730,6 +758,92 @@ const Trovata kTrovate[] = {
     {"ordini", "Scansione(752,497,38) ClicCasella(520,406,498) Tasto(800,572,216)"},
     {"ordini", "Scansione(306,621,388) Cifra(465,354,707) Tasto(826,684,574)"},
     {"reso", "ClicScheda(87,384,866) Tasto(235,975,977) Lettere(611,203,150) Tasto(190,955,610)"},
+    // The purchases' walks on seeds not used while mending: Esc in the acquisition dialog's row
+    // boxes; Alt and a grey key's digit in the foot; the acquisitions' grey keys off the Esc button;
+    // Esc from a box of the acquisitions page; the foot's F4 with no number typed; a line confirmed
+    // in the goods receipt, a discount typed and taken back there; the payment refused from the
+    // header.
+    {"acquisizioni", "Cifra(965,428,247) Esc(781,837,299)"},
+    {"acquisizioni", "Invio(394,164,970) Invio(59,236,901) Esc(264,821,647)"},
+    {"carico", "Esc(677,689,829) Alt(218,598,327)"},
+    {"carico", "ClicScheda(907,30,507) Alt(230,668,200)"},
+    {"reso", "ClicScheda(546,882,932) Tasto(262,556,668) Alt(808,770,297)"},
+    {"carico", "Avanti(570,573,282) Tab(829,720,836) Tasto(290,552,474)"},
+    {"carico", "Alt(448,585,55) Sopra(816,79,713) Tasto(248,406,730)"},
+    {"carico", "Esc(384,598,846) ClicTasto(79,784,926) Avanti(684,598,599) Avanti(584,814,101) Tasto(359,189,314)"},
+    {"carico", "Avanti(668,912,423) Modifica(929,967,727) Tasto(946,871,788)"},
+    {"carico", "ClicTasto(109,803,869) Tasto(161,374,328)"},
+    {"carico", "Scansione(637,474,765) Tasto(863,226,220) Scansione(998,797,808) Esc(628,292,656) Tasto(296,35,572) "
+               "Tab(322,977,845) Invio(683,583,4) Avanti(33,706,141)"},
+    {"reso", "ClicTasto(600,529,336) Mezzo(837,71,358) Scansione(496,294,516) Tasto(927,488,544)"},
+    {"ricevimento", "ClicTasto(619,514,803) ClicRiga(971,548,537) Cifre(542,973,442) ClicTasto(987,430,425) Tab(594,718,756)"},
+    {"ricevimento", "Alt(195,221,286) Cifre(705,960,192) Modifica(684,356,403) Tab(696,146,402)"},
+    {"carico,reso", "ClicScheda(804,475,54) Invio(645,907,933) Modifica(330,78,533) Alt(299,387,843)"},
+    {"carico", "ClicScheda(929,716,296) Modifica(663,841,655) ClicTasto(177,851,756)"},
+    // Alt and a grey key's letter in the goods receipt's mark-up and price list boxes: the keyboard
+    // stays there.
+    {"ricevimento", "Avanti(566,8,695) ClicCasella(638,748,578) Alt(817,366,618)"},
+    {"ricevimento", "Cifra(914,80,317) Tasto(353,622,42) Alt(691,499,679)"},
+    {"ricevimento", "Tasto(705,763,883) ClicCasella(972,211,123) Alt(67,341,918)"},
+    // A grey key, or an access key no caption took, pressed in a box of the foot: the document stays
+    // saved, F4 prints the label; F4 captioned "Salva" and grey saves nothing.
+    {"ddt,notacredito,preventivo", "ClicScheda(263,498,889) ClicCasella(705,149,55) Tasto(904,170,693)"},
+    {"ddt,preventivo", "Avanti(656,586,110) ClicCasella(394,996,349) Tab(250,445,723) Tasto(372,868,392)"},
+    {"preventivo", "Avanti(222,856,395) ClicCasella(987,554,407) Tasto(0,38,304)"},
+    {"ddt", "ClicTasto(470,955,220) Mezzo(214,351,662) Tasto(73,774,97)"},
+    {"fattura", "ClicTasto(77,491,332) Mezzo(214,351,662) Tasto(73,774,97)"},
+    {"notacredito", "Avanti(726,306,847) ClicCasella(424,529,589) Tab(521,629,610) Tasto(238,977,596)"},
+    {"fattura", "ClicTasto(847,30,817) ClicRiga(561,507,66) ClicCasella(150,133,73) Tasto(789,476,616)"},
+    {"preventivo", "Esc(898,490,795) Alt(770,754,541) ShiftTab(175,172,790) Tasto(189,537,108)"},
+    {"preventivo", "Esc(356,66,626) ClicCasella(920,547,833) Tasto(499,501,601)"},
+    {"notacredito", "Esc(636,422,676) ClicCasella(462,219,67) Tasto(56,915,420)"},
+    {"preventivo", "Esc(913,300,287) ClicCasella(849,697,789) Invio(56,457,470) Alt(778,20,383)"},
+    {"ddt", "ClicScheda(651,79,884) ClicTasto(417,313,397) Cifra(850,369,112) Mezzo(759,819,59) ClicTasto(848,346,442) "
+            "ClicCasella(215,570,398) Tasto(345,625,368)"},
+    {"preventivo", "ClicScheda(764,562,658) Cifra(842,912,435) Tasto(795,54,142) Alt(725,459,321)"},
+    {"preventivo", "ClicScheda(651,79,884) ClicTasto(417,313,397) ClicCasella(215,570,398) Tasto(345,625,368)"},
+    {"preventivo", "Esc(821,690,221) Mezzo(599,379,213) Tasto(748,420,181)"},
+    {"ddt", "Alt(525,634,422) ClicCasella(811,244,611) Invio(266,969,549) Tasto(448,150,157)"},
+    {"notacredito,preventivo", "ClicScheda(653,710,443) ClicCasella(220,575,531) Tasto(269,548,912)"},
+    {"preventivo", "ClicScheda(228,634,905) ClicCasella(156,947,695) Alt(677,58,273)"},
+    {"fattura", "ClicScheda(810,962,232) Cifra(80,793,351) Tasto(506,970,630) ClicCasella(745,110,847) Tasto(564,260,65)"},
+    {"preventivo", "Avanti(810,942,248) ClicCasella(535,933,96) Tasto(686,688,376)"},
+    {"preventivo", "Esc(523,658,627) Avanti(169,877,590) ShiftTab(970,55,382) Tasto(782,23,405)"},
+    {"preventivo", "Scansione(117,393,938) ClicCasella(111,692,652) Modifica(506,22,729) ClicScheda(636,497,130)"},
+    {"ddt", "ClicScheda(25,238,982) ClicCasella(247,905,793) Scansione(163,857,791) Mezzo(845,594,195) "
+            "ClicTasto(610,248,304) Tab(89,475,123) Tasto(676,778,777)"},
+    {"ddt", "Esc(302,37,759) Scansione(155,325,517) ClicScheda(22,46,402) Tab(426,938,394) Tendina(988,732,784) "
+            "Modifica(886,612,609) ClicScheda(434,910,948) Scansione(461,770,652) ClicTasto(859,411,243) "
+            "Tasto(39,996,636) ClicScheda(686,421,679) Tasto(396,105,40) Tab(739,250,276) ClicScheda(269,505,40) "
+            "Scansione(195,984,888) ClicRiga(475,320,229) Invio(97,475,348) Invio(272,186,160) Cifre(67,464,482) "
+            "Cifre(605,286,790) ClicRiga(681,867,565) Invio(742,812,201) ClicScheda(24,735,515) Spunta(458,65,585) "
+            "ShiftTab(11,683,501) ClicCasella(257,985,756) Cifre(508,743,372) ClicRiga(332,462,4) "
+            "ShiftTab(250,117,882) Tasto(531,288,431) Tasto(865,197,204)"},
+    {"fattura,notacredito", "ClicScheda(947,82,629) Cifra(253,810,605) ClicTasto(857,711,591) Tasto(3,822,521)"},
+    {"fattura", "Cifra(323,639,83) Esc(990,502,122) Richiama(150,846,691) Cifra(342,793,843) Tasto(308,200,175) "
+                "Invio(747,831,825) Tasto(608,95,376)"},
+    {"ddt", "Esc(8,839,370) Cifra(965,667,537) Invio(845,212,286) ClicTasto(170,323,505) Tasto(968,514,337) "
+            "Tasto(344,573,157)"},
+    {"fattura,notacredito", "Avanti(306,108,213) Mezzo(63,219,39) Scansione(166,671,241) ClicTasto(313,537,723) "
+                            "Tasto(795,289,400)"},
+    // The documents' keyboard never left in a box out of sight: a delivery note numbered on Esc
+    // from its header goes back to the search there; a rows page shown again with its article
+    // panel hidden.
+    {"ddt", "Tasto(631,902,78) Avanti(381,670,625) ClicScheda(200,516,23) Esc(123,937,812) Tasto(130,792,666)"},
+    {"fattura,notacredito", "Incolla(154,290,738) Invio(787,204,253) ClicCasella(606,801,5) ClicScheda(631,495,823) "
+                            "ShiftTab(511,334,968) ClicScheda(559,385,453)"},
+    // A price emptied by the letters typed into it: F10 "Aggiorna prezzo" grey until it is a figure.
+    {"notacredito", "Scansione(427,186,886) Mezzo(64,133,548) Lettere(697,264,821) Alt(412,917,686)"},
+    // The counter: a grey key in the row's parcels without an article, a tab's access key, a
+    // figure pasted over the price after a window over it.
+    {"banco", "Mezzo(96,810,70) Tasto(245,567,347) ShiftTab(406,658,258) Tasto(624,78,463)"},
+    {"banco", "Mezzo(533,865,828) Avanti(521,984,905) Invio(426,818,492) Avanti(535,292,814) Alt(100,658,315)"},
+    {"banco", "Scansione(821,756,732) Tab(563,583,18) Cifre(708,455,501) Sopra(481,654,514) Incolla(480,639,450) "
+              "Invio(968,964,59)"},
+    {"banco", "ClicCasella(236,823,141) Tasto(976,319,584)"},
+    // The header's customer edit left for the foot and taken up again: the edit's keys, F4 grey.
+    {"ddt,fattura,notacredito", "ClicScheda(714,816,422) ClicTasto(281,670,677) Lettere(715,6,746) ClicScheda(699,6,480) "
+                                "ClicScheda(122,584,573) Tasto(872,408,832)"},
     // A main menu's letter from a box whose leaving checks it: the menu opens over the box.
     {"giornale", "ClicCasella(688,816,7) Tab(599,285,131) Tab(599,285,131) Tab(725,129,181) Cifre(521,18,50) "
                  "Alt(211,250,926)"},

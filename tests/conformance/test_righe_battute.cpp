@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -607,7 +608,7 @@ TEST(RigheBattute, CinquantaRigheAlRitmoDelNegozio) {
 namespace {
 
 // A new load of the supplier whose order lines the receipt lists, its acquisitions opened with F11
-// (where F8 opens the receipt); the load, or null.
+// (where "F8 Acquisisce ordini" opens the receipt); the load, or null.
 Form* caricoConAcquisizioni(Guardiano& g) {
     Form* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, ctx().DATAlavoro.toString(s("ddMMyyyy")),
                             QString::number(++numeroCarico));
@@ -616,6 +617,12 @@ Form* caricoConAcquisizioni(Guardiano& g) {
         calma(g);
     }
     return f;
+}
+
+// The acquisitions' "F8 Acquisisce ordini" clicked: the key F8 is the bar's, grey there.
+void acquisisceOrdini(Form* carico) {
+    if (auto* b = carico->findChild<QPushButton*>(s("ACQord")))
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // A cell of line `riga` of the receipt's list clicked, in the column after `colonna`: two clicks
@@ -644,7 +651,8 @@ TEST(RigheBattute, IlRicevimentoCaricaLeRigheComeBattute) {
                              "VALUES (?, 'F0001', 'DP', 50, 0, 9, 0)"),
                            {codiceArticolo(b.articolo)});
     Guardiano g;
-    ASSERT_NE(caricoConAcquisizioni(g), nullptr) << messaggi().toStdString();
+    Form* carico = caricoConAcquisizioni(g);
+    ASSERT_NE(carico, nullptr) << messaggi().toStdString();
     int caricate = 0;
     g.accoda([&](QWidget* w) {
         auto* d = qobject_cast<Form*>(w);
@@ -726,7 +734,7 @@ TEST(RigheBattute, IlRicevimentoCaricaLeRigheComeBattute) {
             d->Unload();
         return true;
     });
-    premi(Qt::Key_F8);
+    acquisisceOrdini(carico);
     calma(g);
     EXPECT_EQ(caricate, int(righe.size())) << messaggi().toStdString();
     chiudeTutto(g);
@@ -747,7 +755,8 @@ TEST(RigheBattute, IlRicevimentoDiceQuandoLaRigaSceltaSostituisceIlDigitato) {
                              "VALUES ('QUAD01', 'F0001', 'DP', ?, 0, 9, 0)"),
                            {quanti});
     Guardiano g;
-    ASSERT_NE(caricoConAcquisizioni(g), nullptr) << messaggi().toStdString();
+    Form* carico = caricoConAcquisizioni(g);
+    ASSERT_NE(carico, nullptr) << messaggi().toStdString();
     bool provato = false;
     g.accoda([&](QWidget* w) {
         auto* d = qobject_cast<Form*>(w);
@@ -786,7 +795,7 @@ TEST(RigheBattute, IlRicevimentoDiceQuandoLaRigaSceltaSostituisceIlDigitato) {
         d->Unload();
         return true;
     });
-    premi(Qt::Key_F8);
+    acquisisceOrdini(carico);
     calma(g);
     EXPECT_TRUE(provato) << messaggi().toStdString();
     chiudeTutto(g);

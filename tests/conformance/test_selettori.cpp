@@ -156,8 +156,8 @@ TEST(ResoDaSelettore, FornitoreGenericoRifiutatoEFornitoreVeroApre) {
     chiude(g, f);
 }
 
-// A load of a real supplier on its rows: F11, the acquisitions, F8 looks for the supplier's
-// orders as its button says; then F1 Modifica on the header and a click on the document box
+// A load of a real supplier on its rows: F11, the acquisitions, where F8 is grey on the bar and
+// does nothing, the frame's "F8 Acquisisce ordini" looks for the supplier's orders; then F1 Modifica on the header and a click on the document box
 // the edit keeps closed: what is typed next goes into no box, the supplier code stays.
 TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     Guardiano g;
@@ -179,6 +179,10 @@ TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     premi(Qt::Key_F8);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     calma(g);
+    EXPECT_EQ(visti(), QString()) << "F8 spento fa qualcosa";
+    QTest::mouseClick(f->ACQord, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    calma(g);
     EXPECT_EQ(visti(), QStringLiteral("Nessun ordine in corso.")) << "F8 Acquisisce ordini non fa nulla";
     // With an open order line F8 opens the goods receipt against it.
     archivio().execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, QUANT, MAGA) VALUES ('QUAD01', 'F0001', 4, 'DP')"));
@@ -187,7 +191,7 @@ TEST(CaricoAperto, F8AcquisisceOrdiniEIlClicSullaDataChiusa) {
     } via;
     const int prima = g.chiuse.size();
     f->CMD(0)->setFocus();
-    premi(Qt::Key_F8);
+    QTest::mouseClick(f->ACQord, Qt::LeftButton);
     g.attendeChiusura(prima);
     EXPECT_GT(g.chiuse.size(), prima) << "F8 non apre il carico degli ordini";
     if (f->FRMacqusizioni->isVisible())

@@ -879,7 +879,7 @@ TEST_F(ControlloStampe, ObjectNamesAddressesAndDiscountsPrintWholeInTheirType) {
         for (const print::Item& it : p.front().items)
             if (it.kind == print::ItemKind::Text && it.text == S("10,00 5 2")) {
                 ++sconti;
-                EXPECT_EQ(it.font.size, 7) << c.nome << " " << it.y;
+                EXPECT_EQ(it.font().size, 7) << c.nome << " " << it.y;
             }
         EXPECT_EQ(sconti, 3) << c.nome;
         for (const QString& d : difettiStampa(S(c.nome), p)) ADD_FAILURE() << d.toStdString();
@@ -1201,7 +1201,7 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
         it.text = S(t);
         it.x = x;
         it.y = y;
-        it.font = print::Font{S("Courier New"), 10};
+        it.setFont(print::Font{S("Courier New"), 10});
         return it;
     };
     auto riquadro = [](int x1, int y1, int x2, int y2) {
@@ -1245,7 +1245,7 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     print::Page larga = pulita;
     larga.items.front() = riquadro(70, 100, 11850, 2000);
     print::Item minimo = testo("Nota", 3000, 900);
-    minimo.font.size = print::kCorpoLeggibile;
+    minimo.setFont({minimo.font().name, print::kCorpoLeggibile, minimo.font().bold, minimo.font().italic, minimo.font().underline});
     larga.items.push_back(minimo);
     const QStringList carta = printing::controllo::difettiCarta(S("larga"), {larga});
     EXPECT_EQ(carta.size(), 6) << carta.join(u'\n').toStdString();
@@ -1282,17 +1282,17 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     // named; smaller within what its layout allows, it passes.
     print::Page adattata = pulita;
     print::Item piccolo = testo("Grammatica italiana", 3000, 1200);
-    piccolo.font.size = 7.5;
+    piccolo.setFont({piccolo.font().name, 7.5, piccolo.font().bold, piccolo.font().italic, piccolo.font().underline});
     piccolo.layoutSize = 8.5;
     piccolo.minimumSize = 8.5;
     print::Item lecito = testo("Atlante", 3000, 1400);
-    lecito.font.size = 7.5;
+    lecito.setFont({lecito.font().name, 7.5, lecito.font().bold, lecito.font().italic, lecito.font().underline});
     lecito.layoutSize = 8.5;
     lecito.minimumSize = 7;
     print::Item corto = testo("Preno", 3000, 1600);
     corto.layoutSize = 10;
     corto.minimumSize = 10;
-    corto.wholeText = S("Prenotazione");
+    corto.setWholeText(S("Prenotazione"));
     adattata.items.insert(adattata.items.end(), {piccolo, lecito, corto});
     EXPECT_EQ(printing::controllo::difetti(S("adattata"), {adattata}),
               (QStringList{S("adattata, pagina 1: \"Grammatica italiana\" in 7.5 punti, il suo tracciato non scende sotto 8.5"),
@@ -1302,7 +1302,7 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     // next line with "_" is named where it was split, not where the break falls between words.
     print::Page minuta = pulita;
     print::Item seiPunti = testo("Reso da cli.", 3000, 1200);
-    seiPunti.font.size = 6;
+    seiPunti.setFont({seiPunti.font().name, 6, seiPunti.font().bold, seiPunti.font().italic, seiPunti.font().underline});
     seiPunti.layoutSize = 8.5;
     seiPunti.minimumSize = 5;
     minuta.items.insert(minuta.items.end(), {seiPunti, testo("GRAMMATICA ESSE_", 5000, 1200), testo("NZIALE", 5000, 1400),
@@ -1527,16 +1527,16 @@ QStringList comeTesto(const QString& nome, const std::vector<print::Page>& pagin
         for (const print::Item& it : p.items) {
             QString r = S("  ") + S(tipi[int(it.kind)]) + S(" ") + QString::number(it.x) + S(",") + QString::number(it.y);
             if (it.kind == print::ItemKind::Text) {
-                const print::Font& f = it.font;
+                const print::Font& f = it.font();
                 r += S(" ") + f.name + S("/") + QString::number(f.size) + (f.bold ? S("b") : QString()) +
-                     (f.italic ? S("i") : QString()) + (f.underline ? S("u") : QString()) + S(" ") + it.color.name() +
+                     (f.italic ? S("i") : QString()) + (f.underline ? S("u") : QString()) + S(" ") + it.color().name() +
                      S(" '") + it.text + S("' ") + QString::number(print::textWidth(f, it.text), 'f', 4);
                 // A fitted text: its layout's type and smallest, and the whole of a cut one.
                 if (it.layoutSize > 0)
                     r += S(" tracciato ") + QString::number(it.layoutSize) + S("/") + QString::number(it.minimumSize);
-                if (!it.wholeText.isEmpty()) r += S(" intero '") + it.wholeText + S("'");
+                if (!it.wholeText().isEmpty()) r += S(" intero '") + it.wholeText() + S("'");
             } else {
-                r += S("-") + QString::number(it.x2) + S(",") + QString::number(it.y2) + S(" ") + it.color.name();
+                r += S("-") + QString::number(it.x2) + S(",") + QString::number(it.y2) + S(" ") + it.color().name();
             }
             out << r;
         }

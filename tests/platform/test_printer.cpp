@@ -28,21 +28,21 @@ QString describe(const Item& it) {
         return QStringLiteral("T %1,%2 %3/%4%5 %6 '%7'")
             .arg(it.x)
             .arg(it.y)
-            .arg(it.font.name)
-            .arg(it.font.size)
-            .arg(it.font.bold ? QStringLiteral("/B") : QString())
-            .arg(it.color.name(), it.text);
+            .arg(it.font().name)
+            .arg(it.font().size)
+            .arg(it.font().bold ? QStringLiteral("/B") : QString())
+            .arg(it.color().name(), it.text);
     case ItemKind::Line:
-        return QStringLiteral("L %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color.name());
+        return QStringLiteral("L %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color().name());
     case ItemKind::Box:
-        return QStringLiteral("B %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color.name());
+        return QStringLiteral("B %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color().name());
     case ItemKind::FilledBox:
         return QStringLiteral("F %1,%2-%3,%4 %5 %6")
             .arg(it.x)
             .arg(it.y)
             .arg(it.x2)
             .arg(it.y2)
-            .arg(it.color.name(), it.fill.name());
+            .arg(it.color().name(), it.fill().name());
     case ItemKind::Picture:
         return QStringLiteral("P %1,%2-%3,%4").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2);
     }
@@ -114,6 +114,43 @@ TEST(Printer, RecordsTheDisplayListExactlyWithPageBreaks) {
     EXPECT_EQ(describe(job.pages[1]), QStringList{QStringLiteral("T 1000,500 Courier New/10 #000000 'Pagina 2'")});
     EXPECT_EQ(job.pages[0].width, A4WidthTwips);
     EXPECT_EQ(job.pages[0].height, A4HeightTwips);
+}
+
+// The texts drawn in one font and colour share one style, whatever copy of the font's name they
+// were given; an item changed afterwards, or a copy given a whole text, changes alone and keeps
+// the rest (a picture's copy its picture).
+TEST(Printer, TextsShareTheirStyleAndAnItemChangesAlone) {
+    Printer p;
+    p.font = Font{QStringLiteral("Arial"), 10};
+    p.Print(QStringLiteral("uno"));
+    p.font.name = QString::fromUtf8("Arial");
+    p.Print(QStringLiteral("due"));
+    p.ForeColor = QColor(0, 0, 128);
+    p.Print(QStringLiteral("tre"));
+    const std::vector<Item>& v = p.currentPage().items;
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(&v[0].style(), &v[1].style());
+    EXPECT_NE(&v[1].style(), &v[2].style());
+    EXPECT_EQ(v[2].color(), QColor(0, 0, 128));
+
+    Item copia = v[0];
+    copia.setFont(Font{QStringLiteral("Arial"), 8});
+    copia.setWholeText(QStringLiteral("uno intero"));
+    EXPECT_EQ(v[0].font().size, 10);
+    EXPECT_TRUE(v[0].wholeText().isNull());
+    EXPECT_EQ(copia.font().size, 8);
+    EXPECT_EQ(copia.color(), v[0].color());
+    EXPECT_EQ(copia.wholeText(), QStringLiteral("uno intero"));
+
+    QImage rosso(4, 4, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    p.PaintPicture(rosso, 100, 100, 400, 400);
+    const Item quadro = p.currentPage().items.back();
+    Item altro = quadro;
+    altro.setWholeText(QStringLiteral("x"));
+    EXPECT_EQ(altro.picture(), rosso);
+    EXPECT_EQ(quadro.picture(), rosso);
+    EXPECT_TRUE(quadro.wholeText().isNull());
 }
 
 TEST(Printer, PrintMovesToTheNextLineAndMeasuresInTwips) {
@@ -376,7 +413,7 @@ TEST_F(RunFixture, AFittedTextCarriesItsLayoutTypeAndWholeTextOnThePrintedPageTo
     for (const print::Item& it : {run.MIAimg.currentPage().items.back(), job.currentPage().items.back()}) {
         EXPECT_EQ(it.layoutSize, 10);
         EXPECT_EQ(it.minimumSize, 8);
-        EXPECT_EQ(it.wholeText, lungo);
+        EXPECT_EQ(it.wholeText(), lungo);
         EXPECT_NE(it.text, lungo);
     }
 }
@@ -702,7 +739,7 @@ TEST(AdattaColonna, ShrinkingInsideAPrintChoosesThePlainMeasuresSize) {
             STAMPAtestoColonna(c.testo, 0, 0, c.larghezza, 0, QStringLiteral("V"), QString(), 8);
             const Page p = run.MIAimg.Image();
             ASSERT_EQ(p.items.size(), size_t(1));
-            EXPECT_EQ(p.items[0].font, c.font) << qPrintable(c.testo) << " in " << c.larghezza;
+            EXPECT_EQ(p.items[0].font(), c.font) << qPrintable(c.testo) << " in " << c.larghezza;
             EXPECT_EQ(p.items[0].text, c.taglio) << qPrintable(c.testo) << " in " << c.larghezza;
             EXPECT_EQ(run.MIAimg.font.size, 12);
         }
@@ -785,7 +822,7 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
         const Page p = run.MIAimg.Image();
         ASSERT_EQ(p.items.size(), k.attesi.size()) << k.nome;
         QStringList visti;
-        for (const Item& it : p.items) visti << QStringLiteral("%1 %2/%3").arg(it.x).arg(it.text).arg(it.font.size);
+        for (const Item& it : p.items) visti << QStringLiteral("%1 %2/%3").arg(it.x).arg(it.text).arg(it.font().size);
         SCOPED_TRACE(visti.join(QStringLiteral(" | ")).toStdString());
         long fine = 100 - bianco;
         for (size_t i = 0; i < k.attesi.size(); ++i) {
@@ -799,14 +836,14 @@ TEST(RigaStampata, EachTextStandsAtItsPlaceOrTakesTheRoomItsNeighboursLeave) {
                 EXPECT_EQ(it.text, a.testo) << k.nome;
             }
             if (a.x >= 0) EXPECT_EQ(it.x, a.x) << k.nome << ": " << qPrintable(it.text);
-            if (a.corpo > 0) EXPECT_EQ(it.font.size, a.corpo) << k.nome << ": " << qPrintable(it.text);
-            EXPECT_GE(it.font.size, 7) << k.nome;
+            if (a.corpo > 0) EXPECT_EQ(it.font().size, a.corpo) << k.nome << ": " << qPrintable(it.text);
+            EXPECT_GE(it.font().size, 7) << k.nome;
             // Its letters a blank after the text before, within the row's end.
             int b = 0;
             while (b < it.text.size() && it.text.at(b).isSpace()) ++b;
-            const long inizio = it.x + long(textWidth(it.font, it.text.left(b) + QLatin1Char('x')) - textWidth(it.font, QStringLiteral("x")));
+            const long inizio = it.x + long(textWidth(it.font(), it.text.left(b) + QLatin1Char('x')) - textWidth(it.font(), QStringLiteral("x")));
             EXPECT_GE(inizio, fine + bianco) << k.nome << ": " << qPrintable(it.text);
-            fine = it.x + long(textWidth(it.font, it.text));
+            fine = it.x + long(textWidth(it.font(), it.text));
             EXPECT_LE(fine, k.fine) << k.nome;
         }
     }
@@ -826,7 +863,7 @@ TEST(RigaStampata, AGivenRoomKeepsATextAtItsPlaceAndATextMayHaveATypeOfItsOwn) {
         EXPECT_EQ(run.MIAimg.font, dieci);
         QStringList visti;
         for (const Item& it : run.MIAimg.Image().items)
-            visti << QStringLiteral("%1,%2 %3 %4%5").arg(it.x).arg(it.y).arg(it.text).arg(it.font.size).arg(it.font.bold ? "B" : "");
+            visti << QStringLiteral("%1,%2 %3 %4%5").arg(it.x).arg(it.y).arg(it.text).arg(it.font().size).arg(it.font().bold ? "B" : "");
         return visti;
     };
     const QString codice = QStringLiteral("9788800000011");

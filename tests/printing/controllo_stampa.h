@@ -58,7 +58,7 @@ inline QRectF scatola(const print::Item& it) {
     while (inizio < fine && t.at(inizio).isSpace()) ++inizio;
     while (fine > inizio && t.at(fine - 1).isSpace()) --fine;
     if (inizio == fine) return {};
-    const QFontMetricsF& m = metriche(it.font);
+    const QFontMetricsF& m = metriche(it.font());
     const double x0 = it.x + m.horizontalAdvance(t.left(inizio));
     const double x1 = it.x + m.horizontalAdvance(t.left(fine));
     const double alto = it.y + m.ascent() - m.capHeight();
@@ -120,7 +120,7 @@ inline QStringList paroleSpezzate(const QString& dove, const print::Page& p) {
         if (a.kind != print::ItemKind::Text) continue;
         const QString t = a.text.trimmed();
         if (t.size() < 2 || !t.endsWith(QLatin1Char('_')) || !lettera(t.at(t.size() - 2))) continue;
-        const double riga = metriche(a.font).height();
+        const double riga = metriche(a.font()).height();
         const print::Item* seguito = nullptr;
         for (const print::Item& b : p.items) {
             if (b.kind != print::ItemKind::Text || &b == &a || b.text.trimmed().isEmpty()) continue;
@@ -142,7 +142,7 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         if (it.kind != print::ItemKind::Text) continue;
         const QRectF r = scatola(it);
         if (r.isNull()) continue;
-        testi.push_back({it.text, r, metriche(it.font).horizontalAdvance(QLatin1Char(' '))});
+        testi.push_back({it.text, r, metriche(it.font()).horizontalAdvance(QLatin1Char(' '))});
     }
     for (const Scatola& t : testi)
         if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
@@ -188,23 +188,23 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
     // No text below the legible floor, fitted or not.
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Text && !it.text.trimmed().isEmpty() &&
-            it.font.size < print::kCorpoLeggibile - 0.001)
+            it.font().size < print::kCorpoLeggibile - 0.001)
             out << dove + QStringLiteral("\"%1\" in %2 punti, sotto i %3 che si leggono")
                               .arg(it.text)
-                              .arg(it.font.size)
+                              .arg(it.font().size)
                               .arg(print::kCorpoLeggibile);
     out << paroleSpezzate(dove, p);
     // A text fitted to its room (print::Item's marks): never smaller than its layout lets it go,
     // never cut short.
     for (const print::Item& it : p.items) {
         if (it.kind != print::ItemKind::Text || it.layoutSize <= 0) continue;
-        if (it.font.size < it.minimumSize - 0.001)
+        if (it.font().size < it.minimumSize - 0.001)
             out << dove + QStringLiteral("\"%1\" in %2 punti, il suo tracciato non scende sotto %3")
                               .arg(it.text)
-                              .arg(it.font.size)
+                              .arg(it.font().size)
                               .arg(it.minimumSize);
-        if (!it.wholeText.isEmpty())
-            out << dove + QStringLiteral("\"%1\" tagliato: \"%2\"").arg(it.text, it.wholeText);
+        if (!it.wholeText().isEmpty())
+            out << dove + QStringLiteral("\"%1\" tagliato: \"%2\"").arg(it.text, it.wholeText());
     }
     const std::vector<Segmento> linee = segmenti(p);
     for (const Scatola& t : testi)
@@ -259,9 +259,9 @@ inline void registraPagine(const QString& layout, const std::vector<print::Page>
             out << QStringLiteral("  T %1,%2 %3/%4%5 '%6'")
                        .arg(it.x)
                        .arg(it.y)
-                       .arg(it.font.name)
-                       .arg(it.font.size)
-                       .arg(it.font.bold ? QStringLiteral("b") : QString())
+                       .arg(it.font().name)
+                       .arg(it.font().size)
+                       .arg(it.font().bold ? QStringLiteral("b") : QString())
                        .arg(it.text);
         }
     }
@@ -299,11 +299,11 @@ inline QStringList difettiCarta(const QString& layout, const std::vector<print::
             while (k < foglio.testi.size() && letto.size() < atteso.size()) {
                 const pdf::Testo& t = foglio.testi[k++];
                 letto += senzaBianchi(t.testo);
-                if (std::fabs(t.corpo - it.font.size) > 0.01)
+                if (std::fabs(t.corpo - it.font().size) > 0.01)
                     out << dove + QStringLiteral("\"%1\" in %2 punti, la sua pagina lo vuole in %3")
                                       .arg(it.text)
                                       .arg(t.corpo, 0, 'f', 2)
-                                      .arg(it.font.size);
+                                      .arg(it.font().size);
                 if (t.corpo < print::kCorpoLeggibile - 0.005)
                     out << dove + QStringLiteral("\"%1\" in %2 punti, sotto i %3 che si leggono")
                                       .arg(it.text)

@@ -31,9 +31,9 @@ inline QString item(const print::Item& it) {
         return QStringLiteral("T %1,%2 %3/%4%5 '%6'")
             .arg(it.x)
             .arg(it.y)
-            .arg(it.font.name)
-            .arg(it.font.size)
-            .arg(it.font.bold ? QStringLiteral("/B") : QString(), it.text);
+            .arg(it.font().name)
+            .arg(it.font().size)
+            .arg(it.font().bold ? QStringLiteral("/B") : QString(), it.text);
     case print::ItemKind::Picture:
         return QStringLiteral("P %1,%2").arg(it.x).arg(it.y);
     default:
@@ -133,7 +133,7 @@ protected:
         QStringList out;
         for (const auto& it : p.items) {
             if (it.kind != print::ItemKind::Text || it.y < daY || it.y > aY) continue;
-            const long fondo = it.y + static_cast<long>(print::textHeight(it.font));
+            const long fondo = it.y + static_cast<long>(print::textHeight(it.font()));
             if (it.y < alto || fondo > basso) out << test::item(it) + QStringLiteral(" bottom %1").arg(fondo);
         }
         return out;

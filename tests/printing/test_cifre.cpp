@@ -33,7 +33,7 @@ print::Item testo(const QString& t, int x, int y, double punti = 8.25) {
     it.text = t;
     it.x = x;
     it.y = y;
-    it.font = print::Font{S("Courier New"), punti};
+    it.setFont(print::Font{S("Courier New"), punti});
     return it;
 }
 
@@ -62,7 +62,7 @@ print::Page fattura(const QString& importo2, const QString& merce, const QString
     p.items.push_back(testo(S("30,00").rightJustified(10), 4550, T + 1850));
     p.items.push_back(testo(iva22.rightJustified(10), 5900, T + 1850));
     print::Item t = testo(totale, 9900, T + 2400, 14);
-    t.font.bold = true;
+    t.setFont({t.font().name, t.font().size, true});
     p.items.push_back(t);
     return p;
 }

@@ -91,7 +91,7 @@ TEST_F(Ddt, StandardNoteDrawsHeadingRowsAndFootWhereThePaperHasThem) {
     EXPECT_EQ(pos(p, S("2/B")), S("2200,5170"));
     EXPECT_EQ(pos(p, S("05/03/26")), S("3350,5170"));
     EXPECT_EQ(pos(p, S("IT09876543210")), S("5200,5170"));
-    EXPECT_EQ(at(p, S("IT09876543210"))->font.size, 8.5);
+    EXPECT_EQ(at(p, S("IT09876543210"))->font().size, 8.5);
     EXPECT_EQ(pos(p, S("01 ")), S("10700,5170"));
     // Rows: store, code, description broken between words by 39 characters, unit, quantity, net price, discount, amount, rate.
     EXPECT_EQ(pos(p, S("Grammatica italiana per la scuola media")), S("1850,5980"));
@@ -105,7 +105,7 @@ TEST_F(Ddt, StandardNoteDrawsHeadingRowsAndFootWhereThePaperHasThem) {
     EXPECT_EQ(pos(p, S("Storia antica e medievale per le /2")), S("1850,6280"));
     EXPECT_EQ(pos(p, S("scuole")), S("1850,6430"));
     EXPECT_EQ(pos(p, S("10,00 5 2")), S("8650,6605"));
-    EXPECT_EQ(at(p, S("10,00 5 2"))->font.size, 7);
+    EXPECT_EQ(at(p, S("10,00 5 2"))->font().size, 7);
     // A gift names itself and has no amount; the hidden row takes no line; a note row.
     EXPECT_EQ(pos(p, S("Omaggio")), S("8650,6730"));
     EXPECT_FALSE(has(p, S("Riga esclusa dal documento")));

@@ -75,9 +75,9 @@ TEST_F(Etichette, DocumentLabelWithSenderRecipientDestinationAndNotes) {
     print::Page pagina = jobs[0].pages[0];
     for (print::Item& it : pagina.items)
         if (it.text == QStringLiteral("E-M@il: info@norvane.it - www.norvane.it")) {
-            EXPECT_LE(it.font.size, 14);
-            EXPECT_LE(it.x + print::textWidth(it.font, it.text), 6000);
-            it.font.size = 14;
+            EXPECT_LE(it.font().size, 14);
+            EXPECT_LE(it.x + print::textWidth(it.font(), it.text), 6000);
+            it.setFont({it.font().name, 14, it.font().bold, it.font().italic, it.font().underline});
         }
     EXPECT_EQ(test::items(pagina),
               times14({{{50, 50}, "MITTENTE"},
@@ -119,7 +119,7 @@ TEST_F(Etichette, LongNamesAndTheSendersLinesPrintWhole) {
     for (const print::Item& it : p.items) {
         if (it.kind != print::ItemKind::Text) continue;
         EXPECT_FALSE(it.text.endsWith(u'-') || it.text.startsWith(u'-')) << it.text.toStdString();
-        const double fine = it.x + print::textWidth(it.font, it.text);
+        const double fine = it.x + print::textWidth(it.font(), it.text);
         if (it.x == 6000 && it.y > 1800) {
             destinatario << it.text;
             yDestinatario.push_back(it.y);
@@ -167,8 +167,8 @@ TEST_F(Etichette, CodedDestinationLongTextAndGenericCustomer) {
         ASSERT_EQ(jobs.size(), 1u);
         const auto& items = jobs[0].pages[0].items;
         ASSERT_GE(items.size(), 2u);
-        EXPECT_EQ(items[items.size() - 2].font.size, length >= 80 ? 10 : 14) << length;
-        EXPECT_EQ(items.back().font.size, 14);
+        EXPECT_EQ(items[items.size() - 2].font().size, length >= 80 ? 10 : 14) << length;
+        EXPECT_EQ(items.back().font().size, 14);
         EXPECT_EQ(items.back().text, QStringLiteral("nota"));
     }
 }

@@ -184,7 +184,7 @@ TEST_F(Fatture, InvoicePrintsHeaderRowsVatBoxAndTheDocumentTotal) {
     EXPECT_EQ(pos(p, S("Totale Fattura")), S("8700,14400"));
     ASSERT_TRUE(has(p, S("53,10")));
     EXPECT_EQ(at(p, S("53,10"))->y, 14800);
-    EXPECT_TRUE(at(p, S("53,10"))->font.bold);
+    EXPECT_TRUE(at(p, S("53,10"))->font().bold);
     // "Totale": goods after VAT (36 + 6 + 3 + 1.10 of the record) and the transport as typed.
     EXPECT_EQ(pos(p, S("   46,10")), S("2250,12700"));
     EXPECT_EQ(pos(p, S("   51,10")), S("7300,12700"));
@@ -325,8 +325,8 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
     // caption face would move it no further than half a blank clear of the caption.
     const print::Item* didascalia = at(p, S("Vettore:"));
     ASSERT_TRUE(didascalia);
-    const double fine = didascalia->x + print::textWidth(didascalia->font, S("Vettore:"));
-    const double mezzo = std::min(print::textWidth(didascalia->font, S(" ")), print::textWidth(vettore->font, S(" "))) / 2;
+    const double fine = didascalia->x + print::textWidth(didascalia->font(), S("Vettore:"));
+    const double mezzo = std::min(print::textWidth(didascalia->font(), S(" ")), print::textWidth(vettore->font(), S(" "))) / 2;
     if (fine + mezzo <= 1000) {
         EXPECT_EQ(vettore->x, 1000);
     } else {
@@ -365,12 +365,12 @@ TEST_F(Fatture, TheTotalStepsLeftByItsLengthUnderItsCaption) {
             // The document's total, in its own type (the totals line over it holds the same figure).
             const print::Item* t = nullptr;
             for (const print::Item& it : pages[0].items)
-                if (it.kind == print::ItemKind::Text && it.text == S(c.testo) && it.font.size == 14) t = &it;
+                if (it.kind == print::ItemKind::Text && it.text == S(c.testo) && it.font().size == 14) t = &it;
             ASSERT_TRUE(t) << modulo << " " << c.testo;
             EXPECT_EQ(t->x, fa ? c.x - 200 : c.x) << modulo << " " << c.testo;
             EXPECT_EQ(t->y, fa ? 13800 : 14800) << modulo << " " << c.testo;
-            EXPECT_TRUE(t->font.bold);
-            EXPECT_EQ(t->font.size, 14);
+            EXPECT_TRUE(t->font().bold);
+            EXPECT_EQ(t->font().size, 14);
             EXPECT_EQ(controllo::difettiPagina(S(modulo), 1, pages[0]), QStringList()) << modulo << " " << c.testo;
             if (S(c.testo) == QLatin1String("123,45"))
                 pdf(pages, fa ? S("totale_accompagnatoria") : S("totale_fattura"), {S("Totale Fattura"), S(c.testo)});
@@ -438,7 +438,7 @@ TEST_F(Fatture, DeferredVatNamesItselfAndTheAccompanyingVatBoxHoldsEveryLine) {
     // Again, smaller, under the five VAT lines.
     ASSERT_TRUE(has(pages[0], differita));
     EXPECT_EQ(at(pages[0], differita)->y, 14850);
-    EXPECT_EQ(at(pages[0], differita)->font.size, 8);
+    EXPECT_EQ(at(pages[0], differita)->font().size, 8);
 
     // The accompanying invoice: five VAT lines inside the frame (13300..14300); the wording
     // stays in the caption.
@@ -454,7 +454,7 @@ TEST_F(Fatture, DeferredVatNamesItselfAndTheAccompanyingVatBoxHoldsEveryLine) {
     // The carrier's line starts after its caption.
     const print::Item* didascalia = at(p, S("Vettore:"));
     ASSERT_TRUE(didascalia);
-    const long fine = didascalia->x + static_cast<long>(print::textWidth(didascalia->font, S("Vettore:")));
+    const long fine = didascalia->x + static_cast<long>(print::textWidth(didascalia->font(), S("Vettore:")));
     for (const auto& it : p.items)
         if (it.kind == print::ItemKind::Text && it.text.startsWith(S("Rapido srl"))) EXPECT_GT(it.x, fine);
     pdf(pages, S("accompagnatoria_cinque_aliquote"), {S("Totale Fattura"), S("Castelletto iva.")});
@@ -694,14 +694,14 @@ TEST_F(Fatture, PrintedFormBookingRowPrintsItsMarkWholeBesideThePrice) {
     const print::Page& p = pages[0];
     const print::Item* marca = at(p, S("Prenotazione"));
     ASSERT_NE(marca, nullptr) << test::texts(p).join(u'|').toStdString();
-    EXPECT_EQ(marca->font.size, 8.5);
+    EXPECT_EQ(marca->font().size, 8.5);
     EXPECT_EQ(marca->y, 5150);
     // The price stands right-aligned in its eleven places from X 7600.
     const print::Item* prezzo = nullptr;
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Text && it.x == 7600 && it.y == 5150) prezzo = &it;
     ASSERT_NE(prezzo, nullptr);
-    EXPECT_GE(marca->x, 7600 + long(textWidth(prezzo->font, prezzo->text + S(" "))));
+    EXPECT_GE(marca->x, 7600 + long(textWidth(prezzo->font(), prezzo->text + S(" "))));
     for (const print::Item& it : p.items)
         EXPECT_FALSE(it.y == 5150 && (it.x == 9000 || it.x == 9500) && !it.text.trimmed().isEmpty()) << qPrintable(it.text);
     EXPECT_EQ(controllo::difetti(S("FD"), pages), QStringList());
@@ -761,7 +761,7 @@ TEST_F(Fatture, AnEightLineHeadingKeepsTheEmailWholeAndClearOfTheCustomer) {
         ASSERT_NE(e, nullptr) << codice << " " << modulo << ": e-mail cut\n"
                               << test::texts(pages[0]).join(u'\n').toStdString();
         const QRectF r = controllo::scatola(*e);
-        const double bianco = controllo::metriche(e->font).horizontalAdvance(QLatin1Char(' '));
+        const double bianco = controllo::metriche(e->font()).horizontalAdvance(QLatin1Char(' '));
         for (const print::Item& it : pages[0].items) {
             if (it.kind != print::ItemKind::Text || &it == e) continue;
             const QRectF o = controllo::scatola(it);

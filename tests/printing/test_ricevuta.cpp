@@ -200,8 +200,8 @@ TEST_F(Ricevuta, ReceiptShowsHeadersRowsTotalsPaymentsAndTheAccounts) {
     // A booking in the envelope, a plain booking in bold, a text row, a sale of another day.
     ASSERT_TRUE(has(p, S("Pren.Busta")));
     EXPECT_EQ(at(p, S("Pren.Busta"))->y, 3000);
-    EXPECT_TRUE(at(p, S("Pren.Busta"))->font.bold);
-    EXPECT_TRUE(at(p, S("Prenotaz."))->font.bold);
+    EXPECT_TRUE(at(p, S("Pren.Busta"))->font().bold);
+    EXPECT_TRUE(at(p, S("Prenotaz."))->font().bold);
     EXPECT_EQ(pos(p, S("Consegna prevista a settembre")), S("100,3300"));
     EXPECT_EQ(pos(p, S("English today")), S("2180,3450"));
     EXPECT_FALSE(has(p, S("riga nascosta")));
@@ -227,7 +227,7 @@ TEST_F(Ricevuta, ReceiptShowsHeadersRowsTotalsPaymentsAndTheAccounts) {
     EXPECT_EQ(pos(p, S("4,00")), S("5500,14500"));
     EXPECT_EQ(pos(p, S("3,00")), S("6800,14500"));
     ASSERT_TRUE(has(p, S("12,50 Vs credito")));
-    EXPECT_TRUE(at(p, S("12,50 Vs credito"))->font.bold);
+    EXPECT_TRUE(at(p, S("12,50 Vs credito"))->font().bold);
     EXPECT_EQ(pos(p, S("(Ns debito anno precedente € 10,00)")), S("100,14850"));
     EXPECT_EQ(pos(p, S("Importo riscosso (in questo momento) € 20,00")), S("5500,14850"));
     EXPECT_EQ(pos(p, S("Cauzione versata per le prenotazioni € 15,00")), S("100,15050"));
@@ -250,7 +250,7 @@ TEST_F(Ricevuta, LayoutsDifferInColumnsGapsAndWhatTheyDraw) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(at(pages[0], S("Atlante geografico"))->y, 3200);
     EXPECT_EQ(at(pages[0], S("Matematica in azione vol. 1"))->y, 3550);
-    EXPECT_FALSE(at(pages[0], S("Prenotaz."))->font.bold);
+    EXPECT_FALSE(at(pages[0], S("Prenotaz."))->font().bold);
     EXPECT_EQ(pos(pages[0], S("Vs Credito usato")), S("9200,13300"));
     EXPECT_EQ(pos(pages[0], S("   30,00")), S("9950,13550"));
     // "SPT", the code the settings store for the layout ordered by type, draws the same.
@@ -308,9 +308,9 @@ TEST_F(Ricevuta, ThreeDiscountsTakeTheRoomBetweenPriceAndAmount) {
         ASSERT_EQ(sconti.size(), quante) << test::texts(pages[0]).join(u'\n').toStdString();
         for (size_t k = 0; k < sconti.size(); ++k) {
             EXPECT_EQ(sconti[k]->text, S(righe[k].sconti)) << k;
-            EXPECT_GE(sconti[k]->font.size, 5) << k;
+            EXPECT_GE(sconti[k]->font().size, 5) << k;
         }
-        EXPECT_EQ(sconti[0]->font.size, 7);
+        EXPECT_EQ(sconti[0]->font().size, 7);
         const QStringList difetti = controllo::difettiPagina(S("RICPRENOT"), 1, pages[0]);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
@@ -366,7 +366,7 @@ TEST_F(Ricevuta, AdoptedBooksNotMovedAreListedOnceBySection) {
     ASSERT_EQ(pages.size(), 1u);
     const print::Page& p = pages[0];
     ASSERT_TRUE(has(p, S("Elenco dei libri adottati non movimentati")));
-    EXPECT_TRUE(at(p, S("Elenco dei libri adottati non movimentati"))->font.bold);
+    EXPECT_TRUE(at(p, S("Elenco dei libri adottati non movimentati"))->font().bold);
     EXPECT_EQ(pos(p, S("NPC")), S("10800,3350"));
     EXPECT_EQ(test::texts(p).count(S("Atlante geografico")), 1);
     EXPECT_EQ(pos(p, S("Atlante geografico")), S("4800,3500"));

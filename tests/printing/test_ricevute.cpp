@@ -321,9 +321,9 @@ TEST_F(Ricevute, StockLoadReceiptShowsTheSupplierRowsAndTheLoadFigures) {
     ASSERT_TRUE(prima && seconda);
     EXPECT_EQ(pos(pages[0], prima->text), S("6500,450"));
     EXPECT_EQ(pos(pages[0], seconda->text), S("6500,700"));
-    EXPECT_LT(prima->font.size, 12);
+    EXPECT_LT(prima->font().size, 12);
     for (const print::Item* it : {prima, seconda})
-        EXPECT_LE(it->x + print::textWidth(it->font, it->text), pages[0].width - 520);
+        EXPECT_LE(it->x + print::textWidth(it->font(), it->text), pages[0].width - 520);
     EXPECT_EQ(pos(pages[0], S("Via Dante 2")), S("6500,950"));
     EXPECT_EQ(pos(pages[0], S("20100 Milano -MI")), S("6500,1200"));
     EXPECT_EQ(pos(pages[0], S("Tel. 02 999")), S("6500,1450"));
@@ -355,7 +355,7 @@ TEST_F(Ricevute, StockLoadReceiptShowsTheSupplierRowsAndTheLoadFigures) {
     for (size_t k = 0; k < sconti.size(); ++k) EXPECT_EQ(sconti[k]->text, S(grandi[k].sconti)) << k;
     // The small amount leaves its discount where the heading is.
     EXPECT_EQ(sconti[0]->x, 7550);
-    EXPECT_EQ(sconti[0]->font.size, 8.5);
+    EXPECT_EQ(sconti[0]->font().size, 8.5);
     pdf(pages, S("carico_importi"), {S("18900,00"), S("21996,00")});
 }
 

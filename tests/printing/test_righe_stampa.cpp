@@ -65,7 +65,7 @@ protected:
         return nullptr;
     }
     static QString dove(const Item* it) {
-        return it ? QStringLiteral("%1,%2 %3%4").arg(it->x).arg(it->y).arg(it->font.size).arg(it->font.bold ? S(" B") : QString())
+        return it ? QStringLiteral("%1,%2 %3%4").arg(it->x).arg(it->y).arg(it->font().size).arg(it->font().bold ? S(" B") : QString())
                   : S("manca");
     }
 
@@ -148,8 +148,8 @@ TEST_F(RigheStampa, ColumnsAlignFitAndChangeTypeAsTheyDeclare) {
         if (it.x == 6000 && it.y == 2600) lungo = &it;
     ASSERT_TRUE(lungo);
     EXPECT_TRUE(S("Reso da cliente per cambio").startsWith(lungo->text)) << qPrintable(lungo->text);
-    EXPECT_EQ(lungo->font.size, print::kCorpoLeggibile);
-    EXPECT_LE(textWidth(lungo->font, lungo->text), 790);
+    EXPECT_EQ(lungo->font().size, print::kCorpoLeggibile);
+    EXPECT_LE(textWidth(lungo->font(), lungo->text), 790);
     EXPECT_EQ(dove(a(p, S("1234567890"))), S("7500,2600 8.5"));
     EXPECT_EQ(dove(a(p, S("10,00 5 2"))), S("9000,2625 7"));
     EXPECT_EQ(dove(a(p, S("Vendita"))), S("10000,2600 8.5"));
@@ -188,9 +188,9 @@ TEST_F(RigheStampa, ADescriptionKeepsItsTypeUnlessItsColumnSaysAndACutIsReported
     const std::vector<Item> tiene = stampa(tabella(0), {1});
     const Item* d = cella(tiene);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->font.size, 8.5);
+    EXPECT_EQ(d->font().size, 8.5);
     EXPECT_TRUE(descrizione.startsWith(d->text) && d->text.size() < descrizione.size()) << qPrintable(d->text);
-    EXPECT_EQ(d->wholeText, descrizione);
+    EXPECT_EQ(d->wholeText(), descrizione);
     const QStringList detto = controllo::difetti(S("righe"), pagina(tiene));
     ASSERT_EQ(detto.size(), 1) << detto.join(u'\n').toStdString();
     EXPECT_TRUE(detto[0].contains(S("tagliato: \"%1\"").arg(descrizione))) << detto[0].toStdString();
@@ -199,8 +199,8 @@ TEST_F(RigheStampa, ADescriptionKeepsItsTypeUnlessItsColumnSaysAndACutIsReported
     const std::vector<Item> stringe = stampa(tabella(7), {1});
     d = cella(stringe);
     ASSERT_TRUE(d);
-    EXPECT_LT(d->font.size, 8.5);
-    EXPECT_GE(d->font.size, 7);
+    EXPECT_LT(d->font().size, 8.5);
+    EXPECT_GE(d->font().size, 7);
     EXPECT_EQ(d->text, descrizione);
     EXPECT_EQ(controllo::difetti(S("righe"), pagina(stringe)), QStringList());
 }

@@ -115,6 +115,25 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
 }
 
+// F5 "Inserisce pagamenti" from the header once the operation's number is emptied from the search
+// box: the payments page is refused and no payment entry opens behind the header, its keys and the
+// keyboard left as the header has them.
+TEST_F(FinestraContabileTest, APaymentFromTheHeaderWithTheSearchBoxEmptiedOpensNothing) {
+    acquisto(velmo::testing::kCarico, 10);
+    frmAcquisti& f = finestra(velmo::testing::kCarico, 10);
+    f.ANAgrafica->setCurrentIndex(0);
+    f.IMPOSTAtastioperazione();
+    ASSERT_EQ(tasto(f, 5), QStringLiteral("F&5 Inserisce pagamenti"));
+    const QString uno = tasto(f, 1);
+    f.TXTTESTricerca->clear();
+    f.ESEGUEtasto(5);
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 0);
+    EXPECT_TRUE(f.st.MODOpagamento.isEmpty());
+    EXPECT_FALSE(f.frmpagamenti->isVisibleTo(&f));
+    EXPECT_EQ(tasto(f, 1), uno);
+    EXPECT_EQ(f.focusWidget(), f.TXTTESTricerca);
+}
+
 // The two summary lines under the movements read as the supplier's card: "Tot.avere" the Dare
 // sum (the goods and VAT a load owes), "Tot.dare" the Avere sum (what was paid), and the state
 // with the difference. A return's lines stand in Avere.

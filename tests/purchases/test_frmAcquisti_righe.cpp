@@ -958,12 +958,26 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     f->ANAgrafica->setCurrentIndex(0);
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
 
-    // F5 on the Esc button: no consignment stock, the phase stays; F8 from the frame's page, as
-    // its button says, looks for the supplier's orders.
+    // F5 on the Esc button: no consignment stock, the phase stays. The bar's keys are grey: F8 on
+    // the Esc button, and the acquisitions' keys anywhere else on the page, do nothing; the
+    // orders have their button.
     dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
     QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    dlg->expectAllAnswered();
+    const struct {
+        QWidget* dove;
+        Qt::Key tasto;
+    } spenti[] = {{f->CMD(0), Qt::Key_F8},   {f->ACQord, Qt::Key_F8},  {f->ACQpre, Qt::Key_F5},
+                  {f->PAGAmento, Qt::Key_F7}, {f->ACQddt, Qt::Key_F1}, {f->ANAgrafica->tabBar(), Qt::Key_F5}};
+    for (const auto& c : spenti) {
+        dlg->clearCalls();
+        c.dove->setFocus();
+        QTest::keyClick(c.dove, c.tasto);
+        EXPECT_EQ(dlg->calls().size(), 0u) << c.dove->objectName().toStdString() << ' ' << c.tasto;
+    }
+    f->CMD(0)->setFocus();
     dlg->expectMsgBox(QStringLiteral("Nessun ordine in corso."), dialogs::vbOK);
-    QTest::keyClick(f->ACQord, Qt::Key_F8);
+    f->ACQord->click();
     EXPECT_EQ(f->st.FASEcorrente, QLatin1String("FASE-ACQUISIZIONI"));
     dlg->expectAllAnswered();
 

@@ -172,7 +172,7 @@ TEST_F(Anagrafiche, PrintedListing) {
     p = jobs[0].pages[0];
     EXPECT_EQ(pos(p, QStringLiteral("Codice: C01,  Zona: 01,  Paga: RB,  Age.: 02, Listino: 2, P.iva: 01234567890")),
               QStringLiteral("100,2300"));
-    EXPECT_EQ(at(p, QStringLiteral("Codice: C01,  Zona: 01,  Paga: RB,  Age.: 02, Listino: 2, P.iva: 01234567890"))->font.size, 8);
+    EXPECT_EQ(at(p, QStringLiteral("Codice: C01,  Zona: 01,  Paga: RB,  Age.: 02, Listino: 2, P.iva: 01234567890"))->font().size, 8);
     EXPECT_EQ(pos(p, QStringLiteral("Alfa srl")), QStringLiteral("100,2100"));
     EXPECT_EQ(pos(p, QStringLiteral("Beta snc")), QStringLiteral("100,2600"));
     const print::Page& q = jobs[0].pages[1];
@@ -214,10 +214,10 @@ TEST_F(Anagrafiche, AFilterLineLongerThanTheTitleBlockPrintsWhole) {
     const QString prima = QStringLiteral("Zona EMCEN, Pagam. RIBA3, Agente AG001");
     ASSERT_TRUE(has(p, prima));
     EXPECT_EQ(pos(p, prima), QStringLiteral("6000,450"));
-    EXPECT_LT(at(p, prima)->font.size, 12);
-    EXPECT_LE(6000 + print::textWidth(at(p, prima)->font, prima), 11230);
+    EXPECT_LT(at(p, prima)->font().size, 12);
+    EXPECT_LE(6000 + print::textWidth(at(p, prima)->font(), prima), 11230);
     EXPECT_EQ(pos(p, QStringLiteral("Tipo S, Provincia BO")), QStringLiteral("6000,950"));
-    EXPECT_EQ(at(p, QStringLiteral("Tipo S, Provincia BO"))->font.size, 12);
+    EXPECT_EQ(at(p, QStringLiteral("Tipo S, Provincia BO"))->font().size, 12);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(ListaArticoli, SixtyEightRowsOnTheFirstPageSixtySevenOnTheNext) {
     for (const auto& p : jobs[0].pages)
         for (const auto& it : p.items)
             if (it.kind == print::ItemKind::Text && it.y >= 2000)
-                EXPECT_EQ(it.font.size, 10);
+                EXPECT_EQ(it.font().size, 10);
 }
 
 TEST_F(ListaArticoli, ArticleListWithPriceOrLastSale) {
@@ -189,7 +189,7 @@ TEST_F(ListaArticoli, PriceListsAndAdditionalDescriptions) {
     for (const auto& it : jobs[0].pages[0].items)
         if (it.kind == print::ItemKind::Text && it.x == 100 && it.y >= 700 && it.y < 1500) {
             ditta << it.text;
-            ultima = it.y + long(print::textHeight(it.font));
+            ultima = it.y + long(print::textHeight(it.font()));
         }
     ASSERT_EQ(ditta.size(), 3) << ditta.join(u'|').toStdString();
     EXPECT_EQ(ditta[0], QStringLiteral("Partita Iva IT01234567890"));

@@ -117,5 +117,26 @@ TEST_F(InventarioRiferimento, EveryLineAsItWasOnAVariedArchive) {
     velmo::testing::confrontaConRiferimento(QStringLiteral(VELMO_REPORTS_DATI "/inventario.txt"), tutto, 500);
 }
 
+// The print's lines carry all the print reads of the list's: the code as stored and every cell,
+// on the articles, their variants and the totals alike.
+TEST_F(InventarioRiferimento, ThePrintsLinesHoldTheListsCodesAndCells) {
+    archivioVario();
+    for (const bool dettaglio : {false, true}) {
+        FiltriInventario f;
+        f.giacenza = QStringLiteral("TT");
+        OpzioniInventario o;
+        o.dettaglio = dettaglio;
+        o.giacenza = f.giacenza;
+        const auto righe = CALCOLAinventarioDifferito(*db, selezioneInventario(f), o, nullptr);
+        ASSERT_GT(righe->conta(), 100u);
+        for (size_t i = 0; i < righe->conta(); ++i) {
+            const LineaLista lista = righe->riga(i), stampa = righe->stampata(i);
+            EXPECT_EQ(stampa.tag, lista.tag) << i;
+            EXPECT_EQ(stampa.celle, lista.celle) << i;
+            EXPECT_TRUE(stampa.testo.isEmpty() || stampa.testo == lista.testo) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmo::reports

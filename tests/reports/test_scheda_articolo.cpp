@@ -359,7 +359,7 @@ TEST_F(SchedaArticolo, ASevenDigitOperationPrintsWholeBeforeItsKind) {
     for (const char* ope : {"1234567", "1234568"}) {
         const print::Item* it = at(p, QLatin1String(ope));
         ASSERT_NE(it, nullptr) << ope << "\n" << printing::test::texts(p).join(u'\n').toStdString();
-        EXPECT_EQ(it->font.size, 10) << ope;
+        EXPECT_EQ(it->font().size, 10) << ope;
         EXPECT_GE(it->x, 6100) << ope;
     }
     EXPECT_TRUE(has(p, QStringLiteral("Vendita")));

@@ -168,7 +168,7 @@ TEST_F(StampaElenchi, CellsAndAdoptedTotal) {
     for (const auto& [x, fine] : {std::pair{2350, 5100}, std::pair{5100, 6200}}) {
         const print::Item* it = at(pagine[0], lunga.at(x));
         ASSERT_TRUE(it);
-        EXPECT_LE(it->x + print::textWidth(it->font, it->text), fine - print::textWidth(it->font, QStringLiteral(" ")) + 1)
+        EXPECT_LE(it->x + print::textWidth(it->font(), it->text), fine - print::textWidth(it->font(), QStringLiteral(" ")) + 1)
             << it->text.toStdString();
     }
     EXPECT_EQ(r.at(6200), QStringLiteral("EDITRICE "));
@@ -198,12 +198,12 @@ TEST_F(StampaElenchi, FrameCompanyAndSchoolBlocks) {
         EXPECT_GT(at(p, l)->y, prima) << l.toStdString();
         prima = at(p, l)->y;
     }
-    EXPECT_LE(prima + print::textHeight(at(p, linee.back())->font), 2000);
+    EXPECT_LE(prima + print::textHeight(at(p, linee.back())->font()), 2000);
     const QStringList titolo{S("ADOZIONI DELLA SCUOLA"), S("Liceo Dante"), S("Via Po 3"), S("00184 Roma -RM"),
                              S("Classe 2"), S("Tutte le sezioni"), S("ANNO SCOLASTICO 2024/2025")};
     for (int i = 0; i < titolo.size(); ++i)
         EXPECT_EQ(pos(p, titolo[i]), QStringLiteral("6000,%1").arg(200 + 250 * i)) << titolo[i].toStdString();
-    EXPECT_TRUE(at(p, S("Liceo Dante"))->font.bold);
+    EXPECT_TRUE(at(p, S("Liceo Dante"))->font().bold);
     QStringList riquadri;
     for (const auto& it : p.items)
         if (it.kind != print::ItemKind::Text)

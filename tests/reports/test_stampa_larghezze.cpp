@@ -40,9 +40,9 @@ QStringList pagine(const std::function<void()>& stampa, bool forma) {
                        .arg(it.y)
                        .arg(it.x2)
                        .arg(it.y2)
-                       .arg(it.font.name)
-                       .arg(it.font.size)
-                       .arg(it.font.bold ? QStringLiteral("b") : QString(), it.font.italic ? QStringLiteral("i") : QString())
+                       .arg(it.font().name)
+                       .arg(it.font().size)
+                       .arg(it.font().bold ? QStringLiteral("b") : QString(), it.font().italic ? QStringLiteral("i") : QString())
                        .arg(it.text);
     }
     return out;

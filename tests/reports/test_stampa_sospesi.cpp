@@ -97,13 +97,13 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     EXPECT_EQ((std::map<int, QString>{{200, S("Stampa operazioni sospese -Pagina 1")},
                                       {450, S("Data di stampa 15/12/2026")}}),
               aX(p, 6000));
-    EXPECT_EQ(at(p, S("Stampa operazioni sospese -Pagina 1"))->font.size, 12);
+    EXPECT_EQ(at(p, S("Stampa operazioni sospese -Pagina 1"))->font().size, 12);
 
     // Heads at their places, 9 points, not bold.
     EXPECT_EQ(aY(p, 1950), (std::map<int, QString>{{100, S("Oper.")}, {700, S("Cliente")}, {4000, S("Città")},
                                                    {5700, S("Telefono")}, {7200, S("Scuola")}, {8200, S("Pren.")},
                                                    {8850, S("Ced.")}, {9600, S("Buono")}, {10450, S("Importo")}}));
-    EXPECT_EQ(at(p, S("Buono"))->font, (print::Font{.size = 9}));
+    EXPECT_EQ(at(p, S("Buono"))->font(), (print::Font{.size = 9}));
 
     // An operation: the customer whole, smaller, taking the room the operation number leaves; the town cut, the telephone and the school cell whole, each text a blank before
     // the next and near its heading; the counts and the balance right-aligned at their places,
@@ -120,8 +120,8 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     }
     EXPECT_EQ(aY(p, 2200).count(8100), 1u);
     EXPECT_EQ(aY(p, 2200).count(10200), 1u);
-    EXPECT_EQ(at(p, S("   30,00"))->font, (print::Font{.size = 10}));
-    EXPECT_GE(at(p, S("C0001  Bianchi Anna Maria Vittoria"))->font.size, 7);
+    EXPECT_EQ(at(p, S("   30,00"))->font(), (print::Font{.size = 10}));
+    EXPECT_GE(at(p, S("C0001  Bianchi Anna Maria Vittoria"))->font().size, 7);
     EXPECT_TRUE(printing::controllo::difetti(S("sospesi"), pagine).isEmpty())
         << printing::controllo::difetti(S("sospesi"), pagine).join(u'\n').toStdString();
     // A balance wider than its column is printed whole in a smaller type, ending where the
@@ -129,9 +129,9 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     const print::Item* grande = at(p, S("123456789,50"));
     ASSERT_NE(grande, nullptr);
     EXPECT_EQ(grande->y, 2400);
-    EXPECT_LT(grande->font.size, 10);
+    EXPECT_LT(grande->font().size, 10);
     EXPECT_GE(grande->x, 10200);
-    EXPECT_NEAR(grande->x + print::textWidth(grande->font, grande->text),
+    EXPECT_NEAR(grande->x + print::textWidth(grande->font(), grande->text),
                 10200 + print::textWidth(print::Font{.size = 10}, S("00000000")), 15);
     EXPECT_EQ(aY(p, 2600).at(100), S("*3"));
 
@@ -144,7 +144,7 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
     for (int i = 0; i < riepilogo.size(); ++i) {
         const int y = 2800 + 200 * i;
         EXPECT_EQ(aY(p, y), (std::map<int, QString>{{700, riepilogo[i]}})) << y;
-        EXPECT_EQ(at(p, riepilogo[i])->font, (print::Font{.size = 10}));
+        EXPECT_EQ(at(p, riepilogo[i])->font(), (print::Font{.size = 10}));
     }
     // The delivery documents after their heading, which prints whole.
     EXPECT_EQ(pos(p, S("Operazioni di buoni di consegna")), S("700,4600"));
@@ -176,7 +176,7 @@ TEST_F(StampaSospesi, TheWidestVoucherPrintsWholeBetweenTheCouponsAndTheBalance)
     const print::Page& p = pagine[0];
     const print::Item* buono = at(p, S("99999999,00N"));
     ASSERT_NE(buono, nullptr) << printing::test::texts(p).join(u'\n').toStdString();
-    EXPECT_GE(buono->font.size, 7);
+    EXPECT_GE(buono->font().size, 7);
     EXPECT_EQ(buono->y, 2200);
     for (const char* cifra : {"1234", "12", "99999,99"}) {
         const print::Item* it = nullptr;
@@ -186,7 +186,7 @@ TEST_F(StampaSospesi, TheWidestVoucherPrintsWholeBetweenTheCouponsAndTheBalance)
     }
     // A small voucher stands at its place in the rows' type.
     EXPECT_EQ(pos(p, S("25,00S")), S("9300,2400"));
-    EXPECT_EQ(at(p, S("25,00S"))->font, (print::Font{.size = 10}));
+    EXPECT_EQ(at(p, S("25,00S"))->font(), (print::Font{.size = 10}));
     const QStringList difetti = printing::controllo::difetti(S("sospesi"), pagine);
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     pdf(pagine, S("operazioni_sospese_buono"), {S("99999999,00N")});
@@ -293,7 +293,7 @@ TEST_F(StampaSospesi, SixtyEightRowsFillTheFirstPageAndLaterPagesHoldSixtySeven)
             for (const auto& it : p.items)
                 if (it.kind == print::ItemKind::Text && it.x == 700 && it.y >= 2200) {
                     ++righe;
-                    EXPECT_EQ(it.font, (print::Font{.size = 10}));
+                    EXPECT_EQ(it.font(), (print::Font{.size = 10}));
                 }
             EXPECT_EQ(righe, std::min(n == 0 ? 68 : 67, c.note + 1 - prima));
             EXPECT_TRUE(fuori(p, 1900, 16200, 2200, 20000).isEmpty());

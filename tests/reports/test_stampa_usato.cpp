@@ -101,7 +101,7 @@ TEST_F(StampaUsato, ALongTitleGivesWayToItsStockFigure) {
     EXPECT_EQ(righe[2100][1], QStringLiteral("17"));
     EXPECT_EQ(righe[2350], QStringList{QStringLiteral("Atlante").leftJustified(40) + QStringLiteral("  4")});
     for (const auto& it : p.items)
-        if (it.kind == print::ItemKind::Text) EXPECT_LE(it.x + print::textWidth(it.font, it.text.trimmed()), 11130) << qPrintable(it.text);
+        if (it.kind == print::ItemKind::Text) EXPECT_LE(it.x + print::textWidth(it.font(), it.text.trimmed()), 11130) << qPrintable(it.text);
 }
 
 TEST_F(StampaUsato, TheSharedListPrinterDrawsTheOpenOperationsItself) {

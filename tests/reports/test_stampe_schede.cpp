@@ -71,10 +71,10 @@ TEST_F(StampeSchede, BookingsList) {
     ASSERT_NE(nome, nullptr);
     ASSERT_NE(quantita, nullptr);
     EXPECT_EQ(nome->text, QStringLiteral("Cliente dal nome molto lungo davvero numero 1").left(38));
-    EXPECT_GE(nome->font.size, print::kCorpoLeggibile);
+    EXPECT_GE(nome->font().size, print::kCorpoLeggibile);
     EXPECT_GE(quantita->x, 3000);
-    EXPECT_GT(quantita->x, 100 + print::textWidth(nome->font, nome->text));
-    EXPECT_LT(quantita->x + print::textWidth(quantita->font, quantita->text), 3600);
+    EXPECT_GT(quantita->x, 100 + print::textWidth(nome->font(), nome->text));
+    EXPECT_LT(quantita->x + print::textWidth(quantita->font(), quantita->text), 3600);
     EXPECT_EQ(pos(p, QStringLiteral("S01 3 B")), QStringLiteral("10000,2000"));
     const print::Page& q = pagine[1];
     EXPECT_EQ(pos(q, QStringLiteral("Pagina 2")), QStringLiteral("6000,1400"));
@@ -253,7 +253,7 @@ TEST_F(StampeSchede, PrivacyLetter) {
         EXPECT_EQ(pos(p, destinatario[i]), QStringLiteral("6800,%1").arg(100 + 300 * i)) << destinatario[i].toStdString();
     EXPECT_EQ(pos(p, S("00184 Roma , Li 15/12/2026")), S("100,1900"));
     EXPECT_EQ(pos(p, S("Modalità di trattamento:")), S("100,4600"));
-    EXPECT_TRUE(at(p, S("Modalità di trattamento:"))->font.bold);
+    EXPECT_TRUE(at(p, S("Modalità di trattamento:"))->font().bold);
     // The name and its second line a word apart, as the shop writes them on the form.
     EXPECT_EQ(pos(p, S("della ditta Rossi Mario c/o Bianchi, ______________________________________,  ")), S("100,12700"));
     EXPECT_EQ(pos(p, S("FIRMA")), S("5000,13900"));

@@ -536,6 +536,28 @@ TEST_F(CampiRiga, PriceParcelsAndDiscountsFollowTheirRules) {
     EXPECT_TRUE(f->TXTQUACOLLI->hasFocus());
 }
 
+// F10 writes the price typed into the article only while the price is a figure: emptied by a
+// letter it refuses, F10 keeps its caption grey and does nothing; a figure typed again lights it.
+TEST_F(CampiRiga, F10WaitsGreyWhileThePriceTypedIsNoFigure) {
+    frmVendite* f = riga();
+    entra(f->txtpre);
+    QTest::keyClick(f->txtpre, Qt::Key_9);
+    ASSERT_EQ(tasto(f, 10), QStringLiteral("F1&0 Aggiorna prezzo"));
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    QTest::keyClick(f->txtpre, Qt::Key_A);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(f->txtpre->text().isEmpty());
+    EXPECT_FALSE(f->CMD(10)->isEnabled());
+    EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0 Aggiorna prezzo"));
+    dlg->clearCalls();
+    QTest::keyClick(f->txtpre, Qt::Key_F10);
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    EXPECT_EQ(f->st.CAMPOaggiorna, QStringLiteral("PREZZO"));
+    digita(f->txtpre, QStringLiteral("12"));
+    EXPECT_EQ(tasto(f, 10), QStringLiteral("F1&0 Aggiorna prezzo"));
+}
+
 TEST_F(CampiRiga, VariantCodesAreCompletedAndFunctionKeysGoWhereTheyShould) {
     frmVendite* f = riga();
     f->st.TIPOarticolo = QStringLiteral("A");

@@ -445,8 +445,8 @@ TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
 // A delivery note whose goods have left is never closed without its number and date: Esc on its
 // foot, Esc on its header page, the window's close and another document called up by its number
 // in the search box each ask; No keeps it on its foot, nothing stored; Yes numbers it as the foot
-// proposes (the first number, the working date) and closes it (showing the other document).
-// A note without goods closes without a word.
+// proposes (the first number, the working date) and closes it (showing the other document, or
+// the search on the header). A note without goods closes without a word.
 TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
     const QString domanda = QStringLiteral("il ddt è senza numero");
     const auto numeroEData = [this](qint64 op) {
@@ -520,6 +520,12 @@ TEST_F(Piede, ADeliveryNoteWhoseGoodsLeftIsNotClosedWithoutItsNumber) {
             EXPECT_EQ(operazione(f), altra);
         else
             EXPECT_TRUE(!f.isLoaded() || !f.st.DOCUMENTOaperto);
+        // Closed by Esc, from its foot or its header, the note leaves the search on the header.
+        if (c.uscita == EscPiede || c.uscita == EscTestata) {
+            EXPECT_EQ(f.ANAgrafica->currentIndex(), 0);
+            EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Ricerca cliente      su traccia"));
+            EXPECT_TRUE(f.CMD(10)->isEnabled());
+        }
         EXPECT_EQ(numeroEData(op), QStringLiteral("%1|%2").arg(++numero).arg(oggi));
         EXPECT_TRUE(daFatturare(op)) << "la fatturazione differita non trova il ddt";
         // The company's counter of the note's section follows the number given.
@@ -1347,6 +1353,115 @@ TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
             f.ESEGUEtastoESC();
         }
     }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A key that does nothing leaves the foot as saved as it was: a grey function key (F4 too, where
+// the bar captions it "Salva" but shows it grey, but in the number's boxes) and an access key that
+// no caption took, pressed in any foot box: F4 keeps printing the label, nothing is written, the
+// box keeps its text.
+TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
+    for (const char* programma : {"VENDITE_F", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        QApplication::setActiveWindow(&f);
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        // Every row the archive's connection wrote, whatever its table.
+        const auto stampa = [&] { return db().scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); };
+        QLineEdit* caselle[] = {f.TXTCOLLI, f.TXTDESCOLLI, f.TXTDATAINITRA, f.txtdataord, f.TXTDATASCONTRINO,
+                                f.txtnumord, f.txtoraINITRA, f.TXTPESO, f.txtspetra, f.txtspeimp, f.txtspeese,
+                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt};
+        for (QLineEdit* c : caselle) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            f.IMPOSTAtastiemissione();
+            ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+            c->setFocus();
+            ASSERT_TRUE(c->hasFocus());
+            const QString prima = c->text();
+            const qint64 riga = stampa();
+            std::vector<int> spenti;
+            for (int t = 1; t <= 11; ++t)
+                if (!f.CMD(t)->isEnabled())
+                    spenti.push_back(t);
+            ASSERT_FALSE(spenti.empty());
+            const auto uguale = [&] {
+                EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+                EXPECT_TRUE(f.CMD(4)->isEnabled());
+                EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+                EXPECT_EQ(c->text(), prima);
+                EXPECT_TRUE(c->hasFocus());
+                EXPECT_EQ(stampa(), riga);
+                EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+            };
+            for (int t : spenti) {
+                SCOPED_TRACE(t);
+                dlg->clearCalls();
+                QTest::keyClick(c, Qt::Key(Qt::Key_F1 + t - 1));
+                uguale();
+            }
+            // Alt and a letter no caption of the bar or the page takes.
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
+            uguale();
+            // F4 captioned "Salva" and grey: no save either (the number's own boxes give their
+            // number with F4 as its own key).
+            if (c == f.txtPnumfat || c == f.txtPdatafat || c == f.txtPnumddt || c == f.txtPdataddt)
+                continue;
+            f.CMD(4)->setText(QStringLiteral("F&4 Salva"));
+            f.CMD(4)->setEnabled(false);
+            dlg->clearCalls();
+            QTest::keyClick(c, Qt::Key_F4);
+            EXPECT_FALSE(f.CMD(4)->isEnabled());
+            EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+            EXPECT_EQ(stampa(), riga);
+            EXPECT_EQ(c->text(), prima);
+            EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        }
+        // A key that types into the box still marks the foot changed.
+        f.IMPOSTAtastiemissione();
+        f.TXTCOLLI->setFocus();
+        QTest::keyClick(f.TXTCOLLI, Qt::Key_2);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        QTest::keyClick(f.TXTCOLLI, Qt::Key_F4);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        if (QLatin1String(programma) == QLatin1String("VENDITE_B"))
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        finestra.reset();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// The header's customer edit (F1 on the header) left for the foot and the header shown again: the
+// edit goes on with its own keys, F4 "Salva" grey as the header edit shows it, the customer code
+// taking the keyboard; never the header's keys of a document at rest, whose F4 would print a label.
+TEST_F(Piede, TheHeaderEditLeftForTheFootIsTakenUpAgainOnTheHeader) {
+    frmVendite& f = apre();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    QApplication::setActiveWindow(&f);
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    f.scheda(0);
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+    const auto tastiModifica = [&] {
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        EXPECT_FALSE(f.CMD(4)->isEnabled());
+        for (int k : {1, 3, 5, 6, 7, 9, 10, 11})
+            EXPECT_FALSE(f.CMD(k)->isEnabled()) << k;
+    };
+    tastiModifica();
+    f.scheda(2);
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+    f.scheda(0);
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+    tastiModifica();
+    EXPECT_TRUE(f.txtCODcli->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
