@@ -779,8 +779,10 @@ bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
         if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
             campo = c;
         const bool entra = e->type() == QEvent::FocusIn;
-        // The focus moving to a message box is not the user leaving the field.
-        if (!entra && (QApplication::activeModalWidget() || azzeramento_))
+        // The focus moving to a message box, or a list or menu opening over the field, is not the
+        // user leaving it (nor coming back entering it).
+        if (forms::traFinestre(static_cast<QFocusEvent*>(e)) ||
+            (!entra && (QApplication::activeModalWidget() || azzeramento_)))
             return Form::eventFilter(watched, e);
         esegui([this, campo, entra] { entra ? fuocoEntrando(campo) : fuocoUscendo(campo); });
     }

@@ -19,9 +19,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -244,6 +246,39 @@ void frmMain::costruisceMenu() {
         }
     };
     aggiunge(menuBar(), menuPrincipale(currentEdition()));
+    menuBar()->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (o == menuBar() && e->type() == QEvent::Shortcut) {
+        const QKeySequence tasto = static_cast<QShortcutEvent*>(e)->key();
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == tasto) {
+                apreMenu(a);
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void frmMain::apreMenu(QAction* voce) {
+    // The menu opens over the box at work, which keeps the keyboard: the bar's own way would
+    // take it from the box first, and a box whose leaving shows a message (a window's check)
+    // would close the menu while it opens.
+    if (!voce->menu()) {
+        if (voce->isEnabled())
+            voce->activate(QAction::Trigger);
+        return;
+    }
+    QPointer<QMenu> menu = voce->menu();
+    menuBar()->setActiveAction(voce);
+    if (!menu || !menu->isVisible())
+        return;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            menu->setActiveAction(a);
+            break;
+        }
 }
 
 void frmMain::aggiornaComandi() {

@@ -93,6 +93,8 @@ public:
 private:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void apreMenu(QAction* voce);
     void impostaSfondo();
     void costruisceMenu();
 

@@ -181,7 +181,10 @@ bool FinestraListaArticoli::eventFilter(QObject* o, QEvent* e) {
             codice_->setFocus();
         else
             fuocoDallaLista();
-    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
+    } else if (auto* box = qobject_cast<QLineEdit*>(o);
+               box && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+               !forms::traFinestre(static_cast<QFocusEvent*>(e))) {
+        // A message box, a list or a menu over the window neither leaves nor enters its box.
         if (e->type() == QEvent::FocusIn && !riempimento_)
             entraCampo(box);
         else if (e->type() == QEvent::FocusOut && !riempimento_ && !chiusa_ && isVisible())

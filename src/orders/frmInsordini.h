@@ -5,6 +5,7 @@
 // without the window is in righe_ordine.h.
 #include "articles/finestra_lista_articoli.h"
 #include "platform/db.h"
+#include "platform/spenti_nel_campo.h"
 #include "ui_frmInsordini.h"
 
 #include <QDate>
@@ -116,6 +117,7 @@ private:
     void fuocoLista();
     void impostaCella(int riga, int colonna, const QString& testo);
     QHash<const QLineEdit*, QLineEdit*> invio_;
+    forms::SpentiNelCampo spenti_{*this}; // the keys the variant's boxes leave without action
 };
 
 frmInsordini& insordini();

@@ -133,8 +133,12 @@ bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
 }
 
 void frmInsordini::entraCampo(QLineEdit* box) {
-    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvarianti}, box, VARIANTEarticolo))
+    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvarianti}, box, VARIANTEarticolo)) {
+        // The variant's boxes take F10 alone: the other keys are grey there.
+        if (tra(box, {txtgen1, txtgen2}) && box->hasFocus())
+            spenti_.spegne({1, 2, 3, 4, 5, 6, 7, 8, 9, 11});
         return;
+    }
     if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {
         if (FASEordine) {
             IMPOSTAtastiordine();
@@ -150,6 +154,8 @@ void frmInsordini::entraCampo(QLineEdit* box) {
 }
 
 void frmInsordini::lasciaCampo(QLineEdit* box) {
+    if (tra(box, {txtgen1, txtgen2}))
+        spenti_.riaccende();
     if (box == txtgen1) {
         txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
     } else if (box == txtqua) {

@@ -810,7 +810,8 @@ QStringList registeredNames() {
 }
 
 bool traFinestre(const QFocusEvent* e) {
-    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
+           e->reason() == Qt::MenuBarFocusReason;
 }
 
 bool spento(const QWidget* dove, const QKeyEvent* e) {

@@ -199,7 +199,8 @@ private:
 // Single default instances of windows by name (the language's implicit form instances).
 namespace forms {
 // A focus event of a window being left or coming back to the same field, or of a list or menu
-// opening and closing over it: not a field entered or left (see "Focus" above).
+// opening and closing over it (the main menu's bar taking the keyboard too): not a field entered
+// or left (see "Focus" above).
 bool traFinestre(const QFocusEvent* e);
 // A function key pressed whose button is grey in the window of `dove`: it does nothing there,
 // neither the window's action nor anything a box or the figures' reading does first with a key.

@@ -48,7 +48,9 @@ void frmAnagrafica::CARICAanagrafica() {
                    QStringLiteral("     Saldo: ") + txtsaldo->text());
     mostraPagina(0);
     QPointer<frmAnagrafica> self(this);
-    QCoreApplication::processEvents();
+    // The keys typed meanwhile wait for the card loaded: they act on it, not on a load half done
+    // whose end would undo what they did.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!self)
         return;
     fuoco(Txtdescriz);
@@ -84,7 +86,9 @@ void frmAnagrafica::AZZERAmaschera() {
     lblprogord->show();
     if (CODICEdelfo)
         CODICEdelfo->show();
+    // The notes give their place back to the other data they covered.
     note->hide();
+    Frame2->show();
     txtCodice->setEnabled(true);
     IMPOSTAtastiricerca();
     mostraPagina(0);

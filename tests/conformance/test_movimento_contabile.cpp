@@ -5,6 +5,7 @@
 // with real message boxes, on the gallery's sample company.
 #include "guardiano.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "accounting/frmInscoge.h"
 #include "platform/context.h"
@@ -20,6 +21,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -316,5 +318,59 @@ TEST(MovimentoContabile, ContoNonTrovatoF9DallImportoEdEscCheChiede) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(archivio().scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01m")), prima) << "qualcosa e' stato registrato";
     EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+    chiudeTutto(g);
+}
+
+TEST(MovimentoContabile, IlMenuPrincipaleDaUnaCasellaSiApreSenzaLasciarla) {
+    // Alt and a menu's letter from a box whose leaving checks what it holds (a document that is
+    // not registered, a date that is none): the menu opens over the box, which says nothing and
+    // keeps the keyboard; closed again, the box is left as any box is, and its check tells.
+    struct Caso {
+        const char* casella;
+        const char* digitato;
+    };
+    const Caso casi[] = {{"Txtrifdoc", "5"}, {"txtdat", "3"}};
+    preparaCampione();
+    const ConModifiche modifiche;
+    Guardiano g;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.casella);
+        chiudeTutto(g);
+        accounting::frmInscoge* f = nuovaRegistrazione(g);
+        ASSERT_NE(f, nullptr) << fuoco().toStdString();
+        auto* box = f->findChild<QLineEdit*>(s(c.casella));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(attendi([&] { return box->hasFocus(); })) << fuoco().toStdString();
+        box->selectAll();
+        batte(s(c.digitato));
+        calma(g);
+        const QString scritto = box->text();
+        visti();
+        // The adoptions' menu: a letter no caption of the window takes.
+        ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_Z, Qt::AltModifier}}));
+        auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        ASSERT_TRUE(attendi([&] { return menu() && menu()->objectName() == QLatin1String("ado"); }))
+            << "il menu non si apre; fuoco in " << fuoco().toStdString();
+        calma(g);
+        EXPECT_EQ(visti().toStdString(), "") << "il menu aperto lascia la casella";
+        ASSERT_TRUE(menu()) << "il menu si richiude da solo";
+        EXPECT_NE(menu()->activeAction(), nullptr) << "nessuna voce del menu e' scelta";
+        EXPECT_EQ(QApplication::focusWidget(), box) << fuoco().toStdString();
+        EXPECT_EQ(box->text(), scritto);
+        // Esc closes the menu, the next leaves the bar.
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_Escape}}));
+            calma(g);
+        }
+        ASSERT_TRUE(attendi([&] { return !QApplication::activePopupWidget() && box->hasFocus(); }))
+            << fuoco().toStdString();
+        calma(g);
+        EXPECT_EQ(visti().toStdString(), "");
+        g.accoda(Guardiano::premi(QMessageBox::Ok));
+        premi(Qt::Key_Tab);
+        calma(g);
+        EXPECT_NE(visti().toStdString(), "") << "la casella lasciata non controlla piu' quanto tiene";
+    }
     chiudeTutto(g);
 }

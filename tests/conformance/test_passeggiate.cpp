@@ -848,6 +848,25 @@ const Trovata kTrovate[] = {
     // payment is no VAT of the load's registration.
     {"carico,reso", "ClicScheda(48,384,92) ClicTasto(3,844,541) Scansione(768,537,208) Tendina(324,208,426) "
                     "ClicTasto(441,632,582)"},
+    // A main menu's letter from a box whose leaving checks it: the menu opens over the box.
+    {"giornale", "ClicCasella(688,816,7) Tab(599,285,131) Tab(599,285,131) Tab(725,129,181) Cifre(521,18,50) "
+                 "Alt(211,250,926)"},
+    // A registry's keys typed while its card loads act on the card loaded.
+    {"clienti,fornitori", "Sopra(553,492,358) Avanti(837,129,164) Tasto(318,833,851)"},
+    {"clienti", "ClicRiga(234,58,474) Avanti(74,215,826) Esc(484,957,689) Avanti(571,407,58) Lettere(987,785,495) "
+                "Richiama(174,233,71) Tasto(858,676,307)"},
+    // A supplier's card emptied from its notes shows its other data again for a new supplier.
+    {"fornitori", "Avanti(270,339,107) ClicScheda(315,876,324) ClicTasto(195,288,942) Invio(425,427,375) "
+                  "ClicScheda(325,626,897)"},
+    {"fornitori", "Avanti(760,894,917) ClicScheda(54,759,164) ClicTasto(964,907,271) ClicTasto(465,185,878) "
+                  "ClicScheda(567,296,629)"},
+    // The order entry's variant boxes: F10 alone lit there.
+    {"ordini", "ClicCasella(317,51,964) Tasto(387,837,184)"},
+    {"ordini", "ClicCasella(44,933,843) Tasto(828,721,716)"},
+    {"ordini", "ClicCasella(786,630,506) Tasto(665,676,192)"},
+    {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
+    {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
+    {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

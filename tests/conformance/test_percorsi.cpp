@@ -4,6 +4,7 @@
 // real message boxes, on the gallery's sample company.
 #include "guardiano.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "accounting/frmSchecon.h"
 #include "app/openers.h"
@@ -279,6 +280,39 @@ TEST(PercorsoFornitori, ITastiNonCambianoDopoIlSalvataggio) {
     EXPECT_EQ(misure(), prima) << "i tasti cambiano dopo il salvataggio";
     for (const QString& m : prima)
         EXPECT_FALSE(m.contains(s("tagliato"))) << m.toStdString();
+    chiudeTutto(g);
+}
+
+// A registry's code and the save typed at once, as a quick hand types them: the save waits for
+// the card loaded and acts on it, which then goes back to the search with its keys.
+TEST(PercorsoAnagrafica, ISalvaBattutoDuranteIlCaricamentoAgisceSullaScheda) {
+    struct Caso {
+        const char* voce;
+        const char* finestra;
+        const char* codice;
+    };
+    const Caso casi[] = {{"cli", "frmClienti", "C0001"}, {"forn", "frmFornitori", "F0001"}};
+    preparaCampione();
+    const ConModifiche modifiche;
+    Guardiano g;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        chiudeTutto(g);
+        ASSERT_TRUE(comando(c.voce));
+        calma(g);
+        auto* f = dynamic_cast<registries::frmAnagrafica*>(finestra(s(c.finestra)));
+        ASSERT_NE(f, nullptr);
+        inCampo(f->txtCodice);
+        scrive(s(c.codice));
+        ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_Return}, {Qt::Key_F4}}));
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->txtCodice->hasFocus() && f->txtCodice->text().isEmpty(); }))
+            << "fuoco in " << fuoco().toStdString() << ", codice \"" << f->txtCodice->text().toStdString() << "\"";
+        calma(g);
+        EXPECT_FALSE(f->RECORDcaricato) << "la scheda vuota si crede caricata";
+        EXPECT_EQ(f->Txtdescriz->text(), QString());
+        EXPECT_TRUE(f->keyButton(11)->isEnabled());
+        EXPECT_FALSE(f->keyButton(4)->isEnabled());
+    }
     chiudeTutto(g);
 }
 

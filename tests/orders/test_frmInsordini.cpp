@@ -343,6 +343,58 @@ TEST_F(TestFrmInsordini, CampiDelPannelloDaTastiera) {
     EXPECT_EQ(f->txtgen1->text(), QStringLiteral("M"));
 }
 
+// The variant's boxes take F10 alone: the other keys of the bar in force are grey there with
+// their captions, and the keys of the box beside are lit once the keyboard goes there, in both
+// phases.
+TEST_F(TestFrmInsordini, NelleVariantiSoloF10) {
+    articoloOrdini(QStringLiteral("MAGL"), QStringLiteral("Maglia"), QStringLiteral("A"));
+    auto accesi = [this] {
+        QString v;
+        for (int k = 1; k <= 11; ++k)
+            if (f->keyBar()->button(k)->isEnabled())
+                v += QString::number(k) + QLatin1Char(' ');
+        return v.trimmed();
+    };
+    auto didascalie = [this] {
+        QStringList v;
+        for (int k = 1; k <= 11; ++k)
+            v << f->keyBar()->button(k)->text();
+        return v;
+    };
+    struct Caso {
+        bool ordine;          // an article with variants in hand, else the search phase
+        const char* nelleVarianti;
+        const char* fuori;    // the keys lit with the keyboard in the box beside
+    };
+    const Caso casi[] = {{true, "10", "1 2 3 5 6 7 8 9"}, {false, "10", "1 2 3 4 6 7 8 10"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ordine ? "ordine" : "ricerca");
+        QLineEdit* accanto = c.ordine ? f->txtqua : f->txtcodart;
+        if (c.ordine) {
+            codice("MAGL");
+            ASSERT_TRUE(f->txtgen1->hasFocus());
+        } else {
+            QTest::keyClick(f->txtgen1, Qt::Key_Escape);
+            ASSERT_FALSE(f->FASEordine);
+            ASSERT_TRUE(f->txtcodart->hasFocus());
+            f->txtgen1->setFocus();
+            ASSERT_TRUE(f->txtgen1->hasFocus());
+        }
+        const QStringList prima = didascalie();
+        EXPECT_EQ(accesi(), QString::fromLatin1(c.nelleVarianti));
+        for (int k : {3, 4, 6, 9})
+            QTest::keyClick(f->txtgen1, Qt::Key(Qt::Key_F1 + k - 1));
+        EXPECT_TRUE(f->txtgen1->hasFocus());
+        EXPECT_EQ(f->FASEordine, c.ordine);
+        f->txtgen2->setFocus();
+        if (f->txtgen2->hasFocus())
+            EXPECT_EQ(accesi(), QString::fromLatin1(c.nelleVarianti));
+        EXPECT_EQ(didascalie(), prima);
+        accanto->setFocus();
+        EXPECT_EQ(accesi(), QString::fromLatin1(c.fuori));
+    }
+}
+
 TEST_F(TestFrmInsordini, ListaOrdinataERicercaNellaLista) {
     filtra([](frmInsordinipara& p) { p.txtdes->setText(QStringLiteral("G")); });
     ASSERT_EQ(f->COrpo->rowCount(), 2);

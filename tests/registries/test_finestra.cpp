@@ -762,6 +762,28 @@ TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
     EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
 }
 
+// The notes left open for the code box and the card emptied by Esc there: the other data they
+// covered come back with the empty card, and a new party's page of them takes the keyboard.
+TEST_F(FinestraTest, TheCardEmptiedFromTheNotesShowsItsOtherDataAgain) {
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    tasto(f.Txtdescriz, Qt::Key_F5);
+    ASSERT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    ASSERT_TRUE(f.Frame2->isHidden());
+    entra(f, f.txtCodice);
+    tasto(f.txtCodice, Qt::Key_Escape);
+    ASSERT_FALSE(f.RECORDcaricato);
+    EXPECT_FALSE(f.note->isVisible());
+    EXPECT_FALSE(f.Frame2->isHidden()) << "le note nascondono ancora gli altri dati";
+    f.txtCodice->setText(QStringLiteral("F0001"));
+    tasto(f.txtCodice, Qt::Key_Return);
+    ASSERT_TRUE(f.RECORDcaricato);
+    f.SCHEDE->setCurrentIndex(2);
+    EXPECT_EQ(QApplication::focusWidget(), f.txttipesp);
+    EXPECT_TRUE(f.txttipesp->isVisible());
+}
+
 // The end of the notes of a new customer whose privacy notice is printed at its save: the party
 // stays shown under the edit bar, whose F3 deletes it from the code box too, as its button does.
 TEST_F(FinestraTest, TheNotesOfANewCustomerEndedWithItsNoticePrintedLeaveItShownForItsKeys) {
