@@ -280,25 +280,20 @@ void Item::setFont(const Font& f) { style_ = Style::of({f, style_->color, style_
 void Item::setColor(const QColor& c) { style_ = Style::of({style_->font, c, style_->fill}); }
 void Item::setFill(const QColor& c) { style_ = Style::of({style_->font, style_->color, c}); }
 
-void Item::setPicture(const QImage& p) {
-    if (!extra_ && p.isNull()) return;
+// An item keeps no extra part while it has neither a picture nor a whole text.
+template <class T>
+void Item::setExtra(T Extra::*campo, const T& valore) {
+    if (!extra_ && valore.isNull()) return;
     auto e = std::make_shared<Extra>(extra_ ? *extra_ : Extra{});
-    e->picture = p;
+    (*e).*campo = valore;
     if (e->picture.isNull() && e->wholeText.isNull())
         extra_.reset();
     else
         extra_ = std::move(e);
 }
 
-void Item::setWholeText(const QString& w) {
-    if (!extra_ && w.isNull()) return;
-    auto e = std::make_shared<Extra>(extra_ ? *extra_ : Extra{});
-    e->wholeText = w;
-    if (e->picture.isNull() && e->wholeText.isNull())
-        extra_.reset();
-    else
-        extra_ = std::move(e);
-}
+void Item::setPicture(const QImage& p) { setExtra(&Extra::picture, p); }
+void Item::setWholeText(const QString& w) { setExtra(&Extra::wholeText, w); }
 
 // --- the drawing object --------------------------------------------------------------------------
 

@@ -91,6 +91,7 @@ struct Item {
 
 private:
     struct Extra;
+    template <class T> void setExtra(T Extra::*campo, const T& valore);
     const Style* style_ = Style::base();
     std::shared_ptr<const Extra> extra_;
 };
