@@ -41,10 +41,13 @@ void frmVendite::STAMPAricevutavendita(QString modo) {
     }
     const QString modulo = st.XMODULOric.isEmpty() ? QStringLiteral("SN") : st.XMODULOric;
     const float copie = st.COPIEricevuta > 0 ? static_cast<float>(st.COPIEricevuta) : 1.0F;
+    // The summary lets pending events run, keys typed ahead among them, which may open the
+    // document's records again: they are taken for the print only after it.
+    const QString riepilogo = PREPARAriepilogo();
     print::STAmpe(modo, codice, modulo, copie, QStringLiteral("VENFAT"), RStesta.get(), RScorpo.get(), RSiva.get(),
                      ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"),
                      chkinformativa->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), st.DATIfiscali,
-                     st.OPERAZIONEnuova, PREPARAriepilogo(), RScogeMOVI.get());
+                     st.OPERAZIONEnuova, riepilogo, RScogeMOVI.get());
 }
 
 void frmVendite::STAMPArichiestaprestampato(const QString& modo) {

@@ -67,9 +67,10 @@ void frmVendite::STAMPAricevutaddt(const QString& modo) {
     std::optional<db::Recordset> ditta = recordDitta();
     db::Recordset* pDitta = ditta ? &*ditta : nullptr;
     Disabilita d(this, true);
+    const QString riepilogo = PREPARAriepilogo(); // before the records are taken, as the receipt's
     print::STAmpe(modo, QStringLiteral("RICDDT"), st.XMODULOric, 1, QStringLiteral("VENFAT"), RStesta.get(),
                      RScorpo.get(), pDitta, ctx().STAMPANTEcorrente, QStringLiteral("V"), spunta(chkricevuta),
-                     spunta(chkinformativa), st.DATIfiscali, st.OPERAZIONEnuova, PREPARAriepilogo(), pDitta);
+                     spunta(chkinformativa), st.DATIfiscali, st.OPERAZIONEnuova, riepilogo, pDitta);
 }
 
 // A label carries no privacy text: the flag goes as "0", an empty one would read as on.

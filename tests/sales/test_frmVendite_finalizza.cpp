@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,36 @@ TEST_F(Finestra, ReceiptPrintsOrPreviewsWithTheSummaryString) {
     f->ESEGUEtastoF7();
     ASSERT_EQ(stampe.size(), 1u);
     EXPECT_EQ(stampe[0].mode, QStringLiteral("S"));
+}
+
+// A key typed ahead, run while the receipt's summary is made, may take the document's records
+// away: the print is handed the records there are after it, never ones let go.
+TEST_F(Finestra, AReceiptTakesTheRecordsLeftAfterItsSummaryLetEventsRun) {
+    fattura(7);
+    testata(QStringLiteral("vlm_01tb"), 8, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const struct {
+        void (*apre)();
+        const char* tabella;
+        int operazione;
+    } casi[] = {{app::APREfatturazione, "vlm_01t", 7}, {app::APREddt, "vlm_01tb", 8}};
+    for (const auto& c : casi) {
+        frmVendite* f = mostra(c.apre, QLatin1String(c.tabella), c.operazione, QStringLiteral("VF"));
+        ASSERT_TRUE(f->RStesta && f->RScogeMOVI) << c.tabella;
+        stampe.clear();
+        QTimer::singleShot(0, f, [f] {
+            f->RStesta.reset();
+            f->RScorpo.reset();
+            f->RSiva.reset();
+            f->RScogeMOVI.reset();
+        });
+        f->STAMPAricevutavendita(QStringLiteral("V"));
+        ASSERT_EQ(stampe.size(), 1u) << c.tabella;
+        EXPECT_EQ(stampe[0].rs1, nullptr) << c.tabella;
+        EXPECT_EQ(stampe[0].rs2, nullptr) << c.tabella;
+        if (c.apre == app::APREfatturazione)
+            EXPECT_EQ(stampe[0].rs4, nullptr);
+        f->close();
+    }
 }
 
 TEST_F(Finestra, AQuotesReceiptIsOnlyPreviewed) {
