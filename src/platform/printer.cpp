@@ -240,8 +240,9 @@ Stili& stili() {
 }
 size_t chiave(const Style& s) {
     const Font& f = s.font;
-    return qHashMulti(0, f.name, f.size, f.bold, f.italic, f.underline, int(s.color.spec()),
-                      quint64(s.color.rgba64()), int(s.fill.spec()), quint64(s.fill.rgba64()));
+    // Equal styles hash alike: the colours by their value and whether they are set at all.
+    return qHashMulti(0, f.name, f.size, f.bold, f.italic, f.underline, s.color.isValid(),
+                      quint64(s.color.rgba64()), s.fill.isValid(), quint64(s.fill.rgba64()));
 }
 } // namespace
 
