@@ -203,10 +203,14 @@ void frmAcquisti::ANAgrafica_Click(int lasciata) {
     }
     if (fase == QLatin1String("ACQUISIZIONI"))
         return;
+    // The first page change after an acquisition goes back to the article entry, on its page; the
+    // entry begun, the phase is over even where the code held the keyboard already.
     if (fase == QLatin1String("ACQU-FINE")) {
         FRMacqusizioni->hide();
+        torna(1);
         IMPOSTAtastiarticolo();
         txtcodart->setFocus();
+        st.FASEcorrente = QStringLiteral("INPUTLIBERO");
         return;
     }
     if (lasciata == 2 && !st.RIEPILOGOsalvato) {

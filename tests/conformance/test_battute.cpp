@@ -381,6 +381,40 @@ TEST(Acquisizioni, EscDaUnaCasellaDellaPaginaTornaAlleRighe) {
     chiudeTutto(g);
 }
 
+// An acquisition ended with its button, an article's code typed, then a page clicked: the rows
+// page comes back with the keyboard in the article's code there; the next click shows the page
+// clicked, the keyboard on it.
+TEST(Acquisizioni, LaPaginaCliccataDopoLaFineTornaAllArticolo) {
+    preparaCampione();
+    Guardiano g;
+    for (int pagina : {2, 0, 3}) {
+        SCOPED_TRACE(pagina);
+        purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("A9"));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
+        calma(g);
+        QTest::mouseClick(f->acqfine, Qt::LeftButton);
+        calma(g);
+        ASSERT_TRUE(f->txtcodart->hasFocus()) << fuoco().toStdString();
+        batte(s("QUAD01"));
+        premi(Qt::Key_Return);
+        calma(g);
+        ASSERT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString() << visti().toStdString();
+        clicScheda(f->ANAgrafica, pagina);
+        calma(g);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+        EXPECT_FALSE(f->FRMacqusizioni->isVisible());
+        EXPECT_TRUE(f->txtcodart->hasFocus() && f->txtcodart->isVisible()) << fuoco().toStdString();
+        clicScheda(f->ANAgrafica, pagina);
+        calma(g);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), pagina);
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_TRUE(w && w->isVisible() && f->isAncestorOf(w)) << fuoco().toStdString();
+        chiudeTutto(g);
+    }
+}
+
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
 // beside it; the summary clicked into and closed gives the keyboard back to the counter; the
 // counter closes, the summary with it, and the note is in front again with the keyboard in its
