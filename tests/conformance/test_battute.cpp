@@ -415,6 +415,32 @@ TEST(Acquisizioni, LaPaginaCliccataDopoLaFineTornaAllArticolo) {
     }
 }
 
+// A load's row picked in its list locks the entry; the foot clicked, then the rows page again: the
+// row let go with the foot's save, the keyboard is in the article's code and takes a new row.
+TEST(Acquisizioni, LaRigaSceltaLasciataPerIlPiedeRidaIlCodiceAlRitorno) {
+    preparaCampione();
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("A10"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+    ASSERT_GT(f->COrpo->rowCount(), 0);
+    QTest::mouseClick(f->COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && !f->ANAart->isEnabled(); })) << fuoco().toStdString();
+    clicScheda(f->ANAgrafica, 2);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << visti().toStdString();
+    calma(g);
+    clicScheda(f->ANAgrafica, 1);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+    calma(g);
+    EXPECT_TRUE(f->txtcodart->hasFocus() && f->txtcodart->isVisible() && f->txtcodart->isEnabled()) << fuoco().toStdString();
+    batte(s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString() << visti().toStdString();
+    chiudeTutto(g);
+}
+
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
 // beside it; the summary clicked into and closed gives the keyboard back to the counter; the
 // counter closes, the summary with it, and the note is in front again with the keyboard in its

@@ -870,6 +870,12 @@ const Trovata kTrovate[] = {
     // A page clicked after an acquisition's end goes back to the article's code, on its page.
     {"carico", "Tasto(494,923,26) ShiftTab(263,244,479) Scansione(204,868,311) Scansione(238,21,538) "
                "ClicScheda(149,810,568)"},
+    {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) "
+               "Cifra(667,767,502) ClicScheda(757,616,803)"},
+    // A row picked in the list, let go by the foot's save: back on the rows the article's code
+    // takes the keyboard, and a search key leaves it there.
+    {"carico", "ClicTasto(323,426,176) Avanti(875,74,126) ClicRiga(205,716,598) ClicScheda(917,692,613) "
+               "Invio(655,754,599) ClicScheda(818,13,50) Avanti(183,996,451)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
