@@ -203,15 +203,15 @@ void frmAcquisti::ANAgrafica_Click(int lasciata) {
     }
     if (fase == QLatin1String("ACQUISIZIONI"))
         return;
-    // The first page change after an acquisition goes back to the article entry, on its page; the
-    // entry begun, the phase is over even where the code held the keyboard already.
+    // After an acquisition its frame goes with the first change of page. The article entry is on
+    // the rows page: another page goes on as any change of page, with its own keys and keyboard.
     if (fase == QLatin1String("ACQU-FINE")) {
         FRMacqusizioni->hide();
-        torna(1);
-        IMPOSTAtastiarticolo();
-        txtcodart->setFocus();
-        st.FASEcorrente = QStringLiteral("INPUTLIBERO");
-        return;
+        if (ANAgrafica->currentIndex() == 1) {
+            IMPOSTAtastiarticolo();
+            txtcodart->setFocus();
+            return;
+        }
     }
     if (lasciata == 2 && !st.RIEPILOGOsalvato) {
         MsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."), dialogs::vbOKOnly);

@@ -381,10 +381,10 @@ TEST(Acquisizioni, EscDaUnaCasellaDellaPaginaTornaAlleRighe) {
     chiudeTutto(g);
 }
 
-// An acquisition ended with its button, an article's code typed, then a page clicked: the rows
-// page comes back with the keyboard in the article's code there; the next click shows the page
-// clicked, the keyboard on it.
-TEST(Acquisizioni, LaPaginaCliccataDopoLaFineTornaAllArticolo) {
+// An acquisition ended with its button, an article's code typed, then another page clicked: that
+// page is at work with the keyboard on it, the acquisition frame gone; the rows page clicked then
+// gives the keyboard back to the article's entry.
+TEST(Acquisizioni, LaPaginaCliccataDopoLaFineEAlLavoroColSuoFuoco) {
     preparaCampione();
     Guardiano g;
     for (int pagina : {2, 0, 3}) {
@@ -403,14 +403,15 @@ TEST(Acquisizioni, LaPaginaCliccataDopoLaFineTornaAllArticolo) {
         ASSERT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString() << visti().toStdString();
         clicScheda(f->ANAgrafica, pagina);
         calma(g);
-        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
-        EXPECT_FALSE(f->FRMacqusizioni->isVisible());
-        EXPECT_TRUE(f->txtcodart->hasFocus() && f->txtcodart->isVisible()) << fuoco().toStdString();
-        clicScheda(f->ANAgrafica, pagina);
-        calma(g);
         EXPECT_EQ(f->ANAgrafica->currentIndex(), pagina);
+        EXPECT_FALSE(f->FRMacqusizioni->isVisible());
         QWidget* w = QApplication::focusWidget();
-        EXPECT_TRUE(w && w->isVisible() && f->isAncestorOf(w)) << fuoco().toStdString();
+        EXPECT_TRUE(w && w->isVisible() && w->isEnabled() && f->isAncestorOf(w)) << fuoco().toStdString();
+        clicScheda(f->ANAgrafica, 1);
+        calma(g);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+        w = QApplication::focusWidget();
+        EXPECT_TRUE(w && w->isVisible() && w->isEnabled() && f->ANAart->isAncestorOf(w)) << fuoco().toStdString();
         chiudeTutto(g);
     }
 }
