@@ -390,6 +390,11 @@ const CifraPresa kCifrePrese[] = {
     {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
     {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
     {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
+    // The order entry's quick minimum stock and stock addition from the quantity: "the number in
+    // `txtqua` becomes the minimum stock [...] `txtqua` is set to "0" and takes the focus", and
+    // the same for the stock.
+    {"ordini", "F1 \"F1 Varia scorta\"", "txtqua"},
+    {"ordini", "F3 \"F3 Varia giacenza\"", "txtqua"},
 };
 
 } // namespace
@@ -867,6 +872,13 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // A code pasted into a figure box, then a kill and a sign-in: the sign-in goes through.
+    {"ordini", "Mezzo(184,388,570) Riaccesso(834,559,431)"},
+    {"ordini", "Invio(723,465,900) Mezzo(865,322,714) Riaccesso(405,876,162)"},
+    {"ordini", "Spunta(825,391,770) Mezzo(177,616,261) Riaccesso(191,645,431)"},
+    {"ordini", "Mezzo(647,778,882) Riaccesso(297,218,22)"},
+    // The order entry's quantity taken as the minimum stock by F1, then left: its "0".
+    {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

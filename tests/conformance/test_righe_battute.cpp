@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 
 using namespace velmo;
 using namespace conformita::passi;
@@ -447,6 +448,51 @@ TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
         chiudeTutto(g);
     }
     archivioQuadra(base);
+}
+
+// A code pasted or scanned into a figure box is told by the next key or click of its own
+// window. Every window closed then (a kill, and the program started again), the closing says
+// nothing of it and the next sign-in goes through.
+TEST(RigheBattute, UnCodiceNellaCasellaNonFermaLAccessoDopo) {
+    preparaCampione();
+    Negozio negozio;
+    const QString azienda = ctx().AZIENDAcorrente;
+    const int anno = ctx().ANNOcorrente.toInt();
+    const QDate lavoro = ctx().DATAlavoro;
+    struct Caso {
+        const char* finestra;
+        const char* casella; // the keyboard is in the quantity after the scan
+        Via via;
+    };
+    const Caso casi[] = {
+        {"ddt", "txtpre", Via::Mezzo},   {"ddt", "txtqua", Via::Mezzo},    {"banco", "txtpre", Via::Mezzo},
+        {"ddt", "txtqua", Via::CtrlV},   {"banco", "txtqua", Via::Digita}, {"saggi", "txtqua", Via::Digita},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " " + c.casella + " " + nome(c.via));
+        const FinestraRiga* w = nullptr;
+        for (const FinestraRiga& f : kFinestre)
+            if (std::string_view(f.nome) == c.finestra)
+                w = &f;
+        ASSERT_TRUE(w);
+        Guardiano g;
+        const Riga r = apre(*w, g);
+        ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+        scansiona(r, g, 9);
+        ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+        QLineEdit* box = casella(r.f, c.casella);
+        metti(box, c.via, barcode(3));
+        calma(g);
+        EXPECT_FALSE(box->text().contains(barcode(3)));
+        messaggi();
+        chiudeTutto(g);
+        EXPECT_EQ(messaggi().toStdString(), "");
+        Form* login = forms::existing(s("frmLogin"));
+        EXPECT_TRUE(cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", azienda, anno, lavoro)) << messaggi().toStdString();
+        EXPECT_EQ(messaggi().toStdString(), "");
+        chiudeTutto(g);
+        messaggi();
+    }
 }
 
 // A price typed after a click into its box (which empties it), left, clicked again and typed
