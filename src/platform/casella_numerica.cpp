@@ -841,6 +841,11 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             st->dopoClic += e->text();
         st->lettera = st->lettera || !diData(e->text().at(0));
     }
+    // Alt and a letter or digit is an access key, never typing: one no lit control takes (a grey
+    // key's) does nothing, so it neither ends a scanned code nor tells it.
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint())
+        return false;
     if (c && segnata(c)) {
         Battuta& b = battuta();
         if (b.casella != c) {

@@ -877,6 +877,9 @@ const Trovata kTrovate[] = {
     {"ordini", "Invio(723,465,900) Mezzo(865,322,714) Riaccesso(405,876,162)"},
     {"ordini", "Spunta(825,391,770) Mezzo(177,616,261) Riaccesso(191,645,431)"},
     {"ordini", "Mezzo(647,778,882) Riaccesso(297,218,22)"},
+    // A code pasted into a foot's figure box, then Alt and the digit of a grey key: nothing.
+    {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
+                "Alt(227,200,748)"},
     // The order entry's quantity taken as the minimum stock by F1, then left: its "0".
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,

@@ -30,6 +30,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -493,6 +496,61 @@ TEST(RigheBattute, UnCodiceNellaCasellaNonFermaLAccessoDopo) {
         chiudeTutto(g);
         messaggi();
     }
+}
+
+// A code pasted into a row's figure box, then Alt and the digit of each grey key's caption: each
+// does what its grey key does, nothing, and says nothing; the key typed next tells the code.
+TEST(RigheBattute, LAltDiUnTastoSpentoLasciaIlCodiceAlTastoDopo) {
+    preparaCampione();
+    Negozio negozio;
+    int provati = 0;
+    for (const char* nomeFinestra : {"banco", "ddt", "fattura"}) {
+        for (const Via via : {Via::CtrlV, Via::Mezzo}) {
+            SCOPED_TRACE(std::string(nomeFinestra) + " " + nome(via));
+            const FinestraRiga* w = nullptr;
+            for (const FinestraRiga& f : kFinestre)
+                if (std::string_view(f.nome) == nomeFinestra)
+                    w = &f;
+            ASSERT_TRUE(w);
+            Guardiano g;
+            const Riga r = apre(*w, g);
+            ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+            scansiona(r, g, 11);
+            ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            // The digits no lit control of the window takes.
+            QSet<int> accesi;
+            for (QAbstractButton* b : r.f->findChildren<QAbstractButton*>())
+                if (const QKeySequence m = QKeySequence::mnemonic(b->text()); !m.isEmpty() && b->isVisible() && b->isEnabled())
+                    accesi.insert(m[0].key());
+            metti(r.quantita, via, barcode(5));
+            calma(g);
+            ASSERT_TRUE(attendi([&] { return r.quantita->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+            const QString tiene = r.quantita->text();
+            EXPECT_FALSE(tiene.contains(barcode(5)));
+            messaggi();
+            for (int k = 1; k <= 11; ++k) {
+                QPushButton* b = r.f->keyButton(k);
+                const QKeySequence m = b ? QKeySequence::mnemonic(b->text()) : QKeySequence();
+                if (!b || b->isEnabled() || m.isEmpty() || accesi.contains(m[0].key()) || m[0].key() < Qt::Key_0 ||
+                    m[0].key() > Qt::Key_9)
+                    continue;
+                const QString cifra(QChar(char16_t(m[0].key())));
+                SCOPED_TRACE("Alt+" + cifra.toStdString());
+                xTasto(qPrintable(s("alt+") + cifra));
+                calma(g);
+                EXPECT_EQ(messaggi().toStdString(), "");
+                EXPECT_EQ(r.quantita->text().toStdString(), tiene.toStdString());
+                EXPECT_TRUE(r.quantita->hasFocus()) << fuoco().toStdString();
+                ++provati;
+            }
+            xTasto("Tab");
+            calma(g);
+            EXPECT_EQ(visti().toStdString(), caselle::messaggioCodice().toStdString());
+            chiudeTutto(g);
+            messaggi();
+        }
+    }
+    EXPECT_GT(provati, 3);
 }
 
 // A price typed after a click into its box (which empties it), left, clicked again and typed
