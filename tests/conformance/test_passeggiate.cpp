@@ -395,6 +395,13 @@ const CifraPresa kCifrePrese[] = {
     // the same for the stock.
     {"ordini", "F1 \"F1 Varia scorta\"", "txtqua"},
     {"ordini", "F3 \"F3 Varia giacenza\"", "txtqua"},
+    // The documents' and the sample copies' last price charged: "Click on the last price
+    // (`Txtultpre`): `txtpre` takes `Txtultpre`; the discounts stay; the focus goes to `txtqua`."
+    {"ddt", "clic Txtultpre", "txtpre"},
+    {"fattura", "clic Txtultpre", "txtpre"},
+    {"notacredito", "clic Txtultpre", "txtpre"},
+    {"preventivo", "clic Txtultpre", "txtpre"},
+    {"saggi", "clic Txtultpre", "txtpre"},
 };
 
 } // namespace
@@ -880,6 +887,8 @@ const Trovata kTrovate[] = {
     // A code pasted into a foot's figure box, then Alt and the digit of a grey key: nothing.
     {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
                 "Alt(227,200,748)"},
+    // A price typed, then the customer's last price clicked: the price is the last one.
+    {"ddt", "Scansione(605,431,554) Cifra(688,753,615) ClicCasella(412,133,748)"},
     // The order entry's quantity taken as the minimum stock by F1, then left: its "0".
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
