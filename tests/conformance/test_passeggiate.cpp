@@ -390,9 +390,8 @@ const CifraPresa kCifrePrese[] = {
     {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
     {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
     {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
-    // The order entry's quick minimum stock and stock addition from the quantity: "the number in
-    // `txtqua` becomes the minimum stock [...] `txtqua` is set to "0" and takes the focus", and
-    // the same for the stock.
+    // The order entry's quick minimum stock and stock from the quantity box: they "use the number
+    // in `txtqua` and set it back to 0".
     {"ordini", "F1 \"F1 Varia scorta\"", "txtqua"},
     {"ordini", "F3 \"F3 Varia giacenza\"", "txtqua"},
     // The documents' and the sample copies' last price charged: "Click on the last price
@@ -889,7 +888,12 @@ const Trovata kTrovate[] = {
                 "Alt(227,200,748)"},
     // A price typed, then the customer's last price clicked: the price is the last one.
     {"ddt", "Scansione(605,431,554) Cifra(688,753,615) ClicCasella(412,133,748)"},
-    // The order entry's quantity taken as the minimum stock by F1, then left: its "0".
+    // F10 in a first variant box is lit only where it acts (no variant kind, no new sales row).
+    {"ordini", "Scansione(581,742,13) ClicCasella(669,748,153) Alt(340,960,865)"},
+    {"notacredito", "Scansione(336,833,663) ClicScheda(995,132,518) ClicTasto(773,754,172) ClicScheda(883,725,23) "
+                    "Tendina(826,665,695) Avanti(822,620,915) Tasto(757,440,689)"},
+    // The order entry's F1 and F3 take the quantity typed and set it back to 0; a stock variation
+    // records the quantity alone.
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
