@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -30,6 +32,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace velmo;
 using conformita::calma;
@@ -107,6 +112,128 @@ TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno
     EXPECT_EQ(f.entrate.value("due"), 1);
     EXPECT_EQ(f.uscite.value("due"), 0);
     f.Unload();
+}
+
+// Two pages, each with two fields, entries and exits counted as in Prova; a page's handler may
+// give the focus to a field of its choice, as the windows' page handlers do.
+class ProvaPagine : public Form {
+public:
+    ProvaPagine() : Form(QStringLiteral("frmProvaPagine")) {
+        auto* l = new QVBoxLayout(this);
+        pagine = new QTabWidget(this);
+        l->addWidget(pagine);
+        for (int p = 0; p < 2; ++p) {
+            auto* pagina = new QWidget;
+            auto* v = new QVBoxLayout(pagina);
+            for (const char* n : {"a", "b"}) {
+                auto* e = new QLineEdit(pagina);
+                e->setObjectName(QStringLiteral("p%1%2").arg(p).arg(QLatin1String(n)));
+                e->installEventFilter(this);
+                v->addWidget(e);
+                campi[e->objectName()] = e;
+            }
+            pagine->addTab(pagina, QStringLiteral("Pagina %1").arg(p));
+        }
+        connect(pagine, &QTabWidget::currentChanged, this, [this](int) {
+            if (allaPagina)
+                allaPagina->setFocus();
+        });
+        resize(300, 200);
+    }
+    QTabWidget* pagine = nullptr;
+    QMap<QString, QLineEdit*> campi;
+    QLineEdit* allaPagina = nullptr; // the field the page handler focuses, if any
+    QMap<QString, int> entrate, uscite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
+        return Form::eventFilter(o, e);
+    }
+};
+
+// The window's code gives the keyboard to a field of a page not in front: a page handler focusing
+// a field of the page just left, a focus given late after the page was turned, one given with the
+// focus nowhere or while a message box is open. The person never types into a field they cannot
+// see: the keyboard stays where it was (that field neither left nor entered) or goes to the page
+// in front, and the field refused takes it once its own page is shown.
+TEST(FuocoSuUnaPaginaDietro, RestaNellaPaginaDavanti) {
+    struct Caso {
+        const char* nome;
+        std::function<void(ProvaPagine&, Guardiano&)> fa; // from p0a in front, page 0
+        int pagina;                                         // the page in front after it
+        const char* fuoco;
+        int entratoP0a, uscitoP0a; // -1: the page's turn moves it as it does anywhere
+    };
+    const std::vector<Caso> casi{
+        {"un campo della pagina dietro", [](ProvaPagine& f, Guardiano&) { f.campi["p1a"]->setFocus(); }, 0, "p0a", 1, 0},
+        {"la pagina cliccata e il suo gestore che va alla pagina lasciata",
+         [](ProvaPagine& f, Guardiano&) {
+             f.allaPagina = f.campi["p0b"];
+             QTabBar* b = f.pagine->tabBar();
+             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(1).center());
+         },
+         1, "p1a", -1, -1},
+        {"il fuoco da nessuna parte",
+         [](ProvaPagine& f, Guardiano&) {
+             f.campi["p0a"]->clearFocus();
+             f.campi["p1b"]->setFocus();
+         },
+         0, "p0a", 2, 1},
+        {"mentre un messaggio e' aperto",
+         [](ProvaPagine& f, Guardiano& g) {
+             g.accoda(Guardiano::premi(QMessageBox::Ok));
+             QTimer::singleShot(0, [&f] { f.campi["p1b"]->setFocus(); });
+             MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+         },
+         0, "p0a", 1, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        ProvaPagine f;
+        f.Show();
+        ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+        f.campi["p0a"]->setFocus();
+        ASSERT_TRUE(attendi([&] { return f.entrate.value("p0a") == 1; }));
+        c.fa(f, g);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
+        calma(g);
+        EXPECT_EQ(f.pagine->currentIndex(), c.pagina);
+        EXPECT_EQ(nomeFuoco().toStdString(), c.fuoco);
+        if (c.entratoP0a >= 0) {
+            EXPECT_EQ(f.entrate.value("p0a"), c.entratoP0a);
+            EXPECT_EQ(f.uscite.value("p0a"), c.uscitoP0a);
+        }
+        for (const char* n : {"p0b", "p1b"})
+            EXPECT_EQ(f.entrate.value(n), 0) << n << " entrato dietro la pagina";
+        // Typed now, the text lands in the field the person sees.
+        scrive(QStringLiteral("7"));
+        QLineEdit* scritto = f.campi.value(nomeFuoco());
+        EXPECT_EQ(scritto ? scritto->text().toStdString() : std::string(), "7");
+        f.Unload();
+        calma(g);
+    }
+}
+
+// Refused while its page was behind, the field takes the keyboard as its page comes to the front.
+TEST(FuocoSuUnaPaginaDietro, LoPrendeQuandoLaSuaPaginaViene) {
+    Guardiano g;
+    ProvaPagine f;
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi["p0a"]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.campi["p0a"]->hasFocus(); }));
+    f.campi["p1b"]->setFocus();
+    EXPECT_EQ(nomeFuoco().toStdString(), "p0a");
+    f.pagine->setCurrentIndex(1);
+    ASSERT_TRUE(attendi([&] { return f.campi["p1b"]->hasFocus(); })) << nomeFuoco().toStdString();
+    EXPECT_EQ(f.entrate.value("p1b"), 1);
+    EXPECT_EQ(f.uscite.value("p0a"), 1);
+    f.Unload();
+    calma(g);
 }
 
 TEST(FuocoDopoUnaFinestraModale, TornaAlCampoDellaFinestra) {
