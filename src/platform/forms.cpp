@@ -74,6 +74,9 @@ public:
                 return true;
             focusOut(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
         }
+        if (e->type() == QEvent::Hide && obj->isWidgetType())
+            if (auto* pile = qobject_cast<QStackedWidget*>(static_cast<QWidget*>(obj)->parentWidget()); pile && pile->isVisible())
+                lasciate_[pile] = static_cast<QWidget*>(obj);
         if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
@@ -160,11 +163,11 @@ public:
     }
 
 private:
-    // A window's code may give the keyboard to a box of a page not in front (a page's handler
-    // focusing a box of another page, a focus given after the events it let through had turned
-    // the page): the person would type into a box they cannot see. The keyboard stays in the
-    // box it was in, that box neither left nor entered, or goes to the page in front; the box
-    // refused gets it when its page comes to the front.
+    // A window's code may give the keyboard to a box of the page it has just turned away from
+    // (a page's handler focusing a box of the page left, a focus given after the events it let
+    // through had turned the page): the person would type into a box they cannot see. The
+    // keyboard stays in the box it was in, that box neither left nor entered, or goes to the
+    // page in front; the box refused gets it when its page comes to the front.
     bool fuocoRespinto(QWidget* w, const QFocusEvent* e) {
         const bool entra = e->type() == QEvent::FocusIn;
         if (respinto_) // the move back under way: the refused box was never entered
@@ -189,23 +192,23 @@ private:
         return true;
     }
 
-    // A control hidden only because a page above it, inside a shown window, is not the one in
-    // front.
-    static QStackedWidget* paginaDietro(QWidget* w) {
+    // A control hidden only because the page above it, inside a shown window, was just turned
+    // away from.
+    QStackedWidget* paginaDietro(QWidget* w) const {
         Form* form = owningForm(w);
         if (!form || !form->isVisible() || w->isVisible())
             return nullptr;
         for (QWidget* p = w; p && p != form; p = p->parentWidget())
             if (auto* pile = qobject_cast<QStackedWidget*>(p->parentWidget());
-                pile && pile->isVisible() && pile->currentWidget() != p && pile->indexOf(p) >= 0)
+                pile && pile->isVisible() && pile->currentWidget() != p && lasciate_.value(pile) == p)
                 return pile;
         return nullptr;
     }
-    static bool dietroPagina(QWidget* w) { return paginaDietro(w) != nullptr; }
+    bool dietroPagina(QWidget* w) const { return paginaDietro(w) != nullptr; }
 
     // The field of the page in front to take the keyboard instead: the one it had last there,
     // or its first.
-    static QWidget* inFronte(QWidget* w) {
+    QWidget* inFronte(QWidget* w) const {
         QStackedWidget* pile = paginaDietro(w);
         QWidget* fronte = pile ? pile->currentWidget() : nullptr;
         if (!fronte)
@@ -305,6 +308,7 @@ private:
     bool forwarding_ = false;
     QPointer<QWidget> respinto_; // the box refused the keyboard, while it goes back
     QPointer<QWidget> resta_;    // the box that keeps it, never left
+    QHash<const QStackedWidget*, QPointer<QWidget>> lasciate_; // the page each left last
     QHash<QWidget*, QPointer<QWidget>> entrati_;
     QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };

@@ -154,65 +154,72 @@ protected:
     }
 };
 
-// The window's code gives the keyboard to a field of a page not in front: a page handler focusing
-// a field of the page just left, a focus given late after the page was turned, one given with the
-// focus nowhere or while a message box is open. The person never types into a field they cannot
-// see: the keyboard stays where it was (that field neither left nor entered) or goes to the page
-// in front, and the field refused takes it once its own page is shown.
+// The page turned from 0 to 1, the window's code gives the keyboard to a field of the page just
+// left: late, after the turn; from the page's own handler as a tab is clicked; with the focus
+// nowhere; while a message box is open. The person never types into a field they cannot see:
+// the keyboard stays in the field it was in (neither left nor entered) or goes to the page in
+// front, and the field refused takes it once its own page is shown again.
+void girataAllaPagina1(ProvaPagine& f) {
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi["p0a"]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.campi["p0a"]->hasFocus(); }));
+    f.pagine->setCurrentIndex(1);
+    ASSERT_TRUE(attendi([&] { return f.campi["p1a"]->hasFocus(); })) << nomeFuoco().toStdString();
+}
+
 TEST(FuocoSuUnaPaginaDietro, RestaNellaPaginaDavanti) {
     struct Caso {
         const char* nome;
-        std::function<void(ProvaPagine&, Guardiano&)> fa; // from p0a in front, page 0
-        int pagina;                                         // the page in front after it
-        const char* fuoco;
-        int entratoP0a, uscitoP0a; // -1: the page's turn moves it as it does anywhere
+        std::function<void(ProvaPagine&, Guardiano&)> fa;
+        int pagina;            // the page in front after it
+        const char* fuoco;     // and the field with the keyboard
+        const char* rifiutato; // the field of the page behind, never entered
+        bool fermo;            // the field in front kept the keyboard throughout
     };
     const std::vector<Caso> casi{
-        {"un campo della pagina dietro", [](ProvaPagine& f, Guardiano&) { f.campi["p1a"]->setFocus(); }, 0, "p0a", 1, 0},
-        {"la pagina cliccata e il suo gestore che va alla pagina lasciata",
+        {"dato dopo la pagina girata", [](ProvaPagine& f, Guardiano&) { f.campi["p0b"]->setFocus(); }, 1, "p1a", "p0b", true},
+        {"dal gestore della pagina cliccata",
          [](ProvaPagine& f, Guardiano&) {
-             f.allaPagina = f.campi["p0b"];
+             f.allaPagina = f.campi["p1b"];
              QTabBar* b = f.pagine->tabBar();
-             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(1).center());
+             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(0).center());
          },
-         1, "p1a", -1, -1},
-        {"il fuoco da nessuna parte",
+         0, "p0a", "p1b", false},
+        {"con il fuoco da nessuna parte",
          [](ProvaPagine& f, Guardiano&) {
-             f.campi["p0a"]->clearFocus();
-             f.campi["p1b"]->setFocus();
+             f.campi["p1a"]->clearFocus();
+             f.campi["p0b"]->setFocus();
          },
-         0, "p0a", 2, 1},
+         1, "p1a", "p0b", false},
         {"mentre un messaggio e' aperto",
          [](ProvaPagine& f, Guardiano& g) {
              g.accoda(Guardiano::premi(QMessageBox::Ok));
-             QTimer::singleShot(0, [&f] { f.campi["p1b"]->setFocus(); });
+             QTimer::singleShot(0, [&f] { f.campi["p0b"]->setFocus(); });
              MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
          },
-         0, "p0a", 1, 0},
+         1, "p1a", "p0b", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Guardiano g;
         ProvaPagine f;
-        f.Show();
-        ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
-        f.campi["p0a"]->setFocus();
-        ASSERT_TRUE(attendi([&] { return f.entrate.value("p0a") == 1; }));
+        girataAllaPagina1(f);
+        const int entrate = f.entrate.value("p1a"), uscite = f.uscite.value("p1a");
         c.fa(f, g);
         ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
         calma(g);
         EXPECT_EQ(f.pagine->currentIndex(), c.pagina);
         EXPECT_EQ(nomeFuoco().toStdString(), c.fuoco);
-        if (c.entratoP0a >= 0) {
-            EXPECT_EQ(f.entrate.value("p0a"), c.entratoP0a);
-            EXPECT_EQ(f.uscite.value("p0a"), c.uscitoP0a);
+        if (c.fermo) {
+            EXPECT_EQ(f.entrate.value("p1a"), entrate);
+            EXPECT_EQ(f.uscite.value("p1a"), uscite);
         }
-        for (const char* n : {"p0b", "p1b"})
-            EXPECT_EQ(f.entrate.value(n), 0) << n << " entrato dietro la pagina";
+        EXPECT_EQ(f.entrate.value(c.rifiutato), 0) << "entrato dietro la pagina";
         // Typed now, the text lands in the field the person sees.
         scrive(QStringLiteral("7"));
-        QLineEdit* scritto = f.campi.value(nomeFuoco());
-        EXPECT_EQ(scritto ? scritto->text().toStdString() : std::string(), "7");
+        EXPECT_EQ(f.campi[c.fuoco]->text().toStdString(), "7");
+        EXPECT_EQ(f.campi[c.rifiutato]->text().toStdString(), "");
         f.Unload();
         calma(g);
     }
@@ -222,16 +229,12 @@ TEST(FuocoSuUnaPaginaDietro, RestaNellaPaginaDavanti) {
 TEST(FuocoSuUnaPaginaDietro, LoPrendeQuandoLaSuaPaginaViene) {
     Guardiano g;
     ProvaPagine f;
-    f.Show();
-    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
-    f.campi["p0a"]->setFocus();
-    ASSERT_TRUE(attendi([&] { return f.campi["p0a"]->hasFocus(); }));
-    f.campi["p1b"]->setFocus();
-    EXPECT_EQ(nomeFuoco().toStdString(), "p0a");
-    f.pagine->setCurrentIndex(1);
-    ASSERT_TRUE(attendi([&] { return f.campi["p1b"]->hasFocus(); })) << nomeFuoco().toStdString();
-    EXPECT_EQ(f.entrate.value("p1b"), 1);
-    EXPECT_EQ(f.uscite.value("p0a"), 1);
+    girataAllaPagina1(f);
+    f.campi["p0b"]->setFocus();
+    EXPECT_EQ(nomeFuoco().toStdString(), "p1a");
+    f.pagine->setCurrentIndex(0);
+    ASSERT_TRUE(attendi([&] { return f.campi["p0b"]->hasFocus(); })) << nomeFuoco().toStdString();
+    EXPECT_EQ(f.entrate.value("p0b"), 1);
     f.Unload();
     calma(g);
 }
