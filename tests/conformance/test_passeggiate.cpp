@@ -895,11 +895,17 @@ const Trovata kTrovate[] = {
     // The order entry's F1 and F3 take the quantity typed and set it back to 0; a stock variation
     // records the quantity alone.
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
-    // A page clicked after an acquisition's end is at work with the keyboard on it.
+    // A box of the page just turned away from given the keyboard (a page's handler after an
+    // acquisition, a focus given after keys typed ahead had turned the page): it stays in the
+    // page shown.
     {"carico", "Tasto(494,923,26) ShiftTab(263,244,479) Scansione(204,868,311) Scansione(238,21,538) "
                "ClicScheda(149,810,568)"},
-    {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) "
-               "Cifra(667,767,502) ClicScheda(757,616,803)"},
+    {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) Cifra(667,767,502) "
+               "ClicScheda(757,616,803)"},
+    {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
+    {"banco", "ClicTasto(774,91,761) Avanti(918,835,682) Esc(216,997,997) Tasto(450,592,543) ClicScheda(45,585,776) "
+              "Tasto(430,300,776)"},
+    {"banco", "ClicScheda(406,954,769) ClicScheda(38,355,435) ClicTasto(594,591,299) ClicTasto(482,846,215) Tasto(823,937,100)"},
     // A row picked in the list, let go by the foot's save: back on the rows the article's code
     // takes the keyboard, and a search key leaves it there.
     {"carico", "ClicTasto(323,426,176) Avanti(875,74,126) ClicRiga(205,716,598) ClicScheda(917,692,613) "
