@@ -80,7 +80,8 @@ void frmAcquisti::SALVAdocumento(bool&) {
     RiepilogoAcquisto r = legameDocumento_.leggi();
     r.txtPnumddt = n.txtPnumddt.trimmed();
     r.txtPnumfat = n.txtPnumfat.trimmed();
-    const QString numero = TXTTESTricerca->text().trimmed();
+    // The load open, not a number typed in the search box and never confirmed.
+    const QString numero = QString::number(numeroOperazione());
     const QString registrazione = registrazioneOperazione(*ctx().DBazienda, numero.toLongLong(), TI_PO);
     bool salvato = false;
     try {

@@ -161,6 +161,40 @@ TEST_F(FinestraRigheTest, AFooterDiscountComesOffTheSummaryOnceWhateverItWasBefo
     }
 }
 
+// Whatever number the search box shows, a new load's footer save goes into the load open: an
+// old load keeps its own supplier invoice, and the window shows the new load again.
+TEST_F(FinestraRigheTest, TheFooterSaveGoesIntoTheLoadOpenNotTheNumberTypedInTheSearchBox) {
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* vecchia = apreFattura(QStringLiteral("10/03/2026"), QStringLiteral("7001"));
+    ASSERT_NE(vecchia, nullptr);
+    const QString numeroVecchio = vecchia->TXTTESTricerca->text();
+    riga(vecchia, "LIB1", "1", "10");
+    vecchia->scheda(2);
+    bool intera = false;
+    vecchia->SALVAdocumento(intera);
+    vecchia->scheda(0);
+    vecchia->ESEGUEtasto(0);
+    ASSERT_FALSE(vecchia->st.OPERAZIONEaperta);
+    vecchia->SBLOCCAoperazione();
+
+    frmAcquisti* f = apreFattura(QStringLiteral("12/03/2026"), QStringLiteral("7285"));
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    ASSERT_NE(numero, numeroVecchio);
+    riga(f, "LIB2", "2", "20");
+    f->scheda(2);
+    f->TXTTESTricerca->setText(numeroVecchio); // typed, never confirmed with Enter
+    f->SALVAdocumento(intera);
+    auto fattura = [&](const QString& n) {
+        return db().scalar(QStringLiteral("SELECT FAT || ' ' || CLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {n})
+                .toString();
+    };
+    EXPECT_EQ(fattura(numeroVecchio), QLatin1String("7001 FORN1"));
+    EXPECT_EQ(fattura(numero), QLatin1String("7285 FORN1"));
+    EXPECT_EQ(f->TXTNUMOPE->text(), numero);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // The supplier's discount stands in the first discount of every new row of a new operation, as
 // the supplier record holds it, and goes into the row written with it.
 TEST_F(FinestraRigheTest, ScontoDelFornitoreProposto) {
