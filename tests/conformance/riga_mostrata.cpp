@@ -90,12 +90,16 @@ QString RigaMostrata::giudica() const {
     }
     if (r.EOF_())
         return {};
+    // The record of copies handed back from an earlier sale keeps their quantity as its parcels,
+    // whatever the parcels box shows.
+    const bool storno = r[s("TQUA")].str() == QLatin1String("SV");
     QStringList diversi;
-    for (const CasellaMostrata& c : caselle_) {
-        if (!c.presente)
+    for (const CasellaMostrata& casella : caselle_) {
+        const bool quantita = qstrcmp(casella.nome, "txtqua") == 0;
+        const CasellaMostrata& c = storno && qstrcmp(casella.nome, "TXTQUACOLLI") == 0 ? caselle_[0] : casella;
+        if (!casella.presente || !c.presente)
             continue;
-        const vb::Currency scritto = r[s(c.colonna)].cur();
-        const bool quantita = qstrcmp(c.nome, "txtqua") == 0;
+        const vb::Currency scritto = r[s(casella.colonna)].cur();
         if (c.testo.trimmed().isEmpty()) {
             // An emptied quantity is no quantity; another figure left empty is the writer's to
             // complete as the window always has (no discount, no parcels given).

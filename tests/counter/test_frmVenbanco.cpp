@@ -857,6 +857,32 @@ TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
     }
 }
 
+// Before an article's code, the parcels take a grey key, that key's access letter (Alt and the
+// caption's digit) and an Alt letter no caption has without a move: the keyboard stays there and
+// no box of the row changes. Any other key is the article's, and sends the keyboard to its code.
+TEST_F(FinestraBancoTest, TheParcelsBeforeAnArticleTakeAGreyKeyWithoutAMove) {
+    nuovaVendita();
+    ASSERT_FALSE(w->CMD(5)->isEnabled());
+    const auto riga = [this] { return QStringList{w->TXTQUACOLLI->text(), w->txtqua->text(), w->txtpre->text()}; };
+    const struct {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers con;
+        const char* nome;
+    } casi[] = {{Qt::Key_F5, Qt::NoModifier, "F5"}, {Qt::Key_5, Qt::AltModifier, "Alt+5"}, {Qt::Key_Z, Qt::AltModifier, "Alt+Z"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTest::mouseClick(w->TXTQUACOLLI, Qt::LeftButton, {}, w->TXTQUACOLLI->rect().center());
+        ASSERT_EQ(focus(), w->TXTQUACOLLI);
+        const QStringList prima = riga();
+        QTest::keyClick(w->TXTQUACOLLI, c.tasto, c.con);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->TXTQUACOLLI);
+        EXPECT_EQ(riga(), prima);
+    }
+    premi(Qt::Key_7);
+    EXPECT_EQ(focus(), w->txtcodart);
+}
+
 // The third variant box ignores the function keys: while it has the cursor the bar shows them
 // grey with the row's captions, pressed they do nothing, and the box left gives them back.
 TEST_F(FinestraBancoTest, TheThirdVariantBoxGreysTheKeysItIgnores) {
