@@ -142,9 +142,14 @@ bool frmVenbanco::f10Varianti() const {
 
 bool frmVenbanco::agisceF10() const {
     // Without an article in the row F10 searches; with one it offers its variants or writes
-    // back the field offered; only the compatible articles may have nothing to show.
+    // back the field offered, in the free entry only (a selected line's modification only
+    // saves); only the compatible articles may have nothing to show.
     const QString codice = txtcodart->text();
-    if (!st.RIGAattiva || !st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
+    if (!st.RIGAattiva)
+        return true;
+    if (st.STATOfinestra.toUpper() != QLatin1String("INPUTLIBERO"))
+        return false;
+    if (!st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
         return true;
     try {
         return !articles::CERCAcodicecompatibile(codice).isEmpty();

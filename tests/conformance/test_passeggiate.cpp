@@ -871,6 +871,9 @@ const Trovata kTrovate[] = {
     // with no article take a grey key's Alt and digit without a move.
     {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
     {"banco", "ClicCasella(425,615,973) Alt(668,959,323)"},
+    // A row of the sale being modified, its price corrected: F10's write-back grey.
+    {"banco", "Scansione(658,102,418) Tasto(533,58,469) ClicRiga(451,761,45) ClicTasto(952,186,538) Tab(769,328,760) "
+              "Cifre(749,811,8) Spunta(532,351,321) Alt(482,668,647)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
