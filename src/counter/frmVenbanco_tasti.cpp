@@ -184,6 +184,10 @@ void frmVenbanco::ricercaArticolo(int n) {
     }
     QApplication::restoreOverrideCursor();
     setEnabled(true);
+    // The window made active again as the search closes goes where its activation takes it
+    // first (the payment tab of a collection begun), then on to the article picked or the code:
+    // never the activation in the middle of those steps, leaving them on a page no longer shown.
+    Activate();
     txtcodart->setText(codice);
     if (!codice.isEmpty()) {
         CARICAarticolo();
