@@ -75,7 +75,7 @@ const CasellaMostrata& RigaMostrata::casella(const char* nome) const {
     return caselle_[0];
 }
 
-QString RigaMostrata::giudica() const {
+QString RigaMostrata::giudica(bool chiesto) const {
     if (!daGiudicare_ || !ctx().DBazienda)
         return {};
     db::Database& a = *ctx().DBazienda;
@@ -93,11 +93,18 @@ QString RigaMostrata::giudica() const {
     // The record of copies handed back from an earlier sale keeps their quantity as its parcels,
     // whatever the parcels box shows.
     const bool storno = r[s("TQUA")].str() == QLatin1String("SV");
+    // A stock variation (F3 "Varia giacenza" of the orders) is no row of the boxes: it takes no
+    // price, parcels or discount, and a quantity asked for in a box is the one typed there.
+    const bool variazione = r[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VG");
+    if (variazione && chiesto)
+        return {};
     QStringList diversi;
     for (const CasellaMostrata& casella : caselle_) {
         const bool quantita = qstrcmp(casella.nome, "txtqua") == 0;
         const CasellaMostrata& c = storno && qstrcmp(casella.nome, "TXTQUACOLLI") == 0 ? caselle_[0] : casella;
         if (!casella.presente || !c.presente)
+            continue;
+        if (variazione && !quantita)
             continue;
         const vb::Currency scritto = r[s(casella.colonna)].cur();
         if (c.testo.trimmed().isEmpty()) {
