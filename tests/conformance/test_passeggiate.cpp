@@ -878,6 +878,8 @@ const Trovata kTrovate[] = {
     // A row of the sale being modified, its price corrected: F10's write-back grey.
     {"banco", "Scansione(658,102,418) Tasto(533,58,469) ClicRiga(451,761,45) ClicTasto(952,186,538) Tab(769,328,760) "
               "Cifre(749,811,8) Spunta(532,351,321) Alt(482,668,647)"},
+    // The rows tab clicked while the payment tab's accounting card is open: Esc alone acts.
+    {"banco", "ClicScheda(24,830,172) ClicTasto(674,792,912) ClicScheda(880,533,805) Tasto(454,420,179) Alt(429,427,300)"},
     // F10 in a first variant box is lit only where it acts (no variant kind, no new sales row).
     {"ordini", "Scansione(581,742,13) ClicCasella(669,748,153) Alt(340,960,865)"},
     {"notacredito", "Scansione(336,833,663) ClicScheda(995,132,518) ClicTasto(773,754,172) ClicScheda(883,725,23) "

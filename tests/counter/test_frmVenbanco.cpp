@@ -857,6 +857,32 @@ TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
     }
 }
 
+// The payment tab clicked, its accounting card opened and the rows tab clicked while the card is
+// open: no function key of the article search is lit there, and F4 takes no last article sold.
+TEST_F(FinestraBancoTest, TheRowsTabClickedFromTheCardLightsNoKeyOfTheSearch) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    for (int k : {3, 4, 10, 11})
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    w->ESEGUEtastoF8();
+    ASSERT_EQ(w->st.STATOfinestra, QStringLiteral("SCHECON"));
+    clicScheda(1);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(w->CMD(0)->isEnabled());
+    w->ANAgrafica->tabBar()->setFocus();
+    premi(Qt::Key_F4);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+    EXPECT_FALSE(w->st.RIGAattiva);
+}
+
 // Before an article's code, the parcels take a grey key, that key's access letter (Alt and the
 // caption's digit) and an Alt letter no caption has without a move: the keyboard stays there and
 // no box of the row changes. Any other key is the article's, and sends the keyboard to its code.
