@@ -878,6 +878,15 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // The counter's payment tab: keys typed ahead of F2's recalculation wait for it; the parcels
+    // with no article take a grey key's Alt and digit without a move.
+    {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
+    {"banco", "ClicCasella(425,615,973) Alt(668,959,323)"},
+    // A row of the sale being modified, its price corrected: F10's write-back grey.
+    {"banco", "Scansione(658,102,418) Tasto(533,58,469) ClicRiga(451,761,45) ClicTasto(952,186,538) Tab(769,328,760) "
+              "Cifre(749,811,8) Spunta(532,351,321) Alt(482,668,647)"},
+    // The rows tab clicked while the payment tab's accounting card is open: Esc alone acts.
+    {"banco", "ClicScheda(24,830,172) ClicTasto(674,792,912) ClicScheda(880,533,805) Tasto(454,420,179) Alt(429,427,300)"},
     // A code pasted into a figure box, then a kill and a sign-in: the sign-in goes through.
     {"ordini", "Mezzo(184,388,570) Riaccesso(834,559,431)"},
     {"ordini", "Invio(723,465,900) Mezzo(865,322,714) Riaccesso(405,876,162)"},

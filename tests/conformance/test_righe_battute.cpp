@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
+#include "posting/giacenza_deposito.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
@@ -450,6 +451,47 @@ TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
         EXPECT_EQ(quantitaScritte(codiceArticolo(7), dopo).join(s(",")).toStdString(), "7") << messaggi().toStdString();
         chiudeTutto(g);
     }
+    archivioQuadra(base);
+}
+
+// Copies of an article sold earlier handed back at the counter (F1 "Storno da altra vendita",
+// answered Sì), the quantity typed over the one proposed: the record of the reversal is what the
+// boxes showed, its parcels that quantity whatever the parcels box shows, and the copies are back
+// in stock.
+TEST(RigheBattute, LoStornoDiUnaVenditaPrecedenteScriveLaQuantitaMostrata) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    const Riga r = apre(kFinestre[0], g);
+    ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+    const QString codice = codiceArticolo(11);
+    const auto giacenza = [&] { return posting::GIACENZAdeposito(archivio(), codice, ctx().DEPOSITOprincipale); };
+    // The earlier sale: one copy.
+    scansiona(r, g, 11);
+    ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+    ASSERT_EQ(scriveRiga(r, g).toStdString(), "");
+    const vb::Currency venduta = giacenza();
+
+    const Segno dopo = ultimaRiga();
+    scansiona(r, g, 11);
+    xBatte(s("80"));
+    ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+    EXPECT_NE(r.colli->text().trimmed(), s("80"));
+    const RigaMostrata m(r.f);
+    g.siPerDefault = true;
+    xTasto("F1");
+    calma(g);
+    EXPECT_TRUE(visti().contains(s("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ?")));
+    EXPECT_EQ(m.giudica().toStdString(), "");
+    db::Recordset sv = archivio().openRecordset(
+        s("SELECT QUA, COLLI, OPERAZIONE FROM vlm_01c WHERE rowid > ? AND CODICE = ? AND TQUA = 'SV'"), {dopo[0], codice});
+    ASSERT_FALSE(sv.EOF_()) << messaggi().toStdString();
+    EXPECT_EQ(sv.field(0).cur(), vb::Currency::fromInt(80));
+    EXPECT_EQ(sv.field(1).cur(), vb::Currency::fromInt(80));
+    EXPECT_LT(sv.field(2).value().toLongLong(), 0);
+    EXPECT_EQ(giacenza(), venduta + vb::Currency::fromInt(80));
+    chiudeTutto(g);
     archivioQuadra(base);
 }
 
