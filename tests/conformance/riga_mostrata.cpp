@@ -98,6 +98,15 @@ QString RigaMostrata::giudica(bool chiesto) const {
     const bool variazione = r[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VG");
     if (variazione && chiesto)
         return {};
+    // A used copy bought or sold at the counter takes the company's used-book discount as its
+    // first discount ("`TXTSCO1` = `SCONTOusatoacquisto`", and the sales' for a copy sold).
+    const QString tqua = r[s("TQUA")].str().trimmed().toUpper();
+    std::optional<vb::Currency> scontoUsato;
+    if (tqua == QLatin1String("AU") || tqua == QLatin1String("VU")) {
+        db::Recordset d = a.openRecordset(QStringLiteral("SELECT %1 FROM vlm_ditt")
+                                              .arg(tqua == QLatin1String("AU") ? s("usacq") : s("usven")));
+        scontoUsato = d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
+    }
     QStringList diversi;
     for (const CasellaMostrata& casella : caselle_) {
         const bool quantita = qstrcmp(casella.nome, "txtqua") == 0;
@@ -107,6 +116,12 @@ QString RigaMostrata::giudica(bool chiesto) const {
         if (variazione && !quantita)
             continue;
         const vb::Currency scritto = r[s(casella.colonna)].cur();
+        if (scontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
+            if (scritto != *scontoUsato)
+                diversi << QStringLiteral("%1 scritto %2, non lo sconto usato %3")
+                               .arg(s(c.nome), testoDi(scritto), testoDi(*scontoUsato));
+            continue;
+        }
         if (c.testo.trimmed().isEmpty()) {
             // An emptied quantity is no quantity; another figure left empty is the writer's to
             // complete as the window always has (no discount, no parcels given).

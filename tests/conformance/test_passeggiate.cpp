@@ -921,6 +921,9 @@ const Trovata kTrovate[] = {
                "Invio(655,754,599) ClicScheda(818,13,50) Avanti(183,996,451)"},
     // The goods receipt's F10 offering a changed barcode, pressed in a box that only shows a figure.
     {"ricevimento", "Alt(302,685,165) Incolla(603,953,63) ClicCasella(196,269,756) Tasto(735,387,399)"},
+    // A used copy bought at the counter takes the company's used-book discount, whatever discount
+    // was typed before F2.
+    {"banco", "Scansione(704,496,405) Tasto(413,619,745) Cifra(80,325,966) Tasto(672,963,957)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
