@@ -867,6 +867,10 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // The bookings' note lines and the counter's parcels: Alt and a grey key's digit in a locked
+    // or waiting row box does nothing, the keyboard left in it.
+    {"prenotazioni", "ClicScheda(394,267,94) Tasto(686,103,39) Invio(462,588,66) Alt(140,422,844)"},
+    {"banco", "ClicCasella(425,615,973) Alt(668,959,323)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
