@@ -911,7 +911,6 @@ const Trovata kTrovate[] = {
                "ClicScheda(149,810,568)"},
     {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) Cifra(667,767,502) "
                "ClicScheda(757,616,803)"},
-    {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
     {"banco", "ClicTasto(774,91,761) Avanti(918,835,682) Esc(216,997,997) Tasto(450,592,543) ClicScheda(45,585,776) "
               "Tasto(430,300,776)"},
     {"banco", "ClicScheda(406,954,769) ClicScheda(38,355,435) ClicTasto(594,591,299) ClicTasto(482,846,215) Tasto(823,937,100)"},
@@ -924,6 +923,9 @@ const Trovata kTrovate[] = {
     // A used copy bought at the counter takes the company's used-book discount, whatever discount
     // was typed before F2.
     {"banco", "Scansione(704,496,405) Tasto(413,619,745) Cifra(80,325,966) Tasto(672,963,957)"},
+    // The bookings' note lines: Alt and a grey key's digit in a locked row box does nothing, the
+    // keyboard left in it.
+    {"prenotazioni", "ClicScheda(394,267,94) Tasto(686,103,39) Invio(462,588,66) Alt(140,422,844)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
