@@ -867,6 +867,8 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
+    {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
