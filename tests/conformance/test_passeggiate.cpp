@@ -869,6 +869,10 @@ const Trovata kTrovate[] = {
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
     // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
     {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
+    // A code pasted into an expense, then the digit of a grey key's caption: nothing, the code
+    // told by the next key that acts.
+    {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
+                "Alt(227,200,748)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
