@@ -102,6 +102,7 @@ struct CifraPresa {
     const char* finestra;
     const char* tasto;   // a piece of the key as its button reads ("F2 \"F2 Modifica giacenza")
     const char* casella;
+    const char* clic = nullptr; // instead of a key, the box whose click puts its figure there
 };
 extern const std::span<const CifraPresa> cifrePrese;
 

@@ -390,6 +390,12 @@ const CifraPresa kCifrePrese[] = {
     {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
     {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
     {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
+    // The sales documents' last price to the customer: "Click on the last price (`Txtultpre`):
+    // `txtpre` takes `Txtultpre`; the discounts stay; the focus goes to `txtqua`."
+    {"ddt", nullptr, "txtpre", "Txtultpre"},
+    {"fattura", nullptr, "txtpre", "Txtultpre"},
+    {"notacredito", nullptr, "txtpre", "Txtultpre"},
+    {"preventivo", nullptr, "txtpre", "Txtultpre"},
 };
 
 } // namespace
