@@ -879,6 +879,9 @@ const Trovata kTrovate[] = {
     // told by the next key that acts.
     {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
                 "Alt(227,200,748)"},
+    // The invoice foot's Alt+1, "F&1 Inserisce pagamenti" lit beside a grey "F1&1": F1's, its
+    // payment page judged on its own step.
+    {"fattura", "ClicScheda(401,922,173) Alt(11,81,611) Tasto(560,546,61) Tasto(315,817,822)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
