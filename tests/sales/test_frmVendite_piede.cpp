@@ -1608,6 +1608,48 @@ TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
     }
 }
 
+// F4 "Salva" on a foot changed and without a number saves it; saved, the foot is at rest and F4
+// prints the label, as every document's foot then has it: never a lit "Salva" with nothing to
+// save. After F5 a credit note's F4 with no number typed still takes the keyboard to the number.
+TEST_F(Piede, F4SavingAFootWithoutANumberLeavesTheFootAtRest) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        const bool nota = std::string_view(programma) == "CL_NOTE";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        QApplication::setActiveWindow(&f);
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        f.txtspetra->setFocus();
+        f.txtspetra->selectAll();
+        QTest::keyClick(f.txtspetra, Qt::Key_Backspace);
+        QTest::keyClicks(f.txtspetra, QStringLiteral("3"));
+        ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+        EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(ROUND(SPESETRA * 100) AS INTEGER) FROM vlm_01t WHERE OPERAZIONE = ?"),
+                              {operazione(f)}).toLongLong(), 300);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        stampe.clear();
+        QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+        ASSERT_EQ(stampe.size(), 1u);
+        EXPECT_TRUE(stampe[0].code.startsWith(QStringLiteral("ETIVEN"))) << stampe[0].code.toStdString();
+        if (nota) {
+            QTest::keyClick(f.CMD(0), Qt::Key_F5);
+            ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva Nota credito"));
+            f.txtPnumfat->clear();
+            QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+            EXPECT_TRUE(f.txtPnumfat->hasFocus());
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        finestra.reset();
+        dlg->clearCalls();
+    }
+}
+
 // The delivery-note boxes of an invoice's or a credit note's foot, entered by a click: they show
 // the note's number the archive holds (none), not one proposed from the delivery notes' counter
 // that nothing would store; a delivery note's own section still proposes its number.
