@@ -527,7 +527,7 @@ public:
         if (c.isEmpty())
             return;
         QLineEdit* e = c[int(p.x[0] % quint32(c.size()))];
-        cliccata_ = e->objectName();
+        premuto_ = s("clic ") + e->objectName();
         clicIn(e, p.x[1]);
     }
     void clicRiga(Guardiano&, Form* f, const Passo& p) {
@@ -1023,13 +1023,11 @@ public:
     // The figure box left holds what was typed.
     void casellaTiene(int i, const Passo& p) {
         QWidget* fuoco = QApplication::focusWidget();
-        // The typed figure a key took as its input, or a click on a box replaced by that box's figure.
-        for (const CifraPresa& c : cifrePrese) {
-            const bool preso = c.clic ? cliccata_ == QLatin1String(c.clic) : !premuto_.isEmpty() && premuto_.contains(s(c.tasto));
-            if (scritta_ && preso && QLatin1String(w_.nome) == QLatin1String(c.finestra) &&
-                scritta_->objectName() == QLatin1String(c.casella))
+        // The typed figure a key took as its input.
+        for (const CifraPresa& c : cifrePrese)
+            if (scritta_ && !premuto_.isEmpty() && QLatin1String(w_.nome) == QLatin1String(c.finestra) &&
+                premuto_.contains(s(c.tasto)) && scritta_->objectName() == QLatin1String(c.casella))
                 scritta_ = nullptr;
-        }
         // A click back into the box typed into that empties it (a row's figures do) takes the
         // typing back: what it holds then is the window's rule for an empty box. So does a row of
         // a list clicked, whose figures the row's boxes then show.
@@ -1088,8 +1086,7 @@ private:
     std::optional<QString> spento_; // the grey key of the step
     bool altInCasella_ = false;     // the step's Alt and letter went to a box
     QString spentoDa_;              // where the keyboard was as the grey key was pressed
-    QString premuto_; // the key of the step, as its button read
-    QString cliccata_; // the box the step clicked
+    QString premuto_; // the key of the step, as its button read, or "clic" and the box clicked
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
     int modaliPrima_ = 0;
@@ -1204,7 +1201,6 @@ void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
 void Passeggiata::passo(Guardiano& g, Form* f, const Passo& p) {
     durata_.start();
     premuto_.clear();
-    cliccata_.clear();
     muto_.reset();
     spento_.reset();
     altInCasella_ = false;
