@@ -870,9 +870,7 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             }
             return true;
         }
-        // A modifier alone, or an access key no caption took (a grey key's), types nothing: a code
-        // read waits for a key that does.
-        if (soloModificatore(e->key()) || (e->modifiers() & Qt::AltModifier && !(e->modifiers() & Qt::ControlModifier)))
+        if (soloModificatore(e->key()))
             return false;
         const bool codice = b.cifre >= CIFRE_CODICE;
         azzera();

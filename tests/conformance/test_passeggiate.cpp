@@ -897,10 +897,6 @@ const Trovata kTrovate[] = {
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
     {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
-    // A code pasted into an expense, then the digit of a grey key's caption: nothing, the code
-    // told by the next key that acts.
-    {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
-                "Alt(227,200,748)"},
     // The invoice foot's Alt+1, "F&1 Inserisce pagamenti" lit beside a grey "F1&1": F1's, its
     // payment page judged on its own step.
     {"fattura", "ClicScheda(401,922,173) Alt(11,81,611) Tasto(560,546,61) Tasto(315,817,822)"},
