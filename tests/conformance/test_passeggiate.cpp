@@ -895,6 +895,17 @@ const Trovata kTrovate[] = {
     // The order entry's F1 and F3 take the quantity typed and set it back to 0; a stock variation
     // records the quantity alone.
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
+    // A box of the page just turned away from given the keyboard (a page's handler after an
+    // acquisition, a focus given after keys typed ahead had turned the page): it stays in the
+    // page shown.
+    {"carico", "Tasto(494,923,26) ShiftTab(263,244,479) Scansione(204,868,311) Scansione(238,21,538) "
+               "ClicScheda(149,810,568)"},
+    {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) Cifra(667,767,502) "
+               "ClicScheda(757,616,803)"},
+    {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
+    {"banco", "ClicTasto(774,91,761) Avanti(918,835,682) Esc(216,997,997) Tasto(450,592,543) ClicScheda(45,585,776) "
+              "Tasto(430,300,776)"},
+    {"banco", "ClicScheda(406,954,769) ClicScheda(38,355,435) ClicTasto(594,591,299) ClicTasto(482,846,215) Tasto(823,937,100)"},
     // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
     {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
     // The invoice foot's Alt+1, "F&1 Inserisce pagamenti" lit beside a grey "F1&1": F1's, its
