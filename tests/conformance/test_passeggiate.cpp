@@ -926,6 +926,16 @@ const Trovata kTrovate[] = {
     // The bookings' note lines: Alt and a grey key's digit in a locked row box does nothing, the
     // keyboard left in it.
     {"prenotazioni", "ClicScheda(394,267,94) Tasto(686,103,39) Invio(462,588,66) Alt(140,422,844)"},
+    // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
+    {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
+    // The invoice foot's Alt+1, "F&1 Inserisce pagamenti" lit beside a grey "F1&1": F1's, its
+    // payment page judged on its own step.
+    {"fattura", "ClicScheda(401,922,173) Alt(11,81,611) Tasto(560,546,61) Tasto(315,817,822)"},
+    // The next page from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
+    {"ddt", "Esc(328,580,651) Cifra(953,828,997) Avanti(896,191,716) Tab(980,185,688) Tasto(355,613,606)"},
+    // A credit note's foot saved without a number by F4: F4 prints the label then.
+    {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
+                    "Modifica(933,233,724) ClicTasto(122,431,974)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
