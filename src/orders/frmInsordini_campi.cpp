@@ -133,10 +133,19 @@ bool frmInsordini::colorato(const QLineEdit* box, bool entrando) const {
 }
 
 void frmInsordini::entraCampo(QLineEdit* box) {
-    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, keyBar()->button(10), lblvarianti}, box, VARIANTEarticolo)) {
-        // The variant's boxes take F10 alone: the other keys are grey there.
-        if (tra(box, {txtgen1, txtgen2}) && box->hasFocus())
-            spenti_.spegne({1, 2, 3, 4, 5, 6, 7, 8, 9, 11});
+    QPushButton* f10 = keyBar()->button(10);
+    const bool f10Acceso = f10->isEnabled();
+    if (entraCampoArticolo({txtcodart, txtgen1, txtgen2, f10, lblvarianti}, box, VARIANTEarticolo)) {
+        // The variant's boxes take F10 alone: the other keys are grey there. An article with no
+        // variant kind has no variant to choose, so F10 is grey too, and as it was once left.
+        if (tra(box, {txtgen1, txtgen2}) && box->hasFocus()) {
+            if (VARIANTEarticolo.isEmpty()) {
+                f10->setEnabled(f10Acceso);
+                spenti_.spegne({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+            } else {
+                spenti_.spegne({1, 2, 3, 4, 5, 6, 7, 8, 9, 11});
+            }
+        }
         return;
     }
     if (tra(box, {txtqua, txtpre, TXTSCO1, TXTcodspec, txtnote})) {

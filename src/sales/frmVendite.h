@@ -177,6 +177,8 @@ public:
     // F10 of the row acts: the help of an article with variants or lots, or the list of the
     // compatibility group the article belongs to.
     bool agisceF10() const;
+    // A new row being typed, where the row's keys act (not a listed row, a note or a header edit).
+    bool rigaLibera() const;
     void mostraPannello(const PannelloArticolo& p);
     void STORNArigaselezionata();
     int rigaSelezionataNumero() const;

@@ -90,7 +90,9 @@ void frmVendite::collegaCampiRiga() {
         entra(txtgen1);
         // Shown without the blanks it is stored with.
         txtgen1->setText(txtgen1->text().trimmed());
-        CMD(10)->setEnabled(true);
+        // F10 is lit where it acts: the search with no article, the help or the compatible
+        // articles of a new row's article.
+        CMD(10)->setEnabled(!st.RIGAattiva || (rigaLibera() && agisceF10()));
         captionF10();
         POSIZIONApannelloarticolo(true);
     }});

@@ -248,6 +248,12 @@ void frmVendite::IMPOSTAtastimovimento() {
         tasto(7, s("F&7"), false);
 }
 
+bool frmVendite::rigaLibera() const {
+    const QString stato = st.STATOfinestra.toUpper();
+    return stato == QLatin1String("INPUTLIBERO") ||
+           (stato.isEmpty() && !txtcodart->text().isEmpty() && st.RIGAattiva && ANAart->isEnabled());
+}
+
 bool frmVendite::agisceF10() const {
     if (varianti(st.TIPOarticolo))
         return true;
@@ -407,8 +413,7 @@ void frmVendite::STORNArigaselezionata() {
 
 void frmVendite::ESEGUEtastoFarticoli(int n) {
     const QString stato = st.STATOfinestra.toUpper();
-    const bool libero = stato == QLatin1String("INPUTLIBERO") || (stato.isEmpty() && !txtcodart->text().isEmpty() &&
-                                                                  st.RIGAattiva && ANAart->isEnabled());
+    const bool libero = rigaLibera();
     const bool selezionata = stato == QLatin1String("CORPOSELEZIONATO") && st.RIGAselezionata >= 0;
     const QString codice = txtcodart->text();
     auto fineRiga = [this] {

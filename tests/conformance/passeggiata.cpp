@@ -984,7 +984,7 @@ public:
     void rigaComeMostrata(int i, const Passo& p) {
         if (!mostrata_)
             return;
-        const QString d = mostrata_->giudica();
+        const QString d = mostrata_->giudica(detto_);
         mostrata_.reset();
         if (!d.isEmpty())
             viola(i, RigaScritta, premuto_ + s(" (fuoco in ") + passi::fuoco() + s("): ") + d, p);

@@ -75,7 +75,7 @@ const CasellaMostrata& RigaMostrata::casella(const char* nome) const {
     return caselle_[0];
 }
 
-QString RigaMostrata::giudica() const {
+QString RigaMostrata::giudica(bool chiesto) const {
     if (!daGiudicare_ || !ctx().DBazienda)
         return {};
     db::Database& a = *ctx().DBazienda;
@@ -90,12 +90,19 @@ QString RigaMostrata::giudica() const {
     }
     if (r.EOF_())
         return {};
+    // A stock variation (F3 "Varia giacenza" of the orders) is no row of the boxes: it takes no
+    // price, parcels or discount, and a quantity asked for in a box is the one typed there.
+    const bool variazione = r[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VG");
+    if (variazione && chiesto)
+        return {};
     QStringList diversi;
     for (const CasellaMostrata& c : caselle_) {
         if (!c.presente)
             continue;
-        const vb::Currency scritto = r[s(c.colonna)].cur();
         const bool quantita = qstrcmp(c.nome, "txtqua") == 0;
+        if (variazione && !quantita)
+            continue;
+        const vb::Currency scritto = r[s(c.colonna)].cur();
         if (c.testo.trimmed().isEmpty()) {
             // An emptied quantity is no quantity; another figure left empty is the writer's to
             // complete as the window always has (no discount, no parcels given).

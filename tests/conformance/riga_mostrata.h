@@ -37,8 +37,9 @@ public:
     const CasellaMostrata& casella(const char* nome) const;
     // The rows written since, judged against what the boxes showed: "" when the article's row
     // is what they showed, or when none was written; otherwise what differs, each figure named
-    // with what was shown and what was written.
-    QString giudica() const;
+    // with what was shown and what was written. A stock variation records a quantity alone, the
+    // one the box showed unless the key asked for it (`chiesto`: a box or window shown).
+    QString giudica(bool chiesto = false) const;
 
 private:
     QString codice_;

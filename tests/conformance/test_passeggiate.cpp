@@ -390,6 +390,10 @@ const CifraPresa kCifrePrese[] = {
     {"ricevimento", "F5 \"F5 Conto deposito\"", "TXTQUA"},
     {"ricevimento", "F6 \"F6 Omaggio\"", "TXTQUA"},
     {"ricevimento", "F9 \"F9 Carico\"", "TXTQUA"},
+    // The order entry's quick minimum stock and stock from the quantity box: they "use the number
+    // in `txtqua` and set it back to 0".
+    {"ordini", "F1 \"F1 Varia scorta\"", "txtqua"},
+    {"ordini", "F3 \"F3 Varia giacenza\"", "txtqua"},
 };
 
 } // namespace
@@ -867,6 +871,13 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // F10 in a first variant box is lit only where it acts (no variant kind, no new sales row).
+    {"ordini", "Scansione(581,742,13) ClicCasella(669,748,153) Alt(340,960,865)"},
+    {"notacredito", "Scansione(336,833,663) ClicScheda(995,132,518) ClicTasto(773,754,172) ClicScheda(883,725,23) "
+                    "Tendina(826,665,695) Avanti(822,620,915) Tasto(757,440,689)"},
+    // The order entry's F1 and F3 take the quantity typed and set it back to 0; a stock variation
+    // records the quantity alone.
+    {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -883,3 +883,57 @@ TEST(RigheBattute, LaDataDellAccessoCliccataEQuellaBattuta) {
     EXPECT_TRUE(accedi(g, azienda, anno, lavoro)) << messaggi().toStdString();
     calma(g);
 }
+
+// The order entry's F3 in the quantity adds it to the stock: the stock variation it records is
+// judged by its quantity alone, the order's price and discount shown beside it being no part of
+// it; a variation of another quantity than the one shown is still a fault.
+TEST(RigheBattute, LaVariazioneDiGiacenzaSiGiudicaDallaQuantita) {
+    preparaCampione();
+    Guardiano g;
+    ASSERT_TRUE(comando("insord"));
+    Form* f = nullptr;
+    ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestra(s("frmInsordini"))) && f->isVisible(); }));
+    calma(g);
+    inCampo(casella(f, "txtcodart"));
+    scrive(s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    QLineEdit* quantita = casella(f, "txtqua");
+    ASSERT_TRUE(attendi([&] { return g.libero() && quantita->hasFocus(); })) << fuoco().toStdString();
+    casella(f, "txtpre")->setText(s("5,40"));
+    casella(f, "TXTSCO1")->setText(s("2,16"));
+    const auto giacenza = [] { return archivio().scalar(s("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'QUAD01'")).value<vb::Currency>(); };
+    const struct {
+        const char* come;
+        const char* scritta; // a variation written by hand in the key's place, else F3 pressed
+        bool giusta;
+    } casi[] = {{"F3", nullptr, true}, {"a mano, 3", "3", true}, {"a mano, 7", "7", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        inCampo(quantita);
+        quantita->setText(s("3"));
+        calma(g);
+        const vb::Currency prima = giacenza();
+        const RigaMostrata m(f);
+        ASSERT_TRUE(m.daGiudicare());
+        if (c.scritta) {
+            archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, SCO1, MAGA) "
+                                 "SELECT -9999, 'VG', MAX(990000, COALESCE(MAX(NUMRIG), 0) + 1), 'QUAD01', 'VG', ?, 0, 0, ? "
+                                 "FROM vlm_01c WHERE OPERAZIONE = -9999 AND TIPO = 'VG'"),
+                               {s(c.scritta), ctx().DEPOSITOprincipale});
+        } else {
+            xTasto("F3");
+            calma(g);
+            EXPECT_EQ(giacenza(), prima + vb::Currency::fromInt(3));
+            EXPECT_EQ(quantita->text().toStdString(), "0");
+        }
+        const QString d = m.giudica();
+        EXPECT_EQ(d.isEmpty(), c.giusta) << d.toStdString();
+        if (!c.giusta) {
+            EXPECT_TRUE(d.contains(s("txtqua")) && !d.contains(s("TXTSCO1"))) << d.toStdString();
+        }
+    }
+    // The variations written by hand taken back: the archive as the movements leave it.
+    archivio().execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = -9999 AND TIPO = 'VG' AND NUMRIG >= 990000"));
+    chiudeTutto(g);
+}

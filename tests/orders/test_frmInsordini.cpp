@@ -395,6 +395,41 @@ TEST_F(TestFrmInsordini, NelleVariantiSoloF10) {
     }
 }
 
+// An article with no variant kind has no variant to choose: in its locked variant boxes F10 is
+// grey as well, its caption kept, and does nothing from the keyboard or its button; once the
+// box is left it is as it was, in both phases.
+TEST_F(TestFrmInsordini, SenzaVariantiNeppureF10) {
+    struct Caso {
+        bool ordine; // LIB1 loaded by its code, else the window as it opens
+        QLineEdit* accanto;
+    };
+    const Caso casi[] = {{false, f->txtcodart}, {true, f->txtqua}, {true, f->txtcodart}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.ordine ? "ordine, poi " : "ricerca, poi ") + c.accanto->objectName().toStdString());
+        if (c.ordine)
+            codice("LIB1");
+        ASSERT_EQ(f->FASEordine, c.ordine);
+        c.accanto->setFocus();
+        QPushButton* f10 = f->keyBar()->button(10);
+        const bool prima = f10->isEnabled();
+        const QString didascalia = f10->text();
+        f->txtgen1->setFocus();
+        ASSERT_TRUE(f->txtgen1->hasFocus());
+        EXPECT_FALSE(f10->isEnabled());
+        EXPECT_EQ(f10->text(), didascalia);
+        QTest::keyClick(f->txtgen1, Qt::Key_F10);
+        f10->click();
+        EXPECT_TRUE(f->txtgen1->hasFocus());
+        EXPECT_EQ(f->FASEordine, c.ordine);
+        c.accanto->setFocus();
+        EXPECT_EQ(f10->isEnabled(), prima);
+        EXPECT_EQ(f10->text(), didascalia);
+        dlg->expectAllAnswered();
+        if (c.ordine)
+            QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    }
+}
+
 TEST_F(TestFrmInsordini, ListaOrdinataERicercaNellaLista) {
     filtra([](frmInsordinipara& p) { p.txtdes->setText(QStringLiteral("G")); });
     ASSERT_EQ(f->COrpo->rowCount(), 2);

@@ -592,6 +592,46 @@ TEST_F(CampiRiga, VariantCodesAreCompletedAndFunctionKeysGoWhereTheyShould) {
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
 }
 
+// The first variant code lights F10 only where the row's F10 acts: the help of a new row's
+// article with variants, the search with no article. A listed row, a note being typed or an
+// article of no compatibility group keep its caption grey, and F10 pressed there does nothing.
+TEST_F(CampiRiga, TheFirstVariantCodeLightsF10OnlyWhereItActs) {
+    frmVendite* f = riga();
+    const struct Caso {
+        const char* tipo;
+        const char* stato;
+        bool articolo;
+        bool acceso;
+    } casi[] = {{"E", "", true, true},
+                {"E", "CORPOSELEZIONATO", true, false},
+                {"", "", true, false},
+                {"", "TEST_NOTE", true, false},
+                {"", "", false, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + "/" + c.stato + (c.articolo ? "" : "/senza articolo"));
+        entra(f->txtqua);
+        f->st.TIPOarticolo = QLatin1String(c.tipo);
+        f->st.STATOfinestra = QLatin1String(c.stato);
+        f->st.RIGAattiva = c.articolo;
+        f->txtgen1->show();
+        entra(f->txtgen1);
+        ASSERT_TRUE(f->txtgen1->hasFocus());
+        EXPECT_EQ(f->CMD(10)->isEnabled(), c.acceso);
+        if (*c.tipo)
+            EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0 Help uscite"));
+        if (c.acceso)
+            continue;
+        const QString didascalia = f->CMD(10)->text();
+        dlg->clearCalls();
+        QTest::keyClick(f->txtgen1, Qt::Key_F10);
+        f->CMD(10)->click();
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(f->txtgen1->hasFocus());
+        EXPECT_EQ(f->st.STATOfinestra, QLatin1String(c.stato));
+        EXPECT_EQ(f->CMD(10)->text(), didascalia);
+    }
+}
+
 // --- fidelity cards --------------------------------------------------------------------------------
 
 class Fidelity : public CampiVendite {
