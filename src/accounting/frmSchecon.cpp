@@ -4,7 +4,6 @@
 #include "articles/finestre.h"
 #include "company/sottoconti.h"
 #include "lookup/combo.h"
-#include "platform/attesa.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -200,7 +199,11 @@ void frmSchecon::ELABORAscheda() {
     EsitoScheda esito;
     {
         qtapp::Clessidra clessidra;
-        const forms::Attesa attesa(*this);
+        setEnabled(false);
+        struct Riabilita {
+            QWidget* w;
+            ~Riabilita() { w->setEnabled(true); }
+        } riabilita{this};
         esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
     }
     txtdat2->setText(f.al);
