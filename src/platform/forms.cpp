@@ -127,20 +127,22 @@ public:
         if (!form)
             return false;
         auto* ke = static_cast<QKeyEvent*>(e);
-        QPointer<QWidget> guard(target);
-        if (form->routeKey(target, ke)) {
-            e->accept();
-            return true;
-        }
-        if (!guard)
-            return true;
-        // Alt and a key no access key took types nothing: with Alt a letter is an access key, as
-        // the captions show, never a letter in a box (a grey key's own letter included).
+        // Alt and a key no access key took does nothing: with Alt a letter or a digit is an access
+        // key, as the captions show, never a key of the box or of the window, nor a letter in a
+        // box (a grey key's own letter included).
         if ((ke->modifiers() & Qt::AltModifier) && !(ke->modifiers() & Qt::ControlModifier) && !ke->text().isEmpty() &&
             ke->text().at(0).isPrint()) {
             e->accept();
             return true;
         }
+        // Alt pressed alone begins an access key: the box has it, never its own or the window's keys.
+        QPointer<QWidget> guard(target);
+        if (ke->key() != Qt::Key_Alt && form->routeKey(target, ke)) {
+            e->accept();
+            return true;
+        }
+        if (!guard)
+            return true;
         // Deliver it now with the routing switched off, so that its propagation to the
         // parents of the control does not reach the window a second time.
         forwarding_ = true;
