@@ -977,6 +977,10 @@ public:
         if (!a || !a->isVisible() || !a->isEnabled() || QApplication::activeModalWidget() ||
             QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
             return;
+        // A message box just closed: the window system gives the window back its activation, and
+        // with it the keyboard, through the X server, later on a busy machine.
+        if (!QApplication::focusWidget())
+            attendi([] { return QApplication::focusWidget() != nullptr; }, 2000);
         QWidget* w = QApplication::focusWidget();
         if (w && w->isVisible() && w->isEnabled() && (w == a || a->isAncestorOf(w)))
             return;
