@@ -220,15 +220,26 @@ QString nomeCasella(const QLineEdit* c, const Regola& r) {
 // A box the person can type into now.
 bool digitabile(const QLineEdit* c) { return c->isVisible() && c->isEnabled() && !c->isReadOnly(); }
 
-// A box whose typing is read: enabled and open to typing, in a window that is shown (a page
-// hidden by a tab changed still counts: its window writes from it; a window closing does not).
-bool daLeggere(const QLineEdit* c) {
-    if (!c->isEnabled() || c->isReadOnly())
-        return false;
+// The box's window is shown (a page hidden by a tab changed still counts: its window writes from
+// it; a window closing does not).
+bool inFinestraAperta(const QLineEdit* c) {
     const QWidget* f = c;
     while (f && !qobject_cast<const Form*>(f) && !f->isWindow())
         f = f->parentWidget();
     return f && f->isVisible();
+}
+
+// A box whose typing is read: enabled and open to typing, in a window that is shown.
+bool daLeggere(const QLineEdit* c) { return c->isEnabled() && !c->isReadOnly() && inFinestraAperta(c); }
+
+// A scanned code's run still under way: its box is in a window still shown. A window closed
+// (by its keys, another window's or a sign-in) ends it unsaid: the box got its value back when
+// the code came, and nothing is left to tell in a window that is gone.
+bool codiceInCorso() {
+    Battuta& b = battuta();
+    if (b.casella && b.cifre >= CIFRE_CODICE && !inFinestraAperta(b.casella))
+        azzera();
+    return b.casella && b.cifre >= CIFRE_CODICE;
 }
 
 // The box read by its rule ends a run of digits under way in it: the next digits typed start a
@@ -773,7 +784,7 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
     // A scanned code's run ended by a click or the focus moved on: told as when a key ends it.
     // The click is taken from the button once the message is closed: the message's own wait would
     // end a guard set before it, and the click would still act.
-    if (Battuta& b = battuta(); b.casella == c && b.cifre >= CIFRE_CODICE) {
+    if (codiceInCorso() && battuta().casella == c) {
         azzera();
         diceCodice(c);
         if (bottone)
@@ -789,10 +800,10 @@ bool lasciata(QWidget* w, const QFocusEvent* e) {
 
 bool cliccata(QWidget* w) {
     auto* c = qobject_cast<QLineEdit*>(w);
+    const bool codice = codiceInCorso();
     Battuta& b = battuta();
     if (!c || !b.casella || b.casella != c)
         return false;
-    const bool codice = b.cifre >= CIFRE_CODICE;
     azzera();
     if (codice)
         diceCodice(c);
@@ -801,7 +812,7 @@ bool cliccata(QWidget* w) {
 
 bool premuto(QWidget* bottone) {
     Battuta& b = battuta();
-    if (!b.casella || b.cifre < CIFRE_CODICE || !bottone || b.casella->window() != bottone->window())
+    if (!codiceInCorso() || !bottone || b.casella->window() != bottone->window())
         return false;
     QLineEdit* casella = b.casella;
     azzera();
@@ -830,6 +841,11 @@ bool tasto(QWidget* target, const QKeyEvent* e, QWidget* finestra) {
             st->dopoClic += e->text();
         st->lettera = st->lettera || !diData(e->text().at(0));
     }
+    // Alt and a letter or digit is an access key, never typing: one no lit control takes (a grey
+    // key's) does nothing, so it neither ends a scanned code nor tells it.
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint())
+        return false;
     if (c && segnata(c)) {
         Battuta& b = battuta();
         if (b.casella != c) {

@@ -524,8 +524,11 @@ public:
     }
     void clicCasella(Guardiano&, Form* f, const Passo& p) {
         const QList<QLineEdit*> c = visibili<QLineEdit>(f);
-        if (!c.isEmpty())
-            clicIn(c[int(p.x[0] % quint32(c.size()))], p.x[1]);
+        if (c.isEmpty())
+            return;
+        QLineEdit* e = c[int(p.x[0] % quint32(c.size()))];
+        premuto_ = s("clic ") + e->objectName();
+        clicIn(e, p.x[1]);
     }
     void clicRiga(Guardiano&, Form* f, const Passo& p) {
         QList<QTableWidget*> piene;
@@ -1075,7 +1078,7 @@ private:
     std::optional<QString> spento_; // the grey key of the step
     bool altInCasella_ = false;     // the step's Alt and letter went to a box
     QString spentoDa_;              // where the keyboard was as the grey key was pressed
-    QString premuto_; // the key of the step, as its button read
+    QString premuto_; // the key of the step, as its button read, or "clic" and the box clicked
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
     int modaliPrima_ = 0;

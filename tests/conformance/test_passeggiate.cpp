@@ -396,6 +396,13 @@ const CifraPresa kCifrePrese[] = {
     // in `txtqua` and set it back to 0".
     {"ordini", "F1 \"F1 Varia scorta\"", "txtqua"},
     {"ordini", "F3 \"F3 Varia giacenza\"", "txtqua"},
+    // The documents' and the sample copies' last price charged: "Click on the last price
+    // (`Txtultpre`): `txtpre` takes `Txtultpre`; the discounts stay; the focus goes to `txtqua`."
+    {"ddt", "clic Txtultpre", "txtpre"},
+    {"fattura", "clic Txtultpre", "txtpre"},
+    {"notacredito", "clic Txtultpre", "txtpre"},
+    {"preventivo", "clic Txtultpre", "txtpre"},
+    {"saggi", "clic Txtultpre", "txtpre"},
 };
 
 } // namespace
@@ -873,6 +880,16 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // A code pasted into a figure box, then a kill and a sign-in: the sign-in goes through.
+    {"ordini", "Mezzo(184,388,570) Riaccesso(834,559,431)"},
+    {"ordini", "Invio(723,465,900) Mezzo(865,322,714) Riaccesso(405,876,162)"},
+    {"ordini", "Spunta(825,391,770) Mezzo(177,616,261) Riaccesso(191,645,431)"},
+    {"ordini", "Mezzo(647,778,882) Riaccesso(297,218,22)"},
+    // A code pasted into a foot's figure box, then Alt and the digit of a grey key: nothing.
+    {"fattura", "ClicScheda(584,691,579) Invio(505,35,350) Avanti(298,464,295) Cifra(186,477,572) Incolla(760,666,191) "
+                "Alt(227,200,748)"},
+    // A price typed, then the customer's last price clicked: the price is the last one.
+    {"ddt", "Scansione(605,431,554) Cifra(688,753,615) ClicCasella(412,133,748)"},
     // F10 in a first variant box is lit only where it acts (no variant kind, no new sales row).
     {"ordini", "Scansione(581,742,13) ClicCasella(669,748,153) Alt(340,960,865)"},
     {"notacredito", "Scansione(336,833,663) ClicScheda(995,132,518) ClicTasto(773,754,172) ClicScheda(883,725,23) "

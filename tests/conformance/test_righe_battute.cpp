@@ -30,11 +30,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 
 using namespace velmo;
 using namespace conformita::passi;
@@ -447,6 +451,106 @@ TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
         chiudeTutto(g);
     }
     archivioQuadra(base);
+}
+
+// A code pasted or scanned into a figure box is told by the next key or click of its own
+// window. Every window closed then (a kill, and the program started again), the closing says
+// nothing of it and the next sign-in goes through.
+TEST(RigheBattute, UnCodiceNellaCasellaNonFermaLAccessoDopo) {
+    preparaCampione();
+    Negozio negozio;
+    const QString azienda = ctx().AZIENDAcorrente;
+    const int anno = ctx().ANNOcorrente.toInt();
+    const QDate lavoro = ctx().DATAlavoro;
+    struct Caso {
+        const char* finestra;
+        const char* casella; // the keyboard is in the quantity after the scan
+        Via via;
+    };
+    const Caso casi[] = {
+        {"ddt", "txtpre", Via::Mezzo},   {"ddt", "txtqua", Via::Mezzo},    {"banco", "txtpre", Via::Mezzo},
+        {"ddt", "txtqua", Via::CtrlV},   {"banco", "txtqua", Via::Digita}, {"saggi", "txtqua", Via::Digita},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + " " + c.casella + " " + nome(c.via));
+        const FinestraRiga* w = nullptr;
+        for (const FinestraRiga& f : kFinestre)
+            if (std::string_view(f.nome) == c.finestra)
+                w = &f;
+        ASSERT_TRUE(w);
+        Guardiano g;
+        const Riga r = apre(*w, g);
+        ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+        scansiona(r, g, 9);
+        ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+        QLineEdit* box = casella(r.f, c.casella);
+        metti(box, c.via, barcode(3));
+        calma(g);
+        EXPECT_FALSE(box->text().contains(barcode(3)));
+        messaggi();
+        chiudeTutto(g);
+        EXPECT_EQ(messaggi().toStdString(), "");
+        Form* login = forms::existing(s("frmLogin"));
+        EXPECT_TRUE(cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", azienda, anno, lavoro)) << messaggi().toStdString();
+        EXPECT_EQ(messaggi().toStdString(), "");
+        chiudeTutto(g);
+        messaggi();
+    }
+}
+
+// A code pasted into a row's figure box, then Alt and the digit of each grey key's caption: each
+// does what its grey key does, nothing, and says nothing; the key typed next tells the code.
+TEST(RigheBattute, LAltDiUnTastoSpentoLasciaIlCodiceAlTastoDopo) {
+    preparaCampione();
+    Negozio negozio;
+    int provati = 0;
+    for (const char* nomeFinestra : {"banco", "ddt", "fattura"}) {
+        for (const Via via : {Via::CtrlV, Via::Mezzo}) {
+            SCOPED_TRACE(std::string(nomeFinestra) + " " + nome(via));
+            const FinestraRiga* w = nullptr;
+            for (const FinestraRiga& f : kFinestre)
+                if (std::string_view(f.nome) == nomeFinestra)
+                    w = &f;
+            ASSERT_TRUE(w);
+            Guardiano g;
+            const Riga r = apre(*w, g);
+            ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+            scansiona(r, g, 11);
+            ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+            // The digits no lit control of the window takes.
+            QSet<int> accesi;
+            for (QAbstractButton* b : r.f->findChildren<QAbstractButton*>())
+                if (const QKeySequence m = QKeySequence::mnemonic(b->text()); !m.isEmpty() && b->isVisible() && b->isEnabled())
+                    accesi.insert(m[0].key());
+            metti(r.quantita, via, barcode(5));
+            calma(g);
+            ASSERT_TRUE(attendi([&] { return r.quantita->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+            const QString tiene = r.quantita->text();
+            EXPECT_FALSE(tiene.contains(barcode(5)));
+            messaggi();
+            for (int k = 1; k <= 11; ++k) {
+                QPushButton* b = r.f->keyButton(k);
+                const QKeySequence m = b ? QKeySequence::mnemonic(b->text()) : QKeySequence();
+                if (!b || b->isEnabled() || m.isEmpty() || accesi.contains(m[0].key()) || m[0].key() < Qt::Key_0 ||
+                    m[0].key() > Qt::Key_9)
+                    continue;
+                const QString cifra(QChar(char16_t(m[0].key())));
+                SCOPED_TRACE("Alt+" + cifra.toStdString());
+                xTasto(qPrintable(s("alt+") + cifra));
+                calma(g);
+                EXPECT_EQ(messaggi().toStdString(), "");
+                EXPECT_EQ(r.quantita->text().toStdString(), tiene.toStdString());
+                EXPECT_TRUE(r.quantita->hasFocus()) << fuoco().toStdString();
+                ++provati;
+            }
+            xTasto("Tab");
+            calma(g);
+            EXPECT_EQ(visti().toStdString(), caselle::messaggioCodice().toStdString());
+            chiudeTutto(g);
+            messaggi();
+        }
+    }
+    EXPECT_GT(provati, 3);
 }
 
 // A price typed after a click into its box (which empties it), left, clicked again and typed
