@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
@@ -976,6 +977,17 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
         {"Alt+4 dalla tastiera", [](QPushButton&) { ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_4, Qt::AltModifier}})); }},
         {"animateClick", [](QPushButton& b) { b.animateClick(); }},
     };
+    // The keyboard given back to the window that had it, for the walks that follow.
+    QPointer<QWidget> prima = QApplication::activeWindow();
+    struct Restituisce {
+        QPointer<QWidget>& w;
+        ~Restituisce() {
+            if (!w)
+                return;
+            w->activateWindow();
+            conformita::attendi([this] { return w && w->isActiveWindow(); }, 5000);
+        }
+    } restituisce{prima};
     for (const auto& c : casi) {
         QWidget finestra;
         auto* b = new QPushButton(s("F&4 Acquisisce Buoni"), &finestra);
