@@ -483,11 +483,10 @@ void frmVenbanco::collegaCampi() {
     for (const util::CasellaRiga<RigaBanco>& b : riga) {
         QLineEdit* c = b.casella;
         std::vector<T> tasti;
-        // The price and the parcels wait for the article's code; the key goes on. A grey key does
-        // nothing, here neither.
+        // The price and the parcels wait for the article's code; the key goes on.
         if (c == txtpre || c == TXTQUACOLLI)
-            tasti.push_back(T::evento(T::Ogni, [this, c](QKeyEvent* e) {
-                if (!forms::spento(c, e) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
+            tasti.push_back(util::riga::primaDelTasto(c, [this] {
+                if (txtcodart->text().isEmpty() && txtcodart->isEnabled())
                     txtcodart->setFocus();
                 return false;
             }));

@@ -309,7 +309,9 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
             txtresto->setText(semplice(r.txtresto));
     }
     txtpagato->setFocus();
-    QApplication::processEvents();
+    // The keys typed meanwhile wait for the recalculation: one that ended the collection here
+    // would leave its caller's steps acting on the rows page.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return false;
 }
 

@@ -50,57 +50,62 @@ void frmVenbanco::collegaTasti() {
     // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
     // greyed, with their captions; so are the sale's own keys once it is closed. The collection
     // lights F1, F5 and F9 without captions, as the amount's own keys (suspended sale, automatic
-    // collection, merge) act from them; the payment page reached otherwise leaves them grey.
+    // collection, merge) act from them; the payment page reached otherwise leaves them grey. F3,
+    // F4, F10 and F11, their captions emptied there, have no action on the payment page nor on
+    // the card it opens: grey, never lit by the bar before it. The rows tab clicked while the card
+    // is open acts on Esc alone.
     std::vector<forms::Tasto> tasti{
         t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
         t(1, [this] { ESEGUEtastoF1(); },
           {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
            {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), true, vuota},
-           {i(B::Chiusa), false, q("F&1 Ricerca")}}),
+           {i(B::Chiusa), false, q("F&1 Ricerca")}, {i(B::EscAttivo), false}}),
         t(2, [this] { ESEGUEtastoF2(); },
           {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
            {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
            {i(B::Incasso), true, q("F&2 Ricalcola")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
-           {i(B::SchedaChiusa), true}}),
+           {i(B::SchedaChiusa), true}, {i(B::EscAttivo), false}}),
         t(3, [this] { ESEGUEtastoF3(); },
           {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
            {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(4, [this] { ESEGUEtastoF4(); },
           {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
-           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(5, [this] { ESEGUEtastoF5(); },
           {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
            {i(B::Pagina2), false}, {i(B::Cliente), false},
            {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), true, vuota},
-           {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false}}),
+           {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false},
+           {i(B::EscAttivo), false}}),
         t(6, [this] { ESEGUEtastoF6(); },
           {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
            {i(B::Pagina2), true, q("F&6 Anteprima ricevuta")}, {i(B::Cliente), false},
            {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
-           {i(B::SchedaChiusa), true}}),
+           {i(B::SchedaChiusa), true}, {i(B::EscAttivo), false}}),
         t(7, [this] { ESEGUEtastoF7(); },
           {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
            {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
            {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}, {i(B::Chiusa), false},
-           {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}}),
+           {i(B::SchedaAperta), false}, {i(B::SchedaChiusa), true}, {i(B::EscAttivo), false}}),
         t(8, [this] { ESEGUEtastoF8(); },
           {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
            {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
-           {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false}}),
+           {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false},
+           {i(B::EscAttivo), false}}),
         t(9, [this] { ESEGUEtastoF9(); },
           {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), true, vuota}, {i(B::Chiusa), false}}),
+           {i(B::Incasso), true, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(10, [this] { ESEGUEtastoF10(); },
           {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(11, [this] { ESEGUEtastoF11(); },
           {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
-           {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
+           {i(B::Incasso), false, vuota}, {i(B::Chiusa), true}, {i(B::EscAttivo), false}}),
     };
     // F10 is lit by these steps, by the row bars and by the offers to write a value back: the
     // steps' word is kept with the others' for its grey to follow the row.
@@ -142,9 +147,14 @@ bool frmVenbanco::f10Varianti() const {
 
 bool frmVenbanco::agisceF10() const {
     // Without an article in the row F10 searches; with one it offers its variants or writes
-    // back the field offered; only the compatible articles may have nothing to show.
+    // back the field offered, in the free entry only (a selected line's modification only
+    // saves); only the compatible articles may have nothing to show.
     const QString codice = txtcodart->text();
-    if (!st.RIGAattiva || !st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
+    if (!st.RIGAattiva)
+        return true;
+    if (st.STATOfinestra.toUpper() != QLatin1String("INPUTLIBERO"))
+        return false;
+    if (!st.CAMPOmodifica.isEmpty() || f10Varianti() || codice.isEmpty())
         return true;
     try {
         return !articles::CERCAcodicecompatibile(codice).isEmpty();
@@ -179,6 +189,10 @@ void frmVenbanco::ricercaArticolo(int n) {
     }
     QApplication::restoreOverrideCursor();
     setEnabled(true);
+    // The window made active again as the search closes goes where its activation takes it
+    // first (the payment tab of a collection begun), then on to the article picked or the code:
+    // never the activation in the middle of those steps, leaving them on a page no longer shown.
+    Activate();
     txtcodart->setText(codice);
     if (!codice.isEmpty()) {
         CARICAarticolo();

@@ -104,7 +104,9 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         // A key shown grey does nothing, from the boxes as from its button.
         if (QPushButton* b = keyBar()->button(k - 111); b && !b->isEnabled())
             return true;
-        if (box == TXTCODART) {
+        // The article's code, and the boxes that only show a figure (no editor box), run the bar's
+        // keys as its buttons do.
+        if (box == TXTCODART || box->isReadOnly()) {
             ESEGUEtasto(k - 111);
             return true;
         }

@@ -1,5 +1,6 @@
 #include "platform/finestra_elenco.h"
 
+#include "platform/attesa.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace velmo::forms {
@@ -41,18 +43,21 @@ void scegliStampante(Form& finestra, const QString& stampante, const QString& ti
 void stampaLista(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista,
                  const QString& chiamante) {
     const QString m = modo == QLatin1String("S") ? modo : QStringLiteral("V");
-    // Enabled again whatever happens: a window left disabled by a failed print takes no key.
-    finestra.setEnabled(false);
-    try {
-        db::Recordset ditta = archivioAzienda().openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
-        print::STAmpe(m, codice, QString(), 1, chiamante.isEmpty() ? codice : chiamante, &ditta, &ditta, &ditta,
-                      ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
-                      QString(), &ditta);
-    } catch (const JetError& e) {
-        finestra.setEnabled(true);
-        MsgBox(QStringLiteral("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+    std::optional<QString> errore;
+    {
+        // The window takes input again whatever happens, before an error is told.
+        const Attesa attesa(finestra);
+        try {
+            db::Recordset ditta = archivioAzienda().openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
+            print::STAmpe(m, codice, QString(), 1, chiamante.isEmpty() ? codice : chiamante, &ditta, &ditta, &ditta,
+                          ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
+                          QString(), &ditta);
+        } catch (const JetError& e) {
+            errore = e.description();
+        }
     }
-    finestra.setEnabled(true);
+    if (errore)
+        MsgBox(QStringLiteral("Attenzione: ") + *errore, dialogs::vbOKOnly | dialogs::vbCritical);
     if (lista)
         lista->setFocus();
 }

@@ -26,7 +26,7 @@ void scegliStampante(Form& finestra, const QString& stampante, const QString& ti
 
 // Prints ("S") or previews (any other mode) the print code `codice` on the current printer, for
 // `chiamante` (the code itself when empty), with the company row as its data; the window waits
-// disabled, a database error is told, and the focus goes back to `lista`.
+// taking no input (forms::Attesa), a database error is told, and the focus goes back to `lista`.
 void stampaLista(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista,
                  const QString& chiamante = QString());
 

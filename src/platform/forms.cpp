@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -61,6 +62,9 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* obj, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && obj->isWidgetType() &&
+            fuocoRespinto(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e)))
+            return true;
         if (e->type() == QEvent::FocusIn && obj->isWidgetType())
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
         if (e->type() == QEvent::FocusOut && obj->isWidgetType()) {
@@ -70,6 +74,9 @@ public:
                 return true;
             focusOut(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
         }
+        if (e->type() == QEvent::Hide && obj->isWidgetType())
+            if (auto* pile = qobject_cast<QStackedWidget*>(static_cast<QWidget*>(obj)->parentWidget()); pile && pile->isVisible())
+                lasciate_[pile] = static_cast<QWidget*>(obj);
         if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
@@ -120,20 +127,22 @@ public:
         if (!form)
             return false;
         auto* ke = static_cast<QKeyEvent*>(e);
-        QPointer<QWidget> guard(target);
-        if (form->routeKey(target, ke)) {
-            e->accept();
-            return true;
-        }
-        if (!guard)
-            return true;
-        // Alt and a key no access key took types nothing: with Alt a letter is an access key, as
-        // the captions show, never a letter in a box (a grey key's own letter included).
+        // Alt and a key no access key took does nothing: with Alt a letter or a digit is an access
+        // key, as the captions show, never a key of the box or of the window, nor a letter in a
+        // box (a grey key's own letter included).
         if ((ke->modifiers() & Qt::AltModifier) && !(ke->modifiers() & Qt::ControlModifier) && !ke->text().isEmpty() &&
             ke->text().at(0).isPrint()) {
             e->accept();
             return true;
         }
+        // Alt pressed alone begins an access key: the box has it, never its own or the window's keys.
+        QPointer<QWidget> guard(target);
+        if (ke->key() != Qt::Key_Alt && form->routeKey(target, ke)) {
+            e->accept();
+            return true;
+        }
+        if (!guard)
+            return true;
         // Deliver it now with the routing switched off, so that its propagation to the
         // parents of the control does not reach the window a second time.
         forwarding_ = true;
@@ -156,6 +165,64 @@ public:
     }
 
 private:
+    // A window's code may give the keyboard to a box of the page it has just turned away from
+    // (a page's handler focusing a box of the page left, a focus given after the events it let
+    // through had turned the page): the person would type into a box they cannot see. The
+    // keyboard stays in the box it was in, that box neither left nor entered, or goes to the
+    // page in front; the box refused gets it when its page comes to the front.
+    bool fuocoRespinto(QWidget* w, const QFocusEvent* e) {
+        const bool entra = e->type() == QEvent::FocusIn;
+        if (respinto_) // the move back under way: the refused box was never entered
+            return w == respinto_ || (entra && w == resta_);
+        QWidget* nuovo = entra ? w : QApplication::focusWidget();
+        if (!nuovo || (!entra && nuovo == w) || !dietroPagina(nuovo))
+            return false;
+        QWidget* dove = nullptr;
+        if (!entra) {
+            // The box being left, in the same window, keeps the keyboard.
+            if (!w->isVisible() || !w->isEnabled() || owningForm(w) != owningForm(nuovo))
+                return false;
+            dove = w;
+        } else if (!(dove = inFronte(nuovo))) {
+            return false;
+        }
+        respinto_ = nuovo;
+        resta_ = entra ? nullptr : dove;
+        dove->setFocus(e->reason()); // a window coming back is no field entered, as ever
+        respinto_ = nullptr;
+        resta_ = nullptr;
+        return true;
+    }
+
+    // A control hidden only because the page above it, inside a shown window, was just turned
+    // away from.
+    QStackedWidget* paginaDietro(QWidget* w) const {
+        Form* form = owningForm(w);
+        if (!form || !form->isVisible() || w->isVisible())
+            return nullptr;
+        for (QWidget* p = w; p && p != form; p = p->parentWidget())
+            if (auto* pile = qobject_cast<QStackedWidget*>(p->parentWidget());
+                pile && pile->isVisible() && pile->currentWidget() != p && lasciate_.value(pile) == p)
+                return pile;
+        return nullptr;
+    }
+    bool dietroPagina(QWidget* w) const { return paginaDietro(w) != nullptr; }
+
+    // The field of the page in front to take the keyboard instead: the one it had last there,
+    // or its first.
+    QWidget* inFronte(QWidget* w) const {
+        QStackedWidget* pile = paginaDietro(w);
+        QWidget* fronte = pile ? pile->currentWidget() : nullptr;
+        if (!fronte)
+            return nullptr;
+        if (QWidget* f = fronte->focusWidget(); campo(f, fronte))
+            return f;
+        for (QWidget* c = fronte->nextInFocusChain(); c && c != fronte; c = c->nextInFocusChain())
+            if (campo(c, fronte))
+                return c;
+        return nullptr;
+    }
+
     // A window coming back (or a popup closing) with a field that got the focus while it was
     // away: the field is entered now, and the one that had the focus before is left, as when
     // the focus moves inside an active window.
@@ -241,6 +308,9 @@ private:
     }
 
     bool forwarding_ = false;
+    QPointer<QWidget> respinto_; // the box refused the keyboard, while it goes back
+    QPointer<QWidget> resta_;    // the box that keeps it, never left
+    QHash<const QStackedWidget*, QPointer<QWidget>> lasciate_; // the page each left last
     QHash<QWidget*, QPointer<QWidget>> entrati_;
     QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };

@@ -192,12 +192,9 @@ void shapeEveryText(bool on) { daForma = on; }
 
 double fixedAdvance(const QFont& face) { return passoFisso(QFontMetricsF(face)); }
 
-bool textWidthFixed(const Font& font, QStringView text, double& width) {
-    if (daForma)
-        return false;
-    Voce& v = voce(font);
-    if (v.passo <= 0)
-        return false;
+namespace {
+// Whether every character of `text` takes the advance of the face of one advance `v`.
+bool aPasso(Voce& v, QStringView text) {
     if (v.ascii < 0) {
         v.ascii = 1;
         for (char16_t c = 0x20; c < 0x7F && v.ascii; ++c)
@@ -210,8 +207,25 @@ bool textWidthFixed(const Font& font, QStringView text, double& width) {
         for (QChar c : text)
             if (!prendePasso(v, c))
                 return false;
+    return true;
+}
+} // namespace
+
+bool textWidthFixed(const Font& font, QStringView text, double& width) {
+    if (daForma)
+        return false;
+    Voce& v = voce(font);
+    if (v.passo <= 0 || !aPasso(v, text))
+        return false;
     width = text.size() * v.passo;
     return true;
+}
+
+double textPitchFixed(const Font& font, QStringView text) {
+    if (daForma)
+        return 0;
+    Voce& v = voce(font);
+    return v.passo > 0 && aPasso(v, text) && aPasso(v, u"x") ? v.passo : 0;
 }
 
 QFont toQFont(const Font& f) { return qfont(f); }

@@ -238,6 +238,9 @@ double textWidth(const Font& font, const QString& text);
 // false when the face measures no one advance (its flags are not asked) or the text holds a
 // character that may not take it (textWidth then shapes it).
 bool textWidthFixed(const Font& font, QStringView text, double& width);
+// The one advance of a fixed-pitch face when every character of `text`, and an "x", takes it
+// (textWidthFixed of a text of them is their count times it); 0 otherwise.
+double textPitchFixed(const Font& font, QStringView text);
 // Every text shaped for its width, fixed-pitch or not: what the comparisons of the tests set.
 void shapeEveryText(bool on);
 // The one advance of a face, decided by measuring it (a probe of pairs that kern or join in

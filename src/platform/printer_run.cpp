@@ -392,7 +392,13 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
         e.abbassa = r.abbassa;
         font.size = e.corpo;
         font.bold = e.grassetto;
-        e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
+        // In a face of one advance the blanks in front and the letters are counted, the text
+        // looked at once: the figures larghezzaBianchi and larghezzaLettere give.
+        const double passo = print::textPitchFixed(font, QStringView(r.testo).left(fine));
+        if (passo > 0)
+            e.p = r.x + (b > 0 ? long(double(b + 1) * passo - passo) : 0);
+        else
+            e.p = r.x + (b > 0 ? long(larghezzaBianchi(font, r.testo, b) - larghezzaTesto(font, QStringLiteral("x"))) : 0);
         e.largo = r.larghezza > 0 ? std::max(1L, r.x + r.larghezza - e.p) : 0;
         e.tracciato = e.corpo;
         e.minimo = leggibile(r.corpoMinimo > 0 ? std::min(r.corpoMinimo, e.corpo) : corpoMinimo, e.corpo);
@@ -403,7 +409,7 @@ void STAMPAriga(const std::vector<TestoRiga>& testi, long y, long xInizio, long 
             e.t = TAGLIAcolonna(font, e.t, double(r.larghezza)).trimmed();
             e.corpo = font.size;
         }
-        e.w = long(larghezzaLettere(font, lettere(e)));
+        e.w = passo > 0 && !e.copiato ? long(double(fine - b) * passo) : long(larghezzaLettere(font, lettere(e)));
         e.x = e.p;
         e.corpoOriginale = e.corpo;
         v.push_back(std::move(e));

@@ -8,6 +8,7 @@
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/riga_magazzino.h"
+#include "posting/sconto_piede.h"
 #include "posting/righe_lista.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
@@ -671,6 +672,12 @@ private:
                 for (auto& [cod, s] : attesi) {
                     s.imponibile = (s.imponibile - Currency::fromDouble(s.imponibile.toDouble() * sconto / 100.0)).round(2);
                     s.iva = (s.iva - Currency::fromDouble(s.iva.toDouble() * sconto / 100.0)).round(2);
+                }
+            // A supplier's invoice takes its footer discount off each bucket; its rows keep their prices.
+            if (sconto != 0 && acquisto && !t->fat.isEmpty())
+                for (auto& [cod, s] : attesi) {
+                    s.imponibile -= SCONTOpiede(s.imponibile, t->sconto);
+                    s.iva -= SCONTOpiede(s.iva, t->sconto);
                 }
             std::set<QString> codici;
             for (const auto& [cod, s] : attesi)

@@ -26,7 +26,9 @@ std::array<Currency, 6> aliquoteDitta(db::Database& db) {
     return r;
 }
 
-void ridisegna() { QCoreApplication::processEvents(); }
+// The summary drawn while its window is busy: keys typed meanwhile wait for it, never lost to
+// the window disabled around it nor run in the middle of its work.
+void ridisegna() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace
 

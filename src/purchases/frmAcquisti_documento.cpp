@@ -77,10 +77,12 @@ void frmAcquisti::IMPOSTAtastiarticolo() {
     barra(kBarraArticolo);
     if (resoFornitore())
         tasto(11, false);
-    // The note lines and the change of a note row lock them; free input opens them all again.
+    // The note lines and the change of a note row lock them, a row picked in the list the whole
+    // entry frame; free input opens them all again.
     for (QLineEdit* e : {txtcodart, Txtdes, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
         e->setReadOnly(false);
     Txtdes->setMaxLength(55);
+    ANAart->setEnabled(true);
     txtcodart->setEnabled(true);
 }
 

@@ -203,11 +203,15 @@ void frmAcquisti::ANAgrafica_Click(int lasciata) {
     }
     if (fase == QLatin1String("ACQUISIZIONI"))
         return;
+    // After an acquisition its frame goes with the first change of page. The article entry is on
+    // the rows page: another page goes on as any change of page, with its own keys and keyboard.
     if (fase == QLatin1String("ACQU-FINE")) {
         FRMacqusizioni->hide();
-        IMPOSTAtastiarticolo();
-        txtcodart->setFocus();
-        return;
+        if (ANAgrafica->currentIndex() == 1) {
+            IMPOSTAtastiarticolo();
+            txtcodart->setFocus();
+            return;
+        }
     }
     if (lasciata == 2 && !st.RIEPILOGOsalvato) {
         MsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."), dialogs::vbOKOnly);

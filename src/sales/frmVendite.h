@@ -406,6 +406,7 @@ private:
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     int paginaCorrente_ = 0;
+    bool piedeRimesso_ = false; // the foot put back by the refusal to leave it unsaved
     // The rows page's key bar as it was left with a row in hand: the row's keys again when the
     // page comes back with that row, whatever bar the other pages showed meanwhile.
     struct BarraRiga {

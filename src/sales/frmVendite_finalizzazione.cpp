@@ -460,6 +460,12 @@ void frmVendite::PREPARApagamento() {
     campi_->tastiAllaFinestra(false);
     frmpagamenti->show();
     scheda(3);
+    // The foot not saved keeps its page ("Salvare prima le modifiche.") and its lit F4: no entry opens.
+    if (ANAgrafica->currentIndex() != 3) {
+        st.STATOpagamento.clear();
+        frmpagamenti->hide();
+        return;
+    }
     for (int k = 1; k <= 11; ++k)
         CMD(k)->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{LISTApaga, chkchiudi, Bancomat, txtdatapag, txtdesope, SEZione,

@@ -90,6 +90,9 @@ void frmVendite::riaccendeDalCampo() { spentiNelCampo_.riaccende(); }
 
 void frmVendite::cambioPagina(int prima, int ora) {
     paginaCorrente_ = ora;
+    // Put back, the foot keeps what was typed there for its F4 "Salva": nothing shown again.
+    if (piedeRimesso_)
+        return;
     if (!st.DOCUMENTOaperto)
         barraRiga_.reset(); // a row of a document closed meanwhile
     // Kept once per absence from the rows page: a page change refused on the way back (and run

@@ -73,7 +73,9 @@ void frmVendite::ANAgrafica_Click(int prima) {
     if (prima == 2 && !st.DOCUMENTOsalvato && st.STATOfinestra != QLatin1String("MODULOFISCALE")) {
         if (ora != 2) {
             MsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."));
+            piedeRimesso_ = true;
             scheda(2);
+            piedeRimesso_ = false;
             tasto(4, QStringLiteral("F&4 Salva"), true);
             CMD(4)->setFocus();
         }

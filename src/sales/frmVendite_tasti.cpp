@@ -387,10 +387,14 @@ void frmVendite::ESEGUEtastoF4() {
         // number. A number given is refused or numbered with its date, never saved without it.
         const QString numero = txtPnumfat->text().trimmed();
         if (numero.isEmpty() || numero == QLatin1String("0")) {
-            if (st.DOCUMENTOsalvato)
+            if (st.DOCUMENTOsalvato) {
                 txtPnumfat->setFocus();
-            else
-                SALVAdocumento(false);
+                return;
+            }
+            SALVAdocumento(false);
+            // Saved, the foot is at rest: F4 prints the label again, as after a save from a foot box.
+            if (st.DOCUMENTOsalvato)
+                tastoF4(QStringLiteral("F&4 Stampa Etichetta"), PiedeF4::Etichetta);
             return;
         }
         if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {

@@ -656,14 +656,22 @@ public:
         if (voci.empty())
             return;
         const Voce v = voci[p.x[0] % voci.size()];
-        // A letter two captions share (the registries' "&F10" and "&F11") is no one key's: Qt
-        // gives it to neither, and the key is not judged by it.
-        const auto stessa = std::count_if(voci.begin(), voci.end(), [&](const Voce& w) { return w.tasto == v.tasto; });
-        if (v.bottone > 0 && stessa == 1)
-            segnaTasto(f, v.bottone);
+        // A letter two lit captions share (the registries' "&F10" and "&F11") is no one key's: Qt
+        // gives it to neither, and the key is not judged by it. A grey key's letter ties with none:
+        // Qt gives the letter to the one lit (the invoice foot's "F&1 Inserisce pagamenti" beside a
+        // grey "F1&1"), and with every one grey the key chosen is judged as grey.
+        std::vector<Voce> vive;
+        for (const Voce& w : voci)
+            if (w.tasto == v.tasto && (w.bottone < 0 || a->keyButton(w.bottone)->isEnabled()))
+                vive.push_back(w);
+        const std::optional<Voce> data = vive.size() == 1 ? std::optional<Voce>(vive[0])
+                                         : vive.empty()   ? std::optional<Voce>(v)
+                                                          : std::nullopt;
+        if (data && data->bottone > 0)
+            segnaTasto(f, data->bottone);
         altInCasella_ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
         // A button's Alt+letter presses it for a moment before it clicks: the click is awaited.
-        QPointer<QAbstractButton> b = stessa > 1 ? nullptr : v.bottone >= 0 ? a->keyButton(v.bottone) : v.pulsante;
+        QPointer<QAbstractButton> b = !data ? nullptr : data->bottone >= 0 ? a->keyButton(data->bottone) : data->pulsante;
         if (!tastiera_x::batte({{v.tasto, Qt::AltModifier}}))
             return;
         quiete();

@@ -2,6 +2,7 @@
 // the keyboard in it, as a person starts there.
 #include "passeggiata.h"
 
+#include "galleria.h"
 #include "passi.h"
 
 #include "accounting/frmInscoge.h"
@@ -69,6 +70,10 @@ Form* carico(Guardiano& g) {
 Form* daMenu(Guardiano& g, const char* voce, const char* nome) {
     if (!passi::comando(voce))
         return nullptr;
+    // The command has run whole: a window that refused to open has said why and is gone.
+    calma(g);
+    if (!passi::finestra(s(nome)))
+        return nullptr;
     Form* f = nullptr;
     if (!attendi([&] { return g.libero() && (f = passi::finestra(s(nome))) && f->isVisible() && f->isEnabled(); }, 8000))
         return nullptr;
@@ -93,8 +98,12 @@ Form* anno(Guardiano& g) {
     static const Voce voci[] = {{"gear", "frmPASSanno"},  {"ripgia", "frmRIPRgiac"},    {"ripsal", "frmRIPRsal"},
                                 {"ripsos", "frmRIPRsos"}, {"ripaltro", "frmRIPRaltro"}, {"riprdep", "frmRIPRdepos"}};
     // What the carry-overs take from: last year's archive, a copy of this one, named in the
-    // company record.
+    // company record; and the exempt revenue account of the company's accounting interface,
+    // without which they refuse to open.
     static const bool precedente = [] {
+        ctx().CONTOricaviesenti = s("0508");
+        galleria::sottocontoInterfaccia(ctx().CONTOricaviesenti);
+        archivio().execute(s("UPDATE vlm_ditt SET ricese = ?"), {ctx().CONTOricaviesenti});
         const QString codice = ctx().AZIENDAcorrente;
         const QString percorso = passi::archivioDi(codice, int(vb::Val(ctx().ANNOcorrente)) - 1);
         files::makeFolder(files::parentWin(percorso));

@@ -90,19 +90,38 @@ QString RigaMostrata::giudica(bool chiesto) const {
     }
     if (r.EOF_())
         return {};
+    // The record of copies handed back from an earlier sale keeps their quantity as its parcels,
+    // whatever the parcels box shows.
+    const bool storno = r[s("TQUA")].str() == QLatin1String("SV");
     // A stock variation (F3 "Varia giacenza" of the orders) is no row of the boxes: it takes no
     // price, parcels or discount, and a quantity asked for in a box is the one typed there.
     const bool variazione = r[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VG");
     if (variazione && chiesto)
         return {};
+    // A used copy bought or sold at the counter takes the company's used-book discount as its
+    // first discount ("`TXTSCO1` = `SCONTOusatoacquisto`", and the sales' for a copy sold).
+    const QString tqua = r[s("TQUA")].str().trimmed().toUpper();
+    std::optional<vb::Currency> scontoUsato;
+    if (tqua == QLatin1String("AU") || tqua == QLatin1String("VU")) {
+        db::Recordset d = a.openRecordset(QStringLiteral("SELECT %1 FROM vlm_ditt")
+                                              .arg(tqua == QLatin1String("AU") ? s("usacq") : s("usven")));
+        scontoUsato = d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
+    }
     QStringList diversi;
-    for (const CasellaMostrata& c : caselle_) {
-        if (!c.presente)
+    for (const CasellaMostrata& casella : caselle_) {
+        const bool quantita = qstrcmp(casella.nome, "txtqua") == 0;
+        const CasellaMostrata& c = storno && qstrcmp(casella.nome, "TXTQUACOLLI") == 0 ? caselle_[0] : casella;
+        if (!casella.presente || !c.presente)
             continue;
-        const bool quantita = qstrcmp(c.nome, "txtqua") == 0;
         if (variazione && !quantita)
             continue;
-        const vb::Currency scritto = r[s(c.colonna)].cur();
+        const vb::Currency scritto = r[s(casella.colonna)].cur();
+        if (scontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
+            if (scritto != *scontoUsato)
+                diversi << QStringLiteral("%1 scritto %2, non lo sconto usato %3")
+                               .arg(s(c.nome), testoDi(scritto), testoDi(*scontoUsato));
+            continue;
+        }
         if (c.testo.trimmed().isEmpty()) {
             // An emptied quantity is no quantity; another figure left empty is the writer's to
             // complete as the window always has (no discount, no parcels given).

@@ -3,6 +3,7 @@
 // wrote judged against it: a row is what its boxes showed. A figure is read as it stands in its
 // box ("1.000" is a thousand to the eye, "1,0000" one), a box left empty holds no figure, and a
 // row written from an emptied quantity, or with a figure other than the one shown, is a fault.
+// The record of copies handed back from an earlier sale has its quantity for parcels.
 #include "platform/lettura_cifre.h"
 
 #include <QString>

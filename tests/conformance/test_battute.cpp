@@ -381,6 +381,67 @@ TEST(Acquisizioni, EscDaUnaCasellaDellaPaginaTornaAlleRighe) {
     chiudeTutto(g);
 }
 
+// An acquisition ended with its button, an article's code typed, then another page clicked: that
+// page is at work with the keyboard on it, the acquisition frame gone; the rows page clicked then
+// gives the keyboard back to the article's entry.
+TEST(Acquisizioni, LaPaginaCliccataDopoLaFineEAlLavoroColSuoFuoco) {
+    preparaCampione();
+    Guardiano g;
+    for (int pagina : {2, 0, 3}) {
+        SCOPED_TRACE(pagina);
+        purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("A9"));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->FRMacqusizioni->isVisible(); })) << fuoco().toStdString();
+        calma(g);
+        QTest::mouseClick(f->acqfine, Qt::LeftButton);
+        calma(g);
+        ASSERT_TRUE(f->txtcodart->hasFocus()) << fuoco().toStdString();
+        batte(s("QUAD01"));
+        premi(Qt::Key_Return);
+        calma(g);
+        ASSERT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString() << visti().toStdString();
+        clicScheda(f->ANAgrafica, pagina);
+        calma(g);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), pagina);
+        EXPECT_FALSE(f->FRMacqusizioni->isVisible());
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_TRUE(w && w->isVisible() && w->isEnabled() && f->isAncestorOf(w)) << fuoco().toStdString();
+        clicScheda(f->ANAgrafica, 1);
+        calma(g);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+        w = QApplication::focusWidget();
+        EXPECT_TRUE(w && w->isVisible() && w->isEnabled() && f->ANAart->isAncestorOf(w)) << fuoco().toStdString();
+        chiudeTutto(g);
+    }
+}
+
+// A load's row picked in its list locks the entry; the foot clicked, then the rows page again: the
+// row let go with the foot's save, the keyboard is in the article's code and takes a new row.
+TEST(Acquisizioni, LaRigaSceltaLasciataPerIlPiedeRidaIlCodiceAlRitorno) {
+    preparaCampione();
+    Guardiano g;
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("A10"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+    ASSERT_GT(f->COrpo->rowCount(), 0);
+    QTest::mouseClick(f->COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && !f->ANAart->isEnabled(); })) << fuoco().toStdString();
+    clicScheda(f->ANAgrafica, 2);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; })) << visti().toStdString();
+    calma(g);
+    clicScheda(f->ANAgrafica, 1);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+    calma(g);
+    EXPECT_TRUE(f->txtcodart->hasFocus() && f->txtcodart->isVisible() && f->txtcodart->isEnabled()) << fuoco().toStdString();
+    batte(s("QUAD01"));
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString() << visti().toStdString();
+    chiudeTutto(g);
+}
+
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
 // beside it; the summary clicked into and closed gives the keyboard back to the counter; the
 // counter closes, the summary with it, and the note is in front again with the keyboard in its

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -30,6 +32,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace velmo;
 using conformita::calma;
@@ -107,6 +112,131 @@ TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno
     EXPECT_EQ(f.entrate.value("due"), 1);
     EXPECT_EQ(f.uscite.value("due"), 0);
     f.Unload();
+}
+
+// Two pages, each with two fields, entries and exits counted as in Prova; a page's handler may
+// give the focus to a field of its choice, as the windows' page handlers do.
+class ProvaPagine : public Form {
+public:
+    ProvaPagine() : Form(QStringLiteral("frmProvaPagine")) {
+        auto* l = new QVBoxLayout(this);
+        pagine = new QTabWidget(this);
+        l->addWidget(pagine);
+        for (int p = 0; p < 2; ++p) {
+            auto* pagina = new QWidget;
+            auto* v = new QVBoxLayout(pagina);
+            for (const char* n : {"a", "b"}) {
+                auto* e = new QLineEdit(pagina);
+                e->setObjectName(QStringLiteral("p%1%2").arg(p).arg(QLatin1String(n)));
+                e->installEventFilter(this);
+                v->addWidget(e);
+                campi[e->objectName()] = e;
+            }
+            pagine->addTab(pagina, QStringLiteral("Pagina %1").arg(p));
+        }
+        connect(pagine, &QTabWidget::currentChanged, this, [this](int) {
+            if (allaPagina)
+                allaPagina->setFocus();
+        });
+        resize(300, 200);
+    }
+    QTabWidget* pagine = nullptr;
+    QMap<QString, QLineEdit*> campi;
+    QLineEdit* allaPagina = nullptr; // the field the page handler focuses, if any
+    QMap<QString, int> entrate, uscite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
+        return Form::eventFilter(o, e);
+    }
+};
+
+// The page turned from 0 to 1, the window's code gives the keyboard to a field of the page just
+// left: late, after the turn; from the page's own handler as a tab is clicked; with the focus
+// nowhere; while a message box is open. The person never types into a field they cannot see:
+// the keyboard stays in the field it was in (neither left nor entered) or goes to the page in
+// front, and the field refused takes it once its own page is shown again.
+void girataAllaPagina1(ProvaPagine& f) {
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi["p0a"]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.campi["p0a"]->hasFocus(); }));
+    f.pagine->setCurrentIndex(1);
+    ASSERT_TRUE(attendi([&] { return f.campi["p1a"]->hasFocus(); })) << nomeFuoco().toStdString();
+}
+
+TEST(FuocoSuUnaPaginaDietro, RestaNellaPaginaDavanti) {
+    struct Caso {
+        const char* nome;
+        std::function<void(ProvaPagine&, Guardiano&)> fa;
+        int pagina;            // the page in front after it
+        const char* fuoco;     // and the field with the keyboard
+        const char* rifiutato; // the field of the page behind, never entered
+        bool fermo;            // the field in front kept the keyboard throughout
+    };
+    const std::vector<Caso> casi{
+        {"dato dopo la pagina girata", [](ProvaPagine& f, Guardiano&) { f.campi["p0b"]->setFocus(); }, 1, "p1a", "p0b", true},
+        {"dal gestore della pagina cliccata",
+         [](ProvaPagine& f, Guardiano&) {
+             f.allaPagina = f.campi["p1b"];
+             QTabBar* b = f.pagine->tabBar();
+             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(0).center());
+         },
+         0, "p0a", "p1b", false},
+        {"con il fuoco da nessuna parte",
+         [](ProvaPagine& f, Guardiano&) {
+             f.campi["p1a"]->clearFocus();
+             f.campi["p0b"]->setFocus();
+         },
+         1, "p1a", "p0b", false},
+        {"mentre un messaggio e' aperto",
+         [](ProvaPagine& f, Guardiano& g) {
+             g.accoda(Guardiano::premi(QMessageBox::Ok));
+             QTimer::singleShot(0, [&f] { f.campi["p0b"]->setFocus(); });
+             MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+         },
+         1, "p1a", "p0b", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Guardiano g;
+        ProvaPagine f;
+        girataAllaPagina1(f);
+        const int entrate = f.entrate.value("p1a"), uscite = f.uscite.value("p1a");
+        c.fa(f, g);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
+        calma(g);
+        EXPECT_EQ(f.pagine->currentIndex(), c.pagina);
+        EXPECT_EQ(nomeFuoco().toStdString(), c.fuoco);
+        if (c.fermo) {
+            EXPECT_EQ(f.entrate.value("p1a"), entrate);
+            EXPECT_EQ(f.uscite.value("p1a"), uscite);
+        }
+        EXPECT_EQ(f.entrate.value(c.rifiutato), 0) << "entrato dietro la pagina";
+        // Typed now, the text lands in the field the person sees.
+        scrive(QStringLiteral("7"));
+        EXPECT_EQ(f.campi[c.fuoco]->text().toStdString(), "7");
+        EXPECT_EQ(f.campi[c.rifiutato]->text().toStdString(), "");
+        f.Unload();
+        calma(g);
+    }
+}
+
+// Refused while its page was behind, the field takes the keyboard as its page comes to the front.
+TEST(FuocoSuUnaPaginaDietro, LoPrendeQuandoLaSuaPaginaViene) {
+    Guardiano g;
+    ProvaPagine f;
+    girataAllaPagina1(f);
+    f.campi["p0b"]->setFocus();
+    EXPECT_EQ(nomeFuoco().toStdString(), "p1a");
+    f.pagine->setCurrentIndex(0);
+    ASSERT_TRUE(attendi([&] { return f.campi["p0b"]->hasFocus(); })) << nomeFuoco().toStdString();
+    EXPECT_EQ(f.entrate.value("p0b"), 1);
+    f.Unload();
+    calma(g);
 }
 
 TEST(FuocoDopoUnaFinestraModale, TornaAlCampoDellaFinestra) {

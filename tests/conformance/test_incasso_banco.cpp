@@ -1,14 +1,17 @@
 // A counter sale collected in full and recalculated on its payment tab, as the cashier does it.
 #include "guardiano.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "posting/incasso_vendita.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -21,14 +24,14 @@ using namespace velmo;
 using namespace conformita;
 using namespace conformita::passi;
 
-// Paid to the cent, a click on "Ricalcola totali" of the payment tab says it is closed and shows no change; the
-// sale's reversal total file is there, holding 0.
-TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
-    preparaCampione();
-    Guardiano g;
+namespace {
+
+// A new sale of one exercise book, F11 pressed: the payment tab, the keyboard in the amount paid;
+// nothing when it does not get there.
+counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
-    ASSERT_NE(f, nullptr);
-    const QString file = ctx().PERCORSOazienda + s("\\SCONTRINI\\STO_") + f->TXTNUMOPE->text();
+    if (!f)
+        return nullptr;
     batte(s("QUAD01"), 60);
     g.siPerDefault = true;
     premi(Qt::Key_Return);
@@ -38,8 +41,21 @@ TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
     g.siPerDefault = false;
     premi(Qt::Key_F11);
     calma(g);
-    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
-        << fuoco().toStdString() << " " << visti().toStdString();
+    const bool pronta = attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); });
+    EXPECT_TRUE(pronta) << fuoco().toStdString() << " " << visti().toStdString();
+    return pronta ? f : nullptr;
+}
+
+} // namespace
+
+// Paid to the cent, a click on "Ricalcola totali" of the payment tab says it is closed and shows no change; the
+// sale's reversal total file is there, holding 0.
+TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const QString file = ctx().PERCORSOazienda + s("\\SCONTRINI\\STO_") + f->TXTNUMOPE->text();
     const QString dovuto = f->txtdaincass->text();
     ASSERT_FALSE(dovuto.isEmpty());
     batte(dovuto, 60);
@@ -60,5 +76,25 @@ TEST(IncassoBanco, RicalcoloDiUnaVenditaIncassataSenzaResto) {
     EXPECT_EQ(f->txtpagato->text(), s("0"));
     EXPECT_EQ(f->txtresto->text(), s("0"));
     EXPECT_EQ(files::readFirstLine(file).value_or(s("<nessun file>")), s("0,00"));
+    chiudeTutto(g);
+}
+
+// F2 "Ricalcola" pressed from the payment tab's card tick and Enter typed right after it, while the
+// sale is recalculated: Enter waits for the recalculation and then collects, and the keyboard ends
+// in the article code of the rows page shown.
+TEST(IncassoBanco, InvioBattutoDuranteIlRicalcoloIncassaDopo) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->Bancomat, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F2}, {Qt::Key_Return}}));
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString() << " "
+        << visti().toStdString();
+    EXPECT_TRUE(f->txtcodart->isVisible());
+    EXPECT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
     chiudeTutto(g);
 }

@@ -881,6 +881,15 @@ const Trovata kTrovate[] = {
     {"ordini", "ClicCasella(83,612,465) Tasto(122,928,62)"},
     {"ordini", "Scansione(285,901,50) Mezzo(653,22,319) Tab(662,111,735) Tasto(327,603,408)"},
     {"ordini", "Mezzo(80,475,276) Avanti(965,433,771) Tasto(476,741,471)"},
+    // The counter's payment tab: keys typed ahead of F2's recalculation wait for it; the parcels
+    // with no article take a grey key's Alt and digit without a move.
+    {"banco", "ClicScheda(660,90,492) Spunta(345,493,704) Avanti(785,650,144)"},
+    {"banco", "ClicCasella(425,615,973) Alt(668,959,323)"},
+    // A row of the sale being modified, its price corrected: F10's write-back grey.
+    {"banco", "Scansione(658,102,418) Tasto(533,58,469) ClicRiga(451,761,45) ClicTasto(952,186,538) Tab(769,328,760) "
+              "Cifre(749,811,8) Spunta(532,351,321) Alt(482,668,647)"},
+    // The rows tab clicked while the payment tab's accounting card is open: Esc alone acts.
+    {"banco", "ClicScheda(24,830,172) ClicTasto(674,792,912) ClicScheda(880,533,805) Tasto(454,420,179) Alt(429,427,300)"},
     // A code pasted into a figure box, then a kill and a sign-in: the sign-in goes through.
     {"ordini", "Mezzo(184,388,570) Riaccesso(834,559,431)"},
     {"ordini", "Invio(723,465,900) Mezzo(865,322,714) Riaccesso(405,876,162)"},
@@ -898,6 +907,38 @@ const Trovata kTrovate[] = {
     // The order entry's F1 and F3 take the quantity typed and set it back to 0; a stock variation
     // records the quantity alone.
     {"ordini", "Scansione(759,897,470) Tasto(250,101,7) Avanti(136,917,902) Tasto(110,655,915) Invio(630,937,130)"},
+    // A box of the page just turned away from given the keyboard (a page's handler after an
+    // acquisition, a focus given after keys typed ahead had turned the page): it stays in the
+    // page shown.
+    {"carico", "Tasto(494,923,26) ShiftTab(263,244,479) Scansione(204,868,311) Scansione(238,21,538) "
+               "ClicScheda(149,810,568)"},
+    {"carico", "Cifre(529,889,0) ClicTasto(340,92,825) ShiftTab(12,421,484) Scansione(446,867,710) Cifra(667,767,502) "
+               "ClicScheda(757,616,803)"},
+    {"banco", "ClicTasto(774,91,761) Avanti(918,835,682) Esc(216,997,997) Tasto(450,592,543) ClicScheda(45,585,776) "
+              "Tasto(430,300,776)"},
+    {"banco", "ClicScheda(406,954,769) ClicScheda(38,355,435) ClicTasto(594,591,299) ClicTasto(482,846,215) Tasto(823,937,100)"},
+    // A row picked in the list, let go by the foot's save: back on the rows the article's code
+    // takes the keyboard, and a search key leaves it there.
+    {"carico", "ClicTasto(323,426,176) Avanti(875,74,126) ClicRiga(205,716,598) ClicScheda(917,692,613) "
+               "Invio(655,754,599) ClicScheda(818,13,50) Avanti(183,996,451)"},
+    // The goods receipt's F10 offering a changed barcode, pressed in a box that only shows a figure.
+    {"ricevimento", "Alt(302,685,165) Incolla(603,953,63) ClicCasella(196,269,756) Tasto(735,387,399)"},
+    // A used copy bought at the counter takes the company's used-book discount, whatever discount
+    // was typed before F2.
+    {"banco", "Scansione(704,496,405) Tasto(413,619,745) Cifra(80,325,966) Tasto(672,963,957)"},
+    // The bookings' note lines: Alt and a grey key's digit in a locked row box does nothing, the
+    // keyboard left in it.
+    {"prenotazioni", "ClicScheda(394,267,94) Tasto(686,103,39) Invio(462,588,66) Alt(140,422,844)"},
+    // F1 for a payment from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
+    {"ddt", "Esc(611,336,376) Cifra(41,563,839) ClicCasella(141,451,246) ClicTasto(526,222,525) Tasto(14,968,563)"},
+    // The invoice foot's Alt+1, "F&1 Inserisce pagamenti" lit beside a grey "F1&1": F1's, its
+    // payment page judged on its own step.
+    {"fattura", "ClicScheda(401,922,173) Alt(11,81,611) Tasto(560,546,61) Tasto(315,817,822)"},
+    // The next page from a foot changed and not saved: the foot stays with its F4 "Salva" lit.
+    {"ddt", "Esc(328,580,651) Cifra(953,828,997) Avanti(896,191,716) Tab(980,185,688) Tasto(355,613,606)"},
+    // A credit note's foot saved without a number by F4: F4 prints the label then.
+    {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
+                    "Modifica(933,233,724) ClicTasto(122,431,974)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

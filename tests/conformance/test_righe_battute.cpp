@@ -16,23 +16,26 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
+#include "posting/giacenza_deposito.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/frmAcquisti.h"
 #include "samples/saggi_operazione.h"
 #include "util/commands.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QAbstractButton>
-#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -453,6 +456,47 @@ TEST(RigheBattute, UnaQuantitaSvuotataDalClicNonScriveUnaRiga) {
     archivioQuadra(base);
 }
 
+// Copies of an article sold earlier handed back at the counter (F1 "Storno da altra vendita",
+// answered Sì), the quantity typed over the one proposed: the record of the reversal is what the
+// boxes showed, its parcels that quantity whatever the parcels box shows, and the copies are back
+// in stock.
+TEST(RigheBattute, LoStornoDiUnaVenditaPrecedenteScriveLaQuantitaMostrata) {
+    preparaCampione();
+    Negozio negozio;
+    const auto base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    const Riga r = apre(kFinestre[0], g);
+    ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+    const QString codice = codiceArticolo(11);
+    const auto giacenza = [&] { return posting::GIACENZAdeposito(archivio(), codice, ctx().DEPOSITOprincipale); };
+    // The earlier sale: one copy.
+    scansiona(r, g, 11);
+    ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+    ASSERT_EQ(scriveRiga(r, g).toStdString(), "");
+    const vb::Currency venduta = giacenza();
+
+    const Segno dopo = ultimaRiga();
+    scansiona(r, g, 11);
+    xBatte(s("80"));
+    ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+    EXPECT_NE(r.colli->text().trimmed(), s("80"));
+    const RigaMostrata m(r.f);
+    g.siPerDefault = true;
+    xTasto("F1");
+    calma(g);
+    EXPECT_TRUE(visti().contains(s("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ?")));
+    EXPECT_EQ(m.giudica().toStdString(), "");
+    db::Recordset sv = archivio().openRecordset(
+        s("SELECT QUA, COLLI, OPERAZIONE FROM vlm_01c WHERE rowid > ? AND CODICE = ? AND TQUA = 'SV'"), {dopo[0], codice});
+    ASSERT_FALSE(sv.EOF_()) << messaggi().toStdString();
+    EXPECT_EQ(sv.field(0).cur(), vb::Currency::fromInt(80));
+    EXPECT_EQ(sv.field(1).cur(), vb::Currency::fromInt(80));
+    EXPECT_LT(sv.field(2).value().toLongLong(), 0);
+    EXPECT_EQ(giacenza(), venduta + vb::Currency::fromInt(80));
+    chiudeTutto(g);
+    archivioQuadra(base);
+}
+
 // A code pasted or scanned into a figure box is told by the next key or click of its own
 // window. Every window closed then (a kill, and the program started again), the closing says
 // nothing of it and the next sign-in goes through.
@@ -707,6 +751,87 @@ TEST(RigheBattute, CinquantaRigheAlRitmoDelNegozio) {
         chiudeTutto(g);
     }
     archivioQuadra(base);
+}
+
+// What a person sees of a row window: every box's text, every key's caption and state, where
+// the keyboard is.
+QString vistaRiga(Form* f) {
+    QStringList v;
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            v << e->objectName() + s("=") + e->text();
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = f->keyButton(k))
+            v << b->text() + (b->isEnabled() ? s("+") : s("-"));
+    return v.join(s("; ")) + s(" | fuoco in ") + fuoco();
+}
+
+// Alt and a key no lit caption takes (the digit of each grey key's caption, a letter no caption
+// has), pressed in each of the row's figure boxes while the row waits for its article (and in the
+// bookings' note lines too, where the boxes are locked): nothing a person sees changes, the
+// keyboard stays in the box, nothing is said or written.
+TEST(RigheBattute, AltEUnTastoCheNessunaDidascaliaPrendeNonToccaLaRiga) {
+    preparaCampione();
+    Negozio negozio;
+    int provati = 0;
+    for (const FinestraRiga& w : kFinestre)
+        for (const bool note : {false, true}) {
+            if (note && std::string_view(w.nome) != "prenotazioni")
+                continue;
+            SCOPED_TRACE(std::string(w.nome) + (note ? " (note)" : ""));
+            Guardiano g;
+            const Riga r = apre(w, g);
+            ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+            if (note) {
+                // F5 on the rows, the archive's notes not recalled: a note typed line by line.
+                inCampo(r.codice);
+                calma(g);
+                xTasto("F5");
+                calma(g);
+                ASSERT_TRUE(r.quantita->isReadOnly()) << messaggi().toStdString();
+            }
+            for (QLineEdit* box : {r.quantita, r.colli, r.prezzo, r.sconto}) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setFocus(Qt::MouseFocusReason);
+                calma(g);
+                if (!box->hasFocus())
+                    continue; // the window sends the keyboard to the article's code
+                QSet<int> presi;
+                for (QAbstractButton* b : r.f->window()->findChildren<QAbstractButton*>())
+                    if (const QKeySequence m = QKeySequence::mnemonic(b->text()); !m.isEmpty() && b->isVisible() && b->isEnabled())
+                        presi.insert(m[0].key());
+                for (QMenuBar* m : r.f->window()->findChildren<QMenuBar*>())
+                    for (QAction* a : m->actions())
+                        if (const QKeySequence k = QKeySequence::mnemonic(a->text()); !k.isEmpty())
+                            presi.insert(k[0].key());
+                QStringList tasti;
+                for (int k = 1; k <= 11; ++k)
+                    if (QPushButton* b = r.f->keyButton(k); b && !b->isEnabled())
+                        if (const QKeySequence m = QKeySequence::mnemonic(b->text());
+                            !m.isEmpty() && m[0].key() >= Qt::Key_0 && m[0].key() <= Qt::Key_9 && !presi.contains(m[0].key()))
+                            tasti << QString(QChar(m[0].key()));
+                for (char c = 'J'; c <= 'Z'; ++c)
+                    if (!presi.contains(c)) {
+                        tasti << QString(QChar(c)).toLower();
+                        break;
+                    }
+                const Segno dopo = ultimaRiga();
+                messaggi();
+                for (const QString& t : tasti) {
+                    SCOPED_TRACE("Alt+" + t.toStdString());
+                    const QString prima = vistaRiga(r.f);
+                    xTasto((s("alt+") + t).toUtf8().constData());
+                    calma(g);
+                    EXPECT_EQ(vistaRiga(r.f).toStdString(), prima.toStdString());
+                    EXPECT_TRUE(box->hasFocus()) << fuoco().toStdString();
+                    EXPECT_EQ(messaggi().toStdString(), "");
+                    EXPECT_EQ(ultimaRiga(), dopo);
+                    ++provati;
+                }
+            }
+            chiudeTutto(g);
+        }
+    EXPECT_GT(provati, 40);
 }
 
 namespace {

@@ -857,6 +857,58 @@ TEST_F(FinestraBancoTest, AGreyKeyLeavesTheDiscountAsTyped) {
     }
 }
 
+// The payment tab clicked, its accounting card opened and the rows tab clicked while the card is
+// open: no function key of the article search is lit there, and F4 takes no last article sold.
+TEST_F(FinestraBancoTest, TheRowsTabClickedFromTheCardLightsNoKeyOfTheSearch) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    for (int k : {3, 4, 10, 11})
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    w->ESEGUEtastoF8();
+    ASSERT_EQ(w->st.STATOfinestra, QStringLiteral("SCHECON"));
+    clicScheda(1);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(w->CMD(0)->isEnabled());
+    w->ANAgrafica->tabBar()->setFocus();
+    premi(Qt::Key_F4);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+    EXPECT_FALSE(w->st.RIGAattiva);
+}
+
+// Before an article's code, the parcels take a grey key, that key's access letter (Alt and the
+// caption's digit) and an Alt letter no caption has without a move: the keyboard stays there and
+// no box of the row changes. Any other key is the article's, and sends the keyboard to its code.
+TEST_F(FinestraBancoTest, TheParcelsBeforeAnArticleTakeAGreyKeyWithoutAMove) {
+    nuovaVendita();
+    ASSERT_FALSE(w->CMD(5)->isEnabled());
+    const auto riga = [this] { return QStringList{w->TXTQUACOLLI->text(), w->txtqua->text(), w->txtpre->text()}; };
+    const struct {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers con;
+        const char* nome;
+    } casi[] = {{Qt::Key_F5, Qt::NoModifier, "F5"}, {Qt::Key_5, Qt::AltModifier, "Alt+5"}, {Qt::Key_Z, Qt::AltModifier, "Alt+Z"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTest::mouseClick(w->TXTQUACOLLI, Qt::LeftButton, {}, w->TXTQUACOLLI->rect().center());
+        ASSERT_EQ(focus(), w->TXTQUACOLLI);
+        const QStringList prima = riga();
+        QTest::keyClick(w->TXTQUACOLLI, c.tasto, c.con);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->TXTQUACOLLI);
+        EXPECT_EQ(riga(), prima);
+    }
+    premi(Qt::Key_7);
+    EXPECT_EQ(focus(), w->txtcodart);
+}
+
 // The third variant box ignores the function keys: while it has the cursor the bar shows them
 // grey with the row's captions, pressed they do nothing, and the box left gives them back.
 TEST_F(FinestraBancoTest, TheThirdVariantBoxGreysTheKeysItIgnores) {

@@ -468,6 +468,38 @@ TEST_F(RigheBancoTest, F10WritesTheCorrectedPriceBackToTheArticle) {
     EXPECT_EQ(righeDi("LIB2"), 0); // nothing sold
 }
 
+// A row of the sale being modified keeps F10 grey: a corrected price or description offers its
+// write-back with its caption, but only F4 "Salva Modifica" acts there, and the article stays as
+// it was while the row is saved with the new price.
+TEST_F(RigheBancoTest, ARowBeingModifiedOffersNoWriteBackToTheArticle) {
+    const struct {
+        QLineEdit* casella;
+        const char* digitato;
+        const char* didascalia;
+    } casi[] = {{w->txtpre, "4", "F1&0 Aggiorna prezzo"}, {w->Txtdes, "Candela rossa", "F1&0 Aggiorna descrizione"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.didascalia);
+        const QVariant articolo = valore(QStringLiteral("SELECT PREZZO || '|' || DESCRIZ FROM vlm_art WHERE CODICE = 'CAN1'"));
+        clicLinea(QStringLiteral("CAN1"));
+        premi(Qt::Key_F1);
+        ASSERT_EQ(w->CMD(4)->text(), QStringLiteral("F&4 Salva Modifica"));
+        c.casella->setFocus();
+        c.casella->selectAll();
+        scrive(QLatin1String(c.digitato));
+        EXPECT_EQ(w->CMD(10)->text(), QLatin1String(c.didascalia));
+        EXPECT_FALSE(w->CMD(10)->isEnabled());
+        const size_t prima = dlg->calls().size();
+        premi(Qt::Key_F10);
+        EXPECT_EQ(dlg->calls().size(), prima);
+        EXPECT_EQ(focus(), c.casella);
+        EXPECT_EQ(valore(QStringLiteral("SELECT PREZZO || '|' || DESCRIZ FROM vlm_art WHERE CODICE = 'CAN1'")), articolo);
+        premi(Qt::Key_F4);
+        tornatoAllaRicerca();
+    }
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = 42 AND CODICE = 'CAN1'")),
+              Currency::fromInt(4));
+}
+
 // F10 on an article in no group would look for compatible articles and find none: from every
 // box of the row it shows its caption greyed and does nothing, until a changed value offers to
 // be written back. On an article of a group it is lit there and opens the group's articles.

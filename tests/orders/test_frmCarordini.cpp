@@ -505,5 +505,35 @@ TEST_F(TestFrmCarordini, F10AccesoSoloConUnCodiceDaRiscrivere) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// The boxes that only show a figure have no keys of their own: their function keys are the bar's,
+// F3 the bookings as its button, F10 the barcode typed before written back.
+TEST_F(TestFrmCarordini, ITastiDelleCaselleCheSoloMostranoSonoQuelliDellaBarra) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        for (QLineEdit* c : {f.txtultfor, f.txtultpre, f.TXTultPREACQ, f.txttotrig}) {
+            ASSERT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
+            c->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c);
+            ASSERT_EQ(f.keyBar()->button(3)->text(), QStringLiteral("F&3 Prenotazioni"));
+            dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
+            QTest::keyClick(c, Qt::Key_F3);
+            EXPECT_EQ(dlg->pending(), 0u) << c->objectName().toStdString();
+        }
+        QPushButton* f10 = f.keyBar()->button(10);
+        f.txtbar->setFocus();
+        QTest::keyClicks(f.txtbar, QStringLiteral("123"));
+        f.txtultfor->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtultfor);
+        ASSERT_TRUE(f10->isEnabled());
+        QTest::keyClick(f.txtultfor, Qt::Key_F10);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT BC FROM vlm_art WHERE CODICE = 'ART1'")).toString(), QStringLiteral("123"));
+        EXPECT_FALSE(f10->isEnabled());
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
 } // namespace
 } // namespace velmo::testing

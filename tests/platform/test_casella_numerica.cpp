@@ -143,6 +143,42 @@ TEST_F(CasellaNumerica, ARefusalEndsTheRunOfDigitsUnderWay) {
 // A click into the box ends the run of digits typed there: a scanner never clicks. Digits typed
 // in turns with clicks between are figures, never counted as a code; a code's run the click
 // ends is told, and the digits typed after its message are taken.
+// A code scanned or pasted into a figure box, then an access key that no caption takes (a grey
+// key's digit, a letter of none): nothing happens, no message; the code is told by the next key
+// that does something, and the box keeps the value it held.
+TEST_F(CasellaNumerica, AnAccessKeyNoCaptionTakesLeavesACodeReadUntold) {
+    f->keyBar()->setCaption(3, QStringLiteral("Cambia modulo"));
+    f->keyBar()->button(3)->setEnabled(false);
+    const struct {
+        const char* nome;
+        std::function<void()> legge;
+    } casi[] = {
+        {"scanned", [this] { QTest::keyClicks(f->txtqua, kEan13); }},
+        {"pasted", [this] {
+             QGuiApplication::clipboard()->setText(kEan13);
+             QTest::keyClick(f->txtqua, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f->txtqua->setText(QStringLiteral("1"));
+        f->txtqua->setFocus();
+        f->txtqua->selectAll();
+        c.legge();
+        for (Qt::Key k : {Qt::Key_3, Qt::Key_J})
+            QTest::keyClick(f->txtqua, k, Qt::AltModifier);
+        EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        QTest::keyClick(f->txtqua, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
+        EXPECT_TRUE(f->txtqua->hasFocus());
+        EXPECT_EQ(f->confermate, 0);
+        dlg->clearCalls();
+    }
+}
+
 TEST_F(CasellaNumerica, AClickIntoTheBoxEndsTheRunOfDigits) {
     f->txtqua->setText(QStringLiteral("1"));
     f->txtqua->setFocus();

@@ -1,9 +1,13 @@
 #include "platform/context.h"
+#include "platform/db.h"
 #include "platform/finestra_elenco.h"
+#include "platform/printer_run.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -143,6 +147,61 @@ TEST_F(FinestraElencoTest, AFailedPrintLeavesTheWindowUsable) {
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(f.focusWidget(), f.lista);
     f.Unload();
+}
+
+// While the list prints, a key or a click on the window does nothing (no key typed ahead acts on
+// a list half printed), and the print draws none of the window's keys again: they look the same
+// before and after it.
+TEST_F(FinestraElencoTest, APrintTakesNoInputAndDrawsTheKeysNoMore) {
+    QTemporaryDir cartella;
+    ctx().DBazienda = db::Database::create(cartella.filePath(QStringLiteral("ditta.mdb")));
+    ctx().DBazienda->execute(QStringLiteral("CREATE TABLE vlm_ditt (RAGSOC TEXT)"));
+    frmElencoProva f;
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.ESEGUEtasto(5);
+    ASSERT_TRUE(f.LISTAattiva);
+    QApplication::processEvents();
+    struct Disegni : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } disegni;
+    // The keys clicked aside: the pointer going over a key lights it, as ever.
+    for (int k = 1; k <= 11; ++k)
+        if (k != 9)
+            f.keyButton(k)->installEventFilter(&disegni);
+    f.lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("seconda")}));
+    f.lista->setCurrentItem(f.lista->topLevelItem(0));
+    int stampe = 0;
+    print::setPrintEntry([&](const print::PrintRequest&) {
+        if (++stampe > 1)
+            return;
+        QTest::keyClick(f.lista, Qt::Key_Down);
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                          f.lista->viewport()->mapTo(&f, f.lista->visualItemRect(f.lista->topLevelItem(1)).center()));
+        QTest::keyClick(f.lista, Qt::Key_Escape);
+        QTest::keyClick(f.lista, Qt::Key_F9);
+        for (int k : {9, 0})
+            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                              f.keyButton(k)->mapTo(&f, f.keyButton(k)->rect().center()));
+        EXPECT_TRUE(f.LISTAattiva);
+        EXPECT_EQ(f.lista->currentItem(), f.lista->topLevelItem(0));
+    });
+    QTest::keyClick(f.lista, Qt::Key_F8);
+    QApplication::processEvents();
+    print::setPrintEntry({});
+    EXPECT_EQ(stampe, 1);
+    EXPECT_TRUE(f.LISTAattiva);
+    EXPECT_EQ(f.focusWidget(), f.lista);
+    EXPECT_EQ(disegni.n, 0);
+    // The keys act again after the print.
+    QTest::keyClick(f.lista, Qt::Key_Escape);
+    EXPECT_FALSE(f.LISTAattiva);
+    f.Unload();
+    ctx().DBazienda.reset();
 }
 
 } // namespace

@@ -180,6 +180,13 @@ const Guasto guasti[] = {
      "vlm_01i", "operazione 42 VF", "TOTIVA (22)", "2.20", "0"},
     {"VAT summary taxable off its rows", {"UPDATE vlm_01i SET TOTIMP1 = 25 WHERE OPERMAGA = 42"},
      "vlm_01i", "operazione 42 VF", "TOTIMP (4)", "20", "25"},
+    // The supplier's invoice of 10,00 + 2,20 with 10 % off its foot: 9,00 + 1,98.
+    {"purchase summary without its footer discount", {"UPDATE vlm_01t SET SCONTO = 10 WHERE OPERAZIONE = 7"},
+     "vlm_01i", "operazione 7 AM", "TOTIMP (22)", "9", "10"},
+    {"purchase footer discount taken twice",
+     {"UPDATE vlm_01t SET SCONTO = 10 WHERE OPERAZIONE = 7",
+      "UPDATE vlm_01i SET TOTIMP1 = 8.10, TOTIVA1 = 1.782 WHERE OPERMAGA = 7"},
+     "vlm_01i", "operazione 7 AM", "TOTIMP (22)", "9", "8.10"},
     {"summary left by a deleted document", {"DELETE FROM vlm_01t WHERE OPERAZIONE = 7"},
      "vlm_01i", "operazione 7 AM", "riepilogo senza documento", "0", "12.20"},
     {"article stock off its rows", {"UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB1'"},
@@ -305,6 +312,30 @@ TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
             linea(140, 2, 0, "", "O", "0101", "A", "12.20");
             db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = 'F-9' WHERE OPERAZIONE = 140 AND TCLIFOR = 'F'"));
         }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
+// A supplier's invoice with a footer discount: its VAT summary and entry carry the rows' goods and
+// VAT less the discount, its rows and header total keep their prices. 10 x 1,00 at 22: 10 % off
+// gives 9,00 + 1,98 = 10,98, 12,5 % gives 8,75 + 1,925 = 10,675.
+TEST_F(VerificaArchivio, ASupplierInvoicesFooterDiscountComesOffItsSummary) {
+    const struct {
+        const char *sconto, *imponibile, *iva, *totale;
+    } casi[] = {{"10", "9", "1.98", "10.98"}, {"12.5", "8.75", "1.925", "10.675"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sconto);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET SCONTO = ? WHERE OPERAZIONE = 7"), {eur(c.sconto).toVariant()});
+        db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = ?, TOTIVA1 = ? WHERE OPERMAGA = 7"),
+                     {eur(c.imponibile).toVariant(), eur(c.iva).toVariant()});
+        for (const auto& [conto, importo] : {std::pair{"FORN1", c.totale}, {"0401", c.imponibile}, {"0302", c.iva}})
+            db().execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = ? WHERE OPERMOMA = 7 AND CONTO = ?"),
+                         {eur(importo).toVariant(), QLatin1String(conto)});
+        db().execute(QStringLiteral("UPDATE vlm_fo SET SALDOAVERE = ?, SALDO = -? WHERE CODICE = 'FORN1'"),
+                     {eur(c.totale).toVariant(), eur(c.totale).toVariant()});
+        for (const auto& [conto, importo] : {std::pair{"0401", c.imponibile}, {"0302", c.iva}})
+            db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = ?, SALDO = ? WHERE CODICE = ?"),
+                         {eur(importo).toVariant(), eur(importo).toVariant(), QLatin1String(conto)});
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
 }

@@ -129,6 +129,38 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
     EXPECT_EQ(f->txtvalv->text(), QLatin1String("30,00"));
 }
 
+// A footer discount saved from its box comes off the invoice's VAT summary, not its rows: 94,00 at
+// 22 less 1 % is 93,06 + 20,47; changed to 2 % it is 92,12, taken off the rows' 94 again, and 0
+// gives the rows' figures back. The books add up after each save.
+TEST_F(FinestraRigheTest, AFooterDiscountComesOffTheSummaryOnceWhateverItWasBefore) {
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    riga(f, "LIB1", "1", "94");
+    f->scheda(2);
+    const struct {
+        const char *sconto, *imponibile, *iva;
+    } casi[] = {{"1", "93.06", "20.4732"}, {"2", "92.12", "20.2664"}, {"0", "94", "20.68"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sconto);
+        f->txtPsco->setText(QLatin1String(c.sconto));
+        bool sconto = true;
+        f->SALVAdocumento(sconto);
+        db::Recordset iva = db().openRecordset(
+            QStringLiteral("SELECT CIVA1, TOTIMP1, TOTIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'AM'"), {numero});
+        ASSERT_FALSE(iva.EOF_());
+        EXPECT_EQ(iva[QStringLiteral("CIVA1")].str().trimmed(), QLatin1String("22"));
+        EXPECT_EQ(iva[QStringLiteral("TOTIMP1")].cur(), eur(c.imponibile));
+        EXPECT_EQ(iva[QStringLiteral("TOTIVA1")].cur(), eur(c.iva));
+        EXPECT_EQ(Currency::fromVariant(db().scalar(
+                      QStringLiteral("SELECT TOTAL(PREZZO * QUA) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM'"), {numero})),
+                  eur("94"));
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
 // The supplier's discount stands in the first discount of every new row of a new operation, as
 // the supplier record holds it, and goes into the row written with it.
 TEST_F(FinestraRigheTest, ScontoDelFornitoreProposto) {

@@ -254,10 +254,11 @@ TEST_F(FinestraTest, LitKeysActWhereverTheFocusStands) {
         QWidget* fuoco;
     } casi[] = {{f.ZONA, f.Txtlist}, {f.txtCodice, f.chkdatiana}, {f.PAGAMENTO, f.SCHEDE->tabBar()}};
     for (const Caso& c : casi) {
-        if (c.fuoco == f.chkdatiana)
-            f.SCHEDE->setCurrentIndex(3);
         entra(f, c.prima);
         ASSERT_FALSE(f.TASTIattivi);
+        // The check box's page clicked from the code box.
+        if (c.fuoco == f.chkdatiana)
+            f.SCHEDE->setCurrentIndex(3);
         entra(f, c.fuoco);
         SCOPED_TRACE(c.fuoco->objectName().toStdString());
         dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOK);
@@ -280,16 +281,19 @@ TEST_F(FinestraTest, EnterMovesOnExceptAfterTheNotesMemo) {
     tasto(f.Txtlist, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.Txtlist);
 
-    // In the notes mode the boxes entered from another page keep the notes marker: Enter does
-    // not move on there, and F4 saves the notes.
+    // In the notes mode another page clicked brings the notes back: a box of the page left takes
+    // no keyboard, the notes keep it and their marker, a key sent to that box moves nothing on,
+    // and F4 saves the notes.
     entra(f, f.TXTVIA);
     tasto(f.TXTVIA, Qt::Key_F5);
     EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
     f.txtnotemeMO->setPlainText(QStringLiteral("nota"));
     f.SCHEDE->setCurrentIndex(1);
     entra(f, f.Txtsconto);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
     tasto(f.Txtsconto, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f.Txtsconto);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
+    EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
     tasto(f.Txtsconto, Qt::Key_F4);
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("APPUNTI")).toString(),
               QStringLiteral("nota"));
@@ -771,7 +775,9 @@ TEST_F(FinestraTest, TheCardEmptiedFromTheNotesShowsItsOtherDataAgain) {
     tasto(f.Txtdescriz, Qt::Key_F5);
     ASSERT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
     ASSERT_TRUE(f.Frame2->isHidden());
-    entra(f, f.txtCodice);
+    // The code box entered behind the notes, as typed-ahead keys once took the keyboard there (a
+    // box of the page just left now takes none): its entering reaction, then Esc sent to it.
+    f.casella_GotFocus(f.txtCodice);
     tasto(f.txtCodice, Qt::Key_Escape);
     ASSERT_FALSE(f.RECORDcaricato);
     EXPECT_FALSE(f.note->isVisible());

@@ -393,7 +393,19 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
         stampe.push_back(r);
         auto* aperta = dynamic_cast<frmSTAsospesi*>(forms::existing(s("frmSTAsospesi")));
         righe.push_back(aperta ? aperta->righeMostrate() : std::vector<RigaSospesi>{});
-        EXPECT_FALSE(aperta && aperta->isEnabled()); // the window waits for the print
+        // The window waits for the print: a key or a click on it meanwhile does nothing (the
+        // heading clicked would sort the list being printed).
+        if (aperta && stampe.size() == 1) {
+            const int riga = aperta->LISta->currentIndex().row();
+            QTest::keyClick(aperta->LISta, Qt::Key_Down);
+            QTest::keyClick(aperta->LISta, Qt::Key_Escape);
+            QTest::keyClick(aperta->LISta, Qt::Key_F9);
+            QHeaderView* h = aperta->LISta->horizontalHeader();
+            QTest::mouseClick(aperta->windowHandle(), Qt::LeftButton, {},
+                              h->viewport()->mapTo(aperta, QPoint(h->sectionViewportPosition(0) + 5, h->height() / 2)));
+            EXPECT_TRUE(aperta->LISTAattiva);
+            EXPECT_EQ(aperta->LISta->currentIndex().row(), riga);
+        }
     });
     tipo(f, s("DD"));
     tasto(f, Qt::Key_F5);

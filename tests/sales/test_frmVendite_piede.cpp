@@ -282,6 +282,66 @@ TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// A foot changed and not saved is not left, neither by F1 nor by a tab: the foot keeps its page
+// with what was typed in it, its F4 "Salva" lit and taking the keyboard, and no payment entry
+// opens behind it with every key grey. F4 saves what was typed; saved, F1 opens the payment.
+TEST_F(Piede, AFootNotSavedKeepsWhatWasTypedAndOpensNoPayment) {
+    struct Caso {
+        const char* come;
+        int scheda; // the tab clicked, -1 for F1
+    } casi[] = {{"F1", -1}, {"scheda delle righe", 1}, {"scheda degli altri dati", 3}, {"scheda della testata", 0}};
+    for (const char* programma : {"VENDITE_F", "VENDITE_B"}) {
+        SCOPED_TRACE(programma);
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        QApplication::setActiveWindow(&f);
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const auto spese = [&] {
+            return db().scalar(QStringLiteral("SELECT CAST(ROUND(SPESETRA * 100) AS INTEGER) FROM %1 WHERE OPERAZIONE = ?")
+                                   .arg(f.ARK_TVEN.trimmed()),
+                               {operazione(f)}).toLongLong();
+        };
+        int euro = 1;
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.come);
+            const QString cifra = QString::number(++euro);
+            f.txtspetra->setFocus();
+            f.txtspetra->selectAll();
+            QTest::keyClick(f.txtspetra, Qt::Key_Backspace);
+            QTest::keyClicks(f.txtspetra, cifra);
+            ASSERT_FALSE(f.st.DOCUMENTOsalvato);
+            dlg->expectMsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."), dialogs::vbOK);
+            if (c.scheda < 0)
+                QTest::keyClick(f.CMD(0), Qt::Key_F1);
+            else
+                f.ANAgrafica->tabBar()->setCurrentIndex(c.scheda);
+            EXPECT_EQ(dlg->pending(), 0u);
+            EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+            EXPECT_EQ(f.txtspetra->text(), cifra);
+            EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
+            EXPECT_TRUE(f.frmpagamenti->isHidden());
+            EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+            EXPECT_TRUE(f.CMD(4)->isEnabled());
+            EXPECT_TRUE(f.CMD(4)->hasFocus());
+            QTest::keyClick(f.CMD(4), Qt::Key_F4);
+            EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+            EXPECT_EQ(spese(), euro * 100);
+        }
+        QTest::keyClick(f.CMD(0), Qt::Key_F1);
+        EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.st.STATOpagamento.clear();
+        if (QLatin1String(programma) == QLatin1String("VENDITE_B"))
+            dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
+        f.Unload();
+        finestra.reset();
+    }
+}
+
 // A closed document leaves the number boxes as closing sets them: the invoice section shut, the
 // others open (the foot is not reached without a document); F5 on the foot opens the group of
 // the window's program and shuts the other.
@@ -1545,6 +1605,48 @@ TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
             dlg->expectMsgBox(QStringLiteral("il ddt è senza numero"), dialogs::vbYes);
         f->Unload();
         dlg->expectAllAnswered();
+    }
+}
+
+// F4 "Salva" on a foot changed and without a number saves it; saved, the foot is at rest and F4
+// prints the label, as every document's foot then has it: never a lit "Salva" with nothing to
+// save. After F5 a credit note's F4 with no number typed still takes the keyboard to the number.
+TEST_F(Piede, F4SavingAFootWithoutANumberLeavesTheFootAtRest) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        const bool nota = std::string_view(programma) == "CL_NOTE";
+        frmVendite& f = apre(QLatin1String(programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        QApplication::setActiveWindow(&f);
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        f.txtspetra->setFocus();
+        f.txtspetra->selectAll();
+        QTest::keyClick(f.txtspetra, Qt::Key_Backspace);
+        QTest::keyClicks(f.txtspetra, QStringLiteral("3"));
+        ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+        EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(ROUND(SPESETRA * 100) AS INTEGER) FROM vlm_01t WHERE OPERAZIONE = ?"),
+                              {operazione(f)}).toLongLong(), 300);
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        stampe.clear();
+        QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+        ASSERT_EQ(stampe.size(), 1u);
+        EXPECT_TRUE(stampe[0].code.startsWith(QStringLiteral("ETIVEN"))) << stampe[0].code.toStdString();
+        if (nota) {
+            QTest::keyClick(f.CMD(0), Qt::Key_F5);
+            ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva Nota credito"));
+            f.txtPnumfat->clear();
+            QTest::mouseClick(f.CMD(4), Qt::LeftButton);
+            EXPECT_TRUE(f.txtPnumfat->hasFocus());
+        }
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        finestra.reset();
+        dlg->clearCalls();
     }
 }
 
