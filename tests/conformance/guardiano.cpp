@@ -385,6 +385,17 @@ private:
     quint32 inviato_ = 0, tornato_ = 0;
 };
 
+// A button pressed by its Alt+letter is drawn down and clicks only when its timer ticks: its
+// click is still to come, whatever the window is about to be shown or closed.
+bool bottonePremuto() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return false; // held by the mouse, not on its way
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool quiete(int ms) {
@@ -417,8 +428,11 @@ bool quiete(int ms) {
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
-        if (c.consegnati == 0)
-            return esito.ok = true;
+        if (c.consegnati == 0) {
+            // Bounded: a button left down by other means never clicks.
+            if (!bottonePremuto() || !attendi([] { return !bottonePremuto(); }, int(std::min<qint64>(fine.remainingTime(), 1000))))
+                return esito.ok = true;
+        }
     }
 }
 

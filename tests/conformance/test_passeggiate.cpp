@@ -25,6 +25,7 @@
 #include "passeggiata.h"
 #include "passeggiate_commit.h"
 #include "passi.h"
+#include "tastiera_x.h"
 
 #include "lookup/memoria.h"
 #include "orders/frmCarordini.h"
@@ -37,6 +38,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
 
@@ -1001,6 +1004,43 @@ TEST(Passeggiate, LungaCorsa) {
             if (!corsa(w, seme, std::min(lunghezza, quanti - fatti), &fatti))
                 ++cadute;
         std::printf("passeggiate: %s, %d passi\n", w.nome, fatti);
+    }
+}
+
+// A button pressed by its letter clicks on a timer after it is drawn down: the step waits for the
+// click, or the window may be closed under the click still to come (and its action run on a
+// window gone).
+TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
+    const struct {
+        const char* come;
+        void (*preme)(QPushButton&);
+    } casi[] = {
+        {"Alt+4 dalla tastiera", [](QPushButton&) { ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_4, Qt::AltModifier}})); }},
+        {"animateClick", [](QPushButton& b) { b.animateClick(); }},
+    };
+    // The keyboard given back to the window that had it, for the walks that follow.
+    QPointer<QWidget> prima = QApplication::activeWindow();
+    struct Restituisce {
+        QPointer<QWidget>& w;
+        ~Restituisce() {
+            if (!w)
+                return;
+            w->activateWindow();
+            conformita::attendi([this] { return w && w->isActiveWindow(); }, 5000);
+        }
+    } restituisce{prima};
+    for (const auto& c : casi) {
+        QWidget finestra;
+        auto* b = new QPushButton(s("F&4 Acquisisce Buoni"), &finestra);
+        int clic = 0;
+        QObject::connect(b, &QPushButton::clicked, [&clic] { ++clic; });
+        finestra.show();
+        finestra.activateWindow();
+        ASSERT_TRUE(conformita::attendi([&] { return finestra.isActiveWindow(); }, 5000)) << c.come;
+        ASSERT_TRUE(conformita::quiete()) << c.come;
+        c.preme(*b);
+        EXPECT_TRUE(conformita::quiete()) << c.come;
+        EXPECT_EQ(clic, 1) << c.come;
     }
 }
 
