@@ -100,7 +100,7 @@ extern const std::span<const Nota> note;
 // it: once the key has acted the box shows the window's figure again, the typed one used.
 struct CifraPresa {
     const char* finestra;
-    const char* tasto;   // a piece of the key as its button reads ("F2 \"F2 Modifica giacenza"), or
+    const char* tasto;   // the key as its button reads, or its start ("F2 \"F2 Modifica giacenza"), or
                          // "clic " and the box whose click takes it
     const char* casella;
 };
