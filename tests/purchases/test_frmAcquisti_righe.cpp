@@ -176,6 +176,8 @@ TEST_F(FinestraRigheTest, TheFooterSaveGoesIntoTheLoadOpenNotTheNumberTypedInThe
     vecchia->ESEGUEtasto(0);
     ASSERT_FALSE(vecchia->st.OPERAZIONEaperta);
     vecchia->SBLOCCAoperazione();
+    velmo::testing::chiudeFinestreAcquisti(); // the new load in a window of its own, as the menu opens it
+    velmo::testing::contestoFinestraAcquisti();
 
     frmAcquisti* f = apreFattura(QStringLiteral("12/03/2026"), QStringLiteral("7285"));
     ASSERT_NE(f, nullptr);
