@@ -61,10 +61,25 @@ QString nomeFuoco() {
     return w ? w->objectName() : QStringLiteral("(nessuno)");
 }
 
-// Fields with the original's GotFocus and LostFocus, counted.
-class Prova : public Form {
+// A window whose fields' entries and exits are counted, a move between windows aside.
+class Contata : public Form {
 public:
-    Prova() : Form(QStringLiteral("frmProvaFuoco")) {
+    using Form::Form;
+    QMap<QString, int> entrate, uscite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
+        return Form::eventFilter(o, e);
+    }
+};
+
+// Fields with their entry and exit handlers, counted.
+class Prova : public Contata {
+public:
+    Prova() : Contata(QStringLiteral("frmProvaFuoco")) {
         auto* l = new QVBoxLayout(this);
         for (const char* n : {"uno", "due", "tre"}) {
             auto* e = new QLineEdit(this);
@@ -76,15 +91,7 @@ public:
         resize(300, 150);
     }
     std::vector<QLineEdit*> campi;
-    QMap<QString, int> entrate, uscite;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
-            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
-        return Form::eventFilter(o, e);
-    }
 };
 
 TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno) {
@@ -116,9 +123,9 @@ TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno
 
 // Two pages, each with two fields, entries and exits counted as in Prova; a page's handler may
 // give the focus to a field of its choice, as the windows' page handlers do.
-class ProvaPagine : public Form {
+class ProvaPagine : public Contata {
 public:
-    ProvaPagine() : Form(QStringLiteral("frmProvaPagine")) {
+    ProvaPagine() : Contata(QStringLiteral("frmProvaPagine")) {
         auto* l = new QVBoxLayout(this);
         pagine = new QTabWidget(this);
         l->addWidget(pagine);
@@ -143,15 +150,7 @@ public:
     QTabWidget* pagine = nullptr;
     QMap<QString, QLineEdit*> campi;
     QLineEdit* allaPagina = nullptr; // the field the page handler focuses, if any
-    QMap<QString, int> entrate, uscite;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
-            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
-        return Form::eventFilter(o, e);
-    }
 };
 
 // The page turned from 0 to 1, the window's code gives the keyboard to a field of the page just

@@ -46,6 +46,15 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "l'archivio non quadra:\n" << posting::verifica::elenco(v).toStdString();
     }
+    // F3 pressed in a box that has no keys of its own shows the bookings as the bar's button does.
+    void f3ComeLaBarra(frmCarordini& f, QWidget* c) {
+        c->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c);
+        ASSERT_EQ(f.keyBar()->button(3)->text(), QStringLiteral("F&3 Prenotazioni"));
+        dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
+        QTest::keyClick(c, Qt::Key_F3);
+        EXPECT_EQ(dlg->pending(), 0u) << c->objectName().toStdString();
+    }
     void TearDown() override {
         forms::destroyInstances();
         CaricoOrdini::TearDown();
@@ -440,14 +449,8 @@ TEST_F(TestFrmCarordini, UnTastoSpentoNonAgisceDalleCaselleDellaRiga) {
 TEST_F(TestFrmCarordini, ITastiDelleCaselleDiSpuntaSonoQuelliDellaBarra) {
     apre([this](frmCarordini& f) {
         QCoreApplication::processEvents();
-        for (QCheckBox* c : {f.chkscorpora, f.chkdefiscalizza}) {
-            c->setFocus();
-            ASSERT_EQ(QApplication::focusWidget(), c);
-            ASSERT_EQ(f.keyBar()->button(3)->text(), QStringLiteral("F&3 Prenotazioni"));
-            dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
-            QTest::keyClick(c, Qt::Key_F3);
-            EXPECT_EQ(dlg->pending(), 0u) << c->objectName().toStdString();
-        }
+        for (QCheckBox* c : {f.chkscorpora, f.chkdefiscalizza})
+            ASSERT_NO_FATAL_FAILURE(f3ComeLaBarra(f, c));
         f.chkscorpora->setFocus();
         QTest::keyClick(f.chkscorpora, Qt::Key_F9);
         ASSERT_EQ(f.COrpo->rowCount(), 2);
@@ -512,12 +515,7 @@ TEST_F(TestFrmCarordini, ITastiDelleCaselleCheSoloMostranoSonoQuelliDellaBarra) 
         QCoreApplication::processEvents();
         for (QLineEdit* c : {f.txtultfor, f.txtultpre, f.TXTultPREACQ, f.txttotrig}) {
             ASSERT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
-            c->setFocus();
-            ASSERT_EQ(QApplication::focusWidget(), c);
-            ASSERT_EQ(f.keyBar()->button(3)->text(), QStringLiteral("F&3 Prenotazioni"));
-            dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
-            QTest::keyClick(c, Qt::Key_F3);
-            EXPECT_EQ(dlg->pending(), 0u) << c->objectName().toStdString();
+            ASSERT_NO_FATAL_FAILURE(f3ComeLaBarra(f, c));
         }
         QPushButton* f10 = f.keyBar()->button(10);
         f.txtbar->setFocus();
