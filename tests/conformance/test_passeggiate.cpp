@@ -939,6 +939,13 @@ const Trovata kTrovate[] = {
     // A credit note's foot saved without a number by F4: F4 prints the label then.
     {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
                     "Modifica(933,233,724) ClicTasto(122,431,974)"},
+    // The order entry's quantity refused as its entry without an article sends the keyboard to the
+    // code; the receipt's F10 offering a changed code, pressed where it only gives the focus back
+    // (the list, the description).
+    {"ordini", "Mezzo(392,851,265) Cifra(492,822,659) Tasto(141,170,357)"},
+    {"ricevimento", "ClicCasella(365,187,659) Cifre(903,769,710) Tasto(520,134,331) Tasto(504,285,377)"},
+    {"ricevimento", "Tasto(835,996,962) Esc(155,554,69) ClicCasella(886,473,656) Lettere(269,995,234) Tab(636,486,382) "
+                    "Tasto(625,37,458)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
