@@ -939,6 +939,10 @@ const Trovata kTrovate[] = {
     // A credit note's foot saved without a number by F4: F4 prints the label then.
     {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
                     "Modifica(933,233,724) ClicTasto(122,431,974)"},
+    // Notes typed over the variant boxes, then a listed line clicked: the list keeps the keyboard.
+    {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
+                            "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
+                            "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
