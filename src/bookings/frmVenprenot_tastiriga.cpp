@@ -136,6 +136,9 @@ void frmVenprenot::IMPOSTAtastiriga() {
         return;
     auto c = [&](int i) { return cella(COrpo, r, i); };
     QSignalBlocker b1(txtqua), b2(txtpre);
+    // The frame goes off before the line's texts come in: their change reactions (a variant's
+    // stock, its list price, the keyboard moved on) are a person's typing, not a row shown.
+    ANAart->setEnabled(false);
     // The variant boxes only for articles with sizes, issues or variants.
     for (QWidget* v : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
         v->hide();

@@ -946,6 +946,10 @@ const Trovata kTrovate[] = {
     {"ricevimento", "ClicCasella(365,187,659) Cifre(903,769,710) Tasto(520,134,331) Tasto(504,285,377)"},
     {"ricevimento", "Tasto(835,996,962) Esc(155,554,69) ClicCasella(886,473,656) Lettere(269,995,234) Tab(636,486,382) "
                     "Tasto(625,37,458)"},
+    // Notes typed over the variant boxes, then a listed line clicked: the list keeps the keyboard.
+    {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
+                            "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
+                            "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
