@@ -939,6 +939,12 @@ const Trovata kTrovate[] = {
     // A credit note's foot saved without a number by F4: F4 prints the label then.
     {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
                     "Modifica(933,233,724) ClicTasto(122,431,974)"},
+    // A counter row booked from the code box with an order for the generic supplier: back from the
+    // question, the next article's F2 changes its minimum stock.
+    {"banco", "Sopra(642,634,174) Tasto(509,577,923) ClicCasella(316,547,380) Cifre(29,3,339) Tasto(184,619,956) "
+              "Avanti(710,603,440) Cifre(903,415,141) Invio(652,411,196) ClicTasto(314,867,350) Alt(682,971,949)"},
+    // F8 on a selected bookings' row that is no used-book booking: grey, and it does nothing.
+    {"prenotazioni", "ClicTasto(677,94,488) Avanti(46,619,523) ClicTasto(152,54,723) ClicRiga(452,526,393) Tasto(909,51,392)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
