@@ -360,11 +360,11 @@ TEST(TastiMostrati, AltELaCifraDiUnTastoSpentoNonFannoNulla) {
     EXPECT_GT(provati, 4);
 }
 
-// A counter row booked with a supplier order for the generic supplier, the question answered Sì,
-// from the quantity or from the code box clicked: the keyboard comes back to the code box once
-// the box closes, and the next article's keys act there as on any other row (F2 adds the
-// quantity to the minimum stock).
-TEST(TastiMostrati, BancoDopoLOrdineAlFornitoreGenericoLaRigaSeguenteAgisce) {
+// A counter row ended behind a question (F1's reversal of an earlier sale, answered No), from the
+// quantity or from the code box clicked: the keyboard comes back to the code box once the box
+// closes, and the next article's keys act there as on any other row (F2 adds the quantity to the
+// minimum stock).
+TEST(TastiMostrati, BancoDopoUnaDomandaLaRigaSeguenteAgisce) {
     preparaCampione();
     Guardiano g;
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
@@ -376,12 +376,17 @@ TEST(TastiMostrati, BancoDopoLOrdineAlFornitoreGenericoLaRigaSeguenteAgisce) {
         return attendi([&] { return f->st.RIGAattiva && f->txtqua->hasFocus(); });
     };
     const auto scorta = [] {
-        return ctx()
-            .DBazienda->scalar(s("SELECT IFNULL(SCORTA, 0) FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = ?"),
-                               {ctx().DEPOSITOprincipale})
-            .toDouble();
+        return ctx().DBazienda->scalar(s("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = ?"),
+                                       {ctx().DEPOSITOprincipale});
     };
-    int righe = 0;
+    // The minimum stock the other tests find.
+    struct Rimette {
+        QVariant valore;
+        ~Rimette() {
+            ctx().DBazienda->execute(s("UPDATE vlm_01s SET SCORTA = ? WHERE CODICE = 'QUAD01' AND MAGA = ?"),
+                                     {valore, ctx().DEPOSITOprincipale});
+        }
+    } rimette{scorta()};
     for (QLineEdit* da : {f->txtqua, f->txtcodart}) {
         SCOPED_TRACE(da->objectName().toStdString());
         ASSERT_TRUE(articolo()) << fuoco().toStdString() << " " << visti().toStdString();
@@ -390,23 +395,21 @@ TEST(TastiMostrati, BancoDopoLOrdineAlFornitoreGenericoLaRigaSeguenteAgisce) {
         ASSERT_TRUE(attendi([&] { return da->hasFocus(); })) << fuoco().toStdString();
         ASSERT_TRUE(f->st.RIGAattiva);
         visti();
-        g.siPerDefault = true;
-        premi(Qt::Key_F5);
+        premi(Qt::Key_F1); // the question left as a person closes it: No
         calma(g);
-        g.siPerDefault = false;
         const QString detti = visti();
-        ASSERT_TRUE(detti.contains(s("fornitore generico. SI VUOLE COMUNQUE PROCEDERE ?"))) << detti.toStdString();
+        ASSERT_TRUE(detti.contains(s("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ?"))) << detti.toStdString();
         ASSERT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus() && f->isActiveWindow(); }))
             << fuoco().toStdString();
-        ASSERT_EQ(f->COrpo->rowCount(), ++righe);
+        ASSERT_EQ(f->COrpo->rowCount(), 0);
         ASSERT_TRUE(articolo()) << fuoco().toStdString() << " " << visti().toStdString();
         ASSERT_TRUE(f->CMD(2)->isEnabled()) << f->CMD(2)->text().toStdString();
-        const double prima = scorta();
+        const vb::Currency prima = vb::Currency::fromVariant(scorta());
         f->txtqua->selectAll();
         batte(s("3"));
         premi(Qt::Key_F2);
         calma(g);
-        EXPECT_EQ(scorta(), prima + 3) << visti().toStdString();
+        EXPECT_EQ(vb::Currency::fromVariant(scorta()), prima + vb::Currency::fromInt(3)) << visti().toStdString();
         EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
         premi(Qt::Key_Escape);
         calma(g);
