@@ -533,6 +533,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     aggiornaCampoArticolo();
                 return true;
             case 8: {
+                // Only a used-book booking has a used copy to choose for its sale: elsewhere the
+                // row's bar leaves F8 grey, and pressed it does nothing.
+                if (tqua != QLatin1String("PU"))
+                    return true;
                 const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
                 usatoSelezionato_ = scelto.value_or(0);
                 if (usatoSelezionato_ != 0)

@@ -950,6 +950,12 @@ const Trovata kTrovate[] = {
     {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
                             "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
                             "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
+    // A counter row booked from the code box with an order for the generic supplier: back from the
+    // question, the next article's F2 changes its minimum stock.
+    {"banco", "Sopra(642,634,174) Tasto(509,577,923) ClicCasella(316,547,380) Cifre(29,3,339) Tasto(184,619,956) "
+              "Avanti(710,603,440) Cifre(903,415,141) Invio(652,411,196) ClicTasto(314,867,350) Alt(682,971,949)"},
+    // F8 on a selected bookings' row that is no used-book booking: grey, and it does nothing.
+    {"prenotazioni", "ClicTasto(677,94,488) Avanti(46,619,523) ClicTasto(152,54,723) ClicRiga(452,526,393) Tasto(909,51,392)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
