@@ -404,6 +404,10 @@ const CifraPresa kCifrePrese[] = {
     {"notacredito", "clic Txtultpre", "txtpre"},
     {"preventivo", "clic Txtultpre", "txtpre"},
     {"saggi", "clic Txtultpre", "txtpre"},
+    // The load's and return's last price from the supplier: "Click on `txtultpre`: `txtpre` takes the
+    // text of `txtultpre` (the supplier's last price), then the focus moves to `txtqua`".
+    {"carico", "clic txtultpre", "txtpre"},
+    {"reso", "clic txtultpre", "txtpre"},
     // The booking's payment kind chosen: "`LISTApag` | click | empties `TXTpIMP`; `txtdesope` takes
     // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
     {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
@@ -951,6 +955,9 @@ const Trovata kTrovate[] = {
     // A booking's payment amount typed, then a payment kind chosen: the choice empties the amount.
     {"prenotazioni", "ClicScheda(669,158,759) Cambia(117,986,500) Spunta(134,246,230) Esc(193,382,684) "
                      "ClicTasto(79,601,517) Cifre(735,604,230) Tendina(206,126,332) Tab(180,567,102)"},
+    // A price typed, then a click on the supplier's last price (0 in a long run): the row's price
+    // takes it.
+    {"carico,reso", "Scansione(69,422,233) Cifra(902,996,752) ClicCasella(891,359,511)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
