@@ -939,6 +939,10 @@ const Trovata kTrovate[] = {
     // A credit note's foot saved without a number by F4: F4 prints the label then.
     {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
                     "Modifica(933,233,724) ClicTasto(122,431,974)"},
+    // An invoice shown, then one another workstation holds not taken over: the empty window has
+    // the search's keys, F3 grey.
+    {"fattura", "Riaccesso(297,218,22) ClicScheda(26,4,792) Cifre(160,165,804) Invio(461,613,620) "
+                "Richiama(191,627,197) Tasto(893,788,865)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -228,6 +228,49 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
     }
 }
 
+// A shown document closed on the way to another that does not open leaves the window empty with
+// the keys of the search: none of the closed document's keys (F3 would delete nothing).
+TEST_F(AperturaTest, ADocumentClosedForOneThatDoesNotOpenLeavesTheSearchKeys) {
+    fattura(52, 1).reset();
+    fattura(53, 1).reset();
+    struct Caso {
+        const char* nome;
+        std::function<void(frmVendite&)> verso;
+    } casi[] = {
+        {"typed number held by another workstation, not taken over",
+         [this](frmVendite& f) {
+             db().execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'LUCA' WHERE OPERAZIONE = 52"));
+             dlg->expectMsgBox(QStringLiteral("impegnato dal terminale LUCA"), dialogs::vbNo);
+             f.TXTTESTricerca->setFocus();
+             f.TXTTESTricerca->setText(QStringLiteral("52"));
+             QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+         }},
+        {"next after the last document", [](frmVendite& f) { f.TECMDSPORTA_Click(2); }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 0, STATUS_UTENTE = ''"));
+        frmVendite& f = apre();
+        QStringList ricerca;
+        for (int t = 1; t <= 11; ++t)
+            ricerca << QStringLiteral("%1 %2").arg(f.CMD(t)->text()).arg(f.CMD(t)->isEnabled());
+        mostra(f, 53);
+        f.st.DOCUMENTOaperto = true;
+        ASSERT_TRUE(f.CMD(3)->isEnabled());
+        k.verso(f);
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        EXPECT_TRUE(f.TXTNUMOPE->text().isEmpty());
+        QStringList ora;
+        for (int t = 1; t <= 11; ++t)
+            ora << QStringLiteral("%1 %2").arg(f.CMD(t)->text()).arg(f.CMD(t)->isEnabled());
+        EXPECT_EQ(ora, ricerca);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS_UTENTE, '') FROM vlm_01t WHERE OPERAZIONE = 53"))
+                      .toString(),
+                  QString());
+    }
+}
+
 // A blocked customer refuses the sale but the document stays shown, its rows listed and its
 // customer code empty; Esc closes it, frees its mark and leaves the numbering boxes as a closed
 // document has them.
