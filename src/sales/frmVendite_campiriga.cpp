@@ -119,7 +119,9 @@ void frmVendite::collegaCampiRiga() {
             return;
         VISUALIZZAgiacenzavariante();
         st.CAMPOaggiorna.clear();
-        txtqua->setFocus();
+        // A row chosen in the list fills the box too: the keyboard stays where the person put it.
+        if (ANAart->isAncestorOf(QApplication::focusWidget()))
+            txtqua->setFocus();
     });
     campi_->dichiara({txtgen2, [this] {
         st.CAMPOaggiorna.clear();

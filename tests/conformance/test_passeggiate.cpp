@@ -943,6 +943,10 @@ const Trovata kTrovate[] = {
     // the search's keys, F3 grey.
     {"fattura", "Riaccesso(297,218,22) ClicScheda(26,4,792) Cifre(160,165,804) Invio(461,613,620) "
                 "Richiama(191,627,197) Tasto(893,788,865)"},
+    // A row whose variant fills its second code, chosen in the list: the keyboard stays there.
+    {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
+                            "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
+                            "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

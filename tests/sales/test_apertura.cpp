@@ -573,6 +573,33 @@ TEST_F(AperturaTest, F3OnASelectedRowTakesItBackAndTheListAndTotalsFollow) {
 // The rows page's keys whose action does nothing in a state keep their caption and are off
 // there, lit where they act: the search's bare F4, F7 on an article, F10 on an article of no
 // compatibility group, F9 on a selected booking row.
+// A row chosen in the list with the mouse keeps the keyboard in the list, whatever its variant
+// code fills into the row's boxes as it is shown.
+TEST_F(AperturaTest, ARowChosenInTheListKeepsTheKeyboardInTheList) {
+    const char* varianti[] = {"", "AAAAABBBBB", "     BBBBB", "AAAAA"};
+    for (const char* variante : varianti) {
+        SCOPED_TRACE(variante);
+        db().execute(QStringLiteral("DELETE FROM vlm_01t"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01c"));
+        fattura(62, 1).reset();
+        db().execute(QStringLiteral("UPDATE vlm_01c SET NUMPER = ? WHERE OPERAZIONE = 62"), {QString::fromLatin1(variante)});
+        frmVendite& f = apre();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+        mostra(f, 62);
+        f.scheda(1);
+        ASSERT_EQ(f.COrpo->rowCount(), 1);
+        f.txtcodart->setFocus();
+        ASSERT_TRUE(f.txtcodart->hasFocus());
+        QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.COrpo->visualItemRect(f.COrpo->item(0, 0)).center());
+        ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+        EXPECT_EQ(f.txtgen1->text() + f.txtgen2->text(), QString::fromLatin1(variante));
+        EXPECT_EQ(QApplication::focusWidget(), f.COrpo);
+    }
+}
+
 TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
     articolo(QStringLiteral("LIB"), QString(), 0.4, false, QStringLiteral("22"));
     articolo(QStringLiteral("COMP"), QString(), 0.4, false, QStringLiteral("22"));
