@@ -86,6 +86,13 @@ void frmVendite::CARICAoperazione() {
                 return;
             }
         }
+        // Shown afresh, the document is at rest: an edit of the header or of its notes left open
+        // over the one shown before is over, and its keys are the shown document's.
+        if (st.STATOfinestra == QLatin1String("TEMODIFICA") || st.STATOfinestra == QLatin1String("TEST_NOTE")) {
+            ANAGRAFICI->setEnabled(false);
+            FRMnote->hide();
+            st.STATOfinestra = s("INPUTLIBERO");
+        }
         const qint32 c = static_cast<qint32>((*RStesta)[s("OPERCO")].toLong());
         RIPARAtestata(db, tab, n);
         RStesta->Requery();

@@ -947,6 +947,9 @@ const Trovata kTrovate[] = {
     {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
                             "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
                             "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
+    // An invoice called up again from the search box during its header's edit: shown at rest, F4
+    // prints its label.
+    {"fattura", "ClicScheda(59,936,610) Avanti(14,721,155) Richiama(86,184,416) Tasto(91,670,168)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -271,6 +271,35 @@ TEST_F(AperturaTest, ADocumentClosedForOneThatDoesNotOpenLeavesTheSearchKeys) {
     }
 }
 
+// The document called up again from the search box while its header or its notes are being
+// edited is shown at rest: the customer data locked, the notes frame gone, F4 its label's.
+TEST_F(AperturaTest, ADocumentCalledUpAgainDuringAnEditOfItsHeaderIsShownAtRest) {
+    fattura(54, 1).reset();
+    struct Caso {
+        const char* nome;
+        int tasto;
+    } casi[] = {{"header edit, F1", 1}, {"document notes, F6", 6}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        frmVendite& f = apre();
+        mostra(f, 54);
+        f.st.DOCUMENTOaperto = true;
+        f.scheda(0);
+        k.tasto == 1 ? f.ESEGUEtastoF1() : f.ESEGUEtastoF6();
+        ASSERT_FALSE(f.CMD(3)->isEnabled());
+        f.TXTTESTricerca->setFocus();
+        f.TXTTESTricerca->setText(QStringLiteral("54"));
+        QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_FALSE(f.ANAGRAFICI->isEnabled());
+        EXPECT_TRUE(f.FRMnote->isHidden());
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    }
+}
+
 // A blocked customer refuses the sale but the document stays shown, its rows listed and its
 // customer code empty; Esc closes it, frees its mark and leaves the numbering boxes as a closed
 // document has them.
