@@ -950,6 +950,9 @@ const Trovata kTrovate[] = {
     // An invoice called up again from the search box during its header's edit: shown at rest, F4
     // prints its label.
     {"fattura", "ClicScheda(59,936,610) Avanti(14,721,155) Richiama(86,184,416) Tasto(91,670,168)"},
+    // An article in hand, the document notes opened on the header page, then the rows page: the
+    // row's F5 orders the article.
+    {"fattura", "Scansione(576,931,326) ClicScheda(526,660,815) Tasto(126,270,837) ClicScheda(487,633,219) Alt(718,168,52)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

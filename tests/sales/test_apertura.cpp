@@ -688,6 +688,46 @@ TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
 }
 
 
+// An article in hand on the rows page, the header's customer data or notes opened on the header
+// page meanwhile: back on the rows page the row's keys act on the article (F9 writes it).
+TEST_F(AperturaTest, AnEditOpenOnTheHeaderLeavesTheRowKeysActingOnTheArticleInHand) {
+    articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 20 WHERE CODICE = 'LIB'"));
+    struct Caso {
+        const char* nome;
+        int tasto; // on the header page
+        qint64 documento;
+    } casi[] = {{"header edit, F1", 1, 63}, {"document notes, F6", 6, 64}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        fattura(k.documento, 0).reset();
+        frmVendite& f = apre();
+        mostra(f, k.documento);
+        f.st.DOCUMENTOaperto = true;
+        f.scheda(1);
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        f.txtqua->setText(QStringLiteral("2"));
+        f.scheda(0);
+        k.tasto == 1 ? f.ESEGUEtastoF1() : f.ESEGUEtastoF6();
+        f.scheda(1);
+        ASSERT_TRUE(f.st.RIGAattiva);
+        ASSERT_TRUE(f.CMD(9)->isEnabled());
+        f.ESEGUEtastoF9();
+        EXPECT_EQ(f.COrpo->rowCount(), 1);
+        EXPECT_FALSE(f.st.RIGAattiva);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB'"),
+                              {k.documento})
+                      .toInt(),
+                  2);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB'")).value<Currency>(),
+              Currency::fromInt(16));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhereItWas) {
     ctx().UTENTEabilitatomodifiche = true;
     articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
