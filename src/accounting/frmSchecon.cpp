@@ -4,6 +4,7 @@
 #include "articles/finestre.h"
 #include "company/sottoconti.h"
 #include "lookup/combo.h"
+#include "platform/attesa.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -199,11 +200,9 @@ void frmSchecon::ELABORAscheda() {
     EsitoScheda esito;
     {
         qtapp::Clessidra clessidra;
-        setEnabled(false);
-        struct Riabilita {
-            QWidget* w;
-            ~Riabilita() { w->setEnabled(true); }
-        } riabilita{this};
+        // The window takes no input while it reads and stays as it is drawn: disabled and
+        // enabled again, it drew every control of it once more after the read.
+        const forms::Attesa attesa(*this);
         esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
     }
     txtdat2->setText(f.al);

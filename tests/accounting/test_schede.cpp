@@ -9,7 +9,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +325,77 @@ TEST_F(Schede, ChangingTheKindOfAccountLoadsItsAccounts) {
     emit f.Tipoconti->activated(2);
     EXPECT_EQ(f.TIPOlettera, QStringLiteral("S"));
     EXPECT_FALSE(f.COnto->itemText(0).contains(QStringLiteral("Cartiera")));
+}
+
+// While F5 reads the card the window takes no key or click and stays as it is drawn: after it,
+// only what the card changes is drawn again.
+TEST_F(Schede, TheCardIsReadWithTheWindowAsDrawnTakingNoInput) {
+    riga(1, "C", "C1", "D", 100, "2024-03-01");
+    riga(2, "C", "C1", "A", 40, "2024-03-02");
+    f_ = std::make_unique<frmSchecon>();
+    frmSchecon& f = apri(*f_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.COnto->setFocus();
+    f.COnto->setEditText(QStringLiteral("Rossi Mario --(C1)"));
+    QApplication::processEvents();
+    struct Disegni : QObject {
+        QStringList disegnati;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                disegnati << o->objectName();
+            return false;
+        }
+    } disegni;
+    // F5 is clicked, and the pointer going over a key lights it; F8 and F9 come on with the card.
+    for (int k = 0; k <= 11; ++k)
+        if (k != 5 && k != 8 && k != 9)
+            f.keyButton(k)->installEventFilter(&disegni);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtdettaglio, f.txttelefono, f.findChild<QLabel*>("lblDettaglio"),
+                                                      f.findChild<QLabel*>("lblTelefono")})
+        w->installEventFilter(&disegni);
+    // Input arriving while the rows are read (Esc, F5 pressed and clicked again, a click on a
+    // date) does nothing, then or afterwards.
+    struct Durante {
+        bool fatto = false;
+        std::function<void()> azione;
+    } durante;
+    bool visibile = false, elenco = true, fuocoTenuto = false;
+    durante.azione = [&] {
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(f.COnto, Qt::Key_Escape);
+        QTest::keyClick(f.COnto, Qt::Key_F5);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.keyButton(5), f.txtdat2})
+            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, w->rect().center()));
+        visibile = f.isVisible();
+        elenco = f.LISTAattiva;
+        fuocoTenuto = QApplication::focusWidget() == fuoco;
+    };
+    sqlite3_progress_handler(
+        arc->handle(), 1,
+        [](void* p) {
+            auto& d = *static_cast<Durante*>(p);
+            if (!std::exchange(d.fatto, true))
+                d.azione();
+            return 0;
+        },
+        &durante);
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.keyButton(5)->mapTo(&f, f.keyButton(5)->rect().center()));
+    sqlite3_progress_handler(arc->handle(), 0, nullptr, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(durante.fatto) << "the card was not read";
+    EXPECT_TRUE(visibile);
+    EXPECT_FALSE(elenco);
+    EXPECT_TRUE(fuocoTenuto);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.LISTAattiva);
+    EXPECT_EQ(f.modello->righe(), 2 + 5);
+    EXPECT_EQ(QApplication::focusWidget(), f.LISta);
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(disegni.disegnati, QStringList());
+    // The keys act again after the read.
+    tasto(f.LISta, Qt::Key_Escape);
+    EXPECT_FALSE(f.LISTAattiva);
+    EXPECT_TRUE(f.PARAM->isEnabled());
 }
 
 } // namespace
