@@ -119,9 +119,7 @@ void frmVendite::collegaCampiRiga() {
             return;
         VISUALIZZAgiacenzavariante();
         st.CAMPOaggiorna.clear();
-        // A row chosen in the list fills the box too: the keyboard stays where the person put it.
-        if (ANAart->isAncestorOf(QApplication::focusWidget()))
-            txtqua->setFocus();
+        txtqua->setFocus();
     });
     campi_->dichiara({txtgen2, [this] {
         st.CAMPOaggiorna.clear();
