@@ -49,21 +49,25 @@ void frmVendite::CARICAoperazione() {
     const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
     const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
     const qint64 n = numeroDocumento(TXTTESTricerca->text());
+    // The window left empty: its keys are the search's, not those of the document shown before.
     auto rifiuta = [this] {
         RStesta.reset();
         CHIUDEoperazione(false);
+        IMPOSTAtastiricerca();
         TXTTESTricerca->setFocus();
     };
     st.RIGHEmodificabili = true;
     try {
+        bool manca = false;
         {
             Attesa attesa(this);
             RStesta = std::make_unique<db::Recordset>(
                 db.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab.testata), {n, TI_PO}));
-            if (RStesta->eof()) {
-                rifiuta();
-                return;
-            }
+            manca = RStesta->eof();
+        }
+        if (manca) {
+            rifiuta();
+            return;
         }
         // The question of another holder is asked on an enabled window.
         if (!BLOCCAoperazione()) {
@@ -81,6 +85,13 @@ void frmVendite::CARICAoperazione() {
                 rifiuta();
                 return;
             }
+        }
+        // Shown afresh, the document is at rest: an edit of the header or of its notes left open
+        // over the one shown before is over, and its keys are the shown document's.
+        if (st.STATOfinestra == QLatin1String("TEMODIFICA") || st.STATOfinestra == QLatin1String("TEST_NOTE")) {
+            ANAGRAFICI->setEnabled(false);
+            FRMnote->hide();
+            st.STATOfinestra = s("INPUTLIBERO");
         }
         const qint32 c = static_cast<qint32>((*RStesta)[s("OPERCO")].toLong());
         RIPARAtestata(db, tab, n);

@@ -102,6 +102,7 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     FRMOGGETTO->hide();
     FRMacqusizioni->hide();
     DATIarticolo->hide();
+    frmpagamenti->hide(); // shown by a payment's entry alone
     TEricerca->setEnabled(true);
     ANAGRAFICI->setEnabled(false);
     tasto(1, QStringLiteral("F&1 Ricerca"), true);

@@ -250,8 +250,12 @@ void frmVendite::IMPOSTAtastimovimento() {
 
 bool frmVendite::rigaLibera() const {
     const QString stato = st.STATOfinestra.toUpper();
+    // An edit of the header or of its notes left open on the header page is not the row's: the
+    // article in hand on the rows page stays free.
+    const bool nessunoDellaRiga =
+        stato.isEmpty() || stato == QLatin1String("TEMODIFICA") || stato == QLatin1String("TEST_NOTE");
     return stato == QLatin1String("INPUTLIBERO") ||
-           (stato.isEmpty() && !txtcodart->text().isEmpty() && st.RIGAattiva && ANAart->isEnabled());
+           (nessunoDellaRiga && !txtcodart->text().isEmpty() && st.RIGAattiva && ANAart->isEnabled());
 }
 
 bool frmVendite::agisceF10() const {

@@ -975,6 +975,23 @@ const Trovata kTrovate[] = {
     // A price typed, then a click on the supplier's last price (0 in a long run): the row's price
     // takes it.
     {"carico,reso", "Scansione(69,422,233) Cifra(902,996,752) ClicCasella(891,359,511)"},
+    // An invoice shown, then one another workstation holds not taken over: the empty window has
+    // the search's keys, F3 grey.
+    {"fattura", "Riaccesso(297,218,22) ClicScheda(26,4,792) Cifre(160,165,804) Invio(461,613,620) "
+                "Richiama(191,627,197) Tasto(893,788,865)"},
+    // An invoice called up again from the search box during its header's edit: shown at rest, F4
+    // prints its label.
+    {"fattura", "ClicScheda(59,936,610) Avanti(14,721,155) Richiama(86,184,416) Tasto(91,670,168)"},
+    // An article in hand, the document notes opened on the header page, then the rows page: the
+    // row's F5 orders the article.
+    {"fattura", "Scansione(576,931,326) ClicScheda(526,660,815) Tasto(126,270,837) ClicScheda(487,633,219) Alt(718,168,52)"},
+    // The fiscal-form request on the other-data page, Enter walked on: no payment box takes the
+    // keyboard and its F6, none being shown outside a payment.
+    {"notacredito", "ClicCasella(627,197,386) Cifra(259,686,338) Cifre(276,698,651) Tasto(975,639,198) "
+                    "ClicTasto(579,424,179) ClicScheda(92,45,556) Tendina(943,285,956) ClicScheda(332,804,16) "
+                    "Richiama(175,733,101) ClicScheda(902,517,703) ClicCasella(986,622,486) ClicScheda(135,514,960) "
+                    "Tasto(515,264,224) Invio(621,580,623) Invio(647,494,212) ClicScheda(487,633,219) "
+                    "Tasto(82,291,210)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

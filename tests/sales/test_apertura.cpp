@@ -228,6 +228,78 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
     }
 }
 
+// A shown document closed on the way to another that does not open leaves the window empty with
+// the keys of the search: none of the closed document's keys (F3 would delete nothing).
+TEST_F(AperturaTest, ADocumentClosedForOneThatDoesNotOpenLeavesTheSearchKeys) {
+    fattura(52, 1).reset();
+    fattura(53, 1).reset();
+    struct Caso {
+        const char* nome;
+        std::function<void(frmVendite&)> verso;
+    } casi[] = {
+        {"typed number held by another workstation, not taken over",
+         [this](frmVendite& f) {
+             db().execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'LUCA' WHERE OPERAZIONE = 52"));
+             dlg->expectMsgBox(QStringLiteral("impegnato dal terminale LUCA"), dialogs::vbNo);
+             f.TXTTESTricerca->setFocus();
+             f.TXTTESTricerca->setText(QStringLiteral("52"));
+             QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+         }},
+        {"next after the last document", [](frmVendite& f) { f.TECMDSPORTA_Click(2); }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 0, STATUS_UTENTE = ''"));
+        frmVendite& f = apre();
+        QStringList ricerca;
+        for (int t = 1; t <= 11; ++t)
+            ricerca << QStringLiteral("%1 %2").arg(f.CMD(t)->text()).arg(f.CMD(t)->isEnabled());
+        mostra(f, 53);
+        f.st.DOCUMENTOaperto = true;
+        ASSERT_TRUE(f.CMD(3)->isEnabled());
+        k.verso(f);
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        EXPECT_TRUE(f.TXTNUMOPE->text().isEmpty());
+        QStringList ora;
+        for (int t = 1; t <= 11; ++t)
+            ora << QStringLiteral("%1 %2").arg(f.CMD(t)->text()).arg(f.CMD(t)->isEnabled());
+        EXPECT_EQ(ora, ricerca);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS_UTENTE, '') FROM vlm_01t WHERE OPERAZIONE = 53"))
+                      .toString(),
+                  QString());
+    }
+}
+
+// The document called up again from the search box while its header or its notes are being
+// edited is shown at rest: the customer data locked, the notes frame gone, F4 its label's.
+TEST_F(AperturaTest, ADocumentCalledUpAgainDuringAnEditOfItsHeaderIsShownAtRest) {
+    fattura(54, 1).reset();
+    struct Caso {
+        const char* nome;
+        int tasto;
+    } casi[] = {{"header edit, F1", 1}, {"document notes, F6", 6}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        frmVendite& f = apre();
+        mostra(f, 54);
+        f.st.DOCUMENTOaperto = true;
+        f.scheda(0);
+        k.tasto == 1 ? f.ESEGUEtastoF1() : f.ESEGUEtastoF6();
+        ASSERT_FALSE(f.CMD(3)->isEnabled());
+        f.TXTTESTricerca->setFocus();
+        f.TXTTESTricerca->setText(QStringLiteral("54"));
+        QTest::keyClick(f.TXTTESTricerca, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(f.st.DOCUMENTOaperto);
+        EXPECT_FALSE(f.ANAGRAFICI->isEnabled());
+        EXPECT_TRUE(f.FRMnote->isHidden());
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+        EXPECT_TRUE(f.CMD(4)->isEnabled());
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    }
+}
+
 // A blocked customer refuses the sale but the document stays shown, its rows listed and its
 // customer code empty; Esc closes it, frees its mark and leaves the numbering boxes as a closed
 // document has them.
@@ -530,6 +602,33 @@ TEST_F(AperturaTest, F3OnASelectedRowTakesItBackAndTheListAndTotalsFollow) {
 // The rows page's keys whose action does nothing in a state keep their caption and are off
 // there, lit where they act: the search's bare F4, F7 on an article, F10 on an article of no
 // compatibility group, F9 on a selected booking row.
+// A row chosen in the list with the mouse keeps the keyboard in the list, whatever its variant
+// code fills into the row's boxes as it is shown.
+TEST_F(AperturaTest, ARowChosenInTheListKeepsTheKeyboardInTheList) {
+    const char* varianti[] = {"", "AAAAABBBBB", "     BBBBB", "AAAAA"};
+    for (const char* variante : varianti) {
+        SCOPED_TRACE(variante);
+        db().execute(QStringLiteral("DELETE FROM vlm_01t"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01c"));
+        fattura(62, 1).reset();
+        db().execute(QStringLiteral("UPDATE vlm_01c SET NUMPER = ? WHERE OPERAZIONE = 62"), {QString::fromLatin1(variante)});
+        frmVendite& f = apre();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+        mostra(f, 62);
+        f.scheda(1);
+        ASSERT_EQ(f.COrpo->rowCount(), 1);
+        f.txtcodart->setFocus();
+        ASSERT_TRUE(f.txtcodart->hasFocus());
+        QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.COrpo->visualItemRect(f.COrpo->item(0, 0)).center());
+        ASSERT_EQ(f.st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+        EXPECT_EQ(f.txtgen1->text() + f.txtgen2->text(), QString::fromLatin1(variante));
+        EXPECT_EQ(QApplication::focusWidget(), f.COrpo);
+    }
+}
+
 TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
     articolo(QStringLiteral("LIB"), QString(), 0.4, false, QStringLiteral("22"));
     articolo(QStringLiteral("COMP"), QString(), 0.4, false, QStringLiteral("22"));
@@ -588,6 +687,46 @@ TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
     }
 }
 
+
+// An article in hand on the rows page, the header's customer data or notes opened on the header
+// page meanwhile: back on the rows page the row's keys act on the article (F9 writes it).
+TEST_F(AperturaTest, AnEditOpenOnTheHeaderLeavesTheRowKeysActingOnTheArticleInHand) {
+    articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 20 WHERE CODICE = 'LIB'"));
+    struct Caso {
+        const char* nome;
+        int tasto; // on the header page
+        qint64 documento;
+    } casi[] = {{"header edit, F1", 1, 63}, {"document notes, F6", 6, 64}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        fattura(k.documento, 0).reset();
+        frmVendite& f = apre();
+        mostra(f, k.documento);
+        f.st.DOCUMENTOaperto = true;
+        f.scheda(1);
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QStringLiteral("LIB"));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        f.txtqua->setText(QStringLiteral("2"));
+        f.scheda(0);
+        k.tasto == 1 ? f.ESEGUEtastoF1() : f.ESEGUEtastoF6();
+        f.scheda(1);
+        ASSERT_TRUE(f.st.RIGAattiva);
+        ASSERT_TRUE(f.CMD(9)->isEnabled());
+        f.ESEGUEtastoF9();
+        EXPECT_EQ(f.COrpo->rowCount(), 1);
+        EXPECT_FALSE(f.st.RIGAattiva);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB'"),
+                              {k.documento})
+                      .toInt(),
+                  2);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB'")).value<Currency>(),
+              Currency::fromInt(16));
+    EXPECT_TRUE(saldiCoerenti());
+}
 
 TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhereItWas) {
     ctx().UTENTEabilitatomodifiche = true;

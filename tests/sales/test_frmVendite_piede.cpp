@@ -461,6 +461,36 @@ TEST_F(Piede, TheFiscalFormRequestIsOfferedWhereItCanPrint) {
     }
 }
 
+// The payment's boxes are on the other-data page during a payment alone: the fiscal-form request
+// shown there before and after one has none of them to take the keyboard and its keys.
+TEST_F(Piede, ThePaymentBoxesShowOnlyDuringAPayment) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    f.st.DATIfiscali = true; // as a fiscal article's row sets it
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    QApplication::setActiveWindow(&f);
+    const auto richiesta = [&f] {
+        QTest::keyClick(f.CMD(0), Qt::Key_F10);
+        return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
+    };
+    const auto pagamento = [&f] { return f.frmpagamenti->isVisibleTo(f.tabAltri); };
+    ASSERT_TRUE(richiesta());
+    EXPECT_FALSE(pagamento());
+    QTest::keyClick(f.CMD(0), Qt::Key_Escape);
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    f.ESEGUEtastoF1();
+    ASSERT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_TRUE(pagamento());
+    f.TXTpIMP->setText(QStringLiteral("10"));
+    f.ESEGUEtastoF4();
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    ASSERT_TRUE(richiesta());
+    EXPECT_FALSE(pagamento());
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     frmVendite& f = apre(QStringLiteral("VENDITE_B"));
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
