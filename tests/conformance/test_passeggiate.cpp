@@ -956,6 +956,12 @@ const Trovata kTrovate[] = {
               "Avanti(710,603,440) Cifre(903,415,141) Invio(652,411,196) ClicTasto(314,867,350) Alt(682,971,949)"},
     // F8 on a selected bookings' row that is no used-book booking: grey, and it does nothing.
     {"prenotazioni", "ClicTasto(677,94,488) Avanti(46,619,523) ClicTasto(152,54,723) ClicRiga(452,526,393) Tasto(909,51,392)"},
+    // Back on a return's rows from its header with an article in hand: the article's keys, its F5
+    // grey, not the header's "Inserisce pagamenti".
+    {"reso", "Tasto(955,446,989) Lettere(999,39,410) Invio(10,45,528) Avanti(205,105,873) ClicCasella(908,190,866) "
+             "ClicScheda(693,644,483) Incolla(187,363,58) Cifra(416,840,945) ClicCasella(324,696,590) "
+             "Tasto(173,975,431) ClicScheda(520,369,438) Tab(892,800,873) Invio(5,744,410) Cifre(469,441,820) "
+             "Tasto(851,835,746)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
