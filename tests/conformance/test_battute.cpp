@@ -542,6 +542,32 @@ TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
     }
 }
 
+// A counter article in hand whose code is typed over with one the registry has not: F9 empties
+// the code, and with nothing left to confirm it is grey with its caption; a code typed lights it.
+TEST(TastiMostrati, BancoF9SenzaCodiceESpento) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    batte(s("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && f->txtqua->hasFocus(); })) << visti().toStdString();
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    QTest::mouseClick(f->txtcodart, Qt::LeftButton, {}, f->txtcodart->rect().center());
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    f->txtcodart->selectAll();
+    batte(s("NESSUNO99"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_TRUE(f->txtcodart->text().isEmpty()) << f->txtcodart->text().toStdString();
+    EXPECT_EQ(f->CMD(9)->text().toStdString(), "F&9 Consegna");
+    EXPECT_FALSE(f->CMD(9)->isEnabled());
+    batte(s("QUAD01"));
+    EXPECT_TRUE(attendi([&] { return f->CMD(9)->isEnabled(); }));
+    chiudeTutto(g);
+}
+
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
 // beside it; the summary clicked into and closed gives the keyboard back to the counter; the
 // counter closes, the summary with it, and the note is in front again with the keyboard in its

@@ -962,6 +962,9 @@ const Trovata kTrovate[] = {
              "ClicScheda(693,644,483) Incolla(187,363,58) Cifra(416,840,945) ClicCasella(324,696,590) "
              "Tasto(173,975,431) ClicScheda(520,369,438) Tab(892,800,873) Invio(5,744,410) Cifre(469,441,820) "
              "Tasto(851,835,746)"},
+    // The counter's article code pasted over with one not in the registry: F9 empties it, then is
+    // grey.
+    {"banco", "Avanti(522,26,645) ClicCasella(180,717,477) Incolla(535,798,227) Alt(366,635,332) Tasto(305,388,445)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
