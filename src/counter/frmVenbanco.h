@@ -168,6 +168,8 @@ public:
     // F10 lit or off as a bar or an offer sets it, but grey (its caption kept) while its action
     // would do nothing: the compatible articles of an article in no group.
     void accendeF10(bool acceso);
+    void accendeF9(bool acceso);
+    void rinnovaF9();
     bool agisceF10() const;
     // F10 again after what its action reads changed (the code, the field offered for writing back).
     void rinnovaF10();
@@ -392,6 +394,7 @@ private:
     void dichiaraCliente();
     forms::LegameDocumento<DatiCliente> legameCliente_;
     Barra barra_ = Barra::Ricerca;
+    bool f9Acceso_ = false;    // F9 as the row bar last set it, before its grey
     bool f10Acceso_ = false;   // F10 as the bar last set it, before its grey
     forms::PerStato f10Passi_; // F10 lit or off by each step of the key table
     // F10 on the article in the row offers its variants rather than the compatible articles.

@@ -423,7 +423,10 @@ void frmVenbanco::collegaCampi() {
     offerta(Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", true);
     offerta(txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", false);
     // A code typed over the article in the row is the one F10 looks up.
-    connect(txtcodart, &QLineEdit::textChanged, this, [this] { rinnovaF10(); });
+    connect(txtcodart, &QLineEdit::textChanged, this, [this] {
+        rinnovaF10();
+        rinnovaF9();
+    });
 
     // Variants.
     campi_->dichiara({.campo = txtgen1,

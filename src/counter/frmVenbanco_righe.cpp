@@ -81,6 +81,8 @@ void applicaBarra(frmVenbanco& w, const BarraTasti& b) {
             p->setText(b[k].caption);
         if (k == 10)
             w.accendeF10(b[k].enabled);
+        else if (k == 9)
+            w.accendeF9(b[k].enabled);
         else
             p->setEnabled(b[k].enabled);
         p->show();

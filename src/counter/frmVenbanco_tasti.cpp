@@ -126,6 +126,7 @@ void frmVenbanco::barra(Barra b) {
     if (const std::optional<bool> f10 = f10Passi_[size_t(b)])
         f10Acceso_ = *f10;
     tasti_->aggiorna();
+    f9Acceso_ = !CMD(9)->testAttribute(Qt::WA_ForceDisabled);
     if (b == Barra::Ricerca || b == Barra::Articolo || b == Barra::Incasso)
         AZIONI->setEnabled(true);
 }
@@ -135,6 +136,21 @@ void frmVenbanco::IMPOSTAtastiarticolo() { barra(Barra::Articolo); }
 void frmVenbanco::accendeF10(bool acceso) {
     f10Acceso_ = acceso;
     rinnovaF10();
+}
+
+// F9 confirms the article in the row; its code emptied (it had left the registry), F9 finds
+// nothing to confirm until another code is given.
+void frmVenbanco::accendeF9(bool acceso) {
+    f9Acceso_ = acceso;
+    CMD(9)->setEnabled(acceso);
+    rinnovaF9();
+}
+
+void frmVenbanco::rinnovaF9() {
+    const QString stato = st.STATOfinestra.toUpper();
+    if (!st.RIGAattiva || st.MODOusato || !(stato.isEmpty() || stato == QLatin1String("INPUTLIBERO")))
+        return;
+    CMD(9)->setEnabled(f9Acceso_ && !txtcodart->text().isEmpty());
 }
 
 void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }

@@ -203,6 +203,9 @@ void frmAcquisti::CAMBIAscheda(int) {
     case 1:
         setWindowTitle(titoloOperazione());
         if (st.RIGAattiva) {
+            // An article in hand gets its keys back: the page left set its bar over them.
+            if (st.FASEcorrente != QLatin1String("CORPOSELEZIONATO"))
+                IMPOSTAtastimovimento();
             txtqua->setFocus();
         } else {
             IMPOSTAtastiarticolo();

@@ -500,6 +500,74 @@ TEST(Acquisizioni, LaRigaSceltaLasciataPerIlPiedeRidaIlCodiceAlRitorno) {
     chiudeTutto(g);
 }
 
+// An article in hand, the header clicked, then the rows page again: the article's keys are back,
+// not the header's ("Inserisce pagamenti" has nothing to do on the rows). A return has no deposit
+// load.
+TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
+    struct Caso {
+        const char* voce;
+        const char* dialogo;
+        const char* fornitore;
+        bool reso;
+        const char* numero;
+    };
+    for (const Caso& c : {Caso{"cama", "frmAcqMaster", "F0001", false, "A11"}, Caso{"refo", "frmResoMaster", "F0002", true, "R11"}}) {
+        SCOPED_TRACE(c.voce);
+        preparaCampione();
+        Guardiano g;
+        purchases::frmAcquisti* f = nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        const auto andataERitorno = [&] {
+            clicScheda(f->ANAgrafica, 0);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; })) << visti().toStdString();
+            calma(g);
+            clicScheda(f->ANAgrafica, 1);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+            calma(g);
+        };
+        const auto tasto = [&](int k) {
+            return (f->CMD(k)->text().remove(QLatin1Char('&')) + (f->CMD(k)->isEnabled() ? s(" acceso") : s(" spento")))
+                    .toStdString();
+        };
+        // An article loaded.
+        batte(s("QUAD01"));
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
+        andataERitorno();
+        EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
+        EXPECT_EQ(tasto(5), c.reso ? "F5 C/to deposito spento" : "F5 C/to deposito acceso");
+        EXPECT_EQ(tasto(9), c.reso ? "F9 Reso acceso" : "F9 Carico acceso");
+        EXPECT_EQ(tasto(1), "F1 Analisi acquisti acceso");
+        chiudeTutto(g);
+    }
+}
+
+// A counter article in hand whose code is typed over with one the registry has not: F9 empties
+// the code, and with nothing left to confirm it is grey with its caption; a code typed lights it.
+TEST(TastiMostrati, BancoF9SenzaCodiceESpento) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    batte(s("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva && f->txtqua->hasFocus(); })) << visti().toStdString();
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    QTest::mouseClick(f->txtcodart, Qt::LeftButton, {}, f->txtcodart->rect().center());
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    f->txtcodart->selectAll();
+    batte(s("NESSUNO99"));
+    premi(Qt::Key_F9);
+    calma(g);
+    ASSERT_TRUE(f->st.RIGAattiva);
+    EXPECT_TRUE(f->txtcodart->text().isEmpty()) << f->txtcodart->text().toStdString();
+    EXPECT_EQ(f->CMD(9)->text().toStdString(), "F&9 Consegna");
+    EXPECT_FALSE(f->CMD(9)->isEnabled());
+    batte(s("QUAD01"));
+    EXPECT_TRUE(attendi([&] { return f->CMD(9)->isEnabled(); }));
+    chiudeTutto(g);
+}
+
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
 // beside it; the summary clicked into and closed gives the keyboard back to the counter; the
 // counter closes, the summary with it, and the note is in front again with the keyboard in its

@@ -992,6 +992,15 @@ const Trovata kTrovate[] = {
                     "Richiama(175,733,101) ClicScheda(902,517,703) ClicCasella(986,622,486) ClicScheda(135,514,960) "
                     "Tasto(515,264,224) Invio(621,580,623) Invio(647,494,212) ClicScheda(487,633,219) "
                     "Tasto(82,291,210)"},
+    // Back on a return's rows from its header with an article in hand: the article's keys, its F5
+    // grey, not the header's "Inserisce pagamenti".
+    {"reso", "Tasto(955,446,989) Lettere(999,39,410) Invio(10,45,528) Avanti(205,105,873) ClicCasella(908,190,866) "
+             "ClicScheda(693,644,483) Incolla(187,363,58) Cifra(416,840,945) ClicCasella(324,696,590) "
+             "Tasto(173,975,431) ClicScheda(520,369,438) Tab(892,800,873) Invio(5,744,410) Cifre(469,441,820) "
+             "Tasto(851,835,746)"},
+    // The counter's article code pasted over with one not in the registry: F9 empties it, then is
+    // grey.
+    {"banco", "Avanti(522,26,645) ClicCasella(180,717,477) Incolla(535,798,227) Alt(366,635,332) Tasto(305,388,445)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
