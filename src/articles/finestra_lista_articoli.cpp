@@ -171,6 +171,12 @@ void FinestraListaArticoli::FILTRAarticoli() {
     }
 }
 
+void FinestraListaArticoli::fuocoAltrove(QLineEdit* da, QWidget* dove) {
+    dove->setFocus();
+    if (focusWidget() == da)
+        dove->setFocus();
+}
+
 // --- focus -----------------------------------------------------------------------------------------
 
 bool FinestraListaArticoli::eventFilter(QObject* o, QEvent* e) {

@@ -89,6 +89,9 @@ protected:
     void dopoRiga(const std::function<void()>& aggiornaRiga);
     // The code field enabled and given the focus.
     void fuocoCodice();
+    // The keyboard sent on from a box the window does not let be typed into now. A figure the box
+    // refuses as it is left, put back as it was behind its message, keeps it there no longer.
+    void fuocoAltrove(QLineEdit* da, QWidget* dove);
 
     // Form_Load's opening and Form_Unload's closing, around what each window adds.
     void apre();

@@ -136,6 +136,9 @@ void frmVenprenot::IMPOSTAtastiriga() {
         return;
     auto c = [&](int i) { return cella(COrpo, r, i); };
     QSignalBlocker b1(txtqua), b2(txtpre);
+    // The frame goes off before the line's texts come in: their change reactions (a variant's
+    // stock, its list price, the keyboard moved on) are a person's typing, not a row shown.
+    ANAart->setEnabled(false);
     // The variant boxes only for articles with sizes, issues or variants.
     for (QWidget* v : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
         v->hide();
@@ -530,6 +533,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     aggiornaCampoArticolo();
                 return true;
             case 8: {
+                // Only a used-book booking has a used copy to choose for its sale: elsewhere the
+                // row's bar leaves F8 grey, and pressed it does nothing.
+                if (tqua != QLatin1String("PU"))
+                    return true;
                 const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
                 usatoSelezionato_ = scelto.value_or(0);
                 if (usatoSelezionato_ != 0)

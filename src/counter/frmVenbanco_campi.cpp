@@ -597,8 +597,9 @@ void frmVenbanco::AZZERAinputriga() {
 
 void frmVenbanco::alCodiceArticolo() {
     // A row ended with the keyboard in the code box gets no new entering of it, and without its
-    // free input every row key would find the next article deaf.
-    if (QApplication::focusWidget() == txtcodart) {
+    // free input every row key would find the next article deaf. So too when a message box is
+    // over the window still: the code box comes back with it, as it was, entered already.
+    if (QApplication::focusWidget() == txtcodart || (!isActiveWindow() && window()->focusWidget() == txtcodart)) {
         st.STATOfinestra = s("INPUTLIBERO");
         txtcodart->selectAll();
         return;

@@ -278,7 +278,19 @@ bool frmCarordini::agisce(int k) const {
     // F10 on a line writes back the article's field changed: with none it has nothing to write.
     if (k == 10 && RIGAineditor && CAMPOdaaggiornare.isEmpty())
         return false;
+    // F10 typed searches only while an article is typed: where it would only give the focus back
+    // (the list, a box of the editor it leaves the focus in) it is grey.
+    if (k == 10 && !INPUTarticolo && f10RendeIlFuoco())
+        return false;
     return k == 0 || azioneDi(k);
+}
+
+bool frmCarordini::f10RendeIlFuoco() const {
+    QWidget* w = QApplication::focusWidget();
+    if (w == COrpo)
+        return true;
+    auto* box = qobject_cast<QLineEdit*>(w);
+    return box && isAncestorOf(box) && box != TXTCODART && !box->isReadOnly() && dopoF_.value(box, box) == box;
 }
 
 void frmCarordini::accende(int k, bool acceso) {

@@ -128,6 +128,8 @@ private:
     std::array<Modi, 12> modi_;
     std::function<void()> azioneDi(int tasto) const;
     bool agisce(int tasto) const;
+    // The keyboard's F10 outside the article's entry, where the focus is, gives only the focus back.
+    bool f10RendeIlFuoco() const;
     // The key's button is lit where its bar lights it and the mode gives it an action.
     std::array<bool, 12> voluti_{};
     void accende(int tasto, bool acceso);

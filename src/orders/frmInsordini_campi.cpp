@@ -154,10 +154,7 @@ void frmInsordini::entraCampo(QLineEdit* box) {
             util::selezionaEntrando(box);
         } else {
             IMPOSTAtastiricerca();
-            if (box != txtqua && listaVisibile())
-                COrpo->setFocus();
-            else
-                txtcodart->setFocus();
+            fuocoAltrove(box, box != txtqua && listaVisibile() ? static_cast<QWidget*>(COrpo) : txtcodart);
         }
     }
 }

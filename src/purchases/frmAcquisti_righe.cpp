@@ -409,6 +409,9 @@ void frmAcquisti::IMPOSTAtastiriga() {
     const int riga = st.RIGAselezionata;
     if (riga < 0 || riga >= COrpo->rowCount())
         return;
+    // The frame goes off before the line's texts come in: their change reactions (a variant's
+    // stock, its list price, the keyboard moved on) are a person's typing, not a row shown.
+    ANAart->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(txtgen1), static_cast<QWidget*>(txtgen2)})
         w->hide();
     op.TIPOarticolo = cella(COrpo, riga, colonna::TipoArticolo);
@@ -431,6 +434,7 @@ void frmAcquisti::IMPOSTAtastiriga() {
     txtgen2->setText(cella(COrpo, riga, colonna::Variante).mid(5, 5));
     Txtiva->setText(cella(COrpo, riga, colonna::CodiceIva));
     txtBCori->setText(txtbar->text());
+    CALCOLAtotaleriga();
     op.ARTICOLOconai = cella(COrpo, riga, colonna::Conai) == QLatin1String("S");
     QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     for (int i = 0; i < 5; ++i)
@@ -441,7 +445,6 @@ void frmAcquisti::IMPOSTAtastiriga() {
     tasto(3, true, s("F&3 Storna"));
     const bool prenotato = cella(COrpo, riga, colonna::Tqua) == QLatin1String("VP");
     tasto(9, prenotato, prenotato ? s("F&9 Consegna prenotato") : QString());
-    ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.FASEcorrente = s("CORPOSELEZIONATO");
     accordaTasti();

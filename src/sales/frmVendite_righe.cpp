@@ -307,6 +307,9 @@ void frmVendite::IMPOSTAtastiriga() {
         QTableWidgetItem* v = COrpo->item(linea, c);
         return v ? v->text() : QString();
     };
+    // The frame goes off before the line's texts come in: their change reactions (a variant's
+    // stock, its list price, the keyboard moved on) are a person's typing, not a row shown.
+    ANAart->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(lbl_txtgen1), static_cast<QWidget*>(txtgen1),
                        static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2)})
         w->setVisible(false);
@@ -349,7 +352,6 @@ void frmVendite::IMPOSTAtastiriga() {
     tasto(3, s("F&3 Storna"), true);
     // A selected row delivers nothing: the booking's key is shown, off.
     tasto(9, prenotazione ? s("F&9 Consegna prenotato") : QString(), false);
-    ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");
 }

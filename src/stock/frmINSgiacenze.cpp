@@ -297,10 +297,7 @@ void frmINSgiacenze::entraCampo(QLineEdit* box) {
         } else {
             // No article: the figures do not keep the focus.
             IMPOSTAtastiricerca();
-            if (listaVisibile() && righeLista() > 0)
-                COrpo->setFocus();
-            else
-                txtcodart->setFocus();
+            fuocoAltrove(box, listaVisibile() && righeLista() > 0 ? static_cast<QWidget*>(COrpo) : txtcodart);
         }
     }
 }

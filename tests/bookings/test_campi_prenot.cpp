@@ -584,6 +584,41 @@ TEST_F(CampiPrenot, PannelloVariantiScriveIValoriDigitati) {
     EXPECT_EQ(focus(), w->txtcodart);
 }
 
+// Two sizes of one article booked, their list prices raised since: a line clicked after the other
+// shows its own booked price, and the list keeps the keyboard.
+TEST_F(CampiPrenot, UnaRigaDiVarianteSelezionataMostraIlSuoPrezzo) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, CODIVA, GIACENZA, UM, TART) "
+                                "VALUES ('MAGL', 'Maglia', 20, '22', 8, 'PZ', 'A')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('MAGL', 'DP', 8)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, TIPOVARIANTE, GIACENZA, LISTINO) "
+                                "VALUES ('MAGL', 'DP', '00042ROSSO', 'AB', 5, 24), ('MAGL', 'DP', '00044ROSSO', 'AB', 5, 26)"));
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Gialli Eva"));
+    premi(Qt::Key_F4);
+    for (const char* taglia : {"00042", "00044"}) {
+        scrive(QStringLiteral("MAGL"));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(focus(), w->txtgen1);
+        scrive(QLatin1String(taglia));
+        scrive(QStringLiteral("ROSSO"));
+        ASSERT_EQ(focus(), w->txtquavar);
+        scrive(QStringLiteral("1"));
+        premi(Qt::Key_F4);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
+    arc->execute(QStringLiteral("UPDATE vlm_01e SET LISTINO = 30 WHERE CODICE = 'MAGL'"));
+    ASSERT_EQ(w->COrpo->rowCount(), 2);
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        emit w->COrpo->cellClicked(r, 0);
+        const QString variante = w->txtgen1->text() + w->txtgen2->text();
+        EXPECT_EQ(vb::Currency::parse(w->txtpre->text()),
+                  vb::Currency::fromInt(variante == QLatin1String("00042ROSSO") ? 24 : 26))
+            << variante.toStdString();
+        EXPECT_EQ(focus(), w->COrpo);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1067,6 +1067,42 @@ TEST_F(RigheFinestra, F8EF9DellaRicercaAccesiSoloConLeAdozioniDellaClasse) {
     }
 }
 
+// F8 on a selected row chooses the used copy to sell, which only a used-book booking has: on any
+// other row the key is grey without a caption and, pressed in the list, does nothing.
+TEST_F(RigheFinestra, F8DiUnaRigaSelezionataSoloSullUsatoPrenotato) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtqua->setText(s("1"));
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F5);
+    articolo(s("LIB2"));
+    premi(Qt::Key_F4);
+    articolo(s("CAN1"));
+    premi(Qt::Key_F9);
+    ASSERT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1"), s("3 VE CAN1 1")}));
+    const struct {
+        int numrig;
+        const char* f8;
+    } casi[] = {{1, "F&8 Visualizza conto vendita"}, {2, ""}, {3, ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.numrig);
+        clicRiga(c.numrig);
+        ASSERT_EQ(focus(), w->COrpo);
+        const bool acceso = *c.f8 != 0;
+        EXPECT_EQ(w->CMD(8)->text(), s(c.f8));
+        EXPECT_EQ(w->CMD(8)->isEnabled(), acceso);
+        // No used copy of the article bought or taken on consignment: the list says so.
+        if (acceso)
+            dlg->expectMsgBox(s("Nessun movimento."), dialogs::vbOK);
+        premi(Qt::Key_F8);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+        EXPECT_EQ(focus(), acceso ? static_cast<QWidget*>(w->txtqua) : w->COrpo);
+    }
+    EXPECT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1"), s("3 VE CAN1 1")}));
+}
+
 // F10 on the adoption list books the titles not in stock with a supplier order of one copy.
 TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "

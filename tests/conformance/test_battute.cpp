@@ -360,6 +360,64 @@ TEST(TastiMostrati, AltELaCifraDiUnTastoSpentoNonFannoNulla) {
     EXPECT_GT(provati, 4);
 }
 
+// A counter row ended behind a question (F1's reversal of an earlier sale, answered No), from the
+// quantity or from the code box clicked: the keyboard comes back to the code box once the box
+// closes, and the next article's keys act there as on any other row (F2 adds the quantity to the
+// minimum stock).
+TEST(TastiMostrati, BancoDopoUnaDomandaLaRigaSeguenteAgisce) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    const auto articolo = [&] {
+        batte(s("QUAD01"));
+        premi(Qt::Key_Return);
+        calma(g);
+        return attendi([&] { return f->st.RIGAattiva && f->txtqua->hasFocus(); });
+    };
+    const auto scorta = [] {
+        return ctx().DBazienda->scalar(s("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'QUAD01' AND MAGA = ?"),
+                                       {ctx().DEPOSITOprincipale});
+    };
+    // The minimum stock the other tests find.
+    struct Rimette {
+        QVariant valore;
+        ~Rimette() {
+            ctx().DBazienda->execute(s("UPDATE vlm_01s SET SCORTA = ? WHERE CODICE = 'QUAD01' AND MAGA = ?"),
+                                     {valore, ctx().DEPOSITOprincipale});
+        }
+    } rimette{scorta()};
+    for (QLineEdit* da : {f->txtqua, f->txtcodart}) {
+        SCOPED_TRACE(da->objectName().toStdString());
+        ASSERT_TRUE(articolo()) << fuoco().toStdString() << " " << visti().toStdString();
+        if (da != f->txtqua)
+            QTest::mouseClick(da, Qt::LeftButton, {}, da->rect().center());
+        ASSERT_TRUE(attendi([&] { return da->hasFocus(); })) << fuoco().toStdString();
+        ASSERT_TRUE(f->st.RIGAattiva);
+        visti();
+        premi(Qt::Key_F1); // the question left as a person closes it: No
+        calma(g);
+        const QString detti = visti();
+        ASSERT_TRUE(detti.contains(s("SI VUOLE VERAMENTE STORNARE UNA VENDITA PRECEDENTE ?"))) << detti.toStdString();
+        ASSERT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus() && f->isActiveWindow(); }))
+            << fuoco().toStdString();
+        ASSERT_EQ(f->COrpo->rowCount(), 0);
+        ASSERT_TRUE(articolo()) << fuoco().toStdString() << " " << visti().toStdString();
+        ASSERT_TRUE(f->CMD(2)->isEnabled()) << f->CMD(2)->text().toStdString();
+        const vb::Currency prima = vb::Currency::fromVariant(scorta());
+        f->txtqua->selectAll();
+        batte(s("3"));
+        premi(Qt::Key_F2);
+        calma(g);
+        EXPECT_EQ(vb::Currency::fromVariant(scorta()), prima + vb::Currency::fromInt(3)) << visti().toStdString();
+        EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
+        premi(Qt::Key_Escape);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    }
+    chiudeTutto(g);
+}
+
 // A load with a row in its acquisitions, the keyboard moved into a box of their page: Esc ends the
 // phase on the rows page, the keyboard in the article's code there, the foot unsaved left alone.
 TEST(Acquisizioni, EscDaUnaCasellaDellaPaginaTornaAlleRighe) {

@@ -939,6 +939,23 @@ const Trovata kTrovate[] = {
     // A credit note's foot saved without a number by F4: F4 prints the label then.
     {"notacredito", "Esc(21,825,414) Invio(6,810,977) Invio(633,694,419) Cifre(312,593,129) ClicTasto(494,282,203) "
                     "Modifica(933,233,724) ClicTasto(122,431,974)"},
+    // The order entry's quantity refused as its entry without an article sends the keyboard to the
+    // code; the receipt's F10 offering a changed code, pressed where it only gives the focus back
+    // (the list, the description).
+    {"ordini", "Mezzo(392,851,265) Cifra(492,822,659) Tasto(141,170,357)"},
+    {"ricevimento", "ClicCasella(365,187,659) Cifre(903,769,710) Tasto(520,134,331) Tasto(504,285,377)"},
+    {"ricevimento", "Tasto(835,996,962) Esc(155,554,69) ClicCasella(886,473,656) Lettere(269,995,234) Tab(636,486,382) "
+                    "Tasto(625,37,458)"},
+    // Notes typed over the variant boxes, then a listed line clicked: the list keeps the keyboard.
+    {"fattura,notacredito", "ClicTasto(334,9,376) Tab(657,214,464) Scansione(495,285,197) Cifre(714,959,812) "
+                            "Mezzo(865,447,188) ClicTasto(806,905,255) Tab(785,904,439) ClicTasto(57,811,460) "
+                            "ClicTasto(362,390,379) Invio(377,825,270) ClicRiga(185,687,625)"},
+    // A counter row booked from the code box with an order for the generic supplier: back from the
+    // question, the next article's F2 changes its minimum stock.
+    {"banco", "Sopra(642,634,174) Tasto(509,577,923) ClicCasella(316,547,380) Cifre(29,3,339) Tasto(184,619,956) "
+              "Avanti(710,603,440) Cifre(903,415,141) Invio(652,411,196) ClicTasto(314,867,350) Alt(682,971,949)"},
+    // F8 on a selected bookings' row that is no used-book booking: grey, and it does nothing.
+    {"prenotazioni", "ClicTasto(677,94,488) Avanti(46,619,523) ClicTasto(152,54,723) ClicRiga(452,526,393) Tasto(909,51,392)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -1166,3 +1166,38 @@ TEST(RigheBattute, LaVariazioneDiGiacenzaSiGiudicaDallaQuantita) {
     archivio().execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = -9999 AND TIPO = 'VG' AND NUMRIG >= 990000"));
     chiudeTutto(g);
 }
+
+// The order entry's and the stock variation's figures take no keyboard without an article: their
+// box entered sends it to the code. A text pasted there by the middle button, refused as the box
+// is left with its message, is put back, and the keyboard still goes to the code, where F10
+// searches by trace, not into the figure whose F10 does nothing.
+TEST(RigheBattute, LaCifraRifiutataSenzaArticoloLasciaLaTastieraAlCodice) {
+    preparaCampione();
+    const struct {
+        const char* comando;
+        const char* finestra;
+    } casi[] = {{"insord", "frmInsordini"}, {"giac", "frmINSgiacenze"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Guardiano g;
+        ASSERT_TRUE(comando(c.comando));
+        Form* f = nullptr;
+        ASSERT_TRUE(attendi([&] { return g.libero() && (f = finestra(s(c.finestra))) && f->isVisible(); }));
+        calma(g);
+        QLineEdit* codice = casella(f, "txtcodart");
+        QLineEdit* quantita = casella(f, "txtqua");
+        ASSERT_TRUE(attendi([&] { return codice->hasFocus(); })) << fuoco().toStdString();
+        metti(quantita, Via::Mezzo, s("2 0"));
+        ASSERT_TRUE(attendi([&] { return g.libero() && codice->hasFocus() && quantita->text().contains(s("2 0")); }))
+            << fuoco().toStdString() << " " << quantita->text().toStdString();
+        const QString prima = quantita->text().remove(s("2 0"));
+        visti();
+        xClic(quantita);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return g.libero() && !quantita->hasFocus(); })) << fuoco().toStdString();
+        EXPECT_TRUE(visti().contains(s("non è un numero")));
+        EXPECT_TRUE(codice->hasFocus()) << fuoco().toStdString();
+        EXPECT_EQ(quantita->text().toStdString(), prima.toStdString());
+        chiudeTutto(g);
+    }
+}

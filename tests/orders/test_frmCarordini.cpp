@@ -508,6 +508,47 @@ TEST_F(TestFrmCarordini, F10AccesoSoloConUnCodiceDaRiscrivere) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// F10 typed searches only while an article is typed: with a line in the editor an offer to write
+// a code back stays on show where the key would only give the focus back (the list, the editor's
+// boxes it leaves the focus in), grey there and writing nothing; where the key is the bar's it is
+// lit and writes.
+TEST_F(TestFrmCarordini, F10DiUnCodiceDaRiscrivereSpentoDoveRendeSoloIlFuoco) {
+    apre([this](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        QPushButton* f10 = f.keyBar()->button(10);
+        f.txtcodint->setFocus();
+        QTest::keyClicks(f.txtcodint, QStringLiteral("ALT-7"));
+        ASSERT_EQ(f10->text(), QStringLiteral("F1&0 Aggiorna altro codice"));
+        ASSERT_TRUE(f10->isEnabled());
+        const auto altroCodice = [this] {
+            return db().scalar(QStringLiteral("SELECT ALTROCODICE FROM vlm_art WHERE CODICE = 'ART1'")).toString();
+        };
+        const struct {
+            QWidget* dove;
+            bool acceso;
+        } casi[] = {{f.COrpo, false},       {f.txtdes, false}, {f.txtpre, false}, {f.TXTSCO2, false},
+                    {f.TXTDATArichi, false}, {f.chkscorpora, true}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.dove->objectName().toStdString());
+            c.dove->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.dove);
+            EXPECT_EQ(f10->text(), QStringLiteral("F1&0 Aggiorna altro codice"));
+            EXPECT_EQ(f10->isEnabled(), c.acceso);
+            if (!c.acceso) {
+                QTest::keyClick(c.dove, Qt::Key_F10);
+                EXPECT_EQ(QApplication::focusWidget(), c.dove);
+                EXPECT_EQ(altroCodice(), QString());
+            }
+        }
+        QTest::keyClick(f.chkscorpora, Qt::Key_F10);
+        EXPECT_EQ(altroCodice(), QStringLiteral("ALT-7"));
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
 // The boxes that only show a figure have no keys of their own: their function keys are the bar's,
 // F3 the bookings as its button, F10 the barcode typed before written back.
 TEST_F(TestFrmCarordini, ITastiDelleCaselleCheSoloMostranoSonoQuelliDellaBarra) {

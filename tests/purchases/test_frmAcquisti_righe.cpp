@@ -807,6 +807,38 @@ TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) 
     EXPECT_FALSE(f->TXTdesvar->isReadOnly());
 }
 
+// A listed row of an article with sizes, clicked: the row's own cost in its price box, whatever
+// the variant's list price, and the keyboard left in the list.
+TEST_F(FinestraRigheTest, AClickedVariantRowShowsItsOwnCostAndTheListKeepsTheKeyboard) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, TART, UM) VALUES "
+                                "('VAR1', 'Maglia', '22', 30, 'FORN1', 'A', 'PZ')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO) VALUES "
+                                "('VAR1', 'DP', 'AB', 'TG-42ROSSO', 4, 99)"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setText(QStringLiteral("VAR1"));
+    f->CARICAarticolo();
+    ASSERT_TRUE(f->st.RIGAattiva);
+    f->txtgen1->setText(QStringLiteral("TG-42"));
+    f->txtgen2->setText(QStringLiteral("ROSSO"));
+    f->txtqua->setText(QStringLiteral("2"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->ESEGUEtasto(9);
+    ASSERT_EQ(f->COrpo->rowCount(), 1);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT NUMPER || '/' || CAST(PREZZO AS INTEGER) FROM vlm_01c WHERE CODICE = 'VAR1'"))
+                  .toString(),
+              QLatin1String("TG-42ROSSO/10"));
+    f->COrpo->setFocus();
+    ASSERT_EQ(f->focusWidget(), f->COrpo);
+    f->COrpo_ItemClick(0);
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("CORPOSELEZIONATO"));
+    EXPECT_EQ(f->txtgen1->text() + f->txtgen2->text(), QLatin1String("TG-42ROSSO"));
+    EXPECT_EQ(Currency::parse(f->txtqua->text()), eur("2"));
+    EXPECT_EQ(Currency::parse(f->txtpre->text()), eur("10"));
+    EXPECT_EQ(Currency::parse(f->txttotrig->text()), eur("20"));
+    EXPECT_EQ(f->focusWidget(), f->COrpo);
+}
+
 TEST_F(FinestraRigheTest, TheSupplierFrameShowsOnlyForAnArticleWithAPurchaseHistory) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);

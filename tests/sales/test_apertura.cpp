@@ -871,6 +871,50 @@ TEST_F(AperturaTest, ALotShowsItsNoteOrARedWarningAndTheRowSelectionTakesTheMove
     EXPECT_EQ(f.txttimov->text(), QStringLiteral("R"));
 }
 
+// A listed row of an article with sizes, clicked: the row's own quantity and price in its boxes,
+// whatever the variant's list price, and the keyboard where the click left it, in the list; be the
+// entry at rest or the same article in hand.
+TEST_F(AperturaTest, AClickedVariantRowShowsItsOwnFiguresAndTheListKeepsTheKeyboard) {
+    auto op = operazione(70, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
+    RichiestaRiga r = richiesta(*op, QStringLiteral("VE"), 1);
+    r.numper = QStringLiteral("TG-42ROSSO");
+    confermaRiga(*op, r);
+    op.reset();
+    db().execute(QStringLiteral("DELETE FROM vlm_01e WHERE CODICE = 'ART1' AND NUMPER = 'TG-42ROSSO'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO) VALUES "
+                                "('ART1', 'DP', 'AB', 'TG-42ROSSO', 4, 99)"));
+    struct Caso {
+        const char* nome;
+        bool articoloInMano;
+    };
+    for (const Caso& c : {Caso{"the entry at rest", false}, Caso{"the row's article in hand", true}}) {
+        SCOPED_TRACE(c.nome);
+        frmVendite& f = apre();
+        mostra(f, 70);
+        f.show();
+        f.scheda(1);
+        f.AZZERAinputriga();
+        if (c.articoloInMano) {
+            f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+            f.txtcodart->setText(QStringLiteral("ART1"));
+            f.CARICAarticolo();
+            ASSERT_TRUE(f.st.RIGAattiva);
+        }
+        ASSERT_EQ(f.COrpo->rowCount(), 1);
+        f.COrpo->setFocus();
+        ASSERT_EQ(f.focusWidget(), f.COrpo);
+        f.COrpo_ItemClick(0);
+        EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+        EXPECT_EQ(f.txtgen1->text() + f.txtgen2->text(), QStringLiteral("TG-42ROSSO"));
+        EXPECT_EQ(Currency::parse(f.txtqua->text()), Currency::fromInt(2));
+        EXPECT_EQ(Currency::parse(f.txtpre->text()), Currency::fromInt(10));
+        EXPECT_EQ(Currency::parse(f.txttotrig->text()), Currency::fromInt(20));
+        EXPECT_EQ(f.focusWidget(), f.COrpo);
+        f.CHIUDEoperazione(false);
+        finestra.reset();
+    }
+}
+
 // The article's figures in the row and its panel with the decimals of their kind: prices with the
 // company's ("105,10", never "105,1"), a lot's price too; the quantities sold to the customer and
 // returned without zeros after the comma when whole.
