@@ -583,7 +583,7 @@ public:
 
     // Keys typed ahead through the X server: a key that sets the window working, then a few more
     // before it is done, which wait in the queue and reach whatever has the keyboard then.
-    void avanti(Guardiano&, Form*, const Passo& p) {
+    void avanti(Guardiano&, Form* f, const Passo& p) {
         static const int primi[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,  Qt::Key_F4,     Qt::Key_F5,     Qt::Key_F6,
                                     Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,  Qt::Key_F10,    Qt::Key_F11,    Qt::Key_Return,
                                     Qt::Key_Escape, Qt::Key_Tab};
@@ -592,8 +592,19 @@ public:
         std::vector<tastiera_x::Battuta> v{{primi[p.x[0] % std::size(primi)]}};
         for (quint32 k = 0; k <= p.x[1] % 3; ++k)
             v.push_back({poi[(p.x[1] / 3 + k * 7 + p.x[2]) % std::size(poi)]});
+        // What the keys type into a box is read as they go: a later key of the run may take it
+        // (a save shows the box again as stored), and what was typed is still what it shows.
+        std::vector<QMetaObject::Connection> lette;
+        for (QLineEdit* e : visibili<QLineEdit>(f))
+            if (caselle::segnata(e))
+                lette.push_back(QObject::connect(e, &QLineEdit::textChanged, e, [this, e] {
+                    if (e == QApplication::focusWidget())
+                        segnaScritta();
+                }));
         if (tastiera_x::batte(v))
             quiete();
+        for (const QMetaObject::Connection& c : lette)
+            QObject::disconnect(c);
         segnaScritta();
     }
     // A key that edits or moves in a box: Backspace, Delete, the arrows, Home, End, Space.
@@ -698,6 +709,7 @@ public:
         if (c.isEmpty())
             return;
         QComboBox* b = c[int(p.x[0] % quint32(c.size()))];
+        premuto_ = s("scelta ") + b->objectName();
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
         if (!attendi([b] { return b->view()->isVisible(); }, 3000))
             return;
@@ -1090,7 +1102,7 @@ private:
     std::optional<QString> spento_; // the grey key of the step
     bool altInCasella_ = false;     // the step's Alt and letter went to a box
     QString spentoDa_;              // where the keyboard was as the grey key was pressed
-    QString premuto_; // the key of the step, as its button read, or "clic" and the box clicked
+    QString premuto_; // the key of the step, as its button read, "clic" and the box clicked, or "scelta" and the list
     QElapsedTimer durata_;
     QStringList prima_; // what was shown before the key
     int modaliPrima_ = 0;

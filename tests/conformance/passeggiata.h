@@ -101,7 +101,8 @@ extern const std::span<const Nota> note;
 struct CifraPresa {
     const char* finestra;
     const char* tasto;   // the key as its button reads, or its start ("F2 \"F2 Modifica giacenza"), or
-                         // "clic " and the box whose click takes it
+                         // "clic " and the box whose click takes it, or "scelta " and the list whose choice
+                         // takes it
     const char* casella;
 };
 extern const std::span<const CifraPresa> cifrePrese;

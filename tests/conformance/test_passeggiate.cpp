@@ -404,6 +404,13 @@ const CifraPresa kCifrePrese[] = {
     {"notacredito", "clic Txtultpre", "txtpre"},
     {"preventivo", "clic Txtultpre", "txtpre"},
     {"saggi", "clic Txtultpre", "txtpre"},
+    // The load's and return's last price from the supplier: "Click on `txtultpre`: `txtpre` takes the
+    // text of `txtultpre` (the supplier's last price), then the focus moves to `txtqua`".
+    {"carico", "clic txtultpre", "txtpre"},
+    {"reso", "clic txtultpre", "txtpre"},
+    // The booking's payment kind chosen: "`LISTApag` | click | empties `TXTpIMP`; `txtdesope` takes
+    // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
+    {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
 };
 
 } // namespace
@@ -956,6 +963,18 @@ const Trovata kTrovate[] = {
               "Avanti(710,603,440) Cifre(903,415,141) Invio(652,411,196) ClicTasto(314,867,350) Alt(682,971,949)"},
     // F8 on a selected bookings' row that is no used-book booking: grey, and it does nothing.
     {"prenotazioni", "ClicTasto(677,94,488) Avanti(46,619,523) ClicTasto(152,54,723) ClicRiga(452,526,393) Tasto(909,51,392)"},
+    // A figure typed, then keys typed ahead: a comma and a digit into the box, F4 saving the foot,
+    // which shows the box again as stored: the box holds all that was typed.
+    {"preventivo", "ClicScheda(730,350,369) Cifra(568,637,18) Avanti(158,455,452) Invio(817,992,338)"},
+    {"preventivo", "Esc(138,127,40) Cifra(893,982,666) Avanti(985,560,867) ClicCasella(633,498,606)"},
+    {"carico", "ClicTasto(187,70,813) Invio(270,485,144) Spunta(862,886,220) Esc(160,415,675) ClicScheda(17,358,347) "
+               "Cifre(980,689,499) Avanti(495,722,123) Tab(846,316,823)"},
+    // A booking's payment amount typed, then a payment kind chosen: the choice empties the amount.
+    {"prenotazioni", "ClicScheda(669,158,759) Cambia(117,986,500) Spunta(134,246,230) Esc(193,382,684) "
+                     "ClicTasto(79,601,517) Cifre(735,604,230) Tendina(206,126,332) Tab(180,567,102)"},
+    // A price typed, then a click on the supplier's last price (0 in a long run): the row's price
+    // takes it.
+    {"carico,reso", "Scansione(69,422,233) Cifra(902,996,752) ClicCasella(891,359,511)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
