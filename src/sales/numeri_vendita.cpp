@@ -97,7 +97,9 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
 }
 
 bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Regole& g) {
-    const QString numero = n.numero;
+    // A blank pasted or typed beside the number is not part of it: kept, it would hide the
+    // number from the search for another document carrying it.
+    const QString numero = n.numero.trimmed();
     if (numero.isEmpty() || numero == QLatin1String("0"))
         return false;
     if (!intero(numero)) {

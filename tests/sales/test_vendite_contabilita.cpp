@@ -440,6 +440,50 @@ TEST_F(ContabilitaVenditaTest, DeliveryNoteNumbersClashWithSupplierReturnsAndAlw
     EXPECT_EQ(valore(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toInt(), 6);
 }
 
+// A number pasted or typed with a blank beside it is the number the shop reads: another
+// document that carries it is asked about, and it is stored as it reads, so that the next
+// number finds it too. Either way round: the blank on the number given or on the one stored.
+TEST_F(ContabilitaVenditaTest, ANumberWithABlankBesideItIsTheNumberItselfForTheClashAndTheStore) {
+    const auto base = posting::verifica::riferimento(db());
+    struct Caso {
+        const char* programma;
+        const char* primo;   // given to BIANCHI's document
+        const char* secondo; // then to ROSSI's
+        const char* domanda;
+    } casi[] = {{"VENDITE_B", "2", "2 ", "Il ddt 2 è già stata emesso in data 01/03/2024 al cliente BIANCHI.  VUOI FORZARE"},
+                {"VENDITE_B", " 4", "4", "Il ddt 4 è già stata emesso in data 01/03/2024 al cliente BIANCHI.  VUOI FORZARE"},
+                {"VENDITE_F", "7\t", " 7", "La fattura 7 è già stata emessa in data 01/03/2024 al cliente BIANCHI.  VUOI FORZARE"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.primo);
+        const bool ddt = QLatin1String(c.programma) == QLatin1String("VENDITE_B");
+        auto assegna = [&](const Documento& d, NumeroDocumento& x) {
+            return ddt ? ASSEGNAnumeroddt(db(), d, x) : ASSEGNAnumerofattura(db(), d, x);
+        };
+        auto numero = [&](const Documento& d) {
+            return valore(ddt ? QStringLiteral("SELECT COALESCE(BOLLA, '') FROM vlm_01tb WHERE OPERAZIONE = ?")
+                              : QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"),
+                          {d.operazione})
+                .toString();
+        };
+        const Documento altra = nuovo(c.programma, QStringLiteral("BIANCHI"));
+        NumeroDocumento x{QStringLiteral("1"), QString::fromUtf8(c.primo), QStringLiteral("01/03/24")};
+        x.cliente = QStringLiteral("BIANCHI");
+        x.NUOVAtestata = true;
+        dlg->expectMsgBox(QStringLiteral("non è stat"), dialogs::vbYes); // the gap before it
+        ASSERT_TRUE(assegna(altra, x));
+        EXPECT_EQ(numero(altra), QString::fromUtf8(c.primo).trimmed());
+
+        const Documento d = nuovo(c.programma);
+        NumeroDocumento y{QStringLiteral("1"), QString::fromUtf8(c.secondo), QStringLiteral("15/03/24")};
+        y.cliente = QStringLiteral("ROSSI");
+        dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbNo);
+        EXPECT_FALSE(assegna(d, y));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(numero(d), QString());
+    }
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // An interface account left empty: the save that would post on it is refused, naming the
 // setting, and the archive keeps what it had; with the setting back the same save posts whole.
 // Both ways of posting a save: rebuilt from the rows, and moved by the difference of an amount.
