@@ -48,6 +48,12 @@ protected:
         }
         return op;
     }
+    // The code typed in the row's entry at rest and the article taken into it.
+    static void prende(frmVendite& f, const QString& codice) {
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(codice);
+        f.CARICAarticolo();
+    }
     frmVendite& apre(const QString& programma = QStringLiteral("VENDITE_F")) {
         finestra = std::make_unique<frmVendite>();
         frmVendite& f = *finestra;
@@ -367,9 +373,7 @@ TEST_F(AperturaTest, TheStockQuestionAnsweredNoKeepsTheRowTypedAndTheFootShowsTh
     EXPECT_EQ(f.TXTTOTCRE->text(), QStringLiteral("0,00"));
     f.scheda(1);
     f.AZZERAinputriga();
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("ART1"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("ART1"));
     ASSERT_TRUE(f.st.RIGAattiva);
     const QString giacenza = f.txtgia->text();
     f.txtqua->setText(QString::number(giacenza.toInt() + 5));
@@ -477,9 +481,7 @@ TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
     f.scheda(1);
     auto carica = [&](const char* codice) {
         f.AZZERAinputriga();
-        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-        f.txtcodart->setText(QLatin1String(codice));
-        f.CARICAarticolo();
+        prende(f, QLatin1String(codice));
     };
     f.LIStino->setCurrentIndex(2);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOK);
@@ -642,9 +644,7 @@ TEST_F(AperturaTest, RowPageKeysAreOffWhereTheirActionDoesNothing) {
     const auto carica = [](const char* codice) {
         return [codice](frmVendite& f) {
             f.AZZERAinputriga();
-            f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-            f.txtcodart->setText(QLatin1String(codice));
-            f.CARICAarticolo();
+            prende(f, QLatin1String(codice));
         };
     };
     const struct Caso {
@@ -705,9 +705,7 @@ TEST_F(AperturaTest, AnEditOpenOnTheHeaderLeavesTheRowKeysActingOnTheArticleInHa
         mostra(f, k.documento);
         f.st.DOCUMENTOaperto = true;
         f.scheda(1);
-        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-        f.txtcodart->setText(QStringLiteral("LIB"));
-        f.CARICAarticolo();
+        prende(f, QStringLiteral("LIB"));
         ASSERT_TRUE(f.st.RIGAattiva);
         f.txtqua->setText(QStringLiteral("2"));
         f.scheda(0);
@@ -741,9 +739,7 @@ TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhere
         return db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB'")).value<Currency>();
     };
     const Currency prima = giacenza();
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("LIB"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("LIB"));
     ASSERT_TRUE(f.st.RIGAattiva);
     f.txtqua->setText(QStringLiteral("2"));
     f.ESEGUEtastoFarticoli(9);
@@ -841,9 +837,7 @@ TEST_F(AperturaTest, ANoteRowChangesItsDescriptionOnlyAndAMissingArticleMayBeCre
     EXPECT_EQ(f.focusWidget(), f.Txtdes);
     // An article row opens its amounts, the parcels first when the company counts them ("s").
     f.AZZERAinputriga();
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("LIB"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("LIB"));
     f.ESEGUEtastoFarticoli(9);
     ASSERT_EQ(f.COrpo->rowCount(), 2);
     const int lineaArticolo = colonna(f, 0, 24) == QLatin1String("LIB") ? 0 : 1;
@@ -884,9 +878,7 @@ TEST_F(AperturaTest, TheFormsOfAFiscalRowAreAskedForStoredAndACorrectedPanelIsSt
     frmVendite& f = apre();
     mostra(f, 65);
     f.scheda(1);
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("RIC"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("RIC"));
     ASSERT_TRUE(f.st.RIGAattiva);
     f.txtqua->setText(QStringLiteral("10"));
     f.ESEGUEtastoFarticoli(9);
@@ -982,9 +974,7 @@ TEST_F(AperturaTest, ALotShowsItsNoteOrARedWarningAndTheRowSelectionTakesTheMove
     mostra(f, 68);
     f.scheda(1);
     EXPECT_FALSE(f.txtnomecli->isVisibleTo(&f));
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("LOT"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("LOT"));
     ASSERT_TRUE(f.st.RIGAattiva);
     EXPECT_TRUE(f.LBLLOTTO->isVisibleTo(&f));
     EXPECT_TRUE(f.txtnomecli->isVisibleTo(&f));
@@ -1034,9 +1024,7 @@ TEST_F(AperturaTest, AClickedVariantRowShowsItsOwnFiguresAndTheListKeepsTheKeybo
         f.scheda(1);
         f.AZZERAinputriga();
         if (c.articoloInMano) {
-            f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-            f.txtcodart->setText(QStringLiteral("ART1"));
-            f.CARICAarticolo();
+            prende(f, QStringLiteral("ART1"));
             ASSERT_TRUE(f.st.RIGAattiva);
         }
         ASSERT_EQ(f.COrpo->rowCount(), 1);
@@ -1073,9 +1061,7 @@ TEST_F(AperturaTest, TheRowAndThePanelShowPricesAndQuantitiesWithTheirKindsDecim
     mostra(f, 69);
     f.scheda(1);
     f.AZZERAinputriga();
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("LIB"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("LIB"));
     ASSERT_TRUE(f.st.RIGAattiva);
     EXPECT_EQ(f.txtpre->text(), QStringLiteral("105,10"));
     EXPECT_EQ(f.txttotven->text(), QStringLiteral("25"));
@@ -1087,9 +1073,7 @@ TEST_F(AperturaTest, TheRowAndThePanelShowPricesAndQuantitiesWithTheirKindsDecim
     f.LIStino_Click();
     EXPECT_EQ(f.txtpre->text(), QStringLiteral("7,90"));
     f.AZZERAinputriga();
-    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    f.txtcodart->setText(QStringLiteral("LOT"));
-    f.CARICAarticolo();
+    prende(f, QStringLiteral("LOT"));
     ASSERT_TRUE(f.st.RIGAattiva);
     f.txtgen1->setText(QStringLiteral("L1"));
     f.VISUALIZZAgiacenzavariante();
