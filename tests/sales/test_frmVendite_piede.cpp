@@ -54,6 +54,11 @@ protected:
         });
         base = posting::verifica::riferimento(db());
     }
+    // F10 on the foot: whether the fiscal-form request's page came.
+    static bool chiedeModuloFiscale(frmVendite& f) {
+        QTest::keyClick(f.CMD(0), Qt::Key_F10);
+        return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
+    }
     void TearDown() override {
         print::setPrintEntry({});
         finestra.reset();
@@ -427,10 +432,7 @@ TEST_F(Piede, TheFiscalFormRequestIsOfferedWhereItCanPrint) {
         f.st.DATIfiscali = fattura; // as a fiscal article's row sets it
         ASSERT_NO_FATAL_FAILURE(piede(f));
         QApplication::setActiveWindow(&f);
-        const auto richiesta = [&f] {
-            QTest::keyClick(f.CMD(0), Qt::Key_F10);
-            return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
-        };
+        const auto richiesta = [&f] { return chiedeModuloFiscale(f); };
         if (fattura) {
             ASSERT_TRUE(richiesta());
             EXPECT_FALSE(f.CMD(8)->isEnabled());
@@ -470,10 +472,7 @@ TEST_F(Piede, ThePaymentBoxesShowOnlyDuringAPayment) {
     f.st.DATIfiscali = true; // as a fiscal article's row sets it
     ASSERT_NO_FATAL_FAILURE(piede(f));
     QApplication::setActiveWindow(&f);
-    const auto richiesta = [&f] {
-        QTest::keyClick(f.CMD(0), Qt::Key_F10);
-        return f.ANAgrafica->currentIndex() == 3 && f.st.STATOfinestra == QLatin1String("MODULOFISCALE");
-    };
+    const auto richiesta = [&f] { return chiedeModuloFiscale(f); };
     const auto pagamento = [&f] { return f.frmpagamenti->isVisibleTo(f.tabAltri); };
     ASSERT_TRUE(richiesta());
     EXPECT_FALSE(pagamento());
