@@ -65,6 +65,7 @@ RigaMostrata::RigaMostrata(Form* f) {
     }
     auto* codice = f ? f->findChild<QLineEdit*>(s("txtcodart")) : nullptr;
     codice_ = codice ? codice->text().trimmed() : QString();
+    prenotazioni_ = f && f->objectName() == QLatin1String("frmVenprenot");
     daGiudicare_ = !codice_.isEmpty() && caselle_[0].presente;
 }
 
@@ -106,6 +107,12 @@ QString RigaMostrata::giudica(bool chiesto) const {
         db::Recordset d = a.openRecordset(QStringLiteral("SELECT %1 FROM vlm_ditt")
                                               .arg(tqua == QLatin1String("AU") ? s("usacq") : s("usven")));
         scontoUsato = d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
+        // The bookings change the first discount only for a company discount other than 0 ("When
+        // the default discount is not 0 and the list discount box `txtscoado` is empty or "0",
+        // both `txtscoado` and `TXTSCO1` take the default discount"; "when `TXTSCO1` is 0 it takes
+        // the sale discount"): without one the copy takes the discount shown.
+        if (prenotazioni_ && scontoUsato->isZero())
+            scontoUsato.reset();
     }
     QStringList diversi;
     for (const CasellaMostrata& casella : caselle_) {

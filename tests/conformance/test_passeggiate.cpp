@@ -1001,6 +1001,11 @@ const Trovata kTrovate[] = {
     // The counter's article code pasted over with one not in the registry: F9 empties it, then is
     // grey.
     {"banco", "Avanti(522,26,645) ClicCasella(180,717,477) Incolla(535,798,227) Alt(366,635,332) Tasto(305,388,445)"},
+    // A used copy sold in the bookings with no sale discount in the company: the discount typed
+    // is the one written.
+    {"prenotazioni",
+     "ClicScheda(124,755,113) Scansione(313,495,796) Avanti(328,593,571) Cifra(73,505,118) ClicCasella(128,445,945) "
+     "ClicTasto(369,93,422)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
