@@ -114,6 +114,14 @@ QString RigaMostrata::giudica(bool chiesto) const {
         if (prenotazioni_ && scontoUsato->isZero())
             scontoUsato.reset();
     }
+    // A booking delivered by F9 asks whether to sell at the catalogue price when the booking's
+    // differs; "Yes puts the catalogue price (as text) into `txtpre`", the price then shown.
+    std::optional<vb::Currency> prezzoAnagrafica;
+    if (prenotazioni_ && chiesto && r[s("TIPOF")].str().trimmed().toUpper() == QLatin1String("F9")) {
+        db::Recordset d = a.openRecordset(s("SELECT COALESCE(PREZZO, 0) FROM vlm_art WHERE CODICE = ?"), {codice_});
+        if (!d.EOF_())
+            prezzoAnagrafica = d.field(0).cur();
+    }
     QStringList diversi;
     for (const CasellaMostrata& casella : caselle_) {
         const bool quantita = qstrcmp(casella.nome, "txtqua") == 0;
@@ -123,6 +131,8 @@ QString RigaMostrata::giudica(bool chiesto) const {
         if (variazione && !quantita)
             continue;
         const vb::Currency scritto = r[s(casella.colonna)].cur();
+        if (prezzoAnagrafica && qstrcmp(casella.nome, "txtpre") == 0 && scritto == *prezzoAnagrafica)
+            continue;
         if (scontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
             if (scritto != *scontoUsato)
                 diversi << QStringLiteral("%1 scritto %2, non lo sconto usato %3")
