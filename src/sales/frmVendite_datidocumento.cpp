@@ -2,7 +2,13 @@
 // the customer of a saved document can be changed.
 #include "sales/frmVendite.h"
 
+#include "platform/dialogs.h"
+#include "platform/vb.h"
 #include "util/module1.h"
+
+#include <QLabel>
+
+#include <utility>
 
 namespace velmo::sales {
 
@@ -11,23 +17,38 @@ QString codice(const QComboBox* k) {
     QString voce = k->currentText();
     return util::ESTRAEcodicelista(voce, false);
 }
+// The box as a person reads it: the caption of its label.
+QString etichetta(const QWidget* k) {
+    for (const QLabel* l : k->window()->findChildren<QLabel*>())
+        if (l->buddy() == k)
+            return l->text().remove(QLatin1Char('&')).simplified();
+    return k->objectName();
+}
 } // namespace
 
 void frmVendite::SALVAdatidocumento() {
     if (RStesta && !RStesta->eof()) {
+        const std::pair<QComboBox*, const char*> codificate[] = {
+            {DESTInatario, "CODDEST"}, {PAGAmento, "CODPAGA"},    {Banca, "CODbanc"},       {TIPOTRAsporto, "CODTITR"},
+            {CAUsale, "CODTRAS"},      {VETtore, "CODvett"},      {IVAforzata, "CODIVA"},   {INSTallatore, "CODCONS"},
+            {ASPetto, "CODaspe"},      {CMBnote, "CODNOTE"}};
+        // A code typed longer than its column is refused whole, before the row is touched.
+        for (const auto& [k, colonna] : codificate) {
+            const int spazio = spazioTestata(QLatin1String(colonna));
+            if (spazio > 0 && codice(k).size() > spazio) {
+                MsgBox(QStringLiteral("Attenzione: il codice di \"%1\" non può superare i %2 caratteri.")
+                           .arg(etichetta(k))
+                           .arg(spazio),
+                       dialogs::vbOKOnly);
+                k->setFocus();
+                return;
+            }
+        }
         RStesta->Edit();
         RStesta->set(QStringLiteral("NOTEbuonoi"), txtoggetto->text());
-        RStesta->set(QStringLiteral("CODDEST"), codice(DESTInatario));
-        RStesta->set(QStringLiteral("CODPAGA"), codice(PAGAmento));
-        RStesta->set(QStringLiteral("CODbanc"), codice(Banca));
-        RStesta->set(QStringLiteral("CODTITR"), codice(TIPOTRAsporto));
-        RStesta->set(QStringLiteral("CODTRAS"), codice(CAUsale));
-        RStesta->set(QStringLiteral("CODvett"), codice(VETtore));
-        RStesta->set(QStringLiteral("CODIVA"), codice(IVAforzata));
-        RStesta->set(QStringLiteral("CODCONS"), codice(INSTallatore));
-        RStesta->set(QStringLiteral("CODaspe"), codice(ASPetto));
+        for (const auto& [k, colonna] : codificate)
+            RStesta->set(QLatin1String(colonna), codice(k));
         RStesta->set(QStringLiteral("TRASPORTO"), codice(TRAsporto).left(1));
-        RStesta->set(QStringLiteral("CODNOTE"), codice(CMBnote));
         RStesta->Update();
     }
     TXTDESCRIart->show();

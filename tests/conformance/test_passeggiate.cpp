@@ -1006,6 +1006,11 @@ const Trovata kTrovate[] = {
     {"prenotazioni",
      "ClicScheda(124,755,113) Scansione(313,495,796) Avanti(328,593,571) Cifra(73,505,118) ClicCasella(128,445,945) "
      "ClicTasto(369,93,422)"},
+    // A code pasted into a coded list of the other-data page, longer than its header column: F4
+    // refuses it naming the box, nothing written.
+    {"preventivo", "ClicScheda(571,775,513) ClicRiga(282,513,996) ClicCasella(92,255,485) Tendina(823,771,611) "
+                   "Spunta(582,145,484) Spunta(279,758,554) Cifre(327,767,890) Mezzo(787,900,257) "
+                   "Avanti(598,758,85)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -749,9 +749,6 @@ TEST_F(Fidelity, AQuoteEarnsNoPoints) {
     EXPECT_TRUE(contata().isEmpty());
 }
 
-} // namespace
-} // namespace velmo::sales
-
 namespace velmo::sales {
 namespace {
 
@@ -803,6 +800,42 @@ TEST_F(CampiRiga, APastedPriceOrDiscountThatIsNoFigureIsRefusedNamingTheBox) {
             EXPECT_TRUE(dlg->lastCall()->text.contains(QStringLiteral("non è un numero")));
         }
     }
+}
+
+} // namespace
+} // namespace velmo::sales
+
+TEST_F(CampiVendite, AHeaderCodeLongerThanItsColumnIsRefusedNamingItsBoxAndNothingIsWritten) {
+    frmVendite* f = apre(app::APREfatturazione, 7, 3);
+    const auto testata = [this](const char* colonna) {
+        return arc->scalar(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = 7").arg(QLatin1String(colonna))).toString();
+    };
+    struct Caso {
+        QComboBox* casella;
+        const char* voce;
+        const char* nome;
+    } casi[] = {{f->CAUsale, "Vendita --(VENDITA)", "Causale trasporto"},
+                {f->IVAforzata, "Iva 22% --(21.0002)", "Iva"},
+                {f->CMBnote, "Nota --(ABCD)", "Note corpo"}};
+    for (const Caso& k : casi) {
+        for (QComboBox* c : {f->CAUsale, f->IVAforzata, f->CMBnote})
+            c->setEditText(QString());
+        f->PAGAmento->setEditText(QStringLiteral("Rimessa diretta --(RD)"));
+        k.casella->setEditText(QString::fromUtf8(k.voce));
+        dlg->expectMsgBox(
+            QStringLiteral("Attenzione: il codice di \"%1\" non può superare i 3 caratteri.").arg(QString::fromUtf8(k.nome)),
+            dialogs::vbOK);
+        f->SALVAdatidocumento();
+        EXPECT_EQ(testata("CODPAGA"), QStringLiteral("RB")) << k.voce;
+        EXPECT_TRUE(testata("CODTRAS").isEmpty() && testata("CODIVA").isEmpty() && testata("CODNOTE").isEmpty()) << k.voce;
+    }
+    // A code that fits is stored with the rest.
+    f->IVAforzata->setEditText(QString());
+    f->CMBnote->setEditText(QString());
+    f->CAUsale->setEditText(QStringLiteral("Vendita --(VEN)"));
+    f->SALVAdatidocumento();
+    EXPECT_EQ(testata("CODTRAS"), QStringLiteral("VEN"));
+    EXPECT_EQ(testata("CODPAGA"), QStringLiteral("RD"));
 }
 
 } // namespace
