@@ -411,6 +411,9 @@ const CifraPresa kCifrePrese[] = {
     // The booking's payment kind chosen: "`LISTApag` | click | empties `TXTpIMP`; `txtdesope` takes
     // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
     {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
+    // The counter's Esc on the rows tab with an article in the row: "state "XXX",
+    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"".
+    {"banco", "Esc", "txtqua"},
 };
 
 } // namespace
@@ -1001,6 +1004,9 @@ const Trovata kTrovate[] = {
     // The counter's article code pasted over with one not in the registry: F9 empties it, then is
     // grey.
     {"banco", "Avanti(522,26,645) ClicCasella(180,717,477) Incolla(535,798,227) Alt(366,635,332) Tasto(305,388,445)"},
+    // The counter's quantity typed, then Esc typed ahead: the row entry starts again at 1 and the
+    // last article sold comes back with its own quantity.
+    {"banco", "Scansione(799,262,218) Cifre(478,698,490) Avanti(740,365,562) ShiftTab(107,171,39)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
