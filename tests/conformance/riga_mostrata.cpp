@@ -65,6 +65,7 @@ RigaMostrata::RigaMostrata(Form* f) {
     }
     auto* codice = f ? f->findChild<QLineEdit*>(s("txtcodart")) : nullptr;
     codice_ = codice ? codice->text().trimmed() : QString();
+    prenotazioni_ = f && f->objectName() == QLatin1String("frmVenprenot");
     daGiudicare_ = !codice_.isEmpty() && caselle_[0].presente;
 }
 
@@ -106,6 +107,20 @@ QString RigaMostrata::giudica(bool chiesto) const {
         db::Recordset d = a.openRecordset(QStringLiteral("SELECT %1 FROM vlm_ditt")
                                               .arg(tqua == QLatin1String("AU") ? s("usacq") : s("usven")));
         scontoUsato = d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
+        // The bookings change the first discount only for a company discount other than 0 ("When
+        // the default discount is not 0 and the list discount box `txtscoado` is empty or "0",
+        // both `txtscoado` and `TXTSCO1` take the default discount"; "when `TXTSCO1` is 0 it takes
+        // the sale discount"): without one the copy takes the discount shown.
+        if (prenotazioni_ && scontoUsato->isZero())
+            scontoUsato.reset();
+    }
+    // A booking delivered by F9 asks whether to sell at the catalogue price when the booking's
+    // differs; "Yes puts the catalogue price (as text) into `txtpre`", the price then shown.
+    std::optional<vb::Currency> prezzoAnagrafica;
+    if (prenotazioni_ && chiesto && r[s("TIPOF")].str().trimmed().toUpper() == QLatin1String("F9")) {
+        db::Recordset d = a.openRecordset(s("SELECT COALESCE(PREZZO, 0) FROM vlm_art WHERE CODICE = ?"), {codice_});
+        if (!d.EOF_())
+            prezzoAnagrafica = d.field(0).cur();
     }
     QStringList diversi;
     for (const CasellaMostrata& casella : caselle_) {
@@ -116,6 +131,8 @@ QString RigaMostrata::giudica(bool chiesto) const {
         if (variazione && !quantita)
             continue;
         const vb::Currency scritto = r[s(casella.colonna)].cur();
+        if (prezzoAnagrafica && qstrcmp(casella.nome, "txtpre") == 0 && scritto == *prezzoAnagrafica)
+            continue;
         if (scontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
             if (scritto != *scontoUsato)
                 diversi << QStringLiteral("%1 scritto %2, non lo sconto usato %3")

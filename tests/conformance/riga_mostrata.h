@@ -46,6 +46,7 @@ private:
     QString codice_;
     std::array<CasellaMostrata, 7> caselle_;
     bool daGiudicare_ = false;
+    bool prenotazioni_ = false; // the bookings window, whose used copies keep a discount typed
     std::array<qint64, 3> ultime_{}; // the last row of each rows table (righe())
 };
 

@@ -1004,6 +1004,11 @@ const Trovata kTrovate[] = {
     // The counter's article code pasted over with one not in the registry: F9 empties it, then is
     // grey.
     {"banco", "Avanti(522,26,645) ClicCasella(180,717,477) Incolla(535,798,227) Alt(366,635,332) Tasto(305,388,445)"},
+    // A used copy sold in the bookings with no sale discount in the company: the discount typed
+    // is the one written.
+    {"prenotazioni",
+     "ClicScheda(124,755,113) Scansione(313,495,796) Avanti(328,593,571) Cifra(73,505,118) ClicCasella(128,445,945) "
+     "ClicTasto(369,93,422)"},
     // The counter's quantity typed, then Esc typed ahead: the row entry starts again at 1 and the
     // last article sold comes back with its own quantity.
     {"banco", "Scansione(799,262,218) Cifre(478,698,490) Avanti(740,365,562) ShiftTab(107,171,39)"},

@@ -1201,3 +1201,75 @@ TEST(RigheBattute, LaCifraRifiutataSenzaArticoloLasciaLaTastieraAlCodice) {
         chiudeTutto(g);
     }
 }
+
+// In the bookings a used copy sold keeps the first discount shown when the company gives no sale
+// discount, and takes the company's when it gives one; a booking delivered after the question on
+// the catalogue price is written at that price when the question was answered (the box then shows
+// it), and only then.
+TEST(RigheBattute, LaConsegnaDelleCopieSiGiudicaComeLaMostraIlPrezzoChiesto) {
+    preparaCampione();
+    Negozio negozio;
+    Guardiano g;
+    const FinestraRiga* prenotazioni = nullptr;
+    for (const FinestraRiga& w : kFinestre)
+        if (std::string_view(w.nome) == "prenotazioni")
+            prenotazioni = &w;
+    ASSERT_TRUE(prenotazioni);
+    const Riga r = apre(*prenotazioni, g);
+    ASSERT_TRUE(r.pronta()) << "fuoco in " << fuoco().toStdString();
+    scansiona(r, g, 0);
+    ASSERT_TRUE(inRiga(r, g)) << "fuoco in " << fuoco().toStdString() << "; " << messaggi().toStdString();
+    const QString codice = r.codice->text().trimmed();
+    const vb::Currency anagrafica =
+        vb::Currency::fromVariant(archivio().scalar(s("SELECT COALESCE(PREZZO, 0) FROM vlm_art WHERE CODICE = ?"), {codice}));
+    ASSERT_FALSE(anagrafica.isZero());
+    const vb::Currency mostrato = anagrafica + vb::Currency::fromInt(3);
+    r.prezzo->setText(caselle::testoCifra(mostrato, caselle::Regola::prezzo()));
+    r.sconto->setText(s("1,1"));
+    calma(g);
+    const QVariant usven = archivio().scalar(s("SELECT usven FROM vlm_ditt"));
+    const vb::Currency uno1 = vb::Currency::fromInt(11) / vb::Currency::fromInt(10);
+    const struct {
+        const char* come;
+        const char* tqua;
+        const char* tipof;
+        int usven;               // the company's sale discount of a used copy
+        bool chiesto;            // the key asked a question
+        vb::Currency prezzo, sco1; // what the row holds
+        const char* difetto;     // the box judged wrong, "" for a row as shown
+    } casi[] = {
+        {"usato venduto, nessuno sconto della ditta", "VU", "F9", 0, true, mostrato, uno1, ""},
+        {"usato venduto, lo sconto mostrato perso", "VU", "F9", 0, true, mostrato, vb::Currency(), "TXTSCO1"},
+        {"usato venduto, lo sconto della ditta", "VU", "F9", 5, true, mostrato, vb::Currency::fromInt(5), ""},
+        {"prenotazione consegnata al prezzo in anagrafica, chiesto", "VE", "F9", 0, true, anagrafica, uno1, ""},
+        {"prenotazione consegnata al prezzo in anagrafica, non chiesto", "VE", "F9", 0, false, anagrafica, uno1, "txtpre"},
+        {"prenotazione consegnata a un altro prezzo", "VE", "F9", 0, true, anagrafica + vb::Currency::fromInt(1), uno1,
+         "txtpre"},
+    };
+    const auto mostrata = [&](const char* nome) {
+        const auto v = conformita::righe::comeSiLegge(casella(r.f, nome)->text(), caselle::Regola::prezzo());
+        return v ? *v : vb::Currency();
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        archivio().execute(s("UPDATE vlm_ditt SET usven = ?"), {c.usven});
+        const RigaMostrata m(r.f);
+        ASSERT_TRUE(m.daGiudicare());
+        archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, TIPOF, QUA, COLLI, PREZZO, "
+                             "SCO1, SCO2, SCO3, SCO4, MAGA) VALUES (-9998, 'VF', 990000 + (SELECT COUNT(*) FROM vlm_01c "
+                             "WHERE OPERAZIONE = -9998), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {codice, s(c.tqua), s(c.tipof), mostrata("txtqua").toVariant(),
+                            mostrata("TXTQUACOLLI").toVariant(), c.prezzo.toVariant(), c.sco1.toVariant(),
+                            mostrata("TXTSCO2").toVariant(), mostrata("TXTSCO3").toVariant(),
+                            mostrata("TXTSCO4").toVariant(), ctx().DEPOSITOprincipale});
+        const QString d = m.giudica(c.chiesto);
+        if (!*c.difetto)
+            EXPECT_EQ(d.toStdString(), "");
+        else
+            EXPECT_TRUE(d.contains(s(c.difetto)) && d.count(s("scritt")) == 1) << d.toStdString();
+    }
+    // The rows written by hand taken back, the company's discount as it was.
+    archivio().execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = -9998"));
+    archivio().execute(s("UPDATE vlm_ditt SET usven = ?"), {usven});
+    chiudeTutto(g);
+}
