@@ -592,6 +592,10 @@ public:
         std::vector<tastiera_x::Battuta> v{{primi[p.x[0] % std::size(primi)]}};
         for (quint32 k = 0; k <= p.x[1] % 3; ++k)
             v.push_back({poi[(p.x[1] / 3 + k * 7 + p.x[2]) % std::size(poi)]});
+        // The keys of the run, by name: a key the window's table has take a typed figure is one of them.
+        premuto_ = s("avanti");
+        for (const tastiera_x::Battuta& b : v)
+            premuto_ += QLatin1Char(' ') + QKeySequence(b.tasto).toString();
         // What the keys type into a box is read as they go: a later key of the run may take it
         // (a save shows the box again as stored), and what was typed is still what it shows.
         std::vector<QMetaObject::Connection> lette;

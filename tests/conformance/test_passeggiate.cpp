@@ -411,6 +411,9 @@ const CifraPresa kCifrePrese[] = {
     // The booking's payment kind chosen: "`LISTApag` | click | empties `TXTpIMP`; `txtdesope` takes
     // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
     {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
+    // The counter's Esc on the rows tab with an article in the row: "state "XXX",
+    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"".
+    {"banco", "Esc", "txtqua"},
 };
 
 } // namespace
@@ -1011,6 +1014,9 @@ const Trovata kTrovate[] = {
     {"preventivo", "ClicScheda(571,775,513) ClicRiga(282,513,996) ClicCasella(92,255,485) Tendina(823,771,611) "
                    "Spunta(582,145,484) Spunta(279,758,554) Cifre(327,767,890) Mezzo(787,900,257) "
                    "Avanti(598,758,85)"},
+    // The counter's quantity typed, then Esc typed ahead: the row entry starts again at 1 and the
+    // last article sold comes back with its own quantity.
+    {"banco", "Scansione(799,262,218) Cifre(478,698,490) Avanti(740,365,562) ShiftTab(107,171,39)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
