@@ -239,7 +239,12 @@ void Guardiano::chiudi(QWidget* w) {
     QPointer<QWidget> g(w);
     chiuse << (w->objectName().isEmpty() ? w->windowTitle() : w->objectName());
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        QAbstractButton* b = siPerDefault ? box->button(QMessageBox::Yes) : nullptr;
+        // Closing every window answers "Sì", but never to forcing a number issued already: a
+        // duplicate is the person's own choice, and the archive check rightly names it.
+        const bool forza = box->text().contains(QStringLiteral("già stat")) && box->text().contains(QStringLiteral("VUOI FORZARE"));
+        QAbstractButton* b = siPerDefault ? box->button(forza ? QMessageBox::No : QMessageBox::Yes) : nullptr;
+        if (b && forza)
+            forzaturaRifiutata = true;
         if (!b)
             b = box->escapeButton() ? box->escapeButton() : box->defaultButton();
         if (!b && !box->buttons().isEmpty())

@@ -60,6 +60,8 @@ public:
     QStringList chiuse;
     // With the queue empty, a box is answered "Sì" where it has it (closing every window).
     bool siPerDefault = false;
+    // Set when that answer declined forcing a number issued already.
+    bool forzaturaRifiutata = false;
     // Runs on every modal program window before it is answered or closed.
     std::function<void(QWidget*)> primaDiChiudere;
     // A modal window the test works in: neither answered nor closed, and no window in the way

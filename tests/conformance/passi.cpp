@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 using namespace velmo;
 
 namespace conformita::passi {
@@ -85,6 +87,12 @@ void chiudeTutto(Guardiano& g) {
         for (Form* f : forms::openForms())
             f->Unload();
         calma(g);
+        // The forcing declined, the number typed on the foot is cleared, as a person clears it:
+        // the next round takes the number the window proposes.
+        if (std::exchange(g.forzaturaRifiutata, false))
+            for (Form* f : forms::openForms())
+                if (auto* e = f->findChild<QLineEdit*>(QStringLiteral("txtPnumddt")))
+                    e->clear();
     }
     g.siPerDefault = false;
 }

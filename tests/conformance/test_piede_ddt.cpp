@@ -193,6 +193,40 @@ TEST(PiedeDdt, SiAllUscitaNumeraAncheSopraUnNumeroNonIntero) {
     chiudeTutto(g);
 }
 
+// Closing every window says Sì to the question on leaving, but a number another note carries,
+// typed into the foot, is never forced by that: the forcing question is declined and, the box
+// cleared as a person clears it, the note takes the number the window proposes.
+TEST(PiedeDdt, ChiudereTuttoNonForzaUnNumeroGiaEmesso) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    sales::frmVendite* primo = ddtConUnaRiga(g);
+    ASSERT_NE(primo, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 opPrimo = primo->TXTNUMOPE->text().toLongLong();
+    chiudeTutto(g);
+    const QString numero = inArchivio(opPrimo).section(s("|"), 0, 0);
+    ASSERT_FALSE(numero.isEmpty() || numero == s("0")) << inArchivio(opPrimo).toStdString();
+
+    sales::frmVendite* f = ddtConUnaRiga(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    clicScheda(f->ANAgrafica, 2);
+    calma(g);
+    QTest::mouseClick(f->txtPnumddt, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtPnumddt->hasFocus(); })) << fuoco().toStdString();
+    f->txtPnumddt->selectAll();
+    batte(numero);
+    inCampo(f->CMD(0));
+    chiudeTutto(g);
+    const QString detti = visti();
+    EXPECT_TRUE(detti.contains(s("Il ddt ") + numero + s(" è già stata emesso"))) << detti.toStdString();
+    const QString dato = inArchivio(op).section(s("|"), 0, 0);
+    EXPECT_FALSE(dato.isEmpty() || dato == s("0") || dato == numero) << inArchivio(op).toStdString();
+    EXPECT_TRUE(forms::openForms().isEmpty());
+    EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
+}
+
 // A row's figures walked with Tab at a shop's pace: the discount typed after Tab from the price is
 // the row's discount, as after Enter.
 TEST(PiedeDdt, IlTabDalPrezzoPortaAlloSconto) {
