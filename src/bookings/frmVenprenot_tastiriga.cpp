@@ -202,20 +202,22 @@ void frmVenprenot::barraRiga() {
         tasto(k, QString(), false);
     const QString tqua = c(colonna::Tqua).toUpper();
     const int numrig = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
-    // A used copy moved without a copy of the list (a sale forced) has no history: the key
-    // shows what it is for, grey.
-    if (tqua.mid(1, 1) == QLatin1String("U"))
-        tasto(6, s("F&6 Info acquisto e vendita usato"),
-              ctx().DBazienda
-                      ->scalar(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
-                               {numeroMostrato(), TI_PO, numrig})
-                      .toLongLong() != 0);
+    // A used copy moved without a copy of the list (a sale forced) has no history, nor has a
+    // used-book booking: F6, which shows it, keeps its caption, grey.
+    const bool usato = tqua.mid(1, 1) == QLatin1String("U");
+    const bool storia =
+        usato && ctx().DBazienda
+                         ->scalar(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                                  {numeroMostrato(), TI_PO, numrig})
+                         .toLongLong() != 0;
+    if (usato)
+        tasto(6, s("F&6 Info acquisto e vendita usato"), storia);
     if (tqua == QLatin1String("VP")) {
         tasto(6, s("F&6 Consegna prenotato come omaggio"), true);
         tasto(9, s("F&9 Consegna prenotato"), true);
         tasto(11, s("F11 Mette/Rimuove busta"), true);
     } else if (tqua == QLatin1String("PU")) {
-        tasto(6, s("F&6 Consegna prenotato usato come omaggio"), true);
+        tasto(6, s("F&6 Consegna prenotato usato come omaggio"), storia);
         tasto(8, s("F&8 Visualizza conto vendita"), true);
         tasto(9, s("F&9 Consegna prenotato usato"), true);
     } else if (tqua == QLatin1String("RE")) {

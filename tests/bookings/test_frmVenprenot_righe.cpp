@@ -1103,6 +1103,32 @@ TEST_F(RigheFinestra, F8DiUnaRigaSelezionataSoloSullUsatoPrenotato) {
     EXPECT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1"), s("3 VE CAN1 1")}));
 }
 
+// F6 on a selected row of a used-book booking: the gift delivery is a booked new copy's, and the
+// booking has no used copy whose history F6 would show: the key keeps its caption, grey, and
+// pressed does nothing.
+TEST_F(RigheFinestra, F6DiUnUsatoPrenotatoSpentoConLaSuaDidascalia) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtqua->setText(s("1"));
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F5);
+    articolo(s("LIB2"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1")}));
+    clicRiga(2);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Consegna prenotato come omaggio"));
+    EXPECT_TRUE(w->CMD(6)->isEnabled());
+    clicRiga(1);
+    ASSERT_EQ(focus(), w->COrpo);
+    EXPECT_EQ(w->CMD(6)->text(), s("F&6 Consegna prenotato usato come omaggio"));
+    EXPECT_FALSE(w->CMD(6)->isEnabled());
+    premi(Qt::Key_F6);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1")}));
+    EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+}
+
 // F10 on the adoption list books the titles not in stock with a supplier order of one copy.
 TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "

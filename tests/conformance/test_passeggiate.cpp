@@ -1017,6 +1017,9 @@ const Trovata kTrovate[] = {
     // The counter's quantity typed, then Esc typed ahead: the row entry starts again at 1 and the
     // last article sold comes back with its own quantity.
     {"banco", "Scansione(799,262,218) Cifre(478,698,490) Avanti(740,365,562) ShiftTab(107,171,39)"},
+    // A used-book booking selected in the list: F6 has no gift delivery nor history there, grey.
+    {"prenotazioni", "Avanti(247,405,52) Scansione(809,221,909) ClicTasto(205,681,938) Tasto(444,554,887) "
+                     "Scansione(298,203,27) ClicScheda(482,551,543) Tasto(148,534,424)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
