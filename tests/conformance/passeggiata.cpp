@@ -598,12 +598,18 @@ public:
             premuto_ += QLatin1Char(' ') + QKeySequence(b.tasto).toString();
         // What the keys type into a box is read as they go: a later key of the run may take it
         // (a save shows the box again as stored), and what was typed is still what it shows.
+        // A Backspace among them takes the figure back, as a single one does: what the box then
+        // shows is its own rule for what is left.
+        const bool cancella = std::any_of(v.begin(), v.end(), [](const tastiera_x::Battuta& b) { return b.tasto == Qt::Key_Backspace; });
         std::vector<QMetaObject::Connection> lette;
         for (QLineEdit* e : visibili<QLineEdit>(f))
             if (caselle::segnata(e))
-                lette.push_back(QObject::connect(e, &QLineEdit::textChanged, e, [this, e] {
-                    if (e == QApplication::focusWidget())
-                        segnaScritta();
+                lette.push_back(QObject::connect(e, &QLineEdit::textChanged, e, [this, e, cancella] {
+                    if (e != QApplication::focusWidget())
+                        return;
+                    if (cancella && scritta_.data() == e && !caselle::digitata(e))
+                        scritta_ = nullptr;
+                    segnaScritta();
                 }));
         if (tastiera_x::batte(v))
             quiete();

@@ -1020,6 +1020,9 @@ const Trovata kTrovate[] = {
     // A used-book booking selected in the list: F6 has no gift delivery nor history there, grey.
     {"prenotazioni", "Avanti(247,405,52) Scansione(809,221,909) ClicTasto(205,681,938) Tasto(444,554,887) "
                      "Scansione(298,203,27) ClicScheda(482,551,543) Tasto(148,534,424)"},
+    // A discount typed ahead and taken back by Backspace: the emptied box shows "0", its own rule.
+    {"banco", "Tasto(201,521,542) Invio(20,776,218) Avanti(627,827,140) Invio(191,898,997)"},
+    {"ricevimento", "Tasto(61,347,735) Esc(956,258,58) Invio(504,95,622) Avanti(167,794,31) ClicCasella(269,357,452)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
