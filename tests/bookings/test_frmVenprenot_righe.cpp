@@ -1537,6 +1537,46 @@ TEST_F(RigheFinestra, InfoUsatoDiUnaRigaSelezionataSoloConLaSuaStoria) {
     EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
 }
 
+// From the used-book list the company's discount goes into the row and the list's box while that
+// box holds "0"; a purchase leaves "0" to the next entry, a booking its discount, and a discount
+// typed into the box is the row's.
+TEST_F(ListeFinestra, ScontoDellaDittaDallaListaUsato) {
+    arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
+    // The company's values are read when the window loads.
+    w->Unload();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Load();
+    w->Activate();
+    nuova(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    const auto sconto = [&](int numrig) {
+        return valore(s("SELECT TQUA || ' ' || CAST(SCO1 AS INTEGER) FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"),
+                      {n, numrig})
+            .toString();
+    };
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->txtscoado->text(), s("0"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F2);
+    EXPECT_EQ(sconto(1), s("AU 10"));
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    EXPECT_EQ(w->txtscoado->text(), s("0"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F5);
+    EXPECT_EQ(sconto(2), s("PU 8"));
+    ASSERT_EQ(w->txtcodart->text(), s("CAN1"));
+    EXPECT_EQ(w->txtscoado->text(), s("8"));
+    w->txtscoado->setText(s("3"));
+    w->txtpreado->setText(s("5"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Lista completata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(sconto(3), s("VU 3"));
+}
+
 // The used-book list: an entry already moved in the operation takes no second intake; a copy
 // is sold only in the quantity the entry holds.
 TEST_F(ListeFinestra, UsatoGiaMovimentatoEQuantitaDiversa) {
