@@ -1023,6 +1023,11 @@ const Trovata kTrovate[] = {
     // A discount typed ahead and taken back by Backspace: the emptied box shows "0", its own rule.
     {"banco", "Tasto(201,521,542) Invio(20,776,218) Avanti(627,827,140) Invio(191,898,997)"},
     {"ricevimento", "Tasto(61,347,735) Esc(956,258,58) Invio(504,95,622) Avanti(167,794,31) ClicCasella(269,357,452)"},
+    // A posted load recalled, other expenses pasted and its invoice number emptied, saved from the
+    // tab's question: the number stays and the VAT summary holds the expenses.
+    {"carico", "Richiama(343,240,255) Tasto(331,954,285) ClicTasto(825,857,705) Modifica(19,28,104) Cifra(279,649,878) "
+               "Lettere(656,332,931) Incolla(411,881,299) Richiama(981,586,202) ClicCasella(24,531,438) "
+               "Tab(169,991,25) Modifica(396,361,353) ClicScheda(337,23,223) Invio(827,568,300)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
