@@ -243,6 +243,8 @@ public:
     // and the document saved (a delivery note's in a delivery note, as its F4 button does).
     void confermaNumero();
     void REGISTRApagamento();
+    // The payment entry left, recorded or not: its boxes give the page back to the other data.
+    void lasciaPagamento();
     QString LEGGEtipopagamento();
     void CAMBIApagamento();
     void CALCOLAtotaleriga();

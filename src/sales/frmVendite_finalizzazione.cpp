@@ -514,13 +514,17 @@ void frmVendite::REGISTRApagamento() {
     requery(RScogeMOVI);
     CARICAmovimenti();
     AGGIORNAsaldo();
-    st.STATOpagamento.clear();
     TXTpIMP->clear();
     SEZione->setCurrentText(s("Dare"));
-    frmpagamenti->hide();
-    FRMALTRIDATIFATTDDT->show();
+    lasciaPagamento();
     scheda(2);
     IMPOSTAtastiemissione();
+}
+
+void frmVendite::lasciaPagamento() {
+    st.STATOpagamento.clear();
+    frmpagamenti->hide();
+    FRMALTRIDATIFATTDDT->show();
 }
 
 // The number the payments on the customer's account name the document by: the header's invoice

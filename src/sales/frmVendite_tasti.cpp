@@ -174,6 +174,8 @@ void frmVendite::ESEGUEtastoESC() {
                 return;
             }
         }
+        if (st.STATOpagamento == QLatin1String("PAGAMENTO"))
+            lasciaPagamento();
         st.STATOpagamento.clear();
         // The quote's object left unsaved: the foot comes back with its own keys.
         if (st.STATOfinestra == QLatin1String("OGGETTO"))
