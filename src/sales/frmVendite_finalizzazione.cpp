@@ -258,7 +258,9 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
     setEnabled(true);
     if (salva)
         SALVAdocumento(true);
-    QApplication::processEvents();
+    // Keys typed meanwhile wait for the recalculation: an Esc run here would close the document
+    // its caller (the document's load) is still showing.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // --- saving ------------------------------------------------------------------------------------

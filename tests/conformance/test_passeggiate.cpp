@@ -1023,6 +1023,9 @@ const Trovata kTrovate[] = {
     // A discount typed ahead and taken back by Backspace: the emptied box shows "0", its own rule.
     {"banco", "Tasto(201,521,542) Invio(20,776,218) Avanti(627,827,140) Invio(191,898,997)"},
     {"ricevimento", "Tasto(61,347,735) Esc(956,258,58) Invio(504,95,622) Avanti(167,794,31) ClicCasella(269,357,452)"},
+    // A document called up again by its number with Esc typed ahead: shown whole, then closed;
+    // F8 of the search asks the working date.
+    {"fattura,preventivo", "ClicScheda(951,404,837) Avanti(81,121,609) Alt(827,495,475)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
