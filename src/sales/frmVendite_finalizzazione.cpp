@@ -278,9 +278,9 @@ bool frmVendite::numerazioneInCorso() const {
     return CMD(4)->isEnabled() && piedeF4_ == PiedeF4::Numera;
 }
 
-void frmVendite::SALVAdocumento(bool ricalcola) {
-    if (!RStesta || RStesta->eof())
-        return;
+bool frmVendite::SALVAdocumento(bool ricalcola) {
+    if (!RStesta || RStesta->eof() || codiceOltreLaColonna())
+        return false;
     DatiPiede p = legameDocumento_.leggi();
     ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
     const QString conai = p.txtconai;
@@ -289,7 +289,7 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
     if (!e.rifiutato)
         conaiNonTenuto(conai, p.txtconai);
     if (!e.salvato)
-        return;
+        return false;
     st.DOCUMENTOsalvato = true;
     st.IMPORTIreg = c.IMPORTIreg;
     st.IMPORTIregold = c.IMPORTIregold;
@@ -316,6 +316,7 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
                 setWindowTitle(titoloDocumento());
         }
     }
+    return true;
 }
 
 // --- numbers -----------------------------------------------------------------------------------

@@ -434,7 +434,9 @@ void frmVendite::ESEGUEtastoF4() {
             }
             return;
         }
-        SALVAdocumento(false);
+        // A list code refused keeps the keyboard in its box.
+        if (!SALVAdocumento(false) && FRMALTRIDATIFATTDDT->isAncestorOf(focusWidget()))
+            return;
         // Saved from the other data, the foot comes to the front: its bar is the foot's.
         if (p == 3)
             scheda(2);
