@@ -271,8 +271,9 @@ public:
     // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
     //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------
     void SALVAdatidocumento();
-    // A coded list's code longer than its header column, for every save writing the lists: refused
-    // naming its box, the keyboard in it on its page. True when refused (nothing to write).
+    // A coded list's code longer than its header column, for every save writing the lists and the
+    // number given before one: refused naming its box, the keyboard in it on its page. True when
+    // refused (nothing to write).
     bool codiceOltreLaColonna();
     void IMPOSTAtastimodificatestata();
     bool ASSEGNAnumeronotacredito(const QString& tipo);

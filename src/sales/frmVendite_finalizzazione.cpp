@@ -331,7 +331,7 @@ bool frmVendite::dataDelNumero(QLineEdit* numero, QLineEdit* data) {
 }
 
 bool frmVendite::ASSEGNAnumerofattura(const QString&) {
-    if (!dataDelNumero(txtPnumfat, txtPdatafat))
+    if (!dataDelNumero(txtPnumfat, txtPdatafat) || codiceOltreLaColonna())
         return false;
     NumeroDocumento n{txtPfatsez->text(), txtPnumfat->text(), txtPdatafat->text(), TXTPESO->text(), TXTCOLLI->text()};
     n.cliente = txtCODcli->text();
@@ -341,7 +341,7 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
 }
 
 bool frmVendite::ASSEGNAnumeroddt(const QString&) {
-    if (!dataDelNumero(txtPnumddt, nullptr))
+    if (!dataDelNumero(txtPnumddt, nullptr) || codiceOltreLaColonna())
         return false;
     NumeroDocumento n{txtPddtsez->text(), txtPnumddt->text(), txtPdataddt->text(), TXTPESO->text(), TXTCOLLI->text(),
                       TXTDATAINITRA->text(), txtoraINITRA->text()};

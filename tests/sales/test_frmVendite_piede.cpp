@@ -491,14 +491,17 @@ TEST_F(Piede, ThePaymentBoxesShowOnlyDuringAPayment) {
 }
 
 // The document's save checks the coded lists as the other data's does: a code longer than its
-// header column is refused naming its box, nothing of the save written, the keyboard in the box
-// on its page; the code put right, the same save stores it with the rest.
+// header column is refused naming its box, nothing of the save written (nor the number F4 was
+// giving), the keyboard in the box on its page; the code put right, the save stores it.
 TEST_F(Piede, TheDocumentsSaveRefusesAListCodeLongerThanItsColumnNamingItsBox) {
     const QString messaggio = QStringLiteral("Attenzione: il codice di \"Iva\" non può superare i 3 caratteri.");
     struct Caso {
         const char* dove;
         int pagina; // where F4 is pressed
-    } casi[] = {{"F4 nella casella delle spese del piede", 2}, {"F4 negli altri dati", 3}};
+        bool numera = false; // F5 first: F4 gives the number
+    } casi[] = {{"F4 nella casella delle spese del piede", 2},
+                {"F4 negli altri dati", 3},
+                {"F4 che dà il numero", 2, true}};
     for (const Caso& c : casi) {
         frmVendite& f = apre();
         ASSERT_NO_FATAL_FAILURE(nuovo(f));
@@ -514,7 +517,12 @@ TEST_F(Piede, TheDocumentsSaveRefusesAListCodeLongerThanItsColumnNamingItsBox) {
         f.PAGAmento->setEditText(QStringLiteral("Rimessa diretta --(RD)"));
         f.IVAforzata->setEditText(QStringLiteral("Iva 22% --(21.0002)"));
         dlg->expectMsgBox(messaggio, dialogs::vbOK);
-        if (c.pagina == 2) {
+        const QString contatore = db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString();
+        if (c.numera) {
+            f.ESEGUEtastoF5();
+            ASSERT_FALSE(f.txtPnumfat->text().isEmpty()) << c.dove;
+            f.ESEGUEtastoF4();
+        } else if (c.pagina == 2) {
             digitaSalva(f.txtspetra, "5");
         } else {
             f.scheda(3);
@@ -525,6 +533,8 @@ TEST_F(Piede, TheDocumentsSaveRefusesAListCodeLongerThanItsColumnNamingItsBox) {
         EXPECT_EQ(testata("CODPAGA"), pagamento) << c.dove;
         EXPECT_EQ(testata("SPESETRA"), spese) << c.dove;
         EXPECT_TRUE(testata("CODIVA").isEmpty()) << c.dove;
+        EXPECT_TRUE(testata("FAT").isEmpty()) << c.dove;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString(), contatore) << c.dove;
         EXPECT_EQ(f.ANAgrafica->currentIndex(), 3) << c.dove;
         EXPECT_EQ(f.focusWidget(), f.IVAforzata) << c.dove;
         // Put right, the other data's F4 saves the document with it.
