@@ -1028,6 +1028,9 @@ const Trovata kTrovate[] = {
     {"carico", "Richiama(343,240,255) Tasto(331,954,285) ClicTasto(825,857,705) Modifica(19,28,104) Cifra(279,649,878) "
                "Lettere(656,332,931) Incolla(411,881,299) Richiama(981,586,202) ClicCasella(24,531,438) "
                "Tab(169,991,25) Modifica(396,361,353) ClicScheda(337,23,223) Invio(827,568,300)"},
+    // A document called up again by its number with Esc typed ahead: shown whole, then closed;
+    // F8 of the search asks the working date.
+    {"fattura,preventivo", "ClicScheda(951,404,837) Avanti(81,121,609) Alt(827,495,475)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
