@@ -276,6 +276,8 @@ public:
     void ACQUISISCEdafile();
     void ACQUISISCEordini();
     void IMPOSTAtastiriga();
+    void IMPOSTAtastirigascelta();   // a row picked in the list
+    void IMPOSTAtastimodificariga(); // that row opened for its change
     void ESEGUEtastoFarticoli(int tasto); // F1..F11 of the row state
     bool ELIMINAoperazione();
     void RICERCAarticolo(const QString& chiave); // the searches of the rows page

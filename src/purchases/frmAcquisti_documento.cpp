@@ -203,10 +203,22 @@ void frmAcquisti::CAMBIAscheda(int) {
     case 1:
         setWindowTitle(titoloOperazione());
         if (st.RIGAattiva) {
-            // An article in hand gets its keys back: the page left set its bar over them.
-            if (st.FASEcorrente != QLatin1String("CORPOSELEZIONATO"))
+            // The row in hand gets its keys back: the page left set its bar over them.
+            if (st.FASEcorrente != QLatin1String("CORPOSELEZIONATO")) {
                 IMPOSTAtastimovimento();
-            txtqua->setFocus();
+                txtqua->setFocus();
+            } else {
+                // A row picked in the list, under the rows page's captions as when it was picked;
+                // opened by F1 for its change (the entry frame open), it keeps its one key.
+                barra(kBarraArticolo);
+                IMPOSTAtastirigascelta();
+                if (ANAart->isEnabled()) {
+                    IMPOSTAtastimodificariga();
+                    (txtcodart->text().trimmed().isEmpty() ? static_cast<QWidget*>(Txtdes) : txtqua)->setFocus();
+                } else {
+                    COrpo->setFocus();
+                }
+            }
         } else {
             IMPOSTAtastiarticolo();
             txtcodart->setFocus();

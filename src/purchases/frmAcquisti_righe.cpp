@@ -439,15 +439,25 @@ void frmAcquisti::IMPOSTAtastiriga() {
     QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
     for (int i = 0; i < 5; ++i)
         listini[i]->setText(cella(COrpo, riga, colonna::Listino1 + i));
+    IMPOSTAtastirigascelta();
+    st.RIGAattiva = true;
+    st.FASEcorrente = s("CORPOSELEZIONATO");
+    accordaTasti();
+}
+
+void frmAcquisti::IMPOSTAtastirigascelta() {
     for (int i = 1; i <= 11; ++i)
         tasto(i, false, QString());
     tasto(1, true, s("F&1 Modifica"));
     tasto(3, true, s("F&3 Storna"));
-    const bool prenotato = cella(COrpo, riga, colonna::Tqua) == QLatin1String("VP");
+    const bool prenotato = cella(COrpo, st.RIGAselezionata, colonna::Tqua) == QLatin1String("VP");
     tasto(9, prenotato, prenotato ? s("F&9 Consegna prenotato") : QString());
-    st.RIGAattiva = true;
-    st.FASEcorrente = s("CORPOSELEZIONATO");
-    accordaTasti();
+}
+
+void frmAcquisti::IMPOSTAtastimodificariga() {
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false, QString());
+    tasto(4, true, s("F&4 Salva Modifica"));
 }
 
 void frmAcquisti::STORNArigacarico(bool elimina) {
@@ -676,9 +686,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
         } else if (op.TIPOarticolo == QLatin1String("L")) {
             riferisce(s("Attenzione: Impossibile modificare articoli con lottti, procedere con lo storno."));
         } else {
-            for (int i = 1; i <= 11; ++i)
-                tasto(i, false, QString());
-            tasto(4, true, s("F&4 Salva Modifica"));
+            IMPOSTAtastimodificariga();
             txtcodart->setEnabled(false);
             ANAart->setEnabled(true);
             Txtdes->setReadOnly(false);

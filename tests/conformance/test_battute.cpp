@@ -10,6 +10,7 @@
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "posting/verifica_archivio.h"
 #include "accounting/frmInscoge.h"
 #include "adoptions/frmElenchi.h"
 #include "app/openers.h"
@@ -538,6 +539,102 @@ TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
         EXPECT_EQ(tasto(5), c.reso ? "F5 C/to deposito spento" : "F5 C/to deposito acceso");
         EXPECT_EQ(tasto(9), c.reso ? "F9 Reso acceso" : "F9 Carico acceso");
         EXPECT_EQ(tasto(1), "F1 Analisi acquisti acceso");
+        chiudeTutto(g);
+    }
+}
+
+// A row picked in the list, the header clicked, then the rows page again: the picked row's keys
+// are back as they were (F1 changes it, F3 reverses it), not the header's; the same after F1 opened
+// the row for its change. F3 answered No and the change left with Esc write nothing.
+TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
+    struct Caso {
+        const char* voce;
+        const char* dialogo;
+        const char* fornitore;
+        bool reso;
+        const char* numero;
+    };
+    for (const Caso& c : {Caso{"cama", "frmAcqMaster", "F0001", false, "A12"}, Caso{"refo", "frmResoMaster", "F0002", true, "R12"}}) {
+        SCOPED_TRACE(c.voce);
+        preparaCampione();
+        const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+        Guardiano g;
+        purchases::frmAcquisti* f = nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
+        const auto giacenza = [] {
+            return archivio().scalar(s("SELECT COALESCE(SUM(GIACENZA), 0) FROM vlm_01e WHERE CODICE = 'QUAD01'")).toDouble();
+        };
+        const double prima = giacenza();
+        const int righe = f->COrpo->rowCount();
+        ASSERT_GT(righe, 0);
+        const auto sceglie = [&] {
+            QTest::mouseClick(f->COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
+            return attendi([&] { return g.libero() && f->st.RIGAattiva && !f->ANAart->isEnabled(); });
+        };
+        const auto andataERitorno = [&] {
+            clicScheda(f->ANAgrafica, 0);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; })) << visti().toStdString();
+            calma(g);
+            clicScheda(f->ANAgrafica, 1);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+            calma(g);
+        };
+        const auto barra = [&] {
+            std::string b;
+            for (int k = 1; k <= 11; ++k)
+                b += (f->CMD(k)->text().remove(QLatin1Char('&')) + (f->CMD(k)->isEnabled() ? s(" acceso|") : s(" spento|")))
+                             .toStdString();
+            return b;
+        };
+        const auto accesi = [&] {
+            std::string b;
+            for (int k = 1; k <= 11; ++k)
+                if (f->CMD(k)->isEnabled())
+                    b += f->CMD(k)->text().remove(QLatin1Char('&')).toStdString() + "|";
+            return b;
+        };
+        // The first page left after a row is written saves the operation, opened again on its
+        // summary: the row is picked once that is done.
+        clicScheda(f->ANAgrafica, 0);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2 && !f->st.RICALCOLOrichiesto; }))
+                << visti().toStdString();
+        calma(g);
+        clicScheda(f->ANAgrafica, 1);
+        ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+        calma(g);
+        ASSERT_TRUE(sceglie()) << fuoco().toStdString();
+        const std::string scelta = barra();
+        EXPECT_EQ(accesi(), "F1 Modifica|F3 Storna|");
+        andataERitorno();
+        EXPECT_EQ(barra(), scelta);
+        // F3 asks about the reversal; No keeps the row and its stock.
+        visti();
+        g.accoda(Guardiano::premi(QMessageBox::No));
+        premi(Qt::Key_F3);
+        ASSERT_TRUE(attendi([&] { return g.libero(); }));
+        calma(g);
+        EXPECT_EQ(visti(), s("SI VUOLE VERAMENTE STORNARE IL CARICO ? "));
+        EXPECT_EQ(f->COrpo->rowCount(), righe);
+        EXPECT_EQ(giacenza(), prima);
+        // F1 opens the picked row for its change, and the change keeps its one key on the way back.
+        ASSERT_TRUE(sceglie()) << fuoco().toStdString();
+        andataERitorno();
+        premi(Qt::Key_F1);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return f->ANAart->isEnabled() && f->txtqua->hasFocus(); })) << fuoco().toStdString();
+        const std::string modifica = barra();
+        EXPECT_EQ(accesi(), "F4 Salva Modifica|");
+        andataERitorno();
+        EXPECT_EQ(barra(), modifica);
+        EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
+        premi(Qt::Key_Escape);
+        calma(g);
+        EXPECT_TRUE(attendi([&] { return !f->st.RIGAattiva && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+        EXPECT_EQ(f->COrpo->rowCount(), righe);
+        EXPECT_EQ(giacenza(), prima);
+        EXPECT_EQ(difettiArchivio(archivio(), &base).toStdString(), "");
         chiudeTutto(g);
     }
 }
