@@ -1023,6 +1023,9 @@ const Trovata kTrovate[] = {
     // A discount typed ahead and taken back by Backspace: the emptied box shows "0", its own rule.
     {"banco", "Tasto(201,521,542) Invio(20,776,218) Avanti(627,827,140) Invio(191,898,997)"},
     {"ricevimento", "Tasto(61,347,735) Esc(956,258,58) Invio(504,95,622) Avanti(167,794,31) ClicCasella(269,357,452)"},
+    // The catalogue left from a new article's figures page: the card back on its first page, no
+    // order section opened behind the disabled card, F10 "Crea barcode" making one there.
+    {"articoli", "Esc(462,319,418) Tasto(81,210,818) ClicScheda(293,9,314) Tasto(725,989,309) Tasto(746,829,555)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
