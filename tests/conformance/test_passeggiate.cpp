@@ -1026,6 +1026,10 @@ const Trovata kTrovate[] = {
     // The catalogue left from a new article's figures page: the card back on its first page, no
     // order section opened behind the disabled card, F10 "Crea barcode" making one there.
     {"articoli", "Esc(462,319,418) Tasto(81,210,818) ClicScheda(293,9,314) Tasto(725,989,309) Tasto(746,829,555)"},
+    // A letter typed in the supplier box after its list was refreshed, completed to the refresh
+    // entry, then a search key's message: the list stays closed, the keyboard in the code box.
+    {"articoli", "Esc(957,461,995) Tasto(998,421,957) Tendina(532,257,699) Lettere(252,515,566) Tasto(775,770,263) "
+                 "Lettere(111,739,991)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
