@@ -123,6 +123,11 @@ bool salva(db::Database& db, const TabelleAcquisto& t, const QString& tabella, q
         MsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."), dialogs::vbOKOnly);
         return false;
     }
+    // A number emptied in its box stores nothing, as at its confirmation: an operation posted
+    // under its invoice or credit note keeps it, and with it its VAT summary and entry.
+    const QString fattura = h[s("FAT")].str();
+    if (r.txtPnumfat.trimmed().isEmpty() && RECORDcontabileDi(t.tipo, fattura, false))
+        r.txtPnumfat = fattura;
     h.Edit();
     forms::scriviColonne(h, r, false, comeMemorizzato);
     h.Update();

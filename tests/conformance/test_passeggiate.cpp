@@ -1030,6 +1030,11 @@ const Trovata kTrovate[] = {
     // entry, then a search key's message: the list stays closed, the keyboard in the code box.
     {"articoli", "Esc(957,461,995) Tasto(998,421,957) Tendina(532,257,699) Lettere(252,515,566) Tasto(775,770,263) "
                  "Lettere(111,739,991)"},
+    // A posted load recalled, other expenses pasted and its invoice number emptied, saved from the
+    // tab's question: the number stays and the VAT summary holds the expenses.
+    {"carico", "Richiama(343,240,255) Tasto(331,954,285) ClicTasto(825,857,705) Modifica(19,28,104) Cifra(279,649,878) "
+               "Lettere(656,332,931) Incolla(411,881,299) Richiama(981,586,202) ClicCasella(24,531,438) "
+               "Tab(169,991,25) Modifica(396,361,353) ClicScheda(337,23,223) Invio(827,568,300)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

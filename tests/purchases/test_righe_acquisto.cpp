@@ -501,6 +501,42 @@ TEST_F(RigheAcquistoTest, ADeliveryNoteGivenItsInvoiceNumberOnTheSummaryGetsItsV
     EXPECT_TRUE(saldiCoerenti());
 }
 
+TEST_F(RigheAcquistoTest, AnInvoiceNumberEmptiedOnThePostedSummaryStaysAndTheExpensesReachTheVatSummary) {
+    // A posted load and a posted return, their number's box emptied as other expenses are typed.
+    struct Caso {
+        bool reso;
+        qint64 operazione, operco;
+        const char *numero, *tqua;
+    } casi[] = {{false, 50, 300, "F9", "AM"}, {true, 51, 301, "NC1", "BF"}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tqua);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ?, DATAFAT = '2024-03-14', OPERCO = ? WHERE OPERAZIONE = ?"),
+                     {QLatin1String(k.numero), k.operco, k.operazione});
+        const auto base = posting::verifica::riferimento(db());
+        const TabelleAcquisto t = documento(k.reso).tabelle;
+        RigaAcquisto r = riga();
+        r.TXTSCO1 = QStringLiteral("0");
+        TotaliAcquisto tot;
+        int numero = 0;
+        ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(k.reso), r, QStringLiteral("F9"), QLatin1String(k.tqua), numero, tot)
+                        .scritta);
+        ContabilitaAcquisto c;
+        APREcontabilitaAcquisto(db(), t, k.operazione, true, c);
+        RiepilogoAcquisto s;
+        s.txtspeimp = QStringLiteral("0,5");
+        s.txtPnumfat = QString();
+        s.txtPdatafat = QStringLiteral("14/03/24");
+        ASSERT_TRUE(SALVAriepilogoAcquisto(db(), t, k.operazione, true, s, c));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT || ' ' || SPESEFAT FROM vlm_01t WHERE OPERAZIONE = ?"),
+                              {k.operazione})
+                      .toString(),
+                  QLatin1String(k.numero) + QStringLiteral(" 0.5"));
+        EXPECT_EQ(campo(QStringLiteral("SELECT IMPALT FROM vlm_01i WHERE OPERMAGA = %1").arg(k.operazione)), eur("0.5"));
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
 TEST_F(RigheAcquistoTest, ASummaryChangeOnAnIssuedDocumentWritesNothingAndTheLevyIsNeverTypedIn) {
     db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 5, TCONAI = 0 WHERE OPERAZIONE = 50"));
     const auto prima = contenuto();
