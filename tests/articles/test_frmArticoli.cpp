@@ -136,6 +136,7 @@ TEST_F(EditoreArticoliTest, AKeyWithNoActionWhereTheCardStandsIsGreyThereAndLitW
 TEST_F(EditoreArticoliTest, OnlyAListChoiceOfItsRefreshEntryDropsTheListDownAgain) {
     arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO1', 'Fornitore Uno')"));
     apri();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     cerca(QStringLiteral("LIB1"));
     QComboBox* c = w->combo(QStringLiteral("Fornitore"));
     ASSERT_GT(c->count(), 1);
@@ -149,6 +150,8 @@ TEST_F(EditoreArticoliTest, OnlyAListChoiceOfItsRefreshEntryDropsTheListDownAgai
     EXPECT_TRUE(c->currentText().isEmpty());
     c->hidePopup();
     ASSERT_TRUE(QTest::qWaitFor([c] { return !c->view()->isVisible(); }));
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
 
     c->setFocus();
     QTest::keyClicks(c->lineEdit(), QStringLiteral("a"));
@@ -156,7 +159,7 @@ TEST_F(EditoreArticoliTest, OnlyAListChoiceOfItsRefreshEntryDropsTheListDownAgai
     w->Txtdes->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(c->view()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w->Txtdes);
+    EXPECT_EQ(w->focusWidget(), w->Txtdes);
 }
 
 // The card's text boxes and lists take the input colour while entered (a list by its edit
