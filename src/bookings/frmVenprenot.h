@@ -250,6 +250,7 @@ public:
     void PRENOTAadozione(const QString& tasto);  // "F4", "F5"
     void MOVIMENTAlistaadozioni();
     void AZIONEusato(int tasto);                 // F1, F2, F5 intake, F9 sale of a used copy
+    void scontoUsatoNelleCaselle(int tasto, bool inserimento); // the company's used-copy discount
     void VISUALIZZAusatoriga();                  // F6 in used-book entry: history of the typed article's copy
 
 protected:

@@ -480,12 +480,11 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 }
                 if (k == 9 && tqua == QLatin1String("PU")) {
                     // The booked used copy sold: the sale row first, then the booking goes.
+                    scontoUsatoNelleCaselle(9, true);
                     const std::optional<posting::RigaBanco> letta = rigaDaScrivere();
                     if (!letta)
                         return true;
                     posting::RigaBanco riga = *letta;
-                    if (riga.sconto1.isZero())
-                        riga.sconto1 = st.ditta.USVENditta;
                     // Fewer copies than booked leave the rest booked; more are refused.
                     if (riga.quantita <= Currency())
                         riga.quantita = Currency::fromInt(1);
@@ -848,8 +847,11 @@ void frmVenprenot::AZIONEusato(int k) {
         if (!rigaCorrente(Usato, r))
             return;
         txtqua->setText(txtquaado->text());
-        txtpre->setText(txtpreado->text());
         TXTSCO1->setText(txtscoado->text());
+    }
+    scontoUsatoNelleCaselle(k, !lista);
+    if (lista) {
+        txtpre->setText(txtpreado->text());
         const QString stato = cella(Usato, r, 9).toUpper();
         if (k != 9 && !stato.isEmpty()) {
             MsgBox(QString::fromUtf8("Attenzione: Testo già movimentato"), dialogs::vbOKOnly);
@@ -892,8 +894,6 @@ void frmVenprenot::AZIONEusato(int k) {
     qint64 progressivo = 0;
     try {
         if (k == 9) {
-            if (riga.sconto1.isZero() && !st.ditta.USVENditta.isZero())
-                riga.sconto1 = st.ditta.USVENditta;
             // A used copy booked by this customer is delivered by the sale.
             const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
             std::function<bool(int)> consegna;
@@ -911,10 +911,8 @@ void frmVenprenot::AZIONEusato(int k) {
             etichetta = s("Consegnato");
         } else {
             const QString chiave = k == 1 ? s("F1") : k == 2 ? s("F2") : s("F5");
-            Currency sconto = k == 1 ? st.ditta.USCONEditta : k == 2 ? st.ditta.USACQditta : st.ditta.USVENditta;
-            // A company without a consignment discount gives the purchase one.
-            if (k == 1 && sconto.isZero())
-                sconto = st.ditta.USACQditta;
+            // From the list a first discount of 0 stays: the list's own box gave the default.
+            const Currency sconto = lista ? Currency() : scontoPredefinitoUsato(st.ditta, k);
             const EsitoIngressoUsato e = PRENDEusato(db, v, riga, chiave, sconto, st.ULTIMAriga, totali);
             if (!e.scritta) {
                 (lista ? static_cast<QWidget*>(Usato) : txtqua)->setFocus();
@@ -940,6 +938,11 @@ void frmVenprenot::AZIONEusato(int k) {
         if (QTableWidgetItem* it = Usato->item(r, c))
             it->setText(t);
     };
+    // A consignment or purchase from the list leaves no discount to the next entry.
+    if (k == 1 || k == 2) {
+        txtscoado->setText(s("0"));
+        TXTSCO1->setText(s("0"));
+    }
     metti(9, etichetta);
     metti(10, QString::number(numrig));
     metti(11, k == 9 ? s("0") : posting::testoNumero(riga.quantita));
@@ -953,6 +956,14 @@ void frmVenprenot::AZIONEusato(int k) {
     PROSSIMOusato();
     IMPOSTAtastiusato();
     Usato->setFocus();
+}
+
+void frmVenprenot::scontoUsatoNelleCaselle(int k, bool inserimento) {
+    CaselleScontoUsato c{txtscoado->text(), TXTSCO1->text(), txtpreado->text()};
+    scontoUsato(c, k, scontoPredefinitoUsato(st.ditta, k), inserimento);
+    txtscoado->setText(c.txtscoado);
+    TXTSCO1->setText(c.TXTSCO1);
+    txtpreado->setText(c.txtpreado);
 }
 
 bool frmVenprenot::tastoLista(QKeyEvent* e) {

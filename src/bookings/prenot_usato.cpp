@@ -49,6 +49,33 @@ EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v
     return e;
 }
 
+Currency scontoPredefinitoUsato(const ValoriDitta& ditta, int tasto) {
+    if (tasto == 1)
+        return ditta.USCONEditta.isZero() ? ditta.USACQditta : ditta.USCONEditta;
+    return tasto == 2 ? ditta.USACQditta : ditta.USVENditta;
+}
+
+void scontoUsato(CaselleScontoUsato& c, int tasto, Currency predefinito, bool inserimento) {
+    const QString zero = QStringLiteral("0");
+    if (tasto == 9) {
+        for (QString* t : {&c.txtscoado, &c.TXTSCO1, &c.txtpreado})
+            if (!vb::IsNumeric(*t))
+                *t = zero;
+    } else {
+        if (tasto == 1 && !vb::IsNumeric(c.txtpreado))
+            c.txtpreado = zero;
+        if (c.TXTSCO1.trimmed().isEmpty())
+            c.TXTSCO1 = zero;
+    }
+    if (predefinito.isZero())
+        return;
+    const QString sconto = posting::testoNumero(predefinito);
+    if (c.txtscoado.isEmpty() || c.txtscoado == zero)
+        c.txtscoado = c.TXTSCO1 = sconto;
+    if (inserimento && posting::numero(c.TXTSCO1).isZero())
+        c.TXTSCO1 = sconto;
+}
+
 IngressoUsato cercaIngressoUsato(db::Database& db, const QString& codice, qint32 progressivo) {
     IngressoUsato i;
     if (progressivo == 0)

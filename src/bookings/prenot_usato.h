@@ -2,6 +2,7 @@
 // The used-book trade of the sales-and-bookings window, without the window: a copy taken on
 // consignment, bought or booked; a copy sold once, linked both ways with its intake row; the
 // history of a copy; the guard that keeps a sold intake row from being reversed.
+#include "bookings/prenot_ditta.h"
 #include "posting/riga_vendita.h"
 
 #include <QString>
@@ -23,6 +24,19 @@ struct EsitoIngressoUsato {
 EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                                const QString& tasto, vb::Currency scontoPredefinito, int& ULTIMAriga,
                                posting::TotaliBanco& totali);
+
+// The boxes a used-copy key reads its discount from: the list's discount `txtscoado`, the row's
+// first discount `TXTSCO1` and the list's price `txtpreado`.
+struct CaselleScontoUsato {
+    QString txtscoado, TXTSCO1, txtpreado;
+};
+// The company's discount of key `tasto` (1 consignment, 2 purchase, 5 booking, 9 sale); a company
+// without a consignment discount gives its purchase one.
+vb::Currency scontoPredefinitoUsato(const ValoriDitta& ditta, int tasto);
+// The boxes as key `tasto` leaves them before it writes: a company discount other than 0 goes
+// into both discount boxes while the list's is empty or "0", whatever the first discount holds;
+// in used-book entry (`inserimento`) a first discount of 0 takes it as well.
+void scontoUsato(CaselleScontoUsato& c, int tasto, vb::Currency predefinito, bool inserimento);
 
 // The intake row of copy `progressivo` of `codice` still on sale ("DU"/"AU", not sold).
 struct IngressoUsato {

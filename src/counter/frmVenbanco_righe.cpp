@@ -721,6 +721,9 @@ void frmVenbanco::IMPOSTAtastiriga() {
     };
     for (QWidget* w : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
         w->hide();
+    // The frame goes off before the line's texts come in: their change reactions (a variant's
+    // stock, its list price, the keyboard moved on) are a person's typing, not a row shown.
+    ANAart->setEnabled(false);
     caricamentoArticolo_ = true;
     const QString codice = col(0) == QLatin1String("Riga descr.") ? QString() : col(0).trimmed();
     txtcodart->setText(codice);
@@ -759,6 +762,8 @@ void frmVenbanco::IMPOSTAtastiriga() {
         }
     }
     caricamentoArticolo_ = false;
+    // The row's total as its own figures give it: the boxes' reactions are off with the frame.
+    CALCOLAtotaleriga();
     const QString& t = st.TIPOartcorrente;
     if (t == QLatin1String("A") || t == QLatin1String("E") || t == QLatin1String("V")) {
         lblvariante->setText(t == QLatin1String("A")   ? s("Taglia e Colore")
@@ -777,7 +782,6 @@ void frmVenbanco::IMPOSTAtastiriga() {
     // A booking's line names its delivery, which the counter does not make from a selected line:
     // the caption stays, greyed.
     CMD(9)->setEnabled(false);
-    ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");
 }

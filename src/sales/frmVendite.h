@@ -231,7 +231,8 @@ public:
     void ABILITAsalva();
     bool numerazioneInCorso() const;
     bool dataDelNumero(QLineEdit* numero, QLineEdit* data);
-    void SALVAdocumento(bool ricalcola);
+    // True when the document was written (false: refused, and told).
+    bool SALVAdocumento(bool ricalcola);
     // A levy typed (`digitato`) that the save dropped (`salvato`), the document carrying none: told.
     void conaiNonTenuto(const QString& digitato, const QString& salvato);
     // The header and foot boxes as declared, each with the column the save writes it to.
@@ -243,6 +244,8 @@ public:
     // and the document saved (a delivery note's in a delivery note, as its F4 button does).
     void confermaNumero();
     void REGISTRApagamento();
+    // The payment entry left, recorded or not: its boxes give the page back to the other data.
+    void lasciaPagamento();
     QString LEGGEtipopagamento();
     void CAMBIApagamento();
     void CALCOLAtotaleriga();
@@ -268,6 +271,10 @@ public:
     // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
     //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------
     void SALVAdatidocumento();
+    // A coded list's code longer than its header column, for every save writing the lists and the
+    // number given before one: refused naming its box, the keyboard in it on its page. True when
+    // refused (nothing to write).
+    bool codiceOltreLaColonna();
     void IMPOSTAtastimodificatestata();
     bool ASSEGNAnumeronotacredito(const QString& tipo);
     void APPLICAscontodocumento();
@@ -407,6 +414,8 @@ private:
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     int paginaCorrente_ = 0;
     bool piedeRimesso_ = false; // the foot put back by the refusal to leave it unsaved
+    // The header's coded lists and the column each one's code is stored in.
+    std::array<std::pair<QComboBox*, const char*>, 10> listeCodificate() const;
     // The rows page's key bar as it was left with a row in hand: the row's keys again when the
     // page comes back with that row, whatever bar the other pages showed meanwhile.
     struct BarraRiga {

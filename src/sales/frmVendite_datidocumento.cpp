@@ -8,6 +8,7 @@
 
 #include <QLabel>
 
+#include <array>
 #include <utility>
 
 namespace velmo::sales {
@@ -26,27 +27,49 @@ QString etichetta(const QWidget* k) {
 }
 } // namespace
 
+std::array<std::pair<QComboBox*, const char*>, 10> frmVendite::listeCodificate() const {
+    return {{{DESTInatario, "CODDEST"},
+             {PAGAmento, "CODPAGA"},
+             {Banca, "CODbanc"},
+             {TIPOTRAsporto, "CODTITR"},
+             {CAUsale, "CODTRAS"},
+             {VETtore, "CODvett"},
+             {IVAforzata, "CODIVA"},
+             {INSTallatore, "CODCONS"},
+             {ASPetto, "CODaspe"},
+             {CMBnote, "CODNOTE"}}};
+}
+
+bool frmVendite::codiceOltreLaColonna() {
+    for (const auto& [k, colonna] : listeCodificate()) {
+        const int spazio = spazioTestata(QLatin1String(colonna));
+        if (spazio <= 0 || codice(k).size() <= spazio)
+            continue;
+        MsgBox(QStringLiteral("Attenzione: il codice di \"%1\" non può superare i %2 caratteri.").arg(etichetta(k)).arg(spazio),
+               dialogs::vbOKOnly);
+        // Saved from another page, the list's page comes forward as it stands, unsaved changes
+        // and all: the page change would refuse to leave the foot, or show the header again.
+        if (ANAgrafica->indexOf(tabAltri) != ANAgrafica->currentIndex()) {
+            piedeRimesso_ = true;
+            ANAgrafica->setCurrentWidget(tabAltri);
+            piedeRimesso_ = false;
+            FRMALTRIDATIFATTDDT->show();
+            barra(Barra::AltriDati);
+        }
+        k->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void frmVendite::SALVAdatidocumento() {
     if (RStesta && !RStesta->eof()) {
-        const std::pair<QComboBox*, const char*> codificate[] = {
-            {DESTInatario, "CODDEST"}, {PAGAmento, "CODPAGA"},    {Banca, "CODbanc"},       {TIPOTRAsporto, "CODTITR"},
-            {CAUsale, "CODTRAS"},      {VETtore, "CODvett"},      {IVAforzata, "CODIVA"},   {INSTallatore, "CODCONS"},
-            {ASPetto, "CODaspe"},      {CMBnote, "CODNOTE"}};
         // A code typed longer than its column is refused whole, before the row is touched.
-        for (const auto& [k, colonna] : codificate) {
-            const int spazio = spazioTestata(QLatin1String(colonna));
-            if (spazio > 0 && codice(k).size() > spazio) {
-                MsgBox(QStringLiteral("Attenzione: il codice di \"%1\" non può superare i %2 caratteri.")
-                           .arg(etichetta(k))
-                           .arg(spazio),
-                       dialogs::vbOKOnly);
-                k->setFocus();
-                return;
-            }
-        }
+        if (codiceOltreLaColonna())
+            return;
         RStesta->Edit();
         RStesta->set(QStringLiteral("NOTEbuonoi"), txtoggetto->text());
-        for (const auto& [k, colonna] : codificate)
+        for (const auto& [k, colonna] : listeCodificate())
             RStesta->set(QLatin1String(colonna), codice(k));
         RStesta->set(QStringLiteral("TRASPORTO"), codice(TRAsporto).left(1));
         RStesta->Update();

@@ -258,7 +258,9 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
     setEnabled(true);
     if (salva)
         SALVAdocumento(true);
-    QApplication::processEvents();
+    // Keys typed meanwhile wait for the recalculation: an Esc run here would close the document
+    // its caller (the document's load) is still showing.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -276,9 +278,9 @@ bool frmVendite::numerazioneInCorso() const {
     return CMD(4)->isEnabled() && piedeF4_ == PiedeF4::Numera;
 }
 
-void frmVendite::SALVAdocumento(bool ricalcola) {
-    if (!RStesta || RStesta->eof())
-        return;
+bool frmVendite::SALVAdocumento(bool ricalcola) {
+    if (!RStesta || RStesta->eof() || codiceOltreLaColonna())
+        return false;
     DatiPiede p = legameDocumento_.leggi();
     ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
     const QString conai = p.txtconai;
@@ -287,7 +289,7 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
     if (!e.rifiutato)
         conaiNonTenuto(conai, p.txtconai);
     if (!e.salvato)
-        return;
+        return false;
     st.DOCUMENTOsalvato = true;
     st.IMPORTIreg = c.IMPORTIreg;
     st.IMPORTIregold = c.IMPORTIregold;
@@ -314,6 +316,7 @@ void frmVendite::SALVAdocumento(bool ricalcola) {
                 setWindowTitle(titoloDocumento());
         }
     }
+    return true;
 }
 
 // --- numbers -----------------------------------------------------------------------------------
@@ -328,7 +331,7 @@ bool frmVendite::dataDelNumero(QLineEdit* numero, QLineEdit* data) {
 }
 
 bool frmVendite::ASSEGNAnumerofattura(const QString&) {
-    if (!dataDelNumero(txtPnumfat, txtPdatafat))
+    if (!dataDelNumero(txtPnumfat, txtPdatafat) || codiceOltreLaColonna())
         return false;
     NumeroDocumento n{txtPfatsez->text(), txtPnumfat->text(), txtPdatafat->text(), TXTPESO->text(), TXTCOLLI->text()};
     n.cliente = txtCODcli->text();
@@ -338,7 +341,7 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
 }
 
 bool frmVendite::ASSEGNAnumeroddt(const QString&) {
-    if (!dataDelNumero(txtPnumddt, nullptr))
+    if (!dataDelNumero(txtPnumddt, nullptr) || codiceOltreLaColonna())
         return false;
     NumeroDocumento n{txtPddtsez->text(), txtPnumddt->text(), txtPdataddt->text(), TXTPESO->text(), TXTCOLLI->text(),
                       TXTDATAINITRA->text(), txtoraINITRA->text()};
@@ -514,13 +517,17 @@ void frmVendite::REGISTRApagamento() {
     requery(RScogeMOVI);
     CARICAmovimenti();
     AGGIORNAsaldo();
-    st.STATOpagamento.clear();
     TXTpIMP->clear();
     SEZione->setCurrentText(s("Dare"));
-    frmpagamenti->hide();
-    FRMALTRIDATIFATTDDT->show();
+    lasciaPagamento();
     scheda(2);
     IMPOSTAtastiemissione();
+}
+
+void frmVendite::lasciaPagamento() {
+    st.STATOpagamento.clear();
+    frmpagamenti->hide();
+    FRMALTRIDATIFATTDDT->show();
 }
 
 // The number the payments on the customer's account name the document by: the header's invoice

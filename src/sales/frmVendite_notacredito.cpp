@@ -7,7 +7,8 @@
 namespace velmo::sales {
 
 bool frmVendite::ASSEGNAnumeronotacredito(const QString&) {
-    if (!RStesta || RStesta->eof() || !ctx().DBazienda || !dataDelNumero(txtPnumfat, txtPdatafat))
+    if (!RStesta || RStesta->eof() || !ctx().DBazienda || !dataDelNumero(txtPnumfat, txtPdatafat) ||
+        codiceOltreLaColonna())
         return false;
     // Checked and written by the documents' numbering, so that the number is looked at again
     // inside the write another workstation may be racing.

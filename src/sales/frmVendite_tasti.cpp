@@ -174,6 +174,8 @@ void frmVendite::ESEGUEtastoESC() {
                 return;
             }
         }
+        if (st.STATOpagamento == QLatin1String("PAGAMENTO"))
+            lasciaPagamento();
         st.STATOpagamento.clear();
         // The quote's object left unsaved: the foot comes back with its own keys.
         if (st.STATOfinestra == QLatin1String("OGGETTO"))
@@ -432,7 +434,9 @@ void frmVendite::ESEGUEtastoF4() {
             }
             return;
         }
-        SALVAdocumento(false);
+        // A list code refused keeps the keyboard in its box.
+        if (!SALVAdocumento(false) && FRMALTRIDATIFATTDDT->isAncestorOf(focusWidget()))
+            return;
         // Saved from the other data, the foot comes to the front: its bar is the foot's.
         if (p == 3)
             scheda(2);

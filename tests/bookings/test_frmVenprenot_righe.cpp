@@ -710,6 +710,61 @@ TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {
     EXPECT_FALSE(w->st.MODOriga);
 }
 
+// In used-book entry a company discount other than 0 replaces the one typed while the used-book
+// list's discount box is empty or "0"; a discount left in that box keeps the typed one and gives
+// the company's only to a 0. Purchase, booking and sale alike, each with its own company discount.
+TEST_F(RigheFinestra, UsatoDallaRigaDiInserimentoConLoScontoDellaDitta) {
+    arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
+    // The company's values are read when the window loads.
+    w->Unload();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Load();
+    w->Activate();
+    nuova();
+    const struct {
+        const char* come;
+        Qt::Key tasto;
+        const char* lista;  // the used-book list's discount box
+        const char* sconto; // the first discount typed
+        const char* riga;   // the row written: movement type and first discount
+    } casi[] = {
+        {"acquisto, la lista vuota", Qt::Key_F2, "", "5", "AU 10"},
+        {"acquisto, la lista a 0", Qt::Key_F2, "0", "5", "AU 10"},
+        {"acquisto, uno sconto in lista", Qt::Key_F2, "3", "5", "AU 5"},
+        {"acquisto, uno sconto in lista, lo zero digitato", Qt::Key_F2, "3", "0", "AU 10"},
+        {"vendita, la lista vuota", Qt::Key_F9, "", "5", "VU 8"},
+        {"vendita, uno sconto in lista", Qt::Key_F9, "3", "5", "VU 5"},
+        {"prenotazione, la lista vuota", Qt::Key_F5, "", "5", "PU 8"},
+        {"prenotazione, uno sconto in lista", Qt::Key_F5, "3", "5", "PU 5"},
+    };
+    int i = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        // An article of its own each: one sold or booked already would ask or be selected.
+        const QString codice = QStringLiteral("USA%1").arg(++i);
+        arc->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, CODIVA, GIACENZA, UM) VALUES (?, 'Usato', 6, '4', "
+                       "5, 'PZ')"),
+                     {codice});
+        arc->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES (?, 'DP', 5)"), {codice});
+        articolo(codice);
+        premi(Qt::Key_F7);
+        ASSERT_TRUE(w->st.INPUTusato);
+        w->TXTSCO1->setText(s(c.sconto));
+        w->txtscoado->setText(s(c.lista));
+        if (c.tasto == Qt::Key_F9)
+            dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+        premi(c.tasto);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(valore(s("SELECT TQUA || ' ' || CAST(SCO1 AS INTEGER) FROM vlm_01c WHERE OPERAZIONE = ? "
+                           "ORDER BY NUMRIG DESC LIMIT 1"),
+                         {n})
+                      .toString(),
+                  s(c.riga));
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+}
+
 // A counter behind the archive: F11 tells so and shows the operation with that number; the
 // next F11 takes the next number, with the company's town for the generic customer.
 TEST_F(RigheFinestra, NumeroGiaPresenteMostraLOperazione) {
@@ -1480,6 +1535,46 @@ TEST_F(RigheFinestra, InfoUsatoDiUnaRigaSelezionataSoloConLaSuaStoria) {
     premi(Qt::Key_F6);
     EXPECT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
     EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+}
+
+// From the used-book list the company's discount goes into the row and the list's box while that
+// box holds "0"; a purchase leaves "0" to the next entry, a booking its discount, and a discount
+// typed into the box is the row's.
+TEST_F(ListeFinestra, ScontoDellaDittaDallaListaUsato) {
+    arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
+    // The company's values are read when the window loads.
+    w->Unload();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Load();
+    w->Activate();
+    nuova(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    const auto sconto = [&](int numrig) {
+        return valore(s("SELECT TQUA || ' ' || CAST(SCO1 AS INTEGER) FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"),
+                      {n, numrig})
+            .toString();
+    };
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->txtscoado->text(), s("0"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F2);
+    EXPECT_EQ(sconto(1), s("AU 10"));
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    EXPECT_EQ(w->txtscoado->text(), s("0"));
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F5);
+    EXPECT_EQ(sconto(2), s("PU 8"));
+    ASSERT_EQ(w->txtcodart->text(), s("CAN1"));
+    EXPECT_EQ(w->txtscoado->text(), s("8"));
+    w->txtscoado->setText(s("3"));
+    w->txtpreado->setText(s("5"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Lista completata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(sconto(3), s("VU 3"));
 }
 
 // The used-book list: an entry already moved in the operation takes no second intake; a copy

@@ -243,5 +243,54 @@ TEST_F(UsatoPrenot, VenditaDellaCopiaPrenotataEConsegnaInsiemeONiente) {
     }
 }
 
+// The discount boxes a used-copy key leaves to the writer. A company discount other than 0 goes
+// into both while the list's box is empty or "0", over a typed first discount too; with a discount
+// in the list's box, used-book entry gives it only to a first discount of 0, the list to none. A
+// sale makes any box not holding a number "0", a consignment its price box.
+TEST(ScontoUsato, LeCaselleDelloScontoSecondoLaDittaELaLista) {
+    const struct {
+        const char* come;
+        int tasto;
+        const char* ditta;
+        bool inserimento;
+        CaselleScontoUsato prima, dopo;
+    } casi[] = {
+        {"no company discount: the typed one stays", 2, "0", true, {"", "5", ""}, {"", "5", ""}},
+        {"no company discount: an empty one is 0", 2, "0", true, {"", " ", ""}, {"", "0", ""}},
+        {"no company discount, a 0 typed", 5, "0", true, {"", "0", ""}, {"", "0", ""}},
+        {"company discount over a typed one, the list's box empty", 2, "12,5", true, {"", "5", ""}, {"12,5", "12,5", ""}},
+        {"company discount over a typed one, the list's box 0", 5, "12,5", true, {"0", "5", ""}, {"12,5", "12,5", ""}},
+        {"the list's box with a discount keeps the typed one", 2, "12,5", true, {"3", "5", ""}, {"3", "5", ""}},
+        {"the list's box with a discount, a 0 typed", 1, "12,5", true, {"3", "0", "4"}, {"3", "12,5", "4"}},
+        {"the list's box with a discount, nothing typed", 5, "12,5", true, {"3", "", ""}, {"3", "12,5", ""}},
+        {"the list's box with a discount, 0,00 typed", 9, "12,5", true, {"3", "0,00", "4"}, {"3", "12,5", "4"}},
+        {"from the list, its discount stays", 2, "12,5", false, {"3", "3", ""}, {"3", "3", ""}},
+        {"from the list, a 0,0 in its box stays", 5, "12,5", false, {"0,0", "0,0", ""}, {"0,0", "0,0", ""}},
+        {"from the list, its 0 takes the company's", 9, "12,5", false, {"0", "0", "8"}, {"12,5", "12,5", "8"}},
+        {"a sale: boxes not holding a number", 9, "0", true, {",", "-", ","}, {"0", "0", "0"}},
+        {"a sale: the list's box not a number takes the company's", 9, "12,5", true, {",", "5", "8"}, {"12,5", "12,5", "8"}},
+        {"a consignment: its price box not a number", 1, "0", true, {"", "", ","}, {"", "0", "0"}},
+        {"a purchase or booking leaves the price box", 2, "0", true, {"", "", ","}, {"", "0", ","}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        CaselleScontoUsato b = c.prima;
+        scontoUsato(b, c.tasto, Currency::parse(QString::fromLatin1(c.ditta)), c.inserimento);
+        EXPECT_EQ(b.txtscoado, c.dopo.txtscoado);
+        EXPECT_EQ(b.TXTSCO1, c.dopo.TXTSCO1);
+        EXPECT_EQ(b.txtpreado, c.dopo.txtpreado);
+    }
+    // Which company discount each key takes; a consignment without its own takes the purchase's.
+    ValoriDitta d;
+    d.USACQditta = euro("7");
+    d.USVENditta = euro("5");
+    EXPECT_EQ(scontoPredefinitoUsato(d, 1), euro("7"));
+    EXPECT_EQ(scontoPredefinitoUsato(d, 2), euro("7"));
+    EXPECT_EQ(scontoPredefinitoUsato(d, 5), euro("5"));
+    EXPECT_EQ(scontoPredefinitoUsato(d, 9), euro("5"));
+    d.USCONEditta = euro("9");
+    EXPECT_EQ(scontoPredefinitoUsato(d, 1), euro("9"));
+}
+
 } // namespace
 } // namespace velmo::bookings::test

@@ -66,6 +66,8 @@ RigaMostrata::RigaMostrata(Form* f) {
     auto* codice = f ? f->findChild<QLineEdit*>(s("txtcodart")) : nullptr;
     codice_ = codice ? codice->text().trimmed() : QString();
     prenotazioni_ = f && f->objectName() == QLatin1String("frmVenprenot");
+    if (auto* lista = prenotazioni_ ? f->findChild<QLineEdit*>(s("txtscoado")) : nullptr)
+        scontoLista_ = lista->text();
     daGiudicare_ = !codice_.isEmpty() && caselle_[0].presente;
 }
 
@@ -102,17 +104,36 @@ QString RigaMostrata::giudica(bool chiesto) const {
     // A used copy bought or sold at the counter takes the company's used-book discount as its
     // first discount ("`TXTSCO1` = `SCONTOusatoacquisto`", and the sales' for a copy sold).
     const QString tqua = r[s("TQUA")].str().trimmed().toUpper();
-    std::optional<vb::Currency> scontoUsato;
-    if (tqua == QLatin1String("AU") || tqua == QLatin1String("VU")) {
-        db::Recordset d = a.openRecordset(QStringLiteral("SELECT %1 FROM vlm_ditt")
-                                              .arg(tqua == QLatin1String("AU") ? s("usacq") : s("usven")));
-        scontoUsato = d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
-        // The bookings change the first discount only for a company discount other than 0 ("When
-        // the default discount is not 0 and the list discount box `txtscoado` is empty or "0",
-        // both `txtscoado` and `TXTSCO1` take the default discount"; "when `TXTSCO1` is 0 it takes
-        // the sale discount"): without one the copy takes the discount shown.
-        if (prenotazioni_ && scontoUsato->isZero())
-            scontoUsato.reset();
+    vb::Currency scontoUsato;
+    bool conScontoUsato = tqua == QLatin1String("AU") || tqua == QLatin1String("VU") ||
+                       (prenotazioni_ && (tqua == QLatin1String("DU") || tqua == QLatin1String("PU")));
+    if (conScontoUsato) {
+        const auto dittaDa = [&](const QString& sql) {
+            db::Recordset d = a.openRecordset(sql);
+            return d.EOF_() || d.field(0).isNull() ? vb::Currency() : d.field(0).cur();
+        };
+        const vb::Currency acquisto = dittaDa(s("SELECT usacq FROM vlm_ditt"));
+        scontoUsato = tqua == QLatin1String("AU")   ? acquisto
+                      : tqua == QLatin1String("DU") ? dittaDa(s("SELECT [USCON-E] FROM vlm_dittpara"))
+                                                    : dittaDa(s("SELECT usven FROM vlm_ditt"));
+        // A company without a consignment discount gives its purchase one.
+        if (tqua == QLatin1String("DU") && scontoUsato.isZero())
+            scontoUsato = acquisto;
+        // The bookings' used-book entry: "When the default discount is not 0 and the list
+        // discount box `txtscoado` is empty or "0", both `txtscoado` and `TXTSCO1` take the
+        // default discount" (for a copy sold, a box not holding a number first becomes "0"), and
+        // "when `TXTSCO1` is 0 it takes the default discount"; otherwise the copy takes the
+        // discount shown.
+        if (prenotazioni_) {
+            const CasellaMostrata& primo = casella("TXTSCO1");
+            const bool vendita = tqua == QLatin1String("VU");
+            const bool listaVuota = scontoLista_.isEmpty() || scontoLista_ == QLatin1String("0") ||
+                                    (vendita && !comeSiLegge(scontoLista_, caselle::Regola::prezzo()));
+            const std::optional<vb::Currency> mostrato = comeSiLegge(primo.testo, primo.regola);
+            const bool primoZero = primo.testo.trimmed().isEmpty() || (mostrato && mostrato->isZero()) ||
+                                   (vendita && !mostrato);
+            conScontoUsato = !scontoUsato.isZero() && (listaVuota || primoZero);
+        }
     }
     // A booking delivered by F9 asks whether to sell at the catalogue price when the booking's
     // differs; "Yes puts the catalogue price (as text) into `txtpre`", the price then shown.
@@ -133,10 +154,10 @@ QString RigaMostrata::giudica(bool chiesto) const {
         const vb::Currency scritto = r[s(casella.colonna)].cur();
         if (prezzoAnagrafica && qstrcmp(casella.nome, "txtpre") == 0 && scritto == *prezzoAnagrafica)
             continue;
-        if (scontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
-            if (scritto != *scontoUsato)
+        if (conScontoUsato && qstrcmp(casella.nome, "TXTSCO1") == 0) {
+            if (scritto != scontoUsato)
                 diversi << QStringLiteral("%1 scritto %2, non lo sconto usato %3")
-                               .arg(s(c.nome), testoDi(scritto), testoDi(*scontoUsato));
+                               .arg(s(c.nome), testoDi(scritto), testoDi(scontoUsato));
             continue;
         }
         if (c.testo.trimmed().isEmpty()) {

@@ -47,6 +47,7 @@ private:
     std::array<CasellaMostrata, 7> caselle_;
     bool daGiudicare_ = false;
     bool prenotazioni_ = false; // the bookings window, whose used copies keep a discount typed
+    QString scontoLista_;       // the bookings' used-book list discount box, read with the row
     std::array<qint64, 3> ultime_{}; // the last row of each rows table (righe())
 };
 

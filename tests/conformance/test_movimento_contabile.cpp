@@ -17,12 +17,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -134,12 +136,40 @@ QStringList righeMostrate(accounting::frmInscoge* f) {
     return t;
 }
 
+// The real pointer moved over a point of a widget: true once the program has had the move there.
+// Qt's test clicks leave the pointer where it was (over the causal, after an earlier pick), and a
+// list opened by a click takes no click that no move of the pointer followed: each point is
+// reached as a person reaches it, the arrow before the causal.
+bool puntatoreSu(QWidget* w, QPoint punto) {
+    const QPoint dove = w->mapToGlobal(punto);
+    if (QCursor::pos() == dove)
+        return true;
+    struct Arrivo : QObject {
+        QPoint dove;
+        bool arrivato = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == dove)
+                arrivato = true;
+            return false;
+        }
+    } arrivo;
+    arrivo.dove = dove;
+    qApp->installEventFilter(&arrivo);
+    QTest::mouseMove(w, punto);
+    const bool ok = attendi([&] { return arrivo.arrivato; });
+    qApp->removeEventFilter(&arrivo);
+    return ok;
+}
+
 // A causal picked from the open list of the combo with the mouse: "" or what went wrong.
 std::string causaleColMouse(Guardiano& g, QComboBox* c, const QString& voce) {
     const int i = c->findText(voce);
     if (i < 0)
         return "causale non in elenco";
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2));
+    const QPoint freccia(c->width() - 6, c->height() / 2);
+    if (!puntatoreSu(c, freccia))
+        return "il puntatore non arriva sulla freccia";
+    QTest::mouseClick(c, Qt::LeftButton, {}, freccia);
     QAbstractItemView* v = c->view();
     if (!attendi([v] { return v->isVisible(); }))
         return "l'elenco non si apre";
@@ -152,7 +182,8 @@ std::string causaleColMouse(Guardiano& g, QComboBox* c, const QString& voce) {
     v->scrollTo(x);
     // The pointer over the causal lights it, the click takes it.
     const QPoint punto = v->visualRect(x).center();
-    QTest::mouseMove(v->viewport(), punto);
+    if (!puntatoreSu(v->viewport(), punto))
+        return "il puntatore non arriva sulla causale";
     if (!attendi([&] { return v->currentIndex() == x; }))
         return "la causale non si accende sotto il puntatore";
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punto);

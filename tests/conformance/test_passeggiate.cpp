@@ -264,10 +264,12 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
-    // The rows page's F8 in free input, grey while the pupil's class has no adoptions: it runs
-    // whatever its button shows, "otherwise `AZIONI` is enabled again, `frmVenprenot.AZZERAinputriga`
-    // clears the row input and `txtcodart` takes the focus".
+    // The rows page's F8 in free input, grey while the pupil's class has no adoptions (its caption
+    // names the sale suggestion once a school or class is typed): it runs whatever its button
+    // shows, "otherwise `AZIONI` is enabled again, `frmVenprenot.AZZERAinputriga` clears the row
+    // input and `txtcodart` takes the focus".
     {"prenotazioni", TastoSpento, "F8 \"F8 Argomento\" spento fa qualcosa (premuto in ", "as worded"},
+    {"prenotazioni", TastoSpento, "F8 \"F8 Suggerisce vendita\" spento fa qualcosa (premuto in ", "as worded"},
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
@@ -1035,6 +1037,12 @@ const Trovata kTrovate[] = {
     {"carico", "Richiama(343,240,255) Tasto(331,954,285) ClicTasto(825,857,705) Modifica(19,28,104) Cifra(279,649,878) "
                "Lettere(656,332,931) Incolla(411,881,299) Richiama(981,586,202) ClicCasella(24,531,438) "
                "Tab(169,991,25) Modifica(396,361,353) ClicScheda(337,23,223) Invio(827,568,300)"},
+    // A document called up again by its number with Esc typed ahead: shown whole, then closed;
+    // F8 of the search asks the working date.
+    {"fattura,preventivo", "ClicScheda(951,404,837) Avanti(81,121,609) Alt(827,495,475)"},
+    // A school pasted into the bookings' header, the header saved, F8 grey with no adoptions to
+    // list: the row input cleared as the key's procedure has it, whatever its caption.
+    {"prenotazioni", "Mezzo(851,755,369) ClicTasto(794,741,457) Tasto(73,142,889)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

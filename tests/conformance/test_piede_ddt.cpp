@@ -1,8 +1,9 @@
 // A delivery note walked as a person walks it, by clicks and Tab rather than Enter: the foot
 // reached by a click on its tab shows the keys of the note as the archive holds it, and the note
 // whose goods have left is never closed without its number and date unless the person says so;
-// Tab in a row's figures follows the row as Enter does. Under a real X server with real message
-// boxes, on the gallery's sample company.
+// Tab in a row's figures follows the row as Enter does; a payment left with Esc leaves the foot's
+// other-data page as it was. Under a real X server with real message boxes, on the gallery's
+// sample company.
 #include "guardiano.h"
 #include "passi.h"
 
@@ -35,10 +36,10 @@ void clicScheda(QTabWidget* schede, int indice) {
     QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
 }
 
-// A new delivery note of customer C0001 with one row: the exercise book scanned, its quantity
-// typed, F9. The window with the keyboard back in the article code, or null.
-sales::frmVendite* ddtConUnaRiga(Guardiano& g) {
-    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREddt));
+// A new document of customer C0001 (a delivery note unless said) with one row: the exercise book
+// scanned, its quantity typed, F9. The window with the keyboard back in the article code, or null.
+sales::frmVendite* documentoConUnaRiga(Guardiano& g, void (*apri)() = app::APREddt) {
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, apri));
     if (!f || !attendi([&] { return f->txtcodart->hasFocus(); }))
         return nullptr;
     batte(s("QUAD01"));
@@ -95,7 +96,7 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
     preparaCampione();
     const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
     Guardiano g;
-    sales::frmVendite* f = ddtConUnaRiga(g);
+    sales::frmVendite* f = documentoConUnaRiga(g);
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 op = f->TXTNUMOPE->text().toLongLong();
     ASSERT_GT(op, 0);
@@ -165,7 +166,7 @@ TEST(PiedeDdt, SiAllUscitaNumeraAncheSopraUnNumeroNonIntero) {
     preparaCampione();
     const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
     Guardiano g;
-    sales::frmVendite* f = ddtConUnaRiga(g);
+    sales::frmVendite* f = documentoConUnaRiga(g);
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 op = f->TXTNUMOPE->text().toLongLong();
     clicScheda(f->ANAgrafica, 2);
@@ -200,14 +201,14 @@ TEST(PiedeDdt, ChiudereTuttoNonForzaUnNumeroGiaEmesso) {
     preparaCampione();
     const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
     Guardiano g;
-    sales::frmVendite* primo = ddtConUnaRiga(g);
+    sales::frmVendite* primo = documentoConUnaRiga(g);
     ASSERT_NE(primo, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 opPrimo = primo->TXTNUMOPE->text().toLongLong();
     chiudeTutto(g);
     const QString numero = inArchivio(opPrimo).section(s("|"), 0, 0);
     ASSERT_FALSE(numero.isEmpty() || numero == s("0")) << inArchivio(opPrimo).toStdString();
 
-    sales::frmVendite* f = ddtConUnaRiga(g);
+    sales::frmVendite* f = documentoConUnaRiga(g);
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 op = f->TXTNUMOPE->text().toLongLong();
     clicScheda(f->ANAgrafica, 2);
@@ -262,5 +263,41 @@ TEST(PiedeDdt, IlTabDalPrezzoPortaAlloSconto) {
     EXPECT_EQ(r[s("PREZZO")].cur(), vb::Currency::fromInt(5));
     EXPECT_EQ(r[s("SCO1")].cur(), vb::Currency::fromInt(10));
     chiudeTutto(g); // the note numbered at the question, Sì
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+}
+
+// Esc out of a payment leaves its boxes: the fiscal-form request, the next thing on the
+// other-data page after it, shows none of them to take the keyboard.
+TEST(PiedeDdt, EscDaUnPagamentoNeLasciaLeCaselle) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    sales::frmVendite* f = documentoConUnaRiga(g, app::APREfatturazione);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    f->st.DATIfiscali = true; // as a fiscal article's row sets it
+    const auto pagamento = [f] { return f->frmpagamenti->isVisible(); };
+    clicScheda(f->ANAgrafica, 2);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
+    ASSERT_TRUE(attendi([&] { return f->CMD(1)->isEnabled(); })) << tasti(f, {1}).toStdString();
+    premi(Qt::Key_F1);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 3 && f->TXTpIMP->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    ASSERT_TRUE(pagamento());
+    premi(Qt::Key_Escape);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->CMD(10)->isEnabled(); }))
+        << visti().toStdString() << " " << tasti(f, {10}).toStdString();
+    premi(Qt::Key_F10);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 3 && f->MODULOricevuta->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_FALSE(pagamento()) << "le caselle del pagamento sulla richiesta del prestampato";
+    inCampo(f->CMD(0));
+    premi(Qt::Key_Escape);
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2; })) << visti().toStdString();
+    chiudeTutto(g);
     EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
 }

@@ -1202,10 +1202,11 @@ TEST(RigheBattute, LaCifraRifiutataSenzaArticoloLasciaLaTastieraAlCodice) {
     }
 }
 
-// In the bookings a used copy sold keeps the first discount shown when the company gives no sale
-// discount, and takes the company's when it gives one; a booking delivered after the question on
-// the catalogue price is written at that price when the question was answered (the box then shows
-// it), and only then.
+// In the bookings a used copy taken in, booked or sold keeps the first discount shown when the
+// company gives no discount for it; a company discount goes into the row while the used-book
+// list's discount box is empty or "0", and otherwise only over a first discount of 0. A booking
+// delivered after the question on the catalogue price is written at that price when the question
+// was answered (the box then shows it), and only then.
 TEST(RigheBattute, LaConsegnaDelleCopieSiGiudicaComeLaMostraIlPrezzoChiesto) {
     preparaCampione();
     Negozio negozio;
@@ -1227,24 +1228,40 @@ TEST(RigheBattute, LaConsegnaDelleCopieSiGiudicaComeLaMostraIlPrezzoChiesto) {
     r.prezzo->setText(caselle::testoCifra(mostrato, caselle::Regola::prezzo()));
     r.sconto->setText(s("1,1"));
     calma(g);
+    QLineEdit* scontoLista = casella(r.f, "txtscoado");
+    ASSERT_TRUE(scontoLista);
     const QVariant usven = archivio().scalar(s("SELECT usven FROM vlm_ditt"));
+    const QVariant usacq = archivio().scalar(s("SELECT usacq FROM vlm_ditt"));
+    const QVariant uscone = archivio().scalar(s("SELECT [USCON-E] FROM vlm_dittpara"));
     const vb::Currency uno1 = vb::Currency::fromInt(11) / vb::Currency::fromInt(10);
+    const vb::Currency cinque = vb::Currency::fromInt(5), sette = vb::Currency::fromInt(7);
     const struct {
         const char* come;
         const char* tqua;
         const char* tipof;
-        int usven;               // the company's sale discount of a used copy
-        bool chiesto;            // the key asked a question
-        vb::Currency prezzo, sco1; // what the row holds
-        const char* difetto;     // the box judged wrong, "" for a row as shown
+        int usven, usacq = 0, uscone = 0; // the company's used-copy discounts: sale, purchase, consignment
+        const char* lista = "";           // the used-book list's discount box
+        const char* sconto = "1,1";       // the first discount shown
+        bool chiesto = true;              // the key asked a question
+        vb::Currency prezzo, sco1;        // what the row holds
+        const char* difetto = "";         // the box judged wrong, "" for a row as shown
     } casi[] = {
-        {"usato venduto, nessuno sconto della ditta", "VU", "F9", 0, true, mostrato, uno1, ""},
-        {"usato venduto, lo sconto mostrato perso", "VU", "F9", 0, true, mostrato, vb::Currency(), "TXTSCO1"},
-        {"usato venduto, lo sconto della ditta", "VU", "F9", 5, true, mostrato, vb::Currency::fromInt(5), ""},
-        {"prenotazione consegnata al prezzo in anagrafica, chiesto", "VE", "F9", 0, true, anagrafica, uno1, ""},
-        {"prenotazione consegnata al prezzo in anagrafica, non chiesto", "VE", "F9", 0, false, anagrafica, uno1, "txtpre"},
-        {"prenotazione consegnata a un altro prezzo", "VE", "F9", 0, true, anagrafica + vb::Currency::fromInt(1), uno1,
-         "txtpre"},
+        {.come = "usato venduto, nessuno sconto della ditta", .tqua = "VU", .tipof = "F9", .usven = 0, .prezzo = mostrato, .sco1 = uno1},
+        {.come = "usato venduto, lo sconto mostrato perso", .tqua = "VU", .tipof = "F9", .usven = 0, .prezzo = mostrato, .sco1 = {}, .difetto = "TXTSCO1"},
+        {.come = "usato venduto, lo sconto della ditta", .tqua = "VU", .tipof = "F9", .usven = 5, .prezzo = mostrato, .sco1 = cinque},
+        {.come = "usato venduto, lo sconto della ditta su uno zero in lista", .tqua = "VU", .tipof = "F9", .usven = 5, .lista = "0", .prezzo = mostrato, .sco1 = cinque},
+        {.come = "usato venduto, lo sconto mostrato dove conta quello della ditta", .tqua = "VU", .tipof = "F9", .usven = 5, .prezzo = mostrato, .sco1 = uno1, .difetto = "TXTSCO1"},
+        {.come = "usato venduto, la lista con uno sconto: resta quello mostrato", .tqua = "VU", .tipof = "F9", .usven = 5, .lista = "3", .prezzo = mostrato, .sco1 = uno1},
+        {.come = "usato venduto, la lista con uno sconto: quello della ditta sbagliato", .tqua = "VU", .tipof = "F9", .usven = 5, .lista = "3", .prezzo = mostrato, .sco1 = cinque, .difetto = "TXTSCO1"},
+        {.come = "usato venduto, la lista con uno sconto, lo zero mostrato", .tqua = "VU", .tipof = "F9", .usven = 5, .lista = "3", .sconto = "0", .prezzo = mostrato, .sco1 = cinque},
+        {.come = "usato acquistato, lo sconto d'acquisto della ditta", .tqua = "AU", .tipof = "F2", .usven = 0, .usacq = 7, .prezzo = mostrato, .sco1 = sette},
+        {.come = "usato in conto vendita senza sconto di deposito: quello d'acquisto", .tqua = "DU", .tipof = "F1", .usven = 0, .usacq = 7, .prezzo = mostrato, .sco1 = sette},
+        {.come = "usato in conto vendita, lo sconto di deposito", .tqua = "DU", .tipof = "F1", .usven = 0, .usacq = 7, .uscone = 5, .prezzo = mostrato, .sco1 = cinque},
+        {.come = "usato prenotato, la lista con uno sconto: resta quello mostrato", .tqua = "PU", .tipof = "F5", .usven = 5, .lista = "3", .prezzo = mostrato, .sco1 = uno1},
+        {.come = "usato prenotato, nessuno sconto della ditta, lo sconto mostrato perso", .tqua = "PU", .tipof = "F5", .usven = 0, .prezzo = mostrato, .sco1 = {}, .difetto = "TXTSCO1"},
+        {.come = "prenotazione consegnata al prezzo in anagrafica, chiesto", .tqua = "VE", .tipof = "F9", .usven = 0, .prezzo = anagrafica, .sco1 = uno1},
+        {.come = "prenotazione consegnata al prezzo in anagrafica, non chiesto", .tqua = "VE", .tipof = "F9", .usven = 0, .chiesto = false, .prezzo = anagrafica, .sco1 = uno1, .difetto = "txtpre"},
+        {.come = "prenotazione consegnata a un altro prezzo", .tqua = "VE", .tipof = "F9", .usven = 0, .prezzo = anagrafica + vb::Currency::fromInt(1), .sco1 = uno1, .difetto = "txtpre"},
     };
     const auto mostrata = [&](const char* nome) {
         const auto v = conformita::righe::comeSiLegge(casella(r.f, nome)->text(), caselle::Regola::prezzo());
@@ -1252,7 +1269,10 @@ TEST(RigheBattute, LaConsegnaDelleCopieSiGiudicaComeLaMostraIlPrezzoChiesto) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.come);
-        archivio().execute(s("UPDATE vlm_ditt SET usven = ?"), {c.usven});
+        archivio().execute(s("UPDATE vlm_ditt SET usven = ?, usacq = ?"), {c.usven, c.usacq});
+        archivio().execute(s("UPDATE vlm_dittpara SET [USCON-E] = ?"), {c.uscone});
+        scontoLista->setText(s(c.lista));
+        r.sconto->setText(s(c.sconto));
         const RigaMostrata m(r.f);
         ASSERT_TRUE(m.daGiudicare());
         archivio().execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, TIPOF, QUA, COLLI, PREZZO, "
@@ -1270,6 +1290,8 @@ TEST(RigheBattute, LaConsegnaDelleCopieSiGiudicaComeLaMostraIlPrezzoChiesto) {
     }
     // The rows written by hand taken back, the company's discount as it was.
     archivio().execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = -9998"));
-    archivio().execute(s("UPDATE vlm_ditt SET usven = ?"), {usven});
+    archivio().execute(s("UPDATE vlm_ditt SET usven = ?, usacq = ?"), {usven, usacq});
+    archivio().execute(s("UPDATE vlm_dittpara SET [USCON-E] = ?"), {uscone});
+    scontoLista->clear();
     chiudeTutto(g);
 }

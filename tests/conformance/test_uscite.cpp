@@ -13,6 +13,8 @@
 #include "platform/vb.h"
 #include "purchases/frmAcquisti.h"
 #include "posting/verifica_archivio.h"
+#include "sales/frmVendite.h"
+#include "tastiera_x.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -156,6 +158,44 @@ TEST(UscitaBanco, EscDopoIlClicSullaTestata) {
     tasti("Escape");
     calma(g);
     EXPECT_TRUE(attendi([&] { return !f || !f->isVisible(); })) << "fuoco in " << fuoco().toStdString();
+    chiudeTutto(g);
+}
+
+// An invoice called up again by its number, Esc typed before the window has shown it: the
+// document is shown whole, then closed by the Esc, and the search's keys act (F8 asks the date).
+TEST(UscitaVendite, EscBattutoDuranteIlRichiamoChiudeIlDocumentoMostrato) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, app::APREfatturazione));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return f->st.DOCUMENTOaperto && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    clicScheda(f->ANAgrafica, 0);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 0);
+    clicIn(f->TXTTESTricerca);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
+    ASSERT_EQ(f->TXTTESTricerca->text().toLongLong(), op);
+    visti();
+    ASSERT_TRUE(conformita::tastiera_x::batte({{Qt::Key_Return}, {Qt::Key_Escape}}));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return !f->st.DOCUMENTOaperto && f->TXTTESTricerca->hasFocus(); }))
+        << "fuoco in " << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_EQ(visti(), QString());
+    EXPECT_FALSE(archivio().scalar(s("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toBool())
+        << "la fattura resta bloccata";
+    bool data = false;
+    g.accoda([&data](QWidget* w) {
+        if (!w->windowTitle().contains(s("cambio data")))
+            return false;
+        data = true;
+        w->close();
+        return true;
+    });
+    tasti("F8");
+    calma(g);
+    EXPECT_TRUE(data) << "F8 non chiede la data di lavoro; " << visti().toStdString();
     chiudeTutto(g);
 }
 

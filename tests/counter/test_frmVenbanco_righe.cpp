@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -606,6 +607,54 @@ TEST_F(RigheBancoTest, TheArticlePanelWarnsBelowMinimumStockOnlyWhenAsked) {
     arc->execute(QStringLiteral("DELETE FROM vlm_art WHERE CODICE = 'CAN1'"));
     w->COrpo_ItemClick(linea(QStringLiteral("CAN1")));
     EXPECT_TRUE(w->txtcodart->text().isEmpty());
+}
+
+// Lines clicked one after another, among them two sizes of one article whose list prices were
+// raised since, in either order and with an article in hand: each shows its own price and total
+// (never the variant's list price nor the line clicked before), and the list keeps the keyboard.
+TEST_F(RigheBancoTest, EachLineClickedShowsItsOwnPriceAndTotalAndTheListKeepsTheKeyboard) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, CODIVA, GIACENZA, UM, TART) "
+                                "VALUES ('MAGL', 'Maglia', 20, '4', 8, 'PZ', 'A')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('MAGL', 'DP', 8)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, TIPOVARIANTE, GIACENZA, LISTINO) "
+                                "VALUES ('MAGL', 'DP', '00042ROSSO', 'AB', 5, 24), ('MAGL', 'DP', '00044ROSSO', 'AB', 5, 26)"));
+    for (const char* taglia : {"00042", "00044"}) {
+        scansiona(QStringLiteral("MAGL"));
+        ASSERT_EQ(focus(), w->txtgen1);
+        scrive(QLatin1String(taglia));
+        ASSERT_EQ(focus(), w->txtgen2);
+        scrive(QStringLiteral("ROSSO"));
+        ASSERT_EQ(focus(), w->txtqua);
+        premi(Qt::Key_F9);
+        ASSERT_EQ(focus(), w->txtcodart);
+    }
+    arc->execute(QStringLiteral("UPDATE vlm_01e SET LISTINO = 30 WHERE CODICE = 'MAGL'"));
+    const struct {
+        const char* riga; // code and variant
+        const char* prezzo;
+        const char* totale;
+    } attesi[] = {{"LIB1", "10", "10"}, {"CAN1", "2.5", "7.5"}, {"MAGL00042ROSSO", "24", "24"}, {"MAGL00044ROSSO", "26", "26"}};
+    ASSERT_EQ(w->COrpo->rowCount(), 4);
+    const auto clic = [&](int l) {
+        w->COrpo->setFocus();
+        w->COrpo_ItemClick(l);
+        const QString riga = w->txtcodart->text() + w->txtgen1->text() + w->txtgen2->text();
+        SCOPED_TRACE(riga.toStdString());
+        const auto a = std::find_if(std::begin(attesi), std::end(attesi), [&](const auto& c) { return riga == QLatin1String(c.riga); });
+        ASSERT_NE(a, std::end(attesi));
+        EXPECT_EQ(Currency::parse(w->txtpre->text()), euro(a->prezzo));
+        EXPECT_EQ(Currency::parse(w->txttotrig->text()), euro(a->totale));
+        EXPECT_EQ(focus(), w->COrpo);
+    };
+    for (int l = 1; l <= 4; ++l)
+        clic(l);
+    for (int l = 4; l >= 1; --l)
+        clic(l);
+    premi(Qt::Key_Escape);
+    scansiona(QStringLiteral("MAGL"));
+    ASSERT_EQ(focus(), w->txtgen1);
+    for (int l = 1; l <= 4; ++l)
+        clic(l);
 }
 
 // --- lines of the rows list ----------------------------------------------------------------------

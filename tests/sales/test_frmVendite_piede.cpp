@@ -490,6 +490,65 @@ TEST_F(Piede, ThePaymentBoxesShowOnlyDuringAPayment) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+// The document's save checks the coded lists as the other data's does: a code longer than its
+// header column is refused naming its box, nothing of the save written (nor the number F4 was
+// giving), the keyboard in the box on its page; the code put right, the save stores it.
+TEST_F(Piede, TheDocumentsSaveRefusesAListCodeLongerThanItsColumnNamingItsBox) {
+    const QString messaggio = QStringLiteral("Attenzione: il codice di \"Iva\" non può superare i 3 caratteri.");
+    struct Caso {
+        const char* dove;
+        int pagina; // where F4 is pressed
+        bool numera = false; // F5 first: F4 gives the number
+    } casi[] = {{"F4 nella casella delle spese del piede", 2},
+                {"F4 negli altri dati", 3},
+                {"F4 che dà il numero", 2, true}};
+    for (const Caso& c : casi) {
+        frmVendite& f = apre();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        const qint64 op = operazione(f);
+        const auto testata = [&](const char* colonna) {
+            return db().scalar(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = ?").arg(QLatin1String(colonna)), {op})
+                .toString();
+        };
+        const QString pagamento = testata("CODPAGA"), spese = testata("SPESETRA");
+        ASSERT_NE(pagamento, QStringLiteral("RD"));
+        f.PAGAmento->setEditText(QStringLiteral("Rimessa diretta --(RD)"));
+        f.IVAforzata->setEditText(QStringLiteral("Iva 22% --(21.0002)"));
+        dlg->expectMsgBox(messaggio, dialogs::vbOK);
+        const QString contatore = db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString();
+        if (c.numera) {
+            f.ESEGUEtastoF5();
+            ASSERT_FALSE(f.txtPnumfat->text().isEmpty()) << c.dove;
+            f.ESEGUEtastoF4();
+        } else if (c.pagina == 2) {
+            digitaSalva(f.txtspetra, "5");
+        } else {
+            f.scheda(3);
+            ASSERT_EQ(f.ANAgrafica->currentIndex(), 3) << c.dove;
+            f.ESEGUEtastoF4();
+        }
+        dlg->expectAllAnswered();
+        EXPECT_EQ(testata("CODPAGA"), pagamento) << c.dove;
+        EXPECT_EQ(testata("SPESETRA"), spese) << c.dove;
+        EXPECT_TRUE(testata("CODIVA").isEmpty()) << c.dove;
+        EXPECT_TRUE(testata("FAT").isEmpty()) << c.dove;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toString(), contatore) << c.dove;
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 3) << c.dove;
+        EXPECT_EQ(f.focusWidget(), f.IVAforzata) << c.dove;
+        // Put right, the other data's F4 saves the document with it.
+        f.IVAforzata->setEditText(QStringLiteral("Iva 22% --(22)"));
+        f.ESEGUEtastoF4();
+        EXPECT_EQ(testata("CODIVA"), QStringLiteral("22")) << c.dove;
+        EXPECT_EQ(testata("CODPAGA"), QStringLiteral("RD")) << c.dove;
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 2) << c.dove;
+        EXPECT_TRUE(archivioCoerente(db(), &base)) << c.dove;
+        f.Unload();
+        finestra.reset();
+    }
+}
+
 TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
     frmVendite& f = apre(QStringLiteral("VENDITE_B"));
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
