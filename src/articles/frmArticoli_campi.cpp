@@ -348,7 +348,9 @@ void frmArticoli::collegaCampi() {
     for (const Controllo& k : kControlli) {
         QComboBox* c = combo(QString::fromLatin1(k.combo));
         connect(c, &QComboBox::activated, this, [this, c](int i) {
-            if (i == 1)
+            // Chosen in the list, not a text typed and completed to it as the box is left: left
+            // for a message box, the list would drop down behind it and take the keyboard away.
+            if (i == 1 && campoDi(QApplication::focusWidget()) == c)
                 comboAggiorna(c);
         });
     }

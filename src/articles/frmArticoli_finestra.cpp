@@ -338,7 +338,7 @@ void frmArticoli::spegneDove(int k, bool nulla) {
 void frmArticoli::tastiDellaPagina(int tab) {
     // F2 shows the figures' page; F10 acts on the first two pages alone.
     spegneDove(2, ARTICOLOvisualizzato && tab == 1);
-    spegneDove(10, ARTICOLOvisualizzato && tab == 3);
+    spegneDove(10, ARTICOLOvisualizzato && tab >= 2);
 }
 
 void frmArticoli::svuotaScheda() {
@@ -406,7 +406,9 @@ void frmArticoli::ANAGRAFICA_Click() {
         ANAGRAFICA->setCurrentIndex(3);
         return;
     }
-    if (!AZIONI->isEnabled() && tab != 2) {
+    // The bar's own state: the whole card held disabled round a window over it (the catalogue
+    // choosing page 0 as it closes) opens no order section.
+    if (!AZIONI->isEnabledTo(this) && tab != 2) {
         MsgBox(QStringLiteral("Attenzione: Sezione ordini aperta, utilizzare il pulsante fine gestione ordini."));
         ANAGRAFICA->setCurrentIndex(2);
         return;

@@ -130,6 +130,38 @@ TEST_F(EditoreArticoliTest, AKeyWithNoActionWhereTheCardStandsIsGreyThereAndLitW
     EXPECT_TRUE(w->CMD(4)->isEnabled());
 }
 
+// "AGGIORNA LISTA" chosen in a dropped list refills it and drops it down again; a letter typed in
+// the box that completes to it, the box then left (for another box or a message), leaves the
+// list closed and the keyboard where it went.
+TEST_F(EditoreArticoliTest, OnlyAListChoiceOfItsRefreshEntryDropsTheListDownAgain) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO1', 'Fornitore Uno')"));
+    apri();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    cerca(QStringLiteral("LIB1"));
+    QComboBox* c = w->combo(QStringLiteral("Fornitore"));
+    ASSERT_GT(c->count(), 1);
+    ASSERT_EQ(c->itemText(1), QStringLiteral("AGGIORNA LISTA"));
+    c->setFocus();
+    c->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->view()->isVisible(); }));
+    c->view()->setCurrentIndex(c->model()->index(1, 0));
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([c] { return c->view()->isVisible(); }));
+    EXPECT_TRUE(c->currentText().isEmpty());
+    c->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([c] { return !c->view()->isVisible(); }));
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    c->setFocus();
+    QTest::keyClicks(c->lineEdit(), QStringLiteral("a"));
+    ASSERT_EQ(c->currentText().toUpper(), QStringLiteral("AGGIORNA LISTA")); // completed as typed
+    w->Txtdes->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(c->view()->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->Txtdes);
+}
+
 // The card's text boxes and lists take the input colour while entered (a list by its edit
 // line too) and the fields' colour when left.
 TEST_F(EditoreArticoliTest, TheFieldEnteredTakesTheInputColourAndTheOneLeftTheFieldsColour) {

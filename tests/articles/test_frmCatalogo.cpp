@@ -192,6 +192,33 @@ TEST_F(CatalogoFinestraTest, TheEditorGetsTheExportedTitleOrLearnsThatNoneWasCho
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art")).toInt(), 0);
 }
 
+// The catalogue opened with F11 from a new article's figures page hands the card back on its
+// first page, as it closes, with no word of an order section nobody opened, and its keys lit
+// where they act there.
+TEST_F(CatalogoFinestraTest, TheCatalogueLeftFromAnotherPageGivesTheCardBackOnItsFirstPageWithNoWord) {
+    apri();
+    dlg->expectMsgBox(QStringLiteral("un nuovo articolo (codice NUOVO1)"), dialogs::vbYes);
+    mostra(QStringLiteral("NUOVO1"));
+    ASSERT_TRUE(w->ARTICOLOnuovo);
+    w->ANAGRAFICA->setCurrentIndex(1);
+    ASSERT_EQ(w->ANAGRAFICA->currentIndex(), 1);
+    dlg->onModal<frmCatalogo>(QStringLiteral("frmCatalogo"), [&](frmCatalogo& f) {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        if (f.isLoaded())
+            f.Unload();
+    });
+    QTest::keyClick(w.get(), Qt::Key_F11);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(dlg->messages().size(), 1) << dlg->messages().join(u'|').toStdString();
+    EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 0);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->CMD(4)->isEnabled());
+    EXPECT_EQ(w->CMD(10)->text(), QStringLiteral("F10 Crea barcode"));
+    EXPECT_TRUE(w->CMD(10)->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_EQ(w->Txtbc->text().size(), 13);
+}
+
 TEST_F(CatalogoFinestraTest, TheArticlesCustomerPricesAreShownAndNothingIsWritten) {
     arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Mario Rossi'), ('C2', 'Anna Bianchi')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR, PREZZO, SCO1, UPREZZO, UQUA, UDATA) VALUES "

@@ -1025,6 +1025,13 @@ const Trovata kTrovate[] = {
     // A discount typed ahead and taken back by Backspace: the emptied box shows "0", its own rule.
     {"banco", "Tasto(201,521,542) Invio(20,776,218) Avanti(627,827,140) Invio(191,898,997)"},
     {"ricevimento", "Tasto(61,347,735) Esc(956,258,58) Invio(504,95,622) Avanti(167,794,31) ClicCasella(269,357,452)"},
+    // The catalogue left from a new article's figures page: the card back on its first page, no
+    // order section opened behind the disabled card, F10 "Crea barcode" making one there.
+    {"articoli", "Esc(462,319,418) Tasto(81,210,818) ClicScheda(293,9,314) Tasto(725,989,309) Tasto(746,829,555)"},
+    // A letter typed in the supplier box after its list was refreshed, completed to the refresh
+    // entry, then a search key's message: the list stays closed, the keyboard in the code box.
+    {"articoli", "Esc(957,461,995) Tasto(998,421,957) Tendina(532,257,699) Lettere(252,515,566) Tasto(775,770,263) "
+                 "Lettere(111,739,991)"},
     // A posted load recalled, other expenses pasted and its invoice number emptied, saved from the
     // tab's question: the number stays and the VAT summary holds the expenses.
     {"carico", "Richiama(343,240,255) Tasto(331,954,285) ClicTasto(825,857,705) Modifica(19,28,104) Cifra(279,649,878) "

@@ -204,4 +204,35 @@ TEST_F(FinestraElencoTest, APrintTakesNoInputAndDrawsTheKeysNoMore) {
     ctx().DBazienda.reset();
 }
 
+// The printer chosen with F3 from the list, the keyboard is in the list again, its row kept, for
+// the print that follows; the window took no key meanwhile.
+TEST_F(FinestraElencoTest, APrinterChosenFromTheListGivesTheKeyboardBackToTheList) {
+    frmElencoProva f;
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.ESEGUEtasto(5);
+    ASSERT_TRUE(f.LISTAattiva);
+    f.lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("seconda")}));
+    f.lista->setCurrentItem(f.lista->topLevelItem(1));
+    f.lista->setFocus();
+    for (const QString& risposta : {QStringLiteral("STAMPANTE--1----2--"), QString()}) {
+        SCOPED_TRACE(risposta.toStdString());
+        bool chiesto = false;
+        print::setPrinterChooser([&](const QString&, const QString&, const QString&) {
+            chiesto = true;
+            QTest::keyClick(f.lista, Qt::Key_Up);
+            EXPECT_EQ(f.lista->currentItem(), f.lista->topLevelItem(1));
+            return risposta;
+        });
+        QTest::keyClick(f.lista, Qt::Key_F3);
+        print::setPrinterChooser({});
+        EXPECT_TRUE(chiesto);
+        // Cancelled, the keyboard goes to the key that asked.
+        EXPECT_EQ(f.focusWidget(), risposta.isEmpty() ? static_cast<QWidget*>(f.keyButton(3)) : f.lista);
+        EXPECT_EQ(f.lista->currentItem(), f.lista->topLevelItem(1));
+        f.lista->setFocus();
+    }
+    f.Unload();
+}
+
 } // namespace
