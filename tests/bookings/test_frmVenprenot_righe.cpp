@@ -56,6 +56,15 @@ protected:
         premi(Qt::Key_Return);
         ASSERT_EQ(w->txtcodart->text(), codice);
     }
+    // The company's used-book discounts (purchase 10, sale 8), read when the window loads.
+    void conLoScontoUsatoDellaDitta() {
+        arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
+        w->Unload();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
     // The line of row `numrig` clicked in the rows list.
     void clicRiga(int numrig) {
         for (int r = 0; r < w->COrpo->rowCount(); ++r)
@@ -714,13 +723,7 @@ TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {
 // list's discount box is empty or "0"; a discount left in that box keeps the typed one and gives
 // the company's only to a 0. Purchase, booking and sale alike, each with its own company discount.
 TEST_F(RigheFinestra, UsatoDallaRigaDiInserimentoConLoScontoDellaDitta) {
-    arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
-    // The company's values are read when the window loads.
-    w->Unload();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->Load();
-    w->Activate();
+    conLoScontoUsatoDellaDitta();
     nuova();
     const struct {
         const char* come;
@@ -1541,13 +1544,7 @@ TEST_F(RigheFinestra, InfoUsatoDiUnaRigaSelezionataSoloConLaSuaStoria) {
 // box holds "0"; a purchase leaves "0" to the next entry, a booking its discount, and a discount
 // typed into the box is the row's.
 TEST_F(ListeFinestra, ScontoDellaDittaDallaListaUsato) {
-    arc->execute(s("UPDATE vlm_ditt SET usacq = 10, usven = 8"));
-    // The company's values are read when the window loads.
-    w->Unload();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->Load();
-    w->Activate();
+    conLoScontoUsatoDellaDitta();
     nuova(s("1"));
     premi(Qt::Key_F9);
     ASSERT_TRUE(w->st.LISTAusatoaperta);

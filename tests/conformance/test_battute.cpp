@@ -501,31 +501,39 @@ TEST(Acquisizioni, LaRigaSceltaLasciataPerIlPiedeRidaIlCodiceAlRitorno) {
     chiudeTutto(g);
 }
 
+namespace {
+
+// A load and a return, each opened on its own supplier and number.
+struct CasoAcquisto {
+    const char* voce;
+    const char* dialogo;
+    const char* fornitore;
+    bool reso;
+    const char* numero;
+};
+
+// The header clicked, then the rows page again, each once the window is quiet.
+void andataERitorno(Guardiano& g, purchases::frmAcquisti* f) {
+    clicScheda(f->ANAgrafica, 0);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; })) << visti().toStdString();
+    calma(g);
+    clicScheda(f->ANAgrafica, 1);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
+    calma(g);
+}
+
+} // namespace
+
 // An article in hand, the header clicked, then the rows page again: the article's keys are back,
 // not the header's ("Inserisce pagamenti" has nothing to do on the rows). A return has no deposit
 // load.
 TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
-    struct Caso {
-        const char* voce;
-        const char* dialogo;
-        const char* fornitore;
-        bool reso;
-        const char* numero;
-    };
-    for (const Caso& c : {Caso{"cama", "frmAcqMaster", "F0001", false, "A11"}, Caso{"refo", "frmResoMaster", "F0002", true, "R11"}}) {
+    for (const CasoAcquisto& c : {CasoAcquisto{"cama", "frmAcqMaster", "F0001", false, "A11"}, CasoAcquisto{"refo", "frmResoMaster", "F0002", true, "R11"}}) {
         SCOPED_TRACE(c.voce);
         preparaCampione();
         Guardiano g;
         purchases::frmAcquisti* f = nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
         ASSERT_NE(f, nullptr) << visti().toStdString();
-        const auto andataERitorno = [&] {
-            clicScheda(f->ANAgrafica, 0);
-            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; })) << visti().toStdString();
-            calma(g);
-            clicScheda(f->ANAgrafica, 1);
-            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
-            calma(g);
-        };
         const auto tasto = [&](int k) {
             return (f->CMD(k)->text().remove(QLatin1Char('&')) + (f->CMD(k)->isEnabled() ? s(" acceso") : s(" spento")))
                     .toStdString();
@@ -534,7 +542,7 @@ TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
         batte(s("QUAD01"));
         premi(Qt::Key_Return);
         ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
-        andataERitorno();
+        andataERitorno(g, f);
         EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
         EXPECT_EQ(tasto(5), c.reso ? "F5 C/to deposito spento" : "F5 C/to deposito acceso");
         EXPECT_EQ(tasto(9), c.reso ? "F9 Reso acceso" : "F9 Carico acceso");
@@ -547,14 +555,7 @@ TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
 // are back as they were (F1 changes it, F3 reverses it), not the header's; the same after F1 opened
 // the row for its change. F3 answered No and the change left with Esc write nothing.
 TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
-    struct Caso {
-        const char* voce;
-        const char* dialogo;
-        const char* fornitore;
-        bool reso;
-        const char* numero;
-    };
-    for (const Caso& c : {Caso{"cama", "frmAcqMaster", "F0001", false, "A12"}, Caso{"refo", "frmResoMaster", "F0002", true, "R12"}}) {
+    for (const CasoAcquisto& c : {CasoAcquisto{"cama", "frmAcqMaster", "F0001", false, "A12"}, CasoAcquisto{"refo", "frmResoMaster", "F0002", true, "R12"}}) {
         SCOPED_TRACE(c.voce);
         preparaCampione();
         const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
@@ -572,14 +573,6 @@ TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
             QTest::mouseClick(f->COrpo->viewport(), Qt::LeftButton, Qt::NoModifier,
                               f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
             return attendi([&] { return g.libero() && f->st.RIGAattiva && !f->ANAart->isEnabled(); });
-        };
-        const auto andataERitorno = [&] {
-            clicScheda(f->ANAgrafica, 0);
-            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 0; })) << visti().toStdString();
-            calma(g);
-            clicScheda(f->ANAgrafica, 1);
-            ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 1; })) << visti().toStdString();
-            calma(g);
         };
         const auto barra = [&] {
             std::string b;
@@ -607,7 +600,7 @@ TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
         ASSERT_TRUE(sceglie()) << fuoco().toStdString();
         const std::string scelta = barra();
         EXPECT_EQ(accesi(), "F1 Modifica|F3 Storna|");
-        andataERitorno();
+        andataERitorno(g, f);
         EXPECT_EQ(barra(), scelta);
         // F3 asks about the reversal; No keeps the row and its stock.
         visti();
@@ -620,13 +613,13 @@ TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
         EXPECT_EQ(giacenza(), prima);
         // F1 opens the picked row for its change, and the change keeps its one key on the way back.
         ASSERT_TRUE(sceglie()) << fuoco().toStdString();
-        andataERitorno();
+        andataERitorno(g, f);
         premi(Qt::Key_F1);
         calma(g);
         ASSERT_TRUE(attendi([&] { return f->ANAart->isEnabled() && f->txtqua->hasFocus(); })) << fuoco().toStdString();
         const std::string modifica = barra();
         EXPECT_EQ(accesi(), "F4 Salva Modifica|");
-        andataERitorno();
+        andataERitorno(g, f);
         EXPECT_EQ(barra(), modifica);
         EXPECT_TRUE(f->txtqua->hasFocus()) << fuoco().toStdString();
         premi(Qt::Key_Escape);
