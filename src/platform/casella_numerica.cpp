@@ -22,6 +22,23 @@
 
 namespace velmo::caselle {
 
+QString etichetta(const QWidget* casella) {
+    if (QWidget* w = casella->window())
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() == casella) {
+                QString t = l->text();
+                t.remove(QLatin1Char('&'));
+                t = t.simplified();
+                while (t.endsWith(QLatin1Char(':')))
+                    t.chop(1);
+                if (!t.isEmpty())
+                    return t;
+            }
+    if (!casella->accessibleName().isEmpty())
+        return casella->accessibleName();
+    return casella->objectName();
+}
+
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
@@ -196,26 +213,7 @@ bool cifra(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-// The box as a person reads it: its label (the one whose buddy it is), else its accessible
-// name, else its name.
-QString nomeCasella(const QLineEdit* c, const Regola& r) {
-    if (!r.nome.isEmpty())
-        return r.nome;
-    if (QWidget* w = c->window())
-        for (const QLabel* l : w->findChildren<QLabel*>())
-            if (l->buddy() == c) {
-                QString t = l->text();
-                t.remove(QLatin1Char('&'));
-                t = t.simplified();
-                while (t.endsWith(QLatin1Char(':')))
-                    t.chop(1);
-                if (!t.isEmpty())
-                    return t;
-            }
-    if (!c->accessibleName().isEmpty())
-        return c->accessibleName();
-    return c->objectName();
-}
+QString nomeCasella(const QLineEdit* c, const Regola& r) { return r.nome.isEmpty() ? etichetta(c) : r.nome; }
 
 // A box the person can type into now.
 bool digitabile(const QLineEdit* c) { return c->isVisible() && c->isEnabled() && !c->isReadOnly(); }

@@ -50,6 +50,9 @@ bool segnata(const QWidget* w);
 bool digitata(const QLineEdit* casella);
 // The box as the rule's messages name it: its rule's name, its label, its name.
 QString nome(const QLineEdit* casella);
+// Any box as a person reads it: its label (the one whose buddy it is), else its accessible
+// name, else its name.
+QString etichetta(const QWidget* casella);
 
 // A key the window types into a box by its own typing rules (the text it makes of it): the
 // person's typing, read by the rule and told (textEdited) as if the box had taken the key.

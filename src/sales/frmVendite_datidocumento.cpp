@@ -2,11 +2,10 @@
 // the customer of a saved document can be changed.
 #include "sales/frmVendite.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "util/module1.h"
-
-#include <QLabel>
 
 #include <array>
 #include <utility>
@@ -17,13 +16,6 @@ namespace {
 QString codice(const QComboBox* k) {
     QString voce = k->currentText();
     return util::ESTRAEcodicelista(voce, false);
-}
-// The box as a person reads it: the caption of its label.
-QString etichetta(const QWidget* k) {
-    for (const QLabel* l : k->window()->findChildren<QLabel*>())
-        if (l->buddy() == k)
-            return l->text().remove(QLatin1Char('&')).simplified();
-    return k->objectName();
 }
 } // namespace
 
@@ -45,7 +37,7 @@ bool frmVendite::codiceOltreLaColonna() {
         const int spazio = spazioTestata(QLatin1String(colonna));
         if (spazio <= 0 || codice(k).size() <= spazio)
             continue;
-        MsgBox(QStringLiteral("Attenzione: il codice di \"%1\" non può superare i %2 caratteri.").arg(etichetta(k)).arg(spazio),
+        MsgBox(QStringLiteral("Attenzione: il codice di \"%1\" non può superare i %2 caratteri.").arg(caselle::etichetta(k)).arg(spazio),
                dialogs::vbOKOnly);
         // Saved from another page, the list's page comes forward as it stands, unsaved changes
         // and all: the page change would refuse to leave the foot, or show the header again.

@@ -65,6 +65,17 @@ protected:
         w->Load();
         w->Activate();
     }
+    // A used copy of LIB1 booked at 6 (row 1, "PU"), then a booking of LIB2 (row 2, "VP").
+    void usatoPrenotatoENuovo() {
+        nuova();
+        articolo(s("LIB1"));
+        premi(Qt::Key_F7);
+        w->txtqua->setText(s("1"));
+        w->txtpre->setText(s("6"));
+        premi(Qt::Key_F5);
+        articolo(s("LIB2"));
+        premi(Qt::Key_F4);
+    }
     // The line of row `numrig` clicked in the rows list.
     void clicRiga(int numrig) {
         for (int r = 0; r < w->COrpo->rowCount(); ++r)
@@ -1128,14 +1139,7 @@ TEST_F(RigheFinestra, F8EF9DellaRicercaAccesiSoloConLeAdozioniDellaClasse) {
 // F8 on a selected row chooses the used copy to sell, which only a used-book booking has: on any
 // other row the key is grey without a caption and, pressed in the list, does nothing.
 TEST_F(RigheFinestra, F8DiUnaRigaSelezionataSoloSullUsatoPrenotato) {
-    nuova();
-    articolo(s("LIB1"));
-    premi(Qt::Key_F7);
-    w->txtqua->setText(s("1"));
-    w->txtpre->setText(s("6"));
-    premi(Qt::Key_F5);
-    articolo(s("LIB2"));
-    premi(Qt::Key_F4);
+    usatoPrenotatoENuovo();
     articolo(s("CAN1"));
     premi(Qt::Key_F9);
     ASSERT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1"), s("3 VE CAN1 1")}));
@@ -1165,14 +1169,7 @@ TEST_F(RigheFinestra, F8DiUnaRigaSelezionataSoloSullUsatoPrenotato) {
 // booking has no used copy whose history F6 would show: the key keeps its caption, grey, and
 // pressed does nothing.
 TEST_F(RigheFinestra, F6DiUnUsatoPrenotatoSpentoConLaSuaDidascalia) {
-    nuova();
-    articolo(s("LIB1"));
-    premi(Qt::Key_F7);
-    w->txtqua->setText(s("1"));
-    w->txtpre->setText(s("6"));
-    premi(Qt::Key_F5);
-    articolo(s("LIB2"));
-    premi(Qt::Key_F4);
+    usatoPrenotatoENuovo();
     ASSERT_EQ(righe(), (QStringList{s("1 PU LIB1 1"), s("2 VP LIB2 1")}));
     clicRiga(2);
     EXPECT_EQ(w->CMD(6)->text(), s("F&6 Consegna prenotato come omaggio"));
