@@ -1043,6 +1043,9 @@ const Trovata kTrovate[] = {
     // A school pasted into the bookings' header, the header saved, F8 grey with no adoptions to
     // list: the row input cleared as the key's procedure has it, whatever its caption.
     {"prenotazioni", "Mezzo(851,755,369) ClicTasto(794,741,457) Tasto(73,142,889)"},
+    // A delivery note numbered by F4 from its number's section: F4 grey after it gives no number again.
+    {"ddt", "Avanti(984,892,129) Cifra(711,615,939) ClicScheda(924,332,562) Invio(136,912,998) Modifica(179,661,145) "
+            "Scansione(547,461,752) Tasto(289,32,874) Tasto(630,41,434)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

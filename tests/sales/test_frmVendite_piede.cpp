@@ -1505,9 +1505,8 @@ TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
 }
 
 // A key that does nothing leaves the foot as saved as it was: a grey function key (F4 too, where
-// the bar captions it "Salva" but shows it grey, but in the number's boxes) and an access key that
-// no caption took, pressed in any foot box: F4 keeps printing the label, nothing is written, the
-// box keeps its text.
+// the bar captions it "Salva" but shows it grey) and an access key that no caption took, pressed
+// in any foot box: F4 keeps printing the label, nothing is written, the box keeps its text.
 TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
     for (const char* programma : {"VENDITE_F", "VENDITE_B"}) {
         SCOPED_TRACE(programma);
@@ -1521,7 +1520,8 @@ TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
         const auto stampa = [&] { return db().scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); };
         QLineEdit* caselle[] = {f.TXTCOLLI, f.TXTDESCOLLI, f.TXTDATAINITRA, f.txtdataord, f.TXTDATASCONTRINO,
                                 f.txtnumord, f.txtoraINITRA, f.TXTPESO, f.txtspetra, f.txtspeimp, f.txtspeese,
-                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt};
+                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt,
+                                f.txtPddtsez};
         for (QLineEdit* c : caselle) {
             SCOPED_TRACE(c->objectName().toStdString());
             f.IMPOSTAtastiemissione();
@@ -1554,10 +1554,7 @@ TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
             dlg->clearCalls();
             QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
             uguale();
-            // F4 captioned "Salva" and grey: no save either (the number's own boxes give their
-            // number with F4 as its own key).
-            if (c == f.txtPnumfat || c == f.txtPdatafat || c == f.txtPnumddt || c == f.txtPdataddt)
-                continue;
+            // F4 captioned "Salva" and grey (as a number given leaves it): no save, no number either.
             f.CMD(4)->setText(QStringLiteral("F&4 Salva"));
             f.CMD(4)->setEnabled(false);
             dlg->clearCalls();
