@@ -1043,6 +1043,10 @@ const Trovata kTrovate[] = {
     // A school pasted into the bookings' header, the header saved, F8 grey with no adoptions to
     // list: the row input cleared as the key's procedure has it, whatever its caption.
     {"prenotazioni", "Mezzo(851,755,369) ClicTasto(794,741,457) Tasto(73,142,889)"},
+    // A booking put in the envelope, the operation called up again by its number: F9 of the
+    // header, lit, mails the customer (here says the company has no address).
+    {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(10,0,1) ClicScheda(0,0,1) "
+                     "Richiama(0,1,0) Tasto(8,0,1)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
