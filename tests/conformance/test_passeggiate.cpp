@@ -1046,6 +1046,10 @@ const Trovata kTrovate[] = {
     // A delivery note numbered by F4 from its number's section: F4 grey after it gives no number again.
     {"ddt", "Avanti(984,892,129) Cifra(711,615,939) ClicScheda(924,332,562) Invio(136,912,998) Modifica(179,661,145) "
             "Scansione(547,461,752) Tasto(289,32,874) Tasto(630,41,434)"},
+    // A booking put in the envelope, the operation called up again by its number: F9 of the
+    // header, lit, mails the customer (here says the company has no address).
+    {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(10,0,1) ClicScheda(0,0,1) "
+                     "Richiama(0,1,0) Tasto(8,0,1)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
