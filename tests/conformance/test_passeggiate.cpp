@@ -1050,6 +1050,11 @@ const Trovata kTrovate[] = {
     // header, lit, mails the customer (here says the company has no address).
     {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(10,0,1) ClicScheda(0,0,1) "
                      "Richiama(0,1,0) Tasto(8,0,1)"},
+    // A numbered delivery note's number confirmed again by F4 from the receipt box of the other
+    // data: F7, F8 and F9 grey there with their captions, as they print nothing on that page.
+    {"ddt", "Esc(491,41,670) Esc(877,240,716) ClicCasella(188,964,999) Mezzo(667,296,746) Cifre(105,793,843) "
+            "Invio(818,398,829) ClicScheda(17,443,530) Mezzo(94,632,76) Invio(237,168,547) Avanti(415,553,526) "
+            "Tasto(447,90,168)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
