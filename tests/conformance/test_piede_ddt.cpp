@@ -55,6 +55,23 @@ sales::frmVendite* documentoConUnaRiga(Guardiano& g, void (*apri)() = app::APREd
     return attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; }) ? f : nullptr;
 }
 
+// A new delivery note of one row shown on its foot by a click on its tab, the archive as it stood
+// before kept for the check.
+struct NotaSulPiede {
+    posting::verifica::Riferimento base;
+    Guardiano g;
+    sales::frmVendite* f = nullptr;
+    qint64 op = 0;
+    NotaSulPiede() : base((preparaCampione(), posting::verifica::riferimento(archivio()))) {
+        f = documentoConUnaRiga(g);
+        if (!f)
+            return;
+        op = f->TXTNUMOPE->text().toLongLong();
+        clicScheda(f->ANAgrafica, 2);
+        calma(g);
+    }
+};
+
 // The number and date the archive holds for the note, "BOLLA|DATABOLLA" (a null date "-").
 QString inArchivio(qint64 operazione) {
     db::Recordset r = archivio().openRecordset(
@@ -93,15 +110,10 @@ Guardiano::Risposta domandaNumero(int risposta, bool* chiesta) {
 // note on its foot, and so does the close box; the number F5 proposes is no number until it is
 // confirmed; Sì numbers and dates the note and closes it.
 TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
-    preparaCampione();
-    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
-    Guardiano g;
-    sales::frmVendite* f = documentoConUnaRiga(g);
+    NotaSulPiede piede;
+    auto& [base, g, f, op] = piede;
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
-    const qint64 op = f->TXTNUMOPE->text().toLongLong();
     ASSERT_GT(op, 0);
-    clicScheda(f->ANAgrafica, 2);
-    calma(g);
     ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
     EXPECT_EQ(inArchivio(op).toStdString(), "|-");
     EXPECT_EQ(tasti(f, {5, 8, 9}).toStdString(), "F5 Emette ddt | (F8) | (F9)");
@@ -163,14 +175,9 @@ TEST(PiedeDdt, IlClicSulPiedeNonNumeraEUscireChiede) {
 // A number box left holding no whole number: Sì at the question on leaving numbers the note
 // with the number the foot proposes instead of refusing the text and keeping the window.
 TEST(PiedeDdt, SiAllUscitaNumeraAncheSopraUnNumeroNonIntero) {
-    preparaCampione();
-    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
-    Guardiano g;
-    sales::frmVendite* f = documentoConUnaRiga(g);
+    NotaSulPiede piede;
+    auto& [base, g, f, op] = piede;
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
-    const qint64 op = f->TXTNUMOPE->text().toLongLong();
-    clicScheda(f->ANAgrafica, 2);
-    calma(g);
     ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
     QTest::mouseClick(f->txtPnumddt, Qt::LeftButton);
     calma(g);
@@ -307,14 +314,9 @@ TEST(PiedeDdt, EscDaUnPagamentoNeLasciaLeCaselle) {
 // and in the section's counter, leaving F4 "Salva" grey; pressed again from the section, the
 // number or the date, the grey F4 writes nothing and says nothing.
 TEST(PiedeDdt, F4NellaSezioneNumeraEPoiSpentoNonScrive) {
-    preparaCampione();
-    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
-    Guardiano g;
-    sales::frmVendite* f = documentoConUnaRiga(g);
+    NotaSulPiede piede;
+    auto& [base, g, f, op] = piede;
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
-    const qint64 op = f->TXTNUMOPE->text().toLongLong();
-    clicScheda(f->ANAgrafica, 2);
-    calma(g);
     ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
     ASSERT_EQ(tasti(f, {4}).toStdString(), "F4 Stampa Etichetta");
     const auto clic = [&](QLineEdit* c) {
