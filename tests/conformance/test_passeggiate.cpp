@@ -1043,6 +1043,11 @@ const Trovata kTrovate[] = {
     // A school pasted into the bookings' header, the header saved, F8 grey with no adoptions to
     // list: the row input cleared as the key's procedure has it, whatever its caption.
     {"prenotazioni", "Mezzo(851,755,369) ClicTasto(794,741,457) Tasto(73,142,889)"},
+    // A supplier saved with its order-file type, then its notes ended asking for the customer code
+    // it gave the shop, "Sì": the notes give way to that box, and the other data's page clicked
+    // later gives the keyboard to a box shown.
+    {"fornitori", "Riaccesso(763,661,427) ClicScheda(473,473,824) Lettere(677,293,799) Tasto(410,40,855) "
+                  "Riaccesso(66,98,798) Tasto(191,250,276) Avanti(747,337,596) Alt(383,400,98) ClicScheda(860,179,697)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
