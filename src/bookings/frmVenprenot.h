@@ -17,7 +17,7 @@
 //   frmVenprenot_cliente.cpp    the customer fields: postcode lookup, last access, fidelity cards
 //   frmVenprenot_righe.cpp      the article entry, the rows list, the page change
 //   frmVenprenot_ricevuta.cpp   the booking receipt and the used-book stock print
-//   frmVenprenot_servizi.cpp    the article data panel and the fidelity points
+//   frmVenprenot_servizi.cpp    the article data panel, the fidelity points, the envelope e-mail
 //   frmVenprenot_pagamenti.cpp  the payments page: the customer's account, payments, deposit
 //   frmVenprenot_note.cpp       note rows typed or recalled from the stored notes
 //   frmVenprenot_annoprec.cpp   customer search, last year's customer brought in
@@ -159,6 +159,7 @@ public:
     // --- services (frmVenprenot_servizi.cpp) ------------------------------------------------------
     void VISUALIZZAdatiarticolo();
     void AGGIUNGEpuntifidelity();
+    void INVIAemaildisponibilita(); // F9 on the header: the customer told what waits in the envelope
     // --- payments page (frmVenprenot_pagamenti.cpp) ---------------------------------------------
     void PREPARAlistamovimenti();
     void CARICAmovimenti();

@@ -1,6 +1,7 @@
 // Services around the rows of the sales-and-bookings window: the article data panel of a
-// selected row and the fidelity points of the operation.
+// selected row, the fidelity points of the operation and the e-mail of the envelope's books.
 #include "bookings/frmVenprenot.h"
+#include "bookings/email_disponibilita.h"
 #include "bookings/prenot_datiarticolo.h"
 #include "bookings/prenot_punti_fidelity.h"
 #include "platform/context.h"
@@ -58,6 +59,10 @@ void frmVenprenot::AGGIUNGEpuntifidelity() {
     } catch (const JetError& e) {
         MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
+}
+
+void frmVenprenot::INVIAemaildisponibilita() {
+    bookings::INVIAemaildisponibilita(*ctx().DBazienda, st.ditta.EMAILditta, Txtemail->text(), qint32(numeroMostrato()), TI_PO);
 }
 
 } // namespace velmo::bookings

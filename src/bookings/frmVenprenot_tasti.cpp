@@ -122,7 +122,11 @@ void frmVenprenot::preparaTasti() {
                    [this] { STAMPAricevutaprenotazioni(); }})},
             // From the keyboard F8 runs beside the table: see ESEGUEtasto.
             {8, [this] { f8(); }},
-            {9, p({{}, [this] {
+            {9, p({[this] {
+                       if (st.OPERAZIONEcaricata)
+                           INVIAemaildisponibilita();
+                   },
+                   [this] {
                        if (!st.MODOriga)
                            APRElistausato();
                        else if (!ESEGUEtastoArticolo(9))

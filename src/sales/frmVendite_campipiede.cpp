@@ -40,7 +40,8 @@ void frmVendite::collegaCampiPiede() {
         });
     };
 
-    // Number, section and date: every key but Enter marks the document changed; F4 confirms.
+    // Number, section and date: every key but Enter marks the document changed; F4 confirms while
+    // the bar lights it (a number given greys it).
     auto numerazione = [this](QLineEdit* c, bool fattura) {
         tastiDelCampo(c, {T::ferma(T::Invio,
                                                    [this, c] {
@@ -48,7 +49,7 @@ void frmVendite::collegaCampiPiede() {
                                                            proponeNumeroFattura(false);
                                                        focusNextField(c);
                                                    }),
-                          fAllaBarra(4), segnaVariato(), T::ferma(4, [this, fattura] {
+                          fAllaBarra(4), segnaVariato(), f4Se([this, fattura] {
                               const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
                               if (!fattura && ddt)
                                   CONFERMAnumeroddt();

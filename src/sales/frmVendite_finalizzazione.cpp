@@ -364,9 +364,13 @@ bool frmVendite::numeroDato(bool dato, const NumeroDocumento& n, QLineEdit* nume
 namespace {
 
 void tastiNumerato(frmVendite& f, bool ddt) {
+    // Confirmed from a box of the other data, the bar stands over that page: there the receipt
+    // prints nothing and the document's preview and print need an invoice's number.
+    const bool altriDati = f.ANAgrafica->currentIndex() == 3;
+    const bool stampa = !altriDati || f.documentoNumerato();
     for (int k = 1; k <= 11; ++k)
         // F10, the fiscal-form request, only where the foot offered it: an invoice with fiscal articles.
-        f.CMD(k)->setEnabled(k == 1 || (k >= 6 && k <= 9) ||
+        f.CMD(k)->setEnabled(k == 1 || k == 6 || (k == 7 && !altriDati) || ((k == 8 || k == 9) && stampa) ||
                              (k == 10 && f.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && f.st.DATIfiscali));
     f.CMD(8)->setText(ddt ? QStringLiteral("F&8 Anteprima ddt") : QStringLiteral("F&8 Anteprima fattura"));
     f.CMD(9)->setText(ddt ? QStringLiteral("F&9 Stampa ddt") : QStringLiteral("F&9 Stampa Fattura"));

@@ -8,6 +8,7 @@
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/mail.h"
 #include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
@@ -16,9 +17,12 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -469,6 +473,56 @@ TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     EXPECT_EQ(w->COrpo->rowCount(), 1);
     EXPECT_EQ(focus(), w->txtcodart);
     EXPECT_FALSE(w->st.MODOriga);
+}
+
+// A booking put in the envelope, the operation closed and found again by number: F9 of the
+// header, lit with its caption, tells the customer by e-mail; without the company's address it
+// says why instead.
+TEST_F(RigheFinestra, F9DellaTestataScriveAlClienteDeiLibriInBusta) {
+    QTemporaryDir uscita;
+    mail::impostaCartellaUscita(uscita.path());
+    const auto posta = [&] { return QDir(uscita.path()).entryList({s("*.eml")}, QDir::Files); };
+    unaPrenotazioneSelezionata();
+    premi(Qt::Key_F11);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1*")});
+    arc->execute(s("UPDATE vlm_01t SET EMAIL = 'luca.rossi@esempio.it' WHERE OPERAZIONE = ?"), {n});
+    const auto ritrova = [&] {
+        w->CHIUDEoperazione();
+        w->ANAgrafica->setCurrentIndex(0);
+        w->TXTTESTricerca->setFocus();
+        scrive(QString::number(n));
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.OPERAZIONEcaricata);
+        ASSERT_EQ(focus(), w->TXTTESTricerca);
+        EXPECT_EQ(w->CMD(9)->text(), s("F&9 E-mail clienti con articoli in busta"));
+        ASSERT_TRUE(w->CMD(9)->isEnabled());
+    };
+    ritrova();
+    dlg->expectMsgBox(s("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica azienda."),
+                      dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(posta().isEmpty());
+
+    arc->execute(s("UPDATE vlm_ditt SET EMAIL = 'libreria@esempio.it'"));
+    w->CHIUDEoperazione();
+    w->Unload();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Load();
+    w->Activate();
+    ritrova();
+    const qsizetype detti = dlg->messages().size();
+    premi(Qt::Key_F9);
+    ASSERT_EQ(posta().size(), 1);
+    QFile f(QDir(uscita.path()).filePath(posta().first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray m = f.readAll();
+    EXPECT_TRUE(m.contains("To: luca.rossi@esempio.it\r\n"));
+    EXPECT_TRUE(m.contains("libro uno  (prenotato in data 10/09/2024)"));
+    EXPECT_EQ(dlg->messages().size(), detti);
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1*")});
+    mail::impostaCartellaUscita({});
 }
 
 // F1 and F4 change a sale in place; F3 reverses it; a booking becomes "Eliminato" (its line

@@ -74,7 +74,7 @@ void chiudeTutte(Guardiano& g) {
 }
 
 // A value as a person types it (key by key), a scanner sends it (its digits and Enter) or a person
-// pastes it (Ctrl+V, or the middle button with the text selected elsewhere).
+// pastes it (Ctrl+V, or the middle button with the text selected elsewhere), or the box emptied.
 enum class Modo { Digita, Scansione, Incolla, Mezzo, Svuota };
 
 struct Ostile {
@@ -273,8 +273,9 @@ bool prova(Finestra& w, Form*& f, QLineEdit* box, const Ostile& v, Guardiano& g,
         QGuiApplication::clipboard()->setText(s(v.testo));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else if (v.modo == Modo::Svuota) {
+        // With a key, as a person empties it: the window sees the box changed.
         box->selectAll();
-        box->del();
+        QTest::keyClick(box, Qt::Key_Backspace);
     } else if (v.modo == Modo::Mezzo) {
         // Over the whole text, as a person empties the box and pastes what is selected elsewhere
         // (emptied as an edit of the box, whatever a window's own Delete puts in).

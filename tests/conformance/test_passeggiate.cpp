@@ -1043,6 +1043,18 @@ const Trovata kTrovate[] = {
     // A school pasted into the bookings' header, the header saved, F8 grey with no adoptions to
     // list: the row input cleared as the key's procedure has it, whatever its caption.
     {"prenotazioni", "Mezzo(851,755,369) ClicTasto(794,741,457) Tasto(73,142,889)"},
+    // A delivery note numbered by F4 from its number's section: F4 grey after it gives no number again.
+    {"ddt", "Avanti(984,892,129) Cifra(711,615,939) ClicScheda(924,332,562) Invio(136,912,998) Modifica(179,661,145) "
+            "Scansione(547,461,752) Tasto(289,32,874) Tasto(630,41,434)"},
+    // A booking put in the envelope, the operation called up again by its number: F9 of the
+    // header, lit, mails the customer (here says the company has no address).
+    {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(10,0,1) ClicScheda(0,0,1) "
+                     "Richiama(0,1,0) Tasto(8,0,1)"},
+    // A numbered delivery note's number confirmed again by F4 from the receipt box of the other
+    // data: F7, F8 and F9 grey there with their captions, as they print nothing on that page.
+    {"ddt", "Esc(491,41,670) Esc(877,240,716) ClicCasella(188,964,999) Mezzo(667,296,746) Cifre(105,793,843) "
+            "Invio(818,398,829) ClicScheda(17,443,530) Mezzo(94,632,76) Invio(237,168,547) Avanti(415,553,526) "
+            "Tasto(447,90,168)"},
     // A supplier saved with its order-file type, then its notes ended asking for the customer code
     // it gave the shop, "Sì": the notes give way to that box, and the other data's page clicked
     // later gives the keyboard to a box shown.

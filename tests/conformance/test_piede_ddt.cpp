@@ -301,3 +301,65 @@ TEST(PiedeDdt, EscDaUnPagamentoNeLasciaLeCaselle) {
     chiudeTutto(g);
     EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
 }
+
+// The foot saved (its parcels), then the keyboard in the number's section: F4 "Stampa Etichetta"
+// marks the foot changed and gives the note the number and date its boxes show, in the header
+// and in the section's counter, leaving F4 "Salva" grey; pressed again from the section, the
+// number or the date, the grey F4 writes nothing and says nothing.
+TEST(PiedeDdt, F4NellaSezioneNumeraEPoiSpentoNonScrive) {
+    preparaCampione();
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
+    Guardiano g;
+    sales::frmVendite* f = documentoConUnaRiga(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    clicScheda(f->ANAgrafica, 2);
+    calma(g);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2) << visti().toStdString();
+    ASSERT_EQ(tasti(f, {4}).toStdString(), "F4 Stampa Etichetta");
+    const auto clic = [&](QLineEdit* c) {
+        QTest::mouseClick(c, Qt::LeftButton);
+        const bool preso = attendi([&] { return c->hasFocus(); });
+        calma(g);
+        return preso;
+    };
+    ASSERT_TRUE(clic(f->TXTCOLLI)) << fuoco().toStdString();
+    f->TXTCOLLI->selectAll();
+    batte(s("2"));
+    premi(Qt::Key_F4);
+    calma(g);
+    ASSERT_EQ(tasti(f, {4}).toStdString(), "F4 Stampa Etichetta") << visti().toStdString();
+    ASSERT_TRUE(clic(f->txtPddtsez)) << fuoco().toStdString();
+    const QString sezione = f->txtPddtsez->text(), numero = f->txtPnumddt->text(), data = f->txtPdataddt->text();
+    ASSERT_FALSE(numero.isEmpty() || numero == s("0"));
+    visti();
+    g.siPerDefault = true; // a gap in the sample's numbers
+    premi(Qt::Key_F4);
+    calma(g);
+    g.siPerDefault = false;
+    EXPECT_EQ(inArchivio(op), numero + s("|") + data) << visti().toStdString();
+    db::Recordset t = archivio().openRecordset(
+        s("SELECT SEZIONALEBOLLA, totcolli FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t[s("SEZIONALEBOLLA")].str(), sezione);
+    EXPECT_EQ(t[s("totcolli")].cur(), vb::Currency::fromInt(2));
+    EXPECT_EQ(archivio().scalar(s("SELECT numbolla") + sezione + s(" FROM vlm_ditt")).toString(), numero);
+    EXPECT_EQ(tasti(f, {4, 9}).toStdString(), "(F4 Salva) | F9 Stampa ddt");
+    const auto scritture = [] { return archivio().scalar(s("SELECT total_changes()")).toLongLong(); };
+    for (QLineEdit* c : {f->txtPddtsez, f->txtPnumddt, f->txtPdataddt}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_TRUE(clic(c)) << fuoco().toStdString();
+        const QString prima = c->text();
+        const qint64 scritte = scritture();
+        visti();
+        premi(Qt::Key_F4);
+        calma(g);
+        EXPECT_EQ(scritture(), scritte);
+        EXPECT_EQ(visti().toStdString(), "");
+        EXPECT_EQ(c->text(), prima);
+        EXPECT_EQ(tasti(f, {4}).toStdString(), "(F4 Salva)");
+    }
+    EXPECT_EQ(inArchivio(op), numero + s("|") + data);
+    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+    chiudeTutto(g);
+}

@@ -1505,9 +1505,8 @@ TEST_F(Piede, AGreyKeyPressedInABoxLeavesItAndTheKeyboardAsTheyWere) {
 }
 
 // A key that does nothing leaves the foot as saved as it was: a grey function key (F4 too, where
-// the bar captions it "Salva" but shows it grey, but in the number's boxes) and an access key that
-// no caption took, pressed in any foot box: F4 keeps printing the label, nothing is written, the
-// box keeps its text.
+// the bar captions it "Salva" but shows it grey) and an access key that no caption took, pressed
+// in any foot box: F4 keeps printing the label, nothing is written, the box keeps its text.
 TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
     for (const char* programma : {"VENDITE_F", "VENDITE_B"}) {
         SCOPED_TRACE(programma);
@@ -1521,7 +1520,8 @@ TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
         const auto stampa = [&] { return db().scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); };
         QLineEdit* caselle[] = {f.TXTCOLLI, f.TXTDESCOLLI, f.TXTDATAINITRA, f.txtdataord, f.TXTDATASCONTRINO,
                                 f.txtnumord, f.txtoraINITRA, f.TXTPESO, f.txtspetra, f.txtspeimp, f.txtspeese,
-                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt};
+                                f.txtPsco, f.txtconai, f.txtPnumfat, f.txtPdatafat, f.txtPnumddt, f.txtPdataddt,
+                                f.txtPddtsez};
         for (QLineEdit* c : caselle) {
             SCOPED_TRACE(c->objectName().toStdString());
             f.IMPOSTAtastiemissione();
@@ -1554,10 +1554,7 @@ TEST_F(Piede, AKeyThatDoesNothingInAFootBoxLeavesTheFootSavedAsItWas) {
             dlg->clearCalls();
             QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
             uguale();
-            // F4 captioned "Salva" and grey: no save either (the number's own boxes give their
-            // number with F4 as its own key).
-            if (c == f.txtPnumfat || c == f.txtPdatafat || c == f.txtPnumddt || c == f.txtPdataddt)
-                continue;
+            // F4 captioned "Salva" and grey (as a number given leaves it): no save, no number either.
             f.CMD(4)->setText(QStringLiteral("F&4 Salva"));
             f.CMD(4)->setEnabled(false);
             dlg->clearCalls();
@@ -1905,6 +1902,68 @@ TEST_F(Piede, TheOtherDataSavedByF4BringTheFootToTheFront) {
     EXPECT_TRUE(f.st.DOCUMENTOsalvato);
     EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Cambia modulo di stampa o stampante"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A numbered document's box changed and F4 pressed in it confirms the number there, and the bar
+// lights only what acts on the page shown. Over the other data the receipt's print is grey, and
+// so are a delivery note's preview and print, with their captions: on that page they need an
+// invoice's number. On the foot all of them print.
+TEST_F(Piede, TheNumberConfirmedFromABoxLightsOnlyTheKeysActingOnItsPage) {
+    const struct {
+        const char* programma;
+        int pagina;
+        const char* casella;
+        const char* f8;
+        const char* f9;
+        bool ricevuta, documento; // F7; F8 and F9
+    } casi[] = {
+        {"VENDITE_B", 3, "txtnumscontrino", "F&8 Anteprima ddt", "F&9 Stampa ddt", false, false},
+        {"VENDITE_F", 3, "txtnumscontrino", "F&8 Anteprima fattura", "F&9 Stampa Fattura", false, true},
+        {"VENDITE_B", 2, "TXTPESO", "F&8 Anteprima ddt", "F&9 Stampa ddt", true, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.programma) + " " + c.casella);
+        frmVendite& f = apre(QLatin1String(c.programma));
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(nuovo(f));
+        ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+        ASSERT_NO_FATAL_FAILURE(piede(f));
+        QApplication::setActiveWindow(&f);
+        f.ESEGUEtastoF5();
+        if (QLatin1String(c.programma) == QLatin1String("VENDITE_F"))
+            f.txtPnumfat->setText(QStringLiteral("1"));
+        f.ESEGUEtastoF4();
+        ASSERT_TRUE(f.st.DOCUMENTOsalvato);
+        QTabBar* schede = f.ANAgrafica->tabBar();
+        QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(c.pagina).center());
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), c.pagina);
+        auto* casella = f.findChild<QLineEdit*>(QLatin1String(c.casella));
+        ASSERT_NE(casella, nullptr);
+        QTest::mouseClick(casella, Qt::LeftButton);
+        ASSERT_EQ(f.focusWidget(), casella);
+        QTest::keyClicks(casella, QStringLiteral("5"));
+        ASSERT_TRUE(f.CMD(4)->isEnabled());
+        QTest::keyClick(casella, Qt::Key_F4);
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), c.pagina);
+        ASSERT_EQ(f.CMD(8)->text(), QLatin1String(c.f8));
+        EXPECT_EQ(f.CMD(9)->text(), QLatin1String(c.f9));
+        EXPECT_TRUE(f.CMD(1)->isEnabled());
+        EXPECT_TRUE(f.CMD(6)->isEnabled());
+        EXPECT_EQ(f.CMD(7)->isEnabled(), c.ricevuta);
+        EXPECT_EQ(f.CMD(8)->isEnabled(), c.documento);
+        EXPECT_EQ(f.CMD(9)->isEnabled(), c.documento);
+        // Pressed from the box, the lit ones print and the grey ones do nothing.
+        stampe.clear();
+        for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) {
+            if (!f.focusWidget())
+                casella->setFocus(); // given back by the window system after a print; offscreen by hand
+            QTest::keyClick(f.focusWidget(), k);
+        }
+        EXPECT_EQ(stampe.size(), size_t(c.ricevuta) + (c.documento ? 2u : 0u));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.Unload();
+        finestra.reset();
+    }
 }
 
 // Alt and a letter in a foot's number box is an access key: the saved document stays saved and
