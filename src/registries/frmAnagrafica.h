@@ -109,7 +109,7 @@ public:
     void VISUALIZZAproduttori();
     void CARICAanagrafica();
     void AZZERAmaschera();
-    void SALVAanagrafica();
+    bool SALVAanagrafica(); // false when refused (or the party deleted elsewhere): nothing written
 
     // --- event handlers ----------------------------------------------------------------------
     void SCHEDE_Click(int pagina);

@@ -240,11 +240,13 @@ void frmAnagrafica::fineNote() {
     fuoco(txtnotemeMO);
     keyButton(4)->setText(QStringLiteral("F&4 Salva"));
     QPointer<frmAnagrafica> self(this);
-    SALVAanagrafica();
+    const bool salvato = SALVAanagrafica();
     if (!self || !isLoaded())
         return;
     IMPOSTAtastimodifica();
-    fuoco(Txtdescriz);
+    // A refused save has put the keyboard in the box to put right: it stays there.
+    if (salvato)
+        fuoco(Txtdescriz);
     CAMPOcorrente.clear();
 }
 

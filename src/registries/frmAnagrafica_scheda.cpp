@@ -95,7 +95,7 @@ void frmAnagrafica::AZZERAmaschera() {
     fuoco(txtCodice);
 }
 
-void frmAnagrafica::SALVAanagrafica() {
+bool frmAnagrafica::SALVAanagrafica() {
     // The notes' end keeps the party shown: decided now, as the notice printed below moves the
     // window's current box on.
     const bool dalleNote = CAMPOcorrente == QLatin1String("NOTE");
@@ -103,13 +103,24 @@ void frmAnagrafica::SALVAanagrafica() {
     bool provvisorio = CODICEprovvisorio;
     const Salvataggio esito = salvaAnagrafica(T, s, NUOVOinserito, provvisorio, pivaMax());
     if (esito.esito == Salvataggio::Rifiutato) {
-        if (esito.pagina >= 0)
-            mostraPagina(esito.pagina);
-        fuoco(controllo(esito.box));
-        return;
+        QWidget* box = controllo(esito.box);
+        int pagina = esito.pagina;
+        if (dalleNote) {
+            // The box to put right lies under the notes (or on another page): the notes, already
+            // saved, give way to the data, and the box's page comes to the front.
+            note->hide();
+            Frame2->show();
+            for (int i = 0; box && pagina < 0 && i < SCHEDE->count(); ++i)
+                if (SCHEDE->widget(i)->isAncestorOf(box))
+                    pagina = i;
+        }
+        if (pagina >= 0)
+            mostraPagina(pagina);
+        fuoco(box);
+        return false;
     }
     if (esito.esito == Salvataggio::Eliminata)
-        return;
+        return false;
     CODICEprovvisorio = provvisorio;
     for (const char* box : {"txtCodice", "txtprogord", "txtcodfisc", "Txtlist"})
         if (s.testi.contains(QString::fromLatin1(box)))
@@ -124,11 +135,11 @@ void frmAnagrafica::SALVAanagrafica() {
         if (apreRecord()) {
             MOSTRAinformativa();
             if (!self)
-                return;
+                return true;
             RSanagrafica.Close();
         }
         if (!isLoaded())
-            return;
+            return true;
     }
     // Installer entry of a customer.
     if (T.clienti())
@@ -140,7 +151,7 @@ void frmAnagrafica::SALVAanagrafica() {
                        .arg(percorsoConsegna(T)),
                    dialogs::vbExclamation);
         Unload();
-        return;
+        return true;
     }
     if (!dalleNote) {
         AZZERAmaschera();
@@ -150,6 +161,7 @@ void frmAnagrafica::SALVAanagrafica() {
     }
     mostraPagina(0);
     fuoco(txtCodice);
+    return true;
 }
 
 } // namespace velmo::registries

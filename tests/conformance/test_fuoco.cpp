@@ -305,6 +305,52 @@ TEST(TabellaDopoSiAlNuovo, F4Salva) {
     calma(g);
 }
 
+// The notes of a supplier ended while its save asks for the customer code the supplier gave the
+// shop, answered "Sì": the keyboard is in that box, shown, and the pages turned afterwards give it
+// to boxes a person sees, never to those the notes lay over.
+TEST(NoteDelFornitoreSalvataggioRifiutato, LaCasellaDaCorreggereHaLaTastiera) {
+    Guardiano g;
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmFornitori")));
+    QPointer<Form> f = forms::existing(QStringLiteral("frmFornitori"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtCodice"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("F0001"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->keyButton(5)->text() == QLatin1String("F&5 Note"); }));
+    auto* schede = f->findChild<QTabWidget*>(QStringLiteral("FORNITORI"));
+    ASSERT_NE(schede, nullptr);
+    const auto pagina = [&](int i) {
+        QTest::mouseClick(schede->tabBar(), Qt::LeftButton, Qt::NoModifier, schede->tabBar()->tabRect(i).center());
+        return attendi([&] { return schede->currentIndex() == i; });
+    };
+    ASSERT_TRUE(pagina(2));
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txttipesp"); })) << nomeFuoco().toStdString();
+    f->findChild<QLineEdit*>(QStringLiteral("TXTNOSCOD"))->clear();
+    scrive(QStringLiteral("A"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtnotemeMO"); })) << nomeFuoco().toStdString();
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_F6);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->window()->isActiveWindow() && QApplication::focusWidget(); }));
+    calma(g);
+    const auto vista = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return w && w->isVisible() && f->isAncestorOf(w);
+    };
+    EXPECT_EQ(nomeFuoco().toStdString(), "TXTNOSCOD");
+    EXPECT_TRUE(vista()) << "la tastiera e' in una casella nascosta: " << nomeFuoco().toStdString();
+    for (int i : {0, 2}) {
+        ASSERT_TRUE(pagina(i));
+        calma(g);
+        EXPECT_TRUE(vista()) << "pagina " << i << ": la tastiera e' in " << nomeFuoco().toStdString();
+    }
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    if (f)
+        f->Unload();
+    calma(g);
+}
+
 TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     // The article card: a barcode scanned into the code box at opening becomes the article's code.
     Guardiano g;

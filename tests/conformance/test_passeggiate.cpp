@@ -1055,6 +1055,11 @@ const Trovata kTrovate[] = {
     {"ddt", "Esc(491,41,670) Esc(877,240,716) ClicCasella(188,964,999) Mezzo(667,296,746) Cifre(105,793,843) "
             "Invio(818,398,829) ClicScheda(17,443,530) Mezzo(94,632,76) Invio(237,168,547) Avanti(415,553,526) "
             "Tasto(447,90,168)"},
+    // A supplier saved with its order-file type, then its notes ended asking for the customer code
+    // it gave the shop, "Sì": the notes give way to that box, and the other data's page clicked
+    // later gives the keyboard to a box shown.
+    {"fornitori", "Riaccesso(763,661,427) ClicScheda(473,473,824) Lettere(677,293,799) Tasto(410,40,855) "
+                  "Riaccesso(66,98,798) Tasto(191,250,276) Avanti(747,337,596) Alt(383,400,98) ClicScheda(860,179,697)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

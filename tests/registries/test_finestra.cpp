@@ -790,6 +790,72 @@ TEST_F(FinestraTest, TheCardEmptiedFromTheNotesShowsItsOtherDataAgain) {
     EXPECT_TRUE(f.txttipesp->isVisible());
 }
 
+// The notes ended with a save that refuses the party: the notes, saved first, give way to the box
+// the refusal names, on its page with the keyboard in it; the party stays shown under the edit
+// bar, and its pages turned to give the keyboard to boxes a person sees.
+TEST_F(FinestraTest, TheNotesEndedOnARefusedSaveGiveWayToTheBoxToPutRight) {
+    const struct {
+        const char* come;
+        bool clienti;
+        QVariantMap riga;
+        const char* messaggio;
+        int risposta;
+        int pagina;
+        const char* box;
+    } casi[] = {
+        {"codice cliente dal fornitore", false, {{"TIPOESP", "A"}}, "indispensabile inserire il codice cliente",
+         dialogs::vbYes, 2, "TXTNOSCOD"},
+        {"partita iva errata", false, {{"ISO", "IT"}, {"PIVA", "12345678901"}}, "La partita iva inserita è errata",
+         dialogs::vbNo, 0, "Txtpiva"},
+        {"tipo soggetto errato", true, {{"TIPOACQ", "X"}}, "Tipo soggetto acquirente", dialogs::vbOK, 3, "txttiposogg"},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        const QString codice = QStringLiteral("P%1").arg(++n, 4, 10, QLatin1Char('0'));
+        QVariantMap riga = c.riga;
+        riga.insert(QStringLiteral("APPUNTI"), QStringLiteral("vecchie"));
+        frmAnagrafica* w = nullptr;
+        if (c.clienti) {
+            cliente(codice, QStringLiteral("Rossi"), riga);
+            w = &apri(clienti());
+        } else {
+            fornitore(codice, QStringLiteral("Carta"), riga);
+            w = &apri(fornitori());
+        }
+        frmAnagrafica& f = *w;
+        carica(f, codice);
+        ASSERT_TRUE(f.RECORDcaricato);
+        tasto(f.Txtdescriz, Qt::Key_F5);
+        ASSERT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+        f.txtnotemeMO->setPlainText(QStringLiteral("nuove"));
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), c.risposta);
+        tasto(f.txtnotemeMO, Qt::Key_F6);
+        dlg->expectAllAnswered();
+        const QString tabella = c.clienti ? QStringLiteral("vlm_cl") : QStringLiteral("vlm_fo");
+        EXPECT_EQ(campo(tabella, codice, QStringLiteral("APPUNTI")).toString(), QStringLiteral("nuove"));
+        EXPECT_TRUE(f.RECORDcaricato);
+        EXPECT_FALSE(f.note->isVisible()) << "le note coprono ancora la casella da correggere";
+        EXPECT_EQ(f.pagina(), c.pagina);
+        QWidget* box = f.findChild<QWidget*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+        EXPECT_EQ(f.CMD(6)->text(), QStringLiteral("F&6 Ricalcola"));
+        EXPECT_TRUE(f.CAMPOcorrente.isEmpty());
+        for (int pagina : {0, 2}) {
+            f.SCHEDE->setCurrentIndex(pagina);
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::focusWidget(), nullptr) << pagina;
+            EXPECT_TRUE(QApplication::focusWidget()->isVisible())
+                << pagina << ": " << QApplication::focusWidget()->objectName().toStdString();
+        }
+        tasto(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_FALSE(f.RECORDcaricato);
+    }
+}
+
 // The end of the notes of a new customer whose privacy notice is printed at its save: the party
 // stays shown under the edit bar, whose F3 deletes it from the code box too, as its button does.
 TEST_F(FinestraTest, TheNotesOfANewCustomerEndedWithItsNoticePrintedLeaveItShownForItsKeys) {
