@@ -30,12 +30,15 @@ void frmVendite::collegaFidelity() {
                               txtfidelity_LostFocus(c);
                           }});
         tastiDelCampo(c, {T::ferma(T::Invio,
-                                                   [this, c] {
-                                                       if (c == txtfidelity1)
-                                                           txtfidelity2->setFocus();
-                                                       else
-                                                           Txtdescriz->setFocus();
-                                                   }),
+                                   [this, c] {
+                                       if (c == txtfidelity1)
+                                           txtfidelity2->setFocus();
+                                       // The name sits on the header page: from another page
+                                       // (its frame open by a header edit) the keyboard stays
+                                       // rather than go to a box out of sight.
+                                       else if (Txtdescriz->isVisibleTo(this))
+                                           Txtdescriz->setFocus();
+                                   }),
                           T::nulla(T::Funzione)});
     }
 }

@@ -1060,6 +1060,10 @@ const Trovata kTrovate[] = {
     // later gives the keyboard to a box shown.
     {"fornitori", "Riaccesso(763,661,427) ClicScheda(473,473,824) Lettere(677,293,799) Tasto(410,40,855) "
                   "Riaccesso(66,98,798) Tasto(191,250,276) Avanti(747,337,596) Alt(383,400,98) ClicScheda(860,179,697)"},
+    // The header opened by F1 and left for the foot: Enter in the second card keeps the keyboard
+    // there, the customer name being out of sight on the header.
+    {"preventivo", "ClicScheda(414,904,489) Tasto(88,780,404) ClicScheda(770,439,660) ClicTasto(46,757,295) "
+                   "ClicCasella(852,600,380) Invio(648,42,34) Invio(439,219,657)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -688,6 +688,17 @@ TEST_F(Fidelity, AMissingCardIsMadeFromTheCustomerAndEarnsThePointsOnce) {
     EXPECT_TRUE(f->txtfidelity2->hasFocus());
 }
 
+TEST_F(Fidelity, EnterInTheSecondCardKeepsTheKeyboardWhenTheNameIsOnTheHeaderOutOfSight) {
+    frmVendite* f = apre(app::APREfatturazione, 7);
+    f->MODIFICAtestata(); // the customer's frame open, the name box too
+    f->scheda(3); // the header left for another page before the foot
+    f->scheda(2);
+    entra(f->txtfidelity2);
+    QTest::keyClick(f->txtfidelity2, Qt::Key_Return);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_TRUE(f->txtfidelity2->hasFocus());
+}
+
 TEST_F(Fidelity, ACardRefusedTwiceChangesNothingAndAnUnknownCardLeavesTheRowsUncounted) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
     // Going to another window is not leaving the field: nothing is asked.
