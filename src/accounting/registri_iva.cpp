@@ -222,8 +222,8 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
     auto giorno = [](Giorno& g, const QDate& d, bool chiave) {
         if (g.breve.isNull() || d != g.data) {
             g.data = d;
-            g.breve = dataBreve(d);
-            g.chiave = chiave ? dataChiave(d) : QString();
+            g.breve = vb::lastingText(dataBreve(d));
+            g.chiave = chiave ? vb::lastingText(dataChiave(d)) : QString();
         }
     };
     struct Parte {
@@ -240,8 +240,12 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
             importi.clear();
         auto it = importi.find(c.raw());
         if (it == importi.end())
-            it = importi.emplace(c.raw(), vb::twoDecimalsText(c, 8)).first;
+            it = importi.emplace(c.raw(), vb::lastingText(vb::twoDecimalsText(c, 8))).first;
         return it->second;
+    };
+    // A text read again as the row before had it is the one already held.
+    auto durevole = [](const QString& letto, const QString& prima) {
+        return letto.constData() == prima.constData() ? letto : vb::lastingText(letto);
     };
     while (rs.next()) {
         r.trovati = true;
@@ -279,6 +283,8 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
             }
             if (nuova.testo.size() > 22)
                 nuova.testo.truncate(22);
+            nuova.codice = vb::lastingText(nuova.codice);
+            nuova.testo = vb::lastingText(nuova.testo);
             if (testoParte)
                 trovata = parti.emplace(std::string(chiaveParte), std::move(nuova)).first;
         }
@@ -298,7 +304,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
             riga.gruppo = gruppo;
             riga.tag = operazione;
             if (scritti == 0) {
-                sezionale = rs.text(cSEZIONALE, sezionale);
+                sezionale = durevole(rs.text(cSEZIONALE, sezionale), sezionale);
                 giorno(documento, rs.date(cDATAFAT), false);
                 QString numero;
                 if (prefisso) {
@@ -311,7 +317,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p, std::vecto
             } else {
                 riga.celle << QString() << QString() << QString() << QString() << QString();
             }
-            codiciIva[k] = rs.text(civa[k], codiciIva[k]);
+            codiciIva[k] = durevole(rs.text(civa[k], codiciIva[k]), codiciIva[k]);
             riga.celle << importoTesto(imponibili[k]) << codiciIva[k] << importoTesto(imposte[k]) << importoTesto(totSlot);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];

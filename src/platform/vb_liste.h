@@ -14,4 +14,10 @@ QString twoDecimalsText(Currency value, int width);
 // whole value, without reading them.
 QString listNumberText(Currency value, const QString& pattern);
 
+// The same text held for the whole run of the program: its copies share it without counting
+// them, as a literal's do. A long list repeats a few thousand texts (amounts, days, names) down a
+// hundred thousand cells. An empty text, and any past a bound of what is held, come back as they
+// are.
+QString lastingText(const QString& t);
+
 } // namespace velmo::vb
