@@ -580,6 +580,13 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
             }
         }
     }
+    // A note being typed holds the rows page until F4 or Esc ends it.
+    if (st.MODOfinestra == QLatin1String("NOTE") && precedente == 1 && ora != 1) {
+        MsgBox(s("Salvare e premere ESC per terminare le note."));
+        ANAgrafica->setCurrentIndex(1);
+        Txtdes->setFocus();
+        return;
+    }
     if (st.ARTICOLOconvarianti)
         return;
     // Leaving a page posts the operation again with its current rows.

@@ -191,6 +191,43 @@ TEST(TestataPrenotazione, LasciataDallaSchedaESalvata) {
     chiudeTutto(g);
 }
 
+// A note being typed on a booking's rows holds the rows page: another page clicked is refused with
+// the message, the note's text and keys stay and the keyboard is back in it; Esc ends the note,
+// after which the other pages open again.
+TEST(NotePrenotazione, LaNotaInCorsoTieneLaPaginaDelleRighe) {
+    preparaCampione();
+    Guardiano g;
+    auto* f = dynamic_cast<bookings::frmVenprenot*>(nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot"));
+    ASSERT_NE(f, nullptr) << visti().toStdString();
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); })) << fuoco().toStdString();
+    batte(s("VERDI ANNA"));
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->txtcodart->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+    g.accoda(Guardiano::premi(QMessageBox::No));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdes->hasFocus(); })) << fuoco().toStdString() << " " << visti().toStdString();
+    batte(s("Ritira a settembre"));
+    visti();
+    for (int pagina : {0, 2, 3}) {
+        SCOPED_TRACE(pagina);
+        clicScheda(f->ANAgrafica, pagina);
+        calma(g);
+        EXPECT_TRUE(visti().contains(s("Salvare e premere ESC per terminare le note.")));
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+        EXPECT_TRUE(attendi([&] { return f->Txtdes->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        EXPECT_EQ(f->Txtdes->text().toStdString(), "Ritira a settembre");
+        EXPECT_EQ(f->CMD(0)->text().toStdString(), "ESC Fine note");
+        EXPECT_EQ(f->CMD(4)->text().toStdString(), "F4 Salva note");
+    }
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+    clicScheda(f->ANAgrafica, 0);
+    calma(g);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0) << visti().toStdString();
+    EXPECT_NE(f->CMD(0)->text().toStdString(), "ESC Fine note");
+    chiudeTutto(g);
+}
+
 namespace {
 
 // The insert-row dialog of the journal entry answered with a kind of account.
