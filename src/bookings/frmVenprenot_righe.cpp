@@ -708,6 +708,12 @@ void frmVenprenot::campoLasciato(QWidget* prima) {
 }
 
 void frmVenprenot::campoEntrato(QWidget* ora) {
+    // No article in a note: the code box gives the keyboard back to the note's text.
+    if (ora == txtcodart && st.MODOfinestra == QLatin1String("NOTE")) {
+        txtcodart->clear();
+        Txtdes->setFocus();
+        return;
+    }
     if (ora == TXTTESTricerca) {
         IMPOSTAcolori(TXTTESTricerca);
         st.TASTIdafinestra = false;
