@@ -1069,6 +1069,10 @@ const Trovata kTrovate[] = {
     // The counter's price typed, then Esc, F4 and Enter typed ahead: the row cleared, the last
     // article sold brought back with its own price, the keyboard in the price again.
     {"banco", "Avanti(951,185,126) Avanti(642,106,282) Invio(605,236,984)"},
+    // A booking's note being typed, another page clicked: refused, the note goes on on the rows
+    // page until Esc ends it.
+    {"prenotazioni", "ClicScheda(989,955,223) Tasto(334,581,127) Invio(405,588,827) ClicScheda(160,748,811) "
+                     "ClicTasto(861,650,392) ClicCasella(26,853,68) Incolla(738,230,611) Esc(386,450,814)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
