@@ -414,8 +414,10 @@ const CifraPresa kCifrePrese[] = {
     // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
     {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
     // The counter's Esc on the rows tab with an article in the row: "state "XXX",
-    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"".
+    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"" and leaves
+    // "`txtpre` [...] empty": keys typed after it that load an article again bring its own price.
     {"banco", "Esc", "txtqua"},
+    {"banco", "Esc", "txtpre"},
 };
 
 } // namespace
@@ -1064,6 +1066,9 @@ const Trovata kTrovate[] = {
     // there, the customer name being out of sight on the header.
     {"preventivo", "ClicScheda(414,904,489) Tasto(88,780,404) ClicScheda(770,439,660) ClicTasto(46,757,295) "
                    "ClicCasella(852,600,380) Invio(648,42,34) Invio(439,219,657)"},
+    // The counter's price typed, then Esc, F4 and Enter typed ahead: the row cleared, the last
+    // article sold brought back with its own price, the keyboard in the price again.
+    {"banco", "Avanti(951,185,126) Avanti(642,106,282) Invio(605,236,984)"},
     // A booking's note being typed, another page clicked: refused, the note goes on on the rows
     // page until Esc ends it.
     {"prenotazioni", "ClicScheda(989,955,223) Tasto(334,581,127) Invio(405,588,827) ClicScheda(160,748,811) "
