@@ -52,6 +52,14 @@ protected:
         ASSERT_TRUE(w->st.OPERAZIONEaperta);
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
     }
+    // A sale of CAN1 at 2,50, three pieces, left as the last article sold, F4 not quick.
+    void ultimoVendutoCan1() {
+        ctx().VENDITAveloceBC = QStringLiteral("N");
+        nuovaVendita();
+        scansiona(QStringLiteral("CAN1"));
+        scrive(QStringLiteral("3"));
+        premi(Qt::Key_F9);
+    }
     // Typed as a person types: each key where the focus is when it comes.
     void batte(const QString& t) {
         for (QChar c : t) {
@@ -775,11 +783,7 @@ TEST_F(FinestraBancoTest, ARowEndedFromTheCodeLeavesTheNextArticlesKeysActing) {
 // Figures typed into the empty row before F4 brings the last article sold back give way to the
 // stored ones; the user reads which boxes changed, and nothing is said where the typing agreed.
 TEST_F(FinestraBancoTest, TheLastArticleSoldSaysWhichTypedFiguresItReplaced) {
-    ctx().VENDITAveloceBC = QStringLiteral("N");
-    nuovaVendita();
-    scansiona(QStringLiteral("CAN1"));
-    scrive(QStringLiteral("3"));
-    premi(Qt::Key_F9); // the last article sold: CAN1, 2,50, 3 pieces
+    ultimoVendutoCan1();
     ASSERT_EQ(focus(), w->txtcodart);
     const struct {
         QString quantita;
@@ -809,11 +813,7 @@ TEST_F(FinestraBancoTest, TheLastArticleSoldSaysWhichTypedFiguresItReplaced) {
 // A price typed and the row left with Esc goes with the row: F4 then brings the last article
 // sold back with its own figures, and there is no typing of the person's left to speak of.
 TEST_F(FinestraBancoTest, AFigureTypedGoesWithTheRowEscLeaves) {
-    ctx().VENDITAveloceBC = QStringLiteral("N");
-    nuovaVendita();
-    scansiona(QStringLiteral("CAN1"));
-    scrive(QStringLiteral("3"));
-    premi(Qt::Key_F9); // the last article sold: CAN1, 2,50, 3 pieces
+    ultimoVendutoCan1();
     scansiona(QStringLiteral("CAN1"));
     premi(Qt::Key_Return);
     ASSERT_EQ(focus(), w->txtpre);
