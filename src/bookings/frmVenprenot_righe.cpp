@@ -580,6 +580,13 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
             }
         }
     }
+    // A note being typed holds the rows page until F4 or Esc ends it.
+    if (st.MODOfinestra == QLatin1String("NOTE") && precedente == 1 && ora != 1) {
+        MsgBox(s("Salvare e premere ESC per terminare le note."));
+        ANAgrafica->setCurrentIndex(1);
+        Txtdes->setFocus();
+        return;
+    }
     if (st.ARTICOLOconvarianti)
         return;
     // Leaving a page posts the operation again with its current rows.
@@ -701,6 +708,12 @@ void frmVenprenot::campoLasciato(QWidget* prima) {
 }
 
 void frmVenprenot::campoEntrato(QWidget* ora) {
+    // No article in a note: the code box gives the keyboard back to the note's text.
+    if (ora == txtcodart && st.MODOfinestra == QLatin1String("NOTE")) {
+        txtcodart->clear();
+        Txtdes->setFocus();
+        return;
+    }
     if (ora == TXTTESTricerca) {
         IMPOSTAcolori(TXTTESTricerca);
         st.TASTIdafinestra = false;

@@ -979,7 +979,14 @@ bool frmVenprenot::tastoLista(QKeyEvent* e) {
 }
 
 void frmVenprenot::collegaRighe() {
-    connect(COrpo, &QTableWidget::cellClicked, this, &frmVenprenot::selezionaRiga);
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int r) {
+        // A note being typed keeps the keyboard: the line clicked is not picked.
+        if (st.MODOfinestra == QLatin1String("NOTE")) {
+            Txtdes->setFocus();
+            return;
+        }
+        selezionaRiga(r);
+    });
     // The quantity frame of a list: its values go to the row fields on leaving; Down and Up walk
     // the adoption list; the function keys and Esc are the window's.
     auto tasti = [this](QKeyEvent* e) {

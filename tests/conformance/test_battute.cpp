@@ -193,6 +193,101 @@ TEST(TestataPrenotazione, LasciataDallaSchedaESalvata) {
 
 namespace {
 
+// A new booking for VERDI ANNA with its note begun on the rows page (F5, not from the stored
+// notes), the keyboard in the note's text; the window, or null.
+bookings::frmVenprenot* notaIniziata(Guardiano& g) {
+    auto* f = dynamic_cast<bookings::frmVenprenot*>(nuovaOperazione(g, app::APREvenditeprenotazioni, "frmVenprenot"));
+    if (!f || !attendi([&] { return g.libero() && f->Txtdescriz->hasFocus(); }))
+        return nullptr;
+    batte(s("VERDI ANNA"));
+    premi(Qt::Key_F4);
+    if (!attendi([&] { return g.libero() && f->txtcodart->hasFocus(); }))
+        return nullptr;
+    g.accoda(Guardiano::premi(QMessageBox::No));
+    premi(Qt::Key_F5);
+    return attendi([&] { return g.libero() && f->Txtdes->hasFocus(); }) ? f : nullptr;
+}
+
+// The note rows of a booking as stored, in their order.
+QStringList noteDellaPrenotazione(qint64 operazione) {
+    QStringList l;
+    for (db::Recordset rs = archivio().openRecordset(
+             s("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = ? AND COALESCE(CODICE, '') = '' ORDER BY NUMRIG"),
+             {operazione});
+         !rs.EOF_(); rs.MoveNext())
+        l << rs[s("DESCRIZ")].str();
+    return l;
+}
+
+} // namespace
+
+// A note being typed on a booking's rows holds the rows page: another page clicked is refused with
+// the message, the note's text and keys stay and the keyboard is back in it; Esc ends the note,
+// after which the other pages open again.
+TEST(NotePrenotazione, LaNotaInCorsoTieneLaPaginaDelleRighe) {
+    preparaCampione();
+    Guardiano g;
+    bookings::frmVenprenot* f = notaIniziata(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    batte(s("Ritira a settembre"));
+    visti();
+    for (int pagina : {0, 2, 3}) {
+        SCOPED_TRACE(pagina);
+        clicScheda(f->ANAgrafica, pagina);
+        calma(g);
+        EXPECT_TRUE(visti().contains(s("Salvare e premere ESC per terminare le note.")));
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+        EXPECT_TRUE(attendi([&] { return f->Txtdes->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+        EXPECT_EQ(f->Txtdes->text().toStdString(), "Ritira a settembre");
+        EXPECT_EQ(f->CMD(0)->text().toStdString(), "ESC Fine note");
+        EXPECT_EQ(f->CMD(4)->text().toStdString(), "F4 Salva note");
+    }
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+    clicScheda(f->ANAgrafica, 0);
+    calma(g);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0) << visti().toStdString();
+    EXPECT_NE(f->CMD(0)->text().toStdString(), "ESC Fine note");
+    chiudeTutto(g);
+}
+
+// A note being typed, the article's code box clicked and then a line of the rows list: neither
+// takes the note's place (no line picked, no article entry), the keyboard goes back to the text,
+// and F4 then saves the note after the one F5 wrote.
+TEST(NotePrenotazione, LaRigaEIlCodiceCliccatiRidannoLaTastieraAllaNota) {
+    preparaCampione();
+    Guardiano g;
+    bookings::frmVenprenot* f = notaIniziata(g);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    batte(s("Prima riga"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->Txtdes->hasFocus() && f->COrpo->rowCount() > 0; }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    batte(s("Seconda riga"));
+    const auto clic = [&](QWidget* dove, QPoint punto) {
+        QTest::mouseClick(dove, Qt::LeftButton, Qt::NoModifier, punto);
+        calma(g);
+    };
+    clic(f->txtcodart, f->txtcodart->rect().center());
+    EXPECT_TRUE(attendi([&] { return f->Txtdes->hasFocus(); })) << "codice: fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(f->st.MODOfinestra.toStdString(), "NOTE");
+    clic(f->COrpo->viewport(), f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
+    EXPECT_TRUE(attendi([&] { return f->Txtdes->hasFocus(); })) << "riga: fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(f->CMD(4)->text().toStdString(), "F4 Salva note");
+    EXPECT_TRUE(f->CMD(4)->isEnabled());
+    EXPECT_FALSE(f->CMD(1)->isEnabled());
+    EXPECT_EQ(f->Txtdes->text().toStdString(), "Seconda riga");
+    premi(Qt::Key_F4);
+    calma(g);
+    EXPECT_EQ(noteDellaPrenotazione(operazione).join(s(" | ")).toStdString(), "Prima riga | Seconda riga")
+        << visti().toStdString();
+    EXPECT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << "fuoco in " << fuoco().toStdString();
+    chiudeTutto(g);
+}
+
+namespace {
+
 // The insert-row dialog of the journal entry answered with a kind of account.
 Guardiano::Risposta tipoDiRiga(const char* tipo, bool* chiesto) {
     return [tipo, chiesto](QWidget* w) {

@@ -1064,6 +1064,10 @@ const Trovata kTrovate[] = {
     // there, the customer name being out of sight on the header.
     {"preventivo", "ClicScheda(414,904,489) Tasto(88,780,404) ClicScheda(770,439,660) ClicTasto(46,757,295) "
                    "ClicCasella(852,600,380) Invio(648,42,34) Invio(439,219,657)"},
+    // A booking's note being typed, another page clicked: refused, the note goes on on the rows
+    // page until Esc ends it.
+    {"prenotazioni", "ClicScheda(989,955,223) Tasto(334,581,127) Invio(405,588,827) ClicScheda(160,748,811) "
+                     "ClicTasto(861,650,392) ClicCasella(26,853,68) Incolla(738,230,611) Esc(386,450,814)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
