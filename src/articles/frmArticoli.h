@@ -205,6 +205,7 @@ private:
     QObject* fuoco_ = nullptr; // the fields' focus filter: it goes before the fields do
     bool inCambioTab_ = false;
     QSet<int> spentiQui_; // keys greyed where they have no action (spegneDove)
+    bool barcodeOfferto_ = false; // "Crea barcode" held back while the stock page shows the recount
     qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
     QString varianteRiga_;    // the variant column of that line as the grid showed it
     std::unique_ptr<Ui::frmArticoli> ui_;

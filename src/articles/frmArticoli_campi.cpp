@@ -609,6 +609,7 @@ void frmArticoli::Txtbc_Change() {
         return;
     CMD(10)->setText(QStringLiteral("F10 Crea barcode"));
     CMD(10)->setEnabled(true);
+    tastiDellaPagina(ANAGRAFICA->currentIndex());
 }
 
 void frmArticoli::Txtbc_LostFocus() {

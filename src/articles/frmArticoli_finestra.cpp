@@ -183,6 +183,8 @@ QString frmArticoli::fornitore() const { return Fornitore->currentText(); }
 void frmArticoli::tasto(int n, const QString& caption, bool abilitato) {
     // The captions carry their own key names.
     spentiQui_.remove(n);
+    if (n == 10)
+        barcodeOfferto_ = false;
     keyBar()->button(n)->setText(caption);
     keyBar()->button(n)->show();
     keyBar()->button(n)->setEnabled(abilitato);
@@ -336,6 +338,18 @@ void frmArticoli::spegneDove(int k, bool nulla) {
 }
 
 void frmArticoli::tastiDellaPagina(int tab) {
+    // On the stock page F10 recounts the bookings whatever the barcode box offered, and reads so
+    // there; the offer comes back, lit, off that page.
+    QPushButton* f10 = keyBar()->button(10);
+    const QString crea = QStringLiteral("F10 Crea barcode");
+    if (ARTICOLOvisualizzato && tab == 1 && f10->text() == crea) {
+        f10->setText(QStringLiteral("F1&0 Ricalcola prenotazioni"));
+        barcodeOfferto_ = true;
+    } else if (tab != 1 && barcodeOfferto_) {
+        f10->setText(crea);
+        f10->setEnabled(true);
+        barcodeOfferto_ = false;
+    }
     // F2 shows the figures' page; F10 acts on the first two pages alone.
     spegneDove(2, ARTICOLOvisualizzato && tab == 1);
     spegneDove(10, ARTICOLOvisualizzato && tab >= 2);

@@ -268,6 +268,41 @@ TEST_F(EditoreGiacenzeTest, BarcodeFieldCompletesShortCodesAndOffersCreation) {
     EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("F11 Stampa barcode"));
 }
 
+// An article with no barcode: F10 offers one on the first page, but on the stock page it recounts
+// the bookings and reads so, also after the recount shows the article again; back on the first
+// page the offer is lit and makes the barcode.
+TEST_F(EditoreGiacenzeTest, F10ReadsOnEachPageWhatItDoesThere) {
+    arc->execute(QStringLiteral("UPDATE vlm_art SET BC = '' WHERE CODICE = 'LIB1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 9 WHERE CODICE = 'LIB1' AND MAGA = 'DP'"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, OPE_AP) VALUES "
+                                "(20, 'VF', 1, 'LIB1', 'VP', 3, 'DP', 0)"));
+    mostra(QStringLiteral("LIB1"));
+    w->Txtbc->setFocus();
+    ASSERT_EQ(w->CMD(10)->text(), QStringLiteral("F10 Crea barcode"));
+    const QString ricalcola = QStringLiteral("F1&0 Ricalcola prenotazioni");
+    w->ANAGRAFICA->setCurrentIndex(1);
+    EXPECT_EQ(w->CMD(10)->text(), ricalcola);
+    EXPECT_TRUE(w->CMD(10)->isEnabled());
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        QTest::keyClick(w.get(), Qt::Key_F10);
+        EXPECT_EQ(num(QStringLiteral("SELECT PRENOTATO FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'")), 3.0);
+        EXPECT_TRUE(w->Txtbc->text().isEmpty());
+        EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 1);
+        EXPECT_EQ(w->CMD(10)->text(), ricalcola);
+        EXPECT_TRUE(w->CMD(10)->isEnabled());
+    }
+    w->ANAGRAFICA->setCurrentIndex(0);
+    EXPECT_EQ(w->CMD(10)->text(), QStringLiteral("F10 Crea barcode"));
+    ASSERT_TRUE(w->CMD(10)->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_EQ(w->Txtbc->text().size(), 13);
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("F11 Stampa barcode"));
+    // Made, not saved: the archive keeps the article without one until F4.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COALESCE(BC, '') FROM vlm_art WHERE CODICE = 'LIB1'")).toString(), QString());
+    dlg->expectAllAnswered();
+}
+
 TEST_F(EditoreGiacenzeTest, NotesPanelHasItsOwnKeysAndSavesOnlyTheNotes) {
     mostra(QStringLiteral("LIB1"));
     QTest::keyClick(w.get(), Qt::Key_F8);

@@ -414,8 +414,10 @@ const CifraPresa kCifrePrese[] = {
     // the chosen entry's text [...]; runs `frmVenprenot.PREPARApagamento`".
     {"prenotazioni", "scelta LISTApag", "TXTpIMP"},
     // The counter's Esc on the rows tab with an article in the row: "state "XXX",
-    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"".
+    // `frmVenbanco.AZZERAinputriga`, focus on `txtcodart`", which sets "`txtqua` "1"" and leaves
+    // "`txtpre` [...] empty": keys typed after it that load an article again bring its own price.
     {"banco", "Esc", "txtqua"},
+    {"banco", "Esc", "txtpre"},
 };
 
 } // namespace
@@ -1064,10 +1066,20 @@ const Trovata kTrovate[] = {
     // there, the customer name being out of sight on the header.
     {"preventivo", "ClicScheda(414,904,489) Tasto(88,780,404) ClicScheda(770,439,660) ClicTasto(46,757,295) "
                    "ClicCasella(852,600,380) Invio(648,42,34) Invio(439,219,657)"},
+    // The counter's price typed, then Esc, F4 and Enter typed ahead: the row cleared, the last
+    // article sold brought back with its own price, the keyboard in the price again.
+    {"banco", "Avanti(951,185,126) Avanti(642,106,282) Invio(605,236,984)"},
     // A booking's note being typed, another page clicked: refused, the note goes on on the rows
     // page until Esc ends it.
     {"prenotazioni", "ClicScheda(989,955,223) Tasto(334,581,127) Invio(405,588,827) ClicScheda(160,748,811) "
                      "ClicTasto(861,650,392) ClicCasella(26,853,68) Incolla(738,230,611) Esc(386,450,814)"},
+    // A new article with no barcode on the stock page: F10 reads the bookings recount it runs
+    // there, pressed again after the recount showed the card again.
+    {"articoli", "Incolla(625,916,69) Cifre(576,151,606) Tasto(432,333,120) Sopra(994,884,484) ClicTasto(783,528,381) "
+                 "Invio(802,111,830) ClicScheda(475,7,781) ClicScheda(870,969,772) Sopra(107,543,849) Tab(180,257,434) "
+                 "ClicScheda(676,41,567) Cambia(45,984,953) Modifica(916,269,63) Invio(22,745,383) Invio(576,832,772) "
+                 "Modifica(906,873,543) Tasto(370,496,293) Incolla(382,867,456) Invio(161,580,697) Tasto(807,259,276) "
+                 "ClicTasto(438,138,978) Tasto(625,705,745)"},
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},

@@ -6,6 +6,7 @@
 #include "counter/frmVenbanco.h"
 #include "counter/scontrino_dati.h"
 #include "fidelity/fidelity.h"
+#include "platform/casella_numerica.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
@@ -803,6 +804,30 @@ TEST_F(FinestraBancoTest, TheLastArticleSoldSaysWhichTypedFiguresItReplaced) {
         premi(Qt::Key_Escape);
         ASSERT_EQ(focus(), w->txtcodart);
     }
+}
+
+// A price typed and the row left with Esc goes with the row: F4 then brings the last article
+// sold back with its own figures, and there is no typing of the person's left to speak of.
+TEST_F(FinestraBancoTest, AFigureTypedGoesWithTheRowEscLeaves) {
+    ctx().VENDITAveloceBC = QStringLiteral("N");
+    nuovaVendita();
+    scansiona(QStringLiteral("CAN1"));
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9); // the last article sold: CAN1, 2,50, 3 pieces
+    scansiona(QStringLiteral("CAN1"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->txtpre);
+    scrive(QStringLiteral("2"));
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.RIGAattiva);
+    ASSERT_EQ(focus(), w->txtcodart);
+    EXPECT_FALSE(caselle::digitata(w->txtpre));
+    premi(Qt::Key_F4);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(w->st.RIGAattiva);
+    EXPECT_EQ(caselle::valore(w->txtpre), Currency::parse(QStringLiteral("2,50")));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(focus(), w->txtqua);
 }
 
 // A key is lit where its action acts: the article search's F9 "Gestione usato" and a closed
