@@ -109,6 +109,9 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     CMD(11)->setEnabled(true);
     for (int k : {5, 6, 8, 9})
         CMD(k)->setEnabled(false);
+    // The search box is on the header: a close from another page (a note numbered from its foot
+    // on the way to another) would leave that page's keys acting on no document.
+    scheda(0);
     TXTTESTricerca->setFocus();
 }
 
