@@ -70,6 +70,19 @@ QString barra(Form* f) {
     return t.join(s(" | "));
 }
 
+// A new load of F0001, which has one open order line, with its acquisitions opened (F11).
+purchases::frmAcquisti* acquisizioniConUnOrdine(Guardiano& g, const char* numero) {
+    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
+    archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                         "VALUES ('QUAD01', 'F0001', 'DP', 50, 0, 9, 0)"));
+    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s(numero));
+    if (f) {
+        premi(Qt::Key_F11);
+        calma(g);
+    }
+    return f;
+}
+
 } // namespace
 
 // A credit limit emptied in the card (all of it selected, Delete) and left for another box, by Tab
@@ -158,15 +171,10 @@ TEST(Caselle, AnnoPropostoSostituitoDaQuelloDigitato) {
 // and "31" typed, it shows 31, the 0 replaced by the first digit.
 TEST(Caselle, LoZeroDelRicevimentoSostituitoDallaPrimaCifra) {
     preparaCampione();
-    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
-    archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
-                         "VALUES ('QUAD01', 'F0001', 'DP', 50, 0, 9, 0)"));
     Guardiano g;
     chiudeTutto(g);
-    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("Z1"));
+    purchases::frmAcquisti* f = acquisizioniConUnOrdine(g, "Z1");
     ASSERT_NE(f, nullptr) << visti().toStdString();
-    premi(Qt::Key_F11);
-    calma(g);
     QString zero, digitato;
     bool aperto = false;
     g.accoda([&](QWidget* m) {
@@ -286,15 +294,10 @@ TEST(Caselle, F8DelleRighePrenotazioniAccesoDoveAgisce) {
 // the tab: the keyboard on F1 and the foot's keys lit, F2 acting at once.
 TEST(Caselle, PiedeDelCaricoDopoIlRicevimentoColTastiAccesi) {
     preparaCampione();
-    archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
-    archivio().execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
-                         "VALUES ('QUAD01', 'F0001', 'DP', 50, 0, 9, 0)"));
     Guardiano g;
     chiudeTutto(g);
-    purchases::frmAcquisti* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("Z2"));
+    purchases::frmAcquisti* f = acquisizioniConUnOrdine(g, "Z2");
     ASSERT_NE(f, nullptr) << visti().toStdString();
-    premi(Qt::Key_F11);
-    calma(g);
     g.accoda([](QWidget* m) {
         auto* d = qobject_cast<Form*>(m);
         if (!d || d->formName() != QLatin1String("frmCarordini"))
