@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace velmo;
@@ -321,4 +322,50 @@ TEST(Caselle, PiedeDelCaricoDopoIlRicevimentoColTastiAccesi) {
     calma(g);
     EXPECT_TRUE(visti().contains(s("Questa procedura assegna"))) << fuoco().toStdString();
     chiudeTutto(g);
+}
+
+// "&Esc per finire" pressed by its access key, whose letter the menu bar's "&Eventi" shares: each
+// Alt+E acts as Esc, on the counter and on the load, from a row down to the window closed, and
+// the next window opened stands alone.
+TEST(Caselle, AltEComeEscFinoAllaChiusura) {
+    preparaCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    struct Caso {
+        const char* nome;
+        std::function<Form*()> apre;
+        std::vector<std::function<bool(Form*)>> livelli; // where each Alt+E but the last leaves the window
+    };
+    const auto pagina = [](int i) {
+        return [i](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica"))->currentIndex() == i; };
+    };
+    const auto ricerca = [](Form* f) {
+        return f->findChild<QTabWidget*>(s("ANAgrafica"))->currentIndex() == 0 &&
+               fuoco() == QLatin1String("TXTTESTricerca");
+    };
+    const Caso casi[] = {
+        {"banco", [&] { return nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"); }, {ricerca}},
+        {"carico",
+         [&]() -> Form* { return nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("E1")); },
+         {pagina(2), ricerca}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QPointer<Form> f = c.apre();
+        ASSERT_TRUE(f) << visti().toStdString();
+        ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("txtcodart"); })) << fuoco().toStdString();
+        for (const auto& livello : c.livelli) {
+            ASSERT_TRUE(tastiera_x::batte({{Qt::Key_E, Qt::AltModifier}}));
+            calma(g);
+            ASSERT_TRUE(attendi([&] { return g.libero() && f && livello(f); })) << "fuoco in " << fuoco().toStdString();
+        }
+        ASSERT_TRUE(tastiera_x::batte({{Qt::Key_E, Qt::AltModifier}}));
+        calma(g);
+        EXPECT_TRUE(attendi([&] { return !f || !f->isVisible(); })) << "fuoco in " << fuoco().toStdString();
+        app::APREvenditeprenotazioni();
+        calma(g);
+        ASSERT_TRUE(attendi([] { return forms::activeForm() && forms::activeForm()->formName() == QLatin1String("frmVenprenot"); }));
+        EXPECT_TRUE(!f || !f->isVisible()) << "resta aperta dietro la prossima";
+        chiudeTutto(g);
+    }
 }
