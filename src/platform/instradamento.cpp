@@ -88,9 +88,9 @@ public:
         if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(obj) &&
             caselle::cliccata(static_cast<QWidget*>(obj)))
             return true;
-        // An access key the window's one button shares with the menu bar (Alt+E, "&Esc per finire"
-        // beside "&Eventi") presses the button, as its caption says: Qt would only move the focus
-        // between them.
+        // An access key of the key bar that another control shares (Alt+E of "&Esc per finire"
+        // beside the menu bar's "&Eventi" or a label's letter) presses the key, as its caption
+        // says: Qt would only move the focus between them.
         if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous() && obj->isWidgetType())
             if (QAbstractButton* b = soloTasto(static_cast<QWidget*>(obj), static_cast<QShortcutEvent*>(e)->key())) {
                 if (Form* form = owningForm(b); form && caselle::applicaTutte(form))
@@ -145,14 +145,25 @@ public:
     }
 
 private:
-    // The window at work's one control with the access key `tasto`, a shown and enabled button,
-    // when the other holders of the key are outside it (the menu bar); null otherwise.
+    // The button of the window at work that an ambiguous access key `tasto` presses: its key
+    // bar's button with that letter, which its caption promises, else its one control with it
+    // when the other holders are outside it (the menu bar); null otherwise.
     static QAbstractButton* soloTasto(QWidget* destinatario, const QKeySequence& tasto) {
         Form* form = forms::activeForm();
         if (!form || !form->isVisible() || form->window() != destinatario->window())
             return nullptr;
         if (destinatario != form && !qobject_cast<QMenuBar*>(destinatario) && owningForm(destinatario) != form)
             return nullptr;
+        QAbstractButton* barra = nullptr;
+        int nellaBarra = 0;
+        for (int k = 0; k <= 11; ++k)
+            if (QAbstractButton* b = form->keyButton(k);
+                b && b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == tasto) {
+                barra = b;
+                ++nellaBarra;
+            }
+        if (nellaBarra == 1)
+            return barra;
         QAbstractButton* scelto = nullptr;
         int altri = 0;
         for (QWidget* w : form->findChildren<QWidget*>()) {

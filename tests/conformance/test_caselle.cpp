@@ -1,10 +1,11 @@
 // Boxes that keep what is stored and typed, and keys that do what their buttons show, as a person
 // meets them: keys through the X server, clicks into boxes and on tabs, real message boxes, on the
-// gallery's sample company.
+// gallery's sample company (and, in the run of con_gestore.sh, under a window manager).
 #include "guardiano.h"
 #include "passi.h"
 #include "tastiera_x.h"
 
+#include "accounting/frmInscoge.h"
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
@@ -15,6 +16,8 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -324,48 +327,83 @@ TEST(Caselle, PiedeDelCaricoDopoIlRicevimentoColTastiAccesi) {
     chiudeTutto(g);
 }
 
-// "&Esc per finire" pressed by its access key, whose letter the menu bar's "&Eventi" shares: each
-// Alt+E acts as Esc, on the counter and on the load, from a row down to the window closed, and
-// the next window opened stands alone.
-TEST(Caselle, AltEComeEscFinoAllaChiusura) {
+// "&Esc per finire" pressed by its access key, whose letter the menu bar's "&Eventi" shares, acts
+// as Esc does: on the counter and the load from a row, in "Movimenti contabili" from a customer row
+// being typed, level by level down to the window closed; the next window opened stands alone.
+TEST(Caselle, EscPerFinireDaTastieraComeEsc) {
     preparaCampione();
     Guardiano g;
     chiudeTutto(g);
-    struct Caso {
-        const char* nome;
-        std::function<Form*()> apre;
-        std::vector<std::function<bool(Form*)>> livelli; // where each Alt+E but the last leaves the window
-    };
     const auto pagina = [](int i) {
         return [i](Form* f) { return f->findChild<QTabWidget*>(s("ANAgrafica"))->currentIndex() == i; };
     };
     const auto ricerca = [](Form* f) {
-        return f->findChild<QTabWidget*>(s("ANAgrafica"))->currentIndex() == 0 &&
-               fuoco() == QLatin1String("TXTTESTricerca");
+        auto* t = f->findChild<QTabWidget*>(s("ANAgrafica"));
+        return (!t || t->currentIndex() == 0) && fuoco() == QLatin1String("TXTTESTricerca");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<Form*()> apre; // the window with the keyboard in a row
+        std::vector<std::function<bool(Form*)>> livelli; // where each press but the last leaves it
     };
     const Caso casi[] = {
-        {"banco", [&] { return nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"); }, {ricerca}},
+        {"banco",
+         [&]() -> Form* {
+             Form* f = nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco");
+             return f && attendi([] { return fuoco() == QLatin1String("txtcodart"); }) ? f : nullptr;
+         },
+         {ricerca}},
         {"carico",
-         [&]() -> Form* { return nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("E1")); },
+         [&]() -> Form* {
+             Form* f = nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false, s("15032024"), s("E1"));
+             return f && attendi([] { return fuoco() == QLatin1String("txtcodart"); }) ? f : nullptr;
+         },
          {pagina(2), ricerca}},
+        {"movimenti contabili",
+         [&]() -> Form* {
+             accounting::frmInscoge* f = nuovaRegistrazione(g);
+             if (!f)
+                 return nullptr;
+             f->CAUsale->lineEdit()->selectAll();
+             batte(s("Operazione libera --(LI)"));
+             premi(Qt::Key_Return);
+             calma(g);
+             if (!attendi([&] { return f->keyButton(9)->isEnabled(); }))
+                 return nullptr;
+             g.accoda([](QWidget* w) {
+                 auto* d = qobject_cast<QInputDialog*>(w);
+                 if (!d)
+                     return false;
+                 d->setTextValue(s("C"));
+                 d->accept();
+                 return true;
+             });
+             tastiera_x::batte({{Qt::Key_F9}});
+             calma(g);
+             return attendi([&] { return f->txtconto->hasFocus() && f->lblconto->text() == s("Cliente"); }) ? f : nullptr;
+         },
+         {[](Form* f) {
+             return !static_cast<accounting::frmInscoge*>(f)->NUOVOmovimento && fuoco() == QLatin1String("TXTTESTricerca");
+         }}},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        QPointer<Form> f = c.apre();
-        ASSERT_TRUE(f) << visti().toStdString();
-        ASSERT_TRUE(attendi([&] { return fuoco() == QLatin1String("txtcodart"); })) << fuoco().toStdString();
-        for (const auto& livello : c.livelli) {
-            ASSERT_TRUE(tastiera_x::batte({{Qt::Key_E, Qt::AltModifier}}));
+    const std::pair<const char*, Battuta> tastiEsc[] = {{"Esc", {Qt::Key_Escape}}, {"Alt+E", {Qt::Key_E, Qt::AltModifier}}};
+    for (const Caso& c : casi)
+        for (const auto& [nomeTasto, esc] : tastiEsc) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + nomeTasto);
+            QPointer<Form> f = c.apre();
+            ASSERT_TRUE(f) << fuoco().toStdString() << " " << visti().toStdString();
+            for (const auto& livello : c.livelli) {
+                ASSERT_TRUE(tastiera_x::batte({esc}));
+                calma(g);
+                ASSERT_TRUE(attendi([&] { return g.libero() && f && livello(f); })) << "fuoco in " << fuoco().toStdString();
+            }
+            ASSERT_TRUE(tastiera_x::batte({esc}));
             calma(g);
-            ASSERT_TRUE(attendi([&] { return g.libero() && f && livello(f); })) << "fuoco in " << fuoco().toStdString();
+            EXPECT_TRUE(attendi([&] { return !f || !f->isVisible(); })) << "fuoco in " << fuoco().toStdString();
+            app::APREvenditeprenotazioni();
+            calma(g);
+            ASSERT_TRUE(attendi([] { return forms::activeForm() && forms::activeForm()->formName() == QLatin1String("frmVenprenot"); }));
+            EXPECT_TRUE(!f || !f->isVisible()) << "resta aperta dietro la prossima";
+            chiudeTutto(g);
         }
-        ASSERT_TRUE(tastiera_x::batte({{Qt::Key_E, Qt::AltModifier}}));
-        calma(g);
-        EXPECT_TRUE(attendi([&] { return !f || !f->isVisible(); })) << "fuoco in " << fuoco().toStdString();
-        app::APREvenditeprenotazioni();
-        calma(g);
-        ASSERT_TRUE(attendi([] { return forms::activeForm() && forms::activeForm()->formName() == QLatin1String("frmVenprenot"); }));
-        EXPECT_TRUE(!f || !f->isVisible()) << "resta aperta dietro la prossima";
-        chiudeTutto(g);
-    }
 }
