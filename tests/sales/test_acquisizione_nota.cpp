@@ -6,6 +6,7 @@
 
 #include "platform/context.h"
 #include "posting/blocchi.h"
+#include "posting/riallineamento.h"
 #include "purchases/contabilita_acquisto.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
@@ -250,6 +251,27 @@ TEST_P(NotaIntera, ANoteListedWhileItsRowsWereBeingEnteredIsRefusedWhole) {
     QList<Voce> diNuovo = lista(500);
     EXPECT_EQ(acquisisceNota(d, diNuovo, documentoDi(diNuovo, 300), totale).prese, 3);
     EXPECT_EQ(presiDa(500, 300), 3);
+    fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// The pass asks whether another workstation holds each note it lists, and holds none of them:
+// the workstation's list of held headers stays as it was, so a busy refusal afterwards marks
+// no note to be put right and the next sign-in has nothing to say about them.
+TEST_P(NotaIntera, ListedNotesStayOffTheHeldHeadersAndABusyRefusalMarksNone) {
+    const Lato& l = GetParam();
+    auto presa = nota(300, 2, "B-1");
+    auto lasciata = nota(301, 1, "B-2");
+    auto f = destinazione(500, s(l.tipo), s(l.parte));
+    QList<Voce> v = lista(500);
+    Destinazione d = verso(*f);
+    QString totale = QString::number(v.size());
+    ASSERT_EQ(acquisisceNota(d, v, documentoDi(v, 300), totale).prese, 2);
+    EXPECT_TRUE(posting::tenuteQui(db()).empty());
+    EXPECT_EQ(posting::rifiutoOccupato(db()), QString());
+    EXPECT_TRUE(posting::documentiDaRiallineare(db()).empty());
+    for (qint64 op : {300, 301})
+        EXPECT_FALSE(posting::daRiallineare(db(), {s("vlm_01tb"), op, s(l.tipo)})) << op;
     fine(500);
     EXPECT_TRUE(archivioCoerente(db(), &base_));
 }
