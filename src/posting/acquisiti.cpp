@@ -64,6 +64,15 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
         .toLongLong();
 }
 
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa) {
+    if (presa == 0 || !db.tableExists(S("vlm_acquisiti")))
+        return false;
+    return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND OPERAZIONE = ? "
+                       "AND INTERA <> 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN', 'CONTO') LIMIT 1"),
+                     {operazione, tipo, numrig, presa})
+        .isValid();
+}
+
 void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
     const qint64 presa = presaDa(db, righe, operazione, tipo, numrig);
     if (presa == 0)

@@ -37,6 +37,11 @@ struct Acquisito {
 // part, or any row of the document when `numrig` is 0: its operation number, 0 when none.
 qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig = 0);
 
+// A source row taken whole (its marks naming `presa`) by an acquisition that took its part off
+// the source header's totals: a row the acquisition dialog took. A row its note's invoicing
+// copied left the note's totals as they were. Through the index of the sources.
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa);
+
 // Refuses, with its message, the change or reversal of a row that another document took: the
 // taken part stays that document's until it gives it back (its row taken back, or it deleted).
 // Throws PostingRefused.

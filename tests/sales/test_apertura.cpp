@@ -8,7 +8,9 @@
 #include "posting/righe_lista.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
+#include "posting/riallineamento.h"
 #include "sales/documento_vendita.h"
+#include "sales/riallineamento_vendite.h"
 #include "sales/salva_vendita.h"
 #include "sales/frmVendite.h"
 #include "support/verifica_prova.h"
@@ -415,6 +417,33 @@ TEST_F(AperturaTest, AnInvoicedDeliveryNoteWarnsAndIsMarkedAsDeliveryNote) {
     dlg->expectAllAnswered();
     EXPECT_EQ(f.focusWidget(), f.CMD(0));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
+}
+
+// A delivery note invoiced whole, its rows carrying the invoice's marks as "Verifica test
+// operazioni fatturate" sets them: looked up in its window and left, it keeps the totals its rows
+// give. (Recalculated on opening, its totals left the invoiced rows out and went to 0 for good.)
+TEST_F(AperturaTest, AnInvoicedDeliveryNoteLookedUpAndLeftKeepsItsTotals) {
+    auto op = fattura(53, 2, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET OPEFATDIF = 77, TESTFATT = 'N' WHERE OPERAZIONE = 53"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = 77, OPEFATDIF = 77 WHERE OPERAZIONE = 53"));
+    // Two rows of 2 pieces at 10,00, one parcel each.
+    auto totali = [&] {
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT ARTICV, TOTALEL, TOTCOLLI FROM vlm_01tb WHERE OPERAZIONE = 53"));
+        return std::tuple{r[QStringLiteral("ARTICV")].cur(), r[QStringLiteral("TOTALEL")].cur(), r[QStringLiteral("TOTCOLLI")].cur()};
+    };
+    const std::tuple prima{Currency::fromInt(4), Currency::fromInt(40), Currency::fromInt(2)};
+    ASSERT_EQ(totali(), prima);
+    posting::installaRiallineatori({RIALLINEAddt});
+    frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: DDT già fatturato.\r\n\r\nOperazione numero 77"), dialogs::vbOK);
+    mostra(f, 53);
+    ASSERT_TRUE(f.RStesta);
+    EXPECT_EQ(totali(), prima);
+    f.CHIUDEoperazione(false);
+    posting::installaRiallineatori({});
+    dlg->expectAllAnswered();
+    EXPECT_EQ(totali(), prima);
 }
 
 TEST_F(AperturaTest, CustomerChecksRefuseOrAskAsTheCustomerRecordSays) {

@@ -1,10 +1,12 @@
 // Deferred invoicing without its window: delivery notes written as the sales window writes
 // them, then selected, invoiced, posted and checked against the archive.
+#include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 #include "posting/verifica_archivio.h"
 #include "sales/documento_vendita.h"
 #include "sales/fatturazione_differita.h"
+#include "sales/riallineamento_vendite.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "support/archivio_documenti.h"
@@ -179,6 +181,44 @@ TEST_F(Differita, ANoteAnInvoiceTookIsDeletedOnlyOnceTheInvoiceIsGone) {
     dlg->expectMsgBox(S("Confermi"), dialogs::vbYes);
     EXPECT_TRUE(posting::ELIMINAoperazione(db(), ddt, true));
     EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A note's totals are its rows, invoiced or not: the marks "Verifica test operazioni fatturate"
+// sets on an invoiced note's rows leave them where they were, whether the note is recalculated
+// (as its window's let-go does) or put right by its routine; and they bill nothing twice.
+TEST_F(Differita, AnInvoicedNoteKeepsItsTotalsOnceItsRowsCarryTheInvoicedMarks) {
+    const auto base = posting::verifica::riferimento(db());
+    const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
+    auto totali = [&] {
+        return std::pair{importo(S("SELECT ARTICV FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}),
+                         importo(S("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?"), {n})};
+    };
+    // 2 + 3 pieces, 2 x 10 + 3 x 2,50.
+    const std::pair attesi{eur("5"), eur("27.50")};
+    ASSERT_EQ(totali(), attesi);
+    ASSERT_EQ(esegui().fatture, 1);
+    const qint64 f = fatturaDi(n);
+    dlg->expectMsgBox(S("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND TEST_ACQU = 'S' AND OPE_ACQU = ? "
+                       "AND OPEFATDIF = ?"),
+                     {n, f, f})
+                  .toInt(),
+              2);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
+    d.operazione = n;
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), d));
+    EXPECT_EQ(totali(), attesi);
+    {
+        db::Transaction t(db());
+        sales::RIALLINEAddt(db(), {S("vlm_01tb"), n, S("VF")});
+        t.commit();
+    }
+    EXPECT_EQ(totali(), attesi);
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
