@@ -8,6 +8,7 @@
 #include "posting/righe_lista.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/riallineamento.h"
 #include "sales/documento_vendita.h"
 #include "sales/riallineamento_vendite.h"
@@ -794,6 +795,65 @@ TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhere
     EXPECT_EQ(giacenza(), prima);
     EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// An invoice made from a delivery note: its copy of a row of the note is not changed in the
+// window (the note's row stands for the goods that left, so 2 become 3 on the bill alone), as an
+// acquired row is not; F3 gives it back and the note waits to be invoiced for it again.
+TEST_F(AperturaTest, ARowOfAnInvoiceMadeFromADeliveryNoteIsRefusedItsChangeAndGivenBack) {
+    ctx().UTENTEabilitatomodifiche = true;
+    auto nota = fattura(70, 2, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
+    nota.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET BOLLA = '5', DATABOLLA = '2024-03-15', TESTFATT = 'S' WHERE OPERAZIONE = 70"));
+    auto fat = fattura(71, 0);
+    fat.reset();
+    {
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 71"));
+        posting::DocumentoLista voce;
+        voce.operazione = 70;
+        voce.data = QStringLiteral("15/03/2024");
+        voce.colonna5 = QStringLiteral("5");
+        voce.spuntato = true;
+        dlg->expectMsgBox(QStringLiteral("Acquisizione terminata"), dialogs::vbOK);
+        ASSERT_TRUE(posting::FATTURAddt(testata, QStringLiteral("VENDITE"), {voce}).fatturati.contains(70));
+    }
+    auto quantita = [&](int numrig) {
+        return db().scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = 71 AND NUMRIG = ?"), {numrig})
+            .value<Currency>();
+    };
+    auto giacenza = [&] { return db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).value<Currency>(); };
+    const Currency prima = giacenza();
+    frmVendite& f = apre();
+    mostra(f, 71);
+    f.scheda(1);
+    ASSERT_EQ(f.COrpo->rowCount(), 3);
+    // The note's second row, on top of the list.
+    f.COrpo_ItemClick(0);
+    f.ESEGUEtastoFarticoli(1);
+    ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva Modifica"));
+    f.txtqua->setText(QStringLiteral("3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino 70): "
+                                     "stornarla e acquisirla di nuovo."),
+                      dialogs::vbOK);
+    f.ESEGUEtastoFarticoli(4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(quantita(3), Currency::fromInt(2));
+    EXPECT_EQ(colonna(f, 0, 4), QStringLiteral("2"));
+    EXPECT_EQ(giacenza(), prima);
+
+    f.AZZERAinputriga();
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoFarticoli(3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.COrpo->rowCount(), 2);
+    EXPECT_EQ(giacenza(), prima);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 70")).toString(),
+              QStringLiteral("S|0"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TEST_ACQU || '|' || OPE_ACQU FROM vlm_01cb WHERE OPERAZIONE = 70 AND NUMRIG = 2"))
+                  .toString(),
+              QStringLiteral("N|0"));
+    f.CHIUDEoperazione(false);
 }
 
 TEST_F(AperturaTest, NoteRowsAreWrittenOneAfterAnotherWithTheirDescriptionOnly) {
