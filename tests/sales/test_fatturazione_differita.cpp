@@ -9,6 +9,7 @@
 #include "sales/riallineamento_vendite.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
 #include "yearend/riporto_documenti.h"
@@ -219,6 +220,50 @@ TEST_F(Differita, AnInvoicedNoteKeepsItsTotalsOnceItsRowsCarryTheInvoicedMarks) 
         t.commit();
     }
     EXPECT_EQ(totali(), attesi);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A deferred invoice's copy of a note's row is changed only by giving it back: its change is
+// refused naming the note, F3 gives the row back to the note (which waits to be invoiced for it,
+// its other row still the invoice's), and deleting the invoice then frees the whole note, once.
+TEST_F(Differita, ACopyGivenBackWaitsOnItsNoteAndTheInvoicesDeletionFreesTheRest) {
+    const auto base = posting::verifica::riferimento(db());
+    const Currency giacenza = importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"));
+    const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
+    ASSERT_EQ(esegui().fatture, 1);
+    const qint64 f = fatturaDi(n);
+    sales::Documento d = sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    d.operazione = f;
+    const int copia = valore(S("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB1'"), {f}).toInt();
+    sales::RigaVendita v;
+    v.TXTCODART = S("LIB1");
+    v.quantita = Currency::fromInt(5);
+    v.prezzo = Currency::fromInt(10);
+    v.Txtiva = S("4");
+    v.txtCODcli = S("ROSSI");
+    QString tasto;
+    sales::TotaliVendita t;
+    dlg->expectMsgBox(S("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino %1): "
+                        "stornarla e acquisirla di nuovo.")
+                          .arg(n),
+                      dialogs::vbOK);
+    EXPECT_FALSE(sales::SALVAmodificariga(db(), d, copia, v, tasto, t).scritta);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), d, copia, t).eseguito);
+    EXPECT_EQ(valore(S("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}).toString(), S("S|0"));
+    const std::vector<NotaDifferita> ancora = sales::SELEZIONAddt(db(), {});
+    ASSERT_EQ(ancora.size(), 1u);
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
+
+    ASSERT_TRUE(eliminaFattura(f));
+    EXPECT_EQ(valore(S("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}).toString(), S("S|0"));
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND TEST_ACQU = 'N' AND OPE_ACQU = 0 AND "
+                       "OPEFATDIF = 0"),
+                     {n})
+                  .toInt(),
+              2);
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
