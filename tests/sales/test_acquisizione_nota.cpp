@@ -103,6 +103,13 @@ protected:
         const Lato& l = GetParam();
         return dest(op, s(l.daDove), s(l.cosa));
     }
+    // Every row of note `op` taken into document `f` in one pass (F9, Yes): how many.
+    int prendeTutta(Operazione& f, qint64 op) {
+        QList<Voce> v = lista(f.testata[QStringLiteral("OPERAZIONE")].toLong());
+        Destinazione d = verso(f);
+        QString totale = QString::number(v.size());
+        return acquisisceNota(d, v, documentoDi(v, op), totale).prese;
+    }
     static QString documentoDi(const QList<Voce>& voci, qint64 op) {
         for (const Voce& v : voci)
             if (v[C_OPERAZIONE].toLongLong() == op)
@@ -265,10 +272,7 @@ TEST_P(NotaIntera, ARowGivenBackFromANoteTakenWholeIsOfferedAgainAndTakenAgain) 
     const bool vendita = QLatin1String(l.tipo) == QLatin1String("VF");
     auto n = nota(300, 3, "B-5");
     auto f = destinazione(500, s(l.tipo), s(l.parte));
-    QList<Voce> v = lista(500);
-    Destinazione d = verso(*f);
-    QString totale = QString::number(v.size());
-    ASSERT_EQ(acquisisceNota(d, v, documentoDi(v, 300), totale).prese, 3);
+    ASSERT_EQ(prendeTutta(*f, 300), 3);
     fine(500);
     auto daFatturare = [&] {
         return db().scalar(s("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString();
@@ -319,10 +323,7 @@ TEST_P(NotaIntera, ListedNotesStayOffTheHeldHeadersAndABusyRefusalMarksNone) {
     auto presa = nota(300, 2, "B-1");
     auto lasciata = nota(301, 1, "B-2");
     auto f = destinazione(500, s(l.tipo), s(l.parte));
-    QList<Voce> v = lista(500);
-    Destinazione d = verso(*f);
-    QString totale = QString::number(v.size());
-    ASSERT_EQ(acquisisceNota(d, v, documentoDi(v, 300), totale).prese, 2);
+    ASSERT_EQ(prendeTutta(*f, 300), 2);
     EXPECT_TRUE(posting::tenuteQui(db()).empty());
     EXPECT_EQ(posting::rifiutoOccupato(db()), QString());
     EXPECT_TRUE(posting::documentiDaRiallineare(db()).empty());

@@ -53,13 +53,7 @@ protected:
         int numeroRiga = 0;
         sales::TotaliVendita totali;
         for (const Riga& r : righe) {
-            sales::RigaVendita v;
-            v.TXTCODART = QLatin1String(r.codice);
-            v.quantita = posting::cifraCampo(QString::number(r.qua));
-            v.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
-            v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
-            v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
-            v.txtCODcli = cliente;
+            sales::RigaVendita v = rigaDi(r, cliente);
             sales::StatoRighe s;
             sales::SCRIVEriga(db(), d, s, v, S("F9"), S("VE"), {}, numeroRiga, totali);
         }
@@ -68,6 +62,18 @@ protected:
                        "WHERE OPERAZIONE = ?"),
                      {QString::number(numero), data, paga, d.operazione});
         return d.operazione;
+    }
+
+    // A row's entry as typed: the article, its quantity and price, its VAT code.
+    sales::RigaVendita rigaDi(const Riga& r, const QString& cliente) {
+        sales::RigaVendita v;
+        v.TXTCODART = QLatin1String(r.codice);
+        v.quantita = posting::cifraCampo(QString::number(r.qua));
+        v.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
+        v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
+        v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
+        v.txtCODcli = cliente;
+        return v;
     }
 
     sales::ParametriFattura parametri(qint64 numero = 11) {
@@ -235,12 +241,7 @@ TEST_F(Differita, ACopyGivenBackWaitsOnItsNoteAndTheInvoicesDeletionFreesTheRest
     sales::Documento d = sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
     d.operazione = f;
     const int copia = valore(S("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB1'"), {f}).toInt();
-    sales::RigaVendita v;
-    v.TXTCODART = S("LIB1");
-    v.quantita = Currency::fromInt(5);
-    v.prezzo = Currency::fromInt(10);
-    v.Txtiva = S("4");
-    v.txtCODcli = S("ROSSI");
+    sales::RigaVendita v = rigaDi({"LIB1", 5, "10"}, S("ROSSI"));
     QString tasto;
     sales::TotaliVendita t;
     dlg->expectMsgBox(S("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino %1): "
