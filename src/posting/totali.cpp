@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
@@ -102,16 +103,19 @@ void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo)
            dialogs::vbOKOnly);
 }
 
-// A row another document took whole (acquisition of delivery-note or consignment rows): the
-// acquisition took it off this header's totals, so it counts no more, whatever recalculates.
-// Rows an invoice copied from delivery notes name the invoice itself and still count.
-bool presaIntera(db::Recordset& corpo) {
+// A row another document took whole through the acquisition dialog (delivery-note or
+// consignment rows): the acquisition took it off this header's totals, so it counts no more,
+// whatever recalculates. A note invoiced whole keeps its rows in its totals, marked or not;
+// rows an invoice copied from delivery notes name the invoice itself and still count.
+bool presaIntera(db::Database& db, db::Recordset& corpo) {
     if (!corpo.hasField(QStringLiteral("TEST_ACQU")) || !corpo.hasField(QStringLiteral("OPEFATDIF")) ||
         corpo[QStringLiteral("TEST_ACQU")].str().toUpper() != QLatin1String("S"))
         return false;
     const qint64 presa = corpo[QStringLiteral("OPE_ACQU")].toLong();
-    return presa != 0 && presa != corpo[QStringLiteral("OPERAZIONE")].toLong() &&
-           presa == corpo[QStringLiteral("OPEFATDIF")].toLong();
+    const qint64 operazione = corpo[QStringLiteral("OPERAZIONE")].toLong();
+    return presa != 0 && presa != operazione && presa == corpo[QStringLiteral("OPEFATDIF")].toLong() &&
+           acquisiti::toltaDallaTestata(db, operazione, corpo[QStringLiteral("TIPO")].str(),
+                                        corpo[QStringLiteral("NUMRIG")].toInt(), presa);
 }
 
 // What loads bought from this consignment load, with a row written: the acquisition added it to
@@ -276,7 +280,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
                             continue;
                         }
-                        if (presaIntera(corpo)) {
+                        if (presaIntera(p.db(), corpo)) {
                             // The goods still went out with this document: its weight and packages stay.
                             TotaliTestata solo;
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
