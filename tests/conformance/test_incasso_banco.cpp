@@ -98,3 +98,38 @@ TEST(IncassoBanco, InvioBattutoDuranteIlRicalcoloIncassaDopo) {
     EXPECT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
     chiudeTutto(g);
 }
+
+// A sale collected in part, its payment page opened again with F11 and the rest collected
+// meanwhile (its header marked paid): F2 says it is closed and the page stays as the
+// recalculation shows it, the keyboard in the amount paid.
+TEST(IncassoBanco, IlRicalcoloDiUnaVenditaChiusaRestaSulPagamento) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const QString totale = f->txtdaincass->text();
+    batte(s("1"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    archivio().execute(s("UPDATE vlm_01t SET PAGATO = TOTALEL WHERE OPERAZIONE = ?"), {f->TXTNUMOPE->text().toLongLong()});
+    visti();
+    QTest::mouseClick(f->Bancomat, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F2}}));
+    calma(g);
+    EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(f->LBLincassoto->text(), s("IMPORTO GIA' INCASSATO"));
+    EXPECT_EQ(f->txtvepa->text(), totale);
+    EXPECT_EQ(f->txtdaincass->text(), totale);
+    EXPECT_EQ(f->txtpagato->text(), s("0"));
+    EXPECT_EQ(f->txtresto->text(), s("0"));
+    chiudeTutto(g);
+}
