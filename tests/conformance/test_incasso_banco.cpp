@@ -133,3 +133,34 @@ TEST(IncassoBanco, IlRicalcoloDiUnaVenditaChiusaRestaSulPagamento) {
     EXPECT_EQ(f->txtresto->text(), s("0"));
     chiudeTutto(g);
 }
+
+// A sale collected whole, its payment page clicked again and 10 typed with Enter: nothing more is
+// collected, the cashier reads why and goes on in the article code of the rows page.
+TEST(IncassoBanco, UnaVenditaIncassataNonIncassaAltro) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    batte(f->txtdaincass->text(), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; })) << fuoco().toStdString();
+    const QVariant pagato = archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
+    const QVariant righe = archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione});
+    visti();
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(2).center());
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    batte(s("10"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}), pagato);
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}), righe);
+    chiudeTutto(g);
+}
