@@ -53,6 +53,16 @@ protected:
         ASSERT_TRUE(w->st.OPERAZIONEaperta);
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
     }
+    // A sale of one LIB1 at 10,00 collected in full with 10 typed and Enter: back on the rows page.
+    void venditaIncassata() {
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+        scrive(QStringLiteral("10"));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    }
     // A sale of CAN1 at 2,50, three pieces, left as the last article sold, F4 not quick.
     void ultimoVendutoCan1() {
         ctx().VENDITAveloceBC = QStringLiteral("N");
@@ -326,13 +336,7 @@ TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {
 // more (the sale owes nothing: it says so), no receipt goes out and the cash stays as it was.
 TEST_F(FinestraBancoTest, NothingMoreIsCollectedOnASaleCollectedWhole) {
     const auto base = posting::verifica::riferimento(*arc);
-    nuovaVendita();
-    scansiona(QStringLiteral("9788800000011")); // 10,00
-    premi(Qt::Key_F11);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
-    scrive(QStringLiteral("10"));
-    premi(Qt::Key_Return);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_NO_FATAL_FAILURE(venditaIncassata());
     const auto cassa = [this] {
         return euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 42 AND CONTO = '0101'"));
     };
@@ -2509,13 +2513,7 @@ TEST_F(FinestraBancoTest, TheNameShownOnlyPassesTheBarsKeys) {
 // sale's reversal total file is there (holding 0) from its first recalculation on.
 TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
     const QString file = QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42");
-    nuovaVendita();
-    scansiona(QStringLiteral("9788800000011")); // 10,00
-    premi(Qt::Key_F11);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
-    scrive(QStringLiteral("10"));
-    premi(Qt::Key_Return);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_NO_FATAL_FAILURE(venditaIncassata());
     QFile::remove(drives.host(file));
     clicScheda(2);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
