@@ -8,6 +8,7 @@
 #include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/iva_altre_spese.h"
 #include "posting/magazzino_comune.h"
 #include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
@@ -345,9 +346,26 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 for (Spesa& s : spese)
                     if (!s.importo.isZero() && s.aliquota.isZero())
                         s.aliquota = aliquotaIva(s.predefinito);
-                for (const Spesa& s : spese) {
-                    iva.set(QLatin1String(s.imponibile), s.importo.toVariant());
-                    iva.set(QLatin1String(s.imposta), (s.importo.isZero() ? Currency() : ivaDi(s.importo, s.aliquota)).toVariant());
+                // An expense in the first expense group holding its code, as the save records it
+                // (transport and other expenses at one code share the transport group); the levy
+                // in its own.
+                std::array<QString, 3> codici;
+                for (size_t g = 0; g < codici.size(); ++g)
+                    codici[g] = iva[QLatin1String(spese[g].codice)].str();
+                std::array<Currency, 4> imponibili{}, imposte{};
+                for (int i = 0; i < 4; ++i) {
+                    const Spesa& s = spese[i];
+                    const QString proprio = iva[QLatin1String(s.codice)].str();
+                    const int g = i < 3 ? AGGIORNAivaaltrespese::gruppoDellaSpesa(
+                                              codici, i, proprio.isEmpty() ? s.predefinito : proprio)
+                                        : i;
+                    imponibili[size_t(g)] += s.importo;
+                    if (!s.importo.isZero())
+                        imposte[size_t(g)] += ivaDi(s.importo, s.aliquota);
+                }
+                for (size_t i = 0; i < 4; ++i) {
+                    iva.set(QLatin1String(spese[i].imponibile), imponibili[i].toVariant());
+                    iva.set(QLatin1String(spese[i].imposta), imposte[i].toVariant());
                 }
                 iva.Update();
             }

@@ -333,12 +333,14 @@ private:
             const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
                                                                                                            : S("vlm_01cb");
             const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
-            if (scritta && in(cosa, {"DDT", "DDTVEN"})) {
-                auto it = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
-                                         a[S("NUMRIG")].str());
-                if (it != perChiave.end())
-                    it.value()->presaDaDdt = true;
-            }
+            // Written into an invoice or into another delivery note.
+            if (scritta && in(cosa, {"DDT", "DDTVEN"}))
+                for (const char* presso : {"vlm_01c|", "vlm_01cb|"}) {
+                    auto it = perChiave.find(QLatin1String(presso) + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) +
+                                             QLatin1Char('|') + a[S("NUMRIG")].str());
+                    if (it != perChiave.end())
+                        it.value()->presaDaDdt = true;
+                }
             if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
                 auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
                                          QLatin1Char('|') + a[S("RIGASORG")].str());
