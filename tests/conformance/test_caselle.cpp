@@ -74,6 +74,24 @@ QString barra(Form* f) {
     return t.join(s(" | "));
 }
 
+// The window of that name, as the guard meets it, walked by `fa` (with a guard of its own) and
+// closed; `aperta` tells it was met.
+Guardiano::Risposta percorsa(const char* nome, bool* aperta, std::function<void(Form*, Guardiano&)> fa = {}) {
+    return [nome, aperta, fa = std::move(fa)](QWidget* m) {
+        auto* d = qobject_cast<Form*>(m);
+        if (!d || d->formName() != QLatin1String(nome))
+            return false;
+        *aperta = true;
+        if (fa) {
+            Guardiano suo;
+            suo.inProva = d;
+            fa(d, suo);
+        }
+        d->Unload();
+        return true;
+    };
+}
+
 // A new load of F0001, which has one open order line, with its acquisitions opened (F11).
 purchases::frmAcquisti* acquisizioniConUnOrdine(Guardiano& g, const char* numero) {
     archivio().execute(s("DELETE FROM vlm_ord WHERE FORNIT = 'F0001'"));
@@ -138,18 +156,10 @@ TEST(Caselle, AnnoPropostoSostituitoDaQuelloDigitato) {
     chiudeTutto(g);
     QString mostrato, proposto;
     bool aperta = false;
-    g.accoda([&](QWidget* m) {
-        auto* d = qobject_cast<Form*>(m);
-        if (!d || d->formName() != QLatin1String("frmNuovaazi"))
-            return false;
-        aperta = true;
-        Guardiano dentro;
-        dentro.inProva = d;
+    g.accoda(percorsa("frmNuovaazi", &aperta, [&](Form* d, Guardiano& dentro) {
         auto* anno = d->findChild<QLineEdit*>(s("txtanno"));
-        if (!anno) {
-            d->Unload();
-            return true;
-        }
+        if (!anno)
+            return;
         calma(dentro);
         proposto = anno->text();
         clicA(anno, false);
@@ -157,9 +167,7 @@ TEST(Caselle, AnnoPropostoSostituitoDaQuelloDigitato) {
         tastiera_x::batte(tasti(s("2026")));
         calma(dentro);
         mostrato = anno->text();
-        d->Unload();
-        return true;
-    });
+    }));
     util::Richiesta q;
     q.membri = {{s("DA_DOVE"), s("NUOVA")}};
     q.modale = true;
@@ -181,13 +189,7 @@ TEST(Caselle, LoZeroDelRicevimentoSostituitoDallaPrimaCifra) {
     ASSERT_NE(f, nullptr) << visti().toStdString();
     QString zero, digitato;
     bool aperto = false;
-    g.accoda([&](QWidget* m) {
-        auto* d = qobject_cast<Form*>(m);
-        if (!d || d->formName() != QLatin1String("frmCarordini"))
-            return false;
-        aperto = true;
-        Guardiano dentro;
-        dentro.inProva = d;
+    g.accoda(percorsa("frmCarordini", &aperto, [&](Form* d, Guardiano& dentro) {
         auto* lista = d->findChild<QTableWidget*>(s("COrpo"));
         auto* q = d->findChild<QLineEdit*>(s("TXTQUA"));
         auto* prezzo = d->findChild<QLineEdit*>(s("txtpre"));
@@ -211,9 +213,7 @@ TEST(Caselle, LoZeroDelRicevimentoSostituitoDallaPrimaCifra) {
             calma(dentro);
             digitato = prezzo->text();
         }
-        d->Unload();
-        return true;
-    });
+    }));
     QTest::mouseClick(f->findChild<QPushButton*>(s("ACQord")), Qt::LeftButton);
     calma(g);
     ASSERT_TRUE(aperto);
@@ -302,15 +302,11 @@ TEST(Caselle, PiedeDelCaricoDopoIlRicevimentoColTastiAccesi) {
     chiudeTutto(g);
     purchases::frmAcquisti* f = acquisizioniConUnOrdine(g, "Z2");
     ASSERT_NE(f, nullptr) << visti().toStdString();
-    g.accoda([](QWidget* m) {
-        auto* d = qobject_cast<Form*>(m);
-        if (!d || d->formName() != QLatin1String("frmCarordini"))
-            return false;
-        d->Unload();
-        return true;
-    });
+    bool aperto = false;
+    g.accoda(percorsa("frmCarordini", &aperto));
     QTest::mouseClick(f->findChild<QPushButton*>(s("ACQord")), Qt::LeftButton);
     calma(g);
+    ASSERT_TRUE(aperto);
     ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
     clicScheda(f->ANAgrafica, 2);
     calma(g);
