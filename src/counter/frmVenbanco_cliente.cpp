@@ -56,13 +56,17 @@ void frmVenbanco::collegaCliente() {
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});
-    // Shown only, a customer's box takes no typing: the person is told how a customer is given.
+    // Shown only, a customer's box takes no typing: the person is told how a customer is given,
+    // once each time the box is entered.
     for (QLineEdit* e : ANAGRAFICI->findChildren<QLineEdit*>())
         if (e != txtCODcli)
             campi_->dichiara({.campo = e, .alTasto = {T::se(T::Carattere, [this, e] {
                                                if (!e->isReadOnly())
                                                    return false;
-                                               MsgBox(comeSiDaIlCliente(), dialogs::vbOKOnly + dialogs::vbInformation);
+                                               if (clienteDetto_ != e) {
+                                                   clienteDetto_ = e;
+                                                   MsgBox(comeSiDaIlCliente(), dialogs::vbOKOnly + dialogs::vbInformation);
+                                               }
                                                return true;
                                            })}});
 }
