@@ -362,6 +362,8 @@ private:
     // its page; a save refused keeps the customer's page in front.
     void lasciaClienteOccasionale();
     void clienteDigitabile(); // the customer's boxes open to typing, or shown only
+    static QString comeSiDaIlCliente(); // what a box shown only says of how a customer is given
+    QPointer<QLineEdit> clienteDetto_;  // the customer box shown only that said it since entered
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.

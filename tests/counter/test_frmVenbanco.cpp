@@ -2478,10 +2478,17 @@ TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustom
     nuovaVendita();
     clicScheda(0);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    // Each box says once, as it is typed into, how the sale's customer is given.
+    const QString come = QStringLiteral("Il cliente della vendita si sceglie dal Piede: \"F1 (da tastiera) o clik qui per "
+                                        "operaz. SOSPESA\" oppure \"Emissione fattura\"; scelto il cliente generico, qui "
+                                        "si digitano i dati del cliente occasionale e F4 li salva.");
+    dlg->expectMsgBox(come, dialogs::vbOK);
     QTest::mouseClick(w->Txtdescriz, Qt::LeftButton);
     QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    dlg->expectMsgBox(come, dialogs::vbOK);
     QTest::mouseClick(w->txtvia, Qt::LeftButton);
     QTest::keyClicks(w->txtvia, QStringLiteral("Via Roma 1"));
+    dlg->expectAllAnswered();
     EXPECT_EQ(w->Txtdescriz->text(), QString());
     EXPECT_EQ(w->txtvia->text(), QString());
     // The occasional customer's page takes them.
