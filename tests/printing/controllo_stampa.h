@@ -148,16 +148,20 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
             t.r.bottom() > p.height + kTolleranza)
             out << dove + QStringLiteral("\"%1\" %2 esce dalla pagina %3x%4").arg(t.testo, descrive(t.r)).arg(p.width).arg(p.height);
-    // A page framed in boxes keeps its texts within the frame's width, above, inside or under it.
-    double sinistra = p.width, destra = 0;
+    // A page framed in boxes keeps the texts that stand beside its frame within the frame's width;
+    // a text over or under the frame (the company line at the foot) answers to the sheet alone.
+    double sinistra = p.width, destra = 0, alto = p.height, basso = 0;
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Box || it.kind == print::ItemKind::FilledBox) {
             sinistra = std::min(sinistra, double(std::min(it.x, it.x2)));
             destra = std::max(destra, double(std::max(it.x, it.x2)));
+            alto = std::min(alto, double(std::min(it.y, it.y2)));
+            basso = std::max(basso, double(std::max(it.y, it.y2)));
         }
     if (destra > sinistra)
         for (const Scatola& t : testi)
-            if (t.r.left() < sinistra - kTolleranza || t.r.right() > destra + kTolleranza)
+            if (comune(t.r.top(), t.r.bottom(), alto, basso) > 0 &&
+                (t.r.left() < sinistra - kTolleranza || t.r.right() > destra + kTolleranza))
                 out << dove + QStringLiteral("\"%1\" %2 esce dalla cornice, larga da %3 a %4")
                                   .arg(t.testo, descrive(t.r))
                                   .arg(qRound(sinistra))
