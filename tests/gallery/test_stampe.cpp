@@ -1245,6 +1245,12 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     EXPECT_EQ(printing::controllo::difetti(S("piede"), {piede}), QStringList());
     piede.items.back().y = 1900;
     EXPECT_EQ(printing::controllo::difetti(S("piede"), {piede}).filter(S("esce dalla cornice")).size(), 1);
+    // A word of UTF-8 read as Latin-1 is named; the same word read well is not.
+    print::Page garbata = pulita;
+    garbata.items.push_back(testo("Riepilogo contabilit\xC3\x83\xC2\xA0", 100, 1100));
+    garbata.items.push_back(testo("Riepilogo contabilità", 100, 1300));
+    EXPECT_EQ(printing::controllo::difetti(S("garbata"), {garbata}).filter(S("illeggibile")),
+              QStringList{QString::fromUtf8("garbata, pagina 1: \"Riepilogo contabilit\xC3\x83\xC2\xA0\" illeggibile (\xC3\x83\xC2\xA0)")});
 
     // On the paper: a page drawn within what the sheet holds keeps its types; one drawn nearer to
     // the sheet's edge than its margin reaches it smaller, every text named, and a text at the

@@ -5,7 +5,8 @@
 // blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
 // edge, a page after the first holding nothing but what every page repeats, a page number
 // that is not the page's, and a document's totals, collected amount or signature on a page
-// that is not its last; a text wider than the frame it stands in or under; and, read back from
+// that is not its last; a text wider than the frame it stands beside; a word garbled by UTF-8
+// read as Latin-1; and, read back from
 // the PDF the pages make (pdf_stampa.h), a text drawn on the paper in another type than its page
 // gives it, below the legible floor, or beyond the sheet.
 //
@@ -15,6 +16,7 @@
 // Descenders and accents are left out: lines 250 twips apart at 12 points touch there by design.
 #include "platform/printer.h"
 #include "pdf_stampa.h"
+#include "support/testi_leggibili.h"
 
 #include <QFile>
 #include <QFont>
@@ -189,6 +191,11 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
                 out << dove + QStringLiteral("\"%1\" %2 tocca \"%3\" %4")
                                   .arg(sx.testo, descrive(sx.r), dx.testo, descrive(dx.r));
         }
+    // No word garbled by a wrong reading of its letters.
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text)
+            if (const QStringList g = velmo::testing::letturaLatin1(it.text); !g.isEmpty())
+                out << dove + QStringLiteral("\"%1\" illeggibile (%2)").arg(it.text, g.join(QStringLiteral(", ")));
     // No text below the legible floor, fitted or not.
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Text && !it.text.trimmed().isEmpty() &&
