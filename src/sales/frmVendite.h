@@ -171,6 +171,8 @@ public:
     void CARICAclienti();
     // " - Oper. <n> del <date> -Cl: <code>   <name>    -Saldo <balance> -<title>"
     QString titoloDocumento() const;
+    // The header's summary ("Righe", "Quantità", "Totale", "Pagato") as the archive holds the document.
+    void mostraRiepilogo();
     void PREPARAlistamovimenti(); // accounting movements list (frmVendite_finalizzazione.cpp)
     void CARICAmovimenti();
     QString numeroPartita() const;

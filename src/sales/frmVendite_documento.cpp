@@ -59,6 +59,10 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     txtPfatsez->setEnabled(false);
     txtPfatsez->setReadOnly(false);
     Lblcodice_2->hide();
+    // The invoicing mark and the difference were the document's: the closed window shows neither.
+    LBLDAFATT->hide();
+    for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
+        e->setStyleSheet(QString());
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     CARICApredefiniti();

@@ -611,6 +611,7 @@ void frmVendite::AGGIORNAsaldo() {
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
         e->setStyleSheet(colore);
     requery(RStesta);
+    mostraRiepilogo();
 }
 
 } // namespace velmo::sales

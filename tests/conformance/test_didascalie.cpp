@@ -10,13 +10,16 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
 #include "posting/incasso_vendita.h"
 #include "purchases/frmAcquisti.h"
 #include "sales/frmVendite.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -45,22 +48,52 @@ void clic(Guardiano& g, QWidget* dove, QPoint punto) {
     calma(g);
 }
 
+// The real question holding `testo` answered with that button; `chiesto` set when it came.
+Guardiano::Risposta domanda(const char* testo, int bottone, bool* chiesto) {
+    return [testo, bottone, chiesto](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->text().contains(s(testo)))
+            return false;
+        *chiesto = true;
+        return Guardiano::premi(bottone)(w);
+    };
+}
+
 // A new counter sale of one exercise book written as its row: the window with the keyboard back
 // in the article code, or null.
 counter::frmVenbanco* venditaConUnaRiga(Guardiano& g) {
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
     if (!f)
         return nullptr;
-    batte(s("QUAD01"), 60);
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
+    rigaDiQuaderni(g, 60);
     const bool scritta = attendi([&] { return f->COrpo->rowCount() == 1 && f->txtcodart->hasFocus(); });
     EXPECT_TRUE(scritta) << fuoco().toStdString() << " " << visti().toStdString();
     return scritta ? f : nullptr;
+}
+
+// The shown document called up again as a person does: the header's tab clicked, its number in
+// the search box, Enter. True once it is shown again, the program settled.
+bool richiama(Guardiano& g, sales::frmVendite* f) {
+    const QString numero = f->TXTNUMOPE->text();
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    clic(g, barra, barra->tabRect(0).center());
+    if (!attendi([&] { return f->ANAgrafica->currentIndex() == 0; }))
+        return false;
+    clic(g, f->TXTTESTricerca, f->TXTTESTricerca->rect().center());
+    if (!attendi([&] { return f->TXTTESTricerca->hasFocus(); }))
+        return false;
+    f->TXTTESTricerca->selectAll();
+    batte(numero);
+    premi(Qt::Key_Return);
+    calma(g);
+    return attendi([&] { return g.libero() && f->st.DOCUMENTOaperto && f->TXTNUMOPE->text() == numero; });
+}
+
+// The header's summary as shown: "Righe|Quantità|Totale|Pagato|Differenza".
+QString riepilogo(sales::frmVendite* f) {
+    return QStringList{f->txtRIEPrighe->text(), f->txtRIEPqua->text(), f->txtRIEPtot->text(), f->txtRIEPpagato->text(),
+                       f->TXTDIF->text()}
+        .join(u'|');
 }
 
 } // namespace
@@ -79,13 +112,7 @@ TEST(Didascalie, DopoIlNoAlRecordImpegnatoF1LeggeRicerca) {
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
     bool chiesto = false;
-    g.accoda([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->text().contains(s("record impegnato dal terminale LUCA")))
-            return false;
-        chiesto = true;
-        return Guardiano::premi(QMessageBox::No)(w);
-    });
+    g.accoda(domanda("record impegnato dal terminale LUCA", QMessageBox::No, &chiesto));
     batte(s("9901"));
     premi(Qt::Key_Return);
     calma(g);
@@ -111,13 +138,7 @@ TEST(Didascalie, LaRigaUnicaStornataLasciaIlParzialeAZeroVirgolaZeroZero) {
     clic(g, f->COrpo->viewport(), f->COrpo->visualItemRect(f->COrpo->item(0, 0)).center());
     ASSERT_TRUE(attendi([&] { return f->CMD(3)->isEnabled(); })) << tasti(f).toStdString();
     bool chiesto = false;
-    g.accoda([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->text().contains(s("STORNARE LA VENDITA")))
-            return false;
-        chiesto = true;
-        return Guardiano::premi(QMessageBox::Yes)(w);
-    });
+    g.accoda(domanda("STORNARE LA VENDITA", QMessageBox::Yes, &chiesto));
     premi(Qt::Key_F3);
     calma(g);
     EXPECT_TRUE(chiesto) << visti().toStdString();
@@ -173,6 +194,76 @@ TEST(Didascalie, DopoLaPrimaRigaDelCaricoF10LeggeRicercaSuTraccia) {
     ASSERT_TRUE(attendi([&] { return f->txtcodart->hasFocus(); })) << fuoco().toStdString();
     EXPECT_EQ(f->CMD(10)->text(), s("F1&0 Ricerca su traccia")) << tasti(f).toStdString();
     EXPECT_TRUE(f->CMD(10)->isEnabled());
+    g.siPerDefault = true;
+    chiudeTutto(g);
+}
+
+// A delivery note called up again: its summary shows its one row, its two copies and its total
+// as the archive holds them beside the difference; Esc closes it, and the header keeps neither
+// its "Da fatturare" nor its difference (nor its summary).
+TEST(Didascalie, IlDdtRichiamatoMostraIlRiepilogoEDopoEscNonLoTiene) {
+    ASSERT_TRUE(conGestore());
+    preparaCampione();
+    Guardiano g;
+    sales::frmVendite* f = documentoConUnaRiga(g, app::APREddt);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    ASSERT_TRUE(richiama(g, f)) << fuoco().toStdString() << " " << visti().toStdString();
+    const QString quanto = s("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'");
+    const vb::Currency totale = archivio().openRecordset(quanto, {op})[s("TOTALEL")].cur();
+    ASSERT_FALSE(totale.isZero());
+    EXPECT_EQ(riepilogo(f).toStdString(),
+              (s("1|2,00|") + vb::Format(totale, s("0.00")) + s("|0,00|") + f->TXTDIF->text()).toStdString());
+    EXPECT_FALSE(f->TXTDIF->text().isEmpty());
+    EXPECT_TRUE(f->LBLDAFATT->isVisible());
+    EXPECT_EQ(f->LBLDAFATT->text().toStdString(), "Da fatturare");
+
+    g.siPerDefault = true; // the note numbered on the way out
+    premi(Qt::Key_Escape);
+    calma(g);
+    g.siPerDefault = false;
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.DOCUMENTOaperto && f->TXTTESTricerca->hasFocus(); }))
+        << fuoco().toStdString() << " " << visti().toStdString();
+    EXPECT_FALSE(f->LBLDAFATT->isVisible()) << f->LBLDAFATT->text().toStdString();
+    EXPECT_EQ(riepilogo(f).toStdString(), "||||");
+    EXPECT_EQ(f->TXTDIF->styleSheet().toStdString(), "");
+    chiudeTutto(g);
+}
+
+// An invoice collected from the journal (the customer in Avere, against the invoice's operation)
+// called up again: its summary shows its row, copies, total and what is paid, and its movements
+// list the collection's customer row in Avere, as the archive holds it.
+TEST(Didascalie, LaFatturaRichiamataMostraIlRiepilogoEIlSuoIncassoInAvere) {
+    ASSERT_TRUE(conGestore());
+    preparaCampione();
+    Guardiano g;
+    sales::frmVendite* f = documentoConUnaRiga(g, app::APREfatturazione);
+    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+    const qint64 op = f->TXTNUMOPE->text().toLongLong();
+    struct Incasso {
+        explicit Incasso(qint64 op) {
+            archivio().execute(
+                s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, "
+                  "SEZIONE, IMPORTODOC, DESCRIZIONE, DATAINS, DAMAGAZZ, DAVISUALIZZARE) VALUES "
+                  "(9721, 1, 0, 'VF', ?, 'C', 'C0001', 'A', 3, 'Incasso', '2024-03-16', 0, 'S'), "
+                  "(9721, 2, 0, 'VF', 0, 'O', '0011', 'D', 3, 'Incasso', '2024-03-16', 0, 'S')"),
+                {op});
+        }
+        ~Incasso() { archivio().execute(s("DELETE FROM vlm_01m WHERE OPERAZIONE = 9721")); }
+    } incasso(op);
+    ASSERT_TRUE(richiama(g, f)) << fuoco().toStdString() << " " << visti().toStdString();
+    db::Recordset t =
+        archivio().openRecordset(s("SELECT TOTALEL, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op});
+    ASSERT_FALSE(t[s("TOTALEL")].cur().isZero());
+    EXPECT_EQ(riepilogo(f).toStdString(), (s("1|2,00|") + vb::Format(t[s("TOTALEL")].cur(), s("0.00")) + s("|") +
+                                           vb::Format(t[s("PAGATO")].cur(), s("0.00")) + s("|") + f->TXTDIF->text())
+                                              .toStdString());
+    QStringList cliente;
+    for (int r = 0; r < f->MOVImenti->rowCount(); ++r)
+        if (f->MOVImenti->item(r, 2) && f->MOVImenti->item(r, 2)->text() == s("C0001"))
+            cliente << f->MOVImenti->item(r, 0)->text() + s(" ") + f->MOVImenti->item(r, 4)->text() + s(" ") +
+                           f->MOVImenti->item(r, 5)->text();
+    EXPECT_EQ(cliente.join(s(" / ")).toStdString(), "9721 Avere 3,00");
     g.siPerDefault = true;
     chiudeTutto(g);
 }
