@@ -226,7 +226,9 @@ TEST(Didascalie, IlDdtRichiamatoMostraIlRiepilogoEDopoEscNonLoTiene) {
         << fuoco().toStdString() << " " << visti().toStdString();
     EXPECT_FALSE(f->LBLDAFATT->isVisible()) << f->LBLDAFATT->text().toStdString();
     EXPECT_EQ(riepilogo(f).toStdString(), "||||");
+    // The difference box in the colour of the summary's other boxes, as the window opened.
     EXPECT_EQ(f->TXTDIF->styleSheet().toStdString(), "");
+    EXPECT_EQ(f->TXTDIF->property("BackColor").toInt(), f->txtRIEPrighe->property("BackColor").toInt());
     chiudeTutto(g);
 }
 
