@@ -26,7 +26,7 @@ using counter::cella;
 using vb::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 void metti(QTableWidget* t, int r, int c, const QString& v) {
     if (QTableWidgetItem* it = t->item(r, c))
         it->setText(v);

@@ -20,7 +20,7 @@ namespace velmo::bookings {
 using vb::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 
 db::Recordset testata(db::Database& db, qint64 n) {
     return db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n});

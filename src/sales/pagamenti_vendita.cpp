@@ -63,7 +63,7 @@ QString etichetta(const QString& conto) {
 
 // A movement as a line of the list; a missing entry date takes the document's (and is stored).
 RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDocumento, const QString& etichettaFissa,
-                   bool specchio) {
+                   bool incasso) {
     QDate data = m[s("DATAINS")].date();
     if (m[s("DATAINS")].isNull() && dataDocumento.isValid()) {
         data = dataDocumento;
@@ -76,8 +76,9 @@ RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDo
     r.colonne = {operazione,
                  dataOraMovimento(m, data),
                  conto,
-                 m[s("DESCRIZIONE")].str() + (specchio ? etichettaFissa : etichetta(conto)),
-                 posting::sezioneMovimento(m[s("SEZIONE")].str(), specchio),
+                 m[s("DESCRIZIONE")].str() + (incasso ? etichettaFissa : etichetta(conto)),
+                 // A collection's customer row is shown from the cash's side, as the totals count it.
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), incasso),
                  formato2(m[s("IMPORTODOC")].cur()),
                  m[s("UTENTE")].str().toLower(),
                  m[s("OPERAZIONE")].isNull() ? QString::number(-1) : operazione.toLower()};
