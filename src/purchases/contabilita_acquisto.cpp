@@ -270,9 +270,14 @@ bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     }
     r.iva.Edit();
     for (int k = 1; k <= 6; ++k)
-        for (const QString& campo : {QStringLiteral("TOTIMP%1").arg(k), QStringLiteral("TOTIVA%1").arg(k)}) {
+        for (const char* c : {"IMP", "IVA"}) {
+            const QString campo = QStringLiteral("TOT%1%2").arg(QLatin1String(c)).arg(k);
+            const QString resto = QStringLiteral("RESTO%1%2").arg(QLatin1String(c)).arg(k);
             const Currency x = r.iva[campo].cur();
-            r.iva.set(campo, (x - posting::SCONTOpiede(x, sconto)).toVariant());
+            const Currency scontato = x - posting::SCONTOpiede(x, sconto);
+            // What the rows sum stays: the rest takes the discount.
+            r.iva.set(resto, (r.iva[resto].cur() + x - scontato).toVariant());
+            r.iva.set(campo, scontato.toVariant());
         }
     r.iva.Update();
     tr.commit();
