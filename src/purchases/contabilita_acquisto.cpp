@@ -1,4 +1,5 @@
 #include "purchases/contabilita_acquisto.h"
+#include "purchases/movimenti_acquisto.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -102,6 +103,7 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     r.nuoveRighe = rsCoge.EOF_() || operco == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMERORIGAcoge;
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
+    DIFFERENZAsegue(db, t, operazione);
     // Read inside the write, so that nothing after the commit can fail and be posted again.
     const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
                                      {r.operazione, t.tipo})
@@ -194,8 +196,10 @@ bool segue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
         mossa = true;
     }
     // What collections linked to the document settled stays on the supplier's row.
-    if (mossa)
+    if (mossa) {
         posting::partite::riallinea(db, operazione, t.tipo);
+        DIFFERENZAsegue(db, t, operazione);
+    }
     return true;
 }
 
