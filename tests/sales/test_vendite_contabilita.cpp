@@ -163,6 +163,53 @@ TEST_F(ContabilitaVenditaTest, EveryRowWrittenChangedOrTakenBackCarriesTheEntryW
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// A posted invoice or credit note whose rows are written and changed while it is open: its VAT
+// summary and its entry hold cents after every write, as the recalculation leaves them (copies
+// of 10,00 at 4 %: three 28,85 / 1,15; one changed to two, four copies 38,46 / 1,54), never the
+// fractions of the copies' shares (38,4616 / 1,5384).
+TEST_F(ContabilitaVenditaTest, TheSummaryAndTheEntryOfAnOpenDocumentHoldCentsAfterEveryRow) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        const auto base = velmo::posting::verifica::riferimento(db());
+        Documento d = nuovo(programma);
+        conta = {};
+        numeroRiga = 0;
+        totali = {};
+        REGISTRAdocumento(db(), d, conta);
+        auto figure = [&] {
+            QStringList out;
+            db::Recordset iva = db().openRecordset(
+                QStringLiteral("SELECT TOTIMP1, TOTIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {d.operazione, d.TI_PO});
+            out << posting::testoNumero(iva[QStringLiteral("TOTIMP1")].cur()) + QLatin1Char('/') +
+                       posting::testoNumero(iva[QStringLiteral("TOTIVA1")].cur());
+            for (db::Recordset m = db().openRecordset(QStringLiteral("SELECT CONTO, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? "
+                                                                     "AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+                                                      {d.operazione, d.TI_PO});
+                 !m.EOF_(); m.MoveNext())
+                out << m[QStringLiteral("CONTO")].str() + QLatin1Char(' ') + posting::testoNumero(m[QStringLiteral("IMPORTODOC")].cur());
+            return out.join(QStringLiteral(", "));
+        };
+        const QString vendite = ctx().CONTOvendite, iva = ctx().CONTOivavendite;
+        for (int k = 0; k < 3; ++k)
+            vende(d, "LIB1", "1");
+        EXPECT_EQ(figure(), QStringLiteral("28,85/1,15, ROSSI 30, %1 28,85, %2 1,15").arg(vendite, iva));
+        RigaVendita due;
+        due.TXTCODART = QStringLiteral("LIB1");
+        due.quantita = posting::cifraCampo(QStringLiteral("2"));
+        due.prezzo = posting::cifraCampo(QStringLiteral("10"));
+        due.Txtiva = QStringLiteral("4");
+        due.txtCODcli = QStringLiteral("ROSSI");
+        QString tasto;
+        ASSERT_TRUE(SALVAmodificariga(db(), d, 2, due, tasto, totali).scritta);
+        const QString attese = QStringLiteral("38,46/1,54, ROSSI 40, %1 38,46, %2 1,54").arg(vendite, iva);
+        EXPECT_EQ(figure(), attese);
+        // The document left as it is, recalculated and posted whole: the same figures.
+        ASSERT_TRUE(salva(d, piede(), true).contabilita);
+        EXPECT_EQ(figure(), attese);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
 TEST_F(ContabilitaVenditaTest, APlainSaveLeavesTheVatSummaryAndTheAccountingAsTheyWere) {
     Documento d = nuovo();
     vende(d, "CAN1", "4");
