@@ -93,13 +93,16 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
             m.TOTALEavere += mov[s("IMPORTODOC")].cur();
     }
     if (!righe.isEmpty()) {
-        QString sql = s("SELECT rowid, * FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?)");
+        // Each side by its own index: run after every write, the list never reads the whole table.
+        QString sql = s("SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?");
         QVariantList par{operazione, t.tipo, txtCODcli};
         if (!txtNfat.isEmpty()) {
-            sql += s(" OR (DOCUMENTO = ? AND TCLIFOR = 'F' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0)");
-            par << txtNfat << txtCODcli;
+            sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'F' AND CONTO = ? AND DOCUMENTO = ? AND "
+                     "COALESCE(DAMAGAZZ, 0) = 0");
+            par << txtCODcli << txtNfat;
         }
-        db::Recordset altre = db.openRecordset(sql + s(" ORDER BY OPERMOMA, NUMRIGA"), par);
+        db::Recordset altre = db.openRecordset(
+            s("SELECT rowid, * FROM vlm_01m WHERE rowid IN (") + sql + s(") ORDER BY OPERMOMA, NUMRIGA"), par);
         if (!altre.EOF_())
             for (altre.MoveLast(); !altre.BOF(); altre.MovePrevious()) {
                 const QString numero = altre[s("OPERAZIONE")].isNull() ? QString() : altre[s("OPERAZIONE")].str();
