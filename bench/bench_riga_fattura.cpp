@@ -39,28 +39,7 @@ struct Archivio : bench::Azienda {
 
     Archivio() : Azienda(Posto::Cartella) {
         dialogs::setProvider(std::make_unique<bench::Risposte>());
-        Context& c = ctx();
-        c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.AVVISOsottocosto = false;
-        c.AVVISOprezzozero = false;
-        c.AVVISOgiacenzanegativa = QStringLiteral("N");
-        bench::impostaContiRicavi();
-        {
-            db::Transaction t(*db);
-            bench::inserisciDitta(*db, 1000000,
-                                  {{"IVASPTRASP", QStringLiteral("22")}, {"IVAESENTE", QStringLiteral("ES")}});
-            bench::inserisciAliquote(*db, {{"22", 22, "22"}, {"4", 4, "4"}, {"10", 10, "10"}, {"ES", 0, "ES"}});
-            bench::inserisciConti(*db, {"0101", "0301", "0501", "0502", "0503", "0504", "0505"});
-            bench::inserisciClienti(*db, kClienti);
-            db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, PESO, GIACENZA, CODICEFO) "
-                                       "SELECT 'A' || substr('000000' || i, -7), 'Articolo ' || i, "
-                                       "CASE i % 3 WHEN 0 THEN '22' ELSE '4' END, (i % 500) / 10.0 + 1, 0.3, 100000, "
-                                       "'FORN1' FROM n")
-                            .arg(kArticoli - 1));
-            bench::inserisciMovimentiVendite(*db, kVendite, kClienti);
-            t.commit();
-        }
+        bench::archivioVendite(*db, kArticoli, kClienti, kVendite, 100000);
         db->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         for (int righe : {50, 200, 1000, 5000})
             fatture[righe] = fattura(righe);
