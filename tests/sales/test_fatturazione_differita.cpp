@@ -42,6 +42,15 @@ protected:
     };
     // A delivery note as the sales window makes it: header, rows with their stock, its number
     // and the mark that it is to be invoiced. Returns its operation number.
+    // 5,00 of ROSSI's note `nota` taken at delivery, on the cash account, and its customer line.
+    void incassoAllaConsegna(qint64 nota) {
+        db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                       "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
+                       "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
+                     {nota, nota});
+        db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
+        db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    }
     qint64 nota(const QString& cliente, int numero, const QDate& data, const std::vector<Riga>& righe,
                 const QString& paga = S("CO")) {
         sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
@@ -323,13 +332,7 @@ TEST_F(Differita, AnInvoiceWhoseTotalsCannotBeWorkedOutIsNotIssued) {
 
 TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) {
     const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
-    // A payment taken at delivery, on the cash account, and its customer line.
-    db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                   "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
-                   "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
-                 {a, a});
-    db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
-    db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    incassoAllaConsegna(a);
     const auto base = posting::verifica::riferimento(db());
 
     sales::FatturaEmessa emessa;
@@ -366,12 +369,7 @@ TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) 
 TEST_F(Differita, AnInvoiceIsWrittenWithWhatIsLeftToCollect) {
     const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
     const qint64 b = nota(S("BIANCHI"), 7, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
-    db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                   "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
-                   "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
-                 {a, a});
-    db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
-    db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    incassoAllaConsegna(a);
     const auto base = posting::verifica::riferimento(db());
     EXPECT_EQ(esegui().fatture, 2);
     const struct {

@@ -43,7 +43,8 @@ protected:
         d.operazione = e.operazione;
         return d;
     }
-    void vende(const Documento& d, const char* codice, const char* qua) {
+    // A row of ROSSI's: CAN1 at 2,50, others at 10,00; LIB1 at 4 %, others at 22 %.
+    static RigaVendita rigaDi(const char* codice, const char* qua) {
         RigaVendita r;
         r.TXTCODART = QLatin1String(codice);
         r.quantita = posting::cifraCampo(QLatin1String(qua));
@@ -51,6 +52,16 @@ protected:
         posting::cifraCampo(QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
         r.Txtiva = QLatin1String(codice) == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
         r.txtCODcli = QStringLiteral("ROSSI");
+        return r;
+    }
+    // Row `numrig` written again as such a row.
+    bool cambia(const Documento& d, int numrig, const char* codice, const char* qua) {
+        RigaVendita r = rigaDi(codice, qua);
+        QString tasto;
+        return SALVAmodificariga(db(), d, numrig, r, tasto, totali).scritta;
+    }
+    void vende(const Documento& d, const char* codice, const char* qua) {
+        RigaVendita r = rigaDi(codice, qua);
         StatoRighe s;
         ASSERT_TRUE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
     }
@@ -142,14 +153,7 @@ TEST_F(ContabilitaVenditaTest, EveryRowWrittenChangedOrTakenBackCarriesTheEntryW
     EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("40"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 
-    RigaVendita cambiata;
-    cambiata.TXTCODART = QStringLiteral("CAN1");
-    cambiata.quantita = posting::cifraCampo(QStringLiteral("2"));
-    cambiata.prezzo = posting::cifraCampo(QStringLiteral("2,5"));
-    cambiata.Txtiva = QStringLiteral("22");
-    cambiata.txtCODcli = QStringLiteral("ROSSI");
-    QString tasto;
-    ASSERT_TRUE(SALVAmodificariga(db(), d, 2, cambiata, tasto, totali).scritta);
+    ASSERT_TRUE(cambia(d, 2, "CAN1", "2"));
     EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("35"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     ASSERT_TRUE(STORNArigacorpo(db(), d, 1, totali).eseguito);
@@ -193,14 +197,7 @@ TEST_F(ContabilitaVenditaTest, TheSummaryAndTheEntryOfAnOpenDocumentHoldCentsAft
         for (int k = 0; k < 3; ++k)
             vende(d, "LIB1", "1");
         EXPECT_EQ(figure(), QStringLiteral("28,85/1,15, ROSSI 30, %1 28,85, %2 1,15").arg(vendite, iva));
-        RigaVendita due;
-        due.TXTCODART = QStringLiteral("LIB1");
-        due.quantita = posting::cifraCampo(QStringLiteral("2"));
-        due.prezzo = posting::cifraCampo(QStringLiteral("10"));
-        due.Txtiva = QStringLiteral("4");
-        due.txtCODcli = QStringLiteral("ROSSI");
-        QString tasto;
-        ASSERT_TRUE(SALVAmodificariga(db(), d, 2, due, tasto, totali).scritta);
+        ASSERT_TRUE(cambia(d, 2, "LIB1", "2"));
         const QString attese = QStringLiteral("38,46/1,54, ROSSI 40, %1 38,46, %2 1,54").arg(vendite, iva);
         EXPECT_EQ(figure(), attese);
         // The document left as it is, recalculated and posted whole: the same figures.
