@@ -3,6 +3,7 @@
 #include "passeggiata.h"
 
 #include "guardiano.h"
+#include "passeggiate_archivio.h"
 #include "passi.h"
 #include "riga_mostrata.h"
 #include "tastiera_x.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -173,6 +176,9 @@ bool copiaArchivio(const QString& file, bool verso) {
     sqlite3_close(altro);
     return ok;
 }
+
+// The sample company as the run starts, beside the walks' own starts.
+QString campioneIniziale() { return QDir(copie::cartellaCorsa()).filePath(QStringLiteral("campione")); }
 
 // The documents printed in the run: paper is something a person sees.
 int stampati = 0;
@@ -962,6 +968,7 @@ public:
             base_ = posting::verifica::riferimento(archivio());
         }
     }
+
     // The delivery notes the window let go.
     void ddtNumerati(int i, const Passo& p) {
         std::set<qint64> nuovi;
@@ -1310,6 +1317,10 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 const char* nomeControllo(Controllo c) { return kNomiControlli[c]; }
 
+bool dalCampione() { return copie::rimette(campioneIniziale()); }
+
+
+
 bool copiaInFile(const QString& file) { return copiaArchivio(file, true); }
 
 Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passeggiata(w, passi).corre(); }
@@ -1317,8 +1328,9 @@ Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passe
 namespace {
 
 // The shortest walk found that still fails the same check: chunks, then single steps, taken out
-// while the failure stays (within a time bound: a walk under X takes seconds).
-std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo c, int caduta) {
+// while the failure stays (within a time bound: a walk under X takes seconds). Each try starts from
+// the archive `da` kept at the failing walk's start.
+std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo c, int caduta, const QString& da) {
     QElapsedTimer t;
     t.start();
     const qint64 limite = 1000LL * (qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_RIDUZIONE")
@@ -1330,6 +1342,7 @@ std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo
         for (size_t inizio = 0; inizio + pezzo <= passi.size() && passi.size() > 1 && t.elapsed() < limite;) {
             std::vector<Passo> prova(passi.begin(), passi.begin() + long(inizio));
             prova.insert(prova.end(), passi.begin() + long(inizio + pezzo), passi.end());
+            copie::rimette(da);
             const Esito e = cammina(w, prova);
             if (e.caduta >= 0 && e.violazione.controllo == c) {
                 if (e.caduta < int(prova.size()))
@@ -1347,24 +1360,114 @@ std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo
 
 } // namespace
 
+namespace {
+
+// The walks of each window since its first in the run (their seeds and lengths), and the copy of
+// the archive that first walk started from: a finding that needs more than its own walk's start
+// (what the window's object kept from earlier walks) is rebuilt by them.
+struct Storia {
+    QString prima;
+    std::vector<std::pair<quint32, int>> semi;
+};
+std::map<std::string, Storia>& storie() {
+    static std::map<std::string, Storia> v;
+    return v;
+}
+QString primaDi(const Finestra& w) { return QDir(copie::cartellaCorsa()).filePath(s("prima-") + s(w.nome)); }
+
+// Whether the walk fails the same check again, from the archive `da` and the walks before it.
+bool cadeAncora(const Finestra& w, const std::vector<Passo>& passi, Controllo c, const QString& da,
+                const std::vector<std::pair<quint32, int>>& prima = {}) {
+    if (!copie::rimette(da))
+        return false;
+    for (const auto& [seme, quanti] : prima)
+        cammina(w, genera(seme, quanti));
+    const Esito e = cammina(w, passi);
+    return e.caduta >= 0 && e.violazione.controllo == c;
+}
+
+} // namespace
+
 bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
     const std::vector<Passo> passi = genera(seme, quanti);
+    Storia& storia = storie()[w.nome];
+    if (storia.semi.empty()) {
+        storia.prima = primaDi(w);
+        copie::salva(storia.prima);
+    }
+    copie::salva(copie::inizio());
     const Esito e = cammina(w, passi);
     if (fatti)
         *fatti += quanti;
     for (const QString& n : e.note)
         std::printf("passeggiate: %s seme %u, noto: %s\n", w.nome, seme, qPrintable(n));
-    if (e.caduta < 0)
+    if (e.caduta < 0) {
+        storia.semi.emplace_back(seme, quanti);
         return true;
-    const std::vector<Passo> ridotti = riduci(w, passi, e.violazione.controllo, e.caduta);
+    }
+    const Controllo c = e.violazione.controllo;
+    // What the walk left, put back after the replays: the run goes on as it would have.
+    const QString dopo = QDir(copie::cartellaCorsa()).filePath(s("dopo"));
+    copie::salva(dopo);
+    // The walk's start kept under its window and seed: the walk cut down replays on it alone.
+    const QString nome = QStringLiteral("%1-%2").arg(QLatin1String(w.nome)).arg(seme);
+    const QString da = copie::conserva(nome);
+    const std::vector<Passo> ridotti = riduci(w, passi, c, e.caduta, da);
+    copie::rimette(da);
     const Esito r = cammina(w, ridotti);
-    const Esito& mostra = r.caduta >= 0 && r.violazione.controllo == e.violazione.controllo ? r : e;
-    ADD_FAILURE() << w.nome << ", seme " << seme << ": " << kNomiControlli[e.violazione.controllo] << " dopo il passo "
-                  << e.caduta + 1 << " di " << quanti << ".\n"
+    const bool riprodotta = r.caduta >= 0 && r.violazione.controllo == c;
+    const Esito& mostra = riprodotta ? r : e;
+    // On the sample company as the run began, the walk needs no archive of its own.
+    const bool dalCampione = riprodotta && cadeAncora(w, ridotti, c, campioneIniziale());
+    // Not alone from its start: from the window's first walk of the run, with the walks since.
+    std::vector<Passo> finoAllaCaduta = passi;
+    finoAllaCaduta.resize(size_t(std::min(e.caduta + 1, quanti)));
+    const bool conLeAltre = !riprodotta && !storia.semi.empty() && cadeAncora(w, finoAllaCaduta, c, storia.prima, storia.semi);
+    std::string ripeti;
+    if (riprodotta) {
+        if (!dalCampione && !da.isEmpty())
+            ripeti = "VELMO_PASSEGGIATE_ARCHIVIO=" + da.toStdString() + " ";
+        ripeti += "VELMO_PASSEGGIATE_RIPETI='" + std::string(w.nome) + ": " + descrivi(ridotti).toStdString() + "'";
+    } else if (conLeAltre) {
+        const QString primaTenuta = copie::conserva(nome + s("-prima"), storia.prima);
+        ripeti = "VELMO_PASSEGGIATE_ARCHIVIO=" + primaTenuta.toStdString() + " VELMO_PASSEGGIATE_RIPETI='";
+        // Runs of seeds one after the other, of one length, as "semi 11-14/80".
+        for (size_t i = 0; i < storia.semi.size();) {
+            size_t j = i;
+            while (j + 1 < storia.semi.size() && storia.semi[j + 1].first == storia.semi[j].first + 1 &&
+                   storia.semi[j + 1].second == storia.semi[i].second)
+                ++j;
+            ripeti += std::string(w.nome) + ": semi " + std::to_string(storia.semi[i].first) +
+                      (j > i ? "-" + std::to_string(storia.semi[j].first) : std::string()) + "/" +
+                      std::to_string(storia.semi[i].second) + "; ";
+            i = j + 1;
+        }
+        ripeti += std::string(w.nome) + ": " + descrivi(finoAllaCaduta).toStdString() + "'";
+    }
+    ADD_FAILURE() << w.nome << ", seme " << seme << ": " << kNomiControlli[c] << " dopo il passo " << e.caduta + 1 << " di "
+                  << quanti << ".\n"
                   << mostra.violazione.testo.toStdString() << "\nmessaggi dell'ultimo passo: "
-                  << mostra.messaggi.join(s(" | ")).toStdString() << "\nPasseggiata ridotta (" << ridotti.size()
-                  << " passi):\n  VELMO_PASSEGGIATE_RIPETI='" << w.nome << ": " << descrivi(ridotti).toStdString() << "'";
+                  << mostra.messaggi.join(s(" | ")).toStdString() << "\n"
+                  << (riprodotta    ? "Passeggiata ridotta (" + std::to_string(ridotti.size()) + " passi" +
+                                       (dalCampione ? ", che cade anche dall'archivio del campione" : ", dall'archivio del suo inizio") +
+                                       "):\n  " + ripeti
+                      : conLeAltre ? "Da sola non cade; cade dopo le passeggiate della finestra dalla sua prima (" +
+                                         std::to_string(storia.semi.size()) + "):\n  " + ripeti
+                                   : std::string("Da sola non cade, ne' dopo le passeggiate della finestra dalla sua prima: "
+                                                 "tiene a cio' che resta di altre finestre."));
+    // What follows starts from an archive no history rebuilds (the window's objects went through
+    // the replays): the window's history starts again.
+    storie().erase(w.nome);
+    copie::rimette(dopo);
+    copie::sgombra({s("dopo")});
     return false;
+}
+
+void sgombra() {
+    QStringList v{QFileInfo(copie::inizio()).fileName(), QFileInfo(campioneIniziale()).fileName()};
+    for (const Finestra& w : finestre())
+        v << QFileInfo(primaDi(w)).fileName();
+    copie::sgombra(v);
 }
 
 void prepara() {
@@ -1374,6 +1477,7 @@ void prepara() {
     fatto = true;
     passi::preparaCampione();
     salvaCampione();
+    copie::salva(campioneIniziale());
     // Prints counted, not sent to a printer.
     print::setOutputSink([](const print::Job&, QString*) {
         ++stampati;

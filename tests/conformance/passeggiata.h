@@ -142,6 +142,11 @@ Esito cammina(const Finestra& w, const std::vector<Passo>& passi);
 // test failure.
 bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti = nullptr);
 
+// The company put back as the run began (after `prepara`), as a walk of a fresh run meets it.
+bool dalCampione();
+// The run's copies of the walks' starts removed (those of the findings stay).
+void sgombra();
+
 // The sample company as the documents need it (the interface's accounts, a VAT code on every
 // article), prints counted, not sent to a printer; once.
 void prepara();

@@ -21,8 +21,15 @@
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.LungaCorsa'
 //   VELMO_PASSEGGIATE_RIPETI='ddt: Tasto(8,0,1) ClicScheda(0,2,5)'
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.Ripeti'
+// Every walk of a run starts from a copy of the archive (the program's drives, the working date,
+// the walks' counters) kept in the run's folder (VELMO_PASSEGGIATE_CARTELLA, or /tmp/passeggiate-
+// and the process number); a failing walk is cut down on the copy of its own start, which stays,
+// and its replay names it (VELMO_PASSEGGIATE_ARCHIVIO=...). A walk that fails only after the
+// window's earlier walks is printed with them, by their seeds ("ddt: semi 11-14/80; ddt: ..."),
+// from the copy of the window's first walk.
 // The steps and the checks are passeggiata.cpp's tables, the windows passeggiate_finestre.cpp's.
 #include "passeggiata.h"
+#include "passeggiate_archivio.h"
 #include "passeggiate_commit.h"
 #include "passi.h"
 #include "tastiera_x.h"
@@ -1111,6 +1118,12 @@ std::optional<quint32> semeDelCommit() {
 
 } // namespace
 
+// The walks' copies of their starts go with the run; those of the findings stay for their replays.
+class Sgombra : public ::testing::Environment {
+    void TearDown() override { sgombra(); }
+};
+[[maybe_unused]] const ::testing::Environment* const sgombra_ = ::testing::AddGlobalTestEnvironment(new Sgombra);
+
 // Three walks of every window from fixed seeds, and one from the commit's seed.
 TEST(Passeggiate, SemiFissi) {
     prepara();
@@ -1185,18 +1198,32 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
     }
 }
 
-// A walk replayed; walks of other windows before it, separated by ";", replay what a long run
-// did before the failing walk.
+// A walk replayed, from the archive its report names (VELMO_PASSEGGIATE_ARCHIVIO) or the sample
+// company; walks of other windows before it, separated by ";", replay what a run did before it.
 TEST(Passeggiate, Ripeti) {
     const QString testo = qEnvironmentVariable("VELMO_PASSEGGIATE_RIPETI");
     if (testo.isEmpty())
         GTEST_SKIP() << "VELMO_PASSEGGIATE_RIPETI non impostata";
     prepara();
     passi::ConModifiche modifiche;
+    // The archive the failing walk started from, as its report names it.
+    if (const QString da = qEnvironmentVariable("VELMO_PASSEGGIATE_ARCHIVIO"); !da.isEmpty()) {
+        ASSERT_TRUE(copie::rimette(da)) << "l'archivio " << da.toStdString() << " non si rimette";
+    }
     for (const QString& pezzo : testo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int due = int(pezzo.indexOf(QLatin1Char(':')));
         ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
         const QString nome = pezzo.left(due).trimmed();
+        // The walks a run took before, by their seeds ("semi 11-14/80"), rebuild what it left.
+        static const QRegularExpression semi(s("^\\s*semi (\\d+)(?:-(\\d+))?/(\\d+)\\s*$"));
+        if (const QRegularExpressionMatch m = semi.match(pezzo.mid(due + 1)); m.hasMatch()) {
+            const Finestra* w = finestra(nome);
+            ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
+            const quint32 da = m.captured(1).toUInt(), a = m.captured(2).isEmpty() ? da : m.captured(2).toUInt();
+            for (quint32 seme = da; seme <= a; ++seme)
+                cammina(*w, genera(seme, m.captured(3).toInt()));
+            continue;
+        }
         const auto v = leggi(pezzo.mid(due + 1));
         ASSERT_TRUE(v) << "passi non letti: " << pezzo.mid(due + 1).toStdString();
         const Finestra* w = finestra(nome);
@@ -1218,6 +1245,8 @@ TEST(Passeggiate, Trovate) {
         ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
         const auto v = leggi(testo);
         ASSERT_TRUE(v) << testo.toStdString();
+        // Each from the sample company, as it was found: alone.
+        ASSERT_TRUE(dalCampione());
         const Esito e = cammina(*w, *v);
         EXPECT_LT(e.caduta, 0) << nome.toStdString() << ": " << testo.toStdString() << "\n"
                                << nomeControllo(e.violazione.controllo) << ": " << e.violazione.testo.toStdString()
