@@ -177,9 +177,6 @@ bool copiaArchivio(const QString& file, bool verso) {
     return ok;
 }
 
-// The sample company as the run starts, beside the walks' own starts.
-QString campioneIniziale() { return QDir(copie::cartellaCorsa()).filePath(QStringLiteral("campione")); }
-
 // The documents printed in the run: paper is something a person sees.
 int stampati = 0;
 
@@ -1317,7 +1314,6 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 const char* nomeControllo(Controllo c) { return kNomiControlli[c]; }
 
-bool dalCampione() { return copie::rimette(campioneIniziale()); }
 
 
 
@@ -1417,20 +1413,21 @@ bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
     const Esito r = cammina(w, ridotti);
     const bool riprodotta = r.caduta >= 0 && r.violazione.controllo == c;
     const Esito& mostra = riprodotta ? r : e;
-    // On the sample company as the run began, the walk needs no archive of its own.
-    const bool dalCampione = riprodotta && cadeAncora(w, ridotti, c, campioneIniziale());
     // Not alone from its start: from the window's first walk of the run, with the walks since.
     std::vector<Passo> finoAllaCaduta = passi;
     finoAllaCaduta.resize(size_t(std::min(e.caduta + 1, quanti)));
     const bool conLeAltre = !riprodotta && !storia.semi.empty() && cadeAncora(w, finoAllaCaduta, c, storia.prima, storia.semi);
-    std::string ripeti;
-    if (riprodotta) {
-        if (!dalCampione && !da.isEmpty())
-            ripeti = "VELMO_PASSEGGIATE_ARCHIVIO=" + da.toStdString() + " ";
-        ripeti += "VELMO_PASSEGGIATE_RIPETI='" + std::string(w.nome) + ": " + descrivi(ridotti).toStdString() + "'";
-    } else if (conLeAltre) {
+    // The walk cut down, from the copy of its start; and where it does not fail so in this
+    // process, with the window's walks since its first, from the copy of that one.
+    std::string ripeti = "Passeggiata ridotta (" + std::to_string(ridotti.size()) + " passi, dall'archivio del suo inizio" +
+                         (riprodotta ? "" : ", che in questo processo da sola non cade") + "):\n  " +
+                         (da.isEmpty() ? std::string() : "VELMO_PASSEGGIATE_ARCHIVIO=" + da.toStdString() + " ") +
+                         "VELMO_PASSEGGIATE_RIPETI='" + w.nome + ": " + descrivi(ridotti).toStdString() + "'";
+    if (conLeAltre) {
         const QString primaTenuta = copie::conserva(nome + s("-prima"), storia.prima);
-        ripeti = "VELMO_PASSEGGIATE_ARCHIVIO=" + primaTenuta.toStdString() + " VELMO_PASSEGGIATE_RIPETI='";
+        ripeti += "\nCade dopo le " + std::to_string(storia.semi.size()) +
+                  " passeggiate della finestra dalla sua prima:\n  VELMO_PASSEGGIATE_ARCHIVIO=" + primaTenuta.toStdString() +
+                  " VELMO_PASSEGGIATE_RIPETI='";
         // Runs of seeds one after the other, of one length, as "semi 11-14/80".
         for (size_t i = 0; i < storia.semi.size();) {
             size_t j = i;
@@ -1448,13 +1445,7 @@ bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
                   << quanti << ".\n"
                   << mostra.violazione.testo.toStdString() << "\nmessaggi dell'ultimo passo: "
                   << mostra.messaggi.join(s(" | ")).toStdString() << "\n"
-                  << (riprodotta    ? "Passeggiata ridotta (" + std::to_string(ridotti.size()) + " passi" +
-                                       (dalCampione ? ", che cade anche dall'archivio del campione" : ", dall'archivio del suo inizio") +
-                                       "):\n  " + ripeti
-                      : conLeAltre ? "Da sola non cade; cade dopo le passeggiate della finestra dalla sua prima (" +
-                                         std::to_string(storia.semi.size()) + "):\n  " + ripeti
-                                   : std::string("Da sola non cade, ne' dopo le passeggiate della finestra dalla sua prima: "
-                                                 "tiene a cio' che resta di altre finestre."));
+                  << ripeti;
     // What follows starts from an archive no history rebuilds (the window's objects went through
     // the replays): the window's history starts again.
     storie().erase(w.nome);
@@ -1464,7 +1455,7 @@ bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
 }
 
 void sgombra() {
-    QStringList v{QFileInfo(copie::inizio()).fileName(), QFileInfo(campioneIniziale()).fileName()};
+    QStringList v{QFileInfo(copie::inizio()).fileName()};
     for (const Finestra& w : finestre())
         v << QFileInfo(primaDi(w)).fileName();
     copie::sgombra(v);
@@ -1477,7 +1468,6 @@ void prepara() {
     fatto = true;
     passi::preparaCampione();
     salvaCampione();
-    copie::salva(campioneIniziale());
     // Prints counted, not sent to a printer.
     print::setOutputSink([](const print::Job&, QString*) {
         ++stampati;

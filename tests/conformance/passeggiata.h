@@ -142,8 +142,6 @@ Esito cammina(const Finestra& w, const std::vector<Passo>& passi);
 // test failure.
 bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti = nullptr);
 
-// The company put back as the run began (after `prepara`), as a walk of a fresh run meets it.
-bool dalCampione();
 // The run's copies of the walks' starts removed (those of the findings stay).
 void sgombra();
 

@@ -38,12 +38,16 @@
 #include "orders/frmCarordini.h"
 #include "sales/frmVendite.h"
 #include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/files.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1142,6 +1146,34 @@ TEST(Passeggiate, SemiFissi) {
         }
 }
 
+// A walk's start put back: what the walk wrote to the company archive and the drives goes, the
+// working date and the walks' counters are as they were, and the copy stays for another replay.
+TEST(Passeggiate, LArchivioDellInizioSiRimette) {
+    prepara();
+    const QString cartella = QDir(copie::cartellaCorsa()).filePath(s("prova-rimette"));
+    const QDate giorno = velmo::ctx().DATAlavoro;
+    int& contatore = copie::contatore("prova", 5);
+    ASSERT_TRUE(copie::salva(cartella));
+    const QString fatto = QDir(velmo::files::drivesRoot()).filePath(s("passeggiate-prova.txt"));
+    {
+        QFile f(fatto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    passi::archivio().execute(s("UPDATE vlm_cl SET fido = 123 WHERE CODICE = 'C0001'"));
+    velmo::ctx().DATAlavoro = giorno.addDays(3);
+    contatore = 9;
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(copie::rimette(cartella)) << volta;
+        EXPECT_EQ(passi::archivio().scalar(s("SELECT fido FROM vlm_cl WHERE CODICE = 'C0001'")).toInt(), 0) << volta;
+        EXPECT_FALSE(QFile::exists(fatto)) << volta;
+        EXPECT_EQ(velmo::ctx().DATAlavoro, giorno) << volta;
+        EXPECT_EQ(copie::contatore("prova", 5), 5) << volta;
+        passi::archivio().execute(s("UPDATE vlm_cl SET fido = 7 WHERE CODICE = 'C0001'"));
+    }
+    ASSERT_TRUE(copie::rimette(cartella));
+    copie::sgombra({s("prova-rimette")});
+}
+
 TEST(Passeggiate, LungaCorsa) {
     const int quanti = qEnvironmentVariableIntValue("VELMO_PASSEGGIATE_PASSI");
     if (quanti <= 0)
@@ -1245,8 +1277,6 @@ TEST(Passeggiate, Trovate) {
         ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
         const auto v = leggi(testo);
         ASSERT_TRUE(v) << testo.toStdString();
-        // Each from the sample company, as it was found: alone.
-        ASSERT_TRUE(dalCampione());
         const Esito e = cammina(*w, *v);
         EXPECT_LT(e.caduta, 0) << nome.toStdString() << ": " << testo.toStdString() << "\n"
                                << nomeControllo(e.violazione.controllo) << ": " << e.violazione.testo.toStdString()
