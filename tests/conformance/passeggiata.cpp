@@ -6,6 +6,7 @@
 #include "passeggiate_archivio.h"
 #include "passi.h"
 #include "riga_mostrata.h"
+#include "support/routine_intera.h"
 #include "tastiera_x.h"
 
 #include "platform/casella_numerica.h"
@@ -71,7 +72,8 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "un totale mostrato non e' quello memorizzato",
                                       "una riga scritta non e' quella che le caselle mostravano",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
-                                      "un errore esce dalla finestra senza un messaggio"};
+                                      "un errore esce dalla finestra senza un messaggio",
+                                      "un documento toccato non e' quello che la sua routine intera ne fa"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
 
 // The entry that knows the finding: its window, check, text and, where it names one, the state
@@ -158,6 +160,8 @@ bool riaccede(Guardiano& g) {
     if (!passi::cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", codice, anno, data))
         return false;
     predisponeDitta();
+    // The archive opened anew: its writes noted again.
+    velmo::testing::routine::spia(archivio());
     return true;
 }
 
@@ -384,6 +388,7 @@ public:
     Esito corre() {
         rimetteCampione();
         base_ = posting::verifica::riferimento(archivio());
+        velmo::testing::routine::spia(archivio());
         ddtPrima_ = ddtSenzaNumero();
         conformita::messaggiMostrati();
         if (w_.dentro) {
@@ -965,7 +970,12 @@ public:
             base_ = posting::verifica::riferimento(archivio());
         }
     }
-
+    // Every document the step wrote, once no window holds it, is what its whole routine makes of
+    // its rows.
+    void routineIntera(int i, const Passo& p) {
+        if (const QString d = velmo::testing::routine::confronta(archivio(), tenute()); !d.isEmpty())
+            viola(i, Routine, d, p);
+    }
     // The delivery notes the window let go.
     void ddtNumerati(int i, const Passo& p) {
         std::set<qint64> nuovi;
@@ -1094,6 +1104,8 @@ private:
         const Passo chiusura{Esc, {0, 0, 0}};
         if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
+        if (const QString d = velmo::testing::routine::confronta(archivio()); !d.isEmpty())
+            viola(fine, Routine, d, chiusura);
         ddtNumerati(fine, chiusura);
         // Nothing of the windows closed stays on the screen.
         QStringList rimaste;
@@ -1223,7 +1235,7 @@ static_assert(std::size(kTipi) == NumeroTipi);
 
 // Run in this order after every step.
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
-    &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
+    &Passeggiata::archivioQuadra, &Passeggiata::routineIntera, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
     &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
     &Passeggiata::totaliMostrati, &Passeggiata::rigaComeMostrata,
 };

@@ -77,6 +77,7 @@ enum Controllo {
     RigaScritta,    // a row written is not what its boxes showed before the key that wrote it
     Rimasta,
     Eccezione,
+    Routine, // a document written is not what its kind's whole routine makes of its rows
     NumeroControlli
 };
 const char* nomeControllo(Controllo c);
