@@ -49,6 +49,9 @@ enum Tipo {
     Cambia,      // the document's article, customer or supplier card changed and saved meanwhile
     Richiama,    // a document called up by its number, at times held by another workstation
     Riaccesso,   // the program killed and signed into again
+    Giunto,      // a document called up where documents join (a row taken back, one invoiced or taken
+                 // into another, one made from others), a row of it selected and a row key pressed
+    Oltre,       // a collection above what is owed: the counter's amount, an open item's
     NumeroTipi
 };
 

@@ -2,8 +2,13 @@
 // on the conformance run's X server with real message boxes, the answers drawn too. A step is a
 // key (every function key, Enter, Tab, Shift+Tab, Esc, digits, letters, a scanned code, a paste)
 // or a click (a tab, a box, a list's row, a key's button, a window opened over the document and
-// closed). After every step:
+// closed), or a path where documents join (a document holding a row taken back, one invoiced or
+// taken into another, one made from others, called up by its number, a row of it selected and a
+// row key pressed) or where money is collected (above what is owed, at the counter and through
+// the journal's open items). After every step:
 //  - the archive check finds nothing new (on a document a window holds, once it lets it go);
+//  - every document written, once no window holds it, is what its kind's whole routine makes of
+//    its rows;
 //  - no delivery note with goods on its rows is left without its number and date once its
 //    window has let it go;
 //  - a key the bar showed lit did something a person sees: a box, a list, a key or a page
@@ -171,6 +176,24 @@ bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
                 .isValid();
 }
 
+// Every article the finding names as missing a variant row has none at all in vlm_01e.
+bool senzaRigheVariante(velmo::Form&, const QString& trovato) {
+    static const QRegularExpression manca(s("vlm_01e (\\S+) variante \\S* - \\w+ \\(riga mancante\\)"));
+    bool una = false;
+    for (const QString& r : trovato.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = manca.match(r);
+        if (!m.hasMatch())
+            return false;
+        if (passi::archivio().scalar(s("SELECT 1 FROM vlm_01e WHERE CODICE = ?"), {m.captured(1)}).isValid())
+            return false;
+        una = true;
+    }
+    return una;
+}
+
+// The keyboard in a box of the window in front (a dialog's own box, not the same name under it).
+bool nellaFinestra(velmo::Form& f, const QString&) { return fuoco() && f.isAncestorOf(fuoco()); }
+
 // An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
 template <char terzo>
 bool acquisizione(velmo::Form&, const QString& trovato) {
@@ -299,6 +322,12 @@ const Nota kNote[] = {
     // producers list of a supplier that no producer names, open nothing and show no message".
     {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\" acceso non fa nulla (fuoco in Txtdescriz)", "as worded",
      nessunProduttore},
+    // An article with movements turned into one kept by variant (clothing, newsstand, lots): the
+    // archive check wants its rows in variant rows it never had, while its stock recount has it
+    // "Open " SELECT * FROM vlm_01E " + " WHERE codICE = " + the quoted article code (all variant
+    // rows, the marker included). If there is none, go on with step 2 below as for an article
+    // without variants."
+    {"articoli", Archivio, "(riga mancante)", "the stock recount as worded", senzaRigheVariante},
     // The article card's F9 and F11 with no article recorded for the user, the code box empty
     // and in the keyboard: "When `TXTCODICE` is not empty, show the article with
     // `frmArticoli.VISUALIZZAarticolo`; otherwise set `ARTICOLOvisualizzato` False and focus
@@ -381,14 +410,21 @@ const Nota kNote[] = {
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
     // other six boxes Esc is swallowed."
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded",
+     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded",
+     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded",
+     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded",
+     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded",
+     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded",
+     nellaFinestra},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
