@@ -413,18 +413,12 @@ const Nota kNote[] = {
     {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
     // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
     // other six boxes Esc is swallowed."
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded",
-     nellaFinestra},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded",
-     nellaFinestra},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded",
-     nellaFinestra},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded",
-     nellaFinestra},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded",
-     nellaFinestra},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded",
-     nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded", nellaFinestra},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
