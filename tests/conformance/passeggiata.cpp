@@ -843,11 +843,24 @@ public:
         if (numero <= 0 || !chiama(g, a, numero, false, true))
             return;
         a = inFronte(f);
+        // The document's rows: the list that shows one taken back, or the rows' list ("COrpo"), or
+        // the longest of the window; its page shown.
+        auto peso = [](QTableWidget* w) {
+            for (int i = 0; i < w->rowCount(); ++i)
+                for (int j = 0; j < w->columnCount(); ++j)
+                    if (QTableWidgetItem* it = w->item(i, j); it && it->text().trimmed() == s("Eliminato"))
+                        return 2;
+            return w->objectName().compare(s("COrpo"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        };
         QTableWidget* righe = nullptr;
-        for (QTableWidget* w : visibili<QTableWidget>(f))
-            if (w->rowCount() > 0 && (!righe || w->rowCount() > righe->rowCount()))
+        for (QTableWidget* w : a ? a->findChildren<QTableWidget*>() : QList<QTableWidget*>())
+            if (w->isEnabled() && w->rowCount() > 0 &&
+                (!righe || peso(w) > peso(righe) || (peso(w) == peso(righe) && w->rowCount() > righe->rowCount())))
                 righe = w;
-        if (!righe || !a)
+        if (!righe)
+            return;
+        allaPagina(g, a, righe);
+        if (!righe->isVisible())
             return;
         int riga = int(p.x[0] % quint32(righe->rowCount()));
         for (int i = 0; i < righe->rowCount() && p.x[1] % 3 == 0; ++i)
@@ -965,18 +978,25 @@ private:
     // One step: its answers queued, the step taken, the program settled.
     void passo(Guardiano& g, Form* f, const Passo& p);
 
+    // The page of `a` that holds `w` shown by a click on its tab, where `w` is out of sight.
+    void allaPagina(Guardiano& g, Form* a, QWidget* w) {
+        QTabWidget* t = w->isVisible() ? nullptr : a->findChild<QTabWidget*>();
+        for (int i = 0; t && t->isVisible() && i < t->count(); ++i)
+            if (t->widget(i)->isAncestorOf(w) && t->isTabEnabled(i)) {
+                QTest::mouseClick(t->tabBar(), Qt::LeftButton, Qt::NoModifier, t->tabBar()->tabRect(i).center());
+                fermo(g);
+                return;
+            }
+    }
+
     // The document `numero` called up in the search box of `a`; with `altra`, held meanwhile by
     // another workstation (its question answered as drawn), which then lets it go. False: no
     // search box.
     bool chiama(Guardiano& g, Form* a, qint64 numero, bool altra, bool allaTestata = false) {
         auto* ricerca = a ? a->findChild<QLineEdit*>(s("TXTTESTricerca")) : nullptr;
         // The page that shows the search box reached by its tab, as a person goes back to it.
-        for (QTabWidget* t = ricerca && allaTestata && !ricerca->isVisible() ? a->findChild<QTabWidget*>() : nullptr; t; t = nullptr)
-            for (int i = 0; i < t->count(); ++i)
-                if (t->widget(i)->isAncestorOf(ricerca) && t->isTabEnabled(i) && t->isVisible()) {
-                    QTest::mouseClick(t->tabBar(), Qt::LeftButton, Qt::NoModifier, t->tabBar()->tabRect(i).center());
-                    fermo(g);
-                }
+        if (ricerca && allaTestata)
+            allaPagina(g, a, ricerca);
         if (!ricerca || !ricerca->isVisible() || !ricerca->isEnabled() || numero <= 0)
             return false;
         if (altra)

@@ -549,6 +549,10 @@ const Trovata kTrovate[] = {
     // of no kind, the order entry's quantity.
     {"giornale", "Tab(596,75,438) Tasto(804,105,802)"},
     {"ordini", "Scansione(299,8,992) Tasto(80,955,228)"},
+    // A booking taken back ("Eliminato") called up by its number and selected: F1 "Modifica" grey
+    // does nothing, F3 deletes it for good.
+    {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(2,0,0) "
+                     "Esc(0,0,0) Esc(0,0,0) Giunto(0,0,0) Esc(0,0,0) Giunto(1,0,2)"},
     // The article card's orders page reached with the keyboard on a key of the bar, which the
     // page disables; its F11 from the other data, which gives the barcode the keyboard.
     {"articoli", "Tasto(149,231,545) ClicScheda(534,938,401)"},
