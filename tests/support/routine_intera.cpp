@@ -17,12 +17,17 @@ namespace {
 // on each account of the document.
 QString impronta(db::Database& db, const QString& tabella, qint64 operazione, const QString& tipo) {
     QStringList out;
-    auto righe = [&](const QString& sql) {
+    // `vuoteComeNessuna`: a line of blanks and zeros (an empty VAT summary) is the same as none.
+    auto righe = [&](const QString& sql, bool vuoteComeNessuna = false) {
         for (db::Recordset rs = db.openRecordset(sql, {operazione, tipo}); !rs.EOF_(); rs.MoveNext()) {
             QStringList campi;
-            for (int i = 0; i < rs.fieldNames().size(); ++i)
+            bool vuota = true;
+            for (int i = 0; i < rs.fieldNames().size(); ++i) {
                 campi << rs.field(i).str();
-            out << campi.join(QLatin1Char(' '));
+                vuota = vuota && (campi.back().trimmed().isEmpty() || campi.back() == QLatin1String("0"));
+            }
+            if (!(vuoteComeNessuna && vuota))
+                out << campi.join(QLatin1Char(' '));
         }
     };
     righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
@@ -33,7 +38,7 @@ QString impronta(db::Database& db, const QString& tabella, qint64 operazione, co
         iva << QStringLiteral("CIVA%1, ROUND(TOTIMP%1, 2), ROUND(TOTIVA%1, 2)").arg(k);
     for (const char* c : {"IMPTRA", "IVATRA", "IMPALT", "IVAALT", "IMPESE", "IVAESE", "IMPCONAI", "IVACONAI"})
         iva << QStringLiteral("ROUND(%1, 2)").arg(QLatin1String(c));
-    righe(QStringLiteral("SELECT %1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?").arg(iva.join(QStringLiteral(", "))));
+    righe(QStringLiteral("SELECT %1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?").arg(iva.join(QStringLiteral(", "))), true);
     righe(QStringLiteral("SELECT TCLIFOR, CONTO, ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 2) FROM "
                          "vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? GROUP BY TCLIFOR, CONTO HAVING "
                          "ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 4) <> 0 "
