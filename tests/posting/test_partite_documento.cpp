@@ -117,6 +117,12 @@ TEST_F(PartiteDocumento, TheChecksSettlementsCostTheSameForEachDocument) {
               << " us su 2 000" << std::endl;
     EXPECT_LE(perDocumentoLunga, perDocumentoBreve * 1.2);
     leggeSoloIDocumenti();
+    // Nor the whole journal for the lines that settle a document.
+    for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande}) {
+        statistiche(db());
+        for (const QString& s : scansioniTabelleGrandi(db(), istruzioni))
+            EXPECT_FALSE(s.contains(QLatin1String("SCAN vlm_01m"))) << s.toStdString();
+    }
 }
 
 } // namespace
