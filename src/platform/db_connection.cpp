@@ -230,9 +230,10 @@ void detail::applySettings(sqlite3* db)
 {
     exec(db, "PRAGMA foreign_keys=OFF");
     exec(db, "PRAGMA synchronous=FULL");
-    // A page cache of up to 64 MB: at the default 2 MB a year's archive is read from the file
-    // again and again; 256 MB or a memory map were no faster. It takes memory only as pages are read.
-    exec(db, "PRAGMA cache_size=-65536");
+    // A page cache of up to 256 MB: at the default 2 MB, or at 64, a large archive's balances and
+    // open items read their pages from the file again and again. It takes memory only as pages
+    // are read; a memory map was no faster.
+    exec(db, "PRAGMA cache_size=-262144");
 }
 
 void configureConnection(sqlite3* db)
