@@ -145,6 +145,8 @@ public:
     Verifica(db::Database& db, const Riferimento* base, bool ordini) : db_(db), r_(base), ordini_(ordini) {}
 
     std::vector<Violazione> esegui() {
+        // The check writes nothing: each VAT code its rows' prices need is read once.
+        const AliquoteInMemoria aliquote;
         leggiCodiciIva();
         leggiArticoli();
         leggiDocumenti();

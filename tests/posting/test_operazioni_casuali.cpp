@@ -1553,7 +1553,8 @@ TEST_F(OperazioniCasuali, SemiFissi) {
 }
 
 // A posting touches only its own rows: every statement the random operations run finds them
-// through an index, on an archive never analysed and on one with a year's statistics.
+// through an index, on an archive never analysed and on one with a year's statistics, and none
+// reads a party's whole account.
 TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
     std::map<QString, int> istruzioni;
     for (quint32 seme : {3u, 4u}) {
@@ -1571,11 +1572,14 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
         for (const auto& [sql, n] : raccolta.istruzioni())
             istruzioni[sql] += n;
     }
+    // Nor does one read a party's whole account to find the lines of one document.
+    const QStringList conti = lettureDelConto(db(), istruzioni);
+    EXPECT_TRUE(conti.isEmpty()) << "mai analizzato:\n" << conti.join(QLatin1Char('\n')).toStdString();
     senzaStatistiche(db());
     const QStringList senza = scansioniTabelleGrandi(db(), istruzioni);
     EXPECT_TRUE(senza.isEmpty()) << "senza statistiche:\n" << senza.join(QLatin1Char('\n')).toStdString();
     statisticheArchivioGrande(db());
-    const QStringList grande = scansioniTabelleGrandi(db(), istruzioni);
+    const QStringList grande = scansioniTabelleGrandi(db(), istruzioni) + lettureDelConto(db(), istruzioni);
     EXPECT_TRUE(grande.isEmpty()) << "con le statistiche dell'archivio grande:\n"
                                   << grande.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(istruzioni.size(), 200u);
