@@ -94,7 +94,7 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
     }
     if (!righe.isEmpty()) {
         // Each side by its own index: run after every write, the list never reads the whole table.
-        QString sql = s("SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?");
+        QString sql = s("SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? AND CONTO = ?");
         QVariantList par{operazione, t.tipo, txtCODcli};
         if (!txtNfat.isEmpty()) {
             sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'F' AND CONTO = ? AND DOCUMENTO = ? AND "

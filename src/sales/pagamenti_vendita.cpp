@@ -226,7 +226,7 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
         else if (sez == QLatin1String("D"))
             m.TOTALEdare += mov[s("IMPORTODOC")].cur();
     }
-    QString sql = s("SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?");
+    QString sql = s("SELECT rowid FROM vlm_01m WHERE likelihood(OPEMAGACOLLE = ?, 0.000001) AND TIPOMOMA = ? AND CONTO = ?");
     QVariantList par{d.operazione, d.TI_PO, txtCODcli};
     if (!txtNfat.isEmpty()) {
         sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = ? AND DOCUMENTO = ? AND "
