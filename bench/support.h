@@ -235,6 +235,12 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
     riporta(state, ms, tempiPavimento);
 }
 
+// The large archive of a shop's year (100 000 articles, 1 000 000 movement rows of loads and
+// counter sales, 20 000 customers with 200 000 accounting rows, open bookings of the generic
+// customer, vouchers never invoiced, a supplier's consignment), analysed; its counters and
+// balances are left for the caller to rebuild from the rows.
+void riempiArchivioGrande(db::Database& db);
+
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});
 
