@@ -1,7 +1,8 @@
 // The archive check (the judge every posting test, the random operations and the walks run
 // after each step) on the large archive of a shop's year, its counters and balances rebuilt
-// from its rows first. Reported: the median and p90 of the whole check in ms, and "differenze",
-// the figures it found not adding up (0 expected).
+// from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
+// figures it found not adding up (0 expected), and the ms of each part kept in a file of its own
+// (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables.
 //
 //   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_GIRI rounds;
 //                                VELMO_BENCH_REGOLE=1 lists every figure found, one line each)
@@ -9,6 +10,10 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "posting/verifica_archivio.h"
+#include "posting/verifica_ddt.h"
+#include "posting/verifica_incassi.h"
+#include "posting/verifica_partite.h"
+#include "posting/verifica_stati.h"
 #include "schema/create.h"
 #include "support.h"
 #include "util/installation_settings.h"
@@ -77,6 +82,17 @@ void VerificaArchivioGrande(benchmark::State& state) {
                 std::cerr << x.testo().toStdString() << std::endl;
     }
     state.counters["differenze"] = double(differenze);
+    using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
+    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", posting::verifica::verificaIncassi},
+                                                   {"ms_prese", posting::verifica::verificaRighePrese},
+                                                   {"ms_ddt", posting::verifica::verificaDdtFatturati},
+                                                   {"ms_stati", posting::verifica::verificaStati},
+                                                   {"ms_partite", posting::verifica::verificaPartite}};
+    for (const auto& [nome, parte] : parti) {
+        const auto t0 = std::chrono::steady_clock::now();
+        parte(*db);
+        state.counters[nome] = bench::msDa(t0);
+    }
     if (qEnvironmentVariableIsSet("VELMO_BENCH_REGOLE"))
         for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(*db))
             std::cerr << (x.tabella + QLatin1Char(' ') + x.voce).toStdString() << std::endl;

@@ -54,6 +54,7 @@
 #include "operazioni_casuali_ordini.h"
 #include "casuali_incassi.h"
 #include "accounting/verifica_registri.h"
+#include "company/verifiche_varie.h"
 #include "posting/riga_magazzino.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <functional>
@@ -142,6 +144,13 @@ enum Tipo {
     ModificaAcquisto,  // a purchase row changed in place, then totals and entry again
     SecondoIncasso,    // a second collection or payment on the same document, a second deposit on the same booking
     SalvaRifiutata,    // rows written, the whole recalculation after them refused by a busy archive, the document let go
+    IncassoOltre,      // a collection or payment above what is left of the document (casuali_incassi.h)
+    DdtFatturatoAperto, // the invoiced rows marked by the program's own check, then an invoiced delivery note opened
+    CopiaDdtCambiata,  // an invoice's row taken from a delivery note changed, or given back (F3)
+    RipresaAcquisto,   // a row a load acquired from a supplier's note reversed, then a note's row acquired into it again
+    ModificaEliminata, // a booking row taken back ("Eliminato") changed with F4
+    RicostruzioneMagazzino, // the stock counters rebuilt from the rows, once acquisitions are on record
+    OccupatoDopoElenco, // a note taken whole after its listing, then a write refused by a busy archive
     NumeroTipi
 };
 
@@ -157,7 +166,9 @@ const char* nomeTipo(int t) {
                                        "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "CaricoOrdini",
                                        "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity", "IncassoPagina",
                                        "IncassoGiornale", "CambioIncasso", "CompletaDdt", "ModificaAcquisto",
-                                       "SecondoIncasso", "SalvaRifiutata"};
+                                       "SecondoIncasso", "SalvaRifiutata", "IncassoOltre", "DdtFatturatoAperto",
+                                       "CopiaDdtCambiata", "RipresaAcquisto", "ModificaEliminata",
+                                       "RicostruzioneMagazzino", "OccupatoDopoElenco"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -184,7 +195,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
-                                              2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1};
+                                              2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -362,6 +373,25 @@ protected:
         return out.join(QLatin1Char('\n'));
     }
 
+    // The archive check, without the rules VELMO_CASUALI_IGNORA names (the start of each rule's
+    // text, separated by "|"): while the mend of a fault the check finds everywhere is on its
+    // way, a long run still looks for the others.
+    std::vector<Violazione> verifica() {
+        std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
+        v.erase(std::remove_if(v.begin(), v.end(),
+                               [](const Violazione& x) {
+                                   return std::any_of(ignorate().begin(), ignorate().end(),
+                                                      [&](const QString& r) { return x.voce.startsWith(r); });
+                               }),
+                v.end());
+        return v;
+    }
+    static const QStringList& ignorate() {
+        static const QStringList r =
+            QString::fromLocal8Bit(qgetenv("VELMO_CASUALI_IGNORA")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        return r;
+    }
+
     // Runs the operations on a fresh archive; after each one the archive check. Returns the
     // index of the first operation after which the archive does not add up (-1: none), with
     // what it found.
@@ -378,7 +408,7 @@ protected:
             } catch (...) {
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
-            const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
+            const std::vector<Violazione> v = verifica();
             const QString routine = confrontaRoutine();
             if (!v.empty() || !eccezione.isEmpty() || !routine.isEmpty()) {
                 if (rapporto)
@@ -466,6 +496,9 @@ protected:
     QString ricostruisce() {
         risposte().messaggi.clear();
         QStringList out = differenzeRicalcolo(db(), &base_);
+        for (const QString& r : ignorate())
+            out.erase(std::remove_if(out.begin(), out.end(), [&](const QString& l) { return l.contains(QStringLiteral(" - ") + r); }),
+                      out.end());
         if (!risposte().messaggi.isEmpty())
             out << QStringLiteral("messaggi: ") + risposte().messaggi.join(QStringLiteral(" | "));
         return out.join(QLatin1Char('\n'));
@@ -523,6 +556,13 @@ protected:
         case ModificaAcquisto: modificaAcquisto(x); break;
         case SecondoIncasso: secondoIncasso(x); break;
         case SalvaRifiutata: salvaRifiutata(x); break;
+        case IncassoOltre: casuali::incassoOltre(db(), x); break;
+        case DdtFatturatoAperto: ddtFatturatoAperto(x); break;
+        case CopiaDdtCambiata: copiaDdtCambiata(x); break;
+        case RipresaAcquisto: ripresaAcquisto(x); break;
+        case ModificaEliminata: modificaEliminata(x); break;
+        case RicostruzioneMagazzino: ricostruzioneMagazzino(); break;
+        case OccupatoDopoElenco: occupatoDopoElenco(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -1169,7 +1209,10 @@ protected:
                 carichi.push_back(&a);
         if (carichi.empty())
             return;
-        DocAcquisto* a = carichi[x[0] % carichi.size()];
+        acquisizioneFornitore(carichi[x[0] % carichi.size()], x);
+    }
+
+    void acquisizioneFornitore(DocAcquisto* a, const std::array<quint32, 6>& x) {
         using namespace sales::acquisizione;
         const QString tipo = a->d.tabelle.tipo;
         const bool consegna = tipo == QLatin1String("AM") && x[1] % 2 == 0;
@@ -1385,6 +1428,137 @@ protected:
             return;
         bookings::STORNArigaPrenot(db(), p->v, *numrig, QString(), p->totali);
         inPasso(*p);
+    }
+
+    // --- where documents join ---------------------------------------------------------------
+
+    // The program's own check of invoiced operations marks the rows of notes invoiced whole as
+    // taken by their invoice; a note invoiced is then opened, as the window recalculates a
+    // delivery note it opens.
+    void ddtFatturatoAperto(const std::array<quint32, 6>& x) {
+        std::vector<DocVendita*> fatturate;
+        for (DocVendita& v : vendite_)
+            if (ddtFatturato(v))
+                fatturate.push_back(&v);
+        if (fatturate.empty())
+            return;
+        if (x[1] % 2 == 0)
+            company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+        DocVendita& v = *fatturate[x[2] % fatturate.size()];
+        sales::RICALCOLAdocumento(db(), v.d);
+    }
+
+    // A row an invoice took from a delivery note (a copy of a note invoiced whole, or a row
+    // acquired from it): its quantity changed in place, or the row given back with F3.
+    void copiaDdtCambiata(const std::array<quint32, 6>& x) {
+        struct Presa {
+            DocVendita* v;
+            int numrig;
+        };
+        std::vector<Presa> prese;
+        for (DocVendita& v : vendite_) {
+            if (v.d.PRO_GRAMMAMMA != QLatin1String("VENDITE_F"))
+                continue;
+            for (db::Recordset rs = db().openRecordset(
+                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_01c R WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                    "IFNULL(CODICE, '') <> '' AND (OPEFATDIF = OPERAZIONE OR EXISTS (SELECT 1 FROM "
+                                    "vlm_acquisiti A WHERE A.OPERAZIONE = R.OPERAZIONE AND A.TIPO = R.TIPO AND "
+                                    "A.NUMRIG = R.NUMRIG AND UPPER(TRIM(A.COSA)) = 'DDTVEN')) ORDER BY NUMRIG"),
+                     {v.d.operazione, v.d.TI_PO});
+                 !rs.EOF_(); rs.MoveNext())
+                prese.push_back({&v, rs.field(0).toInt()});
+        }
+        if (prese.empty())
+            return;
+        const Presa p = prese[x[0] % prese.size()];
+        if (x[1] % 2 == 0) {
+            sales::STORNArigacorpo(db(), p.v->d, p.numrig, p.v->totali);
+        } else {
+            const ArticoloProva* a = articoloDellaRiga(p.v->d.righe(), p.v->d.operazione, p.v->d.TI_PO, p.numrig);
+            if (!a)
+                return;
+            sales::RigaVendita r = rigaDa(*a, x, p.v->cliente);
+            QString tasto;
+            sales::SALVAmodificariga(db(), p.v->d, p.numrig, r, tasto, p.v->totali);
+        }
+        lasciaRighe(*p.v);
+    }
+
+    // A load's row acquired from a supplier's delivery note reversed (F3, as the message on its
+    // change advises), then a note's row acquired into the same load: the row given back is
+    // offered again.
+    void ripresaAcquisto(const std::array<quint32, 6>& x) {
+        struct Presa {
+            DocAcquisto* a;
+            int numrig;
+        };
+        std::vector<Presa> prese;
+        for (DocAcquisto& a : acquisti_) {
+            if (a.d.tabelle.testata != QLatin1String("vlm_01t"))
+                continue;
+            for (db::Recordset rs = db().openRecordset(
+                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND "
+                                    "TIPO = ? AND UPPER(TRIM(COSA)) = 'DDT' AND IFNULL(SCRITTA, 0) <> 0 ORDER BY NUMRIG"),
+                     {a.d.operazione, a.d.tabelle.tipo});
+                 !rs.EOF_(); rs.MoveNext())
+                prese.push_back({&a, rs.field(0).toInt()});
+        }
+        if (prese.empty())
+            return;
+        const Presa p = prese[x[0] % prese.size()];
+        purchases::STORNArigaAcquisto(db(), p.a->d, p.numrig, true, p.a->totali);
+        lasciaRigheAcquisto(*p.a);
+        std::array<quint32, 6> y = x;
+        y[1] = 1; // a supplier's note, not a consignment
+        acquisizioneFornitore(p.a, y);
+    }
+
+    // F4 on a booking row taken back: the window lights its change for every row.
+    void modificaEliminata(const std::array<quint32, 6>& x) {
+        struct Eliminata {
+            Prenotazioni* p;
+            int numrig;
+        };
+        std::vector<Eliminata> righe;
+        for (Prenotazioni& p : prenotazioni_)
+            for (db::Recordset rs = db().openRecordset(
+                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' "
+                                    "AND TQUA = 'RE' ORDER BY NUMRIG"),
+                     {p.v.operazione});
+                 !rs.EOF_(); rs.MoveNext())
+                righe.push_back({&p, rs.field(0).toInt()});
+        if (righe.empty())
+            return;
+        const Eliminata e = righe[x[0] % righe.size()];
+        const ArticoloProva* a = articoloDellaRiga(QStringLiteral("vlm_01c"), e.p->v.operazione, QStringLiteral("VF"), e.numrig);
+        if (!a)
+            return;
+        posting::RigaBanco r = rigaBanco(*a, x, e.p->cliente);
+        bookings::SALVAriga(db(), e.p->v, e.numrig, r, e.p->ultimaRiga, e.p->totali);
+        inPasso(*e.p);
+    }
+
+    // The rebuild of every article's counters, once some row was acquired.
+    void ricostruzioneMagazzino() {
+        if (!db().scalar(QStringLiteral("SELECT 1 FROM vlm_acquisiti LIMIT 1")).isValid())
+            return;
+        QString errori;
+        articles::RICALCOLAtuttiprogressivi(errori);
+    }
+
+    // A note taken whole (its listing asks whether another workstation holds it), then a write
+    // refused by a busy archive: the refusal marks what this workstation holds, no note listed.
+    void occupatoDopoElenco(const std::array<quint32, 6>& x) {
+        std::array<quint32, 6> y = x;
+        if (x[1] % 2) {
+            y[5] = 4; // the whole note
+            acquisizioneDdt(y);
+        } else {
+            y[1] = 1;
+            y[3] = 2; // the whole note
+            acquisizioneFornitore(y);
+        }
+        posting::rifiutoOccupato(db());
     }
 
     // --- sample copies ----------------------------------------------------------------------
