@@ -20,7 +20,9 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace velmo::accounting {
 
@@ -281,6 +283,29 @@ struct Linea {
     const RigaLista* riga = nullptr;
 };
 
+// The open items the lines of a new entry settle take at most what is left of each document, as
+// the archive holds it inside the write (another workstation may have collected meanwhile): a
+// line above it refuses the entry, naming the residual. A document the account does not hold is
+// left to the reference check.
+void controllaResidui(db::Database& db, const std::vector<Linea>& linee) {
+    std::map<std::tuple<QString, QString, QString, QString>, Currency> presi;
+    for (const Linea& l : linee) {
+        if (!l.riga->partita || !l.riga->partita->valida())
+            continue;
+        const PartitaRiga& p = *l.riga->partita;
+        Currency& preso = presi[{p.riferimento, l.tipo, l.conto, p.tipo.trimmed().toUpper()}];
+        const posting::partite::SaldoDocumento saldo =
+            posting::partite::saldoDocumento(db, p.riferimento, l.tipo, l.conto, p.tipo);
+        const Currency residuo = saldo.residuo() - preso;
+        preso += l.importo;
+        if (saldo.righe && l.importo > residuo)
+            rifiuta(s("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la registrazione "
+                      "non è stata salvata.")
+                        .arg(l.posizione)
+                        .arg(vb::Format(l.importo, s("0.00")), p.riferimento, vb::Format(residuo, s("0.00"))));
+    }
+}
+
 struct Memorizzata {
     qint64 rowid;
     int numriga;
@@ -451,6 +476,9 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
     if (dare != avere || dare.isZero())
         rifiuta(s("Attenzione: La registrazione non quadra (Totale Dare %1, Totale Avere %2): non è stata salvata.")
                     .arg(vb::Format(dare, s("0.00")), vb::Format(avere, s("0.00"))));
+
+    if (sal.nuovo)
+        controllaResidui(db, linee);
 
     const qint64 numero = sal.nuovo ? posting::ASSEGNAOPERAZIONEcont(db) : sal.operazione;
     if (numero == 0)

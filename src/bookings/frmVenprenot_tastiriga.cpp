@@ -196,11 +196,12 @@ void frmVenprenot::barraRiga() {
     if (r < 0)
         return;
     auto c = [&](int i) { return cella(COrpo, r, i); };
-    tasto(1, s("F&1 Modifica"), true);
+    const QString tqua = c(colonna::Tqua).toUpper();
+    // A booking taken back ("Eliminato") is not changed: its F1 keeps its caption, grey.
+    tasto(1, s("F&1 Modifica"), tqua != QLatin1String("RE"));
     tasto(3, s("F&3 Storna"), true);
     for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
         tasto(k, QString(), false);
-    const QString tqua = c(colonna::Tqua).toUpper();
     const int numrig = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
     // A used copy moved without a copy of the list (a sale forced) has no history, nor has a
     // used-book booking: F6, which shows it, keeps its caption, grey.

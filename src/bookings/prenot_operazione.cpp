@@ -243,6 +243,11 @@ bool entrataInPasso(db::Database& db, const posting::VenditaAperta& v) {
 
 posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
                              int& ULTIMAriga, posting::TotaliBanco& totali) {
+    // A booking taken back ("Eliminato") carries nothing and is not changed.
+    if (db.scalar(s("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND UPPER(TQUA) = 'RE'"),
+                  {v.operazione, v.TI_PO, numrig})
+            .isValid())
+        return posting::EsitoRiga{};
     return rigaConEntrata(db, v, ULTIMAriga, totali, false, [&] {
         return posting::SALVAriga(db, v, numrig, riga, ULTIMAriga, ctx().PERCORSOazienda, totali);
     });

@@ -71,7 +71,8 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const posting::VenditaAperta& v,
                               int& ULTIMAriga, posting::TotaliBanco& totali);
 
 // A written row changed in place (posting::SALVAriga, the same arguments and answer) with the
-// sale entry following in the same write what the change moved of the totals and VAT summary.
+// sale entry following in the same write what the change moved of the totals and VAT summary; a
+// booking taken back ("Eliminato") is left as it is, not written.
 // Run again whole while another workstation keeps the archive busy; then not changed.
 posting::EsitoRiga SALVAriga(db::Database& db, const posting::VenditaAperta& v, int numrig, posting::RigaBanco& riga,
                              int& ULTIMAriga, posting::TotaliBanco& totali);

@@ -286,6 +286,9 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
     // An amount the cashier typed stays: the recalculation shows what it falls short of, or
     // what is to be handed back.
     const std::optional<Currency> digitato = pagatoDigitato();
+    // The payment page shows the collection as the recalculation finds it, closed too: the
+    // amount taking the keyboard back (after "Operazione già chiusa." as well) keeps the page.
+    st.INCASSOpreparato = true;
     setEnabled(false);
     REGISTRAcontabilita();
     // The sale's reversal file is there from its first recalculation on, whatever it holds.

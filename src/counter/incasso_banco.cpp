@@ -12,15 +12,16 @@ using posting::VenditaAperta;
 Incassato CALCOLAincassato(db::Database& db, const VenditaAperta& v, bool mostraChiusa) {
     Incassato r;
     db::Recordset t = db.openRecordset(
-        QStringLiteral("SELECT TOTALEL, STORNO_AV, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        QStringLiteral("SELECT TOTALEL, STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
         {v.operazione, v.TI_PO});
     if (t.EOF_())
         return r;
     // A row taken back inside the sale has left its total already; the cash paid out for a used
-    // copy bought is no money the sale collected: neither counts again.
-    const vb::Currency dovuto = posting::daIncassare(t);
+    // copy bought is no money the sale collected: neither counts again. What was collected is
+    // what the collection's lines hold, whatever the header says.
     r.txtstorno = t[QStringLiteral("STORNO_AV")].cur();
-    r.incassato = t[QStringLiteral("PAGATO")].cur();
+    r.incassato = posting::incassato(db, v);
+    const vb::Currency dovuto = t[QStringLiteral("TOTALEL")].cur().round(2) - r.txtstorno - r.incassato;
     if (!r.incassato.isZero()) {
         r.giaIncassato = true;
         r.txtvepa = t[QStringLiteral("TOTALEL")].cur().round(2);

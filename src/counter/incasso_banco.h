@@ -17,7 +17,7 @@ struct Incassato {
 
 // CALCOLAincassato, after the window has posted the sale entry again (REGISTRAcontabilita): the
 // sale as its header stores it, its total, the copies of earlier sales it took back, what it
-// collected, and what is left of them. With `mostraChiusa` (F2, "Ricalcola totali") a sale with
+// collected (its collection lines, posting::incassato), and what is left of them. With `mostraChiusa` (F2, "Ricalcola totali") a sale with
 // nothing more to pay shows "Attenzione: Operazione già chiusa.". Reads only.
 Incassato CALCOLAincassato(db::Database& db, const posting::VenditaAperta& v, bool mostraChiusa);
 

@@ -64,6 +64,15 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
         .toLongLong();
 }
 
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa) {
+    if (presa == 0 || !db.tableExists(S("vlm_acquisiti")))
+        return false;
+    return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND OPERAZIONE = ? "
+                       "AND INTERA <> 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN', 'CONTO') LIMIT 1"),
+                     {operazione, tipo, numrig, presa})
+        .isValid();
+}
+
 void rifiutaSePresa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
     const qint64 presa = presaDa(db, righe, operazione, tipo, numrig);
     if (presa == 0)
@@ -193,8 +202,9 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
                        "WHERE OPERAZIONE = ? AND TIPO = ?")
             .arg(testata),
         {a.opeSorg, a.tipo});
-    if (!h.EOF_() && !cons) {
-        const qint64 fatturata = h[S("OPEFATDIF")].toLong();
+    const bool nota = !h.EOF_() && !cons;
+    const qint64 fatturata = nota ? h[S("OPEFATDIF")].toLong() : 0;
+    if (nota) {
         const QString fat = h[S("FAT")].str();
         if ((fatturata != 0 && fatturata != a.operazione) || (!fat.isEmpty() && fat != QLatin1String("0"))) {
             const QString testo =
@@ -207,16 +217,34 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         }
     }
     h.Close();
-    muoveTestataSorgente(db, a, +1);
-    if (a.chiude)
-        db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-                   {a.opeSorg, a.tipo});
-
+    // A copy took nothing off the header.
+    if (a.cosa != QLatin1String("COPIA"))
+        muoveTestataSorgente(db, a, +1);
     db::Recordset r = db.openRecordset(
         QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
         {a.opeSorg, a.tipo, a.rigaSorg});
     if (r.EOF_())
         return; // the source row is gone: nothing to give back to
+    if (nota) {
+        // Invoiced whole by the document giving the row back, the note is so no more: the rows
+        // that document still holds name it, each on its own.
+        if (fatturata == a.operazione) {
+            db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = ?2 "
+                                      "AND TIPO = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND NUMRIG IN (SELECT RIGASORG FROM "
+                                      "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
+                                      "UPPER(TRIM(ARKIVIO)) = ?4 AND RIGASORG <> ?5)")
+                           .arg(righe),
+                       {a.operazione, a.opeSorg, a.tipo, a.archivio.trimmed().toUpper(), a.rigaSorg});
+            db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                       {a.opeSorg, a.tipo});
+        }
+        // The row given back waits to be invoiced, and so does its note.
+        db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                  "IFNULL(TESTFATT, '') <> 'S'")
+                       .arg(testata),
+                   {a.opeSorg, a.tipo});
+    }
+
     const qint64 rowid = r[S("RIGAID")].toLong();
     if (a.intera) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
@@ -290,7 +318,8 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
     const QString tabella = righe.trimmed().toLower() == QLatin1String("vlm_01cb") ? S("vlm_01cb") : S("vlm_01c");
     restituisceSorgente(db, a);
     // The taking row is taken back with its ordinary movement: the goods are the source's again.
-    if (a.scritta)
+    // A copy moved no stock: its note's row stands for the goods.
+    if (a.scritta && a.cosa != QLatin1String("COPIA"))
         correggeMagazzino(db, a.cosa, a.tipo, a.parte, a.codice, a.tipoArticolo, a.variante, a.qua, a.colli, true);
     if (a.cosa == QLatin1String("CONTO") && a.scritta)
         db.execute(QStringLiteral("UPDATE %1 SET TQUA = CASE UPPER(TQUA) WHEN 'DC' THEN 'CDAM' WHEN 'DO' THEN 'CDOF' "
@@ -298,9 +327,9 @@ void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
                        .arg(tabella),
                    {a.operazione, a.tipo, a.numrig});
     dimentica(db, a.id);
-    // What came back may leave nothing to invoice (a consignment, a row gone since): a note whose
+    // What came back may leave nothing to invoice (a row of goods gone since): a note whose
     // other rows stay taken stays invoiced.
-    if (a.chiude)
+    if (a.cosa != QLatin1String("CONTO"))
         chiudeSePreseTutte(db, operazioni(a) ? S("vlm_01t") : S("vlm_01tb"), a.opeSorg, a.tipo);
 }
 

@@ -20,7 +20,10 @@ struct Acquisito {
     QString archivio;            // the source: "VLM_01TB" (delivery notes) or "VLM_01T" (operations)
     qint64 opeSorg = 0;          // the source document and row
     int rigaSorg = 0;
-    QString cosa;                // "DDT", "DDTVEN" or "CONTO"
+    // "DDT", "DDTVEN" or "CONTO" (through the acquisition dialog); "COPIA" a delivery-note row
+    // copied by invoicing its note whole (nothing taken off its header, no stock side: the
+    // note's row stands for the goods)
+    QString cosa;
     vb::Currency qua;            // the quantity taken
     vb::Currency importo;        // the amount taken off the source header
     bool intera = false;         // the whole open quantity was taken (the row was closed)
@@ -36,6 +39,11 @@ struct Acquisito {
 // The document that took a row of the rows table `righe` ("vlm_01c" or "vlm_01cb"), whole or in
 // part, or any row of the document when `numrig` is 0: its operation number, 0 when none.
 qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig = 0);
+
+// A source row taken whole (its marks naming `presa`) by an acquisition that took its part off
+// the source header's totals: a row the acquisition dialog took. A row its note's invoicing
+// copied left the note's totals as they were. Through the index of the sources.
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa);
 
 // Refuses, with its message, the change or reversal of a row that another document took: the
 // taken part stays that document's until it gives it back (its row taken back, or it deleted).
@@ -71,9 +79,10 @@ void muoveTestataSorgente(db::Database& db, const Acquisito& a, int verso);
 vb::Currency importoSorgente(db::Database& db, const db::Recordset& testata, const db::Recordset& riga,
                              const QString& codice, vb::Currency qua);
 
-// Gives the source what the acquisition took: the header's running totals, its wait to be
-// invoiced when the acquisition ended it, and the row's open quantity or, for a row taken
-// whole, its marks. A part given back to a row that another
+// Gives the source what the acquisition took: the header's running totals, and the row's open
+// quantity or, for a row taken whole, its marks. A delivery note waits to be invoiced again
+// ("Da fatturare"): a row of it is open now; one the giving document had invoiced whole is so
+// no more, the rows it still holds marked as taken by it. A part given back to a row that another
 // document has closed meanwhile comes back as a new open row of the source. A delivery note
 // invoiced since (into another document, or with its own invoice) takes nothing back: refused
 // with a message (PostingRefused). Stock is not touched here.

@@ -373,15 +373,8 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
         MsgBox(S("Attenzione: Operazione non trovata."));
         return false;
     }
-    // Rows another document took stay that document's: it gives them back first (its deletion,
-    // or the row taken back).
     if (!soloContabile && t.testata != QLatin1String("vlm_pr")) {
-        if (const qint64 presa = acquisiti::presaDa(db, t.righe, o.operazione, o.tipo)) {
-            MsgBox(S("Attenzione: Impossibile eliminare, righe già acquisite (operazione di magazzino ") +
-                   QString::number(presa) + S(")."));
-            return false;
-        }
-        // Nor may a document an invoice took go: the invoice charges what it stands for (the
+        // A document an invoice took may not go: the invoice charges what it stands for (the
         // invoice's deletion frees it first).
         const qint64 fatturata =
             db.scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
@@ -391,6 +384,13 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
             MsgBox((t.testata == QLatin1String("vlm_01tb") ? S("Attenzione: Impossibile eliminare ddt già fatturato")
                                                            : S("Attenzione: Impossibile eliminare, operazione già fatturata")) +
                    S(" (operazione di magazzino ") + QString::number(fatturata) + S(")."));
+            return false;
+        }
+        // Nor one whose rows another document took: they stay that document's until it gives
+        // them back (its deletion, or the row taken back).
+        if (const qint64 presa = acquisiti::presaDa(db, t.righe, o.operazione, o.tipo)) {
+            MsgBox(S("Attenzione: Impossibile eliminare, righe già acquisite (operazione di magazzino ") +
+                   QString::number(presa) + S(")."));
             return false;
         }
     }

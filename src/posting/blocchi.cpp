@@ -159,25 +159,40 @@ void prendeTenuta(const QString& archivio, const TestataBloccabile& t) {
 
 } // namespace
 
+namespace {
+// The test of the test-and-set: the holder that keeps `utente` out, nothing when the header is
+// his to take. Reads only.
+EsitoBlocco provaSenzaPrendere(db::Database& db, const QString& tabella, const TestataBloccabile& t,
+                               const QString& utente, const std::optional<QString>& cedente) {
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+                         {t.operazione, t.tipo});
+    if (rs.EOF_())
+        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+    const bool tenuto = rs[QStringLiteral("STATUS")].toBool();
+    const db::FieldValue u = rs[QStringLiteral("STATUS_UTENTE")];
+    // A holder without a user code counts as free; user codes that differ in case are different holders.
+    const bool libero = !tenuto || u.isNull();
+    const bool mio = !libero && u.str() == utente;
+    const bool ceduto = !libero && cedente && u.str() == *cedente;
+    if (!libero && !mio && !ceduto && !titolareSpento(db, tabella, t, u.str()))
+        return {false, u.str()};
+    return {true, {}};
+}
+} // namespace
+
+EsitoBlocco TITOLAREblocco(db::Database& db, const TestataBloccabile& t, const QString& utente) {
+    return provaSenzaPrendere(db, tabellaValida(t.tabella), t, utente, std::nullopt);
+}
+
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente) {
     const QString tabella = tabellaValida(t.tabella);
     rilasciRimandati(db);
     const EsitoBlocco e = scritturaIntera(db, [&]() -> EsitoBlocco {
         db::Transaction tr(db);
-        db::Recordset rs =
-            db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
-                             {t.operazione, t.tipo});
-        if (rs.EOF_())
-            throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-        const bool tenuto = rs[QStringLiteral("STATUS")].toBool();
-        const db::FieldValue u = rs[QStringLiteral("STATUS_UTENTE")];
-        // A holder without a user code counts as free; user codes that differ in case are different holders.
-        const bool libero = !tenuto || u.isNull();
-        const bool mio = !libero && u.str() == utente;
-        const bool ceduto = !libero && cedente && u.str() == *cedente;
-        if (!libero && !mio && !ceduto && !titolareSpento(db, tabella, t, u.str()))
-            return {false, u.str()};
+        if (const EsitoBlocco prova = provaSenzaPrendere(db, tabella, t, utente, cedente); !prova.preso)
+            return prova;
         scriveBlocco(db, tabella, t, true, utente);
         annotaTitolare(db, tabella, t, utente);
         tr.commit();

@@ -50,6 +50,10 @@ struct EsitoBlocco {
 // past a few short retries is PostingRefused after the busy message, nothing taken.
 EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
                         const std::optional<QString>& cedente = std::nullopt);
+// Whether `utente` could take the header now, writing nothing and taking nothing: `preso` true
+// where PROVAblocco would take it, else the holder found. The header stays off this
+// workstation's list of held headers (a busy refusal marks only what it holds).
+EsitoBlocco TITOLAREblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
 // Frees the header when `utente` holds it; true when it did. The document gets the routine of
 // its kind first (riallineamento.h), in the release's transaction, written only where a figure
 // differs: this is the call through which every window lets a document go. False too when the archive stays

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
@@ -276,6 +277,30 @@ private:
             }
         }
         righe_.Update();
+        if (genere_ == Genere::Ddt || genere_ == Genere::Differita)
+            registraCopia(sorgente, numrig_);
+    }
+
+    // A delivery note's row copied: the invoice's row is changed only by giving it back (its
+    // note's row waits to be invoiced again) and taking it again.
+    void registraCopia(const db::Recordset& sorgente, int numrig) {
+        acquisiti::Acquisito a;
+        a.operazione = f_.operazione;
+        a.tipo = f_.tipo;
+        a.numrig = numrig;
+        a.archivio = S("VLM_01TB");
+        a.opeSorg = sorgente[S("OPERAZIONE")].toLong();
+        a.rigaSorg = sorgente[S("NUMRIG")].toInt();
+        a.cosa = S("COPIA");
+        a.qua = sorgente[S("QUA")].cur();
+        a.intera = true;
+        a.scritta = true;
+        a.tquaSorg = sorgente[S("TQUA")].str().trimmed().toUpper();
+        a.codice = sorgente[S("CODICE")].str();
+        a.variante = sorgente[S("NUMPER")].str();
+        a.colli = sorgente[S("COLLI")].cur();
+        a.parte = f_.clifor;
+        acquisiti::registra(db_, a);
     }
 
     bool lineaIncasso(const QString& conto) const {

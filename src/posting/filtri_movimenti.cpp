@@ -19,7 +19,8 @@ const char* const kScrittaDaDdt =
 // The movement condition on one rows table, every field qualified so that it also holds in
 // queries that join other tables. Copies made by invoicing carry their own operation's number
 // and repeat a movement their source rows stand for; rows written by acquiring a delivery
-// note's row had their movement taken back. Only vlm_01c receives acquired rows.
+// note's row had their movement taken back, in an invoice or in another delivery note (an
+// operation's number is the same kind's in one table only, so the record names one row).
 QString condizione(const QString& t, bool scritte = true) {
     QString c = S(" AND (((%1.TIPO = 'VF' OR %1.TIPO = 'NC' OR %1.TIPO = 'SS' OR %1.TIPO = 'GI' OR %1.TIPO = 'VG'"
                   " OR %1.TIPO = 'SV' OR %1.TIPO = 'AM' OR %1.TIPO = 'BF')"
@@ -27,7 +28,7 @@ QString condizione(const QString& t, bool scritte = true) {
                   " AND (IFNULL(%1.OPEFATDIF, 0) = 0 OR %1.OPEFATDIF <> IFNULL(%1.OPERAZIONE, 0))"
                   " AND NOT (INSTR(TRIM(IFNULL(%1.LEGATOA, '')), '-_-') > 0"
                   " AND SUBSTR(TRIM(%1.LEGATOA), INSTR(TRIM(%1.LEGATOA), '-_-') + 3) = %1.CODICE COLLATE JETNOCASE))");
-    if (t == QLatin1String("vlm_01c") && scritte)
+    if (scritte)
         c += S(kScrittaDaDdt);
     c += S(" AND %1.TQUA <> 'RE')");
     return c.arg(t);
@@ -69,6 +70,8 @@ QString FILTROmovimaga(QString& tabella, const AcquisizioniDdt& a) {
     tabella = tabella.toUpper();
     if (tabella == QLatin1String("01C"))
         return condizione(S("vlm_01c"), false);
+    if (tabella == QLatin1String("01CB"))
+        return condizione(S("vlm_01cb"), false);
     return FILTROmovimaga(tabella);
 }
 

@@ -7,7 +7,8 @@
 // - a copy made by invoicing (OPEFATDIF is its own operation): an invoice's copies of delivery
 //   notes' or vouchers' rows repeat a movement their source rows stand for;
 // - written by the acquisition of a delivery-note row (vlm_acquisiti, "DDT" or "DDTVEN", a row
-//   written): its movement was taken back, the note's row stands for the goods;
+//   written, into an invoice or another delivery note): its movement was taken back, the note's
+//   row stands for the goods;
 // - an extra description line of its article's row (LEGATOA "n-_-code", its own code);
 // - a row without article.
 // A source row keeps standing whatever invoice or document took it (OPEFATDIF 0 or another

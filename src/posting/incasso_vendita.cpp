@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/registrazione.h"
+#include "posting/usato.h"
 
 namespace velmo::posting {
 
@@ -154,11 +155,46 @@ bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operaz
     return false;
 }
 
+namespace {
+
+Currency pagatoTestata(db::Database& db, const VenditaAperta& v) {
+    return Currency::fromVariant(db.scalar(QStringLiteral("SELECT COALESCE(PAGATO, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND "
+                                                          "TIPO = ?"),
+                                           {v.operazione, v.TI_PO}));
+}
+
+} // namespace
+
+Currency incassato(db::Database& db, const VenditaAperta& v) {
+    // Through the index of the sale's lines.
+    db::Recordset m = db.openRecordset(
+        QStringLiteral("SELECT CONTO, UPPER(COALESCE(SEZIONE, '')) AS SEZ, IMPORTODOC, COALESCE(DESCRIZIONE, '') AS DES "
+                       "FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'O'"),
+        {v.operazione, v.TI_PO});
+    Currency righe;
+    for (; !m.EOF_(); m.MoveNext()) {
+        const QString conto = m[QStringLiteral("CONTO")].str();
+        if (!stessoConto(conto, ctx().CONTOcassa) && !stessoConto(conto, ctx().CONTOpos))
+            continue;
+        if (m[QStringLiteral("DES")].str().trimmed().compare(descrizioneAcquistoUsato(), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString sez = m[QStringLiteral("SEZ")].str();
+        const Currency importo = m[QStringLiteral("IMPORTODOC")].cur();
+        if (sez == QLatin1String("D"))
+            righe += importo;
+        else if (sez == QLatin1String("A"))
+            righe -= importo;
+    }
+    const Currency pagato = pagatoTestata(db, v);
+    return pagato > righe ? pagato : righe;
+}
+
 Currency daIncassare(db::Database& db, const VenditaAperta& v) {
     db::Recordset t = db.openRecordset(
-        QStringLiteral("SELECT TOTALEL, STORNO_AV, PAGATO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-        {v.operazione, v.TI_PO});
-    return t.EOF_() ? Currency() : daIncassare(t);
+        QStringLiteral("SELECT TOTALEL, STORNO_AV FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {v.operazione, v.TI_PO});
+    if (t.EOF_())
+        return Currency();
+    return t[QStringLiteral("TOTALEL")].cur().round(2) - t[QStringLiteral("STORNO_AV")].cur() - incassato(db, v);
 }
 
 Currency daIncassare(const db::Recordset& testata) {
@@ -177,9 +213,15 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
         // Run again whole when another workstation held the archive a little longer.
         db::riprovaSeOccupato(db, [&] {
             copia = salvati;
+            e.chiusa = false;
             db::Transaction t(db);
-            // Change is given back, never collected: at most what the sale still has to collect.
+            // Change is given back, never collected: at most what the sale still has to collect,
+            // and nothing on a sale that owes nothing.
             dovuto = daIncassare(db, v);
+            if (dovuto <= Currency() && i.ricevuto > Currency()) {
+                e.chiusa = true;
+                return;
+            }
             importo = (dovuto > Currency() && i.ricevuto > dovuto) ? dovuto : i.ricevuto;
             interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
             db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
@@ -211,6 +253,10 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
         return e;
     } catch (const JetError& err) {
         errore(err);
+        return e;
+    }
+    if (e.chiusa) {
+        MsgBox(QStringLiteral("Attenzione: Operazione già chiusa."), dialogs::vbOKOnly);
         return e;
     }
     salvati = copia;

@@ -37,17 +37,24 @@ bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operaz
 // operation is loaded).
 posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile);
 
-// What the sale still has to collect, as its header stands: its rows' total to the cent (the
-// customer's line of its entry) less the copies of earlier sales it took back and what it
-// collected (TOTALEL - STORNO_AV - PAGATO, Null as 0).
+// What the sale collected: what its collection lines put on the cash and card accounts (Dare
+// less Avere, the cash paid out for used copies bought apart), or what its header records as
+// paid (PAGATO) when that is more (a collection a journal entry linked to the sale).
+vb::Currency incassato(db::Database& db, const VenditaAperta& v);
+
+// What the sale still has to collect: its rows' total to the cent (the customer's line of its
+// entry) less the copies of earlier sales it took back (STORNO_AV) and what it collected
+// (incassato), Null as 0.
 vb::Currency daIncassare(db::Database& db, const VenditaAperta& v);
-// The same of a header read with those fields.
+// The same as a header read with TOTALEL, STORNO_AV and PAGATO records it (the figures shown
+// from the header).
 vb::Currency daIncassare(const db::Recordset& testata);
 
 // The collection (REGISTRAincasso) in one transaction: the sale entry posted again, the header's
 // `pagato` (Null counts as 0) grown by the amount received, never by the change (at most what
 // the sale still has to collect when the write begins), and a collection entry INC: customer A,
-// cash (or POS with `bancomat`) D, dated `dataIncasso`.
+// cash (or POS with `bancomat`) D, dated `dataIncasso`. A sale with nothing left to collect
+// takes nothing: "Attenzione: Operazione già chiusa." (`chiusa`), nothing written.
 struct Incasso {
     vb::Currency ricevuto;     // txtpagato typed by the cashier
     int bancomat = 0;          // "Po&s" ticked
@@ -59,6 +66,7 @@ struct EsitoIncasso {
     vb::Currency importo;      // the amount posted
     vb::Currency dovuto;       // what the sale had to collect before it
     vb::Currency resto;        // change shown
+    bool chiusa = false;       // nothing was left to collect: refused, told
 };
 EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                              posting::ArrayContabili& salvati, const Incasso& i);

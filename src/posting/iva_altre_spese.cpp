@@ -119,7 +119,25 @@ void riposiziona(db::Recordset& iva, qint64 operMaga, const QString& tipo) {
     iva.MoveFirst();
 }
 
+// The group that holds a charge of the kind's group `proprio` with its code, as the summary row
+// stands: the levy its own, an expense the first expense group holding the code.
+int gruppoSulRiepilogo(const db::Recordset& iva, int proprio, const QString& codice) {
+    if (proprio > 2)
+        return proprio;
+    std::array<QString, 3> codici;
+    for (int g = 0; g < 3; ++g)
+        codici[size_t(g)] = iva[campo("CIVA", kGruppi[size_t(g)])].str();
+    return gruppoDellaSpesa(codici, proprio, codice);
+}
+
 } // namespace
+
+int gruppoDellaSpesa(const std::array<QString, 3>& codici, int proprio, const QString& codice) {
+    for (int g = 0; g < proprio; ++g)
+        if (!codice.isEmpty() && codici[size_t(g)] == codice)
+            return g;
+    return proprio;
+}
 
 void SOMMAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, Currency imponibile,
                 Currency quantita, Currency usato, const QString& tipo) {
@@ -129,10 +147,7 @@ void SOMMAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, 
             if (iva[campo("CIVA", g)].isNull())
                 iva.set(campo("CIVA", g), QString(QLatin1String("")));
         iva.set(campo("CIVA", kGruppi[size_t(proprio)]), codice);
-        // Each charge in its own group, whatever code it shares with another: transport and
-        // other expenses both take the company's code, and the totals' rebuild, the entry and
-        // the printed summary all keep them apart.
-        muoviGruppo(iva, kGruppi[size_t(proprio)], importoIva, imponibile, quantita, +1);
+        muoviGruppo(iva, kGruppi[size_t(gruppoSulRiepilogo(iva, proprio, codice))], importoIva, imponibile, quantita, +1);
         return;
     }
     if (codice.isEmpty())
@@ -152,8 +167,9 @@ void SOMMAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, 
 
 void STORNAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, Currency imponibile,
                  Currency quantita, Currency usato, const QString& tipo) {
-    if (const int g = gruppoDelTipo(tipo); g >= 0) {
+    if (const int proprio = gruppoDelTipo(tipo); proprio >= 0) {
         // Out of the group the addition put it in, which holds the charge's code.
+        const int g = gruppoSulRiepilogo(iva, proprio, codice);
         if (codice.isEmpty() || iva[campo("CIVA", kGruppi[size_t(g)])].str() != codice)
             nonNelRiepilogo(codice, tipo);
         muoviGruppo(iva, kGruppi[size_t(g)], importoIva, imponibile, quantita, -1);

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace velmo::posting::AGGIORNAivaaltrespese {
 
 // Kinds of charge passed to SOMMAspesa and STORNAspesa.
@@ -33,10 +35,16 @@ inline const QString BUCKET; // the levy's VAT into the rate buckets
 QString RIPARTISCEspese(db::Recordset& testata, db::Recordset& iva, db::Recordset* coge, bool storna,
                         vb::Currency& usato, bool salta);
 
+// The expense group (0 transport, 1 other, 2 exempt) that holds a charge of group `proprio`
+// with code `codice`, the groups' codes being `codici`: the first of them holding the code, its
+// own when none before it does. Transport and other expenses at the company's one code thus
+// share the transport group, each with its own VAT; the levy keeps its own group.
+int gruppoDellaSpesa(const std::array<QString, 3>& codici, int proprio, const QString& codice);
+
 // With the summary row in edit: adds (SOMMAspesa) or takes out (STORNAspesa) `importoIva` and
-// `imponibile` times `quantita` in the kind's own group (transport, other, exempt, levy), each
-// total rounded to two decimals, halves away from zero; SOMMAspesa first writes the code into
-// the group, STORNAspesa refuses a group that does not hold it. With the empty
+// `imponibile` times `quantita` in the group of the kind's charge (gruppoDellaSpesa; the levy's
+// own), each total rounded to two decimals, halves away from zero; SOMMAspesa first writes the
+// code into the kind's own group, STORNAspesa refuses when no group holds it. With the empty
 // kind the amounts go to the rate bucket of the code (SOMMAspesa gives the code the first free
 // bucket) and `usato` times `quantita` to the used-goods amount.
 void SOMMAspesa(const QString& codice, db::Recordset& iva, vb::Currency importoIva, vb::Currency imponibile,

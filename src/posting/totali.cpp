@@ -5,8 +5,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/iva_altre_spese.h"
 #include "posting/magazzino_comune.h"
 #include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
@@ -102,16 +104,19 @@ void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo)
            dialogs::vbOKOnly);
 }
 
-// A row another document took whole (acquisition of delivery-note or consignment rows): the
-// acquisition took it off this header's totals, so it counts no more, whatever recalculates.
-// Rows an invoice copied from delivery notes name the invoice itself and still count.
-bool presaIntera(db::Recordset& corpo) {
+// A row another document took whole through the acquisition dialog (delivery-note or
+// consignment rows): the acquisition took it off this header's totals, so it counts no more,
+// whatever recalculates. A note invoiced whole keeps its rows in its totals, marked or not;
+// rows an invoice copied from delivery notes name the invoice itself and still count.
+bool presaIntera(db::Database& db, db::Recordset& corpo) {
     if (!corpo.hasField(QStringLiteral("TEST_ACQU")) || !corpo.hasField(QStringLiteral("OPEFATDIF")) ||
         corpo[QStringLiteral("TEST_ACQU")].str().toUpper() != QLatin1String("S"))
         return false;
     const qint64 presa = corpo[QStringLiteral("OPE_ACQU")].toLong();
-    return presa != 0 && presa != corpo[QStringLiteral("OPERAZIONE")].toLong() &&
-           presa == corpo[QStringLiteral("OPEFATDIF")].toLong();
+    const qint64 operazione = corpo[QStringLiteral("OPERAZIONE")].toLong();
+    return presa != 0 && presa != operazione && presa == corpo[QStringLiteral("OPEFATDIF")].toLong() &&
+           acquisiti::toltaDallaTestata(db, operazione, corpo[QStringLiteral("TIPO")].str(),
+                                        corpo[QStringLiteral("NUMRIG")].toInt(), presa);
 }
 
 // What loads bought from this consignment load, with a row written: the acquisition added it to
@@ -276,7 +281,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
                             continue;
                         }
-                        if (presaIntera(corpo)) {
+                        if (presaIntera(p.db(), corpo)) {
                             // The goods still went out with this document: its weight and packages stay.
                             TotaliTestata solo;
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
@@ -341,9 +346,26 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 for (Spesa& s : spese)
                     if (!s.importo.isZero() && s.aliquota.isZero())
                         s.aliquota = aliquotaIva(s.predefinito);
-                for (const Spesa& s : spese) {
-                    iva.set(QLatin1String(s.imponibile), s.importo.toVariant());
-                    iva.set(QLatin1String(s.imposta), (s.importo.isZero() ? Currency() : ivaDi(s.importo, s.aliquota)).toVariant());
+                // An expense in the first expense group holding its code, as the save records it
+                // (transport and other expenses at one code share the transport group); the levy
+                // in its own.
+                std::array<QString, 3> codici;
+                for (size_t g = 0; g < codici.size(); ++g)
+                    codici[g] = iva[QLatin1String(spese[g].codice)].str();
+                std::array<Currency, 4> imponibili{}, imposte{};
+                for (int i = 0; i < 4; ++i) {
+                    const Spesa& s = spese[i];
+                    const QString proprio = iva[QLatin1String(s.codice)].str();
+                    const int g = i < 3 ? AGGIORNAivaaltrespese::gruppoDellaSpesa(
+                                              codici, i, proprio.isEmpty() ? s.predefinito : proprio)
+                                        : i;
+                    imponibili[size_t(g)] += s.importo;
+                    if (!s.importo.isZero())
+                        imposte[size_t(g)] += ivaDi(s.importo, s.aliquota);
+                }
+                for (size_t i = 0; i < 4; ++i) {
+                    iva.set(QLatin1String(spese[i].imponibile), imponibili[i].toVariant());
+                    iva.set(QLatin1String(spese[i].imposta), imposte[i].toVariant());
                 }
                 iva.Update();
             }

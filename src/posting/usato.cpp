@@ -56,7 +56,7 @@ bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua) {
 }
 
 void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
-    const QString descrizione = QStringLiteral("Acquisto usato");
+    const QString descrizione = descrizioneAcquistoUsato();
     ArrayContabili nessuna;
     // The entry as it stands goes, its amounts out of the balances.
     db::Recordset vecchie = db.openRecordset(

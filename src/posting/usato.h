@@ -21,6 +21,8 @@ EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& rig
 // of the balances and removed) whenever a purchase row is written, changed or taken back, and
 // none when nothing is left bought. Runs inside the caller's transaction.
 void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v);
+// The description of that entry's lines: how it is told from the sale's collections.
+inline QString descrizioneAcquistoUsato() { return QStringLiteral("Acquisto usato"); }
 // Whether a row of movement type `tqua` is a used copy bought at the counter, whose cash the
 // payment entry above carries (in the bookings window such a copy is credited to the customer).
 bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua);

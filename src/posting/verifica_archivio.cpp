@@ -93,6 +93,7 @@ struct Riga {
     QString legatoa;          // the row it belongs to (an extra description line, a kit's component)
     bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
     Currency presaInParte;    // taken off this row in part by acquisitions (its stock stays the source's)
+    qint64 toltaDa = 0;       // taken whole by this acquisition, which took it off its header's totals
 };
 
 struct Testata {
@@ -307,17 +308,25 @@ private:
             const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
                                                                                                            : S("vlm_01cb");
             const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
-            if (scritta && in(cosa, {"DDT", "DDTVEN"})) {
-                auto it = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
-                                         a[S("NUMRIG")].str());
-                if (it != perChiave.end())
-                    it.value()->presaDaDdt = true;
-            }
+            // Written into an invoice or into another delivery note.
+            if (scritta && in(cosa, {"DDT", "DDTVEN"}))
+                for (const char* presso : {"vlm_01c|", "vlm_01cb|"}) {
+                    auto it = perChiave.find(QLatin1String(presso) + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) +
+                                             QLatin1Char('|') + a[S("NUMRIG")].str());
+                    if (it != perChiave.end())
+                        it.value()->presaDaDdt = true;
+                }
             if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
                 auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
                                          QLatin1Char('|') + a[S("RIGASORG")].str());
                 if (it != perChiave.end())
                     it.value()->presaInParte += a[S("QUA")].cur();
+            }
+            if (in(cosa, {"DDT", "DDTVEN", "CONTO"}) && a[S("INTERA")].toBool()) {
+                auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                         QLatin1Char('|') + a[S("RIGASORG")].str());
+                if (it != perChiave.end())
+                    it.value()->toltaDa = a[S("OPERAZIONE")].toLong();
             }
             if (cosa == QLatin1String("CONTO") && scritta)
                 totaleConsegna_[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
@@ -454,10 +463,11 @@ private:
         return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione;
     }
 
-    // A row taken whole by another document: its amount and VAT are the taking document's.
+    // A row taken whole by another document through the acquisition dialog: its amount and VAT
+    // are the taking document's. A note invoiced whole keeps its rows, marked or not.
     static bool presaIntera(const Riga& x) {
         return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
-               x.opefatdif == x.opeAcqu;
+               x.opefatdif == x.opeAcqu && x.toltaDa == x.opeAcqu;
     }
 
     Currency netto(const Riga& x, const Testata& t) const {

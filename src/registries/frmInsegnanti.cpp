@@ -129,25 +129,27 @@ void frmInsegnanti::CERCAinsegnante(bool senzaMateria) {
 
 void frmInsegnanti::MOSTRAinsegnante() {
     db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_ins WHERE CODICE = ?"), {TXTCODICE->text()});
-    if (rs.EOF_()) {
+    if (rs.EOF_() && !NUovo) {
         TXTCODICE->clear();
         TXTCODICE->setFocus();
         return;
     }
     RECORDcaricato = true;
+    // A new teacher shows as the empty record it will be.
+    const auto campo = [&rs](const QString& nome) { return rs.EOF_() ? db::FieldValue() : rs[nome]; };
     const std::pair<QLineEdit*, const char*> testi[] = {
         {Txtdescriz, "CO_NO"},   {txtvia, "VIA"},         {txtcitta, "CITTA"},     {TXTPROV, "PROVI"},
         {TXTCAP, "CAP"},         {txtinternet, "INTERNET"}, {Txtemail, "EMAIL"},   {TXTTELefono, "TELEFONO"},
         {TXTTEL2, "TELEFONO2"},  {TXTTEL3, "CELLULARE"},  {TXTfax, "FAX"},         {txtcodfisc, "CF"}};
-    for (const auto& [box, campo] : testi)
-        box->setText(rs[QString::fromLatin1(campo)].str());
-    const QDate umod = rs[QStringLiteral("UMOD")].date();
+    for (const auto& [box, nome] : testi)
+        box->setText(campo(QString::fromLatin1(nome)).str());
+    const QDate umod = campo(QStringLiteral("UMOD")).date();
     TXTUMOD->setText(umod.isValid() ? umod.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     QStringList scuole, materie;
     for (int i = 1; i <= 5; ++i) {
-        scuole << rs[QStringLiteral("SCUOLA%1").arg(i)].str();
-        materie << rs[QStringLiteral("MAT%1").arg(i)].str();
-        txtclasez[size_t(i - 1)]->setText(rs[QStringLiteral("CL_SEZ%1").arg(i)].str());
+        scuole << campo(QStringLiteral("SCUOLA%1").arg(i)).str();
+        materie << campo(QStringLiteral("MAT%1").arg(i)).str();
+        txtclasez[size_t(i - 1)]->setText(campo(QStringLiteral("CL_SEZ%1").arg(i)).str());
     }
     rs.Close();
     for (int i = 0; i < 5; ++i) {
@@ -210,9 +212,10 @@ void frmInsegnanti::NUOVOinsegnante() {
             ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo insegnante.")
             : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo insegnante (codice ") +
                   codice + QStringLiteral(").");
-    // A teacher's code is never renamed after the name.
-    bool automatico = false;
-    if (!inserisci(domanda, QStringLiteral("INSEGNANTE"), QStringLiteral("Attenzione: codice già inserito."), automatico))
+    // A teacher's code is never renamed after the name. The record is written whole by the save.
+    codiceAutomatico_ = false;
+    if (!proponeNuovo(domanda, QStringLiteral("INSEGNANTE"), QStringLiteral("Attenzione: codice già inserito."),
+                      codiceAutomatico_))
         return;
     NUovo = true;
     MOSTRAinsegnante();
@@ -242,8 +245,24 @@ bool frmInsegnanti::SALVAinsegnante() {
     }
     db::Database& db = archivio();
     db::Transaction tr(db);
-    const QString codice = TXTCODICE->text();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_ins WHERE CODICE = ?"), {codice}).isValid()) {
+    QString codice = TXTCODICE->text();
+    const auto esiste = [&db](const QString& c) {
+        return db.scalar(QStringLiteral("SELECT 1 FROM vlm_ins WHERE CODICE = ?"), {c}).isValid();
+    };
+    if (NUovo) {
+        // Written now, whole: a proposed code another workstation took meanwhile gives way to
+        // the next free one, a typed one is refused.
+        if (esiste(codice)) {
+            if (!codiceAutomatico_) {
+                MsgBox(QStringLiteral("Attenzione: codice già inserito."), dialogs::vbOKOnly);
+                Txtdescriz->setFocus();
+                return false;
+            }
+            codice = lookup::ASSEGNAcodiceclfopro(QStringLiteral("INSEGNANTE"), QString());
+            TXTCODICE->setText(codice);
+        }
+        db.execute(QStringLiteral("INSERT INTO vlm_ins (CODICE) VALUES (?)"), {codice});
+    } else if (!esiste(codice)) {
         MsgBox(QStringLiteral("Attenzione: Insegnante non codificato."), dialogs::vbOKOnly);
         return false;
     }

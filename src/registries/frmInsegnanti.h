@@ -17,6 +17,7 @@ public:
     explicit frmInsegnanti(QWidget* parent = nullptr);
 
     QString DA_DOVE;
+    // A new teacher shown: nothing of it is in the archive until it is saved.
     bool NUovo = false;
 
     QLineEdit *Txtdescriz, *txtvia, *TXTCAP, *txtcitta, *TXTPROV, *txtcodfisc, *TXTUMOD, *TXTTELefono, *TXTTEL2, *TXTTEL3,
@@ -43,6 +44,7 @@ private:
     void ELIMINAinsegnante();
     void stampa(const QString& codice, bool privacy);
     void saggi();
+    bool codiceAutomatico_ = false; // the new teacher's code was proposed, not typed
 };
 
 } // namespace velmo::registries

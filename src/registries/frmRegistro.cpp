@@ -134,6 +134,15 @@ void frmRegistro::segnaUltimo(const QString& id, bool nuovo, const QString& codi
 }
 
 bool frmRegistro::inserisci(const QString& domanda, const QString& tipoCodice, const QString& giaInserito, bool& automatico) {
+    if (!proponeNuovo(domanda, tipoCodice, giaInserito, automatico))
+        return false;
+    const auto [tabella, colonna] = chiave();
+    archivio().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabella, colonna), {TXTCODICE->text()});
+    return true;
+}
+
+bool frmRegistro::proponeNuovo(const QString& domanda, const QString& tipoCodice, const QString& giaInserito,
+                               bool& automatico) {
     if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
         TXTCODICE->setFocus();
         return false;
@@ -152,7 +161,6 @@ bool frmRegistro::inserisci(const QString& domanda, const QString& tipoCodice, c
         TXTCODICE->setFocus();
         return false;
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabella, colonna), {nuovo});
     return true;
 }
 

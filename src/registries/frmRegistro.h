@@ -88,6 +88,8 @@ protected:
     // the next code of kind `tipoCodice` (`automatico` then true). False when refused or when
     // the code is taken (`giaInserito` told); the code box then has the focus.
     bool inserisci(const QString& domanda, const QString& tipoCodice, const QString& giaInserito, bool& automatico);
+    // The same question and code, the record left to the save (nothing written).
+    bool proponeNuovo(const QString& domanda, const QString& tipoCodice, const QString& giaInserito, bool& automatico);
     // An automatic code gives way to one made from the name: the record is renamed, and the
     // code it now has is returned.
     QString codiceMnemonico(const QString& tipoCodice, const QString& nome, const QString& codice);

@@ -715,12 +715,8 @@ QString presaAltrove(db::Database& db, const Destinazione& d, const QList<Voce>&
         const qint64 op = v[C_OPERAZIONE].toLongLong();
         if (!testate.contains(op)) {
             testate.insert(op);
-            // The lock tried and let go again: only whether another holds it is asked.
-            posting::EsitoBlocco b;
-            {
-                db::Transaction prova(db);
-                b = posting::PROVAblocco(db, {t.testata, op, d.TIPOdocumento}, ctx().UTENTEcorrente);
-            }
+            // Only whether another holds it is asked: the note is not this workstation's to hold.
+            const posting::EsitoBlocco b = posting::TITOLAREblocco(db, {t.testata, op, d.TIPOdocumento}, ctx().UTENTEcorrente);
             if (!b.preso)
                 return QStringLiteral("Attenzione: Il DDT ") + documento + QStringLiteral(" è impegnato dal terminale ") +
                        b.titolare + QStringLiteral(": nessuna riga acquisita.");

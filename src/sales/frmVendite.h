@@ -209,6 +209,8 @@ public:
     void APREarticolofiscale();
     void CARICAarticolo();
     void RICALCOLAoperazione(bool salva);
+    // A quote's amounts to show, from its stored VAT summary (prices without VAT).
+    void IMPORTIpreventivo();
     void VISUALIZZAtestata();
     void AGGIORNAsaldo();
     void IMPOSTAtastiriga();

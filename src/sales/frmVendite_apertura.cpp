@@ -213,10 +213,13 @@ void frmVendite::CARICAoperazione() {
         }
         if (!st.OPERAZIONEnuova)
             VERIFICAcontabilita();
-        if (ddt || preventivi ||
-            (PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && RSiva && riepilogoVuoto(*RSiva))) {
+        // A delivery note or quote looked up is shown as stored: its derived figures follow its
+        // rows at every write and when the window lets it go.
+        if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && !preventivi && RSiva && riepilogoVuoto(*RSiva)) {
             st.OPERAZIONEvariata = true;
             RICALCOLAoperazione(false);
+        } else if (preventivi) {
+            IMPORTIpreventivo();
         }
         if (RScogeMOVI)
             RScogeMOVI->Requery();

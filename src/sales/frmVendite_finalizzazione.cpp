@@ -243,14 +243,7 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
         RICALCOLAiva();
     } else if (d.preventivo() && ctx().PREZZIivacompresa == QLatin1String("N") && RSiva && !RSiva->eof()) {
         RICALCOLAiva();
-        Currency imponibile, imposta;
-        for (int k = 1; k <= 5; ++k) {
-            imponibile += (*RSiva)[QStringLiteral("TOTIMP%1").arg(k)].cur();
-            imposta += (*RSiva)[QStringLiteral("TOTIVA%1").arg(k)].cur();
-        }
-        st.IMPORTIreg.importo[2] = imponibile;
-        st.IMPORTIreg.importo[3] = imposta;
-        st.IMPORTIreg.importo[1] = imponibile + imposta;
+        IMPORTIpreventivo();
     }
     requery(RScoge);
     requery(RScogeMOVI);
@@ -261,6 +254,19 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
     // Keys typed meanwhile wait for the recalculation: an Esc run here would close the document
     // its caller (the document's load) is still showing.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmVendite::IMPORTIpreventivo() {
+    if (!RSiva || RSiva->eof() || ctx().PREZZIivacompresa != QLatin1String("N"))
+        return;
+    Currency imponibile, imposta;
+    for (int k = 1; k <= 5; ++k) {
+        imponibile += (*RSiva)[QStringLiteral("TOTIMP%1").arg(k)].cur();
+        imposta += (*RSiva)[QStringLiteral("TOTIVA%1").arg(k)].cur();
+    }
+    st.IMPORTIreg.importo[2] = imponibile;
+    st.IMPORTIreg.importo[3] = imposta;
+    st.IMPORTIreg.importo[1] = imponibile + imposta;
 }
 
 // --- saving ------------------------------------------------------------------------------------

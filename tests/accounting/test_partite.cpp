@@ -2,6 +2,7 @@
 // a new entry pays, partial and full, whatever the position of the row that pays.
 #include "accounting/partite.h"
 #include "posting/annulla_operazione.h"
+#include "posting/tipi.h"
 #include "registrazioni_prova.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,28 @@ TEST_F(Partite, APartialPaymentLeavesTheInvoiceOpenAndTheRestClosesIt) {
         arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDOAVERE = 0, SALDO = 100 WHERE CODICE = 'C1'"));
         arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0 WHERE CODICE = 'S4'"));
     }
+}
+
+// An item takes at most what is left of its document, as the archive holds it when the entry is
+// saved: 70,00 on the 60,00 left after 40,00 is refused naming the residual, and nothing of the
+// entry is written; the 60,00 closes it.
+TEST_F(Partite, ACollectionAboveTheResidualIsRefusedNamingIt) {
+    paga(QStringLiteral("40,00"));
+    const QString prima = stato();
+    const QString operco = valore("SELECT operCO FROM vlm_ditt").toString();
+    const QString cliente = saldi("vlm_cl", "C1");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo della riga 1 (70,00) supera il residuo del documento FT10 "
+                                     "(60,00): la registrazione non è stata salvata."),
+                      dialogs::vbOK);
+    EXPECT_THROW(paga(QStringLiteral("70,00")), posting::PostingRefused);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(valore("SELECT operCO FROM vlm_ditt").toString(), operco);
+    EXPECT_EQ(saldi("vlm_cl", "C1"), cliente);
+    EXPECT_EQ(valore("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m").toInt(), 2);
+    paga(QStringLiteral("60,00"));
+    EXPECT_EQ(stato(), "riga 100,00 C [FT10,FT10,] testata 100,00 0,00 C");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(Partite, AnItemOfAnUnknownKindIsToldAndItsHeaderStillSettled) {

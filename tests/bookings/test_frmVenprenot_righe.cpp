@@ -4,6 +4,7 @@
 #include "fixture_prenot.h"
 
 #include "bookings/frmVenprenot.h"
+#include "bookings/prenot_operazione.h"
 #include "bookings/prenot_vociliste.h"
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
@@ -670,6 +671,54 @@ TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
     premi(Qt::Key_F3);
     EXPECT_TRUE(righe().isEmpty());
     EXPECT_EQ(w->COrpo->rowCount(), 0);
+}
+
+// A booking taken back ("Eliminato") is no row to change: its F1 keeps its caption, grey, and
+// neither F1 nor F4 writes anything or shows a word; the row's summary and entry stay as the
+// reversal left them. Written directly, the change is refused as well.
+TEST_F(RigheFinestra, UnaPrenotazioneEliminataNonSiModifica) {
+    const auto base = posting::verifica::riferimento(*arc);
+    unaPrenotazioneSelezionata();
+    dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    ASSERT_EQ(righe(), QStringList{s("1 RE LIB1 0")});
+    w->PREPARAlistarighe();
+    w->CARICAlistarighe();
+    const QString iva = valore(s("SELECT COALESCE(TOTIMP1, 0) || '/' || COALESCE(TOTIVA1, 0) || '/' || COALESCE(TOTIMP6, 0) "
+                                 "FROM vlm_01i WHERE OPERMAGA = ?"),
+                               {n})
+                            .toString();
+    const QString testata = valore(s("SELECT TOTALEL || '/' || TOTALEP || '/' || ARTICP FROM vlm_01t WHERE OPERAZIONE = ?"), {n})
+                                .toString();
+    clicRiga(1);
+    EXPECT_EQ(w->CMD(1)->text(), s("F&1 Modifica"));
+    EXPECT_FALSE(w->CMD(1)->isEnabled());
+    EXPECT_EQ(w->CMD(3)->text(), s("F&3 Elimina Definitivamente"));
+    EXPECT_TRUE(w->CMD(3)->isEnabled());
+    premi(Qt::Key_F1);
+    EXPECT_NE(w->CMD(4)->text(), s("F&4 Salva Modifica"));
+    w->txtqua->setText(s("3"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(righe(), QStringList{s("1 RE LIB1 0")});
+    EXPECT_EQ(valore(s("SELECT COALESCE(TOTIMP1, 0) || '/' || COALESCE(TOTIVA1, 0) || '/' || COALESCE(TOTIMP6, 0) "
+                       "FROM vlm_01i WHERE OPERMAGA = ?"),
+                     {n})
+                  .toString(),
+              iva);
+    EXPECT_EQ(valore(s("SELECT TOTALEL || '/' || TOTALEP || '/' || ARTICP FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
+              testata);
+    EXPECT_EQ(contatori(s("LIB1")), s("0 0"));
+    // The row's writer refuses it too, without a word.
+    const posting::VenditaAperta v = bookings::venditaPrenotazioni(n, w->st.DATAoperazione);
+    posting::RigaBanco riga;
+    riga.TXTCODART = s("LIB1");
+    riga.quantita = vb::Currency::fromInt(3);
+    riga.prezzo = vb::Currency::fromInt(10);
+    posting::TotaliBanco totali;
+    int ultima = 1;
+    EXPECT_FALSE(bookings::SALVAriga(*arc, v, 1, riga, ultima, totali).scritta);
+    EXPECT_EQ(righe(), QStringList{s("1 RE LIB1 0")});
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // A written row changed with F1 and F4 takes its entry with it: the customer owes the row as it

@@ -98,3 +98,69 @@ TEST(IncassoBanco, InvioBattutoDuranteIlRicalcoloIncassaDopo) {
     EXPECT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
     chiudeTutto(g);
 }
+
+// A sale collected in part, its payment page opened again with F11 and the rest collected
+// meanwhile (its header marked paid): F2 says it is closed and the page stays as the
+// recalculation shows it, the keyboard in the amount paid.
+TEST(IncassoBanco, IlRicalcoloDiUnaVenditaChiusaRestaSulPagamento) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const QString totale = f->txtdaincass->text();
+    batte(s("1"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << fuoco().toStdString();
+    premi(Qt::Key_F11);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    archivio().execute(s("UPDATE vlm_01t SET PAGATO = TOTALEL WHERE OPERAZIONE = ?"), {f->TXTNUMOPE->text().toLongLong()});
+    visti();
+    QTest::mouseClick(f->Bancomat, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F2}}));
+    calma(g);
+    EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(f->LBLincassoto->text(), s("IMPORTO GIA' INCASSATO"));
+    EXPECT_EQ(f->txtvepa->text(), totale);
+    EXPECT_EQ(f->txtdaincass->text(), totale);
+    EXPECT_EQ(f->txtpagato->text(), s("0"));
+    EXPECT_EQ(f->txtresto->text(), s("0"));
+    chiudeTutto(g);
+}
+
+// A sale collected whole, its payment page clicked again and 10 typed with Enter: nothing more is
+// collected, the cashier reads why and goes on in the article code of the rows page.
+TEST(IncassoBanco, UnaVenditaIncassataNonIncassaAltro) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    batte(f->txtdaincass->text(), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; })) << fuoco().toStdString();
+    const QVariant pagato = archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
+    const QVariant righe = archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione});
+    visti();
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(2).center());
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    batte(s("10"), 60);
+    premi(Qt::Key_Return);
+    calma(g);
+    EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}), pagato);
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}), righe);
+    chiudeTutto(g);
+}

@@ -121,25 +121,33 @@ TEST_F(FatturaBanco, SenzaRigheNessunaNuovaOperazione) {
     EXPECT_EQ(movimenti(), movPrima);
 }
 
+// 5,00 by card goes to the POS account; 50,00 handed over then collects the 25,00 left and gives
+// 25,00 back; with nothing left a further amount is refused, saying so; nothing paid posts nothing.
 TEST_F(FatturaBanco, IncassoRegistraIlDovutoSenzaResto) {
+    const EsitoIncasso pos = REGISTRAincasso(*arc, v, operCo, salvati,
+                                             Incasso{euro("5"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+    ASSERT_TRUE(pos.registrato);
+    EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 5,00"), QStringLiteral("122/2 O 0103 D 5,00")}));
     const EsitoIncasso e = REGISTRAincasso(*arc, v, operCo, salvati,
                                            Incasso{euro("50"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
     ASSERT_TRUE(e.registrato);
-    EXPECT_EQ(e.importo, euro("30"));
-    EXPECT_EQ(e.resto, euro("20"));
+    EXPECT_EQ(e.importo, euro("25"));
+    EXPECT_EQ(e.resto, euro("25"));
     EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), euro("30"));
-    EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 30,00"), QStringLiteral("122/2 O 0101 D 30,00")}));
+    EXPECT_EQ(movimenti().mid(5), (QStringList{QStringLiteral("123/1 C CL-GE A 25,00"), QStringLiteral("123/2 O 0101 D 25,00")}));
     saldiCoerenti();
     const Saldo s = AGGIORNAsaldo(*arc, v);
     EXPECT_EQ(s.TXTDIF, Currency());
     EXPECT_FALSE(s.rosso);
     EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(), QStringLiteral("C"));
 
-    // A card payment goes to the POS account; nothing paid posts nothing.
-    const EsitoIncasso pos = REGISTRAincasso(*arc, v, operCo, salvati,
-                                             Incasso{euro("5"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
-    ASSERT_TRUE(pos.registrato);
-    EXPECT_EQ(movimenti().mid(5), (QStringList{QStringLiteral("123/1 C CL-GE A 5,00"), QStringLiteral("123/2 O 0103 D 5,00")}));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
+    const EsitoIncasso oltre = REGISTRAincasso(*arc, v, operCo, salvati,
+                                               Incasso{euro("5"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(oltre.registrato);
+    EXPECT_TRUE(oltre.chiusa);
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), euro("30"));
     EXPECT_FALSE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{}).registrato);
     EXPECT_EQ(movimenti().size(), 7);
     saldiCoerenti();

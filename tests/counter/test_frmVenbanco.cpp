@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -50,6 +51,16 @@ protected:
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
         ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    }
+    // A sale of one LIB1 at 10,00 collected in full with 10 typed and Enter: back on the rows page.
+    void venditaIncassata() {
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011")); // 10,00
+        premi(Qt::Key_F11);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+        scrive(QStringLiteral("10"));
+        premi(Qt::Key_Return);
         ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
     }
     // A sale of CAN1 at 2,50, three pieces, left as the last article sold, F4 not quick.
@@ -319,6 +330,30 @@ TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {
     EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(10));
     EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 42 AND CONTO = '0101'")),
               Currency::fromInt(10));
+}
+
+// A sale collected whole and its payment page reached again: 10 typed and Enter collect nothing
+// more (the sale owes nothing: it says so), no receipt goes out and the cash stays as it was.
+TEST_F(FinestraBancoTest, NothingMoreIsCollectedOnASaleCollectedWhole) {
+    const auto base = posting::verifica::riferimento(*arc);
+    ASSERT_NO_FATAL_FAILURE(venditaIncassata());
+    const auto cassa = [this] {
+        return euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 42 AND CONTO = '0101'"));
+    };
+    ASSERT_EQ(cassa(), Currency::fromInt(10));
+    const int scontrini = QDir(drives.host(ctx().PERCORSOazienda + QStringLiteral("\\SCONTRINI"))).entryList(QDir::Files).size();
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("10"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(10));
+    EXPECT_EQ(cassa(), Currency::fromInt(10));
+    EXPECT_EQ(QDir(drives.host(ctx().PERCORSOazienda + QStringLiteral("\\SCONTRINI"))).entryList(QDir::Files).size(),
+              scontrini);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(FinestraBancoTest, EmptyAccountSettingsLeaveTheSaleEntryAsIs) {
@@ -2478,13 +2513,7 @@ TEST_F(FinestraBancoTest, TheNameShownOnlyPassesTheBarsKeys) {
 // sale's reversal total file is there (holding 0) from its first recalculation on.
 TEST_F(FinestraBancoTest, RecalculatingAClosedSaleShowsNoChangeAndKeepsItsReversalFile) {
     const QString file = QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42");
-    nuovaVendita();
-    scansiona(QStringLiteral("9788800000011")); // 10,00
-    premi(Qt::Key_F11);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
-    scrive(QStringLiteral("10"));
-    premi(Qt::Key_Return);
-    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    ASSERT_NO_FATAL_FAILURE(venditaIncassata());
     QFile::remove(drives.host(file));
     clicScheda(2);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);

@@ -2,6 +2,7 @@
 // their sides and labels, the totals, the summary, and the amount still due.
 #include "counter/incasso_banco.h"
 #include "counter/scheda_contabile.h"
+#include "posting/incasso_vendita.h"
 
 #include "fixture_banco.h"
 
@@ -142,6 +143,32 @@ TEST_F(SchedaTest, CollectedAmountsAndWhatIsStillDue) {
     // More collected than due: negative.
     arc->execute("UPDATE vlm_01t SET PAGATO = 115 WHERE OPERAZIONE = 41");
     EXPECT_EQ(CALCOLAincassato(*arc, v, false).txtpagato, euro("-20.00"));
+}
+
+// What the sale collected is what its collection lines put on the cash and card accounts, the
+// header's paid amount short of them or not: 95,00 collected by the lines closes the 95,00 due
+// (F2 says so) though the header records nothing; the used copy's payout is none of it.
+TEST_F(SchedaTest, WhatWasCollectedIsReadFromTheCollectionsLines) {
+    arc->execute("UPDATE vlm_01t SET STORNO_AV = 5, PAGATO = 0 WHERE OPERAZIONE = 41");
+    riga(121, 1, "CL-GE", "C", "60.00", "A");
+    riga(121, 2, "0101", "O", "60.00", "D");
+    riga(122, 1, "CL-GE", "C", "35.00", "A");
+    riga(122, 2, "0103", "O", "35.00", "D");
+    arc->execute("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                 "DESCRIZIONE, TIPORIGA) VALUES (123, 1, 41, 'VF', 'O', '0101', 'A', 12, 'Acquisto usato', 'P'), "
+                 "(123, 2, 41, 'VF', 'O', '0401', 'D', 12, 'Acquisto usato', 'P')");
+    dlg->expectMsgBox("Attenzione: Operazione già chiusa.", vbOK);
+    const Incassato r = CALCOLAincassato(*arc, v, true);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(r.giaIncassato);
+    EXPECT_EQ(r.incassato, euro("95.00"));
+    EXPECT_EQ(r.txtdaincass, euro("95.00"));
+    EXPECT_TRUE(r.txtpagato.isZero());
+    EXPECT_TRUE(r.chiusa);
+    EXPECT_TRUE(daIncassare(*arc, v).isZero());
+    // 20,00 of it given back to the drawer by a collection taken back: 20,00 is due again.
+    riga(124, 2, "0101", "O", "20.00", "A");
+    EXPECT_EQ(CALCOLAincassato(*arc, v, false).txtpagato, euro("20.00"));
 }
 
 } // namespace

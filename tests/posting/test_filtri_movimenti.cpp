@@ -92,14 +92,13 @@ TEST_F(FiltriMovimenti, OnlyValidMovementsPassInBothRowTables) {
     EXPECT_EQ(c01, attesi);
     EXPECT_EQ(c, QStringLiteral("01C"));
     QString cb = QStringLiteral("01CB");
-    // In a join with the articles, as the cards query them; no row of the delivery notes is
-    // written by an acquisition.
-    QList<int> attesiBolle = attesi;
-    attesiBolle.insert(attesiBolle.indexOf(27), 26);
+    // In a join with the articles, as the cards query them: a delivery note taking another
+    // note's row holds the row written the same way (the two tables never share an operation
+    // of a kind, so the record names the one row).
     EXPECT_EQ(numeri(QStringLiteral("SELECT vlm_01cb.NUMRIG FROM vlm_01cb INNER JOIN vlm_art ON vlm_01cb.CODICE = "
                                     "vlm_art.CODICE WHERE vlm_art.CODICE = 'ART'") +
                      FILTROmovimaga(cb) + QStringLiteral(" ORDER BY vlm_01cb.NUMRIG")),
-              attesiBolle);
+              attesi);
 
     // The rule in memory says the same of every row of a kind that moves stock.
     for (const Riga& r : righe) {

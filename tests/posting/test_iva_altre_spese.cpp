@@ -6,6 +6,7 @@
 #include "posting/calcolo.h"
 #include "posting/iva_altre_spese.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/totali.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +101,17 @@ TEST_F(IvaAltreSpese, SavingTheChargesStepByStepKeepsTheSummaryExact) {
         // Saving again without a change moves nothing.
         {{"0", "60", "30", "0", ""}, "TRA  0/0 | ALT 22 60/13,2 | ESE ES 30/0 | CONAI  0/0"},
         {{"0", "60", "0", "0", ""}, "TRA  0/0 | ALT 22 60/13,2 | ESE ES 0/0 | CONAI  0/0"},
-        // Transport shares the company's code and still keeps a group of its own.
-        {{"100", "60", "0", "0", ""}, "TRA 22 100/22 | ALT 22 60/13,2 | ESE ES 0/0 | CONAI  0/0"},
-        {{"100", "45", "0", "0", ""}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI  0/0"},
+        // Transport shares the company's code: the other expenses join it in the transport
+        // group, each with its own VAT, and leave it the same way.
+        {{"100", "60", "0", "0", ""}, "TRA 22 160/35,2 | ALT 22 0/0 | ESE ES 0/0 | CONAI  0/0"},
+        {{"100", "45", "0", "0", ""}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI  0/0"},
         // The levy's VAT also enters the bucket of its code, without taxable amount.
-        {{"100", "45", "0", "10", "4"}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI 4 10/0,4 | B1 4 0/0,4"},
-        {{"100", "45", "0", "25", "4"}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI 4 25/1 | B1 4 0/1"},
+        {{"100", "45", "0", "10", "4"}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 10/0,4 | B1 4 0/0,4"},
+        {{"100", "45", "0", "25", "4"}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 25/1 | B1 4 0/1"},
         // Everything removed: every figure back to zero, the codes stay.
         {{"0", "0", "0", "0", "4"}, "TRA 22 0/0 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 0/0 | B1 4 0/0"},
+        // A code the transport group still holds takes the other expenses alone too.
+        {{"0", "50", "0", "0", ""}, "TRA 22 50/11 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 0/0 | B1 4 0/0"},
     };
     int n = 0;
     for (const auto& p : passi) {
@@ -115,6 +119,21 @@ TEST_F(IvaAltreSpese, SavingTheChargesStepByStepKeepsTheSummaryExact) {
         EXPECT_EQ(riepilogo(), QString::fromLatin1(p.atteso)) << "step " << n;
         ++n;
     }
+}
+
+// Transport 100 and other expenses 50 under the company's one code, on a fresh summary: one
+// group of 150 with both VATs; the totals' rebuild from the header gives the same.
+TEST_F(IvaAltreSpese, TransportAndOtherExpensesOfOneCodeShareTheTransportGroup) {
+    intestazione({"100", "50", "0", "0", ""});
+    chiama(false);
+    const QString atteso = QStringLiteral("TRA 22 150/33 | ALT 22 0/0 | ESE  0/0 | CONAI  0/0");
+    EXPECT_EQ(riepilogo(), atteso);
+    db::Recordset corpo = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 50 AND TIPO = 'VF'"));
+    ASSERT_TRUE(RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), testata, corpo, iva));
+    EXPECT_EQ(riepilogo(), atteso);
+    // Taken out as they went in.
+    chiama(true);
+    EXPECT_EQ(riepilogo(), QStringLiteral("TRA 22 0/0 | ALT 22 0/0 | ESE  0/0 | CONAI  0/0"));
 }
 
 TEST_F(IvaAltreSpese, AdditionAloneRecordsOtherExpensesOnlyWhenTheyDiffer) {

@@ -321,6 +321,42 @@ TEST_F(DdtFatturatoTest, AnInvoiceIsTheSameOpenItemWhicheverRoadMadeIt) {
     }
 }
 
+// A note taken whole into an invoice, one of its rows then given back with F3 on the invoice
+// (as the refusal to change an acquired row advises): the note waits to be invoiced again, and
+// the next F11 > F1 lists that row (not "Nessun dato da acquisire."), which goes into the
+// invoice again.
+TEST_F(DdtFatturatoTest, ARowGivenBackFromAnInvoiceIsOfferedAgainByTheNextAcquisition) {
+    ctx().ANNOcorrente = QStringLiteral("2026");
+    ctx().DATAlavoro = QDate(2026, 3, 5);
+    ddt(900, QDate(2026, 3, 4), QStringLiteral("B-900"));
+    const auto base = posting::verifica::riferimento(db());
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString fattura = f->TXTTESTricerca->text();
+    acquisisceDdt(f, dialogs::vbYes);
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    EXPECT_EQ(righeDocumento(fattura), QStringLiteral(":Rif. DDT B-900 04/03/26:0:AM|LIB1:Libro uno:4:AM|LIB2:Libro due:2:AM"));
+
+    // LIB1, the first row taken (the list shows the last on top), given back.
+    ASSERT_EQ(f->COrpo->rowCount(), 3);
+    f->COrpo_ItemClick(1);
+    ASSERT_EQ(f->txtcodart->text(), QLatin1String("LIB1"));
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
+    f->ESEGUEtasto(3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righeDocumento(fattura), QStringLiteral(":Rif. DDT B-900 04/03/26:0:AM|LIB2:Libro due:2:AM"));
+    EXPECT_EQ(testfatt(900), QStringLiteral("S"));
+
+    int elencate = -1;
+    acquisisceDdt(f, dialogs::vbYes, [&](sales::frmComodo& g) { elencate = g.COrpo->rowCount(); });
+    EXPECT_EQ(elencate, 1);
+    EXPECT_EQ(righeDocumento(fattura).count(QStringLiteral("LIB1:Libro uno:4:AM")), 1);
+    EXPECT_EQ(testfatt(900), QStringLiteral("N"));
+    f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A completed note saved again with "Da fatturare" ticked by hand stays invoiced: the box
 // cannot make it wait for an invoice it has.
 TEST_F(DdtFatturatoTest, ACompletedNoteStaysInvoicedWhateverItsBox) {

@@ -243,6 +243,66 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_EQ(val(QStringLiteral("SELECT UMOD FROM vlm_ins")).toString(), QStringLiteral("2024-09-12"));
 }
 
+// F5 "Nuovo" proposes the code and writes nothing: a save refused, Esc or the window closed
+// leave no teacher; the save writes the whole record, under the next free code when another
+// workstation took the proposed one meanwhile, and refuses a typed code taken meanwhile.
+TEST_F(RegistriScuolaTest, ANewTeacherIsWrittenOnlyWhenSavedWhole) {
+    alt(QStringLiteral("MA"), QStringLiteral("IT"), QStringLiteral("Italiano"));
+    const auto insegnanti = [this] {
+        QStringList l;
+        db::Recordset rs = arc->openRecordset(QStringLiteral("SELECT CODICE, CO_NO, MAT1 FROM vlm_ins ORDER BY CODICE"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            l << rs[QStringLiteral("CODICE")].str() + QLatin1Char(' ') + rs[QStringLiteral("CO_NO")].str() + QLatin1Char(' ') +
+                     rs[QStringLiteral("MAT1")].str();
+        return l;
+    };
+    const QString domanda = QStringLiteral("confermare l'inserimento di un nuovo insegnante.");
+    frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
+    dlg->expectMsgBox(domanda, dialogs::vbYes);
+    f.CMD(5)->click();
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("I0001"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+    EXPECT_EQ(insegnanti(), QStringList());
+    // Refused for its missing subject: nothing written.
+    f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita)."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(insegnanti(), QStringList());
+    // Left with Esc: nothing written, and the next new teacher is offered the same code.
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(insegnanti(), QStringList());
+    dlg->expectMsgBox(domanda, dialogs::vbYes);
+    f.CMD(5)->click();
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("I0001"));
+    // Another workstation saves its own new teacher under that code meanwhile.
+    arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, MAT1) VALUES ('I0001', 'Verdi Anna', 'IT')"));
+    f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
+    f.MATERIA[0]->setEditText(QStringLiteral("Italiano --(IT)"));
+    f.CMD(4)->click();
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(insegnanti(), (QStringList{QStringLiteral("I0001 Verdi Anna IT"), QStringLiteral("I001 Rossi Maria IT")}));
+    // A code typed by hand and taken meanwhile is refused, nothing written; the window closed
+    // on a new teacher leaves none.
+    f.TXTCODICE->setText(QStringLiteral("BIAN"));
+    dlg->expectMsgBox(QStringLiteral("(codice BIAN)"), dialogs::vbYes);
+    f.CMD(5)->click();
+    arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, MAT1) VALUES ('BIAN', 'Bianchi Luca', 'IT')"));
+    f.Txtdescriz->setText(QStringLiteral("Bianco Carlo"));
+    f.MATERIA[0]->setEditText(QStringLiteral("Italiano --(IT)"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: codice già inserito."), dialogs::vbOK);
+    f.CMD(4)->click();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(val(QStringLiteral("SELECT CO_NO FROM vlm_ins WHERE CODICE = 'BIAN'")).toString(), QStringLiteral("Bianchi Luca"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_ins WHERE CODICE = 'BIAN'"));
+    f.Unload();
+    EXPECT_EQ(insegnanti(), (QStringList{QStringLiteral("I0001 Verdi Anna IT"), QStringLiteral("I001 Rossi Maria IT")}));
+}
+
 TEST_F(RegistriScuolaTest, ATeacherOfANewArchiveIsToldWhereSubjectsAreMadeAndSeesOneAddedMeanwhile) {
     frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
     f.DA_DOVE = QStringLiteral("NUOVOINSEG");

@@ -6,7 +6,10 @@
 
 #include "platform/context.h"
 #include "posting/blocchi.h"
+#include "posting/riallineamento.h"
 #include "purchases/contabilita_acquisto.h"
+#include "purchases/righe_acquisto.h"
+#include "sales/storno_vendita.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
 #include "support/risposte_fisse.h"
@@ -99,6 +102,13 @@ protected:
     Destinazione verso(Operazione& op) {
         const Lato& l = GetParam();
         return dest(op, s(l.daDove), s(l.cosa));
+    }
+    // Every row of note `op` taken into document `f` in one pass (F9, Yes): how many.
+    int prendeTutta(Operazione& f, qint64 op) {
+        QList<Voce> v = lista(f.testata[QStringLiteral("OPERAZIONE")].toLong());
+        Destinazione d = verso(f);
+        QString totale = QString::number(v.size());
+        return acquisisceNota(d, v, documentoDi(v, op), totale).prese;
     }
     static QString documentoDi(const QList<Voce>& voci, qint64 op) {
         for (const Voce& v : voci)
@@ -250,6 +260,75 @@ TEST_P(NotaIntera, ANoteListedWhileItsRowsWereBeingEnteredIsRefusedWhole) {
     QList<Voce> diNuovo = lista(500);
     EXPECT_EQ(acquisisceNota(d, diNuovo, documentoDi(diNuovo, 300), totale).prese, 3);
     EXPECT_EQ(presiDa(500, 300), 3);
+    fine(500);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// A note taken whole, one of its rows then given back on the taking document (F3 there, as the
+// refusal to change it advises): the note waits to be invoiced again ("Da fatturare") and lists
+// exactly the row given back, which goes into the document again; the rows left in it stay its.
+TEST_P(NotaIntera, ARowGivenBackFromANoteTakenWholeIsOfferedAgainAndTakenAgain) {
+    const Lato& l = GetParam();
+    const bool vendita = QLatin1String(l.tipo) == QLatin1String("VF");
+    auto n = nota(300, 3, "B-5");
+    auto f = destinazione(500, s(l.tipo), s(l.parte));
+    ASSERT_EQ(prendeTutta(*f, 300), 3);
+    fine(500);
+    auto daFatturare = [&] {
+        return db().scalar(s("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = 300")).toString();
+    };
+    EXPECT_EQ(daFatturare(), s("N"));
+    EXPECT_TRUE(lista(500).isEmpty());
+    // The note's second row, as the invoice or load holds it (after the reference row).
+    const int presa = db().scalar(s("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = 500 AND RIGASORG = 2")).toInt();
+    ASSERT_GT(presa, 0);
+    if (vendita) {
+        sales::Documento doc = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+        doc.operazione = 500;
+        sales::TotaliVendita t;
+        ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, presa, t).eseguito);
+    } else {
+        purchases::DocumentoAcquisto doc;
+        doc.tabelle = {s("ACQUISTI"), s("AM"), s("vlm_01t")};
+        doc.operazione = 500;
+        doc.RECORDcontabile = true;
+        purchases::TotaliAcquisto t;
+        ASSERT_TRUE(purchases::STORNArigaAcquisto(db(), doc, presa, true, t).eseguito);
+    }
+    fine(500);
+    EXPECT_EQ(daFatturare(), s("S"));
+    EXPECT_EQ(db().scalar(s("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong(), 0);
+    EXPECT_EQ(presiDa(500, 300), 2);
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+
+    QList<Voce> dinuovo = lista(500);
+    ASSERT_EQ(dinuovo.size(), 1);
+    EXPECT_EQ(dinuovo[0][C_NUMRIGA], s("2"));
+    Destinazione ancora = verso(*f);
+    CampiRiga c = campi(dinuovo[0]);
+    QString uno = s("1");
+    ASSERT_TRUE(acquisisce(ancora, dinuovo[0], c, TASTO_F9, false, uno).fatto);
+    fine(500);
+    EXPECT_EQ(presiDa(500, 300), 3);
+    EXPECT_EQ(daFatturare(), s("N"));
+    EXPECT_TRUE(lista(500).isEmpty());
+    EXPECT_TRUE(archivioCoerente(db(), &base_));
+}
+
+// The pass asks whether another workstation holds each note it lists, and holds none of them:
+// the workstation's list of held headers stays as it was, so a busy refusal afterwards marks
+// no note to be put right and the next sign-in has nothing to say about them.
+TEST_P(NotaIntera, ListedNotesStayOffTheHeldHeadersAndABusyRefusalMarksNone) {
+    const Lato& l = GetParam();
+    auto presa = nota(300, 2, "B-1");
+    auto lasciata = nota(301, 1, "B-2");
+    auto f = destinazione(500, s(l.tipo), s(l.parte));
+    ASSERT_EQ(prendeTutta(*f, 300), 2);
+    EXPECT_TRUE(posting::tenuteQui(db()).empty());
+    EXPECT_EQ(posting::rifiutoOccupato(db()), QString());
+    EXPECT_TRUE(posting::documentiDaRiallineare(db()).empty());
+    for (qint64 op : {300, 301})
+        EXPECT_FALSE(posting::daRiallineare(db(), {s("vlm_01tb"), op, s(l.tipo)})) << op;
     fine(500);
     EXPECT_TRUE(archivioCoerente(db(), &base_));
 }

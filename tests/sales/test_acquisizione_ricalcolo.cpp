@@ -26,6 +26,7 @@ struct Caso {
     const char* qua;       // typed in the edit frame ("" takes the whole row)
     const char* contatore; // the store counter the note moved
     int segno;             // the note's effect on the stock
+    const char* presso = "vlm_01t"; // the header table of the document taking the note's row
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -33,16 +34,19 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 const Caso casi[] = {
     {"fornitore_intero", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "", "ACQUISTO", +1},
     {"fornitore_parte", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "2", "ACQUISTO", +1},
+    // Taken into another delivery note of the supplier.
+    {"in_ddt_intero", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "", "ACQUISTO", +1, "vlm_01tb"},
+    {"in_ddt_parte", "AM", "AM", "FORN1", Modo::DdtFornitore, "ACQUISTI", "DDT", "2", "ACQUISTO", +1, "vlm_01tb"},
 };
 
 class AcquisizioneRicalcolo : public ArchivioAcquisizioni, public ::testing::WithParamInterface<Caso> {};
 
 } // namespace
 
-// A supplier's delivery note of 5 copies loaded, then taken whole or 2 of them into the purchase:
-// the note's row keeps standing for the goods (taken whole it names the purchase that took it),
-// the purchase's row written by taking it moves nothing, so the goods are counted once and the
-// rebuild of every article gives what the postings hold.
+// A supplier's delivery note of 5 copies loaded, then taken whole or 2 of them into the purchase
+// (or into another of the supplier's notes): the note's row keeps standing for the goods (taken
+// whole it names the document that took it), the row written by taking it moves nothing, so the
+// goods are counted once and the rebuild of every article gives what the postings hold.
 TEST_P(AcquisizioneRicalcolo, TheRebuildAfterADeliveryNoteTakenAgreesWithThePostings) {
     const Caso& c = GetParam();
     const QString tipo = QLatin1String(c.tipo), parte = QLatin1String(c.parte);
@@ -53,7 +57,7 @@ TEST_P(AcquisizioneRicalcolo, TheRebuildAfterADeliveryNoteTakenAgreesWithThePost
     const auto inizio = contatori();
     auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5});
     const auto base = posting::verifica::riferimento(db());
-    auto doc = destinazione(500, tipo, parte);
+    auto doc = operazione(500, tipo, QStringLiteral("ACQUISTI"), parte, QLatin1String(c.presso));
     QList<Voce> lista = voci(c.modo, parte, tipo, 500);
     ASSERT_EQ(lista.size(), 1);
     Destinazione d = dest(*doc, QLatin1String(c.daDove), QLatin1String(c.cosa));

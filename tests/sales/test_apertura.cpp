@@ -8,7 +8,10 @@
 #include "posting/righe_lista.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
+#include "posting/fatturazione_documenti.h"
+#include "posting/riallineamento.h"
 #include "sales/documento_vendita.h"
+#include "sales/riallineamento_vendite.h"
 #include "sales/salva_vendita.h"
 #include "sales/frmVendite.h"
 #include "support/verifica_prova.h"
@@ -417,6 +420,33 @@ TEST_F(AperturaTest, AnInvoicedDeliveryNoteWarnsAndIsMarkedAsDeliveryNote) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
 }
 
+// A delivery note invoiced whole, its rows carrying the invoice's marks as "Verifica test
+// operazioni fatturate" sets them: looked up in its window and left, it keeps the totals its rows
+// give. (Recalculated on opening, its totals left the invoiced rows out and went to 0 for good.)
+TEST_F(AperturaTest, AnInvoicedDeliveryNoteLookedUpAndLeftKeepsItsTotals) {
+    auto op = fattura(53, 2, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET OPEFATDIF = 77, TESTFATT = 'N' WHERE OPERAZIONE = 53"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = 77, OPEFATDIF = 77 WHERE OPERAZIONE = 53"));
+    // Two rows of 2 pieces at 10,00, one parcel each.
+    auto totali = [&] {
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT ARTICV, TOTALEL, TOTCOLLI FROM vlm_01tb WHERE OPERAZIONE = 53"));
+        return std::tuple{r[QStringLiteral("ARTICV")].cur(), r[QStringLiteral("TOTALEL")].cur(), r[QStringLiteral("TOTCOLLI")].cur()};
+    };
+    const std::tuple prima{Currency::fromInt(4), Currency::fromInt(40), Currency::fromInt(2)};
+    ASSERT_EQ(totali(), prima);
+    posting::installaRiallineatori({RIALLINEAddt});
+    frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: DDT già fatturato.\r\n\r\nOperazione numero 77"), dialogs::vbOK);
+    mostra(f, 53);
+    ASSERT_TRUE(f.RStesta);
+    EXPECT_EQ(totali(), prima);
+    f.CHIUDEoperazione(false);
+    posting::installaRiallineatori({});
+    dlg->expectAllAnswered();
+    EXPECT_EQ(totali(), prima);
+}
+
 TEST_F(AperturaTest, CustomerChecksRefuseOrAskAsTheCustomerRecordSays) {
     auto op = fattura(54, 1);
     op.reset();
@@ -765,6 +795,65 @@ TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhere
     EXPECT_EQ(giacenza(), prima);
     EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// An invoice made from a delivery note: its copy of a row of the note is not changed in the
+// window (the note's row stands for the goods that left, so 2 become 3 on the bill alone), as an
+// acquired row is not; F3 gives it back and the note waits to be invoiced for it again.
+TEST_F(AperturaTest, ARowOfAnInvoiceMadeFromADeliveryNoteIsRefusedItsChangeAndGivenBack) {
+    ctx().UTENTEabilitatomodifiche = true;
+    auto nota = fattura(70, 2, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
+    nota.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET BOLLA = '5', DATABOLLA = '2024-03-15', TESTFATT = 'S' WHERE OPERAZIONE = 70"));
+    auto fat = fattura(71, 0);
+    fat.reset();
+    {
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 71"));
+        posting::DocumentoLista voce;
+        voce.operazione = 70;
+        voce.data = QStringLiteral("15/03/2024");
+        voce.colonna5 = QStringLiteral("5");
+        voce.spuntato = true;
+        dlg->expectMsgBox(QStringLiteral("Acquisizione terminata"), dialogs::vbOK);
+        ASSERT_TRUE(posting::FATTURAddt(testata, QStringLiteral("VENDITE"), {voce}).fatturati.contains(70));
+    }
+    auto quantita = [&](int numrig) {
+        return db().scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = 71 AND NUMRIG = ?"), {numrig})
+            .value<Currency>();
+    };
+    auto giacenza = [&] { return db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).value<Currency>(); };
+    const Currency prima = giacenza();
+    frmVendite& f = apre();
+    mostra(f, 71);
+    f.scheda(1);
+    ASSERT_EQ(f.COrpo->rowCount(), 3);
+    // The note's second row, on top of the list.
+    f.COrpo_ItemClick(0);
+    f.ESEGUEtastoFarticoli(1);
+    ASSERT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva Modifica"));
+    f.txtqua->setText(QStringLiteral("3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino 70): "
+                                     "stornarla e acquisirla di nuovo."),
+                      dialogs::vbOK);
+    f.ESEGUEtastoFarticoli(4);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(quantita(3), Currency::fromInt(2));
+    EXPECT_EQ(colonna(f, 0, 4), QStringLiteral("2"));
+    EXPECT_EQ(giacenza(), prima);
+
+    f.AZZERAinputriga();
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoFarticoli(3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f.COrpo->rowCount(), 2);
+    EXPECT_EQ(giacenza(), prima);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 70")).toString(),
+              QStringLiteral("S|0"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TEST_ACQU || '|' || OPE_ACQU FROM vlm_01cb WHERE OPERAZIONE = 70 AND NUMRIG = 2"))
+                  .toString(),
+              QStringLiteral("N|0"));
+    f.CHIUDEoperazione(false);
 }
 
 TEST_F(AperturaTest, NoteRowsAreWrittenOneAfterAnotherWithTheirDescriptionOnly) {

@@ -1,12 +1,15 @@
 // Deferred invoicing without its window: delivery notes written as the sales window writes
 // them, then selected, invoiced, posted and checked against the archive.
+#include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 #include "posting/verifica_archivio.h"
 #include "sales/documento_vendita.h"
 #include "sales/fatturazione_differita.h"
+#include "sales/riallineamento_vendite.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
 #include "yearend/riporto_documenti.h"
@@ -50,13 +53,7 @@ protected:
         int numeroRiga = 0;
         sales::TotaliVendita totali;
         for (const Riga& r : righe) {
-            sales::RigaVendita v;
-            v.TXTCODART = QLatin1String(r.codice);
-            v.quantita = posting::cifraCampo(QString::number(r.qua));
-            v.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
-            v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
-            v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
-            v.txtCODcli = cliente;
+            sales::RigaVendita v = rigaDi(r, cliente);
             sales::StatoRighe s;
             sales::SCRIVEriga(db(), d, s, v, S("F9"), S("VE"), {}, numeroRiga, totali);
         }
@@ -65,6 +62,18 @@ protected:
                        "WHERE OPERAZIONE = ?"),
                      {QString::number(numero), data, paga, d.operazione});
         return d.operazione;
+    }
+
+    // A row's entry as typed: the article, its quantity and price, its VAT code.
+    sales::RigaVendita rigaDi(const Riga& r, const QString& cliente) {
+        sales::RigaVendita v;
+        v.TXTCODART = QLatin1String(r.codice);
+        v.quantita = posting::cifraCampo(QString::number(r.qua));
+        v.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
+        v.sconto1 = v.sconto2 = v.sconto3 = v.sconto4 = vb::Currency();
+        v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
+        v.txtCODcli = cliente;
+        return v;
     }
 
     sales::ParametriFattura parametri(qint64 numero = 11) {
@@ -179,6 +188,83 @@ TEST_F(Differita, ANoteAnInvoiceTookIsDeletedOnlyOnceTheInvoiceIsGone) {
     dlg->expectMsgBox(S("Confermi"), dialogs::vbYes);
     EXPECT_TRUE(posting::ELIMINAoperazione(db(), ddt, true));
     EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A note's totals are its rows, invoiced or not: the marks "Verifica test operazioni fatturate"
+// sets on an invoiced note's rows leave them where they were, whether the note is recalculated
+// (as its window's let-go does) or put right by its routine; and they bill nothing twice.
+TEST_F(Differita, AnInvoicedNoteKeepsItsTotalsOnceItsRowsCarryTheInvoicedMarks) {
+    const auto base = posting::verifica::riferimento(db());
+    const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
+    auto totali = [&] {
+        return std::pair{importo(S("SELECT ARTICV FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}),
+                         importo(S("SELECT TOTALEL FROM vlm_01tb WHERE OPERAZIONE = ?"), {n})};
+    };
+    // 2 + 3 pieces, 2 x 10 + 3 x 2,50.
+    const std::pair attesi{eur("5"), eur("27.50")};
+    ASSERT_EQ(totali(), attesi);
+    ASSERT_EQ(esegui().fatture, 1);
+    const qint64 f = fatturaDi(n);
+    dlg->expectMsgBox(S("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND TEST_ACQU = 'S' AND OPE_ACQU = ? "
+                       "AND OPEFATDIF = ?"),
+                     {n, f, f})
+                  .toInt(),
+              2);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
+    d.operazione = n;
+    ASSERT_TRUE(sales::RICALCOLAdocumento(db(), d));
+    EXPECT_EQ(totali(), attesi);
+    {
+        db::Transaction t(db());
+        sales::RIALLINEAddt(db(), {S("vlm_01tb"), n, S("VF")});
+        t.commit();
+    }
+    EXPECT_EQ(totali(), attesi);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A deferred invoice's copy of a note's row is changed only by giving it back: its change is
+// refused naming the note, F3 gives the row back to the note (which waits to be invoiced for it,
+// its other row still the invoice's), and deleting the invoice then frees the whole note, once.
+TEST_F(Differita, ACopyGivenBackWaitsOnItsNoteAndTheInvoicesDeletionFreesTheRest) {
+    const auto base = posting::verifica::riferimento(db());
+    const Currency giacenza = importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"));
+    const qint64 n = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
+    ASSERT_EQ(esegui().fatture, 1);
+    const qint64 f = fatturaDi(n);
+    sales::Documento d = sales::Documento::perProgramma(S("VENDITE_F"), S("VF"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    d.operazione = f;
+    const int copia = valore(S("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB1'"), {f}).toInt();
+    sales::RigaVendita v = rigaDi({"LIB1", 5, "10"}, S("ROSSI"));
+    QString tasto;
+    sales::TotaliVendita t;
+    dlg->expectMsgBox(S("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino %1): "
+                        "stornarla e acquisirla di nuovo.")
+                          .arg(n),
+                      dialogs::vbOK);
+    EXPECT_FALSE(sales::SALVAmodificariga(db(), d, copia, v, tasto, t).scritta);
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), d, copia, t).eseguito);
+    EXPECT_EQ(valore(S("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}).toString(), S("S|0"));
+    const std::vector<NotaDifferita> ancora = sales::SELEZIONAddt(db(), {});
+    ASSERT_EQ(ancora.size(), 1u);
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
+
+    ASSERT_TRUE(eliminaFattura(f));
+    EXPECT_EQ(valore(S("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}).toString(), S("S|0"));
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = ? AND TEST_ACQU = 'N' AND OPE_ACQU = 0 AND "
+                       "OPEFATDIF = 0"),
+                     {n})
+                  .toInt(),
+              2);
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza - eur("2"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

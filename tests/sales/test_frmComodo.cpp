@@ -2,6 +2,8 @@
 // and the rows of a supplier's delivery note taken into a purchase and back with its keys.
 #include "platform/context.h"
 #include "platform/files.h"
+#include "posting/blocchi.h"
+#include "posting/riallineamento.h"
 #include "sales/acquisizioni.h"
 #include "sales/frmComodo.h"
 #include "support/acquisizione_prova.h"
@@ -256,6 +258,10 @@ TEST_F(Comodo, AWholeCustomerDeliveryNoteGoesIntoTheInvoice) {
     EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")),
               (QStringList{QStringLiteral("1::0:VE"), QStringLiteral("2:ART1:5:VE"), QStringLiteral("3:ART1:2:VE")}));
     EXPECT_EQ(r.ACQrs, nullptr);
+    // Asked whether another workstation held it, the note was never this one's: a busy refusal
+    // now marks nothing to be put right.
+    EXPECT_TRUE(posting::tenuteQui(db()).empty());
+    EXPECT_EQ(posting::rifiutoOccupato(db()), QString());
 }
 
 // The reduced edition lists the customer's delivery notes whole; the ticked one, confirmed, is

@@ -199,7 +199,9 @@ TEST_F(Piede, NetPricesBringTheVatToTheFootTheEntryAndThePrint) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
-TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesKeepsEachChargeInItsPlace) {
+// Transport and other expenses at the company's one code share the transport group, each with
+// its own VAT, whether the whole document is recalculated or the transport saved by difference.
+TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesStaysWithThemInOneGroup) {
     frmVendite& f = apre();
     ASSERT_NO_FATAL_FAILURE(nuovo(f));
     // 30,99 with VAT at 22 %: 25,40 + 5,59.
@@ -213,13 +215,13 @@ TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesKeepsEachChar
     // F10 on the header recalculates the whole document and posts it again.
     f.scheda(0);
     f.ESEGUEtastoF10();
-    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 1,17/0,26 | 1,11/0,24"));
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 2,28/0,50 | 0,00/0,00"));
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("33.77"));
     // The transport changed on the foot and saved by difference.
     f.scheda(1);
     ASSERT_NO_FATAL_FAILURE(piede(f));
     digitaSalva(f.txtspetra, "2,33");
-    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 2,33/0,51 | 1,11/0,24"));
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 3,44/0,75 | 0,00/0,00"));
     // 30,99 + 2,33 + 0,51 + 1,11 + 0,24.
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("35.18"));
     EXPECT_EQ(entrata(op), (QStringList{QStringLiteral("C ROSSI D 35,18"), QStringLiteral("O 0501 A 25,40"),

@@ -174,16 +174,17 @@ TEST_F(ContabilitaVenditaTest, APlainSaveLeavesTheVatSummaryAndTheAccountingAsTh
     EXPECT_FALSE(e.contabilita);
     EXPECT_EQ(riepilogo(d), prima);
     EXPECT_EQ(movimenti(d.operazione), righe);
-    // Another amount changes: the stored other expenses keep their VAT group.
-    auto altre = [&] {
-        return valore(QStringLiteral("SELECT CIVAALT || '/' || IMPALT || '/' || IVAALT FROM vlm_01i WHERE OPERMAGA = ?"),
+    // Transport and other expenses at the company's one code share the transport group, each
+    // with its own VAT; the transport changed, the other expenses stay in it.
+    auto spese = [&] {
+        return valore(QStringLiteral("SELECT CIVATRA || '/' || IMPTRA || '/' || IVATRA || ' ' || IMPALT || '/' || IVAALT "
+                                     "FROM vlm_01i WHERE OPERMAGA = ?"),
                       {d.operazione})
             .toString();
     };
-    const QString altrePrima = altre();
-    EXPECT_EQ(altrePrima.section(QLatin1Char('/'), 0, 1), QStringLiteral("22/6.0"));
+    EXPECT_EQ(spese(), QStringLiteral("22/16.0/3.52 0.0/0.0"));
     EXPECT_TRUE(salva(d, piede("12", "6")).contabilita);
-    EXPECT_EQ(altre(), altrePrima);
+    EXPECT_EQ(spese(), QStringLiteral("22/18.0/3.96 0.0/0.0"));
     EXPECT_TRUE(saldiCoerenti());
 }
 

@@ -5,6 +5,7 @@
 #include "sales/numeri_vendita.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
+#include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
@@ -410,16 +411,19 @@ TEST_F(RigheVenditaTest, ADeliveryNoteNumberGoesOnTheDocumentsOwnHeader) {
     }
 }
 
-// A delivery note of 3 LIB1 invoiced through the invoicing of delivery notes: the invoice's copy
-// of its row stands for the stock the note moved. Changing the copy's quantity on the invoice
-// bills 4 but delivers nothing more: the stock stays 50 - 3.
-TEST_F(RigheVenditaTest, AChangedRowCopiedFromADeliveryNoteLeavesTheStockToTheNote) {
+// A delivery note of 3 LIB1 and 2 CAN1 invoiced through the invoicing of delivery notes: the
+// note's rows stand for the stock. A copy's quantity changed on the invoice would bill 4 where 3
+// left, so the change is refused as an acquired row's is; given back, the row waits on its note
+// to be invoiced again, the other stays the invoice's, and invoiced again it bills 3 once.
+TEST_F(RigheVenditaTest, ARowCopiedFromADeliveryNoteIsChangedOnlyByGivingItBackAndTakingItAgain) {
     const auto base = posting::verifica::riferimento(db());
     Documento ddt = nuovo("VENDITE_B");
-    RigaVendita r = riga(QStringLiteral("LIB1"), QStringLiteral("3"));
     int n = 0;
     TotaliVendita t;
-    ASSERT_TRUE(SCRIVEriga(db(), ddt, StatoRighe{}, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, n, t).scritta);
+    for (auto [codice, qua] : {std::pair{"LIB1", "3"}, {"CAN1", "2"}}) {
+        RigaVendita r = riga(QLatin1String(codice), QLatin1String(qua));
+        ASSERT_TRUE(SCRIVEriga(db(), ddt, StatoRighe{}, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, n, t).scritta);
+    }
     NumeroDocumento numero;
     numero.sezione = QStringLiteral("1");
     numero.numero = QStringLiteral("1");
@@ -429,28 +433,66 @@ TEST_F(RigheVenditaTest, AChangedRowCopiedFromADeliveryNoteLeavesTheStockToTheNo
     EXPECT_EQ(giacenza("LIB1"), eur("47"));
 
     Documento fattura = nuovo("VENDITE_F");
-    RecordsetDocumento rs(db(), fattura);
-    posting::DocumentoLista voce;
-    voce.operazione = ddt.operazione;
-    voce.data = QStringLiteral("15/03/2024");
-    voce.colonna5 = QStringLiteral("1");
-    voce.spuntato = true;
-    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata"), dialogs::vbOK);
-    ASSERT_TRUE(posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), {voce}).fatturati.contains(ddt.operazione));
-    // The window recomputes the invoice from its rows afterwards.
-    ASSERT_TRUE(RICALCOLAdocumento(db(), fattura));
-    const int copia = valore(QStringLiteral("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB1'"),
-                             {fattura.operazione})
-                          .toInt();
+    auto fattura_ddt = [&] {
+        RecordsetDocumento rs(db(), fattura);
+        posting::DocumentoLista voce;
+        voce.operazione = ddt.operazione;
+        voce.data = QStringLiteral("15/03/2024");
+        voce.colonna5 = QStringLiteral("1");
+        voce.spuntato = true;
+        dlg->expectMsgBox(QStringLiteral("Acquisizione terminata"), dialogs::vbOK);
+        EXPECT_TRUE(posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), {voce}).fatturati.contains(ddt.operazione));
+        // The window recomputes the invoice from its rows afterwards.
+        EXPECT_TRUE(RICALCOLAdocumento(db(), fattura));
+    };
+    auto copiaDi = [&](const char* codice) {
+        return valore(QStringLiteral("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = ?"),
+                      {fattura.operazione, QLatin1String(codice)})
+            .toInt();
+    };
+    auto fatturati = [&](const char* codice) {
+        return importo(QStringLiteral("SELECT IFNULL(SUM(QUA), 0) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = ?"),
+                       {fattura.operazione, QLatin1String(codice)});
+    };
+    auto nota = [&] {
+        return valore(QStringLiteral("SELECT TESTFATT || '|' || OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                      {ddt.operazione})
+            .toString();
+    };
+    fattura_ddt();
+    const int copia = copiaDi("LIB1");
     ASSERT_GT(copia, 0);
+    EXPECT_EQ(nota(), QStringLiteral("N|") + QString::number(fattura.operazione));
 
     RigaVendita cambiata = riga(QStringLiteral("LIB1"), QStringLiteral("4"));
     QString tasto;
-    ASSERT_TRUE(SALVAmodificariga(db(), fattura, copia, cambiata, tasto, t).scritta);
-    EXPECT_EQ(importo(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"),
-                      {fattura.operazione, copia}),
-              eur("4"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile modificare una riga acquisita (operazione di magazzino %1): "
+                                     "stornarla e acquisirla di nuovo.")
+                          .arg(ddt.operazione),
+                      dialogs::vbOK);
+    EXPECT_FALSE(SALVAmodificariga(db(), fattura, copia, cambiata, tasto, t).scritta);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(fatturati("LIB1"), eur("3"));
     EXPECT_EQ(giacenza("LIB1"), eur("47"));
+
+    // Given back: the note's row is free, the note waits to be invoiced, its other row stays taken.
+    ASSERT_TRUE(STORNArigacorpo(db(), fattura, copia, t).eseguito);
+    EXPECT_EQ(fatturati("LIB1"), eur("0"));
+    EXPECT_EQ(giacenza("LIB1"), eur("47"));
+    EXPECT_EQ(nota(), QStringLiteral("S|0"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(CODICE || ':' || TEST_ACQU || ':' || OPE_ACQU, ' ') FROM "
+                                    "(SELECT * FROM vlm_01cb WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                     {ddt.operazione})
+                  .toString(),
+              QStringLiteral("LIB1:N:0 CAN1:S:%1").arg(fattura.operazione));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    // Invoiced again, only the row given back comes in; the stock the note moved stays once.
+    fattura_ddt();
+    EXPECT_EQ(fatturati("LIB1"), eur("3"));
+    EXPECT_EQ(fatturati("CAN1"), eur("2"));
+    EXPECT_EQ(giacenza("LIB1"), eur("47"));
+    EXPECT_EQ(nota(), QStringLiteral("N|") + QString::number(fattura.operazione));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
