@@ -83,7 +83,7 @@ void VerificaArchivioGrande(benchmark::State& state) {
     }
     state.counters["differenze"] = double(differenze);
     using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
-    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", posting::verifica::verificaIncassi},
+    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true); }},
                                                    {"ms_prese", posting::verifica::verificaRighePrese},
                                                    {"ms_ddt", posting::verifica::verificaDdtFatturati},
                                                    {"ms_stati", posting::verifica::verificaStati},

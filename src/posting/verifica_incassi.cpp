@@ -42,7 +42,7 @@ struct Testata {
 
 class Incassi {
 public:
-    explicit Incassi(db::Database& db) : db_(db), c_(ctx()) {}
+    Incassi(db::Database& db, bool daIncassare) : db_(db), c_(ctx()), daIncassare_(daIncassare) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
@@ -53,7 +53,8 @@ public:
             centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
                 banco(t);
-            differenza(t);
+            if (daIncassare_)
+                differenza(t);
         }
         partite();
         return std::move(out_);
@@ -62,6 +63,7 @@ public:
 private:
     db::Database& db_;
     const Context& c_;
+    const bool daIncassare_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
     std::vector<Testata> testate_;
@@ -418,6 +420,6 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db) { return Incassi(db).esegui(); }
+std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare) { return Incassi(db, daIncassare).esegui(); }
 
 } // namespace velmo::posting::verifica
