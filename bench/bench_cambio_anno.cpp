@@ -56,13 +56,8 @@ void riempi(db::Database& db) {
 void CambioAnno(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
+    bench::impostaAnnoChiuso();
     Context& c = ctx();
-    c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-    c.AZIENDAcorrente = QStringLiteral("001");
-    c.ANNOcorrente = QStringLiteral("2024");
-    c.UTENTEcorrente = QStringLiteral("DIZOVU");
-    c.DEPOSITOprincipale = QStringLiteral("DP");
-    c.DATAlavoro = QDate(2024, 12, 31);
     files::prepareDrives();
     const QString vecchio = yearend::archivioAnno(QStringLiteral("001"), 2024);
     files::makeFolder(files::parentWin(vecchio));

@@ -30,13 +30,8 @@ namespace {
 void CambioAnnoIntero(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
+    bench::impostaAnnoChiuso();
     Context& c = ctx();
-    c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-    c.AZIENDAcorrente = QStringLiteral("001");
-    c.ANNOcorrente = QStringLiteral("2024");
-    c.UTENTEcorrente = QStringLiteral("DIZOVU");
-    c.DEPOSITOprincipale = QStringLiteral("DP");
-    c.DATAlavoro = QDate(2024, 12, 31);
     c.IVAstandard = QStringLiteral("4");
     c.IVAesente = QStringLiteral("4");
     c.IVAtrasporto = QStringLiteral("4");

@@ -1,8 +1,9 @@
 // The archive check (the judge every posting test, the random operations and the walks run
 // after each step) on the large archive of a shop's year, its counters and balances rebuilt
 // from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
-// figures it found not adding up (0 expected), and the ms of each part kept in a file of its own
-// (ms_incassi, ms_prese, ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables.
+// figures it found not adding up (0 expected), the ms of the check with the derived figures held
+// to the cent (ms_esatta) and of each part kept in a file of its own (ms_incassi, ms_prese,
+// ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables.
 //
 //   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_GIRI rounds;
 //                                VELMO_BENCH_REGOLE=1 lists every figure found, one line each)
@@ -31,13 +32,8 @@ namespace {
 void VerificaArchivioGrande(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
+    bench::impostaAnnoChiuso();
     Context& c = ctx();
-    c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-    c.AZIENDAcorrente = QStringLiteral("001");
-    c.ANNOcorrente = QStringLiteral("2024");
-    c.UTENTEcorrente = QStringLiteral("DIZOVU");
-    c.DEPOSITOprincipale = QStringLiteral("DP");
-    c.DATAlavoro = QDate(2024, 12, 31);
     bench::impostaContiRicavi();
     bench::impostaContiAcquisti();
     c.CONTOpos = QStringLiteral("0103");
@@ -88,6 +84,12 @@ void VerificaArchivioGrande(benchmark::State& state) {
                                                    {"ms_ddt", posting::verifica::verificaDdtFatturati},
                                                    {"ms_stati", posting::verifica::verificaStati},
                                                    {"ms_partite", posting::verifica::verificaPartite}};
+    {
+        // The whole check with the derived figures held to the cent.
+        const auto t0 = std::chrono::steady_clock::now();
+        posting::verifica::verificaArchivioEsatta(*db);
+        state.counters["ms_esatta"] = bench::msDa(t0);
+    }
     for (const auto& [nome, parte] : parti) {
         const auto t0 = std::chrono::steady_clock::now();
         parte(*db);

@@ -37,6 +37,16 @@ void impostaUtenteAnno() {
     c.ANNOcorrente = QStringLiteral("2024");
 }
 
+void impostaAnnoChiuso() {
+    Context& c = ctx();
+    c.PERCORSOdati = QStringLiteral("C:\\VELMO");
+    c.AZIENDAcorrente = QStringLiteral("001");
+    c.ANNOcorrente = QStringLiteral("2024");
+    c.UTENTEcorrente = QStringLiteral("DIZOVU");
+    c.DEPOSITOprincipale = QStringLiteral("DP");
+    c.DATAlavoro = QDate(2024, 12, 31);
+}
+
 void impostaContestoVendite() {
     impostaUtenteAnno();
     Context& c = ctx();

@@ -39,6 +39,9 @@ db::DatabasePtr creaArchivio(const QTemporaryDir& cartella);
 
 // User and year of the bench company.
 void impostaUtenteAnno();
+// The closing year the year-end benches work in: company 001's year 2024 under the data folder
+// C:\VELMO, its last day the working date, the main store "DP".
+void impostaAnnoChiuso();
 
 // As impostaUtenteAnno, plus the working date and the price settings of the sale postings.
 void impostaContestoVendite();

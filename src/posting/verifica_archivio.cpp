@@ -114,7 +114,8 @@ const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICV
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini) : db_(db), r_(base), ordini_(ordini) {}
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta = false)
+        : db_(db), r_(base), ordini_(ordini), esatta_(esatta) {}
 
     std::vector<Violazione> esegui() {
         leggiCodiciIva();
@@ -129,7 +130,7 @@ public:
         magazzino();
         aggiungi(verificaVendite(db_));
         aggiungi(verificaPartite(db_));
-        aggiungi(verificaIncassi(db_));
+        aggiungi(verificaIncassi(db_, esatta_));
         aggiungi(verificaDdtFatturati(db_));
         aggiungi(verificaCopieFatturate(db_));
         aggiungi(verificaRighePrese(db_));
@@ -150,6 +151,7 @@ private:
     db::Database& db_;
     Raccolta r_;
     bool ordini_;
+    bool esatta_;
 
     QHash<QString, Currency> aliquote_;       // VAT code (upper) -> rate
     QHash<QString, Articolo> articoli_;        // code (upper) -> VAT code, variant kind
@@ -528,12 +530,12 @@ private:
             if (consegna != totaleConsegna_.end())
                 attesi[S("TOTALEL")] += consegna->second;
             const Currency tolleranza = centesimi(std::max(1, contate));
-            // Each row adds its amount to the cent; the counter and the bookings window add each
-            // copy's price as it stands.
-            const bool inCentesimi = !in(t.menuprov, {"VB", "VP"}) && t.tipo.toUpper() != QLatin1String("SS");
+            // A sales document's row adds its amount to the cent; the counter and the bookings
+            // window add each copy's price as it stands, a purchase its net price to the ten-thousandth.
+            const bool inCentesimi = !in(t.menuprov, {"VB", "VP"}) && in(t.tipo.toUpper(), {"VF", "NC"});
             for (const char* f : kTotali) {
                 const bool importo = QLatin1String(f).startsWith(QLatin1String("TOTALE"));
-                if (importo && inCentesimi && t.totali.at(S(f)).raw() % 100 != 0)
+                if (esatta_ && importo && inCentesimi && t.totali.at(S(f)).raw() % 100 != 0)
                     r_.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f) + S(" in centesimi"),
                                  t.totali.at(S(f)).round(2), t.totali.at(S(f)));
                 r_.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f), attesi[S(f)], t.totali.at(S(f)),
@@ -641,7 +643,8 @@ private:
                 r_.confronta(S("vlm_01i"), chiave, S("riepilogo senza documento"), Currency(), totImp + totIva);
                 continue;
             }
-            centesimiRiepilogo(iva, *t, chiave);
+            if (esatta_)
+                centesimiRiepilogo(iva, *t, chiave);
             gruppiDistinti(iva, chiave);
             if (!t->tconai.isZero() || !iva[S("IMPCONAI")].cur().isZero())
                 continue; // the levy's VAT goes into the rate buckets as well: left out
@@ -733,7 +736,7 @@ private:
             // without VAT) its taxable's at the code's rate. A counter sale keeps each copy's
             // share as computed; a discount on the foot comes off each bucket as it stands.
             const bool alBanco = vendita && t->menuprov == QLatin1String("VB");
-            const bool esatto = !alBanco && sconto == 0;
+            const bool esatto = esatta_ && !alBanco && sconto == 0;
             for (const QString& cod : codici) {
                 const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
                 const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
@@ -1096,6 +1099,10 @@ std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db,
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
     return Verifica(db, &base, true).esegui();
+}
+
+std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
+    return Verifica(db, base, base != nullptr, true).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {

@@ -214,7 +214,9 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
     // The rows an invoice copied from the documents it invoiced whole (a delivery note, a
     // voucher) are those documents' rows, article by article: what another document took
     // whole of them is that one's, and rows acquired one by one are the acquisitions'. A copy
-    // on record is held to its row above; here it counts as any copy.
+    // on record is held to its row above, its source row with it. A document whose rows name
+    // it with no document invoiced into it (a voucher's own rows, carried or not) copies
+    // nothing; an invoice that is not there is another rule's.
     std::set<std::pair<qint64, QString>> fatture;
     for (db::Recordset c = db.openRecordset(
              S("SELECT DISTINCT OPERAZIONE, UPPER(TIPO) FROM vlm_01c WHERE OPEFATDIF > 0 AND OPEFATDIF = OPERAZIONE"));
@@ -227,10 +229,12 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
              !h.EOF_(); h.MoveNext())
             fatture.insert({h.field(0).toLong(), h.field(1).str()});
     for (const auto& [op, tipo] : fatture) {
+        if (!db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {op, tipo}).isValid())
+            continue;
         std::set<qint64> scritte;
         if (registro)
             for (db::Recordset a = db.openRecordset(S("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                                      "IFNULL(SCRITTA, 0) <> 0 AND UPPER(TRIM(COSA)) <> 'COPIA'"),
+                                                      "IFNULL(SCRITTA, 0) <> 0"),
                                                     {op, tipo});
                  !a.EOF_(); a.MoveNext())
                 scritte.insert(a.field(0).toLong());
@@ -250,7 +254,7 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                 if (registro)
                     for (db::Recordset a = db.openRecordset(
                              S("SELECT RIGASORG FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND INTERA <> 0 AND "
-                               "UPPER(TRIM(IFNULL(ARKIVIO, ''))) = ? AND UPPER(TRIM(COSA)) <> 'COPIA'"),
+                               "UPPER(TRIM(IFNULL(ARKIVIO, ''))) = ?"),
                              {doc, tipo, QString::fromLatin1(testate).toUpper()});
                          !a.EOF_(); a.MoveNext())
                         prese.insert(a.field(0).toLong());
@@ -262,6 +266,8 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                     fonti[codice] += qua;
             }
         }
+        if (documenti.isEmpty())
+            continue;
         std::set<QString> codici;
         for (const auto& [k, v] : copie)
             codici.insert(k);
@@ -273,7 +279,7 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
             if (f != c)
                 out.push_back({S("vlm_01c"), S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo,
                                S("righe copiate dai documenti fatturati (%1), articolo %2")
-                                   .arg(documenti.isEmpty() ? S("nessuno") : documenti.join(S(", ")), k),
+                                   .arg(documenti.join(S(", ")), k),
                                f, c});
         }
     }

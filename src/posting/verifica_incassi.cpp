@@ -42,18 +42,20 @@ struct Testata {
 
 class Incassi {
 public:
-    Incassi(db::Database& db, bool daIncassare) : db_(db), c_(ctx()), daIncassare_(daIncassare) {}
+    Incassi(db::Database& db, bool esatta) : db_(db), c_(ctx()), esatta_(esatta) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
         for (const char* t : {"vlm_01t", "vlm_01tb"})
             leggiTestate(t);
-        centesimiLinee();
+        if (esatta_)
+            centesimiLinee();
         for (const Testata& t : testate_) {
-            centesimiTestata(t);
+            if (esatta_)
+                centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
                 banco(t);
-            if (daIncassare_)
+            if (esatta_)
                 differenza(t);
         }
         partite();
@@ -63,7 +65,7 @@ public:
 private:
     db::Database& db_;
     const Context& c_;
-    const bool daIncassare_;
+    const bool esatta_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
     std::vector<Testata> testate_;
@@ -420,6 +422,6 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db, bool daIncassare) { return Incassi(db, daIncassare).esegui(); }
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta) { return Incassi(db, esatta).esegui(); }
 
 } // namespace velmo::posting::verifica

@@ -24,7 +24,6 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_vendita.h"
 #include "posting/verifica_archivio.h"
-#include "posting/verifica_incassi.h"
 #include "purchases/cambio_fornitore.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
@@ -186,6 +185,9 @@ const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {
     {"residuo della partita", "the same collections leave the item below nothing"},
     {"righe copiate dai documenti fatturati", "a voucher's copy taken back from its invoice stays invoiced"},
 };
+// Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
+// operations) besides their posting: they read every row by design.
+bool interoArchivio(int tipo) { return tipo == RicostruzioneMagazzino || tipo == DdtFatturatoAperto; }
 // Every other seed runs with prices without VAT.
 constexpr bool kPrezziNetti = true;
 
@@ -386,14 +388,12 @@ protected:
 
     // The archive check, without the rules VELMO_CASUALI_IGNORA names (the start of each rule's
     // text, separated by "|"): while the mend of a fault the check finds everywhere is on its
-    // way, a long run still looks for the others. VELMO_CASUALI_DA_INCASSARE=1 adds the amount
-    // still to collect, a rule the whole check leaves out while the postings leave it to the windows.
+    // way, a long run still looks for the others. VELMO_CASUALI_ESATTA=1 holds the figures
+    // derived from the rows to the cent after every step (verificaArchivioEsatta).
     std::vector<Violazione> verifica() {
-        std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
-        if (qEnvironmentVariableIntValue("VELMO_CASUALI_DA_INCASSARE") != 0)
-            for (const Violazione& x : posting::verifica::verificaIncassi(db(), true))
-                if (x.voce.startsWith(QLatin1String("DIFFERENZA")))
-                    v.push_back(x);
+        std::vector<Violazione> v = qEnvironmentVariableIntValue("VELMO_CASUALI_ESATTA") != 0
+                                        ? posting::verifica::verificaArchivioEsatta(db(), &base_)
+                                        : posting::verifica::verificaArchivio(db(), base_);
         v.erase(std::remove_if(v.begin(), v.end(),
                                [](const Violazione& x) {
                                    return std::any_of(ignorate().begin(), ignorate().end(),
@@ -1842,7 +1842,9 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
         nuovoArchivio(seme % 2 == 1);
         RaccoltaIstruzioni raccolta(db());
         for (const Mossa& m : genera(seme, 300)) {
-            raccolta.accendi();
+            // The program's own checks of the whole archive read every row by design.
+            if (!interoArchivio(m.tipo))
+                raccolta.accendi();
             try {
                 passo(m);
             } catch (const JetError& e) {

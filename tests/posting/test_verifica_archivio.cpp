@@ -5,7 +5,6 @@
 #include "platform/context.h"
 #include "posting/blocchi.h"
 #include "posting/verifica_archivio.h"
-#include "posting/verifica_incassi.h"
 #include "support/verifica_prova.h"
 
 #include <algorithm>
@@ -133,11 +132,8 @@ TEST_P(GuastiArchivio, IsNamedWithItsFigures) {
     const Guasto& g = GetParam();
     for (const char* sql : g.sql)
         db().execute(QString::fromUtf8(sql));
-    std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
-    // The amount still to collect, a rule of its own while the postings leave it to the windows.
-    for (const Violazione& x : posting::verifica::verificaIncassi(db(), true))
-        if (x.voce.startsWith(QLatin1String("DIFFERENZA")))
-            v.push_back(x);
+    // With the figures derived from the rows held to the cent, as the faults' fixtures need.
+    const std::vector<Violazione> v = posting::verifica::verificaArchivioEsatta(db(), &base);
     bool trovata = false;
     for (const Violazione& x : v)
         trovata = trovata || (x.tabella == QLatin1String(g.tabella) && x.chiave == QString::fromUtf8(g.chiave) &&
