@@ -753,9 +753,11 @@ protected:
     // A delivery note invoiced into another document: its window opens it with the warning and
     // refuses new rows, and none of its rows can be picked to be changed or taken back.
     // A delivery note the acquisitions closed, every row of goods taken: a row written into it
-    // leaves it not to invoice, offered to no invoice (a fault awaiting its mend): left out.
+    // leaves it not to invoice, offered to no invoice (a fault awaiting its mend): left out,
+    // but with VELMO_CASUALI_IN_ATTESA=1.
     bool notaChiusaDallePrese(qint64 operazione, const QString& tipo) {
-        return db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01tb T WHERE T.OPERAZIONE = ? AND "
+        return qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
+               db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01tb T WHERE T.OPERAZIONE = ? AND "
                                           "T.TIPO = ? AND T.TESTFATT = 'N' AND EXISTS (SELECT 1 FROM vlm_01cb C WHERE "
                                           "C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND C.TEST_ACQU = 'S' AND "
                                           "IFNULL(C.OPE_ACQU, 0) NOT IN (0, C.OPERAZIONE))"),
@@ -1520,49 +1522,66 @@ protected:
         lasciaRighe(*p.v);
     }
 
-    // A load's row acquired from a supplier's delivery note reversed (F3, as the message on its
-    // change advises), then a note's row acquired into the same load: the row given back is
-    // offered again.
+    // A load's row acquired from a supplier's delivery note (acquired first when none is)
+    // reversed (F3, as the message on its change advises), then a note's row acquired into the
+    // same load: the row given back is offered again.
     void ripresaAcquisto(const std::array<quint32, 6>& x) {
         struct Presa {
             DocAcquisto* a;
             int numrig;
         };
-        std::vector<Presa> prese;
-        for (DocAcquisto& a : acquisti_) {
-            if (a.d.tabelle.testata != QLatin1String("vlm_01t"))
-                continue;
-            for (db::Recordset rs = db().openRecordset(
-                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND "
-                                    "TIPO = ? AND UPPER(TRIM(COSA)) = 'DDT' AND IFNULL(SCRITTA, 0) <> 0 ORDER BY NUMRIG"),
-                     {a.d.operazione, a.d.tabelle.tipo});
-                 !rs.EOF_(); rs.MoveNext())
-                prese.push_back({&a, rs.field(0).toInt()});
-        }
-        if (prese.empty())
-            return;
-        const Presa p = prese[x[0] % prese.size()];
-        purchases::STORNArigaAcquisto(db(), p.a->d, p.numrig, true, p.a->totali);
-        lasciaRigheAcquisto(*p.a);
+        auto prese = [&] {
+            std::vector<Presa> out;
+            for (DocAcquisto& a : acquisti_) {
+                if (a.d.tabelle.testata != QLatin1String("vlm_01t"))
+                    continue;
+                for (db::Recordset rs = db().openRecordset(
+                         QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND "
+                                        "TIPO = ? AND UPPER(TRIM(COSA)) = 'DDT' AND IFNULL(SCRITTA, 0) <> 0 ORDER BY NUMRIG"),
+                         {a.d.operazione, a.d.tabelle.tipo});
+                     !rs.EOF_(); rs.MoveNext())
+                    out.push_back({&a, rs.field(0).toInt()});
+            }
+            return out;
+        };
         std::array<quint32, 6> y = x;
         y[1] = 1; // a supplier's note, not a consignment
-        acquisizioneFornitore(p.a, y);
+        std::vector<Presa> p = prese();
+        if (p.empty()) {
+            acquisizioneFornitore(y);
+            p = prese();
+        }
+        if (p.empty())
+            return;
+        const Presa scelta = p[x[0] % p.size()];
+        purchases::STORNArigaAcquisto(db(), scelta.a->d, scelta.numrig, true, scelta.a->totali);
+        lasciaRigheAcquisto(*scelta.a);
+        acquisizioneFornitore(scelta.a, y);
     }
 
-    // F4 on a booking row taken back: the window lights its change for every row.
+    // F4 on a booking row taken back (a row taken back first when none is): the window lights
+    // its change for every row.
     void modificaEliminata(const std::array<quint32, 6>& x) {
         struct Eliminata {
             Prenotazioni* p;
             int numrig;
         };
-        std::vector<Eliminata> righe;
-        for (Prenotazioni& p : prenotazioni_)
-            for (db::Recordset rs = db().openRecordset(
-                     QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' "
-                                    "AND TQUA = 'RE' ORDER BY NUMRIG"),
-                     {p.v.operazione});
-                 !rs.EOF_(); rs.MoveNext())
-                righe.push_back({&p, rs.field(0).toInt()});
+        auto eliminate = [&] {
+            std::vector<Eliminata> out;
+            for (Prenotazioni& p : prenotazioni_)
+                for (db::Recordset rs = db().openRecordset(
+                         QStringLiteral("/* scelta della prova */ SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND "
+                                        "TIPO = 'VF' AND TQUA = 'RE' ORDER BY NUMRIG"),
+                         {p.v.operazione});
+                     !rs.EOF_(); rs.MoveNext())
+                    out.push_back({&p, rs.field(0).toInt()});
+            return out;
+        };
+        std::vector<Eliminata> righe = eliminate();
+        if (righe.empty()) {
+            stornoPrenot(x);
+            righe = eliminate();
+        }
         if (righe.empty())
             return;
         const Eliminata e = righe[x[0] % righe.size()];
