@@ -6,7 +6,10 @@
 //   VELMO_CASUALI_OPERAZIONI=100000 VELMO_CASUALI_SEME=7
 //       build/tests/posting/test_posting --gtest_filter='OperazioniCasuali.LungaCorsa'
 // runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
-// until the number of operations is reached.
+// until the number of operations is reached. VELMO_CASUALI_ESATTA=1 judges every step with the
+// figures derived from the rows held to the cent (verificaArchivioEsatta); VELMO_CASUALI_IN_ATTESA=1
+// keeps the rules and paths whose faults await their mends (kRegoleInAttesa); VELMO_CASUALI_IGNORA
+// leaves out more rules ("start of a rule|start of another").
 #include "platform/context.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
