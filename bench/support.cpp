@@ -386,6 +386,18 @@ constexpr int kDepositi = 500;
 
 } // namespace
 
+void inserisciArticoliAnno(db::Database& db, int articoli) {
+    db.execute(QStringLiteral(
+                   "WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
+                   "INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, CODIVA, PREZZO, PREZZOA, TART) "
+                   "SELECT 'A' || substr('000000' || n, -6), 'Articolo ' || n, 0, '4', 5 + n % 40, 3, "
+                   "CASE WHEN n % 50 = 0 THEN 'A' ELSE '' END FROM a")
+                   .arg(articoli - 1));
+    db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) SELECT CODICE, 'DP', 2 FROM vlm_art"));
+    db.execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER) SELECT CODICE, 'DP', 'AB', t.v "
+                              "FROM vlm_art, (SELECT 'S' AS v UNION ALL SELECT 'M' UNION ALL SELECT 'L') t WHERE TART = 'A'"));
+}
+
 void riempiArchivioGrande(db::Database& db) {
     db::Transaction t(db);
     inserisciDitta(db, 900000, {{"anno", 2024}, {"MAGACE", QStringLiteral("DP")}, {"OPERCO", 900000}});
@@ -395,15 +407,7 @@ void riempiArchivioGrande(db::Database& db) {
     db.execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('CL-GE', 'Cliente generico')"));
     db.execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO0001', 'Editore')"));
     db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '4', 'Iva 4', 4)"));
-    db.execute(QStringLiteral(
-                   "WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
-                   "INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, CODIVA, PREZZO, PREZZOA, TART) "
-                   "SELECT 'A' || substr('000000' || n, -6), 'Articolo ' || n, 0, '4', 5 + n % 40, 3, "
-                   "CASE WHEN n % 50 = 0 THEN 'A' ELSE '' END FROM a")
-                   .arg(kArticoli - 1));
-    db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) SELECT CODICE, 'DP', 2 FROM vlm_art"));
-    db.execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER) SELECT CODICE, 'DP', 'AB', t.v "
-                              "FROM vlm_art, (SELECT 'S' AS v UNION ALL SELECT 'M' UNION ALL SELECT 'L') t WHERE TART = 'A'"));
+    inserisciArticoliAnno(db, kArticoli);
     // Loads of 8 and counter sales of 3 alternate; every thousandth load is of used books.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "

@@ -243,6 +243,9 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
 // customer, vouchers never invoiced, a supplier's consignment), analysed; its counters and
 // balances are left for the caller to rebuild from the rows.
 void riempiArchivioGrande(db::Database& db);
+// The closing year's articles "A000000" on: 4 % VAT, prices 5 to 44, one in fifty kept by size
+// ("A") with its variants S, M and L, each with its main-store row.
+void inserisciArticoliAnno(db::Database& db, int articoli);
 
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});
