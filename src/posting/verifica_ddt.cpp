@@ -66,8 +66,9 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
             if (rs[S("TESTFATT")].str() == QLatin1String("N")) {
                 // Waiting no longer while a row of goods is left to invoice: given back, or written
                 // after the others were taken, it is offered to no invoice. A note some of whose
-                // rows were taken was closed by the program; one a person marked "Da NON
-                // fatturare" with nothing taken is theirs to keep so.
+                // rows were taken is held to its rows (the archive cannot tell a person's "Da NON
+                // fatturare" on it from the program's); one marked with nothing taken is the
+                // person's to keep so.
                 const bool fatturata = (ddt && rs[S("OPEFATDIF")].toLong() != 0) ||
                                        (in(tipo, {"AM", "BF"}) && !fat.isEmpty() && fat != QLatin1String("0"));
                 if (!fatturata && rs[S("APERTE")].toLong() > 0 && rs[S("PRESE")].toLong() > 0)

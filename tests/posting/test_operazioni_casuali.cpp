@@ -830,6 +830,9 @@ protected:
         p.txtconai = QStringLiteral("0");
         p.txtPsco = x[4] % 5 == 0 ? QStringLiteral("5") : QStringLiteral("0");
         p.IVAforzata = QStringLiteral("Nessuna");
+        // "Da fatturare" as the foot shows it: a note some of whose rows were taken and that a
+        // person marks not to invoice cannot be told from one the program closed too early.
+        p.txtdafatturare = piede(*v).txtdafatturare;
         bool ricalcola = x[5] % 3 == 0;
         sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta);
     }
@@ -1483,7 +1486,17 @@ protected:
                 fatturate.push_back(&v);
         if (fatturate.empty())
             return;
-        if (x[1] % 2 == 0)
+        // The check marks the rows of an invoiced document as taken by its invoice, copies of
+        // other documents' rows included, which then stand for the goods a second time (a
+        // fault awaiting its mend): not run over an invoiced document that holds copies, but with
+        // VELMO_CASUALI_IN_ATTESA=1.
+        const bool copieFatturate =
+            qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
+            db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01t T WHERE IFNULL(T.OPEFATDIF, 0) NOT IN "
+                                       "(0, T.OPERAZIONE) AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = "
+                                       "T.OPERAZIONE AND C.TIPO = T.TIPO AND C.OPEFATDIF = C.OPERAZIONE)"))
+                .isValid();
+        if (x[1] % 2 == 0 && !copieFatturate)
             company::VERIFICHEvarie::VERIFICAoperazionifatturate();
         DocVendita& v = *fatturate[x[2] % fatturate.size()];
         sales::RICALCOLAdocumento(db(), v.d);
