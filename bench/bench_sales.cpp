@@ -37,34 +37,13 @@ struct Archivio : bench::Azienda {
     sales::ContabilitaDocumento conta;
 
     Archivio() : Azienda(Posto::Cartella) {
-        Context& c = ctx();
-        c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.AVVISOsottocosto = false;
-        c.AVVISOprezzozero = false;
-        c.AVVISOgiacenzanegativa = QStringLiteral("N");
-        bench::impostaContiRicavi();
-        {
-            db::Transaction t(*db);
-            bench::inserisciDitta(*db, 1000000,
-                                  {{"IVASPTRASP", QStringLiteral("22")}, {"IVAESENTE", QStringLiteral("ES")}});
-            bench::inserisciAliquote(*db, {{"22", 22, "22"}, {"4", 4, "4"}, {"10", 10, "10"}, {"ES", 0, "ES"}});
-            bench::inserisciConti(*db, {"0101", "0301", "0501", "0502", "0503", "0504", "0505"});
-            bench::inserisciClienti(*db, kClienti);
-            db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, PESO, GIACENZA, CODICEFO) "
-                                       "SELECT 'A' || substr('000000' || i, -7), 'Articolo ' || i, "
-                                       "CASE i % 3 WHEN 0 THEN '22' ELSE '4' END, (i % 500) / 10.0 + 1, 0.3, 100, "
-                                       "'FORN1' FROM n")
-                            .arg(kArticoli - 1));
-            bench::inserisciMovimentiVendite(*db, kMovimenti / 4, kClienti);
-            t.commit();
-        }
+        bench::archivioVendite(*db, kArticoli, kClienti, kMovimenti / 4, 100);
         db->execute(QStringLiteral("ANALYZE"));
 
         // The invoice of 200 rows, written as the window writes them, and its first posting.
         sales::NuovoDocumento n;
         n.CLIENTEscelto = QStringLiteral("CL00042");
-        n.DATAfinestra = c.DATAlavoro;
+        n.DATAfinestra = ctx().DATAlavoro;
         const sales::EsitoNuovo e = sales::NUOVOdocumento(*db, fattura, n);
         fattura.operazione = e.operazione;
         sales::StatoRighe stato;

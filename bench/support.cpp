@@ -76,6 +76,29 @@ void impostaContiRicavi() {
     c.CONTOricaviesenti = QStringLiteral("0505");
 }
 
+void archivioVendite(db::Database& db, int articoli, int clienti, int vendite, int giacenza) {
+    Context& c = ctx();
+    c.DEPOSITOprincipale = QStringLiteral("DP");
+    c.AVVISOsottocosto = false;
+    c.AVVISOprezzozero = false;
+    c.AVVISOgiacenzanegativa = QStringLiteral("N");
+    impostaContiRicavi();
+    db::Transaction t(db);
+    inserisciDitta(db, 1000000, {{"IVASPTRASP", QStringLiteral("22")}, {"IVAESENTE", QStringLiteral("ES")}});
+    inserisciAliquote(db, {{"22", 22, "22"}, {"4", 4, "4"}, {"10", 10, "10"}, {"ES", 0, "ES"}});
+    inserisciConti(db, {"0101", "0301", "0501", "0502", "0503", "0504", "0505"});
+    inserisciClienti(db, clienti);
+    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, PESO, GIACENZA, CODICEFO) "
+                              "SELECT 'A' || substr('000000' || i, -7), 'Articolo ' || i, "
+                              "CASE i % 3 WHEN 0 THEN '22' ELSE '4' END, (i % 500) / 10.0 + 1, 0.3, %2, "
+                              "'FORN1' FROM n")
+                   .arg(articoli - 1)
+                   .arg(giacenza));
+    inserisciMovimentiVendite(db, vendite, clienti);
+    t.commit();
+}
+
 void impostaContiAcquisti() {
     Context& c = ctx();
     c.CONTOacquisti = QStringLiteral("0401");

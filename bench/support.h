@@ -112,6 +112,12 @@ void inserisciClienti(db::Database& db, int quanti);
 // equal to its rows.
 void inserisciMovimentiVendite(db::Database& db, int vendite, int clienti);
 
+// The archive of the sales documents' benchmarks, in one transaction: company, VAT codes 22, 4,
+// 10 and ES, the sale accounts, `clienti` customers, `articoli` articles of supplier FORN1 (one
+// in three at 22 %, the others at 4 %) with a stock of `giacenza` each, and `vendite` earlier
+// sales; the sale settings without the below-cost, zero-price and negative-stock questions.
+void archivioVendite(db::Database& db, int articoli, int clienti, int vendite, int giacenza);
+
 // Articles 0 to quanti - 1, "Articolo i", priced 10, unit "PZ".
 struct Articoli {
     int quanti = 0;

@@ -72,9 +72,9 @@ QString condizione(const Criterio& c, const QString& testo, QVariantList& parame
            QStringLiteral(" ? COLLATE JETNOCASE");
 }
 
+// Only "M" keeps invisible articles out; any other setting, the empty one too, lists those in stock.
 QString visibilita() {
-    const QString inv = ctx().ARTICOLIinvisibili.isEmpty() ? QStringLiteral("M") : ctx().ARTICOLIinvisibili;
-    if (inv == QLatin1String("M"))
+    if (ctx().ARTICOLIinvisibili == QLatin1String("M"))
         return QStringLiteral(" AND VLM_ART.INVISIBILE = 0 ");
     return QStringLiteral(" AND ( VLM_ART.INVISIBILE = 0 or (VLM_ART.INVISIBILE <> 0 and GIACENZA >= 1 )) ");
 }

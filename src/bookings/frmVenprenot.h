@@ -343,6 +343,10 @@ private:
     bool listaAdozioni(bool usato); // the list of the class shown; false when it has nothing
     // The pupil's school and class typed, with adoptions of theirs: the lists have something to show.
     bool classeConAdozioni() const;
+    // Free input's F8 and F9: they open a list of the class or, without one, clear the row typed;
+    // lit while either acts, and kept so as the row is typed.
+    bool listeAgiscono() const;
+    void accendeListe();
     QList<RigaTenuta> righeTenute() const;
     bool rigaCorrente(QTableWidget* lista, int& r) const;
     void voceInRiga(QTableWidget* lista, int r);

@@ -26,7 +26,7 @@ using counter::cella;
 using vb::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 void metti(QTableWidget* t, int r, int c, const QString& v) {
     if (QTableWidgetItem* it = t->item(r, c))
         it->setText(v);
@@ -136,6 +136,31 @@ bool frmVenprenot::classeConAdozioni() const {
     const QString classe = txtcla->text().trimmed();
     return !scuola.isEmpty() && !classe.isEmpty() &&
            ctx().DBazienda->scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? LIMIT 1"), {scuola, classe}).isValid();
+}
+
+bool frmVenprenot::listeAgiscono() const {
+    // A row holds something to clear beyond what the clearing itself puts there.
+    for (const QLineEdit* e : {txtcodart, Txtcodcas, txtcodint, txtbar, Txtdes, txtpre, TXTQUACOLLI})
+        if (!e->text().trimmed().isEmpty())
+            return true;
+    const auto oltre = [](const QLineEdit* e, const char* vuota) {
+        const QString t = e->text().trimmed();
+        return !t.isEmpty() && t != QLatin1String(vuota);
+    };
+    if (oltre(txtqua, "1"))
+        return true;
+    for (const QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        if (oltre(e, "0"))
+            return true;
+    return classeConAdozioni();
+}
+
+void frmVenprenot::accendeListe() {
+    if (barra_ != kBarraInput || st.MODOriga)
+        return;
+    const bool acceso = listeAgiscono();
+    for (int k : {8, 9})
+        keyBar()->button(k)->setEnabled(acceso);
 }
 
 // The list of the class in place of the rows list; false (after telling so when the class has

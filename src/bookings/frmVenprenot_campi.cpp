@@ -252,6 +252,10 @@ void frmVenprenot::collegaCampiRiga() {
             if (!ricalcolo_ && calcolabile())
                 CALCOLAtotaleriga();
         });
+    // What is typed in the row, or cleared from it, lights free input's F8 and F9 or greys them.
+    for (QLineEdit* c : {txtcodart, Txtcodcas, txtcodint, txtbar, Txtdes, txtpre, TXTQUACOLLI, txtqua, TXTSCO1, TXTSCO2,
+                         TXTSCO3, TXTSCO4})
+        connect(c, &QLineEdit::textChanged, this, [this] { accendeListe(); });
     collegaPannelloVarianti();
     collegaCampiPiede();
     // The rows list: one order for every column, flipped at each click.

@@ -99,7 +99,7 @@ void frmVenprenot::ORDINAlistarighe() {
 void frmVenprenot::IMPOSTAtastiinput() {
     barra(kBarraInput);
     const bool scuola = !TXTSCU->text().isEmpty() || !txtcla->text().isEmpty();
-    tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), classeConAdozioni());
+    tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), listeAgiscono());
 }
 
 // Not a bar of the key table: its keys hang on the program, the automatic orders and the

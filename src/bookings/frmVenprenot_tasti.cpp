@@ -1,5 +1,5 @@
 // The sales-and-bookings window's keys: who takes Enter, Esc and F1..F11 in each field, and the key table:
-// what each key does on each page. A key does nothing while its button is disabled (F8 excepted).
+// what each key does on each page. A key does nothing while its button is disabled.
 #include "bookings/frmVenprenot.h"
 
 #include "articles/ricerca_articoli.h"
@@ -120,7 +120,6 @@ void frmVenprenot::preparaTasti() {
             {7, p({[this] { st.OPERAZIONEcaricata ? STAMPAricevutaprenotazioni() : RICERCAcliente(s("F7")); },
                    [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(7) : RICERCAarticolo(7); },
                    [this] { STAMPAricevutaprenotazioni(); }})},
-            // From the keyboard F8 runs beside the table: see ESEGUEtasto.
             {8, [this] { f8(); }},
             {9, p({[this] {
                        if (st.OPERAZIONEcaricata)
@@ -182,16 +181,13 @@ void frmVenprenot::preparaTasti() {
          {"&F11 Nuova vendita", "", "", "&F11 Ultimo articolo inserito", "&F11 Visualizza consegne odierne",
           "&F11 Passa alla gestione nuovo", "&F11 Info articolo"}},
     });
-    // F8 pressed opens the adoption list or acts on the selected row even while its button is
-    // off; clicked, only while on. The payments' F8 and F9 name the accounting card, which they
-    // neither show nor print there: greyed. F11 in free input brings back the article last
-    // inserted in the article editor, lit while there is one. F8 and F9 of the article search
-    // open the lists of the pupil's class: greyed while it has no adoptions.
+    // The payments' F8 and F9 name the accounting card, which they neither show nor print there:
+    // greyed. F11 in free input brings back the article last inserted in the article editor, lit
+    // while there is one. F8 and F9 of the article search open the lists of the pupil's class, or
+    // clear the row typed: greyed while they would do neither, and then they do nothing.
     for (forms::Tasto& t : tasti) {
-        if (t.tasto == 8)
-            t.sempre = true;
         if (t.tasto == 8 || t.tasto == 9)
-            t.agisce = [this] { return barra_ != kBarraInput || st.MODOriga || classeConAdozioni(); };
+            t.agisce = [this] { return barra_ != kBarraInput || st.MODOriga || listeAgiscono(); };
         if (t.tasto == 11)
             t.agisce = [this] { return barra_ != 3 || st.MODOriga || !articles::ULTIMOarticoloinserito().isEmpty(); };
     }
@@ -204,11 +200,7 @@ void frmVenprenot::barra(int n) {
 }
 
 void frmVenprenot::ESEGUEtasto(int tasto) {
-    // F8 on the rows page opens the adoption list or acts on the selected row even while its
-    // button is off (the key table acts on enabled buttons only), so its key keeps that rule.
-    if (tasto == 8)
-        f8();
-    else if (tasto >= 0)
+    if (tasto >= 0)
         tasti_->esegui(tasto);
 }
 

@@ -126,8 +126,10 @@ ContoCliente CARICAmovimenti(db::Database& db, qint64 operazione, const QDate& d
     c.TXTTOTDEB = formato2(c.TOTALEavere);
     c.TXTTOTCRE = formato2(c.TOTALEdare);
     c.TXTTOTOPE = formato2(totaleL);
-    db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-               {(numero(c.TXTTOTDEB) - numero(c.TXTTOTCRE)).toVariant(), operazione});
+    const Currency daIncassare = numero(c.TXTTOTDEB) - numero(c.TXTTOTCRE);
+    if (!t.EOF_() && t[s("DIFFERENZA")].cur() != daIncassare)
+        db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                   {daIncassare.toVariant(), operazione});
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "bookings/prenot_operazione.h"
+#include "bookings/prenot_movimenti.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -20,7 +21,7 @@ namespace velmo::bookings {
 using vb::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 
 db::Recordset testata(db::Database& db, qint64 n) {
     return db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n});
@@ -157,6 +158,7 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     if (righe(db, v.operazione) == 0) {
         togliEntrata(db, v, e.operco);
         e.salvati = {};
+        CARICAmovimenti(db, v.operazione, QDate());
         return true;
     }
     e.salvati = posting::righeRegistrate(db, v, e.operco);
@@ -172,6 +174,8 @@ bool aggiornaEntrata(db::Database& db, const posting::VenditaAperta& v, EntrataV
     } else {
         posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
     }
+    // What is left to collect follows the entry.
+    CARICAmovimenti(db, v.operazione, QDate());
     return true;
 }
 } // namespace

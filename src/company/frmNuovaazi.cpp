@@ -147,6 +147,8 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
         registra(c);
         c->lineEdit()->installEventFilter(this);
     }
+    // The year shown is a proposal: a year typed replaces it whole, however the box is entered.
+    util::proponeEntrando(txtanno);
     nota(TXTPRIVACY, 300);
     nota(TXTNOTEFATT, 300);
     nota(txtriparazione, 300);

@@ -182,7 +182,9 @@ public:
     void SBLOCCAoperazione();
     void CREAregistrazionecontabile();
     void VISUALIZZAtestata();
-    void mostraTestata(const db::Recordset& testata); // the summary boxes from the header's fields
+    // The summary boxes from the header's fields; after rows written or reversed (`righe`) the
+    // partial reads as the rows' totals write it, "0,00" for nothing, else "0" for nothing.
+    void mostraTestata(const db::Recordset& testata, bool righe = false);
     void PREPARAlistarighe();
     void CARICAlistarighe();
     void AGGIUNGErigalista(const QString& testo);
@@ -193,8 +195,9 @@ public:
     void AZZERAimporti();
     void CARICAcliente();
     // The difference still to collect and the open mark, from the header as a row's write left
-    // it (`scritta`) or as the archive holds it; the summary boxes with them.
-    void AGGIORNAsaldo(const db::Recordset* scritta = nullptr);
+    // it (`scritta`) or as the archive holds it; the summary boxes with them (`righe`: after rows
+    // written or reversed).
+    void AGGIORNAsaldo(const db::Recordset* scritta = nullptr, bool righe = false);
     void TECMDSPORTA_Click(int indice);
     void TXTTESTricerca_Invio();
     void txtschegio_DblClick();
@@ -362,6 +365,8 @@ private:
     // its page; a save refused keeps the customer's page in front.
     void lasciaClienteOccasionale();
     void clienteDigitabile(); // the customer's boxes open to typing, or shown only
+    static QString comeSiDaIlCliente(); // what a box shown only says of how a customer is given
+    QPointer<QLineEdit> clienteDetto_;  // the customer box shown only that said it since entered
     CampiIncasso campiIncasso() const; // the payment boxes
     Emissione emissione() const;       // what the receipt emission needs of the window and context
     // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.

@@ -117,6 +117,7 @@ void frmVenbanco::dichiaraCampi() {
     // A customer field entered lets the keys act (but the name, which is typed freely).
     campi_->comune([this](QWidget* w, bool entra) {
         if (entra && qobject_cast<QLineEdit*>(w) && ANAGRAFICI->isAncestorOf(w)) {
+            clienteDetto_ = nullptr;
             campi_->tastiAllaFinestra(w != Txtdescriz);
             if (w == TXTCAP)
                 TXTCAP->selectAll();

@@ -56,6 +56,25 @@ void frmVenbanco::collegaCliente() {
                                   T::nulla(Qt::Key_F12)}});
     // The postcode is looked up on every key, with the text from before the key.
     campi_->dichiara({.campo = TXTCAP, .alTasto = {T::poi(T::Ogni, [this] { TXTCAP_cerca(); })}});
+    // Shown only, a customer's box takes no typing: the person is told how a customer is given,
+    // once each time the box is entered.
+    for (QLineEdit* e : ANAGRAFICI->findChildren<QLineEdit*>())
+        if (e != txtCODcli)
+            campi_->dichiara({.campo = e, .alTasto = {T::se(T::Carattere, [this, e] {
+                                               if (!e->isReadOnly())
+                                                   return false;
+                                               if (clienteDetto_ != e) {
+                                                   clienteDetto_ = e;
+                                                   MsgBox(comeSiDaIlCliente(), dialogs::vbOKOnly + dialogs::vbInformation);
+                                               }
+                                               return true;
+                                           })}});
+}
+
+QString frmVenbanco::comeSiDaIlCliente() {
+    return QString::fromUtf8("Il cliente della vendita si sceglie dal Piede: \"F1 (da tastiera) o clik qui per operaz. "
+                             "SOSPESA\" oppure \"Emissione fattura\"; scelto il cliente generico, qui si digitano i "
+                             "dati del cliente occasionale e F4 li salva.");
 }
 
 void frmVenbanco::TXTCAP_cerca() {

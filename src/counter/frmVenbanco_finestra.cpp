@@ -380,8 +380,10 @@ void frmVenbanco::clienteDigitabile() {
     const bool occasionale = st.OPERAZIONEaperta && (st.STATOfinestra == QLatin1String("CLIENTEGENERICO") ||
                                                      st.STATOfinestra == QLatin1String("INSERISCEGENERICO"));
     for (QLineEdit* e : ANAGRAFICI->findChildren<QLineEdit*>())
-        if (e != txtCODcli)
+        if (e != txtCODcli) {
             e->setReadOnly(!occasionale);
+            e->setToolTip(occasionale ? QString() : comeSiDaIlCliente());
+        }
 }
 
 void frmVenbanco::ANAGRAFICA_Click(int prima) {

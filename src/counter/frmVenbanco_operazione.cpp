@@ -309,7 +309,7 @@ void frmVenbanco::VISUALIZZAtestata() {
     mostraTestata(*RStesta);
 }
 
-void frmVenbanco::mostraTestata(const db::Recordset& t) {
+void frmVenbanco::mostraTestata(const db::Recordset& t, bool righe) {
     struct C {
         QLineEdit* campo;
         const char* nome;
@@ -327,11 +327,11 @@ void frmVenbanco::mostraTestata(const db::Recordset& t) {
     }
     // The sale's running totals as the header holds them, whoever wrote last and whatever a
     // page cleared: the sale, the booked, and the partial, which is what is left to collect
-    // ("0" when nothing is, as a new sale's box reads).
+    // ("0" when nothing is, as a new sale's box reads, "0,00" once a row took it there).
     TXTTOTOPE->setText(vb::Format(t[s("TOTALEL")].cur(), s("0.00")));
     TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")], true));
     const Currency dovuto = posting::daIncassare(t);
-    Txttotpar->setText(dovuto.isZero() ? s("0") : vb::Format(dovuto, s("0.00")));
+    Txttotpar->setText(dovuto.isZero() && !righe ? s("0") : vb::Format(dovuto, s("0.00")));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
 }
@@ -498,7 +498,7 @@ void frmVenbanco::CARICAcliente() {
         Txtpiva->setText(campo("DOCUMENTO"));
 }
 
-void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta) {
+void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta, bool righe) {
     if (!RStesta || RStesta->eof())
         return;
     // The header as a row's write left it, or as the archive holds it now.
@@ -525,7 +525,7 @@ void frmVenbanco::AGGIORNAsaldo(const db::Recordset* scritta) {
         }
         testataDaRileggere_ = true;
     }
-    mostraTestata(t);
+    mostraTestata(t, righe);
 }
 
 // --- browsing ---------------------------------------------------------------------------------

@@ -98,7 +98,7 @@ void mostraTotali(frmVenbanco& w, const TotaliBanco& t, const db::Recordset* tes
     // balance, the summary and the sale's totals are read again at once from the header.
     w.st.CONTABILITAindietro = true;
     w.txtTOTqua->setText(formato2(t.txtTOTqua));
-    w.AGGIORNAsaldo(testata);
+    w.AGGIORNAsaldo(testata, true);
 }
 
 // What a row writer did, on screen: totals, and the new rows in the list.

@@ -41,7 +41,6 @@ void frmVenbanco::collegaTasti() {
         return forms::Tasto::perStati(k, std::move(a), n, passi);
     };
     const auto i = [](B b) { return int(b); };
-    const QString vuota = forms::Tasto::vuota();
     const auto q = [](const char* c) { return QString::fromUtf8(c); };
     // Per key, the steps of the window that set it: searching, an article to enter, a sale
     // opened, the payment tab, the occasional customer, the rows again after the payment, the
@@ -49,16 +48,17 @@ void frmVenbanco::collegaTasti() {
     // acts), the card closed (the receipt keys back, F8 left off), Esc back. F1 "Ricerca" of a
     // closed sale and F9 "Gestione usato" of the article search name no action of theirs there:
     // greyed, with their captions; so are the sale's own keys once it is closed. The collection
-    // lights F1, F5 and F9 without captions, as the amount's own keys (suspended sale, automatic
-    // collection, merge) act from them; the payment page reached otherwise leaves them grey. F3,
-    // F4, F10 and F11, their captions emptied there, have no action on the payment page nor on
-    // the card it opens: grey, never lit by the bar before it. The rows tab clicked while the card
+    // empties the captions of F1, F3 to F5 and F9 to F11: each shows its key alone. It lights F1,
+    // F5 and F9, the amount's own keys (suspended sale, automatic collection, merge), which act
+    // from their buttons too; the payment page reached otherwise leaves them grey. F3, F4, F10
+    // and F11 have no action on the payment page nor on the card it opens: grey, never lit by the
+    // bar before it. The rows tab clicked while the card
     // is open acts on Esc alone.
     std::vector<forms::Tasto> tasti{
         t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
         t(1, [this] { ESEGUEtastoF1(); },
           {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
-           {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), true, vuota},
+           {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), true, q("F&1")},
            {i(B::Chiusa), false, q("F&1 Ricerca")}, {i(B::EscAttivo), false}}),
         t(2, [this] { ESEGUEtastoF2(); },
           {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
@@ -68,15 +68,15 @@ void frmVenbanco::collegaTasti() {
         t(3, [this] { ESEGUEtastoF3(); },
           {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
            {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
+           {i(B::Incasso), false, q("F&3")}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(4, [this] { ESEGUEtastoF4(); },
           {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
-           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
+           {i(B::Incasso), false, q("F&4")}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(5, [this] { ESEGUEtastoF5(); },
           {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
            {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), true, vuota},
+           {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), true, q("F&5")},
            {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false},
            {i(B::EscAttivo), false}}),
         t(6, [this] { ESEGUEtastoF6(); },
@@ -97,15 +97,15 @@ void frmVenbanco::collegaTasti() {
         t(9, [this] { ESEGUEtastoF9(); },
           {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), false, q("F&9 Gestione usato")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), true, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
+           {i(B::Incasso), true, q("F&9")}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(10, [this] { ESEGUEtastoF10(); },
           {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
-           {i(B::Incasso), false, vuota}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
+           {i(B::Incasso), false, q("F1&0")}, {i(B::Chiusa), false}, {i(B::EscAttivo), false}}),
         t(11, [this] { ESEGUEtastoF11(); },
           {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
            {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
-           {i(B::Incasso), false, vuota}, {i(B::Chiusa), true}, {i(B::EscAttivo), false}}),
+           {i(B::Incasso), false, q("&F11")}, {i(B::Chiusa), true}, {i(B::EscAttivo), false}}),
     };
     // F10 is lit by these steps, by the row bars and by the offers to write a value back: the
     // steps' word is kept with the others' for its grey to follow the row.
@@ -288,6 +288,11 @@ void frmVenbanco::ESEGUEtastoESC() {
 }
 
 void frmVenbanco::ESEGUEtastoF1() {
+    // Lit on the payment page by the collection alone: the amount's F1, the suspended sale.
+    if (ANAgrafica->currentIndex() == 2) {
+        txtopesos_DblClick();
+        return;
+    }
     if (ANAgrafica->currentIndex() != 1)
         return;
     if (st.RIGAattiva)
@@ -426,6 +431,12 @@ void frmVenbanco::CMDF4_Click() {
 }
 
 void frmVenbanco::ESEGUEtastoF5() {
+    // The amount's F5 on the payment page: the automatic collection.
+    if (ANAgrafica->currentIndex() == 2) {
+        txtincauto_DblClick();
+        st.FASEincasso = false;
+        return;
+    }
     if (ANAgrafica->currentIndex() != 1)
         return;
     if (st.RIGAattiva) {
@@ -502,6 +513,12 @@ void frmVenbanco::ESEGUEtastoF8() {
 }
 
 void frmVenbanco::ESEGUEtastoF9() {
+    // The amount's F9 on the payment page: the sale added to another operation.
+    if (ANAgrafica->currentIndex() == 2) {
+        ACCORPAvendita();
+        st.FASEincasso = false;
+        return;
+    }
     if (ANAgrafica->currentIndex() == 1 && st.RIGAattiva)
         ESEGUEtastoF9articoli();
 }

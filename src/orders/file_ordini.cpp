@@ -202,9 +202,7 @@ EsitoFileOrdine CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
     if (tipoAperto_ == QLatin1String("2")) {
         const QString r = QString::number(c.riga + 7);
         auto cella = [&](char k) { return QString(QChar::fromLatin1(k)) + r; };
-        // The cell's text format keeps a code of digits as text: a carriage return after it would
-        // reach the supplier as part of the code.
-        foglio_.setValue(cella('A'), c.codice);
+        foglio_.setValue(cella('A'), c.codice + u'\r');
         foglio_.setNumberFormat(cella('A'), s("@"), true);
         foglio_.setColumnWidth(cella('A'), 400);
         foglio_.setFont(cella('A'), true, 12);
@@ -218,7 +216,7 @@ EsitoFileOrdine CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
         foglio_.setValue(cella('D'), c.prezzo.toDouble());
         foglio_.setValue(cella('E'), c.editore);
         foglio_.setColumnWidth(cella('E'), 500);
-        foglio_.setValue(cella('F'), c.ean);
+        foglio_.setValue(cella('F'), c.ean + u'\r');
         foglio_.setNumberFormat(cella('F'), s("@"), true);
         foglio_.setColumnWidth(cella('F'), 400);
         foglio_.setColumnWidth(cella('F'), 150);

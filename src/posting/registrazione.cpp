@@ -247,7 +247,9 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
         }
         if (posto.indice >= 0) {
             vaiAllaRiga(rs, posto.indice);
-            riga.salvaSu(rs);
+            // A stored row whose figures stay keeps its stamps: only what differs is written.
+            if (!riga.comeSu(rs))
+                riga.salvaSu(rs);
         } else {
             riga.inserisci(db);
             inserite = true;

@@ -9,6 +9,8 @@
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 
+#include <QStringList>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -19,10 +21,11 @@ QString tabellaRiepilogo(const QString& nome) {
     return nome.toUpper().contains(QLatin1String("VLM_PRI")) ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
 }
 
-// The summary row in memory: six slots and the used-book total.
+// The summary row in memory: six slots and the used-book total. A slot's rows sum to its
+// figure and its rest.
 struct Slot {
     QString codice;
-    Currency imponibile, iva;
+    Currency imponibile, iva, restoImponibile, restoIva;
 };
 
 } // namespace
@@ -62,6 +65,42 @@ QString AGGIUNGERECiva(const QString& tabella, const QString& operazione, const 
 
 namespace REGISTRAiva {
 
+Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, Currency sconto) {
+    const QString menu = menuprov.trimmed().toUpper();
+    const bool banco = menu == QLatin1String("VB");
+    Regola r;
+    r.dopoOgniRiga = !banco && sconto.isZero();
+    // A sale keeps its rows' VAT, but where the window works it out from the taxable amount: a
+    // sales document's with prices without VAT (the counter and the bookings window keep each
+    // copy's share as with prices with VAT). Every other kind works it out from the taxable.
+    if (tipo.trimmed().toUpper() != QLatin1String("VF"))
+        r.ivaDaImponibile = true;
+    else
+        r.ivaDaImponibile = ctx().PREZZIivacompresa == QLatin1String("N") && !banco && menu != QLatin1String("VP");
+    return r;
+}
+
+Regola regolaRiepilogo(db::Database& db, const Riepilogo& riepilogo) {
+    const QStringList testate = tabellaRiepilogo(riepilogo.tabella) == QLatin1String("vlm_pri")
+                                    ? QStringList{QStringLiteral("vlm_pr")}
+                                    : QStringList{QStringLiteral("vlm_01t"), QStringLiteral("vlm_01tb")};
+    for (const QString& t : testate) {
+        db::Cursor h(db.shared_from_this(),
+                     QStringLiteral("SELECT MENUPROV, SCONTO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t),
+                     {riepilogo.OPERMAGA, riepilogo.TIPO});
+        if (h.next())
+            return regolaRiepilogo(riepilogo.TIPO, h.text(0), h.currency(1));
+    }
+    return regolaRiepilogo(riepilogo.TIPO, QString(), Currency());
+}
+
+Secchio finisceSecchio(const Regola& regola, Currency imponibile, Currency iva, Currency aliquota) {
+    Secchio s;
+    s.imponibile = imponibile.round(2);
+    s.iva = regola.ivaDaImponibile ? ivaDelSecchio(s.imponibile, aliquota) : iva.round(2);
+    return s;
+}
+
 void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& codiceIva, Currency quantita,
                   const Riepilogo& riepilogo, int modo, Currency usatoUnitario, const QDate& dataDocumento,
                   const Riga& riga, const Testata& testata, bool scontoDefiscalizzato) {
@@ -93,20 +132,23 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     Slot slot[7];
     Currency usato;
     {
+        QString campi;
+        for (int k = 1; k <= 6; ++k)
+            campi += QStringLiteral("CIVA%1, TOTIMP%1, TOTIVA%1, RESTOIMP%1, RESTOIVA%1, ").arg(k);
         db::Cursor rs(db.shared_from_this(),
-                      QStringLiteral("SELECT CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2, CIVA3, TOTIMP3, TOTIVA3, "
-                                     "CIVA4, TOTIMP4, TOTIVA4, CIVA5, TOTIMP5, TOTIVA5, CIVA6, TOTIMP6, TOTIVA6, "
-                                     "IMPORTOUSATO FROM %1 WHERE OPERMAGA = ? AND TIPO = ?")
-                          .arg(tabella),
+                      QStringLiteral("SELECT %1IMPORTOUSATO FROM %2 WHERE OPERMAGA = ? AND TIPO = ?").arg(campi, tabella),
                       {riepilogo.OPERMAGA, riepilogo.TIPO});
         if (!rs.next())
             throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
         for (int k = 1; k <= 6; ++k) {
-            slot[k].codice = rs.text(3 * (k - 1));
-            slot[k].imponibile = rs.currency(3 * (k - 1) + 1);
-            slot[k].iva = rs.currency(3 * (k - 1) + 2);
+            const int c = 5 * (k - 1);
+            slot[k].codice = rs.text(c);
+            slot[k].imponibile = rs.currency(c + 1);
+            slot[k].iva = rs.currency(c + 2);
+            slot[k].restoImponibile = rs.currency(c + 3);
+            slot[k].restoIva = rs.currency(c + 4);
         }
-        usato = rs.currency(18);
+        usato = rs.currency(30);
     }
 
     // The slot of the code, else the first free one (an empty or Null code), else none.
@@ -132,24 +174,35 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
         // A removal takes back exactly what an addition put in.
         const int segno = modo == AGGIUNGE ? 1 : -1;
         if (k) {
-            slot[k].codice = codice;
-            slot[k].iva += segno > 0 ? totaleIva : -totaleIva;
-            slot[k].imponibile += segno > 0 ? totaleImponibile : -totaleImponibile;
+            Slot& t = slot[k];
+            t.codice = codice;
+            // With prices without VAT too the slot keeps its rows' VAT, both ways: clearing it
+            // would leave a summary that no removal can bring back, and a document posted with
+            // no VAT.
+            const Currency imponibileRighe = t.imponibile + t.restoImponibile + (segno > 0 ? totaleImponibile : -totaleImponibile);
+            const Currency ivaRighe = t.iva + t.restoIva + (segno > 0 ? totaleIva : -totaleIva);
+            const Regola regola = testata.regola ? *testata.regola : regolaRiepilogo(db, riepilogo);
+            if (regola.dopoOgniRiga) {
+                const Secchio f = finisceSecchio(regola, imponibileRighe, ivaRighe, aliquotaIva(codice));
+                t.imponibile = f.imponibile;
+                t.iva = f.iva;
+            } else {
+                t.imponibile = imponibileRighe - t.restoImponibile;
+                t.iva = ivaRighe - t.restoIva;
+            }
+            t.restoImponibile = imponibileRighe - t.imponibile;
+            t.restoIva = ivaRighe - t.iva;
         }
         usato += segno > 0 ? totaleUsato : -totaleUsato;
-        // With prices without VAT too the slot keeps its rows' VAT, both ways: clearing it would
-        // leave a summary that no removal can bring back, and a document posted with no VAT.
     }
 
+    // The slot the row moved, and the used-book total: the other slots stay as they are.
     QString assegna = QStringLiteral("UPDATE %1 SET ").arg(tabella);
     QVariantList valori;
     if (k) {
-        assegna += QStringLiteral("CIVA%1 = ?, ").arg(k);
-        valori << slot[k].codice;
-    }
-    for (int i = 1; i <= 6; ++i) {
-        assegna += QStringLiteral("TOTIMP%1 = ?, TOTIVA%1 = ?, ").arg(i);
-        valori << slot[i].imponibile.toVariant() << slot[i].iva.toVariant();
+        assegna += QStringLiteral("CIVA%1 = ?, TOTIMP%1 = ?, TOTIVA%1 = ?, RESTOIMP%1 = ?, RESTOIVA%1 = ?, ").arg(k);
+        valori << slot[k].codice << slot[k].imponibile.toVariant() << slot[k].iva.toVariant()
+               << slot[k].restoImponibile.toVariant() << slot[k].restoIva.toVariant();
     }
     valori << usato.toVariant() << riepilogo.OPERMAGA << riepilogo.TIPO;
     db.execute(assegna + QStringLiteral("IMPORTOUSATO = ? WHERE OPERMAGA = ? AND TIPO = ?"), valori);
@@ -168,7 +221,10 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     Riga riga{rsCorpo[QStringLiteral("PREZZO")].cur(), rsCorpo[QStringLiteral("SCO1")].cur(),
               rsCorpo[QStringLiteral("SCO2")].cur(),   rsCorpo[QStringLiteral("SCO3")].cur(),
               rsCorpo[QStringLiteral("SCO4")].cur(),   rsCorpo[QStringLiteral("VARIAZ")].cur()};
-    const Testata testata{rsTesta[QStringLiteral("CODIVA")].str(), rsTesta[QStringLiteral("TIPO")].str()};
+    Testata testata{rsTesta[QStringLiteral("CODIVA")].str(), rsTesta[QStringLiteral("TIPO")].str(), {}};
+    if (rsTesta.hasField(QStringLiteral("MENUPROV")) && rsTesta.hasField(QStringLiteral("SCONTO")))
+        testata.regola = regolaRiepilogo(riepilogo.TIPO, rsTesta[QStringLiteral("MENUPROV")].str(),
+                                         rsTesta[QStringLiteral("SCONTO")].cur());
     // A sale's row, split again at a code in force, is split from the net it charges, as its
     // shares were and as the recalculation splits it; a purchase's from its price.
     bool defiscalizzato = scontoDefiscalizzato;

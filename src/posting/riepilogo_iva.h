@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace velmo::posting {
 
 // Adds the summary row of an operation when it is missing (every total 0, every slot free).
@@ -33,10 +35,36 @@ struct Riepilogo {
 struct Riga {
     vb::Currency PREZZO, SCO1, SCO2, SCO3, SCO4, VARIAZ;
 };
-// The operation's header: its forced VAT code and its document kind.
+// How a summary's buckets stand between two recalculations. Each bucket keeps beside its figure
+// what its rows sum beyond it (RESTOIMPn, RESTOIVAn), so that a row's write takes it from the
+// rows' whole sum, as the recalculation does. `dopoOgniRiga`: the bucket is finished after every
+// row as the recalculation finishes it, to the cent (not a counter sale, which keeps each copy's
+// share as computed and posts it to the cent once, nor a document whose discount comes off its
+// buckets, which its recalculation takes off them afterwards). `ivaDaImponibile`: a bucket's VAT
+// is worked out from its taxable to the cent (ivaDelSecchio), not its rows' VAT to the cent.
+struct Regola {
+    bool dopoOgniRiga = true;
+    bool ivaDaImponibile = false;
+};
+// The rule of a summary of kind `tipo` ("VF", "NC", "AM", ...) whose header comes from the window
+// `menuprov` and carries the discount `sconto`.
+Regola regolaRiepilogo(const QString& tipo, const QString& menuprov, vb::Currency sconto);
+// The rule of the summary's own header (vlm_01t, else vlm_01tb; vlm_pr for vlm_pri).
+Regola regolaRiepilogo(db::Database& db, const Riepilogo& riepilogo);
+
+// A bucket finished as the recalculation finishes it: its taxable and VAT from what its rows sum
+// (`imponibile`, `iva`, to four decimals), at the rate of its code.
+struct Secchio {
+    vb::Currency imponibile, iva;
+};
+Secchio finisceSecchio(const Regola& regola, vb::Currency imponibile, vb::Currency iva, vb::Currency aliquota);
+
+// The operation's header: its forced VAT code and its document kind, and the rule of its summary
+// when the caller knows it (else it is read from the header).
 struct Testata {
     QString CODIVA;
     QString TIPO;
+    std::optional<Regola> regola;
 };
 
 // Adds (AGGIUNGE) or takes out (STORNA) one row's taxable amount and VAT, unit amounts times

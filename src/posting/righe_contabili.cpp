@@ -47,6 +47,31 @@ void RigaContabile::salvaSu(db::Recordset& rs) const {
     rs.Update();
 }
 
+bool RigaContabile::comeSu(const db::Recordset& rs) const {
+    for (const auto& [c, v] : campi_) {
+        if (c == QLatin1String("ORA") || c == QLatin1String("UTENTE"))
+            continue;
+        const db::FieldValue f = rs[c];
+        bool uguale = false;
+        if (v.userType() == qMetaTypeId<Currency>())
+            uguale = !f.isNull() && Currency::fromVariant(v) == f.cur();
+        else if (v.isNull())
+            uguale = f.isNull();
+        else if (v.typeId() == QMetaType::QString)
+            uguale = v.toString() == f.str();
+        else if (v.typeId() == QMetaType::QDate)
+            uguale = v.toDate() == f.date();
+        else if (v.typeId() == QMetaType::Bool)
+            uguale = !f.isNull() && v.toBool() == f.toBool();
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            uguale = !f.isNull() && v.toLongLong() == f.toLong();
+        // Any other kind of value is written, as ever.
+        if (!uguale)
+            return false;
+    }
+    return true;
+}
+
 void RigaContabile::inserisci(db::Database& db) const {
     QString sql = QStringLiteral("INSERT INTO vlm_01m (");
     sql.reserve(320);

@@ -16,6 +16,9 @@ public:
     void set(const QString& campo, const QVariant& valore);
     // Over the current stored row of the recordset (one edit and update).
     void salvaSu(db::Recordset& rs) const;
+    // The current stored row of the recordset holds every field as set already, its writer
+    // and time apart: written again it would change nothing but its stamps.
+    bool comeSu(const db::Recordset& rs) const;
     // As a new row of vlm_01m; fields not set take their defaults.
     void inserisci(db::Database& db) const;
 

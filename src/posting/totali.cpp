@@ -82,20 +82,14 @@ Azienda leggeAzienda(db::Database& db) {
     return a;
 }
 
-Currency due(Currency c) { return c.round(2); }
 Currency ivaDi(Currency importo, Currency aliquota) { return ivaArrotondata(importo, aliquota); }
 
-// A sale's bucket keeps its rows' VAT, but where the window works it out from the taxable amount:
-// a sales document's with prices without VAT (the counter and the bookings window keep each
-// copy's share as with prices with VAT).
-bool ivaDaImponibile(db::Recordset& testata, db::Recordset& iva) {
-    if (iva[QStringLiteral("TIPO")].str() != QLatin1String("VF"))
-        return true;
-    if (ctx().PREZZIivacompresa != QLatin1String("N"))
-        return false;
-    const QString menu = testata.hasField(QStringLiteral("MENUPROV")) ? testata[QStringLiteral("MENUPROV")].str().trimmed().toUpper()
-                                                                      : QString();
-    return menu != QLatin1String("VB") && menu != QLatin1String("VP");
+// The rule of the operation's summary, read from its header.
+REGISTRAiva::Regola regolaDi(db::Recordset& testata, const QString& tipoRiepilogo) {
+    auto campo = [&](const char* nome) {
+        return testata.hasField(QLatin1String(nome)) ? testata[QLatin1String(nome)] : db::FieldValue();
+    };
+    return REGISTRAiva::regolaRiepilogo(tipoRiepilogo, campo("MENUPROV").str(), campo("SCONTO").cur());
 }
 
 void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo) {
@@ -231,7 +225,7 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
         const REGISTRAiva::Riga riga = acquisto ? REGISTRAiva::Riga{prezzoRiga, sconti[0], sconti[1], sconti[2],
                                                                      sconti[3], variazione}
                                                  : REGISTRAiva::Riga{nettoAddebitato, {}, {}, {}, {}, {}};
-        const REGISTRAiva::Testata testa{codivaTestata, tipoTestata};
+        const REGISTRAiva::Testata testa{codivaTestata, tipoTestata, regolaDi(testata, riepilogo.TIPO)};
         REGISTRAiva::SOMMAivariga(imponibile, ivaUnitaria, codiceIva, quantita, riepilogo, REGISTRAiva::AGGIUNGE,
                                   usato, testata[QStringLiteral("DATA")].date(), riga, testa, defiscalizzato);
     }
@@ -252,8 +246,8 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 iva.Edit();
                 for (int k = 1; k <= 6; ++k) {
                     iva.set(QStringLiteral("CIVA%1").arg(k), QString(QLatin1String("")));
-                    iva.set(QStringLiteral("TOTIMP%1").arg(k), Currency().toVariant());
-                    iva.set(QStringLiteral("TOTIVA%1").arg(k), Currency().toVariant());
+                    for (const char* c : {"TOTIMP%1", "TOTIVA%1", "RESTOIMP%1", "RESTOIVA%1"})
+                        iva.set(QString::fromLatin1(c).arg(k), Currency().toVariant());
                 }
                 for (const char* f : {"IVACONAI", "IMPCONAI", "IVATRA", "IVAALT", "IVAESE", "IMPTRA", "IMPALT", "IMPESE",
                                       "IMPORTOUSATO"})
@@ -308,19 +302,23 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             if (!senzaIva) {
                 iva.Requery();
                 iva.Edit();
-                const bool daImponibile = ivaDaImponibile(testata, iva);
+                // Every bucket to the cent from what its rows sum, whatever the rows' writes left.
+                const REGISTRAiva::Regola regola = regolaDi(testata, iva[QStringLiteral("TIPO")].str());
                 for (int k = 1; k <= 6; ++k) {
                     const QString imp = QStringLiteral("TOTIMP%1").arg(k);
                     const QString tot = QStringLiteral("TOTIVA%1").arg(k);
-                    const Currency imponibile = due(iva[imp].cur());
-                    iva.set(imp, imponibile.toVariant());
-                    if (!daImponibile) {
-                        iva.set(tot, due(iva[tot].cur()).toVariant());
-                    } else {
-                        const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
-                        const Currency aliquota = codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
-                        iva.set(tot, ivaDelSecchio(imponibile, aliquota).toVariant());
-                    }
+                    const QString restoImp = QStringLiteral("RESTOIMP%1").arg(k);
+                    const QString restoIva = QStringLiteral("RESTOIVA%1").arg(k);
+                    const Currency imponibileRighe = iva[imp].cur() + iva[restoImp].cur();
+                    const Currency ivaRighe = iva[tot].cur() + iva[restoIva].cur();
+                    const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
+                    const Currency aliquota =
+                        !regola.ivaDaImponibile || codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
+                    const REGISTRAiva::Secchio f = REGISTRAiva::finisceSecchio(regola, imponibileRighe, ivaRighe, aliquota);
+                    iva.set(imp, f.imponibile.toVariant());
+                    iva.set(tot, f.iva.toVariant());
+                    iva.set(restoImp, (imponibileRighe - f.imponibile).toVariant());
+                    iva.set(restoIva, (ivaRighe - f.iva).toVariant());
                 }
 
                 struct Spesa {

@@ -226,7 +226,10 @@ void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency
     const QDate data = r.testata[QStringLiteral("DATA")].date();
     const REGISTRAiva::Riga riga{
         CONTROLLAdataiva(codice, data) != codice ? nettoRiga(r.corpo, v.SCODEoperazione) : Currency(), {}, {}, {}, {}, {}};
-    const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str()};
+    // The counter keeps each copy's share as computed; a booking's buckets go to the cent.
+    const QString menu = v.PRO_GRAMMAMMA == QLatin1String("VENDITE_P") ? QStringLiteral("VP") : QStringLiteral("VB");
+    const REGISTRAiva::Testata testata{r.testata[QStringLiteral("CODIVA")].str(), r.testata[QStringLiteral("TIPO")].str(),
+                                       REGISTRAiva::regolaRiepilogo(v.TI_PO, menu, {})};
     posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, riepilogo, modo, q.usato,
                                        data, riga, testata, false);
 }

@@ -68,15 +68,15 @@ protected:
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
     // smaller, so that it stays in its box. Returns the Y after the last line.
     long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
-    // The company line at the foot of the page (INTESTAZIONEditta), whole and as wide as the frame
-    // over it: in the surface's type where it fits, smaller down to the legible floor, else on two
-    // lines between words.
+    // The company line at the foot of the page (INTESTAZIONEditta), whole, from X 50 to the frame's
+    // right rule: in the surface's type where it fits, smaller down to the legible floor, else on
+    // two lines between words.
     void piedeDitta(long y) {
-        print::STAMPAtestoRighe(ctx().INTESTAZIONEditta, y, kSinistraCornice, pic_.Width - kMargineCornice - kSinistraCornice,
-                                2, 160, print::kCorpoLeggibile, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+        static constexpr long x = 50;
+        print::STAMPAtestoRighe(ctx().INTESTAZIONEditta, y, x, pic_.Width - kMargineCornice - x, 2, 160,
+                                print::kCorpoLeggibile, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     }
-    // The frame of the document layouts: its left rule, and the room right of its right rule.
-    static constexpr long kSinistraCornice = 70;
+    // The room right of the document layouts' frame.
     static constexpr long kMargineCornice = 520;
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     // The headings of a layout's row table, and one of its rows, in the surface's font.

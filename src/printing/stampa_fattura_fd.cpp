@@ -319,8 +319,7 @@ void FatturaFD::totali() {
     }
 
     // The total's place on the form moves left as the text grows, 100 twips a character.
-    // Written as the goods and VAT totals over it: no thousands point.
-    const QString t = vb::Format(totaleCastelletto(castelletto), S("0.00"));
+    const QString t = vb::Format(totaleCastelletto(castelletto), S("###,##.00"));
     const int n = int(t.size());
     const long scosta = n >= 4 && n <= 9 ? 750 - 100 * (n - 4) : 0;
     pic_.font.size = 14;

@@ -71,15 +71,6 @@ QString campi::Aliquote::testo(const QString& codice, bool esenzione) {
     } catch (const posting::PostingRefused&) {
         t.clear();
     }
-    // A rate beside its wording is written as every other rate of the print ("22,00", never
-    // "22"): the wording is what follows the rate as the table holds it.
-    if (esenzione && !t.isEmpty()) {
-        const QString aliquota = testo(codice, false);
-        if (!aliquota.isEmpty() && aliquota != QLatin1String("0,00")) {
-            const qsizetype trattino = t.indexOf(QLatin1String(" - "));
-            t = trattino < 0 ? aliquota : aliquota + t.mid(trattino);
-        }
-    }
     cache_[chiave] = t;
     return t;
 }
@@ -255,8 +246,6 @@ private:
     bool nota() const { return c_.A_cosa == QLatin1String("CL_NOTE"); }
     bool preventivo() const { return c_.A_cosa == QLatin1String("PREVENT"); }
     bool fac() const { return c_.A_MODULO == QLatin1String("FAC"); }
-    // Where a row's description stands, and its second line under it.
-    static long xDescrizione(bool fac) { return fac ? 1550 : 2000; }
     // The accompanying invoice travels with the goods: its own frame, band and transport block.
     bool accompagnatoria() const {
         return fattura() && (c_.A_MODULO == QLatin1String("FA") || fac());
@@ -612,12 +601,12 @@ Tracciato Fattura::tracciato(bool fac) {
     Tracciato t;
     if (fac) {
         t.colonne = {colonne::codice(100, S("Articolo"), 100),
-                     {QString(), 0, xDescrizione(true), descrizione},
+                     {QString(), 0, 1550, descrizione},
                      {S("Colli  Um"), 5200, 5400, [](const RigaStampa& r) {
                           return Cella(r.riga[S("colli")].isNull() ? S("1") : r.riga[S("colli")].str());
                       }}};
         // The description cut with "_" keeps half a blank before the packages.
-        t.colonne[1].larghezza = 5400 - xDescrizione(true) - 50;
+        t.colonne[1].larghezza = 5400 - 1550 - 50;
         t.colonne.push_back(colonne::um(5950));
     } else {
         ColonnaRiga deposito{S("Dep.Articolo  Descrizione"), 100, 100, [](const RigaStampa& r) {
@@ -625,8 +614,8 @@ Tracciato Fattura::tracciato(bool fac) {
                              }};
         // "Dp" stands closer to the code than a blank.
         deposito.larghezza = 250;
-        ColonnaRiga descr{QString(), 0, xDescrizione(false), descrizione};
-        descr.larghezza = 5950 - xDescrizione(false) - 50;
+        ColonnaRiga descr{QString(), 0, 2000, descrizione};
+        descr.larghezza = 5950 - 2000 - 50;
         t.colonne = {deposito, colonne::codice(400), descr, colonne::um(5950, S("Um"), 5900)};
     }
     t.colonne.push_back(colonne::quantita(6250, S("Q.tà"), 6730));
@@ -665,15 +654,14 @@ void Fattura::rigaArticolo(const RigaStampa& r) {
         netto_ += r.qta * r.prezzo.unitario();
     }
     totQta_ += r.qta;
-    // What the first line leaves of the description goes on a second one, under the description:
-    // at the notes' place it would stand under the code.
+    // What the first line leaves of the description goes on a second one, at the notes' place.
     const QString volume = r.articolo.volume.trimmed();
     const QString descr = txt(r.riga, S("descriz")).trimmed();
     const int taglio = fac() ? 32 : !volume.isEmpty() && volume.toUpper() != QLatin1String("U") ? 34 : 37;
     if (const QString resto = campi::dueRighe(descr, taglio).second; ctx().STAMPApiurighe && !resto.isEmpty()) {
         ++righePagina_;
         y_ += 150;
-        dato(resto, y_, xDescrizione(fac()));
+        dato(resto, y_, notaX_);
     }
 }
 
@@ -872,8 +860,7 @@ void Fattura::lineaTotali(long yMerce, long ySpese) {
 }
 
 void Fattura::totaleDocumento(vb::Currency totale, long y, long x) {
-    // Written as the totals line over it writes the same figure: no thousands point.
-    const QString t = vb::Format(totale, S("0.00"));
+    const QString t = vb::Format(totale, S("###,##.00"));
     // The form lines a total up by its length, 100 twips a character from four to nine.
     static constexpr long passi[] = {750, 650, 550, 450, 350, 250};
     const qsizetype n = t.size();

@@ -1,4 +1,5 @@
 #include "purchases/contabilita_acquisto.h"
+#include "purchases/movimenti_acquisto.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -102,6 +103,7 @@ void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, Con
     r.nuoveRighe = rsCoge.EOF_() || operco == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMERORIGAcoge;
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
+    DIFFERENZAsegue(db, t, operazione);
     // Read inside the write, so that nothing after the commit can fail and be posted again.
     const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
                                      {r.operazione, t.tipo})
@@ -194,8 +196,10 @@ bool segue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
         mossa = true;
     }
     // What collections linked to the document settled stays on the supplier's row.
-    if (mossa)
+    if (mossa) {
         posting::partite::riallinea(db, operazione, t.tipo);
+        DIFFERENZAsegue(db, t, operazione);
+    }
     return true;
 }
 
@@ -270,9 +274,14 @@ bool ricalcola(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     }
     r.iva.Edit();
     for (int k = 1; k <= 6; ++k)
-        for (const QString& campo : {QStringLiteral("TOTIMP%1").arg(k), QStringLiteral("TOTIVA%1").arg(k)}) {
+        for (const char* c : {"IMP", "IVA"}) {
+            const QString campo = QStringLiteral("TOT%1%2").arg(QLatin1String(c)).arg(k);
+            const QString resto = QStringLiteral("RESTO%1%2").arg(QLatin1String(c)).arg(k);
             const Currency x = r.iva[campo].cur();
-            r.iva.set(campo, (x - posting::SCONTOpiede(x, sconto)).toVariant());
+            const Currency scontato = x - posting::SCONTOpiede(x, sconto);
+            // What the rows sum stays: the rest takes the discount.
+            r.iva.set(resto, (r.iva[resto].cur() + x - scontato).toVariant());
+            r.iva.set(campo, scontato.toVariant());
         }
     r.iva.Update();
     tr.commit();

@@ -446,7 +446,10 @@ void frmAcquisti::txtpre_LostFocus() {
     // The VAT comes out of the price through "Scorpora iva" alone, once per row: leaving the
     // price again must not take it out a second time.
     CALCOLAtotaleriga();
-    CMD(10)->setText(didascaliaVariante());
+    // F10 by the kind of the article in hand; once its row is written and the entry is back at
+    // the article code (the price left for it as F9 wrote the row), the search's F10 stands.
+    if (st.RIGAattiva)
+        CMD(10)->setText(didascaliaVariante());
     POSIZIONApannelloarticolo(false);
 }
 

@@ -100,7 +100,11 @@ void frmAcquisti::IMPOSTAtastiemissione() {
     const bool conDdt = !ddt.isEmpty() && ddt != QLatin1String("0");
     if (TI_PO != QLatin1String("BF") && !resoFornitore()) {
         barra(kBarraEmissione);
+        // The change of page may have put the keyboard in the foot's first box, whose keys grey
+        // the bar's: F1 takes it from there, lit, and the bar is lit as the foot opens.
+        CMD(1)->setEnabled(voluti_[1]);
         CMD(1)->setFocus();
+        accordaTasti();
         return;
     }
     barra(kBarraSpenta);

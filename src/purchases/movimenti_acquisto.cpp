@@ -74,7 +74,7 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
         {operazione, t.tipo});
     if (mov.EOF_())
         return m;
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT DATA, TOTALEL FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT DATA, TOTALEL, DIFFERENZA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
                                            .arg(testata),
                                        {operazione, t.tipo});
     const QDate dataOperazione = h.EOF_() ? QDate() : h[s("DATA")].date();
@@ -93,13 +93,16 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
             m.TOTALEavere += mov[s("IMPORTODOC")].cur();
     }
     if (!righe.isEmpty()) {
-        QString sql = s("SELECT rowid, * FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?)");
+        // Each side by its own index: run after every write, the list never reads the whole table.
+        QString sql = s("SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?");
         QVariantList par{operazione, t.tipo, txtCODcli};
         if (!txtNfat.isEmpty()) {
-            sql += s(" OR (DOCUMENTO = ? AND TCLIFOR = 'F' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0)");
-            par << txtNfat << txtCODcli;
+            sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'F' AND CONTO = ? AND DOCUMENTO = ? AND "
+                     "COALESCE(DAMAGAZZ, 0) = 0");
+            par << txtCODcli << txtNfat;
         }
-        db::Recordset altre = db.openRecordset(sql + s(" ORDER BY OPERMOMA, NUMRIGA"), par);
+        db::Recordset altre = db.openRecordset(
+            s("SELECT rowid, * FROM vlm_01m WHERE rowid IN (") + sql + s(") ORDER BY OPERMOMA, NUMRIGA"), par);
         if (!altre.EOF_())
             for (altre.MoveLast(); !altre.BOF(); altre.MovePrevious()) {
                 const QString numero = altre[s("OPERAZIONE")].isNull() ? QString() : altre[s("OPERAZIONE")].str();
@@ -138,11 +141,21 @@ MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bo
     m.TXTTOTCRE = formato2(credito);
     m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());
     m.txtAdiff = formato2(debito - credito);
-    db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-               {(debito - credito).toVariant(), operazione, t.tipo});
+    if (!h.EOF_() && h[s("DIFFERENZA")].cur() != debito - credito)
+        db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                   {(debito - credito).toVariant(), operazione, t.tipo});
     tr.commit();
     m.aggiornato = true;
     return m;
+}
+
+void DIFFERENZAsegue(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT CLIFOR, FAT FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                           .arg(tabellaTestataAcquisto(t.testata)),
+                                       {operazione, t.tipo});
+    if (h.EOF_() || !RECORDcontabileDi(t.tipo, h[s("FAT")].str(), false))
+        return;
+    CARICAmovimenti(db, t, true, operazione, h[s("CLIFOR")].str().trimmed(), h[s("FAT")].str().trimmed());
 }
 
 EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto& t, qint64 operazione,

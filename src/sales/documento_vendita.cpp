@@ -52,7 +52,22 @@ RecordsetDocumento::RecordsetDocumento(db::Database& db, const Documento& d) {
     coge = righeContabili(db, d);
 }
 
+RecordsetDocumento::RecordsetDocumento(db::Database& db, const Documento& d, int numrig) : db_(&db), d_(d) {
+    testata = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                               {d.operazione, d.TI_PO});
+    suRiga(numrig);
+    iva = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                           {d.operazione, d.TI_PO});
+    coge = righeContabili(db, d);
+}
+
 bool RecordsetDocumento::suRiga(int numrig) {
+    if (db_) {
+        corpo = db_->openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(d_.righe()),
+            {d_.operazione, d_.TI_PO, numrig});
+        return !corpo.EOF_();
+    }
     corpo.Requery();
     for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())
         if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)

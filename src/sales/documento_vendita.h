@@ -41,8 +41,16 @@ struct Documento {
 // registrations, by accounting number and row), as the posting core takes them.
 struct RecordsetDocumento {
     RecordsetDocumento(db::Database& db, const Documento& d);
+    // The rows recordset holds one row at a time, row `numrig` first (none when it is new): a
+    // row's write costs the same whatever the length of the document.
+    RecordsetDocumento(db::Database& db, const Documento& d, int numrig);
     db::Recordset testata, corpo, iva, coge;
+    // The rows recordset on row `numrig`; false when the document has none of that number.
     bool suRiga(int numrig);
+
+private:
+    db::Database* db_ = nullptr; // set when the rows are read one at a time
+    Documento d_;
 };
 
 // The accounting rows of the document: its own registrations (OPERMOMA and kind), ordered by

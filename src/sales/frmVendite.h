@@ -99,6 +99,9 @@ public:
 
     // --- keys (frmVendite_tasti.cpp) ------------------------------------------------------------
     void IMPOSTAtastiricerca();
+    // The search keys after a shown document was closed for one that did not open: F1 as the close
+    // captions it ("F&1 Ricerca").
+    void tastiDopoChiusura();
     // Enter and F1..F11 act ahead of the focused field's own keys (the field entered last, or
     // the step shown, gave them to the window).
     bool tastiAllaFinestra() const { return campi_->tastiAllaFinestra(); }
@@ -168,6 +171,8 @@ public:
     void CARICAclienti();
     // " - Oper. <n> del <date> -Cl: <code>   <name>    -Saldo <balance> -<title>"
     QString titoloDocumento() const;
+    // The header's summary ("Righe", "Quantità", "Totale", "Pagato") as the archive holds the document.
+    void mostraRiepilogo();
     void PREPARAlistamovimenti(); // accounting movements list (frmVendite_finalizzazione.cpp)
     void CARICAmovimenti();
     QString numeroPartita() const;

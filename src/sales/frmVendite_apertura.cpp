@@ -53,7 +53,7 @@ void frmVendite::CARICAoperazione() {
     auto rifiuta = [this] {
         RStesta.reset();
         CHIUDEoperazione(false);
-        IMPOSTAtastiricerca();
+        tastiDopoChiusura();
         TXTTESTricerca->setFocus();
     };
     st.RIGHEmodificabili = true;

@@ -59,6 +59,12 @@ void frmVendite::CHIUDEoperazione(bool registra) {
     txtPfatsez->setEnabled(false);
     txtPfatsez->setReadOnly(false);
     Lblcodice_2->hide();
+    // The invoicing mark and the difference were the document's: the closed window shows neither,
+    // the header's difference box in the colour the window opened with.
+    LBLDAFATT->hide();
+    for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
+        e->setStyleSheet(QString());
+    colore(TXTDIF, ctx().COLOREvocifisse);
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     CARICApredefiniti();

@@ -617,6 +617,7 @@ void frmVendite::AGGIORNAsaldo() {
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
         e->setStyleSheet(colore);
     requery(RStesta);
+    mostraRiepilogo();
 }
 
 } // namespace velmo::sales

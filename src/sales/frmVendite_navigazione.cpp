@@ -21,7 +21,7 @@ void frmVendite::TECMDSPORTA_Click(int indice) {
     SBLOCCAoperazione();
     const QString cercato = TXTTESTricerca->text();
     CHIUDEoperazione(false);
-    IMPOSTAtastiricerca(); // the document shown before is gone, found another or not
+    tastiDopoChiusura(); // the document shown before is gone, found another or not
     TXTTESTricerca->setText(cercato);
     QString programma = PRO_GRAMMAMMA;
     QString numero;

@@ -98,6 +98,11 @@ void frmVendite::IMPOSTAtastiricerca() {
     QApplication::restoreOverrideCursor();
 }
 
+void frmVendite::tastiDopoChiusura() {
+    IMPOSTAtastiricerca();
+    tasto(1, QStringLiteral("F&1 Ricerca"), true);
+}
+
 // --- Esc ----------------------------------------------------------------------------------------
 
 void frmVendite::escChiusura(bool tastiRicerca) {

@@ -5,6 +5,7 @@
 
 #include "lookup/codici.h"
 #include "platform/casella_numerica.h"
+#include "platform/context.h"
 #include "posting/calcolo.h"
 #include "sales/apertura_documento.h"
 #include "util/module1.h"
@@ -106,7 +107,6 @@ void frmVendite::dichiaraDocumento() {
         .casella({.casella = txtPfatsez, .nuovo = s("1")})
         // The totals shown.
         .casella({.casella = txtPtotale, .nuovo = zero})
-        .casella({.casella = TXTDIF, .nuovo = zero})
         .casella({.casella = TXTTOTOPE, .nuovo = zero})
         .casella({.casella = txttotrig, .nuovo = zero})
         .spunta(chkIVADIFFERITA, &P::chkIVADIFFERITA)
@@ -131,6 +131,24 @@ void frmVendite::dichiaraDocumento() {
           std::pair{txtPnumddt, "BOLLA"}, std::pair{txtnumord, "NUMORD"}, std::pair{txtnumscontrino, "SCONTRINO"},
           std::pair{txtnumrichi, "NUMRICSF"}, std::pair{TXTDESCOLLI, "DESCOLLI"}})
         casella->setMaxLength(spazioTestata(QLatin1String(colonna)));
+}
+
+void frmVendite::mostraRiepilogo() {
+    if (!RStesta || RStesta->eof())
+        return;
+    // The document as the archive holds it: its article rows (not its description rows) and
+    // their copies, its total and what was paid of it.
+    const Documento d = documento();
+    db::Recordset r = ctx().DBazienda->openRecordset(
+        QStringLiteral("SELECT COUNT(*) AS N, COALESCE(SUM(QUA), 0) AS Q FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? "
+                       "AND TRIM(COALESCE(CODICE, '')) <> '' AND UPPER(CODICE) <> 'RIGA DESCR.'")
+            .arg(d.righe()),
+        {d.operazione, d.TI_PO});
+    txtRIEPrighe->setText(r[s("N")].str());
+    const QString fq = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
+    txtRIEPqua->setText(vb::Format(r[s("Q")].cur(), fq));
+    txtRIEPtot->setText(importo(*RStesta, "TOTALEL", s("0,00")));
+    txtRIEPpagato->setText(importo(*RStesta, "PAGATO", s("0,00")));
 }
 
 void frmVendite::VISUALIZZAtestata() {

@@ -63,7 +63,7 @@ QString etichetta(const QString& conto) {
 
 // A movement as a line of the list; a missing entry date takes the document's (and is stored).
 RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDocumento, const QString& etichettaFissa,
-                   bool specchio) {
+                   bool incasso) {
     QDate data = m[s("DATAINS")].date();
     if (m[s("DATAINS")].isNull() && dataDocumento.isValid()) {
         data = dataDocumento;
@@ -76,8 +76,9 @@ RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataDo
     r.colonne = {operazione,
                  dataOraMovimento(m, data),
                  conto,
-                 m[s("DESCRIZIONE")].str() + (specchio ? etichettaFissa : etichetta(conto)),
-                 posting::sezioneMovimento(m[s("SEZIONE")].str(), specchio),
+                 m[s("DESCRIZIONE")].str() + (incasso ? etichettaFissa : etichetta(conto)),
+                 // A collection's customer row is shown from the cash's side, as the totals count it.
+                 posting::sezioneMovimento(m[s("SEZIONE")].str(), incasso),
                  formato2(m[s("IMPORTODOC")].cur()),
                  m[s("UTENTE")].str().toLower(),
                  m[s("OPERAZIONE")].isNull() ? QString::number(-1) : operazione.toLower()};
@@ -204,8 +205,10 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
     Movimenti m;
     if (d.preventivo())
         return m;
+    // Each side by its own index: run after every write, the list never reads the whole table.
     db::Recordset mov = db.openRecordset(
-        s("SELECT * FROM vlm_01m WHERE (OPERMOMA = ? AND TIPOMOMA = ?) OR OPEMAGACOLLE = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        s("SELECT * FROM vlm_01m WHERE rowid IN (SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+          "UNION SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ?) ORDER BY OPERAZIONE, NUMRIGA"),
         {d.operazione, d.TI_PO, d.operazione});
     if (mov.EOF_())
         return m;
@@ -223,13 +226,15 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
         else if (sez == QLatin1String("D"))
             m.TOTALEdare += mov[s("IMPORTODOC")].cur();
     }
-    QString sql = s("SELECT * FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?)");
+    QString sql = s("SELECT rowid FROM vlm_01m WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?");
     QVariantList par{d.operazione, d.TI_PO, txtCODcli};
     if (!txtNfat.isEmpty()) {
-        sql += s(" OR (DOCUMENTO = ? AND TCLIFOR = 'C' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0)");
-        par << txtNfat << txtCODcli;
+        sql += s(" UNION SELECT rowid FROM vlm_01m WHERE TCLIFOR = 'C' AND CONTO = ? AND DOCUMENTO = ? AND "
+                 "COALESCE(DAMAGAZZ, 0) = 0");
+        par << txtCODcli << txtNfat;
     }
-    db::Recordset inc = db.openRecordset(sql + s(" ORDER BY OPERMOMA, NUMRIGA"), par);
+    db::Recordset inc =
+        db.openRecordset(s("SELECT * FROM vlm_01m WHERE rowid IN (") + sql + s(") ORDER BY OPERMOMA, NUMRIGA"), par);
     if (!inc.EOF_())
         inc.MoveLast();
     for (; !inc.EOF_() && !inc.BOF(); inc.MovePrevious()) {
@@ -283,11 +288,21 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
     m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());
     const Currency diff = m.TOTALEavere.round(2) - m.TOTALEdare.round(2);
     m.txtAdiff = formato2(diff);
-    if (!h.EOF_())
+    if (!h.EOF_() && h[s("DIFFERENZA")].cur() != diff)
         db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
                    {diff.toVariant(), d.operazione, d.TI_PO});
     m.aggiornato = true;
     return m;
+}
+
+void DIFFERENZAsegue(db::Database& db, const Documento& d) {
+    if (d.preventivo())
+        return;
+    const QString cliente =
+        db.scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()), {d.operazione, d.TI_PO})
+            .toString();
+    const NumeroArchiviato n = numeroArchiviato(db, d);
+    CARICAmovimenti(db, d, cliente, n.dato() ? n.numero : QString());
 }
 
 Saldo AGGIORNAsaldo(db::Database& db, const Documento& d, const DatiSaldo& x) {

@@ -30,8 +30,12 @@ void ricalcolaIvaBuckets(db::Recordset& iva) {
     }
     iva.Edit();
     for (int n = 1; n <= 6; ++n)
-        if (nuove[n])
-            iva.set(QStringLiteral("TOTIVA%1").arg(n), nuove[n]->toVariant());
+        if (nuove[n]) {
+            // What the rows sum stays: the rest takes what the figure no longer holds.
+            const QString tot = QStringLiteral("TOTIVA%1").arg(n), resto = QStringLiteral("RESTOIVA%1").arg(n);
+            iva.set(resto, (iva[resto].cur() + iva[tot].cur() - *nuove[n]).toVariant());
+            iva.set(tot, nuove[n]->toVariant());
+        }
     iva.Update();
 }
 

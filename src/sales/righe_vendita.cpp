@@ -287,8 +287,8 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
                          {d.operazione, d.TI_PO})
             .toInt();
     };
-    k.prepara = [&](int) {
-        rs.emplace(db, d);
+    k.prepara = [&](int numrig) {
+        rs.emplace(db, d, numrig);
         if (rs->testata.EOF_())
             rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
         w.emplace(Scrittura{db, d, riga, tasto, tqua, *rs});
@@ -344,7 +344,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
     posting::ScritturaRiga k;
     k.modifica = numrig;
     k.prepara = [&](int) {
-        rs.emplace(db, d);
+        rs.emplace(db, d, numrig);
         richiediRiga(*rs, numrig);
         posting::acquisiti::rifiutaSePresa(db, d.righe(), d.operazione, d.TI_PO, numrig);
         posting::acquisiti::rifiutaSeAcquisita(db, d.operazione, d.TI_PO, numrig);

@@ -14,6 +14,7 @@
 #include "posting/saldi.h"
 #include "posting/totali.h"
 #include "posting/vendita_aperta.h"
+#include "sales/pagamenti_vendita.h"
 #include "sales/sconto_documento.h"
 #include "util/module1.h"
 
@@ -176,6 +177,7 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     r.nuoveRighe = rs.coge.EOF_() || rs.coge[s("OPERAZIONE")].toLong() != numero || numero == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMRIGAcoge;
     posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, nullptr);
+    DIFFERENZAsegue(db, d);
     t.commit();
     c.IMPORTIreg = a;
     c.IMPORTIregold = salvati;
@@ -400,6 +402,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                     QString programma = d.PRO_GRAMMAMMA;
                     posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, &rs.corpo, rs.iva, nuova.IMPORTIreg, false);
                     posting::COGEcaricaOLDimporti(d.PRO_GRAMMAMMA, nuova.IMPORTIreg, nuova.IMPORTIregold);
+                    DIFFERENZAsegue(db, d);
                 }
                 // A new total leaves the collections linked to the document as they were.
                 posting::partite::riallinea(db, d.operazione, d.TI_PO);

@@ -80,6 +80,10 @@ EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, 
         const QString fi = QStringLiteral("TOTIMP%1").arg(n), fv = QStringLiteral("TOTIVA%1").arg(n);
         const Currency x = scontaImporto(iva[fi].cur(), p);
         const Currency v = scontaImporto(iva[fv].cur(), p);
+        // What the rows sum stays: the rest takes the discount.
+        const QString ri = QStringLiteral("RESTOIMP%1").arg(n), rv = QStringLiteral("RESTOIVA%1").arg(n);
+        iva.set(ri, (iva[ri].cur() + iva[fi].cur() - x).toVariant());
+        iva.set(rv, (iva[rv].cur() + iva[fv].cur() - v).toVariant());
         iva.set(fi, x.toVariant());
         iva.set(fv, v.toVariant());
         // Bucket 6 is discounted but stays out of the lines, as the posting of its kind wants.

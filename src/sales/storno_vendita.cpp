@@ -63,7 +63,7 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
         posting::acquisiti::rifiutaSePresa(db, d.righe(), d.operazione, d.TI_PO, numrig);
         // A row taken from a delivery note gives it back what it took.
         posting::acquisiti::restituisceRiga(db, d.operazione, d.TI_PO, numrig, d.righe());
-        RecordsetDocumento rs(db, d);
+        RecordsetDocumento rs(db, d, numrig);
         richiediRiga(rs, numrig);
         const QString codice = rs.corpo[s("CODICE")].str();
         e.tasto = rs.corpo[s("TIPOF")].str();

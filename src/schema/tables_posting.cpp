@@ -88,6 +88,12 @@ std::vector<Field> vatSummaryFields() {
         f.push_back(zero(currency(QStringLiteral("IVA%1").arg(QLatin1String(b)))));
     }
     f.push_back(zero(currency(s("IMPORTOUSATO"))));
+    // What the rows of each bucket sum beyond the cents it holds: a row's write takes the bucket
+    // from the rows' whole sum to the cent, as the recalculation does, without reading the rows.
+    for (int i = 1; i <= 6; ++i) {
+        f.push_back(zero(currency(QStringLiteral("RESTOIMP%1").arg(i))));
+        f.push_back(zero(currency(QStringLiteral("RESTOIVA%1").arg(i))));
+    }
     return f;
 }
 

@@ -65,6 +65,15 @@ void incollaCifre(QLineEdit* c, Virgola v, Inizio inizio) {
 }
 } // namespace
 
+namespace {
+bool zeroDellaFinestra(const QLineEdit* c) {
+    if (!caselle::segnata(c) || caselle::digitata(c) || c->text().trimmed().isEmpty())
+        return false;
+    const std::optional<vb::Currency> v = caselle::valore(c);
+    return v && v->isZero();
+}
+} // namespace
+
 bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v, Inizio inizio) {
     if (e->matches(QKeySequence::Paste)) {
         incollaCifre(c, v, inizio);
@@ -84,6 +93,10 @@ bool digitaCifra(QLineEdit* c, const QKeyEvent* e, Virgola v, Inizio inizio) {
     if (!carattere(e))
         return false;
     const QChar ch = e->text().at(0);
+    // A zero the window shows is no figure to go on from: the first digit typed replaces it,
+    // wherever a click left the caret.
+    if (ch.isDigit() && zeroDellaFinestra(c))
+        c->selectAll();
     const auto b = digitaNumerico(c->text(), c->cursorPosition(), c->selectionStart(), c->selectedText().size(),
                                   c->isEnabled() && !c->isReadOnly(), ch, v, inizio);
     if (!b.cambiato)

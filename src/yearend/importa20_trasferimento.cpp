@@ -20,7 +20,7 @@ namespace {
 
 QString S(const char* s) { return QString::fromLatin1(s); }
 
-bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool uguale(const QString& a, const char* b) { return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0; }
 
 // The open archive's table of our own schema that a source table stands for.
 QString tabellaNostra(db::Database& archivio, const QString& nomeOrigine) {
@@ -269,7 +269,7 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
     std::vector<int> colChiave;
     for (const QString& k : chiave)
         for (int j = 0; j < int(campi.size()); ++j)
-            if (uguale(campi[j].name, k.toLatin1().constData()))
+            if (campi[j].name.compare(k, Qt::CaseInsensitive) == 0)
                 colChiave.push_back(j);
 
     const qint64 totale = origine.conta(dest);

@@ -107,12 +107,16 @@ TEST_F(RicercaArticoliTest, PartialTextEscapesWildcardsAndRefusesTheApostrophe) 
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F10"), QStringLiteral("l'isola"), 1), QString());
 }
 
+// "M" alone hides them: any other setting, the empty one included, lists those in stock.
 TEST_F(RicercaArticoliTest, InvisibleArticlesOnlyWithStockAndOnlyWhenAllowed) {
     ctx().ARTICOLIinvisibili = QStringLiteral("M");
     nessuno();
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F2"), QStringLiteral("MARE"), 1), QString());
-    ctx().ARTICOLIinvisibili = QStringLiteral("S");
-    EXPECT_EQ(RICercatuttiform(QStringLiteral("F2"), QStringLiteral("MARE"), 1), QStringLiteral("A6"));
+    for (const char* valore : {"S", "G", ""}) {
+        SCOPED_TRACE(valore);
+        ctx().ARTICOLIinvisibili = QString::fromLatin1(valore);
+        EXPECT_EQ(RICercatuttiform(QStringLiteral("F2"), QStringLiteral("MARE"), 1), QStringLiteral("A6"));
+    }
 }
 
 TEST_F(RicercaArticoliTest, PriceListPicksThePriceColumn) {

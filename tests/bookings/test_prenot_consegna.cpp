@@ -2,10 +2,13 @@
 #include "support/operazioni_prenot.h"
 
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_movimenti.h"
+#include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
 #include "counter/scontrino_dati.h"
 #include "platform/files.h"
 #include "platform/dialogs.h"
+#include "posting/riallineamento.h"
 #include "posting/storno_riga_vendita.h"
 #include "support/verifica_prova.h"
 
@@ -203,6 +206,41 @@ TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
     ASSERT_TRUE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 3")});
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
+}
+
+// A copy sold and then repriced from 10,00 to 36,50 at 4 %: the VAT summary and the entry hold at
+// once what the rows give to the cent (35,10 and 1,40, as the operation's own recalculation leaves
+// them when it is let go), and what is left to collect is the new 36,50 before the foot is shown.
+TEST_F(ConsegnaPrenot, UnaRigaRiprezzataLasciaRiepilogoEntrataEDaIncassareAlCentesimo) {
+    posting::installaRiallineatori({RIALLINEAprenotazione});
+    const auto base = posting::verifica::riferimento(*arc);
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    const posting::EsitoRiga w = bookings::SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali);
+    ASSERT_TRUE(w.scritta);
+    r.prezzo = euro("36.50");
+    ASSERT_TRUE(bookings::SALVAriga(*arc, v, w.numrig, r, ultima, totali).scritta);
+    auto figure = [&] {
+        const QString conti = arc->scalar(QStringLiteral("SELECT group_concat(CONTO || ' ' || IMPORTODOC, ', ') FROM (SELECT CONTO, "
+                                                         "IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' "
+                                                         "ORDER BY NUMRIGA)"),
+                                          {v.operazione})
+                                  .toString();
+        return arc->scalar(QStringLiteral("SELECT TOTIMP1 || ' ' || TOTIVA1 FROM vlm_01i WHERE OPERMAGA = ?"), {v.operazione})
+                   .toString() +
+               QStringLiteral(" | ") + conti + QStringLiteral(" | ") + posting::testoNumero(testa(v.operazione, QStringLiteral("DIFFERENZA")));
+    };
+    const QString attese =
+        QStringLiteral("35.1 1.4 | CL-GE 36.5, %1 35.1, %2 1.4 | 36,5").arg(ctx().CONTOvendite, ctx().CONTOivavendite);
+    EXPECT_EQ(figure(), attese);
+    // The foot shows it so, and the operation let go finds nothing to put right.
+    const ContoCliente conto = CARICAmovimenti(*arc, v.operazione, v.DATAapertura);
+    EXPECT_EQ(posting::numero(conto.TXTTOTDEB) - posting::numero(conto.TXTTOTCRE), euro("36.50"));
+    db::Transaction t(*arc);
+    EXPECT_FALSE(posting::riallineaDocumento(*arc, {QStringLiteral("vlm_01t"), v.operazione, v.TI_PO}).isEmpty());
+    EXPECT_EQ(figure(), attese);
+    t.commit();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    posting::installaRiallineatori({});
 }
 
 // Handing over a booked copy takes back of the supplier's order line only what is still to

@@ -59,8 +59,8 @@ TEST_F(RigheLegatePrenot, KitVendutoEPrenotato) {
                                     QStringLiteral("2 VE KIT 0 4 S 1-_-KIT|Contiene due libri"),
                                     QStringLiteral("3 VE LIB1 2 4 N 1-_-KIT|Primo libro"),
                                     QStringLiteral("4 VE CAN1 1 22 S 1-_-KIT|Cancelleria")}));
-    // 30,00 at 4 % and 6,10 at 22 %, prices including VAT, the shares summed as computed.
-    EXPECT_EQ(riepilogo(), QStringLiteral("4 28.8462 1.1538 / 22 5.0 1.1"));
+    // 30,00 at 4 % and 6,10 at 22 %, prices including VAT, each bucket to the cent.
+    EXPECT_EQ(riepilogo(), QStringLiteral("4 28.85 1.15 / 22 5.0 1.1"));
     EXPECT_EQ(totali.TXTTOTOPE, euro("36.1"));
     EXPECT_EQ(totali.txtTOTqua, euro("4"));
 

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "schema/create.h"
+#include "support/testi_leggibili.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -117,6 +119,11 @@ void nota(QMessageBox* box) {
         m.chiesti = richiesti(aperte().back().flags);
     for (QAbstractButton* b : box->buttons())
         m.mostrati << nomeBottone(box->standardButton(b));
+    // What the box shows reads as the program wrote it.
+    for (const QString& t : {box->text(), box->windowTitle()})
+        if (const QStringList g = velmo::testing::letturaLatin1(t); !g.isEmpty())
+            ADD_FAILURE() << "messaggio \"" << t.toStdString() << "\" illeggibile: "
+                          << g.join(QStringLiteral(", ")).toStdString();
     mostrati().push_back(m);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/frmAcquisti.h"
+#include "sales/frmVendite.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/installation_settings.h"
@@ -112,6 +113,33 @@ Form* apreVendita(Guardiano& g, void (*apri)()) {
     premi(Qt::Key_F11);
     calma(g);
     return f;
+}
+
+void rigaDiQuaderni(Guardiano& g, int passo) {
+    batte(QStringLiteral("QUAD01"), passo);
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+}
+
+sales::frmVendite* documentoConUnaRiga(Guardiano& g, void (*apri)()) {
+    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, apri));
+    if (!f || !attendi([&] { return f->txtcodart->hasFocus(); }))
+        return nullptr;
+    batte(QStringLiteral("QUAD01"));
+    g.siPerDefault = true;
+    premi(Qt::Key_Return);
+    calma(g);
+    if (!attendi([&] { return f->txtqua->hasFocus(); }))
+        return nullptr;
+    batte(QStringLiteral("2"));
+    premi(Qt::Key_F9);
+    calma(g);
+    g.siPerDefault = false;
+    return attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; }) ? f : nullptr;
 }
 
 ConModifiche::ConModifiche() : prima_(ctx().UTENTEabilitatomodifiche) { ctx().UTENTEabilitatomodifiche = true; }

@@ -20,6 +20,9 @@ class frmInscoge;
 namespace purchases {
 class frmAcquisti;
 }
+namespace sales {
+class frmVendite;
+}
 namespace db {
 class Database;
 }
@@ -65,6 +68,13 @@ void preparaCampione();
 // The sales document `apri` opens (an invoice, a delivery note) for customer C0001, chosen from
 // its selector as a person does with F11; the window, or null.
 velmo::Form* apreVendita(Guardiano& g, void (*apri)());
+
+// The exercise book typed at that pace where the keyboard is, taken into the row and the row
+// written with F9, the questions answered Sì.
+void rigaDiQuaderni(Guardiano& g, int passo = 4);
+// A new sales document of customer C0001 (`apri` opens its window) with one row: the exercise
+// book, two copies, F9. The window with the keyboard back in the article code, or null.
+velmo::sales::frmVendite* documentoConUnaRiga(Guardiano& g, void (*apri)());
 
 // The user signed in may modify what is posted while it lives (the journal entries ask it), as
 // before after.

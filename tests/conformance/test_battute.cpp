@@ -44,22 +44,6 @@
 using namespace velmo;
 using namespace conformita::passi;
 
-namespace {
-
-// The exercise book typed at that pace where the keyboard is, taken into the row and the row
-// written, the questions answered Sì.
-void rigaDiQuaderni(Guardiano& g) {
-    batte(s("QUAD01"));
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
-}
-
-} // namespace
-
 // An empty masked date box clicked anywhere takes the digits typed from its start, whether the
 // keyboard was in it (emptied with Delete) or came from another box; a date pasted into it with
 // the middle button is the date. The load's and the return's dialogs, each of their dates.

@@ -32,13 +32,7 @@ counter::frmVenbanco* venditaAlPagamento(Guardiano& g) {
     auto* f = dynamic_cast<counter::frmVenbanco*>(nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco"));
     if (!f)
         return nullptr;
-    batte(s("QUAD01"), 60);
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
+    rigaDiQuaderni(g, 60);
     premi(Qt::Key_F11);
     calma(g);
     const bool pronta = attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); });

@@ -264,12 +264,6 @@ const Nota kNote[] = {
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO2) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO3) a pagina 1", "the bookings' row boxes as worded"},
     {"prenotazioni", TastoMuto, "Esc \"ESC Fine note\" acceso non fa nulla (fuoco in TXTSCO4) a pagina 1", "the bookings' row boxes as worded"},
-    // The rows page's F8 in free input, grey while the pupil's class has no adoptions (its caption
-    // names the sale suggestion once a school or class is typed): it runs whatever its button
-    // shows, "otherwise `AZIONI` is enabled again, `frmVenprenot.AZZERAinputriga` clears the row
-    // input and `txtcodart` takes the focus".
-    {"prenotazioni", TastoSpento, "F8 \"F8 Argomento\" spento fa qualcosa (premuto in ", "as worded"},
-    {"prenotazioni", TastoSpento, "F8 \"F8 Suggerisce vendita\" spento fa qualcosa (premuto in ", "as worded"},
     // Used-book entry's F7 enters it again, "focus on the price", where it may stand already; it
     // prints the stock from the used-book list.
     {"prenotazioni", TastoMuto, "F7 \"F7 Stampa giacenze usato\" acceso non fa nulla (fuoco in txtpre) a pagina 1", "the used-book entry's F7 as worded"},
@@ -1083,6 +1077,10 @@ const Trovata kTrovate[] = {
     // Alt and the digit of a grey key's caption in a row's figure box with no article: nothing,
     // the keyboard left in the box.
     {"ddt,fattura", "ClicCasella(242,170,158) Lettere(378,71,659) Avanti(270,543,170) Alt(791,258,939)"},
+    // The payment's amount showing the window's 0, clicked at its end and digits typed: the first
+    // digit replaces the 0.
+    {"ddt,fattura,notacredito", "Esc(847,987,187) Tasto(924,169,441) Spunta(394,326,916) Avanti(80,638,666) "
+                                "Invio(279,328,337) Tab(229,47,587) ShiftTab(571,987,794) Cifra(827,281,290)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the

@@ -36,25 +36,6 @@ void clicScheda(QTabWidget* schede, int indice) {
     QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(indice).center());
 }
 
-// A new document of customer C0001 (a delivery note unless said) with one row: the exercise book
-// scanned, its quantity typed, F9. The window with the keyboard back in the article code, or null.
-sales::frmVendite* documentoConUnaRiga(Guardiano& g, void (*apri)() = app::APREddt) {
-    auto* f = dynamic_cast<sales::frmVendite*>(apreVendita(g, apri));
-    if (!f || !attendi([&] { return f->txtcodart->hasFocus(); }))
-        return nullptr;
-    batte(s("QUAD01"));
-    g.siPerDefault = true;
-    premi(Qt::Key_Return);
-    calma(g);
-    if (!attendi([&] { return f->txtqua->hasFocus(); }))
-        return nullptr;
-    batte(s("2"));
-    premi(Qt::Key_F9);
-    calma(g);
-    g.siPerDefault = false;
-    return attendi([&] { return f->txtcodart->hasFocus() && f->COrpo->rowCount() > 0; }) ? f : nullptr;
-}
-
 // A new delivery note of one row shown on its foot by a click on its tab, the archive as it stood
 // before kept for the check.
 struct NotaSulPiede {
@@ -63,7 +44,7 @@ struct NotaSulPiede {
     sales::frmVendite* f = nullptr;
     qint64 op = 0;
     NotaSulPiede() : base((preparaCampione(), posting::verifica::riferimento(archivio()))) {
-        f = documentoConUnaRiga(g);
+        f = documentoConUnaRiga(g, app::APREddt);
         if (!f)
             return;
         op = f->TXTNUMOPE->text().toLongLong();
@@ -208,14 +189,14 @@ TEST(PiedeDdt, ChiudereTuttoNonForzaUnNumeroGiaEmesso) {
     preparaCampione();
     const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
     Guardiano g;
-    sales::frmVendite* primo = documentoConUnaRiga(g);
+    sales::frmVendite* primo = documentoConUnaRiga(g, app::APREddt);
     ASSERT_NE(primo, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 opPrimo = primo->TXTNUMOPE->text().toLongLong();
     chiudeTutto(g);
     const QString numero = inArchivio(opPrimo).section(s("|"), 0, 0);
     ASSERT_FALSE(numero.isEmpty() || numero == s("0")) << inArchivio(opPrimo).toStdString();
 
-    sales::frmVendite* f = documentoConUnaRiga(g);
+    sales::frmVendite* f = documentoConUnaRiga(g, app::APREddt);
     ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
     const qint64 op = f->TXTNUMOPE->text().toLongLong();
     clicScheda(f->ANAgrafica, 2);

@@ -2208,6 +2208,25 @@ TEST_F(FinestraBancoTest, TheSaleAndThePartialShowTheStoredSaleAfterEveryWrite) 
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// The sale's only row reversed: the partial reads as the reversal writes it, "0,00", as the sale
+// does; a new sale's partial reads "0".
+TEST_F(FinestraBancoTest, TheOnlyRowReversedLeavesThePartialAtNoughtWithItsDecimals) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    ASSERT_EQ(w->Txttotpar->text(), QStringLiteral("10,00"));
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(1);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->TXTTOTOPE->text() + QStringLiteral(" / ") + w->Txttotpar->text(), QStringLiteral("0,00 / 0,00"));
+    premi(Qt::Key_Escape);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 // A sale paid in full here, then a row added to it by another workstation: F11 here collects
 // the 20,00 that row left unpaid, and this window's next row shows the sale with it.
 TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
@@ -2247,9 +2266,11 @@ TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
 }
 
 // The amount's F1, F5 and F9 (suspended sale, automatic collection, merge) act while the
-// collection lights their keys, without captions: even on a sale with nothing sold, where the
-// merge finds no row to move and says so, making no document for the customer. On the payment
-// page reached from the header the keys are grey, and pressed in the amount they do nothing.
+// collection lights their keys, each showing its key alone, pressed in the amount or from the
+// button: even on a sale with nothing sold, where the merge finds no row to move and says so,
+// making no document for the customer. F3, F4, F10 and F11 show their keys alone too, grey. On
+// the payment page reached from the header the keys are grey, and pressed in the amount they do
+// nothing.
 TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) {
     int scelte = 0;
     util::commands().addProcedure(QStringLiteral("frmComodo"), [this, &scelte](const util::Richiesta&) {
@@ -2262,14 +2283,19 @@ TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) 
     nuovaVendita();
     clicScheda(2); // the collection of a sale with nothing sold
     ASSERT_EQ(focus(), w->txtpagato);
-    for (int k : {1, 5, 9}) {
-        EXPECT_TRUE(w->CMD(k)->isEnabled()) << k;
-        EXPECT_TRUE(w->CMD(k)->text().isEmpty()) << k;
+    const char* const tasti[] = {"", "F&1", "", "F&3", "F&4", "F&5", "", "", "", "F&9", "F1&0", "&F11"};
+    for (int k : {1, 3, 4, 5, 9, 10, 11}) {
+        EXPECT_EQ(w->CMD(k)->isEnabled(), k == 1 || k == 5 || k == 9) << k;
+        EXPECT_EQ(w->CMD(k)->text(), QString::fromUtf8(tasti[k])) << k;
     }
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
     premi(Qt::Key_F9);
     dlg->expectAllAnswered();
     EXPECT_EQ(scelte, 1);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    w->CMD(9)->click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(scelte, 2);
     EXPECT_EQ(valore(documenti).toInt(), primaDocumenti);
 
     // A sale left unpaid, its payment page reached from the header: grey, and nothing done.
@@ -2288,7 +2314,7 @@ TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) 
         SCOPED_TRACE(k);
         EXPECT_FALSE(w->CMD(k - Qt::Key_F1 + 1)->isEnabled());
         premi(k);
-        EXPECT_EQ(scelte, 1);
+        EXPECT_EQ(scelte, 2);
         EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), movimenti);
         EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
     }
@@ -2478,10 +2504,17 @@ TEST_F(FinestraBancoTest, TheCustomerBoxesTakeNoTypingOutsideTheOccasionalCustom
     nuovaVendita();
     clicScheda(0);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    // Each box says once, as it is typed into, how the sale's customer is given.
+    const QString come = QStringLiteral("Il cliente della vendita si sceglie dal Piede: \"F1 (da tastiera) o clik qui per "
+                                        "operaz. SOSPESA\" oppure \"Emissione fattura\"; scelto il cliente generico, qui "
+                                        "si digitano i dati del cliente occasionale e F4 li salva.");
+    dlg->expectMsgBox(come, dialogs::vbOK);
     QTest::mouseClick(w->Txtdescriz, Qt::LeftButton);
     QTest::keyClicks(w->Txtdescriz, QStringLiteral("Moretti Anna"));
+    dlg->expectMsgBox(come, dialogs::vbOK);
     QTest::mouseClick(w->txtvia, Qt::LeftButton);
     QTest::keyClicks(w->txtvia, QStringLiteral("Via Roma 1"));
+    dlg->expectAllAnswered();
     EXPECT_EQ(w->Txtdescriz->text(), QString());
     EXPECT_EQ(w->txtvia->text(), QString());
     // The occasional customer's page takes them.

@@ -24,7 +24,9 @@
 #include "util/edition.h"
 #include "util/installation_settings.h"
 #include "util/password_hash.h"
+#include "support/testi_leggibili.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -323,6 +325,37 @@ QString captionTagliata(QWidget* w) {
     return {};
 }
 
+// The texts a control shows: its caption or value, its list's items and headings.
+QStringList testiMostrati(QWidget* w) {
+    QStringList t;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        t << l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        t << b->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        t << e->text() << e->placeholderText();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        t << p->toPlainText();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        t << g->title();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+    else if (auto* tb = qobject_cast<QTabWidget*>(w))
+        for (int i = 0; i < tb->count(); ++i)
+            t << tb->tabText(i);
+    else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+        const QAbstractItemModel* m = v->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            t << m->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < std::min(m->rowCount(), 200); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                t << m->index(r, c).data().toString();
+    }
+    t << w->toolTip();
+    return t;
+}
+
 void controllaVisibili(QWidget& finestra, QSet<QString>& out) {
     QSet<QWidget*> conEtichetta;
     for (QLabel* l : finestra.findChildren<QLabel*>())
@@ -345,6 +378,9 @@ void controllaVisibili(QWidget& finestra, QSet<QString>& out) {
         if (!parteDiAltro(w, &finestra))
             if (const QString d = captionTagliata(w); !d.isEmpty())
                 out.insert(d);
+        for (const QString& t : testiMostrati(w))
+            if (const QStringList g = velmo::testing::letturaLatin1(t); !g.isEmpty())
+                out.insert(QStringLiteral("%1 mostra \"%2\", illeggibile (%3)").arg(nome(w), t, g.join(QStringLiteral(", "))));
         if (!w->isEnabled() || !inputSenzaTesto(w) || parteDiAltro(w, &finestra))
             continue;
         if (conEtichetta.contains(w) || !w->accessibleName().trimmed().isEmpty())
@@ -416,6 +452,8 @@ QStringList difetti(QWidget& finestra) {
     // A title that ends on a caption reads as one whose value is missing ("-Stampante:").
     if (const QString t = finestra.windowTitle().trimmed(); t.endsWith(QLatin1Char(':')))
         out.insert(QStringLiteral("titolo \"%1\" senza il suo valore").arg(finestra.windowTitle()));
+    if (const QStringList g = velmo::testing::letturaLatin1(finestra.windowTitle()); !g.isEmpty())
+        out.insert(QStringLiteral("titolo \"%1\" illeggibile").arg(finestra.windowTitle()));
     controllaVisibili(finestra, out);
     // Every page of every tab: a page not shown is looked at when it is.
     for (QTabWidget* t : finestra.findChildren<QTabWidget*>()) {

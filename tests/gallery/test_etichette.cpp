@@ -82,6 +82,16 @@ TEST(Finestre, IlControlloVedeIDifetti) {
     const QStringList d = galleria::difetti(w);
     EXPECT_EQ(d, QStringList({"CHKVUOTA senza etichetta", "CMBFUORI esce dalla finestra (1390,10 100x20)",
                               "TXTSENZA senza etichetta", "misura 1400x300 oltre 1366x768"}));
+    // A word of UTF-8 read as Latin-1, in a label and in a list's item; the same words read well.
+    auto* garbata = new QLabel(QString::fromLatin1("Contabilit\xC3\xA0"), &w);
+    garbata->setObjectName(QStringLiteral("LBLGARBATA"));
+    garbata->setGeometry(200, 10, 150, 20);
+    garbata->show();
+    fuori->addItem(QString::fromUtf8("Città"));
+    fuori->addItem(QString::fromLatin1("Citt\xC3\xA0"));
+    const QStringList g = galleria::difetti(w).filter(QStringLiteral("illeggibile"));
+    EXPECT_EQ(g.size(), 2) << g.join(u'\n').toStdString();
+    EXPECT_EQ(g.filter(QStringLiteral("LBLGARBATA")).size(), 1) << g.join(u'\n').toStdString();
 }
 
 TEST(Finestre, IlControlloVedeITestiTagliati) {

@@ -1232,12 +1232,25 @@ TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
     sporca.items.push_back(testo("Fuori pagina", 11000, 16700));
     QStringList d = printing::controllo::difetti(S("sporca"), {sporca});
     d.removeIf([](const QString& x) { return x.contains(S(" sulla carta: ")); });
-    ASSERT_EQ(d.size(), 6) << d.join(u'\n').toStdString();
+    ASSERT_EQ(d.size(), 5) << d.join(u'\n').toStdString();
     EXPECT_TRUE(d.filter(S("sporca, pagina 1: \"  12,00\" [")).filter(S("copre \"Testo che copre\"")).size() == 1)
         << d.join(u'\n').toStdString();
     EXPECT_EQ(d.filter(S("\"Sul bordo\" [")).filter(S("tagliato dalla linea 11000,100-11000,2000")).size(), 1);
     EXPECT_EQ(d.filter(S("\"Fuori pagina\" [")).filter(S("esce dalla pagina 11906x16838")).size(), 1);
-    EXPECT_EQ(d.filter(S("esce dalla cornice, larga da 70 a 11000")).size(), 2) << d.join(u'\n').toStdString();
+    EXPECT_EQ(d.filter(S("esce dalla cornice, larga da 70 a 11000")).size(), 1) << d.join(u'\n').toStdString();
+    // Under the frame a text answers to the sheet: the company line at X 50 under a frame from X 70
+    // is clean, the same line beside the frame is not.
+    print::Page piede = pulita;
+    piede.items.push_back(testo("Libreria - Via Roma 1", 50, 2100));
+    EXPECT_EQ(printing::controllo::difetti(S("piede"), {piede}), QStringList());
+    piede.items.back().y = 1900;
+    EXPECT_EQ(printing::controllo::difetti(S("piede"), {piede}).filter(S("esce dalla cornice")).size(), 1);
+    // A word of UTF-8 read as Latin-1 is named; the same word read well is not.
+    print::Page garbata = pulita;
+    garbata.items.push_back(testo("Riepilogo contabilit\xC3\x83\xC2\xA0", 100, 1100));
+    garbata.items.push_back(testo("Riepilogo contabilità", 100, 1300));
+    EXPECT_EQ(printing::controllo::difetti(S("garbata"), {garbata}).filter(S("illeggibile")),
+              QStringList{QString::fromUtf8("garbata, pagina 1: \"Riepilogo contabilit\xC3\x83\xC2\xA0\" illeggibile (\xC3\x83\xC2\xA0)")});
 
     // On the paper: a page drawn within what the sheet holds keeps its types; one drawn nearer to
     // the sheet's edge than its margin reaches it smaller, every text named, and a text at the

@@ -172,13 +172,14 @@ TEST_F(FileOrdini, TheSpreadsheetIsNamedAndSavedAtTheClose) {
     EXPECT_EQ(f.value("E5").toString(), "40100 Bologna");
     EXPECT_EQ(f.value("B7").toString(), "Q.Tà");
     EXPECT_EQ(f.value("F7").toString(), "Ean");
-    // The first row on sheet row 8; half copies rounded; the codes kept as text, as typed.
-    EXPECT_EQ(f.value("A8").toString(), "CC1");
+    // The first row on sheet row 8; half copies rounded; the codes kept as text, each followed
+    // by a carriage return.
+    EXPECT_EQ(f.value("A8").toString(), "CC1\r");
     EXPECT_EQ(f.value("B9").toInt(), 3);
     EXPECT_EQ(f.value("C9").toString(), "Atlante");
     EXPECT_EQ(f.value("D8").toDouble(), 12.5);
     EXPECT_EQ(f.value("E10").toString(), "Zeta");
-    EXPECT_EQ(f.value("F8").toString(), "ART1");
+    EXPECT_EQ(f.value("F8").toString(), "ART1\r");
     EXPECT_EQ(f.lastRow(), 10);
     EXPECT_EQ(f.stile("A8").formato, "@");
     EXPECT_EQ(f.columnFormat(5), "@");
@@ -338,7 +339,7 @@ TEST_F(FileOrdini, AReturnIsWrittenToTheReturnsFolderAndNeverCopied) {
         }
     }
     // The spreadsheet's rows follow one another from sheet row 8.
-    EXPECT_EQ(w.foglio().value("A9").toString(), "CC2");
+    EXPECT_EQ(w.foglio().value("A9").toString(), "CC2\r");
     EXPECT_TRUE(cartella(kOrdini).isEmpty());
     // Text files of returns stay off the drive (the spreadsheet goes to it whole).
     EXPECT_EQ(files::listFolder(QStringLiteral("D:\\")), QStringList{QStringLiteral("C77_I7_R9_prog1_.xlsx")});
@@ -470,12 +471,13 @@ TEST_F(FileOrdini, EveryFormatReadsBackAsTheOrderSent) {
     QStringList letto;
     for (int riga = 8; riga <= 10; ++riga) {
         const QString n = QString::number(riga);
-        // The codes as the supplier's program reads them: nothing after them.
+        // The codes as the supplier's program reads them: each followed by its carriage return,
+        // an empty EAN too.
         letto << x.value("A" + n) + '=' + x.value("B" + n) + '=' + x.value("C" + n) + '=' + x.value("D" + n) + '=' +
                      x.value("F" + n);
     }
-    EXPECT_EQ(letto, QStringList({"CC1=2=Grammatica latina=12.5=ART1", "CODICELUNGO123=3=Atlante=12.5=",
-                                  "CC3=0=Dizionario=12.5=ART3"}));
+    EXPECT_EQ(letto, QStringList({"CC1\r=2=Grammatica latina=12.5=ART1\r", "CODICELUNGO123\r=3=Atlante=12.5=\r",
+                                  "CC3\r=0=Dizionario=12.5=ART3\r"}));
 }
 
 TEST_F(FileOrdini, NumbersKeepEveryDigitAndAKeyValueFileIsNeverReplacedUnasked) {

@@ -85,6 +85,19 @@ TEST_F(DialogsTest, UnexpectedOrMismatchedCallsFailTheTest) {
     EXPECT_EQ(dlg->pending(), 0u);
 }
 
+TEST_F(DialogsTest, AMessageGarbledByALatin1ReadingFailsTheTest) {
+    // "contabilità" read from its UTF-8 bytes as Latin-1, in the text and in the title.
+    const QString garbata = QString::fromLatin1("Prenotazioni riallineate in contabilit\xC3\xA0 e sbloccate");
+    dlg->expectMsgBox(vbOK);
+    EXPECT_NONFATAL_FAILURE(MsgBox(garbata), "illeggibile");
+    dlg->expectInput(QStringLiteral("1"));
+    EXPECT_NONFATAL_FAILURE(InputBox(QStringLiteral("Quantit\u00E0"), QString::fromLatin1("Quantit\xC3\xA0")),
+                            "illeggibile");
+    // Read well, it passes.
+    dlg->expectMsgBox(vbOK);
+    MsgBox(QString::fromUtf8("Prenotazioni riallineate in contabilità e sbloccate"));
+}
+
 TEST_F(DialogsTest, InputFileColourAndPrinterAnswers) {
     dlg->expectInput(QStringLiteral("abc"));
     dlg->expectInputCancel();

@@ -68,8 +68,9 @@ TEST_F(PostingRiepilogoIva, AdditionsAndRemovalsStepByStep) {
         {REGISTRAiva::AGGIUNGE, "22", "10", "2.20", "3", "0", "22:30/6,6 usato 0"},
         {REGISTRAiva::AGGIUNGE, "10", "5", "0.50", "2", "0", "22:30/6,6 10:10/1 usato 0"},
         {REGISTRAiva::AGGIUNGE, "4", "8", "0.32", "2", "8.32", "22:30/6,6 10:10/1 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::AGGIUNGE, "22", "3.3333", "0.7333", "1", "0", "22:33,3333/7,3333 10:10/1 4:16/0,64 usato 16,64"},
-        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,3333/7,3333 10:0/0 4:16/0,64 usato 16,64"},
+        // Each bucket to the cent, as the recalculation leaves it.
+        {REGISTRAiva::AGGIUNGE, "22", "3.3333", "0.7333", "1", "0", "22:33,33/7,33 10:10/1 4:16/0,64 usato 16,64"},
+        {REGISTRAiva::STORNA, "10", "5", "0.50", "2", "0", "22:33,33/7,33 10:0/0 4:16/0,64 usato 16,64"},
         {REGISTRAiva::STORNA, "22", "3.3333", "0.7333", "1", "0", "22:30/6,6 10:0/0 4:16/0,64 usato 16,64"},
         {REGISTRAiva::STORNA, "4", "8", "0.32", "1", "8.32", "22:30/6,6 10:0/0 4:8/0,32 usato 8,32"},
         // A removal whose code holds no slot takes the first free one, with negative totals.
@@ -81,6 +82,39 @@ TEST_F(PostingRiepilogoIva, AdditionsAndRemovalsStepByStep) {
         SCOPED_TRACE(p.atteso);
         registra(p.modo, p.codice, p.imp, p.iva, p.qta, p.usato);
         EXPECT_EQ(riepilogo(), QString::fromLatin1(p.atteso));
+    }
+}
+
+// Copies of 10,00 at 4 % (9,6154 and 0,3846 each) written and taken back one by one: each bucket
+// is what the rows sum to the cent, as the recalculation gives it (three copies 28,85 / 1,15),
+// never the cents of the last figure moved again (9,62 + 9,6154 would give 19,24, not 19,23). A
+// counter sale keeps each copy's share as computed.
+TEST_F(PostingRiepilogoIva, EachBucketIsWhatItsRowsSumToTheCent) {
+    const struct {
+        int modo;
+        const char* atteso;
+        const char* banco;
+    } passi[] = {
+        {REGISTRAiva::AGGIUNGE, "4:9,62/0,38 usato 0", "4:9,6154/0,3846 usato 0"},
+        {REGISTRAiva::AGGIUNGE, "4:19,23/0,77 usato 0", "4:19,2308/0,7692 usato 0"},
+        {REGISTRAiva::AGGIUNGE, "4:28,85/1,15 usato 0", "4:28,8462/1,1538 usato 0"},
+        {REGISTRAiva::STORNA, "4:19,23/0,77 usato 0", "4:19,2308/0,7692 usato 0"},
+        {REGISTRAiva::AGGIUNGE, "4:28,85/1,15 usato 0", "4:28,8462/1,1538 usato 0"},
+        {REGISTRAiva::STORNA, "4:19,23/0,77 usato 0", "4:19,2308/0,7692 usato 0"},
+        {REGISTRAiva::STORNA, "4:9,62/0,38 usato 0", "4:9,6154/0,3846 usato 0"},
+        {REGISTRAiva::STORNA, "4:0/0 usato 0", "4:0/0 usato 0"},
+    };
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV) VALUES (43, 'VF', 'VB')"));
+    AGGIUNGERECiva(QStringLiteral("vlm_01i"), QStringLiteral("43"), QStringLiteral("VF"), 122);
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.atteso);
+        registra(p.modo, "4", "9.6154", "0.3846", "1");
+        EXPECT_EQ(riepilogo(), QString::fromLatin1(p.atteso));
+        Currency i = eur("9.6154"), v = eur("0.3846");
+        QString c = QStringLiteral("4");
+        REGISTRAiva::SOMMAivariga(i, v, c, eur("1"), {QStringLiteral("vlm_01i"), 43, QStringLiteral("VF")}, p.modo, {},
+                                  QDate(2024, 3, 15), {}, {QString(), QStringLiteral("VF")}, false);
+        EXPECT_EQ(riepilogo(QStringLiteral("vlm_01i"), 43), QString::fromLatin1(p.banco));
     }
 }
 
@@ -145,7 +179,7 @@ TEST_F(PostingRiepilogoIva, CodeTwentyBecomesTwentyOneFromSeptember2011) {
     EXPECT_EQ(codice, "21");
     EXPECT_EQ(imp, eur("10.0826"));
     EXPECT_EQ(iva, eur("2.1174"));
-    EXPECT_EQ(riepilogo(), "20:10,1667/2,0333 21:10,0826/2,1174 usato 0");
+    EXPECT_EQ(riepilogo(), "20:10,17/2,03 21:10,08/2,12 usato 0");
 }
 
 TEST_F(PostingRiepilogoIva, RecordsetFormReadsTheWindowsRecordsetsAndRequeriesTheSummary) {

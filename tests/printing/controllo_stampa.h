@@ -5,7 +5,8 @@
 // blank's width between them), a text crossed by a frame or a rule, a text beyond the page's
 // edge, a page after the first holding nothing but what every page repeats, a page number
 // that is not the page's, and a document's totals, collected amount or signature on a page
-// that is not its last; a text wider than the frame it stands in or under; and, read back from
+// that is not its last; a text wider than the frame it stands beside; a word garbled by UTF-8
+// read as Latin-1; and, read back from
 // the PDF the pages make (pdf_stampa.h), a text drawn on the paper in another type than its page
 // gives it, below the legible floor, or beyond the sheet.
 //
@@ -15,6 +16,7 @@
 // Descenders and accents are left out: lines 250 twips apart at 12 points touch there by design.
 #include "platform/printer.h"
 #include "pdf_stampa.h"
+#include "support/testi_leggibili.h"
 
 #include <QFile>
 #include <QFont>
@@ -148,16 +150,20 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
         if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
             t.r.bottom() > p.height + kTolleranza)
             out << dove + QStringLiteral("\"%1\" %2 esce dalla pagina %3x%4").arg(t.testo, descrive(t.r)).arg(p.width).arg(p.height);
-    // A page framed in boxes keeps its texts within the frame's width, above, inside or under it.
-    double sinistra = p.width, destra = 0;
+    // A page framed in boxes keeps the texts that stand beside its frame within the frame's width;
+    // a text over or under the frame (the company line at the foot) answers to the sheet alone.
+    double sinistra = p.width, destra = 0, alto = p.height, basso = 0;
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Box || it.kind == print::ItemKind::FilledBox) {
             sinistra = std::min(sinistra, double(std::min(it.x, it.x2)));
             destra = std::max(destra, double(std::max(it.x, it.x2)));
+            alto = std::min(alto, double(std::min(it.y, it.y2)));
+            basso = std::max(basso, double(std::max(it.y, it.y2)));
         }
     if (destra > sinistra)
         for (const Scatola& t : testi)
-            if (t.r.left() < sinistra - kTolleranza || t.r.right() > destra + kTolleranza)
+            if (comune(t.r.top(), t.r.bottom(), alto, basso) > 0 &&
+                (t.r.left() < sinistra - kTolleranza || t.r.right() > destra + kTolleranza))
                 out << dove + QStringLiteral("\"%1\" %2 esce dalla cornice, larga da %3 a %4")
                                   .arg(t.testo, descrive(t.r))
                                   .arg(qRound(sinistra))
@@ -185,6 +191,11 @@ inline QStringList difettiPagina(const QString& layout, int n, const print::Page
                 out << dove + QStringLiteral("\"%1\" %2 tocca \"%3\" %4")
                                   .arg(sx.testo, descrive(sx.r), dx.testo, descrive(dx.r));
         }
+    // No word garbled by a wrong reading of its letters.
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text)
+            if (const QStringList g = velmo::testing::letturaLatin1(it.text); !g.isEmpty())
+                out << dove + QStringLiteral("\"%1\" illeggibile (%2)").arg(it.text, g.join(QStringLiteral(", ")));
     // No text below the legible floor, fitted or not.
     for (const print::Item& it : p.items)
         if (it.kind == print::ItemKind::Text && !it.text.trimmed().isEmpty() &&

@@ -190,14 +190,15 @@ TEST_F(Fatture, InvoicePrintsHeaderRowsVatBoxAndTheDocumentTotal) {
     EXPECT_EQ(pos(p, S("   51,10")), S("7300,12700"));
     EXPECT_EQ(pos(p, S("Importo incassato 10,00")), S("100,15450"));
     EXPECT_EQ(pos(p, S("Firma per ricevuta ______________________________")), S("5090,15450"));
-    EXPECT_TRUE(has(p, ctx().INTESTAZIONEditta));
+    EXPECT_EQ(pos(p, ctx().INTESTAZIONEditta), S("50,15700"));
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
     pdf(pages, S("fattura"), {S("Totale Fattura"), S("Scuola Media Galilei"), S("53,10")});
 }
 
-// A description longer than its line goes on under itself, whichever column the company's notes
-// are aligned with; a row of text alone (a note) stands where the notes do.
-TEST_F(Fatture, ADescriptionsSecondLineStandsUnderTheDescription) {
+// What a long description leaves of its first line goes one line lower at the notes' place, as a
+// row of text alone (a note) does: X 400 where the company aligns its notes with the articles,
+// else 2000, in every layout.
+TEST_F(Fatture, ADescriptionsSecondLineStandsWhereTheNotesDo) {
     ctx().STAMPApiurighe = true;
     std::vector<Riga> righe = righeFattura();
     righe.push_back({S("Consegna presso la segreteria"), QString()});
@@ -223,9 +224,10 @@ TEST_F(Fatture, ADescriptionsSecondLineStandsUnderTheDescription) {
             if (it.kind == print::ItemKind::Text && it.y == primo->y + 150 && it.text.contains(S("volume unico"))) secondo = &it;
         ASSERT_TRUE(secondo) << test::items(p).join(u'\n').toStdString();
         EXPECT_EQ(primo->x, c.descrizione);
-        EXPECT_EQ(secondo->x, c.descrizione);
+        EXPECT_EQ(secondo->x, c.nota);
         EXPECT_EQ(at(p, S("Consegna presso la segreteria"))->x, c.nota);
         EXPECT_EQ(controllo::difettiPagina(S(c.modulo), 1, p), QStringList());
+        pdf(pages, S("seconda_riga_%1_%2").arg(S(c.modulo), S(c.note)), {S("volume unico")});
     }
 }
 
@@ -344,36 +346,38 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
 TEST_F(Fatture, TheTotalStepsLeftByItsLengthUnderItsCaption) {
     // The form's box takes a total of four to nine characters 100 twips further left for each
     // one more; a longer one starts at the box's own X: 8700 on the standard invoice, 8500 on
-    // the accompanying one, whose band stands 900 twips higher. It is written as the totals line
-    // over it writes the same figure, without a thousands point.
+    // the accompanying one, whose band stands 900 twips higher, 9400 on the printed form (Y
+    // 14300). It is written with the thousands point, beside the totals line's plain figures.
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
     const struct {
         double totale;
         const char* testo;
         long x; // on the standard invoice
-    } casi[] = {{5, "5,00", 9450},         {12.5, "12,50", 9350},          {123.45, "123,45", 9250},
-                {1234.56, "1234,56", 9150}, {12345.67, "12345,67", 9050},   {123456.78, "123456,78", 8950},
-                {1234567.89, "1234567,89", 8700}};
+    } casi[] = {{5, "5,00", 9450},          {12.5, "12,50", 9350},          {123.45, "123,45", 9250},
+                {1234.56, "1.234,56", 9050}, {12345.67, "12.345,67", 8950}, {123456.78, "123.456,78", 8700},
+                {1234567.89, "1.234.567,89", 8700}};
     for (const auto& c : casi) {
         db->execute(S("UPDATE vlm_01i SET CIVA1 = '74', TOTIMP1 = ?, TOTIVA1 = 0, CIVA2 = '', TOTIMP2 = 0, TOTIVA2 = 0, "
                       "CIVA4 = '', TOTIMP4 = 0, TOTIVA4 = 0, TOTIMP6 = 0, TOTIVA6 = 0, IMPTRA = 0, IVATRA = 0, IMPESE = 0"),
                     {c.totale});
-        for (const char* modulo : {"SN", "FA"}) {
-            const bool fa = S(modulo) == QLatin1String("FA");
+        for (const char* modulo : {"SN", "FA", "FD"}) {
+            const bool fa = S(modulo) == QLatin1String("FA"), fd = S(modulo) == QLatin1String("FD");
             const auto pages = stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
             ASSERT_EQ(pages.size(), 1u) << modulo;
-            // The document's total, in its own type (the totals line over it holds the same figure).
+            // The document's total, in its own type.
             const print::Item* t = nullptr;
             for (const print::Item& it : pages[0].items)
                 if (it.kind == print::ItemKind::Text && it.text == S(c.testo) && it.font().size == 14) t = &it;
-            ASSERT_TRUE(t) << modulo << " " << c.testo;
-            EXPECT_EQ(t->x, fa ? c.x - 200 : c.x) << modulo << " " << c.testo;
-            EXPECT_EQ(t->y, fa ? 13800 : 14800) << modulo << " " << c.testo;
+            ASSERT_TRUE(t) << modulo << " " << c.testo << "\n" << test::items(pages[0]).join(u'\n').toStdString();
+            EXPECT_EQ(t->x, fa ? c.x - 200 : fd ? c.x + 700 : c.x) << modulo << " " << c.testo;
+            EXPECT_EQ(t->y, fa ? 13800 : fd ? 14300 : 14800) << modulo << " " << c.testo;
             EXPECT_TRUE(t->font().bold);
             EXPECT_EQ(t->font().size, 14);
             EXPECT_EQ(controllo::difettiPagina(S(modulo), 1, pages[0]), QStringList()) << modulo << " " << c.testo;
-            if (S(c.testo) == QLatin1String("123,45"))
+            if (S(c.testo) == QLatin1String("123,45") && !fd)
                 pdf(pages, fa ? S("totale_accompagnatoria") : S("totale_fattura"), {S("Totale Fattura"), S(c.testo)});
+            if (S(c.testo) == QLatin1String("12.345,67"))
+                pdf(pages, fa ? S("migliaia_accompagnatoria") : fd ? S("migliaia_modulo") : S("migliaia_fattura"), {S(c.testo)});
         }
     }
 }
@@ -591,8 +595,8 @@ TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
 // The shop's example: goods 50 at 4 % and 100 at 22 %, transport 10,00 at 22 %, exempt
 // expenses 2,00. The totals line holds goods after VAT (174), the expenses before theirs and
 // their sum (186); the document total adds the transport's VAT (188,20). Bucket 1 prints its
-// rate, bucket 2 its code's wording (a rate of 22 without wording: its rate, "22,00", as every
-// rate of the print), bucket 3 a rate.
+// rate, bucket 2 its code's wording (a rate of 22 without wording: the rate as the table holds
+// it, "22"), bucket 3 a rate.
 TEST_F(Fatture, TotalsLineKeepsTheExpensesVatOutOfTheGoodsAndEachBucketItsOwnText) {
     db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1, C2) VALUES ('CI', '04', '04', 4, 'Aliquota ridotta')"));
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
@@ -622,7 +626,7 @@ TEST_F(Fatture, TotalsLineKeepsTheExpensesVatOutOfTheGoodsAndEachBucketItsOwnTex
                 if (it.kind == print::ItemKind::Text && it.y == y && it.x < 7200) riga << it.text.trimmed();
             righe << riga.join(u'|');
         }
-        EXPECT_EQ(righe, (QStringList{S("04|4,00|50,00|2,00"), S("22|22,00|110,00|24,20"), S("15|0,00|2,00|0,00")}))
+        EXPECT_EQ(righe, (QStringList{S("04|4,00|50,00|2,00"), S("22|22|110,00|24,20"), S("15|0,00|2,00|0,00")}))
             << modulo;
     }
 }

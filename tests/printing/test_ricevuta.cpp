@@ -233,8 +233,8 @@ TEST_F(Ricevuta, ReceiptShowsHeadersRowsTotalsPaymentsAndTheAccounts) {
     EXPECT_EQ(pos(p, S("Cauzione versata per le prenotazioni € 15,00")), S("100,15050"));
     EXPECT_EQ(pos(p, S("Importo buono di € 25,00 da consegnare ")), S("100,15300"));
     EXPECT_TRUE(has(p, S("Firma per ricevuta") + QString(44, u'_')));
-    // Under the frame and from its left rule, as wide as the frame.
-    EXPECT_EQ(pos(p, ctx().INTESTAZIONEditta), S("70,15600"));
+    // Under the frame, from X 50.
+    EXPECT_EQ(pos(p, ctx().INTESTAZIONEditta), S("50,15600"));
     EXPECT_FALSE(has(p, S("Riepilogo usato")));
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
     pdf(pages, S("ricevuta_prenotazioni"), {S("Riepilogo contabile"), S("Bianchi Laura"), S("Pren.Busta")});

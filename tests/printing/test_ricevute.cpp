@@ -106,7 +106,7 @@ TEST_F(Ricevute, SaleReceiptShowsRowsReferencesFiguresAndTheLatestPayments) {
     EXPECT_EQ(pos(p, S("36,00")), S("1500,15000"));
     EXPECT_EQ(pos(p, S("12,50 Vs credito")), S("3350,15000"));
     EXPECT_TRUE(has(p, S("Firma per ricevuta") + QString(44, u'_')));
-    EXPECT_EQ(pos(p, S("Libreria Norvane srl - Via Roma 1")), S("70,15600"));
+    EXPECT_EQ(pos(p, S("Libreria Norvane srl - Via Roma 1")), S("50,15600"));
     pdf(pages, S("ricevuta"), {S("Bianchi Giovanna"), S("Vs credito")});
 }
 

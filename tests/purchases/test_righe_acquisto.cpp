@@ -7,11 +7,14 @@
 #include "posting/prima_della_riga.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/contabilita_acquisto.h"
+#include "purchases/movimenti_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmo::purchases {
 namespace {
@@ -417,6 +420,64 @@ TEST_F(RigheAcquistoTest, AnInvoiceEnteredRowByRowIsPostedAtItsOpeningAndReopene
     APREcontabilitaAcquisto(db(), documento(true).tabelle, 51, false, senza);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 51")).toInt(), 0);
     EXPECT_EQ(senza.NUMERORIGAcoge, 0);
+}
+
+// What is left to pay follows the entry at every row written, changed or taken back, as the
+// movements list works it out when the invoice is shown: two rows of 4 x 9,00 at 22 % (43,92
+// each) less 20,00 paid is 67,84; the first row changed to 5 copies (54,90) 78,82; the second
+// taken back 34,90.
+TEST_F(RigheAcquistoTest, WhatIsLeftToPayFollowsEveryRow) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F9', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 50"));
+    const auto base = posting::verifica::riferimento(db());
+    const DocumentoAcquisto d = documento();
+    TotaliAcquisto tot;
+    int numero = 0;
+    RigaAcquisto r = riga();
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), d, r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), d.tabelle, 50, true, c);
+    PagamentoAcquisto p;
+    p.TIPOpagamento = QStringLiteral("C");
+    p.LISTApaga = QStringLiteral("CONTANTI --(CO)");
+    p.TXTpIMP = QStringLiteral("20");
+    p.txtdesope = QStringLiteral("Pagamento");
+    p.txtdatapag = QStringLiteral("15/03/2024");
+    p.txtCODcli = QStringLiteral("FORN1");
+    p.txtPnumfat = QStringLiteral("F9");
+    p.TIPOdocumento = QStringLiteral("FAT");
+    p.VDATAcar = QDate(2024, 3, 15);
+    ASSERT_TRUE(REGISTRApagamento(db(), d.tabelle, 50, p).registrato);
+    auto differenza = [&] { return campo(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 50")); };
+    const struct {
+        const char* passo;
+        std::function<bool()> scrivi;
+        const char* residuo;
+    } passi[] = {
+        {"seconda riga",
+         [&] {
+             RigaAcquisto due = riga();
+             return SCRIVErigaAcquisto(db(), d, due, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta;
+         },
+         "67.84"},
+        {"prima riga a 5 copie",
+         [&] {
+             RigaAcquisto cinque = riga();
+             cinque.TXTQUA = QStringLiteral("5");
+             return SALVAmodificarigaAcquisto(db(), d, 1, cinque, tot).scritta;
+         },
+         "78.82"},
+        {"seconda riga stornata", [&] { return STORNArigaAcquisto(db(), d, 2, true, tot).eseguito; }, "34.90"},
+    };
+    for (const auto& k : passi) {
+        SCOPED_TRACE(k.passo);
+        ASSERT_TRUE(k.scrivi());
+        EXPECT_EQ(differenza(), eur(k.residuo));
+        // The list shows it so and leaves it as it is.
+        const MovimentiAcquisto m = CARICAmovimenti(db(), d.tabelle, true, 50, QStringLiteral("FORN1"), QStringLiteral("F9"));
+        EXPECT_EQ(posting::numero(m.txtAdiff), eur(k.residuo));
+        EXPECT_EQ(differenza(), eur(k.residuo));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
 }
 
 TEST_F(RigheAcquistoTest, TheSavedSummaryReachesTheEntryLineByLineWithItsDiscountAndBalances) {

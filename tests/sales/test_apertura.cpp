@@ -239,7 +239,8 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
 }
 
 // A shown document closed on the way to another that does not open leaves the window empty with
-// the keys of the search: none of the closed document's keys (F3 would delete nothing).
+// the keys of the search: none of the closed document's keys (F3 would delete nothing), F1 as the
+// close captions it, "F&1 Ricerca".
 TEST_F(AperturaTest, ADocumentClosedForOneThatDoesNotOpenLeavesTheSearchKeys) {
     fattura(52, 1).reset();
     fattura(53, 1).reset();
@@ -264,6 +265,7 @@ TEST_F(AperturaTest, ADocumentClosedForOneThatDoesNotOpenLeavesTheSearchKeys) {
         QStringList ricerca;
         for (int t = 1; t <= 11; ++t)
             ricerca << QStringLiteral("%1 %2").arg(f.CMD(t)->text()).arg(f.CMD(t)->isEnabled());
+        ricerca[0] = QStringLiteral("F&1 Ricerca 1");
         mostra(f, 53);
         f.st.DOCUMENTOaperto = true;
         ASSERT_TRUE(f.CMD(3)->isEnabled());

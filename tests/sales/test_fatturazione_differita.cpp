@@ -6,6 +6,7 @@
 #include "posting/verifica_archivio.h"
 #include "sales/documento_vendita.h"
 #include "sales/fatturazione_differita.h"
+#include "sales/pagamenti_vendita.h"
 #include "sales/riallineamento_vendite.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
@@ -44,6 +45,15 @@ protected:
     };
     // A delivery note as the sales window makes it: header, rows with their stock, its number
     // and the mark that it is to be invoiced. Returns its operation number.
+    // 5,00 of ROSSI's note `nota` taken at delivery, on the cash account, and its customer line.
+    void incassoAllaConsegna(qint64 nota) {
+        db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                       "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
+                       "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
+                     {nota, nota});
+        db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
+        db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    }
     qint64 nota(const QString& cliente, int numero, const QDate& data, const std::vector<Riga>& righe,
                 const QString& paga = S("CO")) {
         sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
@@ -408,13 +418,7 @@ TEST_F(Differita, AnInvoiceWhoseTotalsCannotBeWorkedOutIsNotIssued) {
 
 TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) {
     const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
-    // A payment taken at delivery, on the cash account, and its customer line.
-    db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                   "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
-                   "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
-                 {a, a});
-    db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
-    db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    incassoAllaConsegna(a);
     const auto base = posting::verifica::riferimento(db());
 
     sales::FatturaEmessa emessa;
@@ -444,6 +448,34 @@ TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) 
                 {"15/05/2013", "  /  /    ", true}};
     for (const Caso& k : casi)
         EXPECT_EQ(sales::CONTROLLAdate(QLatin1String(k.data), QLatin1String(k.seconda)), k.ok) << k.data << " " << k.seconda;
+}
+
+// An invoice is written with what is left to collect, as its movements list works it out when it
+// is opened: its notes' total less what they collected (20,00 less 5,00 taken at delivery; 10,00).
+TEST_F(Differita, AnInvoiceIsWrittenWithWhatIsLeftToCollect) {
+    const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
+    const qint64 b = nota(S("BIANCHI"), 7, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
+    incassoAllaConsegna(a);
+    const auto base = posting::verifica::riferimento(db());
+    EXPECT_EQ(esegui().fatture, 2);
+    const struct {
+        qint64 nota;
+        const char* cliente;
+        const char* daIncassare;
+    } casi[] = {{a, "ROSSI", "15"}, {b, "BIANCHI", "10"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cliente);
+        const qint64 f = fatturaDi(c.nota);
+        auto differenza = [&] { return importo(S("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {f}); };
+        EXPECT_EQ(differenza(), eur(c.daIncassare));
+        sales::Documento d;
+        d.operazione = f;
+        const sales::Movimenti m = sales::CARICAmovimenti(db(), d, QLatin1String(c.cliente),
+                                                          valore(S("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {f}).toString());
+        EXPECT_EQ(posting::numero(m.txtAdiff), eur(c.daIncassare));
+        EXPECT_EQ(differenza(), eur(c.daIncassare));
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 // A delivery note of last year, carried by the year change and invoiced in this one: the invoice

@@ -1695,6 +1695,68 @@ TEST_F(Piede, ADocumentCalledUpShowsItsMarkAndNumbersAsStored) {
     }
 }
 
+// An issued invoice, just numbered or called up again, its pages clicked through and left with
+// Esc with nothing changed: its entry stays as it was written, time stamps included, and so do
+// its figures and the balances.
+TEST_F(Piede, AnIssuedInvoiceLookedThroughAndLeftWritesNothing) {
+    frmVendite* f = &apre();
+    f->show();
+    ASSERT_NO_FATAL_FAILURE(nuovo(*f));
+    ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "3", "10"));
+    ASSERT_NO_FATAL_FAILURE(riga(*f, "LIB", "1", "7,77"));
+    const qint64 op = operazione(*f);
+    ASSERT_NO_FATAL_FAILURE(piede(*f));
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    QTest::keyClick(f->CMD(0), Qt::Key_F4);
+    ASSERT_TRUE(f->st.NUMEROconfermato);
+    auto archivio = [&] {
+        return db().scalar(QStringLiteral("SELECT group_concat(r, ' / ') FROM (SELECT quote(OPERAZIONE) || ' ' || "
+                                          "quote(NUMRIGA) || ' ' || quote(CONTO) || ' ' || quote(SEZIONE) || ' ' || "
+                                          "quote(IMPORTODOC) || ' ' || quote(ORA) || ' ' || quote(DOCUMENTO) || ' ' || "
+                                          "quote(DATADOC) AS r FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA)"),
+                           {op})
+                   .toString() +
+               QStringLiteral(" | ") + riepilogo(op) + QStringLiteral(" | ") +
+               db().scalar(QStringLiteral("SELECT quote(TOTALEL) || ' ' || quote(DIFFERENZA) FROM vlm_01t WHERE OPERAZIONE = ?"),
+                           {op})
+                   .toString() +
+               QStringLiteral(" | ") + vb::Format(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, QStringLiteral("0.00"));
+    };
+    for (const char* quando : {"appena numerata", "richiamata"}) {
+        SCOPED_TRACE(quando);
+        if (QLatin1String(quando) == QLatin1String("richiamata")) {
+            f->Unload();
+            f = &apre();
+            f->show();
+            f->TXTTESTricerca->setFocus();
+            f->TXTTESTricerca->setText(QString::number(op));
+            QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+            ASSERT_EQ(operazione(*f), op);
+            ASSERT_TRUE(f->st.DOCUMENTOaperto);
+        }
+        // Written a while ago: a line written again shows the time of now.
+        db().execute(QStringLiteral("UPDATE vlm_01m SET ORA = '1899-12-30T08:00:00' WHERE OPERMOMA = ?"), {op});
+        const QString prima = archivio();
+        QApplication::setActiveWindow(f);
+        QTabBar* schede = f->ANAgrafica->tabBar();
+        for (int pagina : {3, 1, 2, 0}) {
+            SCOPED_TRACE(pagina);
+            if (pagina == 1 && QLatin1String(quando) == QLatin1String("richiamata"))
+                dlg->expectMsgBox(QStringLiteral("Fattura già emessa"), dialogs::vbOK);
+            QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(pagina).center());
+            ASSERT_EQ(f->ANAgrafica->currentIndex(), pagina);
+            EXPECT_EQ(archivio(), prima);
+        }
+        QTest::keyClick(f->focusWidget() ? f->focusWidget() : f->CMD(0), Qt::Key_Escape);
+        EXPECT_FALSE(f->st.DOCUMENTOaperto);
+        EXPECT_EQ(archivio(), prima);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    f->Unload();
+}
+
 // F4 "Salva" on a foot changed and without a number saves it; saved, the foot is at rest and F4
 // prints the label, as every document's foot then has it: never a lit "Salva" with nothing to
 // save. After F5 a credit note's F4 with no number typed still takes the keyboard to the number.

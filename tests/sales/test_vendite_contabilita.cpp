@@ -43,7 +43,8 @@ protected:
         d.operazione = e.operazione;
         return d;
     }
-    void vende(const Documento& d, const char* codice, const char* qua) {
+    // A row of ROSSI's: CAN1 at 2,50, others at 10,00; LIB1 at 4 %, others at 22 %.
+    static RigaVendita rigaDi(const char* codice, const char* qua) {
         RigaVendita r;
         r.TXTCODART = QLatin1String(codice);
         r.quantita = posting::cifraCampo(QLatin1String(qua));
@@ -51,6 +52,16 @@ protected:
         posting::cifraCampo(QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10"));
         r.Txtiva = QLatin1String(codice) == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
         r.txtCODcli = QStringLiteral("ROSSI");
+        return r;
+    }
+    // Row `numrig` written again as such a row.
+    bool cambia(const Documento& d, int numrig, const char* codice, const char* qua) {
+        RigaVendita r = rigaDi(codice, qua);
+        QString tasto;
+        return SALVAmodificariga(db(), d, numrig, r, tasto, totali).scritta;
+    }
+    void vende(const Documento& d, const char* codice, const char* qua) {
+        RigaVendita r = rigaDi(codice, qua);
         StatoRighe s;
         ASSERT_TRUE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
     }
@@ -142,14 +153,7 @@ TEST_F(ContabilitaVenditaTest, EveryRowWrittenChangedOrTakenBackCarriesTheEntryW
     EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("40"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 
-    RigaVendita cambiata;
-    cambiata.TXTCODART = QStringLiteral("CAN1");
-    cambiata.quantita = posting::cifraCampo(QStringLiteral("2"));
-    cambiata.prezzo = posting::cifraCampo(QStringLiteral("2,5"));
-    cambiata.Txtiva = QStringLiteral("22");
-    cambiata.txtCODcli = QStringLiteral("ROSSI");
-    QString tasto;
-    ASSERT_TRUE(SALVAmodificariga(db(), d, 2, cambiata, tasto, totali).scritta);
+    ASSERT_TRUE(cambia(d, 2, "CAN1", "2"));
     EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("35"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     ASSERT_TRUE(STORNArigacorpo(db(), d, 1, totali).eseguito);
@@ -161,6 +165,46 @@ TEST_F(ContabilitaVenditaTest, EveryRowWrittenChangedOrTakenBackCarriesTheEntryW
     EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("5"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A posted invoice or credit note whose rows are written and changed while it is open: its VAT
+// summary and its entry hold cents after every write, as the recalculation leaves them (copies
+// of 10,00 at 4 %: three 28,85 / 1,15; one changed to two, four copies 38,46 / 1,54), never the
+// fractions of the copies' shares (38,4616 / 1,5384).
+TEST_F(ContabilitaVenditaTest, TheSummaryAndTheEntryOfAnOpenDocumentHoldCentsAfterEveryRow) {
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        const auto base = velmo::posting::verifica::riferimento(db());
+        Documento d = nuovo(programma);
+        conta = {};
+        numeroRiga = 0;
+        totali = {};
+        REGISTRAdocumento(db(), d, conta);
+        auto figure = [&] {
+            QStringList out;
+            db::Recordset iva = db().openRecordset(
+                QStringLiteral("SELECT TOTIMP1, TOTIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {d.operazione, d.TI_PO});
+            out << posting::testoNumero(iva[QStringLiteral("TOTIMP1")].cur()) + QLatin1Char('/') +
+                       posting::testoNumero(iva[QStringLiteral("TOTIVA1")].cur());
+            for (db::Recordset m = db().openRecordset(QStringLiteral("SELECT CONTO, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? "
+                                                                     "AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+                                                      {d.operazione, d.TI_PO});
+                 !m.EOF_(); m.MoveNext())
+                out << m[QStringLiteral("CONTO")].str() + QLatin1Char(' ') + posting::testoNumero(m[QStringLiteral("IMPORTODOC")].cur());
+            return out.join(QStringLiteral(", "));
+        };
+        const QString vendite = ctx().CONTOvendite, iva = ctx().CONTOivavendite;
+        for (int k = 0; k < 3; ++k)
+            vende(d, "LIB1", "1");
+        EXPECT_EQ(figure(), QStringLiteral("28,85/1,15, ROSSI 30, %1 28,85, %2 1,15").arg(vendite, iva));
+        ASSERT_TRUE(cambia(d, 2, "LIB1", "2"));
+        const QString attese = QStringLiteral("38,46/1,54, ROSSI 40, %1 38,46, %2 1,54").arg(vendite, iva);
+        EXPECT_EQ(figure(), attese);
+        // The document left as it is, recalculated and posted whole: the same figures.
+        ASSERT_TRUE(salva(d, piede(), true).contabilita);
+        EXPECT_EQ(figure(), attese);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
 }
 
 TEST_F(ContabilitaVenditaTest, APlainSaveLeavesTheVatSummaryAndTheAccountingAsTheyWere) {

@@ -291,7 +291,7 @@ TEST_F(RigheVenditaTest, TheRecalculationRebuildsTotalsAndVatFromTheRows) {
 
 // Nets with more decimals than the price format: each row charges its net as shown (1,2 less
 // 7,9 % = 1,1052, charged 1,11), and the VAT summary, written row by row or recalculated, sums
-// to exactly what the rows charge.
+// to exactly what the rows charge, each bucket to the cent.
 TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculated) {
     const auto base = posting::verifica::riferimento(db());
     Documento d = nuovo("VENDITE_F");
@@ -319,20 +319,23 @@ TEST_F(RigheVenditaTest, TheVatSummarySumsToWhatTheRowsChargeWrittenOrRecalculat
         return somma;
     };
     EXPECT_EQ(riepilogo(), eur("1214.21"));
-    // 1001 x 0,0427 + 7 x 0,475 at 4 % and 15 x 0,2002 at 22 %, the cent's fractions kept.
-    EXPECT_EQ(iva(d, "TOTIVA1"), eur("46.0677"));
-    EXPECT_EQ(iva(d, "TOTIVA2"), eur("3.003"));
+    // 1001 x 0,0427 + 7 x 0,475 at 4 % and 15 x 0,2002 at 22 % (46,0677 and 3,003) to the cent,
+    // as the recalculation leaves them.
+    EXPECT_EQ(iva(d, "TOTIVA1"), eur("46.07"));
+    EXPECT_EQ(iva(d, "TOTIVA2"), eur("3.00"));
     ASSERT_TRUE(RICALCOLAdocumento(db(), d));
     EXPECT_EQ(riepilogo(), eur("1214.21"));
-    EXPECT_EQ(iva(d, "TOTIVA1").round(2), eur("46.07"));
+    EXPECT_EQ(iva(d, "TOTIVA1"), eur("46.07"));
+    EXPECT_EQ(iva(d, "TOTIVA2"), eur("3.00"));
     EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("1214.21"));
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 // An article whose VAT code is no longer in force at the document's date (code 20, 21 % from
 // 17/09/2011): its shares are split again at the code in force, from the net the row charges
-// (1,2 less 7,9 % charged 1,11), so written, changed or recalculated the summary sums to what
-// the rows charge.
+// (1,2 less 7,9 % charged 1,11), so written, changed or recalculated the summary holds what the
+// recalculation gives: an invoice's sums to what the rows charge; a credit note's VAT is its
+// taxable's at the rate (333 x 0,9174 = 305,49, its VAT 64,15: 369,64).
 TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) {
     db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
     db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '21', 'Iva 21', 21)"));
@@ -344,10 +347,10 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         const char* qua;
         const char* prezzo;
         const char* sconto;
-        const char* totale; // what the rows charge: qua x the net as the row shows it
+        const char* totale; // taxable and VAT of the summary
     } casi[] = {{"VENDITE_F", "1000", "1,2", "7,9", "1110"},
                 {"VENDITE_F", "7", "12,35", "3,3", "83.58"},
-                {"CL_NOTE", "333", "1,2", "7,9", "369.63"}};
+                {"CL_NOTE", "333", "1,2", "7,9", "369.64"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.programma + std::string(" ") + c.prezzo);
         Documento d = nuovo(c.programma);
@@ -376,10 +379,8 @@ TEST_F(RigheVenditaTest, ACodeChangedByDateIsSplitAgainFromTheNetTheRowCharges) 
         uguale.quantita = posting::cifraCampo(QLatin1String(c.qua));
         ASSERT_TRUE(SALVAmodificariga(db(), d, 1, uguale, tasto, t).scritta);
         EXPECT_EQ(riepilogo(), eur(c.totale));
-        if (d.TI_PO == QLatin1String("VF")) {
-            ASSERT_TRUE(RICALCOLAdocumento(db(), d));
-            EXPECT_EQ(riepilogo(), eur(c.totale));
-        }
+        ASSERT_TRUE(RICALCOLAdocumento(db(), d));
+        EXPECT_EQ(riepilogo(), eur(c.totale));
     }
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }

@@ -1,4 +1,5 @@
 #include "support/scripted_dialogs.h"
+#include "support/testi_leggibili.h"
 
 #include <QPointer>
 
@@ -34,6 +35,14 @@ int escapeAnswer(int flags) {
 }
 
 QString shownTitle(const QString& title) { return title.isEmpty() ? appTitle() : title; }
+
+// What a box shows reads as the program wrote it: no UTF-8 word read as Latin-1.
+void leggibile(const DialogCall& c) {
+    for (const QString& t : {c.text, c.title})
+        if (const QStringList g = letturaLatin1(t); !g.isEmpty())
+            ADD_FAILURE() << kindName(c.kind) << " \"" << t.toStdString() << "\" illeggibile: "
+                          << g.join(QStringLiteral(", ")).toStdString();
+}
 
 } // namespace
 
@@ -115,6 +124,7 @@ int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title
     c.text = text;
     c.flags = flags;
     c.title = shownTitle(title);
+    leggibile(c);
     auto e = take(c.kind, c);
     c.result = e ? e->result : escapeAnswer(flags);
     calls_.push_back(c);
@@ -127,6 +137,7 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
     c.text = prompt;
     c.title = shownTitle(title);
     c.value = def;
+    leggibile(c);
     auto e = take(c.kind, c);
     c.answer = e ? e->answer : std::nullopt;
     calls_.push_back(c);
