@@ -79,7 +79,7 @@ void VerificaArchivioGrande(benchmark::State& state) {
     }
     state.counters["differenze"] = double(differenze);
     using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
-    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true); }},
+    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true, true); }},
                                                    {"ms_prese", posting::verifica::verificaRighePrese},
                                                    {"ms_ddt", posting::verifica::verificaDdtFatturati},
                                                    {"ms_stati", posting::verifica::verificaStati},

@@ -114,8 +114,8 @@ const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICV
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta = false)
-        : db_(db), r_(base), ordini_(ordini), esatta_(esatta) {}
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false)
+        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare) {}
 
     std::vector<Violazione> esegui() {
         leggiCodiciIva();
@@ -130,7 +130,7 @@ public:
         magazzino();
         aggiungi(verificaVendite(db_));
         aggiungi(verificaPartite(db_));
-        aggiungi(verificaIncassi(db_, esatta_));
+        aggiungi(verificaIncassi(db_, esatta_, daIncassare_));
         aggiungi(verificaDdtFatturati(db_));
         aggiungi(verificaCopieFatturate(db_));
         aggiungi(verificaRighePrese(db_));
@@ -151,7 +151,7 @@ private:
     db::Database& db_;
     Raccolta r_;
     bool ordini_;
-    bool esatta_;
+    bool esatta_, daIncassare_;
 
     QHash<QString, Currency> aliquote_;       // VAT code (upper) -> rate
     QHash<QString, Articolo> articoli_;        // code (upper) -> VAT code, variant kind
@@ -1095,19 +1095,23 @@ QString Violazione::testo() const {
 
 QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
 
-std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
+// Whether the whole check holds the figures derived from the rows to the cent (what is left to
+// collect only in verificaArchivioEsatta): not yet, every posting does not keep them so.
+constexpr bool kEsatta = false;
+
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false, kEsatta).esegui(); }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
-    return Verifica(db, &base, true).esegui();
+    return Verifica(db, &base, true, kEsatta).esegui();
 }
 
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
-    return Verifica(db, base, base != nullptr, true).esegui();
+    return Verifica(db, base, base != nullptr, true, true).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {
     Riferimento r;
-    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
+    for (const Violazione& v : Verifica(db, nullptr, true, kEsatta).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
     return r;
 }

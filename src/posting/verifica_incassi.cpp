@@ -42,7 +42,8 @@ struct Testata {
 
 class Incassi {
 public:
-    Incassi(db::Database& db, bool esatta) : db_(db), c_(ctx()), esatta_(esatta) {}
+    Incassi(db::Database& db, bool esatta, bool daIncassare)
+        : db_(db), c_(ctx()), esatta_(esatta), daIncassare_(daIncassare) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
@@ -55,7 +56,7 @@ public:
                 centesimiTestata(t);
             if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
                 banco(t);
-            if (esatta_)
+            if (daIncassare_)
                 differenza(t);
         }
         partite();
@@ -65,7 +66,7 @@ public:
 private:
     db::Database& db_;
     const Context& c_;
-    const bool esatta_;
+    const bool esatta_, daIncassare_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
     std::vector<Testata> testate_;
@@ -162,6 +163,9 @@ private:
     }
 
     void centesimiTestata(const Testata& t) {
+        // What a supplier's invoice with a discount on its foot still owes follows its entry.
+        if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+            return;
         if (!inCentesimi(t.pagato))
             aggiungi(t.tabella, nomeOp(t.operazione, t.tipo), S("PAGATO in centesimi"), t.pagato.round(2), t.pagato);
         if (!inCentesimi(t.differenza))
@@ -422,6 +426,8 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta) { return Incassi(db, esatta).esegui(); }
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare) {
+    return Incassi(db, esatta, daIncassare).esegui();
+}
 
 } // namespace velmo::posting::verifica

@@ -6,7 +6,7 @@
 //   never above what the sale charges (its rows' total to the cent less the copies it took back);
 // - a document's open item never settles more than the document charges (TOTPARTITA against
 //   its own party lines), and its movements never leave it below nothing;
-// - with `esatta`, a header's DIFFERENZA is what its account card gives from its movements, as
+// - with `daIncassare`, a header's DIFFERENZA is what its account card gives from its movements, as
 //   the window of its kind fills the card (sales documents, the counter, the bookings, the
 //   purchases).
 #include "posting/verifica_archivio.h"
@@ -16,6 +16,6 @@
 namespace velmo::posting::verifica {
 
 // The figures that do not add up; part of verificaArchivio.
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta);
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare);
 
 } // namespace velmo::posting::verifica
