@@ -51,7 +51,6 @@ struct Archivio {
         ctx().DBazienda = db;
         bench::impostaUtenteAnno();
 
-        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
         db::Transaction t(*db);
         db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Bench')"));
         barcode.reserve(kArticoli + kAlternativi);

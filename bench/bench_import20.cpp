@@ -35,7 +35,6 @@ constexpr int kClienti = 2000;
 QString creaOrigine(const QString& cartella) {
     const QString percorso = QDir(cartella).filePath(QStringLiteral("ARC20.MDB"));
     db::DatabasePtr db = schema::createDatabase(percorso, schema::DbKind::Archive);
-    db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
     db->execute(QStringLiteral("CREATE TABLE vecchia AS SELECT * FROM vlm_01i"));
     db->execute(QStringLiteral("DROP TABLE vlm_01i"));
     db->execute(QStringLiteral("ALTER TABLE vecchia RENAME TO vlm_01i"));

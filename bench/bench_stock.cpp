@@ -35,11 +35,10 @@ constexpr int kRighePerOperazione = 4;
 
 QString articolo(int i) { return bench::codiceArticolo(i, 6); }
 
-// The default page cache, as when the figures were first taken.
 struct Archivio : bench::Azienda {
     qint64 prossimaOperazione = 5000000;
 
-    Archivio() : Azienda(Posto::Cartella, false) {
+    Archivio() : Azienda(Posto::Cartella) {
         ctx().DEPOSITOprincipale = QStringLiteral("DP");
 
         db::Transaction t(*db);

@@ -115,7 +115,7 @@ void impostaContestoFinestreVendita() {
     c.CONTOpos = QStringLiteral("0103");
 }
 
-Azienda::Azienda(Posto posto, bool cacheGrande) : dir(cartellaArchivio()) {
+Azienda::Azienda(Posto posto) : dir(cartellaArchivio()) {
     impostaContestoVendite();
     Context& c = ctx();
     if (posto == Posto::Cartella) {
@@ -131,8 +131,6 @@ Azienda::Azienda(Posto posto, bool cacheGrande) : dir(cartellaArchivio()) {
                                     schema::DbKind::Archive);
     }
     c.DBazienda = db;
-    if (cacheGrande)
-        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
 void Azienda::creaSistema() {

@@ -61,13 +61,13 @@ void impostaContestoFinestreVendita();
 // A generated archive as the working company (DBazienda), with the sale context. Cartella: in
 // a folder of its own. Unita: the folder stands in for the drives (VELMO_DRIVES) and the
 // archive lies in the company folder C:\VELMO\DATI\001_2024, with its temp folder and the main
-// deposit "DP", where the windows look for it. Generating is not what is measured: the
-// connection gets a larger page cache for the bulk inserts, unless cacheGrande is false.
+// deposit "DP", where the windows look for it. The floors read through the same connection, with
+// the program's page cache.
 struct Azienda {
     enum class Posto { Cartella, Unita };
     std::unique_ptr<QTemporaryDir> dir;
     db::DatabasePtr db, sys;
-    explicit Azienda(Posto posto, bool cacheGrande = true);
+    explicit Azienda(Posto posto);
     // The system database beside the archive (DBsistema), which the windows read.
     void creaSistema();
 };

@@ -83,7 +83,9 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
                             "AND IFNULL(IMPORTODOC, 0) <> 0");
             QVariantList par{op, tipoDoc, numero};
             if (!parte.isEmpty()) {
-                sql += s(" AND TCLIFOR = ? AND CONTO = ?");
+                // Among the operation's lines: the party is no way in, or a never analysed archive
+                // would read the party's whole account.
+                sql += s(" AND +TCLIFOR = ? AND CONTO = ?");
                 par << parte << v.conto;
             }
             sql += s(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");

@@ -230,6 +230,10 @@ void detail::applySettings(sqlite3* db)
 {
     exec(db, "PRAGMA foreign_keys=OFF");
     exec(db, "PRAGMA synchronous=FULL");
+    // A page cache of up to 256 MB: at the default 2 MB, or at 64, a large archive's balances and
+    // open items read their pages from the file again and again. It takes memory only as pages
+    // are read; a memory map was no faster.
+    exec(db, "PRAGMA cache_size=-262144");
 }
 
 void configureConnection(sqlite3* db)

@@ -26,22 +26,20 @@ void Campi::dichiara(const Campo& c) {
     if (!c.campo)
         return;
     auto [it, nuovo] = campi_.try_emplace(c.campo, Campo{c.campo, {}, {}});
-    if (c.entra)
-        it->second.entra = c.entra;
-    if (c.lascia)
-        it->second.lascia = c.lascia;
-    if (c.tasti)
-        it->second.tasti = c.tasti;
-    if (c.invio)
-        it->second.invio = c.invio;
-    if (c.allaFinestra)
-        it->second.allaFinestra = c.allaFinestra;
-    if (c.esc)
-        it->second.esc = c.esc;
-    if (c.tastiPropri)
-        it->second.tastiPropri = true;
-    if (c.reazioneTasto)
-        it->second.reazioneTasto = c.reazioneTasto;
+    // A later declaration adds to an earlier one: only what it gives replaces.
+    const auto prendi = [](auto& dove, const auto& dato) {
+        if (dato)
+            dove = dato;
+    };
+    Campo& d = it->second;
+    prendi(d.entra, c.entra);
+    prendi(d.lascia, c.lascia);
+    prendi(d.tasti, c.tasti);
+    prendi(d.invio, c.invio);
+    prendi(d.allaFinestra, c.allaFinestra);
+    prendi(d.esc, c.esc);
+    prendi(d.tastiPropri, c.tastiPropri);
+    prendi(d.reazioneTasto, c.reazioneTasto);
     if (nuovo)
         it->second.soloTasti = c.soloTasti;
     else if (!c.soloTasti)

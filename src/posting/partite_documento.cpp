@@ -20,13 +20,16 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // lines hold the number looked for.
 const QString kCollegateA = QStringLiteral("likelihood(OPEMAGACOLLE = ?, 0.000001)");
 
-// The row of the document's own entry that a settlement of it adds to.
-QVariant rigaPropria(db::Database& db, const Regolazione& r) {
-    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+// The row of the document's own entry that a settlement of it adds to, among the lines of its
+// operation: the party is no way in (+TCLIFOR), or a never analysed archive would read the party's
+// whole account through vlm_01m_conto.
+QVariant rigaPropria(db::Database& db, qint64 operazione, const QString& tipo, const QString& tclifor, const QString& conto) {
+    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND +TCLIFOR = ? AND CONTO = ? "
                        "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
                        "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
-                     {r.operazione, r.tipo, r.parte, r.conto});
+                     {operazione, tipo, tclifor, conto});
 }
+QVariant rigaPropria(db::Database& db, const Regolazione& r) { return rigaPropria(db, r.operazione, r.tipo, r.parte, r.conto); }
 
 using Chiave = std::tuple<qint64, QString, QString, QString, QString>;
 Chiave chiave(const Regolazione& r) { return {r.operazione, r.tipo, r.parte, r.conto.toUpper(), r.documento}; }
@@ -134,10 +137,7 @@ void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, con
     // The document's own row when it is known, else the first of its kinds with its number.
     QVariant riga;
     if (operazione != 0 && !tipo.isEmpty())
-        riga = db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
-                           "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
-                           "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
-                         {operazione, tipo, tclifor, conto});
+        riga = rigaPropria(db, operazione, tipo, tclifor, conto);
     if (!riga.isValid())
         riga = rigaDocumento(db, documento, tclifor, conto);
     if (riga.isValid())

@@ -118,6 +118,8 @@ public:
         : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare) {}
 
     std::vector<Violazione> esegui() {
+        // The check writes nothing: each VAT code its rows' prices need is read once.
+        const AliquoteInMemoria aliquote;
         leggiCodiciIva();
         leggiArticoli();
         leggiDocumenti();

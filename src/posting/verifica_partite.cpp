@@ -48,7 +48,9 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
     std::vector<Violazione> out;
     // What the journal lines linked to each document settled, by document and account.
     std::map<std::tuple<qint64, QString, QString, QString>, Currency> regolato;
-    for (const partite::Regolazione& r : partite::regolazioni(db, S("1 = 1"), {}))
+    // The settling lines through their index, not the whole journal: few of its lines settle one.
+    for (const partite::Regolazione& r : partite::regolazioni(
+             db, S("likelihood(OPEMAGACOLLE > 0, 0.001) OR likelihood(OPEMAGACOLLE < 0, 0.001)"), {}))
         regolato[{r.operazione, r.tipo, r.parte, r.conto.toUpper()}] += r.importo;
 
     db::Recordset h = db.openRecordset(

@@ -87,9 +87,14 @@ void frmVendite::TXTTESTricerca_Invio() {
     }
     // Another document in place of the one shown: a delivery note whose goods have left is not
     // let go without its number, as on any other way out of it.
-    if (st.DOCUMENTOaperto && trovato.toLongLong() != documento().operazione && !lasciaDocumento()) {
-        TXTTESTricerca->setText(QString::number(documento().operazione)); // the document kept
-        return;
+    if (st.DOCUMENTOaperto && trovato.toLongLong() != documento().operazione) {
+        if (!lasciaDocumento()) {
+            TXTTESTricerca->setText(QString::number(documento().operazione)); // the document kept
+            return;
+        }
+        // Numbered on its foot on the way, the note left that page in front: the other opens on
+        // the header, where its search is.
+        scheda(0);
     }
     MOSTRAoperazione(trovato);
 }

@@ -11,6 +11,10 @@ void createTable(db::Database& db, const Table& table);
 // does not); the rows the table holds get its default, a counter numbers them in their order.
 void addField(db::Database& db, const QString& table, const Field& field);
 
+// Creates the declared indexes of `table` that the database lacks (an archive made before an
+// index was declared gets it); the others are left as they are. How many were made.
+int createMissingIndexes(db::Database& db, const Table& table);
+
 // Makes an existing Text field of `table` hold `size` characters (never fewer than it holds):
 // an archive made when the field was narrower takes the longer values its windows accept.
 // The rows stay as they are. False when the table has no such Text field.

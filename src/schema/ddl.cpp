@@ -11,11 +11,10 @@
 // into them by any statement is stored as 0.
 #include "schema/create.h"
 
-#include <QRegularExpression>
-
 #include "platform/jeterror.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace velmo::schema {
 
@@ -117,6 +116,8 @@ static void addCounterTrigger(db::Database& db, const Name& n, const QString& fi
                    .arg(quoteId(n.schema), quoteId(base), t, f));
 }
 
+static void createIndex(db::Database& db, const QString& table, const Index& ix);
+
 // A closed database is refused before anything else, as every call of the database layer is.
 static void checkOpen(const db::Database& db)
 {
@@ -150,16 +151,44 @@ void createTable(db::Database& db, const Table& t)
     for (const Field& f : t.fields)
         if (f.type == JetType::Counter && !(singleKey && inKey(f.name)))
             addCounterTrigger(db, n, f.name);
-    for (const Index& ix : t.indexes) {
-        QStringList cols;
-        for (const QString& c : ix.fields)
-            cols << quoteId(c);
-        db.execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
-                    .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
-                         quoteId(ix.name.startsWith(t.name + u'_', Qt::CaseInsensitive) ? ix.name : t.name + u'_' + ix.name),
-                         quoteId(t.name), cols.join(QStringLiteral(", "))));
-    }
+    for (const Index& ix : t.indexes)
+        createIndex(db, t.name, ix);
     tr.commit();
+}
+
+static QString indexName(const QString& table, const Index& ix)
+{
+    return ix.name.startsWith(table + u'_', Qt::CaseInsensitive) ? ix.name : table + u'_' + ix.name;
+}
+
+static void createIndex(db::Database& db, const QString& table, const Index& ix)
+{
+    QStringList cols;
+    for (const QString& c : ix.fields)
+        cols << quoteId(c);
+    db.execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
+                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quoteId(indexName(table, ix)), quoteId(table),
+                        cols.join(QStringLiteral(", "))));
+}
+
+int createMissingIndexes(db::Database& db, const Table& t)
+{
+    checkOpen(db);
+    QSet<QString> present;
+    for (db::Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE"),
+             {t.name});
+         !rs.EOF_(); rs.MoveNext())
+        present.insert(rs.field(0).str().toLower());
+    int made = 0;
+    db::Transaction tr(db);
+    for (const Index& ix : t.indexes)
+        if (!present.contains(indexName(t.name, ix).toLower())) {
+            createIndex(db, t.name, ix);
+            ++made;
+        }
+    tr.commit();
+    return made;
 }
 
 void addField(db::Database& db, const QString& table, const Field& f)

@@ -156,7 +156,11 @@ void declarePostingTables(Registry& r) {
                          {},
                          {Index{s("vlm_01m_oper"), {s("OPERAZIONE"), s("NUMRIGA")}},
                           Index{s("vlm_01m_opermoma"), {s("OPERMOMA"), s("TIPOMOMA"), s("OPERAZIONE")}},
-                          Index{s("vlm_01m_conto"), {s("TCLIFOR"), s("CONTO")}}}));
+                          Index{s("vlm_01m_conto"), {s("TCLIFOR"), s("CONTO")}},
+                          // a document's lines on its party's account, whatever the account's
+                          // history: its balance, its open item's state. An index of its own, so
+                          // that what reads an account whole keeps the order of vlm_01m_conto.
+                          Index{s("vlm_01m_documento"), {s("DOCUMENTO"), s("TCLIFOR"), s("CONTO")}}}));
 
     // Records that hang on an operation by its number and kind and go when it is deleted.
     for (const char* t : {"vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})

@@ -255,6 +255,23 @@ void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
     }
 }
 
+// Builds the registry's indexes of `kind` that the existing tables of `d` lack, once their fields
+// are there: an archive made before an index was declared reads through it as a new one does.
+void creaIndiciRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
+    const std::optional<QSet<QString>> presenti = tabellePresenti(d, esito);
+    if (!presenti)
+        return;
+    for (const schema::Table* t : schema::registry().tables(kind)) {
+        if (!presenti->contains(t->name.toLower()) || t->indexes.empty())
+            continue;
+        try {
+            schema::createMissingIndexes(d, *t);
+        } catch (const JetError& e) {
+            esito.registra(e);
+        }
+    }
+}
+
 // Builds every table of `kind` that `d` lacks.
 void creaTabelleRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
     const std::optional<QSet<QString>> presenti = tabellePresenti(d, esito);
@@ -272,16 +289,19 @@ void creaTabelleRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
     }
 }
 
-// Brings one database to the registry's tables of `kind` (and their fields, when `campi`)
-// in one transaction: each addition that fails is undone alone and remembered, the others
-// are kept.
+// Brings one database to the registry's tables of `kind` (and their fields, when `campi`, with an
+// archive's indexes) in one transaction: each addition that fails is undone alone and remembered, the
+// others are kept.
 void allineaFile(db::Database& d, schema::DbKind kind, bool tabelle, bool campi, Esito& esito) {
     try {
         db::Transaction t(d);
         if (tabelle)
             creaTabelleRegistro(d, kind, esito);
-        if (campi)
+        if (campi) {
             aggiungiCampiRegistro(d, kind, esito);
+            if (kind == schema::DbKind::Archive)
+                creaIndiciRegistro(d, kind, esito);
+        }
         t.commit();
     } catch (const JetError& e) {
         esito.registra(e);

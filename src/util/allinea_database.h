@@ -1,8 +1,8 @@
 #pragma once
 // Schema alignment: brings an older company archive, the archive template and the system
 // database up to the program's schema, following the one registry of tables and fields.
-// Changes are additive: tables and fields are created when missing, never dropped, retyped
-// or renamed.
+// Changes are additive: tables, fields and an archive's indexes are created when missing, never
+// dropped, retyped or renamed.
 #include "platform/db.h"
 
 #include <QString>

@@ -130,6 +130,11 @@ private:
     Tipo estraiDdt();
     void esegui(Tipo t);
     QString controlla(const QString& dove);
+    struct Mese {
+        qint64 operazioni = 0;
+        double secondi = 0, controlli = 0;
+    };
+    Mese riportaMese(const Mese& inizio, double secondi);
     void fineMese();
     void fatturaBolle(const QDate& dal, const QDate& al);
     void registroIva(const QString& registro, const QDate& dal, const QDate& al);
@@ -1405,6 +1410,22 @@ void Giocatore::fineAnno() {
                                      .toStdString());
 }
 
+// The month that ends now, from where the last one ended: its operations, its time, the part of
+// it the checks took and the operations a second, in the year's figures; where the next one starts.
+Giocatore::Mese Giocatore::riportaMese(const Mese& inizio, double secondi) {
+    const qint64 operazioni = e_.operazioni - inizio.operazioni;
+    const double tempo = secondi - inizio.secondi, controlli = e_.secondiControllo - inizio.controlli;
+    e_.mesi << s("%1: %2 operazioni in %3 s, %4 al secondo (%5 senza i controlli); controlli %6 s (%7%)")
+                   .arg(giorno_.toString(s("MM/yyyy")))
+                   .arg(operazioni)
+                   .arg(tempo, 0, 'f', 1)
+                   .arg(tempo > 0 ? operazioni / tempo : 0, 0, 'f', 1)
+                   .arg(tempo > controlli ? operazioni / (tempo - controlli) : 0, 0, 'f', 1)
+                   .arg(controlli, 0, 'f', 1)
+                   .arg(tempo > 0 ? 100 * controlli / tempo : 0, 0, 'f', 0);
+    return {e_.operazioni, secondi, e_.secondiControllo};
+}
+
 Esito Giocatore::gioca() {
     QElapsedTimer tempo;
     tempo.start();
@@ -1424,6 +1445,7 @@ Esito Giocatore::gioca() {
         e_.riuscito = false;
         e_.rapporto = rapporto;
     };
+    Mese mese;
     for (giorno_ = imp_.dal; giorno_ <= imp_.al && e_.riuscito; giorno_ = giorno_.addDays(1)) {
         if (giorno_.dayOfWeek() == Qt::Sunday)
             continue;
@@ -1467,8 +1489,6 @@ Esito Giocatore::gioca() {
         const QDate prossimo = giorno_.addDays(giorno_.addDays(1).dayOfWeek() == Qt::Sunday ? 2 : 1);
         const bool ultimoDelMese = prossimo.month() != giorno_.month() || giorno_ >= imp_.al;
         if (e_.riuscito && ultimoDelMese) {
-            std::cout << "  " << giorno_.toString(s("MM/yyyy")).toStdString() << ": " << e_.operazioni << " operazioni, "
-                      << tempo.elapsed() / 1000.0 << " s" << std::endl;
             try {
                 fineMese();
             } catch (const std::exception& x) {
@@ -1480,6 +1500,10 @@ Esito Giocatore::gioca() {
             const QString r = controlla(s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", "))));
             if (!r.isEmpty())
                 fallisce(r + s("\nPer trovare l'operazione: VELMO_ANNO_OGNI_OPERAZIONE=1."));
+        }
+        if (e_.riuscito && ultimoDelMese) {
+            mese = riportaMese(mese, tempo.elapsed() / 1000.0);
+            std::cout << "  " << e_.mesi.back().toStdString() << std::endl;
         }
     }
     if (e_.riuscito) {

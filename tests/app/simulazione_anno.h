@@ -58,6 +58,9 @@ struct Esito {
     double secondi = 0;
     double secondiControllo = 0;   // of them, the archive checks
     long piccoMemoriaKb = 0;
+    // Each month played, as it ended: "03/2024: 14702 operazioni in 233.0 s, 63.1 al secondo
+    // (128.4 senza i controlli); controlli 118.5 s (51%)".
+    QStringList mesi;
     QString figure() const;
 };
 

@@ -3,8 +3,10 @@
 #include "passeggiata.h"
 
 #include "guardiano.h"
+#include "passeggiate_archivio.h"
 #include "passi.h"
 #include "riga_mostrata.h"
+#include "support/routine_intera.h"
 #include "tastiera_x.h"
 
 #include "platform/casella_numerica.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,6 +40,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
+#include <QInputDialog>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -44,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -68,7 +74,8 @@ const char* const kNomiControlli[] = {"la finestra non si apre", "l'archivio non
                                       "un totale mostrato non e' quello memorizzato",
                                       "una riga scritta non e' quella che le caselle mostravano",
                                       "una finestra resta sullo schermo dopo la chiusura di tutte",
-                                      "un errore esce dalla finestra senza un messaggio"};
+                                      "un errore esce dalla finestra senza un messaggio",
+                                      "un documento toccato non e' quello che la sua routine intera ne fa"};
 static_assert(std::size(kNomiControlli) == NumeroControlli);
 
 // The entry that knows the finding: its window, check, text and, where it names one, the state
@@ -135,6 +142,15 @@ void rimetteCampione() {
         }
         archivio().execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)").arg(tabella, nomi.join(s(", ")), segni.join(s(", "))),
                            valori);
+        // The sample article's kind back too, where no variant row holds its stock yet: a walk of
+        // its card may have made it one kept by variant, which the next windows' walks would
+        // then move by variant on rows moved without.
+        if (tabella == QLatin1String("vlm_art"))
+            for (const auto& [nome, valore] : campi)
+                if (nome.compare(s("tart"), Qt::CaseInsensitive) == 0)
+                    archivio().execute(s("UPDATE vlm_art SET tart = ? WHERE CODICE = ? AND NOT EXISTS "
+                                         "(SELECT 1 FROM vlm_01e WHERE vlm_01e.CODICE = vlm_art.CODICE)"),
+                                       {valore, s(kCampione[2].second)});
     }
 }
 
@@ -155,6 +171,8 @@ bool riaccede(Guardiano& g) {
     if (!passi::cambiaAnno(g, login && login->isVisible() ? nullptr : "gaap", codice, anno, data))
         return false;
     predisponeDitta();
+    // The archive opened anew: its writes noted again.
+    velmo::testing::routine::spia(archivio());
     return true;
 }
 
@@ -176,6 +194,17 @@ bool copiaArchivio(const QString& file, bool verso) {
 
 // The documents printed in the run: paper is something a person sees.
 int stampati = 0;
+
+// The writes of the walk's own checks (the whole routine run and taken back), which no person sees.
+int scrittureProprie = 0;
+
+// Each document the walk's windows wrote and let go, against its whole routine.
+QString confrontaRoutine(const std::set<qint64>& tranne = {}) {
+    const int prima = sqlite3_total_changes(archivio().handle());
+    const QString d = velmo::testing::routine::confronta(archivio(), tranne);
+    scrittureProprie += sqlite3_total_changes(archivio().handle()) - prima;
+    return d;
+}
 
 // The operations a window holds (its lock on the header): their entries are made whole as the
 // window leaves the rows or the document, so the archive check judges them once let go.
@@ -250,7 +279,8 @@ QStringList quadro() {
     }
     QWidget* fuoco = QApplication::focusWidget();
     v << s("fuoco ") + (fuoco ? fuoco->objectName() + QLatin1Char('@') + QString::number(quintptr(fuoco)) : QStringLiteral("-"));
-    v << s("scritture ") + QString::number(sqlite3_total_changes(archivio().handle())) + s(", stampe ") + QString::number(stampati);
+    v << s("scritture ") + QString::number(sqlite3_total_changes(archivio().handle()) - scrittureProprie) + s(", stampe ") +
+             QString::number(stampati);
     return v;
 }
 
@@ -371,6 +401,8 @@ void rispostePer(Guardiano& g, quint32 x) {
 
 QString descrivi(const Passo& p) { return descrivi(std::vector<Passo>{p}); }
 
+std::optional<double> cifraMostrata(const QString& t);
+
 const char* const kCodici[] = {"QUAD01"};
 const char* const kIncolla[] = {"1.000", "12,50", "3", "0,5", "8001234567890", "2 "};
 
@@ -381,6 +413,7 @@ public:
     Esito corre() {
         rimetteCampione();
         base_ = posting::verifica::riferimento(archivio());
+        velmo::testing::routine::spia(archivio());
         ddtPrima_ = ddtSenzaNumero();
         conformita::messaggiMostrati();
         if (w_.dentro) {
@@ -791,9 +824,6 @@ public:
     // another workstation holds (its question answered as drawn), which it then lets go.
     void richiama(Guardiano& g, Form* f, const Passo& p) {
         Form* a = inFronte(f);
-        auto* ricerca = a ? a->findChild<QLineEdit*>(s("TXTTESTricerca")) : nullptr;
-        if (!ricerca || !ricerca->isVisible() || !ricerca->isEnabled())
-            return;
         qint64 numero = 0;
         if (!mie_.empty())
             numero = *std::next(mie_.begin(), long(p.x[0] % mie_.size()));
@@ -802,28 +832,116 @@ public:
                          .scalar(s("SELECT MAX(OPERAZIONE) FROM (SELECT OPERAZIONE FROM vlm_01t UNION ALL "
                                    "SELECT OPERAZIONE FROM vlm_01tb UNION ALL SELECT OPERAZIONE FROM vlm_pr)"))
                          .toLongLong();
-        if (numero <= 0)
+        chiama(g, a, numero, p.x[1] % 3 == 0);
+    }
+
+    // A document of the window where it joins others, called up by its number; a row of its list
+    // selected (the one taken back) and a key of the row pressed, judged as a key is.
+    void giunto(Guardiano& g, Form* f, const Passo& p) {
+        Form* a = inFronte(f);
+        const qint64 numero = a ? documentoGiunto(*a, int(p.x[1] % 3), p.x[0]) : 0;
+        if (numero <= 0 || !chiama(g, a, numero, false, true))
             return;
-        const bool altra = p.x[1] % 3 == 0;
-        if (altra)
-            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
-                archivio().execute(QStringLiteral("UPDATE %1 SET STATUS = 1, STATUS_UTENTE = 'ALTRO' WHERE OPERAZIONE = ? AND "
-                                                  "NOT COALESCE(STATUS, 0)")
-                                       .arg(QLatin1String(t)),
-                                   {numero});
-        QTest::mouseClick(ricerca, Qt::LeftButton);
+        a = inFronte(f);
+        // The document's rows: the list that shows one taken back, or the rows' list ("COrpo"), or
+        // the longest of the window; its page shown.
+        auto peso = [](QTableWidget* w) {
+            for (int i = 0; i < w->rowCount(); ++i)
+                for (int j = 0; j < w->columnCount(); ++j)
+                    if (QTableWidgetItem* it = w->item(i, j); it && it->text().trimmed() == s("Eliminato"))
+                        return 2;
+            return w->objectName().compare(s("COrpo"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        };
+        QTableWidget* righe = nullptr;
+        for (QTableWidget* w : a ? a->findChildren<QTableWidget*>() : QList<QTableWidget*>())
+            if (w->isEnabled() && w->rowCount() > 0 &&
+                (!righe || peso(w) > peso(righe) || (peso(w) == peso(righe) && w->rowCount() > righe->rowCount())))
+                righe = w;
+        if (!righe)
+            return;
+        allaPagina(g, a, righe);
+        if (!righe->isVisible())
+            return;
+        int riga = int(p.x[0] % quint32(righe->rowCount()));
+        for (int i = 0; i < righe->rowCount() && p.x[1] % 3 == 0; ++i)
+            for (int j = 0; j < righe->columnCount(); ++j)
+                if (QTableWidgetItem* it = righe->item(i, j); it && it->text().trimmed() == s("Eliminato"))
+                    riga = i;
+        righe->scrollTo(righe->model()->index(riga, 0));
+        const QRect r = righe->visualRect(righe->model()->index(riga, 0));
+        if (p.x[2] % 2)
+            QTest::mouseDClick(righe->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        else
+            QTest::mouseClick(righe->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
         fermo(g);
-        ricerca->selectAll();
-        passi::scrive(QString::number(numero));
-        passi::premi(Qt::Key_Return);
+        static const int tasti[] = {Qt::Key_F1, Qt::Key_F3, Qt::Key_F4, Qt::Key_Return};
+        const int tasto = tasti[(p.x[2] / 2) % std::size(tasti)];
+        if (tasto != Qt::Key_Return)
+            segnaTasto(f, tasto - Qt::Key_F1 + 1);
+        mostrata_.emplace(inFronte(f));
+        rispostePer(g, p.x[2]);
+        passi::premi(tasto);
+    }
+
+    // A collection above what is owed: the counter's amount collected over what is left to
+    // collect; an open item of the journal's F8 collected over its residual, the choice ended and
+    // the entry saved.
+    void oltre(Guardiano& g, Form* f, const Passo& p) {
+        Form* a = inFronte(f);
+        if (!a)
+            return;
+        const int sopra = 1 + int(p.x[0] % 500);
+        auto* pagato = a->findChild<QLineEdit*>(s("txtpagato"));
+        if (pagato && pagato->isVisible() && pagato->isEnabled() && !pagato->isReadOnly()) {
+            auto* dovuto = a->findChild<QLineEdit*>(s("txtdaincass"));
+            const double resta = dovuto ? cifraMostrata(dovuto->text()).value_or(0) : 0;
+            clicIn(pagato, 2);
+            fermo(g);
+            pagato->selectAll();
+            passi::scrive(QString::number(int(std::ceil(std::max(resta, 0.0))) + sopra));
+            passi::premi(Qt::Key_Return);
+            return;
+        }
+        const std::optional<QString> f8 = acceso(a, 8);
+        if (!f8 || !f8->contains(s("partite aperte")))
+            return;
+        g.svuota();
+        g.accoda([&g, sopra](QWidget* w) {
+            auto* h = qobject_cast<Form*>(w);
+            auto* lista = h && h->formName() == QLatin1String("frmHelp") ? h->findChild<QTreeView*>(s("LISTA")) : nullptr;
+            if (!lista || !lista->model())
+                return false;
+            QAbstractItemModel* m = lista->model();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const std::optional<double> residuo = cifraMostrata(m->index(r, 8).data().toString());
+                if (!residuo || *residuo <= 0)
+                    continue;
+                const QString importo = QString::number(int(std::ceil(*residuo)) + sopra);
+                // The amount asked for, then the choice ended by F5.
+                g.accoda([importo](QWidget* w) {
+                    auto* d = qobject_cast<QInputDialog*>(w);
+                    if (!d)
+                        return false;
+                    d->setTextValue(importo);
+                    d->accept();
+                    return true;
+                });
+                const QRect c = lista->visualRect(m->index(r, 0));
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, c.center());
+                quiete();
+                break;
+            }
+            if (QPushButton* b = h->keyButton(5); b && b->isEnabled())
+                b->click();
+            if (h->isVisible())
+                h->Unload();
+            return true;
+        });
+        passi::premi(Qt::Key_F8);
         fermo(g);
         g.svuota();
-        fermo(g);
-        // The other workstation lets it go (a document taken over stays with this one).
-        if (altra)
-            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
-                archivio().execute(
-                    QStringLiteral("UPDATE %1 SET STATUS = 0, STATUS_UTENTE = '' WHERE STATUS_UTENTE = 'ALTRO'").arg(QLatin1String(t)));
+        rispostePer(g, p.x[2]);
+        passi::premi(Qt::Key_F4);
     }
 
     // A sign-in after the program was killed: the archive as the kill left it (every write made,
@@ -859,6 +977,76 @@ public:
 private:
     // One step: its answers queued, the step taken, the program settled.
     void passo(Guardiano& g, Form* f, const Passo& p);
+
+    // The page of `a` that holds `w` shown by a click on its tab, where `w` is out of sight.
+    void allaPagina(Guardiano& g, Form* a, QWidget* w) {
+        QTabWidget* t = w->isVisible() ? nullptr : a->findChild<QTabWidget*>();
+        for (int i = 0; t && t->isVisible() && i < t->count(); ++i)
+            if (t->widget(i)->isAncestorOf(w) && t->isTabEnabled(i)) {
+                QTest::mouseClick(t->tabBar(), Qt::LeftButton, Qt::NoModifier, t->tabBar()->tabRect(i).center());
+                fermo(g);
+                return;
+            }
+    }
+
+    // The document `numero` called up in the search box of `a`; with `altra`, held meanwhile by
+    // another workstation (its question answered as drawn), which then lets it go. False: no
+    // search box.
+    bool chiama(Guardiano& g, Form* a, qint64 numero, bool altra, bool allaTestata = false) {
+        auto* ricerca = a ? a->findChild<QLineEdit*>(s("TXTTESTricerca")) : nullptr;
+        // The page that shows the search box reached by its tab, as a person goes back to it.
+        if (ricerca && allaTestata)
+            allaPagina(g, a, ricerca);
+        if (!ricerca || !ricerca->isVisible() || !ricerca->isEnabled() || numero <= 0)
+            return false;
+        if (altra)
+            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
+                archivio().execute(QStringLiteral("UPDATE %1 SET STATUS = 1, STATUS_UTENTE = 'ALTRO' WHERE OPERAZIONE = ? AND "
+                                                  "NOT COALESCE(STATUS, 0)")
+                                       .arg(QLatin1String(t)),
+                                   {numero});
+        QTest::mouseClick(ricerca, Qt::LeftButton);
+        fermo(g);
+        ricerca->selectAll();
+        passi::scrive(QString::number(numero));
+        passi::premi(Qt::Key_Return);
+        fermo(g);
+        g.svuota();
+        fermo(g);
+        // The other workstation lets it go (a document taken over stays with this one).
+        if (altra)
+            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"})
+                archivio().execute(
+                    QStringLiteral("UPDATE %1 SET STATUS = 0, STATUS_UTENTE = '' WHERE STATUS_UTENTE = 'ALTRO'").arg(QLatin1String(t)));
+        return true;
+    }
+
+    // A document of the window's kind where documents join, drawn by `x`: `quale` 0 one holding a
+    // row taken back, 1 one with rows taken into another or invoiced, 2 one made from others'
+    // rows. 0: none.
+    static qint64 documentoGiunto(Form& a, int quale, quint32 x) {
+        // The window's tables as its opener names them, among the archive's document tables.
+        const QString testate = a.property("ARK_TVEN").toString().trimmed().toLower();
+        const QString righe = a.property("ARK_CVEN").toString().trimmed().toLower();
+        static const QStringList tabelle{s("vlm_01t"), s("vlm_01tb"), s("vlm_pr")};
+        static const QStringList diRighe{s("vlm_01c"), s("vlm_01cb"), s("vlm_prc")};
+        if (!tabelle.contains(testate) || diRighe.indexOf(righe) != tabelle.indexOf(testate))
+            return 0;
+        static const char* const condizioni[] = {
+            "c.TQUA = 'RE'",
+            "COALESCE(c.OPE_ACQU, 0) <> 0",
+            "t.OPERAZIONE IN (SELECT OPE_ACQU FROM vlm_01c UNION SELECT OPE_ACQU FROM vlm_01cb UNION "
+            "SELECT OPEFATDIF FROM vlm_01c UNION SELECT OPEFATDIF FROM vlm_01cb)"};
+        std::vector<qint64> v;
+        db::Recordset r = archivio().openRecordset(
+            QStringLiteral("SELECT DISTINCT t.OPERAZIONE FROM %1 t JOIN %2 c ON c.OPERAZIONE = t.OPERAZIONE WHERE t.TIPO = ? "
+                           "AND %3 ORDER BY 1")
+                .arg(testate, righe, QLatin1String(condizioni[quale])),
+            {a.property("TI_PO").toString().trimmed()});
+        for (; !r.EOF_(); r.MoveNext())
+            v.push_back(r.field(0).toLong());
+        return v.empty() ? 0 : v[x % v.size()];
+    }
 
     // What the bar shows before a key; a lit key is judged by what it does.
     void segnaTasto(Form* f, int k) {
@@ -962,6 +1150,12 @@ public:
             base_ = posting::verifica::riferimento(archivio());
         }
     }
+    // Every document the step wrote, once no window holds it, is what its whole routine makes of
+    // its rows.
+    void routineIntera(int i, const Passo& p) {
+        if (const QString d = confrontaRoutine(tenute()); !d.isEmpty())
+            viola(i, Routine, d, p);
+    }
     // The delivery notes the window let go.
     void ddtNumerati(int i, const Passo& p) {
         std::set<qint64> nuovi;
@@ -995,8 +1189,14 @@ public:
     // At rest the keyboard is in the window the person works in, in a control shown and enabled.
     void fuocoAlSuoPosto(int i, const Passo& p) {
         Form* a = inFronte(finestra_);
-        // A menu or a list dropped down holds the keyboard while it is open.
-        if (!a || !a->isVisible() || !a->isEnabled() || QApplication::activeModalWidget() ||
+        // A menu or a list dropped down holds the keyboard while it is open; a modal window other
+        // than the one walked, its own. The modal window walked takes the keys with the focus on
+        // none of its controls; a control of the window under it does not.
+        const bool modaleInProva = QApplication::activeModalWidget() && QApplication::activeModalWidget() == a;
+        if (modaleInProva && !QApplication::focusWidget())
+            return;
+        if (!a || !a->isVisible() || !a->isEnabled() ||
+            (QApplication::activeModalWidget() && !modaleInProva) ||
             QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
             return;
         // A message box just closed: the window system gives the window back its activation, and
@@ -1090,6 +1290,8 @@ private:
         const Passo chiusura{Esc, {0, 0, 0}};
         if (const QString d = difetti(base_, w_.ordiniAMano, true); !d.isEmpty())
             viola(fine, Archivio, d, chiusura);
+        if (const QString d = confrontaRoutine(); !d.isEmpty())
+            viola(fine, Routine, d, chiusura);
         ddtNumerati(fine, chiusura);
         // Nothing of the windows closed stays on the screen.
         QStringList rimaste;
@@ -1214,12 +1416,14 @@ const TipoPasso kTipi[] = {
     {"Cambia", 1, &Passeggiata::cambia},
     {"Richiama", 2, &Passeggiata::richiama},
     {"Riaccesso", 1, &Passeggiata::riaccesso},
+    {"Giunto", 2, &Passeggiata::giunto},
+    {"Oltre", 1, &Passeggiata::oltre},
 };
 static_assert(std::size(kTipi) == NumeroTipi);
 
 // Run in this order after every step.
 void (Passeggiata::*const kGiudizi[])(int, const Passo&) = {
-    &Passeggiata::archivioQuadra, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
+    &Passeggiata::archivioQuadra, &Passeggiata::routineIntera, &Passeggiata::ddtNumerati,  &Passeggiata::tastoAgisce,     &Passeggiata::spentoNonAgisce,
     &Passeggiata::zeroSostituito, &Passeggiata::casellaTiene, &Passeggiata::fuocoAlSuoPosto,
     &Passeggiata::totaliMostrati, &Passeggiata::rigaComeMostrata,
 };
@@ -1310,6 +1514,9 @@ std::optional<std::vector<Passo>> leggi(const QString& testo) {
 
 const char* nomeControllo(Controllo c) { return kNomiControlli[c]; }
 
+
+
+
 bool copiaInFile(const QString& file) { return copiaArchivio(file, true); }
 
 Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passeggiata(w, passi).corre(); }
@@ -1317,8 +1524,9 @@ Esito cammina(const Finestra& w, const std::vector<Passo>& passi) { return Passe
 namespace {
 
 // The shortest walk found that still fails the same check: chunks, then single steps, taken out
-// while the failure stays (within a time bound: a walk under X takes seconds).
-std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo c, int caduta) {
+// while the failure stays (within a time bound: a walk under X takes seconds). Each try starts from
+// the archive `da` kept at the failing walk's start.
+std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo c, int caduta, const QString& da) {
     QElapsedTimer t;
     t.start();
     const qint64 limite = 1000LL * (qEnvironmentVariableIsSet("VELMO_PASSEGGIATE_RIDUZIONE")
@@ -1330,6 +1538,7 @@ std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo
         for (size_t inizio = 0; inizio + pezzo <= passi.size() && passi.size() > 1 && t.elapsed() < limite;) {
             std::vector<Passo> prova(passi.begin(), passi.begin() + long(inizio));
             prova.insert(prova.end(), passi.begin() + long(inizio + pezzo), passi.end());
+            copie::rimette(da);
             const Esito e = cammina(w, prova);
             if (e.caduta >= 0 && e.violazione.controllo == c) {
                 if (e.caduta < int(prova.size()))
@@ -1347,24 +1556,109 @@ std::vector<Passo> riduci(const Finestra& w, std::vector<Passo> passi, Controllo
 
 } // namespace
 
+namespace {
+
+// The walks of each window since its first in the run (their seeds and lengths), and the copy of
+// the archive that first walk started from: a finding that needs more than its own walk's start
+// (what the window's object kept from earlier walks) is rebuilt by them.
+struct Storia {
+    QString prima;
+    std::vector<std::pair<quint32, int>> semi;
+};
+std::map<std::string, Storia>& storie() {
+    static std::map<std::string, Storia> v;
+    return v;
+}
+QString primaDi(const Finestra& w) { return QDir(copie::cartellaCorsa()).filePath(s("prima-") + s(w.nome)); }
+
+// Whether the walk fails the same check again, from the archive `da` and the walks before it.
+bool cadeAncora(const Finestra& w, const std::vector<Passo>& passi, Controllo c, const QString& da,
+                const std::vector<std::pair<quint32, int>>& prima = {}) {
+    if (!copie::rimette(da))
+        return false;
+    for (const auto& [seme, quanti] : prima)
+        cammina(w, genera(seme, quanti));
+    const Esito e = cammina(w, passi);
+    return e.caduta >= 0 && e.violazione.controllo == c;
+}
+
+} // namespace
+
 bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti) {
     const std::vector<Passo> passi = genera(seme, quanti);
+    Storia& storia = storie()[w.nome];
+    if (storia.semi.empty()) {
+        storia.prima = primaDi(w);
+        copie::salva(storia.prima);
+    }
+    copie::salva(copie::inizio());
     const Esito e = cammina(w, passi);
     if (fatti)
         *fatti += quanti;
     for (const QString& n : e.note)
         std::printf("passeggiate: %s seme %u, noto: %s\n", w.nome, seme, qPrintable(n));
-    if (e.caduta < 0)
+    if (e.caduta < 0) {
+        storia.semi.emplace_back(seme, quanti);
         return true;
-    const std::vector<Passo> ridotti = riduci(w, passi, e.violazione.controllo, e.caduta);
+    }
+    const Controllo c = e.violazione.controllo;
+    // What the walk left, put back after the replays: the run goes on as it would have.
+    const QString dopo = QDir(copie::cartellaCorsa()).filePath(s("dopo"));
+    copie::salva(dopo);
+    // The walk's start kept under its window and seed: the walk cut down replays on it alone.
+    const QString nome = QStringLiteral("%1-%2").arg(QLatin1String(w.nome)).arg(seme);
+    const QString da = copie::conserva(nome);
+    const std::vector<Passo> ridotti = riduci(w, passi, c, e.caduta, da);
+    copie::rimette(da);
     const Esito r = cammina(w, ridotti);
-    const Esito& mostra = r.caduta >= 0 && r.violazione.controllo == e.violazione.controllo ? r : e;
-    ADD_FAILURE() << w.nome << ", seme " << seme << ": " << kNomiControlli[e.violazione.controllo] << " dopo il passo "
-                  << e.caduta + 1 << " di " << quanti << ".\n"
+    const bool riprodotta = r.caduta >= 0 && r.violazione.controllo == c;
+    const Esito& mostra = riprodotta ? r : e;
+    // Not alone from its start: from the window's first walk of the run, with the walks since.
+    std::vector<Passo> finoAllaCaduta = passi;
+    finoAllaCaduta.resize(size_t(std::min(e.caduta + 1, quanti)));
+    const bool conLeAltre = !riprodotta && !storia.semi.empty() && cadeAncora(w, finoAllaCaduta, c, storia.prima, storia.semi);
+    // The walk cut down, from the copy of its start; and where it does not fail so in this
+    // process, with the window's walks since its first, from the copy of that one.
+    std::string ripeti = "Passeggiata ridotta (" + std::to_string(ridotti.size()) + " passi, dall'archivio del suo inizio" +
+                         (riprodotta ? "" : ", che in questo processo da sola non cade") + "):\n  " +
+                         (da.isEmpty() ? std::string() : "VELMO_PASSEGGIATE_ARCHIVIO=" + da.toStdString() + " ") +
+                         "VELMO_PASSEGGIATE_RIPETI='" + w.nome + ": " + descrivi(ridotti).toStdString() + "'";
+    if (conLeAltre) {
+        const QString primaTenuta = copie::conserva(nome + s("-prima"), storia.prima);
+        ripeti += "\nCade dopo le " + std::to_string(storia.semi.size()) +
+                  " passeggiate della finestra dalla sua prima:\n  VELMO_PASSEGGIATE_ARCHIVIO=" + primaTenuta.toStdString() +
+                  " VELMO_PASSEGGIATE_RIPETI='";
+        // Runs of seeds one after the other, of one length, as "semi 11-14/80".
+        for (size_t i = 0; i < storia.semi.size();) {
+            size_t j = i;
+            while (j + 1 < storia.semi.size() && storia.semi[j + 1].first == storia.semi[j].first + 1 &&
+                   storia.semi[j + 1].second == storia.semi[i].second)
+                ++j;
+            ripeti += std::string(w.nome) + ": semi " + std::to_string(storia.semi[i].first) +
+                      (j > i ? "-" + std::to_string(storia.semi[j].first) : std::string()) + "/" +
+                      std::to_string(storia.semi[i].second) + "; ";
+            i = j + 1;
+        }
+        ripeti += std::string(w.nome) + ": " + descrivi(finoAllaCaduta).toStdString() + "'";
+    }
+    ADD_FAILURE() << w.nome << ", seme " << seme << ": " << kNomiControlli[c] << " dopo il passo " << e.caduta + 1 << " di "
+                  << quanti << ".\n"
                   << mostra.violazione.testo.toStdString() << "\nmessaggi dell'ultimo passo: "
-                  << mostra.messaggi.join(s(" | ")).toStdString() << "\nPasseggiata ridotta (" << ridotti.size()
-                  << " passi):\n  VELMO_PASSEGGIATE_RIPETI='" << w.nome << ": " << descrivi(ridotti).toStdString() << "'";
+                  << mostra.messaggi.join(s(" | ")).toStdString() << "\n"
+                  << ripeti;
+    // What follows starts from an archive no history rebuilds (the window's objects went through
+    // the replays): the window's history starts again.
+    storie().erase(w.nome);
+    copie::rimette(dopo);
+    copie::sgombra({s("dopo")});
     return false;
+}
+
+void sgombra() {
+    QStringList v{QFileInfo(copie::inizio()).fileName()};
+    for (const Finestra& w : finestre())
+        v << QFileInfo(primaDi(w)).fileName();
+    copie::sgombra(v);
 }
 
 void prepara() {

@@ -49,6 +49,9 @@ enum Tipo {
     Cambia,      // the document's article, customer or supplier card changed and saved meanwhile
     Richiama,    // a document called up by its number, at times held by another workstation
     Riaccesso,   // the program killed and signed into again
+    Giunto,      // a document called up where documents join (a row taken back, one invoiced or taken
+                 // into another, one made from others), a row of it selected and a row key pressed
+    Oltre,       // a collection above what is owed: the counter's amount, an open item's
     NumeroTipi
 };
 
@@ -77,6 +80,7 @@ enum Controllo {
     RigaScritta,    // a row written is not what its boxes showed before the key that wrote it
     Rimasta,
     Eccezione,
+    Routine, // a document written is not what its kind's whole routine makes of its rows
     NumeroControlli
 };
 const char* nomeControllo(Controllo c);
@@ -141,6 +145,9 @@ Esito cammina(const Finestra& w, const std::vector<Passo>& passi);
 // One walk of a window from a seed; on failure its seed, the check, and the shortest walk, as a
 // test failure.
 bool corsa(const Finestra& w, quint32 seme, int quanti, int* fatti = nullptr);
+
+// The run's copies of the walks' starts removed (those of the findings stay).
+void sgombra();
 
 // The sample company as the documents need it (the interface's accounts, a VAT code on every
 // article), prints counted, not sent to a printer; once.

@@ -3,6 +3,7 @@
 #include "passeggiata.h"
 
 #include "galleria.h"
+#include "passeggiate_archivio.h"
 #include "passi.h"
 
 #include "accounting/frmInscoge.h"
@@ -59,11 +60,10 @@ Form* banco(Guardiano& g) {
     return passi::nuovaOperazione(g, app::APREvenditebanco, "frmVenbanco", fermo);
 }
 
-int numeroCarico = 7000;
-
+// The supplier documents' numbers typed, one a walk, kept with the archive they are in.
 Form* carico(Guardiano& g) {
     return passi::nuovoAcquisto(g, "cama", s("frmAcqMaster"), s("F0001"), false,
-                                ctx().DATAlavoro.toString(s("ddMMyyyy")), QString::number(++numeroCarico));
+                                ctx().DATAlavoro.toString(s("ddMMyyyy")), QString::number(++copie::contatore("carico", 7000)));
 }
 
 // A window of its own opened from its menu command, the program settled.
@@ -81,11 +81,9 @@ Form* daMenu(Guardiano& g, const char* voce, const char* nome) {
     return f;
 }
 
-int numeroReso = 8000;
-
 Form* reso(Guardiano& g) {
     return passi::nuovoAcquisto(g, "refo", s("frmResoMaster"), s("F0002"), true, ctx().DATAlavoro.toString(s("ddMMyyyy")),
-                                s("R") + QString::number(++numeroReso));
+                                s("R") + QString::number(++copie::contatore("reso", 8000)));
 }
 
 // The year change's windows, one after the other from walk to walk: the next year's archives
@@ -99,24 +97,23 @@ Form* anno(Guardiano& g) {
                                 {"ripsos", "frmRIPRsos"}, {"ripaltro", "frmRIPRaltro"}, {"riprdep", "frmRIPRdepos"}};
     // What the carry-overs take from: last year's archive, a copy of this one, named in the
     // company record; and the exempt revenue account of the company's accounting interface,
-    // without which they refuse to open.
-    static const bool precedente = [] {
-        ctx().CONTOricaviesenti = s("0508");
+    // without which they refuse to open. Made again where an archive put back for a replay
+    // predates them.
+    const QString codice = ctx().AZIENDAcorrente;
+    const QString percorso = passi::archivioDi(codice, int(vb::Val(ctx().ANNOcorrente)) - 1);
+    ctx().CONTOricaviesenti = s("0508");
+    if (!files::fileExists(percorso) ||
+        archivio().scalar(s("SELECT codannoprec FROM vlm_ditt")).toString().trimmed() != codice) {
         galleria::sottocontoInterfaccia(ctx().CONTOricaviesenti);
         archivio().execute(s("UPDATE vlm_ditt SET ricese = ?"), {ctx().CONTOricaviesenti});
-        const QString codice = ctx().AZIENDAcorrente;
-        const QString percorso = passi::archivioDi(codice, int(vb::Val(ctx().ANNOcorrente)) - 1);
         files::makeFolder(files::parentWin(percorso));
-        if (!copiaInFile(files::hostPath(percorso)))
-            return false;
-        archivio().execute(s("UPDATE vlm_ditt SET codannoprec = ?"), {codice});
-        return true;
-    }();
-    (void)precedente;
-    static size_t turno = 0;
+        if (files::fileExists(percorso) || copiaInFile(files::hostPath(percorso)))
+            archivio().execute(s("UPDATE vlm_ditt SET codannoprec = ?"), {codice});
+    }
+    int& turno = copie::contatore("anno", 0);
     // A window that refuses to open (with its message) gives way to the next.
     for (size_t k = 0; k < std::size(voci); ++k) {
-        const Voce& v = voci[turno++ % std::size(voci)];
+        const Voce& v = voci[size_t(turno++) % std::size(voci)];
         if (Form* f = daMenu(g, v.voce, v.nome))
             return f;
     }
@@ -220,12 +217,13 @@ std::vector<Finestra> finestre() {
         {"ordini", [](Guardiano& g) { return daMenu(g, "insord", "frmInsordini"); }, {}, true},
         {"differita", [](Guardiano& g) { return daMenu(g, "fatdif", "frmFattDiff"); }},
         {"schede", [](Guardiano& g) { return daMenu(g, "schecon", "frmSchecon"); }},
-        {"anno", anno},
         // The acquisitions' dialog of the load, by F11 from its rows and F5 for the supplier's
         // consignment copies.
         {"acquisizioni", {}, dalCarico("frmComodo", {Qt::Key_F11}, Qt::Key_F5, true)},
         // The preview of the load's receipt, by F6 from its foot after a row.
         {"anteprima", {}, dalCarico("frmAnteprima", {0, Qt::Key_F9, Qt::Key_Escape}, Qt::Key_F6)},
+        // Last: once the next year's archive is made, this one takes no new operation.
+        {"anno", anno},
     };
 }
 

@@ -2,8 +2,13 @@
 // on the conformance run's X server with real message boxes, the answers drawn too. A step is a
 // key (every function key, Enter, Tab, Shift+Tab, Esc, digits, letters, a scanned code, a paste)
 // or a click (a tab, a box, a list's row, a key's button, a window opened over the document and
-// closed). After every step:
+// closed), or a path where documents join (a document holding a row taken back, one invoiced or
+// taken into another, one made from others, called up by its number, a row of it selected and a
+// row key pressed) or where money is collected (above what is owed, at the counter and through
+// the journal's open items). After every step:
 //  - the archive check finds nothing new (on a document a window holds, once it lets it go);
+//  - every document written, once no window holds it, is what its kind's whole routine makes of
+//    its rows;
 //  - no delivery note with goods on its rows is left without its number and date once its
 //    window has let it go;
 //  - a key the bar showed lit did something a person sees: a box, a list, a key or a page
@@ -21,8 +26,15 @@
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.LungaCorsa'
 //   VELMO_PASSEGGIATE_RIPETI='ddt: Tasto(8,0,1) ClicScheda(0,2,5)'
 //       tests/conformance/xvfb.sh build/tests/conformance/test_passeggiate --gtest_filter='Passeggiate.Ripeti'
+// Every walk of a run starts from a copy of the archive (the program's drives, the working date,
+// the walks' counters) kept in the run's folder (VELMO_PASSEGGIATE_CARTELLA, or /tmp/passeggiate-
+// and the process number); a failing walk is cut down on the copy of its own start, which stays,
+// and its replay names it (VELMO_PASSEGGIATE_ARCHIVIO=...). A walk that fails only after the
+// window's earlier walks is printed with them, by their seeds ("ddt: semi 11-14/80; ddt: ..."),
+// from the copy of the window's first walk.
 // The steps and the checks are passeggiata.cpp's tables, the windows passeggiate_finestre.cpp's.
 #include "passeggiata.h"
+#include "passeggiate_archivio.h"
 #include "passeggiate_commit.h"
 #include "passi.h"
 #include "tastiera_x.h"
@@ -31,12 +43,16 @@
 #include "orders/frmCarordini.h"
 #include "sales/frmVendite.h"
 #include "platform/casella_numerica.h"
+#include "platform/context.h"
+#include "platform/files.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "platform/vb.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -160,6 +176,24 @@ bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
                 .isValid();
 }
 
+// Every article the finding names as missing a variant row has none at all in vlm_01e.
+bool senzaRigheVariante(velmo::Form&, const QString& trovato) {
+    static const QRegularExpression manca(s("vlm_01e (\\S+) variante \\S* - \\w+ \\(riga mancante\\)"));
+    bool una = false;
+    for (const QString& r : trovato.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = manca.match(r);
+        if (!m.hasMatch())
+            return false;
+        if (passi::archivio().scalar(s("SELECT 1 FROM vlm_01e WHERE CODICE = ?"), {m.captured(1)}).isValid())
+            return false;
+        una = true;
+    }
+    return una;
+}
+
+// The keyboard in a box of the window in front (a dialog's own box, not the same name under it).
+bool nellaFinestra(velmo::Form& f, const QString&) { return fuoco() && f.isAncestorOf(fuoco()); }
+
 // An acquisition's key from the Esc button: F1, F5, and the documents' F4 or the load's F7.
 template <char terzo>
 bool acquisizione(velmo::Form&, const QString& trovato) {
@@ -282,6 +316,12 @@ const Nota kNote[] = {
     // producers list of a supplier that no producer names, open nothing and show no message".
     {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\" acceso non fa nulla (fuoco in Txtdescriz)", "as worded",
      nessunProduttore},
+    // An article with movements turned into one kept by variant (clothing, newsstand, lots): the
+    // archive check wants its rows in variant rows it never had, while its stock recount has it
+    // "Open " SELECT * FROM vlm_01E " + " WHERE codICE = " + the quoted article code (all variant
+    // rows, the marker included). If there is none, go on with step 2 below as for an article
+    // without variants."
+    {"articoli", Archivio, "(riga mancante)", "the stock recount as worded", senzaRigheVariante},
     // The article card's F9 and F11 with no article recorded for the user, the code box empty
     // and in the keyboard: "When `TXTCODICE` is not empty, show the article with
     // `frmArticoli.VISUALIZZAarticolo`; otherwise set `ARTICOLOvisualizzato` False and focus
@@ -364,14 +404,15 @@ const Nota kNote[] = {
     // The load's and return's payment amount records the payment on F4 itself, the key grey over an
     // amount that is no number: "| `TXTpIMP` | to `txtass` or `txtdesope` | `frmAcquisti.REGISTRApagamento` |".
     {"carico", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
-    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
+    {"reso", TastoSpento, "F4 \"F4 Salva pagamento\" spento fa qualcosa (premuto in TXTpIMP,", "as worded"},
+    // The acquisition dialog's row boxes: "Esc in `TXTQUA` returns the focus to the list; in the
     // other six boxes Esc is swallowed."
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded"},
-    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded"},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTQUACOLLI) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in txtpre) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO1) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO2) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO3) a pagina -", "as worded", nellaFinestra},
+    {"acquisizioni", TastoMuto, "Esc \"Esc Fine acquisizione\" acceso non fa nulla (fuoco in TXTSCO4) a pagina -", "as worded", nellaFinestra},
 };
 
 // The load's and return's F2 with an article in hand: "When the text of `TXTQUA` is a number:
@@ -502,6 +543,10 @@ const Trovata kTrovate[] = {
     // of no kind, the order entry's quantity.
     {"giornale", "Tab(596,75,438) Tasto(804,105,802)"},
     {"ordini", "Scansione(299,8,992) Tasto(80,955,228)"},
+    // A booking taken back ("Eliminato") called up by its number and selected: F1 "Modifica" grey
+    // does nothing, F3 deletes it for good.
+    {"prenotazioni", "Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) Scansione(0,0,0) Tasto(3,0,1) ClicRiga(0,0,1) Tasto(2,0,0) "
+                     "Esc(0,0,0) Esc(0,0,0) Giunto(0,0,0) Esc(0,0,0) Giunto(1,0,2)"},
     // The article card's orders page reached with the keyboard on a key of the bar, which the
     // page disables; its F11 from the other data, which gives the barcode the keyboard.
     {"articoli", "Tasto(149,231,545) ClicScheda(534,938,401)"},
@@ -1109,6 +1154,12 @@ std::optional<quint32> semeDelCommit() {
 
 } // namespace
 
+// The walks' copies of their starts go with the run; those of the findings stay for their replays.
+class Sgombra : public ::testing::Environment {
+    void TearDown() override { sgombra(); }
+};
+[[maybe_unused]] const ::testing::Environment* const sgombra_ = ::testing::AddGlobalTestEnvironment(new Sgombra);
+
 // Three walks of every window from fixed seeds, and one from the commit's seed.
 TEST(Passeggiate, SemiFissi) {
     prepara();
@@ -1125,6 +1176,34 @@ TEST(Passeggiate, SemiFissi) {
             SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(seme));
             corsa(w, seme + quint32(w.nome[0]), 40);
         }
+}
+
+// A walk's start put back: what the walk wrote to the company archive and the drives goes, the
+// working date and the walks' counters are as they were, and the copy stays for another replay.
+TEST(Passeggiate, LArchivioDellInizioSiRimette) {
+    prepara();
+    const QString cartella = QDir(copie::cartellaCorsa()).filePath(s("prova-rimette"));
+    const QDate giorno = velmo::ctx().DATAlavoro;
+    int& contatore = copie::contatore("prova", 5);
+    ASSERT_TRUE(copie::salva(cartella));
+    const QString fatto = QDir(velmo::files::drivesRoot()).filePath(s("passeggiate-prova.txt"));
+    {
+        QFile f(fatto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    passi::archivio().execute(s("UPDATE vlm_cl SET fido = 123 WHERE CODICE = 'C0001'"));
+    velmo::ctx().DATAlavoro = giorno.addDays(3);
+    contatore = 9;
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(copie::rimette(cartella)) << volta;
+        EXPECT_EQ(passi::archivio().scalar(s("SELECT fido FROM vlm_cl WHERE CODICE = 'C0001'")).toInt(), 0) << volta;
+        EXPECT_FALSE(QFile::exists(fatto)) << volta;
+        EXPECT_EQ(velmo::ctx().DATAlavoro, giorno) << volta;
+        EXPECT_EQ(copie::contatore("prova", 5), 5) << volta;
+        passi::archivio().execute(s("UPDATE vlm_cl SET fido = 7 WHERE CODICE = 'C0001'"));
+    }
+    ASSERT_TRUE(copie::rimette(cartella));
+    copie::sgombra({s("prova-rimette")});
 }
 
 TEST(Passeggiate, LungaCorsa) {
@@ -1183,18 +1262,32 @@ TEST(Passeggiate, UnPassoAttendeIlClicDelBottonePremutoDallaLettera) {
     }
 }
 
-// A walk replayed; walks of other windows before it, separated by ";", replay what a long run
-// did before the failing walk.
+// A walk replayed, from the archive its report names (VELMO_PASSEGGIATE_ARCHIVIO) or the sample
+// company; walks of other windows before it, separated by ";", replay what a run did before it.
 TEST(Passeggiate, Ripeti) {
     const QString testo = qEnvironmentVariable("VELMO_PASSEGGIATE_RIPETI");
     if (testo.isEmpty())
         GTEST_SKIP() << "VELMO_PASSEGGIATE_RIPETI non impostata";
     prepara();
     passi::ConModifiche modifiche;
+    // The archive the failing walk started from, as its report names it.
+    if (const QString da = qEnvironmentVariable("VELMO_PASSEGGIATE_ARCHIVIO"); !da.isEmpty()) {
+        ASSERT_TRUE(copie::rimette(da)) << "l'archivio " << da.toStdString() << " non si rimette";
+    }
     for (const QString& pezzo : testo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int due = int(pezzo.indexOf(QLatin1Char(':')));
         ASSERT_GT(due, 0) << "atteso \"finestra: passi\"";
         const QString nome = pezzo.left(due).trimmed();
+        // The walks a run took before, by their seeds ("semi 11-14/80"), rebuild what it left.
+        static const QRegularExpression semi(s("^\\s*semi (\\d+)(?:-(\\d+))?/(\\d+)\\s*$"));
+        if (const QRegularExpressionMatch m = semi.match(pezzo.mid(due + 1)); m.hasMatch()) {
+            const Finestra* w = finestra(nome);
+            ASSERT_TRUE(w) << "nessuna finestra " << nome.toStdString();
+            const quint32 da = m.captured(1).toUInt(), a = m.captured(2).isEmpty() ? da : m.captured(2).toUInt();
+            for (quint32 seme = da; seme <= a; ++seme)
+                cammina(*w, genera(seme, m.captured(3).toInt()));
+            continue;
+        }
         const auto v = leggi(pezzo.mid(due + 1));
         ASSERT_TRUE(v) << "passi non letti: " << pezzo.mid(due + 1).toStdString();
         const Finestra* w = finestra(nome);

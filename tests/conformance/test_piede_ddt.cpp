@@ -348,52 +348,64 @@ TEST(PiedeDdt, F4NellaSezioneNumeraEPoiSpentoNonScrive) {
 }
 
 // Another note called up from the search box while this one's goods have left without a number:
-// Sì numbers this one from its foot; the other, held by another workstation and not taken over,
-// does not open. The window is then in its search state on the header, the keyboard in the
-// search box: none of the foot's keys acts on a note no longer shown.
-TEST(PiedeDdt, NumeratoUscendoVersoUnaNotaCheNonSiApreTornaAllaRicerca) {
-    NotaSulPiede piede;
-    auto& [base, g, f, op] = piede;
-    ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
-    ASSERT_GT(op, 0);
-    // The other note: this one's header under another number, held by another workstation.
-    const qint64 altra = op + 1000;
-    archivio().execute(s("CREATE TEMP TABLE altra AS SELECT * FROM vlm_01tb WHERE OPERAZIONE = ?"), {op});
-    archivio().execute(s("UPDATE altra SET OPERAZIONE = ?, STATUS = 1, STATUS_UTENTE = 'ALTRO'"), {altra});
-    archivio().execute(s("INSERT INTO vlm_01tb SELECT * FROM altra"));
-    archivio().execute(s("DROP TABLE altra"));
-    clicScheda(f->ANAgrafica, 0);
-    calma(g);
-    ASSERT_EQ(f->ANAgrafica->currentIndex(), 0) << visti().toStdString();
-    QTest::mouseClick(f->TXTTESTricerca, Qt::LeftButton);
-    calma(g);
-    ASSERT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
-    f->TXTTESTricerca->selectAll();
-    batte(QString::number(altra));
+// Sì numbers this one from its foot. The other, held by another workstation and not taken over,
+// does not open: the window is then in its search state on the header, the keyboard in the
+// search box, and none of the foot's keys acts on a note no longer shown. The other, free,
+// opens on its header as a search shows it, not on the foot left in front by the numbering.
+TEST(PiedeDdt, NumeratoUscendoVersoUnAltraNotaTornaAllaTestata) {
+    for (const bool tenuta : {true, false}) {
+        SCOPED_TRACE(tenuta ? "tenuta da un altro terminale" : "libera");
+        NotaSulPiede piede;
+        auto& [base, g, f, op] = piede;
+        ASSERT_NE(f, nullptr) << fuoco().toStdString() << " " << visti().toStdString();
+        ASSERT_GT(op, 0);
+        // The other note: this one's header under another number.
+        const qint64 altra = op + 1000;
+        archivio().execute(s("CREATE TEMP TABLE altra AS SELECT * FROM vlm_01tb WHERE OPERAZIONE = ?"), {op});
+        archivio().execute(s("UPDATE altra SET OPERAZIONE = ?, STATUS = ?, STATUS_UTENTE = ?"),
+                           {altra, tenuta ? 1 : 0, tenuta ? s("ALTRO") : QString()});
+        archivio().execute(s("INSERT INTO vlm_01tb SELECT * FROM altra"));
+        archivio().execute(s("DROP TABLE altra"));
+        clicScheda(f->ANAgrafica, 0);
+        calma(g);
+        ASSERT_EQ(f->ANAgrafica->currentIndex(), 0) << visti().toStdString();
+        QTest::mouseClick(f->TXTTESTricerca, Qt::LeftButton);
+        calma(g);
+        ASSERT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
+        f->TXTTESTricerca->selectAll();
+        batte(QString::number(altra));
 
-    bool chiesta = false, presa = false;
-    g.accoda(domandaNumero(QMessageBox::Yes, &chiesta));
-    g.accoda([&presa](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->text().contains(s("impegnato dal terminale ALTRO")))
-            return false;
-        presa = true;
-        return Guardiano::premi(QMessageBox::No)(w);
-    });
-    g.siPerDefault = true; // a gap in the sample's numbers
-    premi(Qt::Key_Return);
-    calma(g);
-    g.siPerDefault = false;
-    EXPECT_TRUE(chiesta && presa) << visti().toStdString();
-    const QStringList dato = inArchivio(op).split(s("|"));
-    ASSERT_EQ(dato.size(), 2);
-    EXPECT_FALSE(dato[0].isEmpty() || dato[0] == s("0")) << inArchivio(op).toStdString();
-    EXPECT_FALSE(f->st.DOCUMENTOaperto);
-    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
-    EXPECT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
-    EXPECT_EQ(tasti(f, {4, 5}).toStdString(), "(F4) | F5 Ricerca N. Ddt");
-    EXPECT_EQ(archivio().scalar(s("SELECT STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = ?"), {altra}).toString(), s("ALTRO"));
-    archivio().execute(s("DELETE FROM vlm_01tb WHERE OPERAZIONE = ?"), {altra});
-    EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
-    chiudeTutto(g);
+        bool chiesta = false, presa = false;
+        g.accoda(domandaNumero(QMessageBox::Yes, &chiesta));
+        if (tenuta)
+            g.accoda([&presa](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->text().contains(s("impegnato dal terminale ALTRO")))
+                    return false;
+                presa = true;
+                return Guardiano::premi(QMessageBox::No)(w);
+            });
+        g.siPerDefault = true; // a gap in the sample's numbers
+        premi(Qt::Key_Return);
+        calma(g);
+        g.siPerDefault = false;
+        EXPECT_TRUE(chiesta && presa == tenuta) << visti().toStdString();
+        const QStringList dato = inArchivio(op).split(s("|"));
+        ASSERT_EQ(dato.size(), 2);
+        EXPECT_FALSE(dato[0].isEmpty() || dato[0] == s("0")) << inArchivio(op).toStdString();
+        EXPECT_EQ(f->st.DOCUMENTOaperto, !tenuta);
+        EXPECT_EQ(f->TXTNUMOPE->text().toLongLong(), tenuta ? 0 : altra);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+        EXPECT_TRUE(attendi([&] { return f->TXTTESTricerca->hasFocus(); })) << fuoco().toStdString();
+        if (tenuta)
+            EXPECT_EQ(tasti(f, {4, 5}).toStdString(), "(F4) | F5 Ricerca N. Ddt");
+        else
+            EXPECT_EQ(tasti(f, {1, 3}).toStdString(), "F1 Modifica | F3 Elimina");
+        if (tenuta)
+            EXPECT_EQ(archivio().scalar(s("SELECT STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = ?"), {altra}).toString(),
+                      s("ALTRO"));
+        chiudeTutto(g);
+        archivio().execute(s("DELETE FROM vlm_01tb WHERE OPERAZIONE = ?"), {altra});
+        EXPECT_EQ(difettiArchivio(archivio(), &base), QString());
+    }
 }

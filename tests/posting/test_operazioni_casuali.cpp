@@ -53,6 +53,7 @@
 #include "support/piede_acquisto.h"
 #include "support/piede_vendita.h"
 #include "support/ricalcolo_prova.h"
+#include "support/routine_intera.h"
 #include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
 #include "casuali_incassi.h"
@@ -310,83 +311,8 @@ protected:
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
         // The documents each step touches, for the whole routine to be compared with what the step left.
-        db().execute(QStringLiteral("CREATE TEMP TABLE toccati (OPERAZIONE INTEGER, TIPO TEXT, PRIMARY KEY (OPERAZIONE, TIPO))"));
-        const char* const spie[][3] = {{"vlm_01c", "OPERAZIONE", "TIPO"},  {"vlm_01t", "OPERAZIONE", "TIPO"},
-                                       {"vlm_01cb", "OPERAZIONE", "TIPO"}, {"vlm_01tb", "OPERAZIONE", "TIPO"},
-                                       {"vlm_01i", "OPERMAGA", "TIPO"},    {"vlm_01m", "OPERMOMA", "TIPOMOMA"}};
-        for (const auto& sp : spie)
-            for (const char* evento : {"INSERT", "UPDATE", "DELETE"}) {
-                const QString riga = QLatin1String(evento) == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
-                db().execute(QStringLiteral("CREATE TEMP TRIGGER spia_%1_%2 AFTER %2 ON main.%1 BEGIN INSERT OR IGNORE INTO "
-                                            "toccati VALUES (%3.%4, %3.%5); END")
-                                 .arg(QLatin1String(sp[0]), QLatin1String(evento), riga, QLatin1String(sp[1]),
-                                      QLatin1String(sp[2])));
-            }
+        routine::spia(db());
         risposte().messaggi.clear();
-    }
-
-    // What the whole routine derives: the header's totals, the VAT summary and the entry's
-    // balance on each account of the document.
-    QString impronta(const QString& tabella, qint64 operazione, const QString& tipo) {
-        QStringList out;
-        auto righe = [&](const QString& sql) {
-            for (db::Recordset rs = db().openRecordset(sql, {operazione, tipo}); !rs.EOF_(); rs.MoveNext()) {
-                QStringList campi;
-                for (int i = 0; i < rs.fieldNames().size(); ++i)
-                    campi << rs.field(i).str();
-                out << campi.join(QLatin1Char(' '));
-            }
-        };
-        righe(QStringLiteral("SELECT TOTALEL, TOTALEP, TOTALEVU, TOTALEPU, TOTALEAU, TOTALEDU, ARTICV, ARTICP, ARTICVU, "
-                             "ARTICPU, ARTICAU, ARTICDU, PESOCONAI FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella));
-        // The summary to the cent: with prices without VAT a window holds its VAT to four decimals.
-        QStringList iva;
-        for (int k = 1; k <= 6; ++k)
-            iva << QStringLiteral("CIVA%1, ROUND(TOTIMP%1, 2), ROUND(TOTIVA%1, 2)").arg(k);
-        for (const char* c : {"IMPTRA", "IVATRA", "IMPALT", "IVAALT", "IMPESE", "IVAESE", "IMPCONAI", "IVACONAI"})
-            iva << QStringLiteral("ROUND(%1, 2)").arg(QLatin1String(c));
-        righe(QStringLiteral("SELECT %1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?").arg(iva.join(QStringLiteral(", "))));
-        righe(QStringLiteral("SELECT TCLIFOR, CONTO, ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 2) FROM "
-                             "vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? GROUP BY TCLIFOR, CONTO HAVING "
-                             "ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 4) <> 0 "
-                             "ORDER BY TCLIFOR, CONTO"));
-        return out.join(QStringLiteral(" | "));
-    }
-
-    // Each document the step touched against what its kind's whole routine makes of its rows
-    // (run and taken back): "" when they agree.
-    QString confrontaRoutine() {
-        QStringList out;
-        std::vector<posting::TestataBloccabile> documenti;
-        for (const char* tabella : {"vlm_01t", "vlm_01tb"})
-            for (db::Recordset rs = db().openRecordset(QStringLiteral(
-                     "SELECT t.OPERAZIONE, t.TIPO FROM temp.toccati t JOIN %1 h ON h.OPERAZIONE = t.OPERAZIONE AND "
-                     "h.TIPO = t.TIPO ORDER BY 1, 2").arg(QLatin1String(tabella)));
-                 !rs.EOF_(); rs.MoveNext())
-                documenti.push_back({QLatin1String(tabella), rs.field(0).toLong(), rs.field(1).str()});
-        for (const posting::TestataBloccabile& t : documenti) {
-            const QString prima = impronta(t.tabella, t.operazione, t.tipo);
-            QString dopo, titolo;
-            try {
-                db::Transaction tr(db());
-                titolo = posting::riallineaDocumento(db(), t);
-                dopo = impronta(t.tabella, t.operazione, t.tipo);
-            } catch (const JetError& e) {
-                out << QStringLiteral("operazione %1 %2: la routine non riesce (%3)").arg(t.operazione).arg(t.tipo,
-                                                                                              e.description());
-                continue;
-            } catch (const std::exception& e) {
-                out << QStringLiteral("operazione %1 %2: la routine non riesce (%3)").arg(t.operazione).arg(t.tipo,
-                                                                                              QString::fromUtf8(e.what()));
-                continue;
-            }
-            if (!titolo.isEmpty() && dopo != prima)
-                out << QStringLiteral("operazione %1 %2: dopo il passo %3\n    la routine intera %4")
-                           .arg(t.operazione)
-                           .arg(t.tipo, prima, dopo);
-        }
-        db().execute(QStringLiteral("DELETE FROM temp.toccati"));
-        return out.join(QLatin1Char('\n'));
     }
 
     // The archive check, without the rules VELMO_CASUALI_IGNORA names (the start of each rule's
@@ -433,11 +359,11 @@ protected:
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
             const std::vector<Violazione> v = verifica();
-            const QString routine = confrontaRoutine();
-            if (!v.empty() || !eccezione.isEmpty() || !routine.isEmpty()) {
+            const QString intera = routine::confronta(db());
+            if (!v.empty() || !eccezione.isEmpty() || !intera.isEmpty()) {
                 if (rapporto)
                     *rapporto = (eccezione.isEmpty() ? QString() : QStringLiteral("eccezione: ") + eccezione + QLatin1Char('\n')) +
-                                posting::verifica::elenco(v) + (routine.isEmpty() ? QString() : QLatin1Char('\n') + routine) +
+                                posting::verifica::elenco(v) + (intera.isEmpty() ? QString() : QLatin1Char('\n') + intera) +
                                 QStringLiteral("\nmessaggi dell'ultimo passo: ") + ultimiMessaggi_.join(QStringLiteral(" | "));
                 return int(i);
             }
@@ -1872,7 +1798,8 @@ TEST_F(OperazioniCasuali, SemiFissi) {
 }
 
 // A posting touches only its own rows: every statement the random operations run finds them
-// through an index, on an archive never analysed and on one with a year's statistics.
+// through an index, on an archive never analysed and on one with a year's statistics, and none
+// reads a party's whole account.
 TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
     std::map<QString, int> istruzioni;
     for (quint32 seme : {3u, 4u}) {
@@ -1892,11 +1819,14 @@ TEST_F(OperazioniCasuali, OgniIstruzioneDelleRegistrazioniCercaPerIndice) {
         for (const auto& [sql, n] : raccolta.istruzioni())
             istruzioni[sql] += n;
     }
+    // Nor does one read a party's whole account to find the lines of one document.
+    const QStringList conti = lettureDelConto(db(), istruzioni);
+    EXPECT_TRUE(conti.isEmpty()) << "mai analizzato:\n" << conti.join(QLatin1Char('\n')).toStdString();
     senzaStatistiche(db());
     const QStringList senza = scansioniTabelleGrandi(db(), istruzioni);
     EXPECT_TRUE(senza.isEmpty()) << "senza statistiche:\n" << senza.join(QLatin1Char('\n')).toStdString();
     statisticheArchivioGrande(db());
-    const QStringList grande = scansioniTabelleGrandi(db(), istruzioni);
+    const QStringList grande = scansioniTabelleGrandi(db(), istruzioni) + lettureDelConto(db(), istruzioni);
     EXPECT_TRUE(grande.isEmpty()) << "con le statistiche dell'archivio grande:\n"
                                   << grande.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(istruzioni.size(), 200u);

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace velmo::testing {
@@ -31,6 +33,8 @@ const Statistica kStatistiche[] = {
     {"vlm_01m", "vlm_01m_oper", "1016667 4 1"},
     {"vlm_01m", "vlm_01m_opermoma", "1016667 4 4 4"},
     {"vlm_01m", "vlm_01m_conto", "1016667 254167 50"},
+    // a document number on a few lines of its party's account (the same number on other parties')
+    {"vlm_01m", "vlm_01m_documento", "1016667 8 4 2"},
     {"vlm_01m", "vlm_01m_opemagacolle", "1016667 1016667"},
     // document rows: four per document, ten per article, a third of them a named party's
     {"vlm_01c", "vlm_01c_oper", "1000000 4 4 1"},
@@ -160,30 +164,59 @@ void senzaStatistiche(db::Database& db) {
     db.clearStatementCache();
 }
 
+namespace {
+
+// A statement a path runs: a test's own choice of what to work on starts with a comment.
+bool diUnPercorso(const QString& sql) {
+    const QString su = sql.trimmed().toUpper();
+    return su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
+           su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
+           su.startsWith(QLatin1String("WITH"));
+}
+
+// The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
+std::optional<QStringList> piano(db::Database& db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
+    if (sqlite3_prepare_v2(db.handle(), testo.constData(), int(testo.size()), &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return std::nullopt;
+    }
+    QStringList righe;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        righe << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    return righe;
+}
+
+QString descritta(const QString& sql, int volte, const QStringList& piano) {
+    return QStringLiteral("%1 (%2 volte)\n    %3").arg(sql).arg(volte).arg(piano.join(QStringLiteral(" / ")));
+}
+
+} // namespace
+
+QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istruzioni) {
+    QStringList out;
+    for (const auto& [sql, n] : istruzioni) {
+        const std::optional<QStringList> p = diUnPercorso(sql) ? piano(db, sql) : std::nullopt;
+        if (p && std::any_of(p->begin(), p->end(), [](const QString& d) { return d.contains(QLatin1String("INDEX vlm_01m_conto ")); }))
+            out << descritta(sql, n, *p);
+    }
+    return out;
+}
+
 QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int>& istruzioni, int volte) {
     QStringList out;
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\w+)"));
     for (const auto& [sql, n] : istruzioni) {
-        if (n < volte)
+        if (n < volte || !diUnPercorso(sql))
             continue;
-        // A test's own choice of what to work on starts with a comment.
-        const QString su = sql.trimmed().toUpper();
-        if (!(su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
-              su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
-              su.startsWith(QLatin1String("WITH"))))
+        const std::optional<QStringList> p = piano(db, sql);
+        if (!p)
             continue;
-        sqlite3_stmt* st = nullptr;
-        const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
-        if (sqlite3_prepare_v2(db.handle(), testo.constData(), int(testo.size()), &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            continue;
-        }
         const std::map<QString, QString> nomi = alias(sql);
-        QStringList piano;
         bool grande = false;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString dettaglio = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-            piano << dettaglio;
+        for (const QString& dettaglio : *p) {
             const QRegularExpressionMatch m = scan.match(dettaglio);
             if (!m.hasMatch())
                 continue;
@@ -191,9 +224,8 @@ QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int
             const QString tabella = it == nomi.end() ? m.captured(1).toLower() : it->second;
             grande = grande || kGrandi.count(tabella) > 0;
         }
-        sqlite3_finalize(st);
         if (grande)
-            out << QStringLiteral("%1 (%2 volte)\n    %3").arg(sql).arg(n).arg(piano.join(QStringLiteral(" / ")));
+            out << descritta(sql, n, *p);
     }
     return out;
 }

@@ -45,8 +45,11 @@ const std::map<QString, QStringList> kCampiNuovi = {
     {"vlm_01s", {"dESCRIZLOTTO"}},
 };
 
-// An archive of the older field list: the new tables missing, the new fields missing, and
-// `swift` of vlm_cl with another size than today's.
+// Indexes that older archives lack, on fields they have.
+const std::map<QString, QStringList> kIndiciNuovi = {{"vlm_01m", {"vlm_01m_documento"}}};
+
+// An archive of the older field list: the new tables missing, the new fields and indexes missing,
+// and `swift` of vlm_cl with another size than today's.
 void creaVecchioArchivio(db::Database& d) {
     std::vector<schema::Table> vecchie = velmo::testing::registryTables(Archive);
     for (const QString& t : kTabelleNuove)
@@ -55,6 +58,8 @@ void creaVecchioArchivio(db::Database& d) {
         if (schema::registry().find(Archive, tabella))
             vecchie = velmo::testing::withoutFields(std::move(vecchie), tabella, campi);
     for (schema::Table& t : vecchie) {
+        if (const auto i = kIndiciNuovi.find(t.name); i != kIndiciNuovi.end())
+            std::erase_if(t.indexes, [&](const schema::Index& x) { return i->second.contains(x.name); });
         if (t.name == QLatin1String("vlm_cl"))
             for (schema::Field& f : t.fields)
                 if (f.name == QLatin1String("swift"))
@@ -73,6 +78,22 @@ std::set<QString> colonne(db::Database& d, const QString& tabella) {
     for (const db::FieldInfo& f : d.fields(tabella))
         s.insert(f.name.toLower());
     return s;
+}
+
+// The table's indexes by name, each with its columns.
+std::map<QString, QString> indici(db::Database& d, const QString& tabella) {
+    std::map<QString, QString> m;
+    for (db::Recordset rs = d.openRecordset("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                            "AND name NOT LIKE 'sqlite_autoindex%'",
+                                            {tabella});
+         !rs.EOF_(); rs.MoveNext()) {
+        QStringList campi;
+        for (db::Recordset c = d.openRecordset("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {rs.field(0).str()});
+             !c.EOF_(); c.MoveNext())
+            campi << c.field(0).str();
+        m[rs.field(0).str().toLower()] = campi.join(u',');
+    }
+    return m;
 }
 
 std::set<QString> tabelle(db::Database& d) {
@@ -155,12 +176,13 @@ protected:
     }
     QString versioneSistema() { return ctx().DBsistema->scalar("SELECT VERSIONE FROM INFO").toString(); }
 
-    // Every table of the registry has in `d` exactly the columns of a new archive.
+    // Every table of the registry has in `d` exactly the columns and indexes of a new archive.
     void comeNuovo(db::Database& d) {
         for (const schema::Table* t : schema::registry().tables(Archive)) {
             SCOPED_TRACE(t->name.toStdString());
             ASSERT_TRUE(d.tableExists(t->name));
             EXPECT_EQ(colonne(d, t->name), colonne(*nuovo, t->name));
+            EXPECT_EQ(indici(d, t->name), indici(*nuovo, t->name));
         }
     }
 
