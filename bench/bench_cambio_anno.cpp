@@ -26,15 +26,7 @@ constexpr int kRighe = 1000000;
 void riempi(db::Database& db) {
     db::Transaction t(db);
     bench::inserisciDitta(db, kRighe / 4, {{"anno", 2024}, {"MAGACE", QStringLiteral("DP")}});
-    db.execute(QStringLiteral(
-                   "WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
-                   "INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, CODIVA, PREZZO, PREZZOA, TART) "
-                   "SELECT 'A' || substr('000000' || n, -6), 'Articolo ' || n, 0, '4', 5 + n % 40, 3, "
-                   "CASE WHEN n % 50 = 0 THEN 'A' ELSE '' END FROM a")
-                   .arg(kArticoli - 1));
-    db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) SELECT CODICE, 'DP', 2 FROM vlm_art"));
-    db.execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER) SELECT CODICE, 'DP', 'AB', t.v "
-                              "FROM vlm_art, (SELECT 'S' AS v UNION ALL SELECT 'M' UNION ALL SELECT 'L') t WHERE TART = 'A'"));
+    bench::inserisciArticoliAnno(db, kArticoli);
     // Loads of 8 and sales of 3 alternate, so most articles close the year with stock.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
@@ -56,13 +48,8 @@ void riempi(db::Database& db) {
 void CambioAnno(benchmark::State& state) {
     bench::UnitaTemporanee unita;
     const util::InstallationSettings impostazioni;
+    bench::impostaAnnoChiuso();
     Context& c = ctx();
-    c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-    c.AZIENDAcorrente = QStringLiteral("001");
-    c.ANNOcorrente = QStringLiteral("2024");
-    c.UTENTEcorrente = QStringLiteral("DIZOVU");
-    c.DEPOSITOprincipale = QStringLiteral("DP");
-    c.DATAlavoro = QDate(2024, 12, 31);
     files::prepareDrives();
     const QString vecchio = yearend::archivioAnno(QStringLiteral("001"), 2024);
     files::makeFolder(files::parentWin(vecchio));

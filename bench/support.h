@@ -39,6 +39,9 @@ db::DatabasePtr creaArchivio(const QTemporaryDir& cartella);
 
 // User and year of the bench company.
 void impostaUtenteAnno();
+// The closing year the year-end benches work in: company 001's year 2024 under the data folder
+// C:\VELMO, its last day the working date, the main store "DP".
+void impostaAnnoChiuso();
 
 // As impostaUtenteAnno, plus the working date and the price settings of the sale postings.
 void impostaContestoVendite();
@@ -240,6 +243,15 @@ void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, 
         state.counters["primo_ms"] = ms.front();
     riporta(state, ms, tempiPavimento);
 }
+
+// The large archive of a shop's year (100 000 articles, 1 000 000 movement rows of loads and
+// counter sales, 20 000 customers with 200 000 accounting rows, open bookings of the generic
+// customer, vouchers never invoiced, a supplier's consignment), analysed; its counters and
+// balances are left for the caller to rebuild from the rows.
+void riempiArchivioGrande(db::Database& db);
+// The closing year's articles "A000000" on: 4 % VAT, prices 5 to 44, one in fifty kept by size
+// ("A") with its variants S, M and L, each with its main-store row.
+void inserisciArticoliAnno(db::Database& db, int articoli);
 
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});

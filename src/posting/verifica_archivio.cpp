@@ -14,7 +14,10 @@
 #include "posting/tipi_movimento.h"
 #include "posting/verifica_aggiunte.h"
 #include "posting/verifica_ddt.h"
+#include "posting/verifica_incassi.h"
+#include "posting/verifica_lettura.h"
 #include "posting/verifica_partite.h"
+#include "posting/verifica_stati.h"
 #include "posting/verifica_vendite.h"
 
 #include <QDate>
@@ -35,37 +38,6 @@ using vb::Currency;
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-// The columns of `tabella` among `campi`, for a SELECT: the check reads a few of the many
-// columns of the big tables, and loading the rest would be most of its time. A column the table
-// lacks is left out, so reading it fails as it would on the whole row.
-QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
-    QSet<QString> presenti;
-    for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_(); rs.MoveNext())
-        presenti.insert(rs.field(0).str().toUpper());
-    QStringList scelte;
-    for (const char* c : campi)
-        if (presenti.contains(S(c).toUpper()))
-            scelte << S(c);
-    return scelte.join(S(", "));
-}
-
-// A column's position in a recordset, found once for a loop over many rows (-1: not there), and
-// the field read by it; a column that is not there is asked by name, which fails as it would.
-int posizione(const db::Recordset& rs, const char* nome) {
-    const QStringList nomi = rs.fieldNames();
-    const QString n = S(nome);
-    const qsizetype esatta = nomi.indexOf(n);
-    if (esatta >= 0)
-        return int(esatta);
-    for (qsizetype i = 0; i < nomi.size(); ++i)
-        if (nomi[i].compare(n, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
-}
-db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
-    return posizione >= 0 ? rs.field(posizione) : rs[S(nome)];
-}
 
 Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
 Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
@@ -142,7 +114,8 @@ const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICV
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini) : db_(db), r_(base), ordini_(ordini) {}
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false)
+        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare) {}
 
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
@@ -159,8 +132,11 @@ public:
         magazzino();
         aggiungi(verificaVendite(db_));
         aggiungi(verificaPartite(db_));
+        aggiungi(verificaIncassi(db_, esatta_, daIncassare_));
         aggiungi(verificaDdtFatturati(db_));
         aggiungi(verificaCopieFatturate(db_));
+        aggiungi(verificaRighePrese(db_));
+        aggiungi(verificaStati(db_));
         aggiungi(controlliAggiunti(db_));
         if (ordini_)
             righeOrdine();
@@ -177,6 +153,7 @@ private:
     db::Database& db_;
     Raccolta r_;
     bool ordini_;
+    bool esatta_, daIncassare_;
 
     QHash<QString, Currency> aliquote_;       // VAT code (upper) -> rate
     QHash<QString, Articolo> articoli_;        // code (upper) -> VAT code, variant kind
@@ -555,8 +532,14 @@ private:
             if (consegna != totaleConsegna_.end())
                 attesi[S("TOTALEL")] += consegna->second;
             const Currency tolleranza = centesimi(std::max(1, contate));
+            // A sales document's row adds its amount to the cent; the counter and the bookings
+            // window add each copy's price as it stands, a purchase its net price to the ten-thousandth.
+            const bool inCentesimi = !in(t.menuprov, {"VB", "VP"}) && in(t.tipo.toUpper(), {"VF", "NC"});
             for (const char* f : kTotali) {
                 const bool importo = QLatin1String(f).startsWith(QLatin1String("TOTALE"));
+                if (esatta_ && importo && inCentesimi && t.totali.at(S(f)).raw() % 100 != 0)
+                    r_.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f) + S(" in centesimi"),
+                                 t.totali.at(S(f)).round(2), t.totali.at(S(f)));
                 r_.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f), attesi[S(f)], t.totali.at(S(f)),
                              importo ? tolleranza : Currency());
             }
@@ -569,6 +552,57 @@ private:
     struct Secchio {
         Currency imponibile, iva;
     };
+
+    // Every amount of a summary is whole cents, as the recalculation rounds its buckets and
+    // expenses; a counter sale keeps each copy's VAT share as computed, and a supplier's invoice
+    // takes its footer discount off its buckets to the ten-thousandth.
+    void centesimiRiepilogo(const db::Recordset& iva, const Testata& t, const QString& chiave) {
+        if (t.tipo == QLatin1String("VF") && t.menuprov == QLatin1String("VB"))
+            return;
+        if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+            return;
+        auto centesimi = [&](const QString& campo) {
+            const Currency v = iva[campo].cur();
+            if (v.raw() % 100 != 0)
+                r_.confronta(S("vlm_01i"), chiave, campo + S(" in centesimi"), v.round(2), v);
+        };
+        for (int k = 1; k <= 6; ++k) {
+            centesimi(QStringLiteral("TOTIMP%1").arg(k));
+            centesimi(QStringLiteral("TOTIVA%1").arg(k));
+        }
+        for (const char* g : {"TRA", "ALT", "ESE", "CONAI"}) {
+            centesimi(S("IMP") + S(g));
+            centesimi(S("IVA") + S(g));
+        }
+        centesimi(S("IMPORTOUSATO"));
+    }
+
+    // One VAT code, one group: the rate buckets hold each code once, and an expense whose code
+    // an earlier expense group holds goes into that group (transport and other expenses of the
+    // company's code are one line of the summary).
+    void gruppiDistinti(const db::Recordset& iva, const QString& chiave) {
+        QStringList codici;
+        for (int k = 1; k <= 6; ++k) {
+            const QString cod = iva[QStringLiteral("CIVA%1").arg(k)].str().trimmed().toUpper();
+            if (cod.isEmpty())
+                continue;
+            if (codici.contains(cod))
+                r_.confronta(S("vlm_01i"), chiave, S("CIVA%1 (codice %2 in due gruppi)").arg(k).arg(cod), Currency(),
+                             iva[QStringLiteral("TOTIMP%1").arg(k)].cur() + iva[QStringLiteral("TOTIVA%1").arg(k)].cur());
+            codici << cod;
+        }
+        QStringList spese;
+        const char* const gruppi[] = {"TRA", "ALT", "ESE", "CONAI"};
+        for (const char* g : gruppi) {
+            const QString cod = iva[S("CIVA") + S(g)].str().trimmed().toUpper();
+            const Currency importo = iva[S("IMP") + S(g)].cur() + iva[S("IVA") + S(g)].cur();
+            if (!cod.isEmpty() && spese.contains(cod) && !importo.isZero())
+                r_.confronta(S("vlm_01i"), chiave, S("IMP%1 + IVA%1 (spese del codice %2 in un gruppo precedente)").arg(S(g), cod),
+                             Currency(), importo);
+            if (!cod.isEmpty() && !importo.isZero())
+                spese << cod;
+        }
+    }
 
     void riepiloghi() {
         const Context& c = ctx();
@@ -611,6 +645,9 @@ private:
                 r_.confronta(S("vlm_01i"), chiave, S("riepilogo senza documento"), Currency(), totImp + totIva);
                 continue;
             }
+            if (esatta_)
+                centesimiRiepilogo(iva, *t, chiave);
+            gruppiDistinti(iva, chiave);
             if (!t->tconai.isZero() || !iva[S("IMPCONAI")].cur().isZero())
                 continue; // the levy's VAT goes into the rate buckets as well: left out
             // A delivery note keeps its summary empty, until a supplier's gets its invoice number.
@@ -696,9 +733,22 @@ private:
                 codici.insert(cod);
             for (const auto& [cod, s] : trovati)
                 codici.insert(cod);
+            // A bucket is its rows' taxable to the cent and its VAT as the recalculation rounds it:
+            // a sale's the rows' VAT to the cent, any other document's (and a sale's with prices
+            // without VAT) its taxable's at the code's rate. A counter sale keeps each copy's
+            // share as computed; a discount on the foot comes off each bucket as it stands.
+            const bool alBanco = vendita && t->menuprov == QLatin1String("VB");
+            const bool esatto = esatta_ && !alBanco && sconto == 0;
             for (const QString& cod : codici) {
                 const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
                 const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
+                if (esatto) {
+                    r_.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile.round(2), f.imponibile);
+                    const Currency ivaAttesa = !vendita || netti ? ivaDelSecchio(f.imponibile, aliquote_.value(cod))
+                                                                 : a.iva.round(2);
+                    r_.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva);
+                    continue;
+                }
                 r_.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile, f.imponibile, centesimi(1));
                 // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
                 // amount at the code's rate.
@@ -1047,15 +1097,23 @@ QString Violazione::testo() const {
 
 QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
 
-std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
+// Whether the whole check holds the figures derived from the rows to the cent (what is left to
+// collect only in verificaArchivioEsatta): not yet, every posting does not keep them so.
+constexpr bool kEsatta = false;
+
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false, kEsatta).esegui(); }
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
-    return Verifica(db, &base, true).esegui();
+    return Verifica(db, &base, true, kEsatta).esegui();
+}
+
+std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
+    return Verifica(db, base, base != nullptr, true, true).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {
     Riferimento r;
-    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
+    for (const Violazione& v : Verifica(db, nullptr, true, kEsatta).esegui())
         r.scarti[v.identita()] = v.trovato - v.atteso;
     return r;
 }

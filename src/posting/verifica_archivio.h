@@ -53,6 +53,14 @@ std::vector<Violazione> verificaArchivio(db::Database& db);
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base);
 Riferimento riferimento(db::Database& db);
 
+// The whole check with the figures derived from a document's rows held to the cent after every
+// write: every amount of the VAT summary, the entry, the sales headers' totals, what was paid and
+// what is left to collect in whole cents; each VAT bucket its rows' taxable to the cent and its
+// VAT as the recalculation rounds it; what is left to collect what the movements give. The
+// postings below the windows leave these to the window (its foot, its leaving) for now: the
+// check above takes them once every posting keeps them between writes.
+std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base = nullptr);
+
 // One line per violation; "" when there is none.
 QString elenco(const std::vector<Violazione>& violazioni);
 

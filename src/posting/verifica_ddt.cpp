@@ -1,6 +1,11 @@
 #include "posting/verifica_ddt.h"
 
 #include "platform/db.h"
+#include "posting/filtri_movimenti.h"
+#include "posting/tipi_movimento.h"
+
+#include <map>
+#include <set>
 
 #include <utility>
 
@@ -22,6 +27,20 @@ QString righe(const char* tabella) {
            merce + S(" AND IFNULL(C.TQUA, '') <> 'CD' AND IFNULL(C.OPE_ACQU, 0) = 0 AND IFNULL(C.OPEFATDIF, 0) = 0) AS APERTE");
 }
 
+// What shows that the program closed a note waiting to be invoiced: rows of it another
+// document took whole, or acquisitions of its rows on record (read for the notes marked "N" only).
+QString prese(db::Database& db, const char* righe, const char* testata) {
+    QString acquisiti = S("0");
+    if (db.tableExists(S("vlm_acquisiti")))
+        acquisiti = S("(SELECT COUNT(*) FROM vlm_acquisiti A WHERE A.OPESORG = T.OPERAZIONE AND A.TIPO = T.TIPO AND "
+                      "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = '%1' AND UPPER(TRIM(A.COSA)) IN ('DDT', 'DDTVEN'))")
+                        .arg(QString::fromLatin1(testata).toUpper());
+    return S("CASE WHEN UPPER(TRIM(IFNULL(T.TESTFATT, ''))) = 'N' THEN (SELECT COUNT(*) FROM %1 C WHERE "
+             "C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND IFNULL(C.CODICE, '') <> '' AND "
+             "UPPER(IFNULL(C.TEST_ACQU, '')) = 'S' AND IFNULL(C.OPE_ACQU, 0) NOT IN (0, C.OPERAZIONE)) + %2 ELSE 0 END AS PRESE")
+        .arg(QLatin1String(righe), acquisiti);
+}
+
 } // namespace
 
 std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
@@ -39,12 +58,26 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
         db::Recordset rs = db.openRecordset(
             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, UPPER(TRIM(IFNULL(T.TESTFATT, ''))) AS TESTFATT, "
               "IFNULL(T.OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(T.FAT, '')) AS FAT, ") +
-            righe(a.righe) + S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)));
+            righe(a.righe) + S(", ") + prese(db, a.righe, a.testata) +
+            S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)));
         for (; !rs.EOF_(); rs.MoveNext()) {
-            if (rs[S("TESTFATT")].str() == QLatin1String("N"))
-                continue;
             const QString tipo = rs[S("TIPO")].str();
             const QString fat = rs[S("FAT")].str();
+            if (rs[S("TESTFATT")].str() == QLatin1String("N")) {
+                // Waiting no longer while a row of goods is left to invoice: given back, or written
+                // after the others were taken, it is offered to no invoice. A note some of whose
+                // rows were taken is held to its rows (the archive cannot tell a person's "Da NON
+                // fatturare" on it from the program's); one marked with nothing taken is the
+                // person's to keep so.
+                const bool fatturata = (ddt && rs[S("OPEFATDIF")].toLong() != 0) ||
+                                       (in(tipo, {"AM", "BF"}) && !fat.isEmpty() && fat != QLatin1String("0"));
+                if (!fatturata && rs[S("APERTE")].toLong() > 0 && rs[S("PRESE")].toLong() > 0)
+                    out.push_back({QLatin1String(a.testata),
+                                   S("operazione ") + rs[S("OPERAZIONE")].str() + QLatin1Char(' ') + tipo,
+                                   S("TESTFATT 'S' (righe ancora da fatturare: ") + rs[S("APERTE")].str() + QLatin1Char(')'),
+                                   Currency::fromInt(1), Currency()});
+                continue;
+            }
             QString come;
             if (ddt && rs[S("OPEFATDIF")].toLong() != 0)
                 come = S("fatturata con l'operazione ") + rs[S("OPEFATDIF")].str();
@@ -97,6 +130,159 @@ std::vector<Violazione> verificaCopieFatturate(db::Database& db) {
                            S("riga ") + p[S("NUMRIG")].str() + S(" della bolla ") + p[S("OPERAZIONE")].str() +
                                S(", presa intera dall'operazione ") + p[S("OPE_ACQU")].str() + S(", fatturata di nuovo"),
                            Currency(), Currency::fromInt(int(copie - proprie))});
+    }
+    return out;
+}
+
+} // namespace velmo::posting::verifica
+
+namespace velmo::posting::verifica {
+
+namespace {
+
+QString nomeRiga(qint64 op, const QString& tipo, qint64 numrig) {
+    return S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo + S(" riga ") + QString::number(numrig);
+}
+
+// The article rows of operation (op, tipo) in `righe`: code (upper) -> quantity, their
+// further description lines apart, the rows `salta` names left out.
+std::map<QString, Currency> perArticolo(db::Database& db, const QString& righe, const QString& condizione,
+                                        const QVariantList& valori, const std::set<qint64>& salta) {
+    std::map<QString, Currency> out;
+    db::Recordset r = db.openRecordset(S("SELECT NUMRIG, CODICE, QUA, IFNULL(LEGATOA, '') AS LEGATOA FROM %1 WHERE %2")
+                                           .arg(righe, condizione),
+                                       valori);
+    for (; !r.EOF_(); r.MoveNext()) {
+        const QString codice = r[S("CODICE")].str();
+        if (codice.isEmpty() || rigaDescrizione(codice, r[S("LEGATOA")].str()) || salta.count(r[S("NUMRIG")].toLong()))
+            continue;
+        out[codice.toUpper()] += r[S("QUA")].cur();
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Violazione> verificaRighePrese(db::Database& db) {
+    std::vector<Violazione> out;
+    const bool registro = db.tableExists(S("vlm_acquisiti"));
+
+    // A row an acquisition of a delivery note's row wrote (into an invoice or another note), or
+    // an invoice's copy on record, is what it took off its source row: the same article, the
+    // quantity on record; a row taken whole still holds that quantity.
+    if (registro) {
+        db::Recordset a = db.openRecordset(
+            S("SELECT A.OPERAZIONE, A.TIPO, A.NUMRIG, A.QUA, A.INTERA, A.OPESORG, A.RIGASORG, "
+              "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) AS ARKIVIO, UPPER(TRIM(A.COSA)) AS COSA, "
+              "CASE WHEN R.NUMRIG IS NULL THEN 'vlm_01cb' ELSE 'vlm_01c' END AS R_TABELLA, "
+              "COALESCE(R.NUMRIG, RB.NUMRIG) AS R_NUMRIG, COALESCE(R.CODICE, RB.CODICE) AS R_CODICE, "
+              "COALESCE(R.QUA, RB.QUA) AS R_QUA, "
+              "CASE WHEN UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01T' THEN SC.CODICE ELSE SB.CODICE END AS S_CODICE, "
+              "CASE WHEN UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01T' THEN SC.QUA ELSE SB.QUA END AS S_QUA "
+              "FROM vlm_acquisiti A LEFT JOIN vlm_01c R ON R.OPERAZIONE = A.OPERAZIONE AND R.TIPO = A.TIPO AND "
+              "R.NUMRIG = A.NUMRIG LEFT JOIN vlm_01cb RB ON R.NUMRIG IS NULL AND RB.OPERAZIONE = A.OPERAZIONE AND "
+              "RB.TIPO = A.TIPO AND RB.NUMRIG = A.NUMRIG LEFT JOIN vlm_01c SC ON SC.OPERAZIONE = A.OPESORG AND SC.TIPO = A.TIPO AND "
+              "SC.NUMRIG = A.RIGASORG LEFT JOIN vlm_01cb SB ON SB.OPERAZIONE = A.OPESORG AND SB.TIPO = A.TIPO AND "
+              "SB.NUMRIG = A.RIGASORG WHERE IFNULL(A.SCRITTA, 0) <> 0 AND IFNULL(A.NUMRIG, 0) <> 0 AND "
+              "UPPER(TRIM(A.COSA)) IN ('DDT', 'DDTVEN', 'COPIA') "
+              "ORDER BY A.OPERAZIONE, A.TIPO, A.NUMRIG"));
+        for (; !a.EOF_(); a.MoveNext()) {
+            const QString tipo = a[S("TIPO")].str().toUpper();
+            const QString nome = nomeRiga(a[S("OPERAZIONE")].toLong(), tipo, a[S("NUMRIG")].toLong());
+            const QString sorgente = (a[S("ARKIVIO")].str() == QLatin1String("VLM_01T") ? S("vlm_01c") : S("vlm_01cb")) +
+                                     S(" operazione ") + a[S("OPESORG")].str() + S(" riga ") + a[S("RIGASORG")].str();
+            const Currency presa = a[S("QUA")].cur();
+            const QString presso = a[S("R_TABELLA")].str();
+            if (a[S("R_NUMRIG")].isNull()) {
+                out.push_back({S("vlm_01c"), nome, S("riga presa da ") + sorgente + S(" mancante"), presa, Currency()});
+                continue;
+            }
+            out.push_back({presso, nome, S("QUA (quanto preso da ") + sorgente + QLatin1Char(')'), presa,
+                           a[S("R_QUA")].cur()});
+            if (!a[S("S_CODICE")].isNull() &&
+                a[S("S_CODICE")].str().compare(a[S("R_CODICE")].str(), Qt::CaseInsensitive) != 0)
+                out.push_back({presso, nome,
+                               S("CODICE %1 (articolo di %2: %3)").arg(a[S("R_CODICE")].str(), sorgente, a[S("S_CODICE")].str()),
+                               Currency::fromInt(1), Currency()});
+            if (a[S("INTERA")].toBool() && !a[S("S_QUA")].isNull())
+                out.push_back({a[S("ARKIVIO")].str() == QLatin1String("VLM_01T") ? S("vlm_01c") : S("vlm_01cb"),
+                               nomeRiga(a[S("OPESORG")].toLong(), tipo, a[S("RIGASORG")].toLong()),
+                               S("QUA (presa intera dall'operazione ") + a[S("OPERAZIONE")].str() + QLatin1Char(')'), presa,
+                               a[S("S_QUA")].cur()});
+        }
+    }
+
+    // The rows an invoice copied from the documents it invoiced whole (a delivery note, a
+    // voucher) are those documents' rows, article by article: what another document took
+    // whole of them is that one's, and rows acquired one by one are the acquisitions'. A copy
+    // on record is held to its row above, its source row with it. A document whose rows name
+    // it with no document invoiced into it (a voucher's own rows, carried or not) copies
+    // nothing; an invoice that is not there is another rule's.
+    std::set<std::pair<qint64, QString>> fatture;
+    for (db::Recordset c = db.openRecordset(
+             S("SELECT DISTINCT OPERAZIONE, UPPER(TIPO) FROM vlm_01c WHERE OPEFATDIF > 0 AND OPEFATDIF = OPERAZIONE"));
+         !c.EOF_(); c.MoveNext())
+        fatture.insert({c.field(0).toLong(), c.field(1).str()});
+    for (const char* t : {"vlm_01tb", "vlm_01t"})
+        for (db::Recordset h = db.openRecordset(
+                 S("SELECT DISTINCT OPEFATDIF, UPPER(TIPO) FROM %1 WHERE OPEFATDIF > 0 AND OPEFATDIF <> OPERAZIONE")
+                     .arg(QLatin1String(t)));
+             !h.EOF_(); h.MoveNext())
+            fatture.insert({h.field(0).toLong(), h.field(1).str()});
+    for (const auto& [op, tipo] : fatture) {
+        if (!db.scalar(S("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {op, tipo}).isValid())
+            continue;
+        std::set<qint64> scritte;
+        if (registro)
+            for (db::Recordset a = db.openRecordset(S("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                                      "IFNULL(SCRITTA, 0) <> 0"),
+                                                    {op, tipo});
+                 !a.EOF_(); a.MoveNext())
+                scritte.insert(a.field(0).toLong());
+        const std::map<QString, Currency> copie =
+            perArticolo(db, S("vlm_01c"), S("OPEFATDIF = ? AND TIPO = ? AND OPERAZIONE = ?"), {op, tipo, op}, scritte);
+        std::map<QString, Currency> fonti;
+        QStringList documenti;
+        for (const auto& [testate, righe] : {std::pair{"vlm_01tb", "vlm_01cb"}, std::pair{"vlm_01t", "vlm_01c"}}) {
+            for (db::Recordset h = db.openRecordset(S("SELECT OPERAZIONE FROM %1 WHERE OPEFATDIF = ? AND TIPO = ? AND "
+                                                      "OPERAZIONE <> ?")
+                                                        .arg(QLatin1String(testate)),
+                                                    {op, tipo, op});
+                 !h.EOF_(); h.MoveNext()) {
+                const qint64 doc = h.field(0).toLong();
+                documenti << QString::number(doc);
+                std::set<qint64> prese;
+                if (registro)
+                    for (db::Recordset a = db.openRecordset(
+                             S("SELECT RIGASORG FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND INTERA <> 0 AND "
+                               "UPPER(TRIM(IFNULL(ARKIVIO, ''))) = ?"),
+                             {doc, tipo, QString::fromLatin1(testate).toUpper()});
+                         !a.EOF_(); a.MoveNext())
+                        prese.insert(a.field(0).toLong());
+                for (const auto& [codice, qua] :
+                     perArticolo(db, QLatin1String(righe),
+                                 S("OPERAZIONE = ? AND TIPO = ? AND NOT (UPPER(IFNULL(TEST_ACQU, '')) = 'S' AND "
+                                   "IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE, ?))"),
+                                 {doc, tipo, op}, prese))
+                    fonti[codice] += qua;
+            }
+        }
+        if (documenti.isEmpty())
+            continue;
+        std::set<QString> codici;
+        for (const auto& [k, v] : copie)
+            codici.insert(k);
+        for (const auto& [k, v] : fonti)
+            codici.insert(k);
+        for (const QString& k : codici) {
+            const Currency f = fonti.count(k) ? fonti.at(k) : Currency();
+            const Currency c = copie.count(k) ? copie.at(k) : Currency();
+            if (f != c)
+                out.push_back({S("vlm_01c"), S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo,
+                               S("righe copiate dai documenti fatturati (%1), articolo %2")
+                                   .arg(documenti.join(S(", ")), k),
+                               f, c});
+        }
     }
     return out;
 }

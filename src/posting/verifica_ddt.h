@@ -1,6 +1,7 @@
 #pragma once
 // The archive check of the delivery notes' invoicing mark: a delivery note that was invoiced is
-// no longer to be invoiced (TESTFATT "N", "Da fatturare" off). Invoiced: taken whole into a
+// no longer to be invoiced (TESTFATT "N", "Da fatturare" off), and one the program closed
+// waits again while a row of goods is left to invoice. Invoiced: taken whole into a
 // document (OPEFATDIF), a supplier's completed with its own invoice number on the foot (a
 // return's with its credit note), or one whose every row of goods was taken whole into invoices
 // (a note kept among the operations too).
@@ -18,5 +19,12 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db);
 // invoiced twice). A copy is known by its source's article, quantity, price, date and time.
 // Part of verificaArchivio.
 std::vector<Violazione> verificaCopieFatturate(db::Database& db);
+
+// What one document took of another's rows: a row an acquisition wrote holds the article and the
+// quantity on record of its source row (a row taken whole keeps that quantity too); the rows an
+// invoice copied from the documents it invoiced whole are those documents' rows, article by
+// article, so that what the invoice bills is what left with the notes, whose rows moved the
+// stock. Part of verificaArchivio.
+std::vector<Violazione> verificaRighePrese(db::Database& db);
 
 } // namespace velmo::posting::verifica

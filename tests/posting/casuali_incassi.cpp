@@ -91,13 +91,7 @@ accounting::RigaLista linea(const QString& tag, const QString& conto, const QStr
     return r;
 }
 
-} // namespace
-
-void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Aperto> a = documento(db, x[1]);
-    if (!a)
-        return;
-    const Currency c = importo(*a, x[2]);
+void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c) {
     if (a->parte == QLatin1String("C")) {
         sales::Pagamento p;
         p.TIPOpagamento = S("C");
@@ -123,11 +117,7 @@ void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
     }
 }
 
-void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
-    const std::optional<Aperto> a = documento(db, x[1]);
-    if (!a)
-        return;
-    const Currency c = importo(*a, x[2]);
+void giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x) {
     // The party's line stands on the side opposite the document's own.
     const QString lato = a->sezione == QLatin1String("D") ? S("A") : S("D");
     const QString altro = lato == QLatin1String("D") ? S("A") : S("D");
@@ -147,6 +137,31 @@ void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
         accounting::SALVAregistrazione(db, s);
     } catch (const posting::PostingRefused&) {
     }
+}
+
+} // namespace
+
+void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, x[1]);
+    if (a)
+        pagina(db, a, importo(*a, x[2]));
+}
+
+void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, x[1]);
+    if (a)
+        giornale(db, a, importo(*a, x[2]), x);
+}
+
+void incassoOltre(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, x[1]);
+    if (!a)
+        return;
+    const Currency oltre = a->residuo + Currency::fromRaw(100LL * (1 + x[2] % 2000));
+    if (x[5] % 2)
+        pagina(db, a, oltre);
+    else
+        giornale(db, a, oltre, x);
 }
 
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {

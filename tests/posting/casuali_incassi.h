@@ -15,6 +15,9 @@ void incassoPagina(db::Database& db, const std::array<quint32, 6>& x);
 // The same by a journal entry: the party's line settles the document taken from the open-items
 // card, or only names it.
 void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x);
+// A collection or payment of more than is left of the document (a cent to 20 euros more), on
+// its payment page or by journal entry.
+void incassoOltre(db::Database& db, const std::array<quint32, 6>& x);
 // A collection or payment changed (a journal entry's amount) or deleted (a journal entry by F3,
 // a payment page's collection from its movements list).
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x);

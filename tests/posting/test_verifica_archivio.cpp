@@ -3,8 +3,11 @@
 #include "archivio_prova.h"
 
 #include "platform/context.h"
+#include "posting/blocchi.h"
 #include "posting/verifica_archivio.h"
 #include "support/verifica_prova.h"
+
+#include <algorithm>
 
 namespace velmo::testing {
 namespace {
@@ -19,6 +22,7 @@ using vb::Currency;
 //   ROSSI D 33,00, sales 0501 A 30,00, VAT 0301 A 3,00;
 // - purchase 7 AM of FORN1, accounting number 122: 10 x CAN1 at 1,00 net (VAT 22). Summary 22:
 //   10,00 / 2,20; entry FORN1 A 12,20, purchases 0401 D 10,00, VAT 0302 D 2,20;
+// - both with their whole amount still to collect or pay (DIFFERENZA);
 // - booking 43 VF of BIANCHI: 1 x LIB1 at 10,40 booked and ordered from FORN1 (F5);
 // - stock: LIB1 -2 (2 sold), CAN1 +9 (10 bought, 1 sold), LIB1 booked 1, the order line 1.
 class VerificaArchivio : public ArchivioPosting {
@@ -31,7 +35,7 @@ protected:
             db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, CODICEFO) VALUES (?, ?, ?, 'FORN1')"),
                          {p[0], p[0], p[1]});
         }
-        testata(42, "VF", "ROSSI", 121, "TOTALEL = 33, ARTICV = 3, FAT = '5', DATAFAT = '2024-03-01'");
+        testata(42, "VF", "ROSSI", 121, "TOTALEL = 33, ARTICV = 3, FAT = '5', DATAFAT = '2024-03-01', DIFFERENZA = 33");
         riga(42, "VF", 1, "LIB1", "VE", "2", "10.40", "4");
         riga(42, "VF", 2, "CAN1", "VE", "1", "12.20", "22");
         riepilogo(42, "VF", "CIVA1 = '4', TOTIMP1 = 20, TOTIVA1 = 0.8, CIVA2 = '22', TOTIMP2 = 10, TOTIVA2 = 2.2");
@@ -40,7 +44,7 @@ protected:
         linea(121, 3, 42, "VF", "O", "0301", "A", "3");
         db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = '5', DATADOC = '2024-03-01' WHERE OPERMOMA = 42"));
 
-        testata(7, "AM", "FORN1", 122, "TOTALEL = 10, ARTICV = 10, FAT = 'F-9', DATAFAT = '2024-02-20'");
+        testata(7, "AM", "FORN1", 122, "TOTALEL = 10, ARTICV = 10, FAT = 'F-9', DATAFAT = '2024-02-20', DIFFERENZA = 12.20");
         riga(7, "AM", 1, "CAN1", "AM", "10", "1", "22");
         riepilogo(7, "AM", "CIVA1 = '22', TOTIMP1 = 10, TOTIVA1 = 2.2");
         linea(122, 1, 7, "AM", "F", "FORN1", "A", "12.20");
@@ -128,7 +132,8 @@ TEST_P(GuastiArchivio, IsNamedWithItsFigures) {
     const Guasto& g = GetParam();
     for (const char* sql : g.sql)
         db().execute(QString::fromUtf8(sql));
-    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
+    // With the figures derived from the rows held to the cent, as the faults' fixtures need.
+    const std::vector<Violazione> v = posting::verifica::verificaArchivioEsatta(db(), &base);
     bool trovata = false;
     for (const Violazione& x : v)
         trovata = trovata || (x.tabella == QLatin1String(g.tabella) && x.chiave == QString::fromUtf8(g.chiave) &&
@@ -291,6 +296,126 @@ const Guasto guasti[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
 
+// Records written where one document joins another, where money is collected and where a
+// figure is rounded, each as the fault left it.
+const Guasto guastiGiunture[] = {
+    // A counter sale of 10,40 collected whole, then 10,40 more taken on the cash.
+    {"counter sale collected above what it charges",
+     {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, TOTALEL, PAGATO) VALUES "
+      "(80, 'VF', 'ROSSI', 'C', 'VB', '2024-03-01', 10.40, 20.80)",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ) VALUES "
+      "(150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 20.80, 1), (150, 2, 80, 'VF', 'O', '0101', 'D', 20.80, 1)"},
+     "vlm_01t", "operazione 80 VF", "incassato oltre il dovuto", "10.40", "20.80"},
+    // 40 collected on the invoice of 33 through its open item.
+    {"open item settled above what the invoice charges",
+     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 40, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 40, '')",
+      "UPDATE vlm_01m SET TOTPARTITA = 40 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "TOTPARTITA oltre il dovuto del documento", "33", "40"},
+    {"open item's residual below nothing",
+     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 40, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 40, '')",
+      "UPDATE vlm_01m SET TOTPARTITA = 40 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "residuo della partita 5", "0", "-7"},
+    // The note invoiced whole into 42, its row marked taken by the invoice, its totals wiped.
+    {"invoiced delivery note's totals wiped",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF, TOTALEL, ARTICV) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42, 0, 0)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'LIB1', 'VE', 2, 10.40, '4', '01', 'S', 42, 42)"},
+     "vlm_01tb", "operazione 60 VF", "TOTALEL", "20.80", "0"},
+    // The invoice bills 9 copies of the note's row of 8.
+    {"invoice row copied from a delivery note changed apart from it",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF) VALUES "
+      "(60, 'VF', 'ROSSI', 'C', '3', 'N', 42)",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01')",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, OPEFATDIF) VALUES "
+      "(42, 'VF', 3, 'CAN1', 'VE', 9, 12.20, '22', '01', 42)"},
+     "vlm_01c", "operazione 42 VF", "righe copiate dai documenti fatturati (60), articolo CAN1", "8", "9"},
+    {"invoice row acquired from a delivery note changed apart from it",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (60, 'VF', 'ROSSI', 'C', '3', 'N')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA, TEST_ACQU, OPE_ACQU, "
+      "OPEFATDIF) VALUES (60, 'VF', 1, 'CAN1', 'VE', 8, 12.20, '22', '01', 'S', 42, 42)",
+      "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(42, 'VF', 3, 'CAN1', 'VE', 9, 12.20, '22', '01')",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(42, 'VF', 3, 'VLM_01TB', 60, 1, 'DDTVEN', 8, 1, 1)"},
+     "vlm_01c", "operazione 42 VF riga 3", "QUA (quanto preso da vlm_01cb operazione 60 riga 1)", "8", "9"},
+    // A supplier's note whose row came back from the invoice, still marked as not to invoice.
+    {"supplier's delivery note with a row given back, still not to invoice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES (62, 'AM', 'FORN1', 'F', 'B2', 'N')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+      "(62, 'AM', 1, 'CAN1', 'AM', 3, 'S', 7, 7), (62, 'AM', 2, 'LIB1', 'AM', 2, 'N', 0, 0)"},
+     "vlm_01tb", "operazione 62 AM", "TESTFATT 'S' (righe ancora da fatturare: 1)", "1", "0"},
+    // The figures a document's rows give, left stale or unrounded between writes.
+    {"deferred invoice written with nothing to collect", {"UPDATE vlm_01t SET DIFFERENZA = 0 WHERE OPERAZIONE = 42"},
+     "vlm_01t", "operazione 42 VF", "DIFFERENZA (da incassare secondo i movimenti)", "33", "0"},
+    {"summary held to four decimals", {"UPDATE vlm_01i SET TOTIMP1 = 19.9984, TOTIVA1 = 0.8016 WHERE OPERMAGA = 42"},
+     "vlm_01i", "operazione 42 VF", "TOTIMP1 in centesimi", "20", "19.9984"},
+    {"entry line held to four decimals",
+     {"UPDATE vlm_01m SET IMPORTODOC = 30.0016 WHERE OPERMOMA = 42 AND CONTO = '0501'"},
+     "vlm_01m", "registrazione 121 riga 2 (operazione 42 VF)", "IMPORTODOC in centesimi", "30", "30.0016"},
+    // A bucket a cent off its rows' taxable amount, its VAT a cent off the other way.
+    {"bucket a cent off its rows", {"UPDATE vlm_01i SET TOTIMP2 = 9.99, TOTIVA2 = 2.21 WHERE OPERMAGA = 42"},
+     "vlm_01i", "operazione 42 VF", "TOTIMP (22)", "10", "9.99"},
+    // A booking row taken back and changed afterwards: its quantity and a summary no row gives.
+    {"row taken back carrying a quantity",
+     {"INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) VALUES "
+      "(43, 'VF', 2, 'LIB1', 'RE', 6, 10.40, '4', '01')"},
+     "vlm_01c", "operazione 43 VF riga 2", "QUA della riga eliminata", "0", "6"},
+    {"summary of a booking whose rows give nothing",
+     {"INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1) VALUES (43, 'VF', '4', 57.69, 2.31)"},
+     "vlm_01i", "operazione 43 VF", "TOTIMP (4)", "0", "57.69"},
+    // A supplier's note whose row was written by taking another note's row whole: the goods
+    // count once, on the source row (9 + 100, not 9 + 200).
+    {"stock counting a note's row written by taking another note's",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT) VALUES "
+      "(62, 'AM', 'FORN1', 'F', 'B2', 'N'), (64, 'AM', 'FORN1', 'F', 'B4', 'S')",
+      "INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, TEST_ACQU, OPE_ACQU, OPEFATDIF) VALUES "
+      "(62, 'AM', 1, 'CAN1', 'AM', 100, '01', 'S', 64, 64), (64, 'AM', 1, 'CAN1', 'AM', 100, '01', 'N', 0, 0)",
+      "INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, INTERA, SCRITTA) VALUES "
+      "(64, 'AM', 1, 'VLM_01TB', 62, 1, 'DDT', 100, 1, 1)",
+      "UPDATE vlm_art SET GIACENZA = 209 WHERE CODICE = 'CAN1'"},
+     "vlm_art", "CAN1", "GIACENZA", "109", "209"},
+    {"transport and other expenses of one VAT code in two groups",
+     {"UPDATE vlm_01i SET CIVATRA = '22', IMPTRA = 100, IVATRA = 22, CIVAALT = '22', IMPALT = 50, IVAALT = 11 "
+      "WHERE OPERMAGA = 42"},
+     "vlm_01i", "operazione 42 VF", "IMPALT + IVAALT (spese del codice 22 in un gruppo precedente)", "0", "61"},
+    // A counter sale collected by its lines, its header saying nothing was paid: the second F2
+    // reads the header alone and offers the whole sale again.
+    {"counter sale's paid amount apart from its collection lines",
+     {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, TOTALEL, PAGATO) VALUES "
+      "(80, 'VF', 'ROSSI', 'C', 'VB', '2024-03-01', 10.40, 0)",
+      "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ) VALUES "
+      "(150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 10.40, 1), (150, 2, 80, 'VF', 'O', '0101', 'D', 10.40, 1)"},
+     "vlm_01t", "operazione 80 VF", "PAGATO (incassato sulla cassa e sul pos)", "10.40", "0"},
+    {"teacher written without a name", {"INSERT INTO vlm_ins (CODICE) VALUES ('I0001')"},
+     "vlm_ins", "I0001", "CO_NO (record senza nome)", "1", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));
+
+// A header this workstation lists among those it holds, its lock taken in a transaction the
+// caller then rolled back: a busy refusal would mark it to be put right though nobody held it.
+TEST_F(VerificaArchivio, AHeaderListedAsHeldWithoutItsLockIsNamed) {
+    const posting::TestataBloccabile t{QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")};
+    {
+        db::Transaction tr(db());
+        ASSERT_TRUE(posting::PROVAblocco(db(), t, QStringLiteral("PROVA")).preso);
+    }
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
+    const bool trovata = std::any_of(v.begin(), v.end(), [](const Violazione& x) {
+        return x.tabella == QLatin1String("vlm_01t") && x.chiave == QLatin1String("operazione 42 VF") &&
+               x.voce.startsWith(QLatin1String("tenuta da questa postazione"));
+    });
+    EXPECT_TRUE(trovata) << posting::verifica::elenco(v).toStdString();
+    // Taken and let go for real: off the list again.
+    ASSERT_TRUE(posting::PROVAblocco(db(), t, QStringLiteral("PROVA")).preso);
+    posting::LIBERAblocco(db(), t, QStringLiteral("PROVA"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 // A supplier's invoice whose own row is closed where its header is too (a Ri.Ba or bill term
 // closes it with nothing paid), or where its movements balance (paid), is no fault; nor is one
 // open on both.
@@ -321,11 +446,12 @@ TEST_F(VerificaArchivio, ASupplierInvoiceClosedByItsTermOrItsPaymentIsNoFault) {
 // gives 9,00 + 1,98 = 10,98, 12,5 % gives 8,75 + 1,925 = 10,675.
 TEST_F(VerificaArchivio, ASupplierInvoicesFooterDiscountComesOffItsSummary) {
     const struct {
-        const char *sconto, *imponibile, *iva, *totale;
-    } casi[] = {{"10", "9", "1.98", "10.98"}, {"12.5", "8.75", "1.925", "10.675"}};
+        const char *sconto, *imponibile, *iva, *totale, *daPagare;
+    } casi[] = {{"10", "9", "1.98", "10.98", "10.98"}, {"12.5", "8.75", "1.925", "10.675", "10.68"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.sconto);
-        db().execute(QStringLiteral("UPDATE vlm_01t SET SCONTO = ? WHERE OPERAZIONE = 7"), {eur(c.sconto).toVariant()});
+        db().execute(QStringLiteral("UPDATE vlm_01t SET SCONTO = ?, DIFFERENZA = ? WHERE OPERAZIONE = 7"),
+                     {eur(c.sconto).toVariant(), eur(c.daPagare).toVariant()});
         db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = ?, TOTIVA1 = ? WHERE OPERMAGA = 7"),
                      {eur(c.imponibile).toVariant(), eur(c.iva).toVariant()});
         for (const auto& [conto, importo] : {std::pair{"FORN1", c.totale}, {"0401", c.imponibile}, {"0302", c.iva}})

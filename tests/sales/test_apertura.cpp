@@ -149,8 +149,9 @@ TEST_F(AperturaTest, OpeningAnInvoiceNeverPostsItAgainWithFewerLines) {
         op.reset();
         db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 10, SPESEFAT = 5, OPERCO = ? WHERE OPERAZIONE = ?"),
                      {300 + numero, numero});
-        db().execute(QStringLiteral("UPDATE vlm_01i SET CIVATRA = '22', IMPTRA = 10, IVATRA = 2.2, CIVAALT = '22', "
-                                    "IMPALT = 5, IVAALT = 1.1 WHERE OPERMAGA = ?"),
+        // Both expenses at one code: one group of the summary, as the save writes it.
+        db().execute(QStringLiteral("UPDATE vlm_01i SET CIVATRA = '22', IMPTRA = 15, IVATRA = 3.3, CIVAALT = '22', "
+                                    "IMPALT = 0, IVAALT = 0 WHERE OPERMAGA = ?"),
                      {numero});
         Documento d = Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"),
                                               QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"),

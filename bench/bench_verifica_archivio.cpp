@@ -1,0 +1,110 @@
+// The archive check (the judge every posting test, the random operations and the walks run
+// after each step) on the large archive of a shop's year, its counters and balances rebuilt
+// from its rows first. Reported: the median and p90 of the whole check in ms, "differenze", the
+// figures it found not adding up (0 expected), the ms of the check with the derived figures held
+// to the cent (ms_esatta) and of each part kept in a file of its own (ms_incassi, ms_prese,
+// ms_ddt, ms_stati, ms_partite): each reads by index, once over its tables.
+//
+//   bench_verifica_archivio      (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_GIRI rounds;
+//                                VELMO_BENCH_REGOLE=1 lists every figure found, one line each)
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "posting/verifica_archivio.h"
+#include "posting/verifica_ddt.h"
+#include "posting/verifica_incassi.h"
+#include "posting/verifica_partite.h"
+#include "posting/verifica_stati.h"
+#include "schema/create.h"
+#include "support.h"
+#include "util/installation_settings.h"
+#include "yearend/cambio_anno_archivi.h"
+#include "yearend/ricalcolo_progressivi.h"
+#include "yearend/riporto_saldi.h"
+
+#include <iostream>
+#include <map>
+
+using namespace velmo;
+
+namespace {
+
+void VerificaArchivioGrande(benchmark::State& state) {
+    bench::UnitaTemporanee unita;
+    const util::InstallationSettings impostazioni;
+    bench::impostaAnnoChiuso();
+    Context& c = ctx();
+    bench::impostaContiRicavi();
+    bench::impostaContiAcquisti();
+    c.CONTOpos = QStringLiteral("0103");
+    files::prepareDrives();
+    const QString archivio = yearend::archivioAnno(QStringLiteral("001"), 2024);
+    files::makeFolder(files::parentWin(archivio));
+    db::DatabasePtr db = schema::createDatabase(files::hostPath(archivio), schema::DbKind::Archive, impostazioni.passwordArchivi);
+    bench::riempiArchivioGrande(*db);
+    c.DBazienda = db;
+    {
+        db::Transaction t(*db);
+        if (!yearend::ricalcolaArchivio(*db, yearend::Avanzamento()).riuscito) {
+            state.SkipWithError("progressivi non ricalcolati");
+            return;
+        }
+        yearend::ricalcolaSaldi(*db);
+        // The generated loads, sales and consignment carry no totals: their rows' (one price, no
+        // discount, no VAT code of their own).
+        auto somma = [](const char* cosa, const char* tipi) {
+            return QStringLiteral("(SELECT IFNULL(SUM(%1), 0) FROM vlm_01c c WHERE c.OPERAZIONE = vlm_01t.OPERAZIONE AND "
+                                  "c.TIPO = vlm_01t.TIPO AND c.TQUA IN (%2))")
+                .arg(QLatin1String(cosa), QLatin1String(tipi));
+        };
+        db->execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = %1, ARTICV = %2, TOTALEAU = %3, ARTICAU = %4, "
+                                   "TOTALEP = %5, ARTICP = %6 WHERE OPERAZIONE <= 250000 OR OPERAZIONE = 700001")
+                        .arg(somma("QUA * PREZZO", "'VE', 'AM'"), somma("QUA", "'VE', 'AM'"), somma("QUA * PREZZO", "'AU'"),
+                             somma("QUA", "'AU'"), somma("QUA * PREZZO", "'CD'"), somma("QUA", "'CD'")));
+        t.commit();
+    }
+    auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    std::vector<double> ms;
+    size_t differenze = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*db);
+        ms.push_back(bench::msDa(t0));
+        differenze = v.size();
+        // One line of each rule found, the first time.
+        std::map<QString, size_t> regole;
+        for (const posting::verifica::Violazione& x : v)
+            if (regole[x.tabella + QLatin1Char(' ') + x.voce]++ == 0 && ms.size() == 1)
+                std::cerr << x.testo().toStdString() << std::endl;
+    }
+    state.counters["differenze"] = double(differenze);
+    using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
+    const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true, true); }},
+                                                   {"ms_prese", posting::verifica::verificaRighePrese},
+                                                   {"ms_ddt", posting::verifica::verificaDdtFatturati},
+                                                   {"ms_stati", posting::verifica::verificaStati},
+                                                   {"ms_partite", posting::verifica::verificaPartite}};
+    {
+        // The whole check with the derived figures held to the cent.
+        const auto t0 = std::chrono::steady_clock::now();
+        posting::verifica::verificaArchivioEsatta(*db);
+        state.counters["ms_esatta"] = bench::msDa(t0);
+    }
+    for (const auto& [nome, parte] : parti) {
+        const auto t0 = std::chrono::steady_clock::now();
+        parte(*db);
+        state.counters[nome] = bench::msDa(t0);
+    }
+    if (qEnvironmentVariableIsSet("VELMO_BENCH_REGOLE"))
+        for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(*db))
+            std::cerr << (x.tabella + QLatin1Char(' ') + x.voce).toStdString() << std::endl;
+    bench::riporta(state, ms);
+    dialogs::setProvider(std::move(precedenti));
+    c.DBazienda.reset();
+    db->close();
+}
+BENCHMARK(VerificaArchivioGrande)->Unit(benchmark::kMillisecond)->Iterations(bench::giri(3))->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) { return bench::eseguiBenchmark(argc, argv); }

@@ -1,0 +1,433 @@
+#include "posting/verifica_incassi.h"
+
+#include "platform/context.h"
+#include "posting/tipi.h"
+#include "posting/tipi_movimento.h"
+#include "posting/verifica_lettura.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString nomeOp(qint64 op, const QString& tipo) { return S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo; }
+QString chiave(qint64 op, const QString& tipo) { return QString::number(op) + QLatin1Char('|') + tipo; }
+bool inCentesimi(Currency c) { return c.raw() % 100 == 0; }
+
+// One line of an entry, as the cards and the open items read it.
+struct Linea {
+    qint64 operazione = 0, numriga = 0, opermoma = 0, opemagacolle = 0, exopermoma = 0;
+    QString tipomoma, tclifor, conto, sezione, documento, automatismo, tiporiga;
+    bool visibile = true;       // DAVISUALIZZARE "S" or Null
+    bool visibileS = false;     // DAVISUALIZZARE "S" itself
+    bool damagazz = false, movfat = false, importoNullo = false;
+    Currency importo, totpartita;
+};
+
+struct Testata {
+    QString tabella, tipo, menu, clifor, fat, usato;
+    qint64 operazione = 0;
+    Currency totalel, storno, pagato, differenza, buono, totaleau, cedole, sconto;
+};
+
+class Incassi {
+public:
+    Incassi(db::Database& db, bool esatta, bool daIncassare)
+        : db_(db), c_(ctx()), esatta_(esatta), daIncassare_(daIncassare) {}
+
+    std::vector<Violazione> esegui() {
+        leggiLinee();
+        for (const char* t : {"vlm_01t", "vlm_01tb"})
+            leggiTestate(t);
+        if (esatta_)
+            centesimiLinee();
+        for (const Testata& t : testate_) {
+            if (esatta_)
+                centesimiTestata(t);
+            if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
+                banco(t);
+            if (daIncassare_)
+                differenza(t);
+        }
+        partite();
+        return std::move(out_);
+    }
+
+private:
+    db::Database& db_;
+    const Context& c_;
+    const bool esatta_, daIncassare_;
+    std::vector<Violazione> out_;
+    std::vector<Linea> linee_;
+    std::vector<Testata> testate_;
+    QHash<QString, std::vector<size_t>> proprie_;    // "opermoma|TIPO" -> lines, in (OPERAZIONE, NUMRIGA) order
+    QHash<qint64, std::vector<size_t>> collegate_;   // OPEMAGACOLLE -> lines
+    QHash<QString, std::vector<size_t>> nominate_;   // "DOCUMENTO|TCLIFOR|CONTO" (upper) -> lines with a number
+
+    void aggiungi(const QString& tabella, const QString& chiave, const QString& voce, Currency atteso, Currency trovato) {
+        if (atteso != trovato)
+            out_.push_back({tabella, chiave, voce, atteso, trovato});
+    }
+
+    void leggiLinee() {
+        Righe m(db_, "vlm_01m",
+                {"OPERAZIONE", "NUMRIGA", "OPERMOMA", "OPEMAGACOLLE", "EXOPERMOMA", "TIPOMOMA", "TCLIFOR", "CONTO",
+                 "SEZIONE", "DOCUMENTO", "TIPOAUTOMATISMO", "TIPORIGA", "DAVISUALIZZARE", "DAMAGAZZ", "MOVFAT",
+                 "IMPORTODOC", "TOTPARTITA"},
+                S("ORDER BY OPERAZIONE, NUMRIGA"));
+        for (; !m.fine(); m.avanti()) {
+            Linea l;
+            l.operazione = m[0].toLong();
+            l.numriga = m[1].toLong();
+            l.opermoma = m[2].toLong();
+            l.opemagacolle = m[3].toLong();
+            l.exopermoma = m[4].toLong();
+            l.tipomoma = m[5].str().trimmed().toUpper();
+            l.tclifor = m[6].str().trimmed().toUpper();
+            l.conto = m[7].str().trimmed();
+            l.sezione = m[8].str();
+            l.documento = m[9].str().trimmed();
+            l.automatismo = m[10].str().trimmed().toUpper();
+            l.tiporiga = m[11].str().trimmed().toUpper();
+            l.visibile = m[12].isNull() || m[12].str().toUpper() == QLatin1String("S");
+            l.visibileS = m[12].str().toUpper() == QLatin1String("S");
+            l.damagazz = m[13].toBool();
+            l.movfat = m[14].toBool();
+            l.importoNullo = m[15].isNull();
+            l.importo = m[15].cur();
+            l.totpartita = m[16].cur();
+            const size_t i = linee_.size();
+            linee_.push_back(l);
+            proprie_[chiave(l.opermoma, l.tipomoma)].push_back(i);
+            if (l.opemagacolle != 0)
+                collegate_[l.opemagacolle].push_back(i);
+            if (!l.documento.isEmpty())
+                nominate_[l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper()].push_back(i);
+        }
+    }
+
+    static QString nomeLinea(const Linea& l) {
+        return S("registrazione ") + QString::number(l.operazione) + S(" riga ") + QString::number(l.numriga) + S(" (") +
+               nomeOp(l.opermoma, l.tipomoma) + QLatin1Char(')');
+    }
+
+    // A supplier's invoice with a discount on its foot posts its entry to the ten-thousandth.
+    void centesimiLinee() {
+        QSet<QString> scontati;
+        for (const Testata& t : testate_)
+            if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+                scontati.insert(chiave(t.operazione, t.tipo));
+        for (const Linea& l : linee_) {
+            if (scontati.contains(chiave(l.opermoma, l.tipomoma)))
+                continue;
+            if (!inCentesimi(l.importo))
+                aggiungi(S("vlm_01m"), nomeLinea(l), S("IMPORTODOC in centesimi"), l.importo.round(2), l.importo);
+            if (!inCentesimi(l.totpartita))
+                aggiungi(S("vlm_01m"), nomeLinea(l), S("TOTPARTITA in centesimi"), l.totpartita.round(2), l.totpartita);
+        }
+    }
+
+    void leggiTestate(const char* tabella) {
+        Righe h(db_, tabella,
+                {"OPERAZIONE", "TIPO", "MENUPROV", "CLIFOR", "FAT", "TOTALEL", "STORNO_AV", "PAGATO", "DIFFERENZA", "TOTALEB",
+                 "USATOCONTABILIZZATO", "TOTALEAU", "VALCEDVERSATI", "SCONTO"});
+        for (; !h.fine(); h.avanti()) {
+            Testata t;
+            t.tabella = S(tabella);
+            t.operazione = h[0].toLong();
+            t.tipo = h[1].str().trimmed().toUpper();
+            t.menu = h[2].str().trimmed().toUpper();
+            t.clifor = h[3].str().trimmed();
+            t.fat = h[4].str().trimmed();
+            t.totalel = h[5].cur();
+            t.storno = h[6].cur();
+            t.pagato = h[7].cur();
+            t.differenza = h[8].cur();
+            t.buono = h[9].cur();
+            t.usato = h[10].str().trimmed().toUpper();
+            t.totaleau = h[11].cur();
+            t.cedole = h[12].cur();
+            t.sconto = h[13].cur();
+            testate_.push_back(t);
+        }
+    }
+
+    void centesimiTestata(const Testata& t) {
+        // What a supplier's invoice with a discount on its foot still owes follows its entry.
+        if (in(t.tipo, {"AM", "BF"}) && !t.sconto.isZero())
+            return;
+        if (!inCentesimi(t.pagato))
+            aggiungi(t.tabella, nomeOp(t.operazione, t.tipo), S("PAGATO in centesimi"), t.pagato.round(2), t.pagato);
+        if (!inCentesimi(t.differenza))
+            aggiungi(t.tabella, nomeOp(t.operazione, t.tipo), S("DIFFERENZA in centesimi"), t.differenza.round(2),
+                     t.differenza);
+    }
+
+    const std::vector<size_t>& proprie(const Testata& t) const {
+        static const std::vector<size_t> nessuna;
+        const auto it = proprie_.constFind(chiave(t.operazione, t.tipo));
+        return it == proprie_.constEnd() ? nessuna : it.value();
+    }
+
+    // --- the counter ------------------------------------------------------------------------
+
+    // What a counter sale collected is what its collections put on the cash and the POS account
+    // (the registrations of its own that settle the customer: a used copy bought back pays cash
+    // out without one); the header's paid amount says the same, and it is never more than the
+    // sale charges.
+    void banco(const Testata& t) {
+        std::vector<qint64> incassi;
+        for (size_t i : proprie(t))
+            if (linee_[i].tclifor == QLatin1String("C"))
+                incassi.push_back(linee_[i].operazione);
+        Currency incassato;
+        for (size_t i : proprie(t)) {
+            const Linea& l = linee_[i];
+            if (l.tclifor != QLatin1String("O") ||
+                !(stessoConto(l.conto, c_.CONTOcassa) || stessoConto(l.conto, c_.CONTOpos)) ||
+                std::find(incassi.begin(), incassi.end(), l.operazione) == incassi.end())
+                continue;
+            if (l.sezione.trimmed().toUpper() == QLatin1String("D"))
+                incassato += l.importo;
+            else if (l.sezione.trimmed().toUpper() == QLatin1String("A"))
+                incassato -= l.importo;
+        }
+        const QString nome = nomeOp(t.operazione, t.tipo);
+        aggiungi(t.tabella, nome, S("PAGATO (incassato sulla cassa e sul pos)"), incassato, t.pagato);
+        const Currency dovuto = t.totalel.round(2) - t.storno;
+        const bool oltre = dovuto >= Currency() ? (incassato > dovuto || incassato < Currency())
+                                                : (incassato < dovuto || incassato > Currency());
+        if (oltre)
+            out_.push_back({t.tabella, nome, S("incassato oltre il dovuto (totale delle righe meno gli storni)"), dovuto,
+                            incassato});
+    }
+
+    // --- the amount to collect ----------------------------------------------------------------
+
+    // The collections of the document on the party's account: linked to it, or naming its
+    // number (a line its posting did not write); one per registration, the last of each, as the
+    // card lists them.
+    std::vector<size_t> collezioni(const Testata& t, const QString& tclifor) const {
+        std::vector<size_t> out;
+        if (const auto it = collegate_.constFind(t.operazione); it != collegate_.constEnd())
+            for (size_t i : it.value())
+                if (linee_[i].tipomoma == t.tipo && linee_[i].conto.compare(t.clifor, Qt::CaseInsensitive) == 0)
+                    out.push_back(i);
+        if (!t.fat.isEmpty())
+            if (const auto it = nominate_.constFind(t.fat + QLatin1Char('|') + tclifor + QLatin1Char('|') + t.clifor.toUpper());
+                it != nominate_.constEnd())
+                for (size_t i : it.value())
+                    if (!linee_[i].damagazz && std::find(out.begin(), out.end(), i) == out.end())
+                        out.push_back(i);
+        std::sort(out.begin(), out.end(), [this](size_t a, size_t b) {
+            return std::tie(linee_[a].opermoma, linee_[a].numriga, a) < std::tie(linee_[b].opermoma, linee_[b].numriga, b);
+        });
+        return out;
+    }
+
+    // Adds the collections not of a registration already listed, from the last one back:
+    // section "D" to avere, any other to dare.
+    void aggiungiCollezioni(const std::vector<size_t>& c, std::vector<qint64>& elencate, Currency& avere,
+                            Currency& dare) const {
+        for (auto it = c.rbegin(); it != c.rend(); ++it) {
+            const Linea& l = linee_[*it];
+            if (std::find(elencate.begin(), elencate.end(), l.operazione) != elencate.end())
+                continue;
+            elencate.push_back(l.operazione);
+            if (l.sezione == QLatin1String("D"))
+                avere += l.importo;
+            else
+                dare += l.importo;
+        }
+    }
+
+    // The book voucher, the used books taken in payment and the coupons: what the customer gave.
+    static Currency datoDalCliente(const Testata& t) {
+        Currency d = t.buono + t.cedole;
+        if (t.usato == QLatin1String("S"))
+            d += t.totaleau;
+        return d;
+    }
+
+    void differenza(const Testata& t) {
+        const std::vector<size_t>& proprie = this->proprie(t);
+        std::optional<Currency> attesa;
+        const bool acquisto = in(t.tipo, {"AM", "BF"});
+        if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VB") && t.tabella == QLatin1String("vlm_01t"))
+            attesa = differenzaBanco(t, proprie);
+        else if (t.tipo == QLatin1String("VF") && t.menu == QLatin1String("VP") && t.tabella == QLatin1String("vlm_01t"))
+            attesa = differenzaPrenotazione(t, proprie);
+        else if (acquisto)
+            attesa = differenzaAcquisto(t, proprie);
+        else if (in(t.tipo, {"VF", "NC"}))
+            attesa = differenzaDocumento(t, proprie);
+        if (attesa)
+            aggiungi(t.tabella, nomeOp(t.operazione, t.tipo), S("DIFFERENZA (da incassare secondo i movimenti)"), *attesa,
+                     t.differenza);
+    }
+
+    // A sales document's card: its own lines but the customer's (shown unless "N"), the
+    // collections, what the customer gave; avere less dare, each to the cent.
+    std::optional<Currency> differenzaDocumento(const Testata& t, const std::vector<size_t>& proprie) const {
+        if (proprie.empty() && !collegate_.contains(t.operazione))
+            return std::nullopt;
+        Currency avere, dare;
+        std::vector<qint64> elencate;
+        const bool prima2011 = c_.ANNOcorrente.toInt() < 2011;
+        for (size_t i : proprie) {
+            const Linea& l = linee_[i];
+            if (l.opemagacolle != 0 || l.tclifor == QLatin1String("C") || !l.visibile || l.importo.isZero())
+                continue;
+            if (prima2011 && l.documento.isEmpty() && l.exopermoma != 0 &&
+                (stessoConto(l.conto, c_.CONTOvendite) || stessoConto(l.conto, c_.CONTOivavendite) ||
+                 stessoConto(l.conto, c_.CONTOcassa) || stessoConto(l.conto, c_.CONTOpos)))
+                continue;
+            elencate.push_back(l.operazione);
+            if (l.sezione == QLatin1String("A"))
+                avere += l.importo;
+            else if (l.sezione == QLatin1String("D"))
+                dare += l.importo;
+        }
+        aggiungiCollezioni(collezioni(t, S("C")), elencate, avere, dare);
+        dare += datoDalCliente(t);
+        return avere.round(2) - dare.round(2);
+    }
+
+    // The counter's card: its ledger lines shown ("S"; an empty section is the cash's "D" and
+    // any other account's "A"), what the customer gave, the later collections; avere less dare.
+    std::optional<Currency> differenzaBanco(const Testata& t, const std::vector<size_t>& proprie) const {
+        if (proprie.empty())
+            return std::nullopt;
+        Currency avere, dare;
+        std::vector<qint64> elencate;
+        for (size_t i : proprie) {
+            const Linea& l = linee_[i];
+            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importoNullo || l.importo.isZero())
+                continue;
+            elencate.push_back(l.operazione);
+            QString sezione = l.sezione.trimmed().toUpper();
+            if (sezione.isEmpty())
+                sezione = stessoConto(l.conto, c_.CONTOcassa) ? S("D") : S("A");
+            if (sezione == QLatin1String("A"))
+                avere += l.importo;
+            else if (sezione == QLatin1String("D"))
+                dare += l.importo;
+        }
+        dare += datoDalCliente(t);
+        aggiungiCollezioni(collezioni(t, S("C")), elencate, avere, dare);
+        return avere - dare;
+    }
+
+    // The bookings' account: its ledger lines shown ("S"), a deposit owed back never lowering
+    // what is due, what the customer gave; avere less dare, each to the cent.
+    std::optional<Currency> differenzaPrenotazione(const Testata& t, const std::vector<size_t>& proprie) const {
+        if (proprie.empty())
+            return std::nullopt;
+        Currency avere, dare;
+        for (size_t i : proprie) {
+            const Linea& l = linee_[i];
+            if (l.tclifor != QLatin1String("O") || !l.visibileS || l.importo.isZero())
+                continue;
+            if (l.sezione == QLatin1String("A"))
+                avere += l.importo;
+            else if (l.sezione == QLatin1String("D") && l.automatismo != QLatin1String("CV"))
+                dare += l.importo;
+        }
+        dare += datoDalCliente(t);
+        return avere.round(2) - dare.round(2);
+    }
+
+    // A purchase's card: its ledger lines shown (unless "N"), then, when any is, the payments on
+    // the supplier's account; a load owes dare less avere, a return avere less dare.
+    std::optional<Currency> differenzaAcquisto(const Testata& t, const std::vector<size_t>& proprie) const {
+        if (proprie.empty() || t.clifor.isEmpty())
+            return std::nullopt;
+        Currency avere, dare;
+        std::vector<qint64> elencate;
+        for (size_t i : proprie) {
+            const Linea& l = linee_[i];
+            if (l.tclifor != QLatin1String("O") || !l.visibile || l.importo.isZero())
+                continue;
+            elencate.push_back(l.operazione);
+            if (l.sezione == QLatin1String("D"))
+                dare += l.importo;
+            else if (l.sezione == QLatin1String("A"))
+                avere += l.importo;
+        }
+        if (!elencate.empty())
+            aggiungiCollezioni(collezioni(t, S("F")), elencate, avere, dare);
+        return t.tipo == QLatin1String("BF") ? avere.round(2) - dare.round(2) : dare.round(2) - avere.round(2);
+    }
+
+    // --- open items ---------------------------------------------------------------------------
+
+    // A document's open item settles at most what the document charges: the journal lines
+    // linked to it (TOTPARTITA on its own party line) and all its movements on the party's
+    // account (its own lines less what settled them) never go past nothing left.
+    void partite() {
+        for (const Testata& t : testate_) {
+            if (t.tabella != QLatin1String("vlm_01t") || !in(t.tipo, {"VF", "NC", "AM", "BF"}))
+                continue;
+            const QString parte = in(t.tipo, {"VF", "NC"}) ? S("C") : S("F");
+            const Linea* propria = nullptr;
+            Currency dovuto;
+            for (size_t i : proprie(t)) {
+                const Linea& l = linee_[i];
+                if (l.tclifor != parte || l.opemagacolle != 0 || l.importo.isZero() || !(l.damagazz || l.movfat))
+                    continue;
+                if (!propria)
+                    propria = &l;
+                // Its charge: the lines on its own side (a payment posted with it stands on the other).
+                if (l.conto.compare(propria->conto, Qt::CaseInsensitive) == 0 &&
+                    l.sezione.trimmed().toUpper() == propria->sezione.trimmed().toUpper())
+                    dovuto += l.importo;
+            }
+            if (!propria)
+                continue;
+            const QString nome = nomeOp(t.operazione, t.tipo);
+            const Currency zero;
+            const bool segno = dovuto >= zero;
+            if (segno ? (propria->totpartita > dovuto || propria->totpartita < zero)
+                      : (propria->totpartita < dovuto || propria->totpartita > zero))
+                out_.push_back({S("vlm_01m"), nome, S("TOTPARTITA oltre il dovuto del documento"), dovuto,
+                                propria->totpartita});
+            if (propria->documento.isEmpty())
+                continue;
+            // The document's movements by its number, of its kind or of none.
+            const auto it = nominate_.constFind(propria->documento + QLatin1Char('|') + parte + QLatin1Char('|') +
+                                                propria->conto.toUpper());
+            if (it == nominate_.constEnd())
+                continue;
+            const QString lato = propria->sezione.trimmed().toUpper();
+            Currency residuo;
+            for (size_t i : it.value()) {
+                const Linea& l = linee_[i];
+                if (!l.tipomoma.isEmpty() && l.tipomoma != t.tipo)
+                    continue;
+                residuo += l.sezione.trimmed().toUpper() == lato ? l.importo : -l.importo;
+            }
+            if (segno ? residuo < zero : residuo > zero)
+                out_.push_back({S("vlm_01m"), nome,
+                                S("residuo della partita %1 (dovuto meno incassato) oltre lo zero").arg(propria->documento),
+                                zero, residuo});
+        }
+    }
+};
+
+} // namespace
+
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare) {
+    return Incassi(db, esatta, daIncassare).esegui();
+}
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,21 @@
+#pragma once
+// The archive check of what documents collected and what they still have to collect:
+// - with `esatta`, every amount of an entry line, of what a line settled (TOTPARTITA) and of a
+//   header's paid and to-collect amounts (PAGATO, DIFFERENZA) is whole cents;
+// - a counter sale's PAGATO is what its entry puts on the cash and the POS account, and that is
+//   never above what the sale charges (its rows' total to the cent less the copies it took back);
+// - a document's open item never settles more than the document charges (TOTPARTITA against
+//   its own party lines), and its movements never leave it below nothing;
+// - with `daIncassare`, a header's DIFFERENZA is what its account card gives from its movements, as
+//   the window of its kind fills the card (sales documents, the counter, the bookings, the
+//   purchases).
+#include "posting/verifica_archivio.h"
+
+#include <vector>
+
+namespace velmo::posting::verifica {
+
+// The figures that do not add up; part of verificaArchivio.
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare);
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,50 @@
+#include "posting/verifica_lettura.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace velmo::posting::verifica {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
+    QSet<QString> presenti;
+    for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_(); rs.MoveNext())
+        presenti.insert(rs.field(0).str().toUpper());
+    QStringList scelte;
+    for (const char* c : campi)
+        if (presenti.contains(S(c).toUpper()))
+            scelte << S(c);
+    return scelte.join(S(", "));
+}
+
+int posizione(const db::Recordset& rs, const char* nome) {
+    const QStringList nomi = rs.fieldNames();
+    const QString n = S(nome);
+    const qsizetype esatta = nomi.indexOf(n);
+    if (esatta >= 0)
+        return int(esatta);
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(n, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
+    return posizione >= 0 ? rs.field(posizione) : rs[S(nome)];
+}
+
+Righe::Righe(db::Database& db, const char* tabella, std::initializer_list<const char*> campi, const QString& resto,
+             const QVariantList& valori) {
+    const QString t = S(tabella);
+    QString scelte = colonne(db, t, campi);
+    if (scelte.isEmpty())
+        scelte = S("1");
+    rs_ = db.openRecordset(S("SELECT %1 FROM %2 %3").arg(scelte, t, resto), valori);
+    for (const char* c : campi)
+        posizioni_.push_back(posizione(rs_, c));
+}
+
+} // namespace velmo::posting::verifica
