@@ -1001,7 +1001,7 @@ private:
                 r_.confronta(S("vlm_art"), codice, S("articolo mancante (GIACENZA)"), v, Currency());
 
         auto controlla = [&](const QString& tabella, const QString& sql, auto chiaveDi, auto nomeDi,
-                             std::map<std::pair<QString, QString>, Contatori>& attesi, bool conGiacenza) {
+                             std::map<std::pair<QString, QString>, Contatori>& attesi, bool varianti) {
             db::Recordset rs = db_.openRecordset(sql);
             // Every store row is read: the counters' names and positions are found once.
             constexpr size_t n = std::size(kCampi);
@@ -1027,13 +1027,19 @@ private:
                     return v == it->second.valori.end() ? Currency() : v->second;
                 };
                 const QString nome = nomeDi(chiave);
-                if (conGiacenza)
+                if (varianti)
                     r_.confronta(tabella, nome, giacenza, atteso(giacenza), campo(rs, posGiacenza, "GIACENZA").cur());
                 for (size_t k = 0; k < n; ++k)
                     r_.confronta(tabella, nome, nomi[k], atteso(nomi[k]), campo(rs, posizioni[k], kCampi[k]).cur());
             }
+            // An article kept by variant that has no variant row at all is counted as one without
+            // variants, as its stock recount does: its movements are in its store rows only.
+            std::set<QString> conRighe;
+            if (varianti)
+                for (const auto& k : trovate)
+                    conRighe.insert(k.first);
             for (const auto& [chiave, c] : attesi) {
-                if (trovate.count(chiave))
+                if (trovate.count(chiave) || (varianti && !conRighe.count(chiave.first)))
                     continue;
                 for (const auto& [campo, v] : c.valori)
                     r_.confronta(tabella, nomeDi(chiave), campo + S(" (riga mancante)"), v, Currency());

@@ -176,21 +176,6 @@ bool nessunOrdineInCorso(velmo::Form& f, const QString&) {
                 .isValid();
 }
 
-// Every article the finding names as missing a variant row has none at all in vlm_01e.
-bool senzaRigheVariante(velmo::Form&, const QString& trovato) {
-    static const QRegularExpression manca(s("vlm_01e (\\S+) variante \\S* - \\w+ \\(riga mancante\\)"));
-    bool una = false;
-    for (const QString& r : trovato.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch m = manca.match(r);
-        if (!m.hasMatch())
-            return false;
-        if (passi::archivio().scalar(s("SELECT 1 FROM vlm_01e WHERE CODICE = ?"), {m.captured(1)}).isValid())
-            return false;
-        una = true;
-    }
-    return una;
-}
-
 // The keyboard in a box of the window in front (a dialog's own box, not the same name under it).
 bool nellaFinestra(velmo::Form& f, const QString&) { return fuoco() && f.isAncestorOf(fuoco()); }
 
@@ -316,12 +301,6 @@ const Nota kNote[] = {
     // producers list of a supplier that no producer names, open nothing and show no message".
     {"fornitori", TastoMuto, "F7 \"F7 Produttori distribuiti\" acceso non fa nulla (fuoco in Txtdescriz)", "as worded",
      nessunProduttore},
-    // An article with movements turned into one kept by variant (clothing, newsstand, lots): the
-    // archive check wants its rows in variant rows it never had, while its stock recount has it
-    // "Open " SELECT * FROM vlm_01E " + " WHERE codICE = " + the quoted article code (all variant
-    // rows, the marker included). If there is none, go on with step 2 below as for an article
-    // without variants."
-    {"articoli", Archivio, "(riga mancante)", "the stock recount as worded", senzaRigheVariante},
     // The article card's F9 and F11 with no article recorded for the user, the code box empty
     // and in the keyboard: "When `TXTCODICE` is not empty, show the article with
     // `frmArticoli.VISUALIZZAarticolo`; otherwise set `ARTICOLOvisualizzato` False and focus

@@ -466,6 +466,20 @@ TEST_F(VerificaArchivio, ASupplierInvoicesFooterDiscountComesOffItsSummary) {
     }
 }
 
+// An article with movements turned into one kept by size and colour: with no variant row at
+// all its stock is its store rows', as its recount has it; once it has one, the movements of
+// its other keys are missing from the variant rows.
+TEST_F(VerificaArchivio, AnArticleKeptByVariantWithNoVariantRowCountsAsOneWithout) {
+    const auto prima = posting::verifica::riferimento(db());
+    db().execute(QStringLiteral("UPDATE vlm_art SET TART = 'A' WHERE CODICE = 'CAN1'"));
+    EXPECT_TRUE(archivioCoerente(db(), &prima));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER) VALUES ('CAN1', '01', 'AB', 'M')"));
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), prima);
+    EXPECT_TRUE(std::any_of(v.begin(), v.end(), [](const Violazione& x) {
+        return posting::verifica::elenco({x}).contains(QStringLiteral("CAN1 variante |A - GIACENZA (riga mancante)"));
+    })) << posting::verifica::elenco(v).toStdString();
+}
+
 // Copies handed back from an earlier counter sale: the record of the reversal stands for the
 // sale taken back, by its quantity and the packages it keeps.
 TEST_F(VerificaArchivio, ASaleReversalRecordStandsForTheCopiesTakenBack) {
