@@ -143,6 +143,12 @@ bool rigaSenzaNumero(velmo::Form& f, const QString& trovato) {
 // The purchase's search box, which names the operation open, emptied.
 bool ricercaVuota(velmo::Form& f, const QString&) { return testoDi(f, "TXTTESTricerca").trimmed().isEmpty(); }
 
+// The operation's number in the search box is no number, or 0.
+bool ricercaSenzaNumero(velmo::Form& f, const QString&) {
+    const QString t = testoDi(f, "TXTTESTricerca");
+    return !velmo::vb::IsNumeric(t) || velmo::vb::Val(t) == 0;
+}
+
 // The keyboard in a box of the supplier document's number, section, date, transport start, order
 // date and number or weight, and no number typed for its document (the delivery note's for its
 // three boxes, the invoice's for the others).
@@ -331,6 +337,10 @@ const Nota kNote[] = {
      ricercaVuota},
     {"reso", TastoMuto, "F5 \"F5 Inserisce pagamenti\" acceso non fa nulla (fuoco in TXTTESTricerca) a pagina 0", "as worded",
      ricercaVuota},
+    // The bookings' deliveries of today with no operation in the search box: "Input not numeric
+    // or zero: no query, no message, empty result."
+    {"prenotazioni", TastoMuto, "F11 \"F11 Visualizza consegne odierne\" acceso non fa nulla (fuoco in CMDF11) a pagina 2",
+     "as worded", ricercaSenzaNumero},
     // The order entry's supplier list, bar code, description, codes, check box and buttons:
     // "the function keys do nothing while they hold the focus".
     {"ordini", TastoMuto, "acceso non fa nulla (fuoco in Fornitori)", "as worded"},
