@@ -2,6 +2,8 @@
 // page) and the acquisition phase's table laid over it. A key whose button is off does nothing.
 #include "purchases/frmAcquisti.h"
 
+#include "articles/articolo_record.h"
+#include "articles/ricerca_articoli.h"
 #include "company/numeratori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -262,6 +264,12 @@ bool frmAcquisti::agisce(int k) const {
         // is no action of this window.
         if (k == 7)
             return !st.RIGAattiva;
+        // The search's F9 brings back the article last inserted in the article editor: one
+        // deleted since loads nothing, and the key is grey.
+        if (k == 9 && !st.RIGAattiva) {
+            const QString ultimo = articles::ULTIMOarticoloinserito();
+            return ultimo.isEmpty() || articles::esisteArticolo(ultimo);
+        }
         // A booked row picked in the list: the delivery its F9 offers is no action either.
         if (k == 9 && st.RIGAattiva && fase == QLatin1String("CORPOSELEZIONATO"))
             return false;

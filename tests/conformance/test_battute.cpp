@@ -20,6 +20,7 @@
 #include "platform/forms.h"
 #include "platform/vb.h"
 #include "util/commands.h"
+#include "lookup/memoria.h"
 #include "purchases/frmAcquisti.h"
 
 #include <QApplication>
@@ -591,6 +592,16 @@ struct CasoAcquisto {
     const char* numero;
 };
 
+// The case's document begun anew: its purchase window, or null.
+purchases::frmAcquisti* apreCaso(Guardiano& g, const CasoAcquisto& c) {
+    return nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
+}
+
+// A key of the bar as it shows: its caption and whether it is lit.
+std::string statoTasto(purchases::frmAcquisti* f, int k) {
+    return (f->CMD(k)->text().remove(QLatin1Char('&')) + (f->CMD(k)->isEnabled() ? s(" acceso") : s(" spento"))).toStdString();
+}
+
 // The header clicked, then the rows page again, each once the window is quiet.
 void andataERitorno(Guardiano& g, purchases::frmAcquisti* f) {
     clicScheda(f->ANAgrafica, 0);
@@ -611,12 +622,9 @@ TEST(Acquisizioni, TornandoAlCorpoLArticoloInManoRiaLeSueChiavi) {
         SCOPED_TRACE(c.voce);
         preparaCampione();
         Guardiano g;
-        purchases::frmAcquisti* f = nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
+        purchases::frmAcquisti* f = apreCaso(g, c);
         ASSERT_NE(f, nullptr) << visti().toStdString();
-        const auto tasto = [&](int k) {
-            return (f->CMD(k)->text().remove(QLatin1Char('&')) + (f->CMD(k)->isEnabled() ? s(" acceso") : s(" spento")))
-                    .toStdString();
-        };
+        const auto tasto = [&](int k) { return statoTasto(f, k); };
         // An article loaded.
         batte(s("QUAD01"));
         premi(Qt::Key_Return);
@@ -639,7 +647,7 @@ TEST(Acquisizioni, TornandoAlCorpoLaRigaSceltaRiaLeSueChiavi) {
         preparaCampione();
         const posting::verifica::Riferimento base = posting::verifica::riferimento(archivio());
         Guardiano g;
-        purchases::frmAcquisti* f = nuovoAcquisto(g, c.voce, s(c.dialogo), s(c.fornitore), c.reso, s("15032024"), s(c.numero));
+        purchases::frmAcquisti* f = apreCaso(g, c);
         ASSERT_NE(f, nullptr) << visti().toStdString();
         ASSERT_TRUE(rigaAcquisto(g, f, s("QUAD01"), s("1"))) << visti().toStdString();
         const auto giacenza = [] {
@@ -735,6 +743,56 @@ TEST(TastiMostrati, BancoF9SenzaCodiceESpento) {
     batte(s("QUAD01"));
     EXPECT_TRUE(attendi([&] { return f->CMD(9)->isEnabled(); }));
     chiudeTutto(g);
+}
+
+// A load's and a return's F9 of the article search brings back the article last inserted in the
+// article editor, from whichever box of the entry the keyboard is in: lit and loading it while the
+// archive holds it, lit and taking the keyboard to the code box with none recorded, grey and doing
+// nothing once the article recorded has been deleted.
+TEST(TastiMostrati, AcquistoF9UltimoArticoloInseritoSoloSeLoRiporta) {
+    preparaCampione();
+    Guardiano g;
+    for (const CasoAcquisto& c : {CasoAcquisto{"cama", "frmAcqMaster", "F0001", false, "A13"}, CasoAcquisto{"refo", "frmResoMaster", "F0002", true, "R13"}}) {
+        SCOPED_TRACE(c.voce);
+        purchases::frmAcquisti* f = apreCaso(g, c);
+        ASSERT_NE(f, nullptr) << visti().toStdString();
+        const auto ricorda = [](const QString& codice) {
+            QString finestra = s("ARTICO"), tipo = s("INS"), modo = s("SCRIVE");
+            lookup::ULTIMOinseritomodificato(finestra, tipo, modo, codice);
+        };
+        const auto clic = [&](QLineEdit* e) {
+            QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+            return attendi([&] { return g.libero() && e->hasFocus(); });
+        };
+        const auto f9 = [&] { return statoTasto(f, 9); };
+        // Deleted since it was inserted: the loader would only empty the code box.
+        ricorda(s("CANCELLATO9"));
+        for (QLineEdit* e : {f->Txtum, f->txtcodart}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            ASSERT_TRUE(clic(e)) << fuoco().toStdString();
+            EXPECT_EQ(f9(), "F9 Ultimo articolo inserito spento");
+            premi(Qt::Key_F9);
+            calma(g);
+            EXPECT_TRUE(e->hasFocus()) << fuoco().toStdString();
+            EXPECT_FALSE(f->st.RIGAattiva);
+            EXPECT_EQ(visti(), QString());
+        }
+        // None recorded: the code box takes the keyboard.
+        ricorda(QString());
+        ASSERT_TRUE(clic(f->Txtum)) << fuoco().toStdString();
+        EXPECT_EQ(f9(), "F9 Ultimo articolo inserito acceso");
+        premi(Qt::Key_F9);
+        EXPECT_TRUE(attendi([&] { return g.libero() && f->txtcodart->hasFocus(); })) << fuoco().toStdString();
+        EXPECT_FALSE(f->st.RIGAattiva);
+        // One the archive holds: loaded from the unit's box.
+        ricorda(s("QUAD01"));
+        ASSERT_TRUE(clic(f->Txtum)) << fuoco().toStdString();
+        EXPECT_EQ(f9(), "F9 Ultimo articolo inserito acceso");
+        premi(Qt::Key_F9);
+        EXPECT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << visti().toStdString();
+        EXPECT_EQ(f->txtcodart->text(), s("QUAD01"));
+        chiudeTutto(g);
+    }
 }
 
 // A delivery note left open beneath the counter: the counter's sale shows the receipt summary
