@@ -278,11 +278,12 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                             continue;
                         }
                         if (presaIntera(p.db(), corpo)) {
-                            // The goods still went out with this document: its weight and packages stay.
+                            // The goods still went out with this document: its weight, packages and
+                            // packaging levy stay, as the acquisition leaves them.
                             TotaliTestata solo;
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
-                            totali["PESO"] += solo["PESO"];
-                            totali["TOTCOLLI"] += solo["TOTCOLLI"];
+                            for (const char* campo : {"PESO", "TOTCOLLI", "PESOCONAI", "TCONAI"})
+                                totali[campo] += solo[campo];
                             continue;
                         }
                         SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);

@@ -1002,7 +1002,13 @@ TEST_P(AcquisisceRicalcola, RecalculatingTheSourceLeavesOutTheRowTakenWhole) {
     const QString tipo = QLatin1String(c.tipo);
     const bool cliente = tipo == QLatin1String("VF");
     const QString parte = cliente ? QStringLiteral("ROSSI") : QStringLiteral("FORN1");
+    // A packaging-levy article: the levy's weight and amount stay with the source, as the
+    // acquisition leaves them.
+    db().execute(QStringLiteral("UPDATE vlm_art SET CONAI = 1 WHERE CODICE = 'ART1'"));
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET CONAI = 10"));
     auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5, 2});
+    riapri(*src);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
     auto doc = destinazione(500, tipo, parte);
 
     const QString cosa = QLatin1String(c.cosa);
