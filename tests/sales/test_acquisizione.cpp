@@ -895,57 +895,49 @@ TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesLeaveOutWhatIsNotToBe
     }
 }
 
-namespace {
-
-struct CasoDescrizione {
-    const char* nome;
-    Modo modo;
-    const char* tqua;    // the source rows' movement type
-    const char* cosa;    // ACQcosa
-    const char* tabella; // the source archive
-};
-
-void PrintTo(const CasoDescrizione& c, std::ostream* os) { *os << c.nome; }
-
-const CasoDescrizione casiDescrizione[] = {
-    {"conto_ddt", Modo::ContoDeposito, "CD", "CONTO", "vlm_01tb"},
-    {"conto_operazioni", Modo::ContoDeposito, "CD", "CONTO", "vlm_01t"},
-    {"ddt_fornitore", Modo::DdtFornitore, "AM", "DDT", "vlm_01tb"},
-};
-
-class AcquisisceDescrizione : public ArchivioAcquisizioni, public ::testing::WithParamInterface<CasoDescrizione> {};
-
-} // namespace
-
 // An article's extra description line in a supplier's document (quantity 1, as the load writes
 // it) is no copy to take: the lists offer the article's row alone, and taking what is offered
-// leaves the source's totals and the stock what their rows give.
-TEST_P(AcquisisceDescrizione, ASuppliersDescriptionLineIsNotOffered) {
-    const CasoDescrizione& c = GetParam();
-    const QString tabella = QLatin1String(c.tabella);
-    const bool operazioni = tabella == QLatin1String("vlm_01t");
-    // A consignment load in the operations archive carries no invoice number.
-    auto src = sorgente(300, QStringLiteral("AM"), QLatin1String(c.tqua), QStringLiteral("FORN1"), tabella, {3, 1},
-                        operazioni ? QString() : QStringLiteral("7"));
-    db().execute(QStringLiteral("UPDATE %1 SET LEGATOA = '1-_-ART1', PREZZO = 0, COLLI = 0, DESCRIZ = 'seconda riga' "
-                                "WHERE OPERAZIONE = 300 AND NUMRIG = 2")
-                     .arg(operazioni ? QStringLiteral("vlm_01c") : QStringLiteral("vlm_01cb")));
-    posting::RICALCOLAopemaga::RICALCOLAdaRighe(db(), QStringLiteral("ACQUISTI"), tabella, 300, QStringLiteral("AM"));
-    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
-    const auto base = posting::verifica::riferimento(db());
-    QList<Voce> lista = voci(c.modo, QStringLiteral("FORN1"), QStringLiteral("AM"), 500,
-                             operazioni ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB"));
-    ASSERT_EQ(lista.size(), 1);
-    EXPECT_EQ(lista[0][C_NUMRIGA], QStringLiteral("1"));
-    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QLatin1String(c.cosa));
-    QString totale;
-    CampiRiga campo = campi(lista[0]);
-    ASSERT_TRUE(acquisisce(d, lista[0], campo, TASTO_F9, false, totale).fatto);
-    EXPECT_TRUE(archivioCoerente(db(), &base));
+// leaves the source's totals and the stock what their rows give. Each case has its own source
+// and load; what the cases before it wrote stays out of its list.
+TEST_F(ArchivioAcquisizioni, ASuppliersDescriptionLineIsNotOffered) {
+    struct Caso {
+        Modo modo;
+        const char* tqua;    // the source rows' movement type
+        const char* cosa;    // ACQcosa
+        const char* tabella; // the source archive
+    } casi[] = {
+        {Modo::DdtFornitore, "AM", "DDT", "vlm_01tb"},
+        {Modo::ContoDeposito, "CD", "CONTO", "vlm_01tb"},
+        {Modo::ContoDeposito, "CD", "CONTO", "vlm_01t"},
+    };
+    qint64 n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.cosa) + " " + c.tabella);
+        ++n;
+        const QString tabella = QLatin1String(c.tabella);
+        const bool operazioni = tabella == QLatin1String("vlm_01t");
+        // A consignment load in the operations archive carries no invoice number.
+        auto src = sorgente(300 + n, QStringLiteral("AM"), QLatin1String(c.tqua), QStringLiteral("FORN1"), tabella, {3, 1},
+                            operazioni ? QString() : QStringLiteral("7"));
+        db().execute(QStringLiteral("UPDATE %1 SET LEGATOA = '1-_-ART1', PREZZO = 0, COLLI = 0, DESCRIZ = 'seconda riga' "
+                                    "WHERE OPERAZIONE = ? AND NUMRIG = 2")
+                         .arg(operazioni ? QStringLiteral("vlm_01c") : QStringLiteral("vlm_01cb")),
+                     {300 + n});
+        posting::RICALCOLAopemaga::RICALCOLAdaRighe(db(), QStringLiteral("ACQUISTI"), tabella, 300 + n, QStringLiteral("AM"));
+        auto acq = destinazione(500 + n, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        const auto base = posting::verifica::riferimento(db());
+        QList<Voce> lista = voci(c.modo, QStringLiteral("FORN1"), QStringLiteral("AM"), 500 + n,
+                                 operazioni ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB"));
+        ASSERT_EQ(lista.size(), 1);
+        EXPECT_EQ(lista[0][C_OPERAZIONE], QString::number(300 + n));
+        EXPECT_EQ(lista[0][C_NUMRIGA], QStringLiteral("1"));
+        Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QLatin1String(c.cosa));
+        QString totale;
+        CampiRiga campo = campi(lista[0]);
+        ASSERT_TRUE(acquisisce(d, lista[0], campo, TASTO_F9, false, totale).fatto);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceDescrizione, ::testing::ValuesIn(casiDescrizione),
-                         [](const auto& i) { return std::string(i.param.nome); });
 
 // Consignment rows: those with a quantity left and not taken, by description and then by the
 // operation number as text (operation 10 before operation 9).
