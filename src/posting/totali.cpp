@@ -12,6 +12,7 @@
 #include "posting/magazzino_comune.h"
 #include "posting/riallineamento.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/righe_lista.h"
 #include "posting/tipi.h"
 #include "posting/tipi_movimento.h"
 
@@ -180,7 +181,8 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
     const Voce voce = voceDi(tqua);
     if (voce.pezzi)
         t[voce.pezzi] += quantita;
-    const Currency importo = calcolo::prodotto(quantita, prezzo);
+    // To the cent, as the row writer adds it: recalculating a document leaves its totals as written.
+    const Currency importo = importoRiga(prezzo, quantita);
     if (voce.importo)
         t[voce.importo] += importo;
     if (voce.importo2)
@@ -276,11 +278,12 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                             continue;
                         }
                         if (presaIntera(p.db(), corpo)) {
-                            // The goods still went out with this document: its weight and packages stay.
+                            // The goods still went out with this document: its weight, packages and
+                            // packaging levy stay, as the acquisition leaves them.
                             TotaliTestata solo;
                             SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
-                            totali["PESO"] += solo["PESO"];
-                            totali["TOTCOLLI"] += solo["TOTCOLLI"];
+                            for (const char* campo : {"PESO", "TOTCOLLI", "PESOCONAI", "TCONAI"})
+                                totali[campo] += solo[campo];
                             continue;
                         }
                         SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);

@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/blocchi.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
@@ -85,7 +86,8 @@ QString selezione(const QString& righe, const QString& testata) {
                "a.PREZZOA AS PREZZOA, c.NUMRIG AS NUMRIG, ") +
                consegnaPrimoDeposito(QStringLiteral("c.CODICE")) +
                QStringLiteral(" AS VIFOR, c.OPEFATDIF AS OPEFATDIF, "
-                              "c.OPE_ACQU AS OPE_ACQU, c.TEST_ACQU AS TEST_ACQU, c.OPE_AP AS OPE_AP, c.TQUA AS TQUA "
+                              "c.OPE_ACQU AS OPE_ACQU, c.TEST_ACQU AS TEST_ACQU, c.OPE_AP AS OPE_AP, c.TQUA AS TQUA, "
+                              "c.LEGATOA AS LEGATOA "
                               "FROM %1 c INNER JOIN %2 t ON t.TIPO = c.TIPO AND t.OPERAZIONE = c.OPERAZIONE "
                               "LEFT JOIN vlm_art a ON a.CODICE = c.CODICE ")
                    .arg(righe, testata);
@@ -355,8 +357,12 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
         if (modo == Modo::ContoDeposito && campo(rs, {"QUA"}).cur().isZero())
             continue;
 
-        Voce v;
         const QString codice = campo(rs, {"CODICE", "vlm_01cb.codice", "vlm_01c.codice"}).str();
+        // A supplier document's extra description line carries its article's code and quantity 1
+        // but is no copy: taken, it would move stock and the source's totals for a text.
+        if (modo != Modo::DdtCliente && posting::rigaDescrizione(codice, testoCampo(rs, "LEGATOA")))
+            continue;
+        Voce v;
         const QString variante = testoCampo(rs, "NUMPER");
         const QString tart = testoCampo(rs, "TART");
         v.tag = codice;

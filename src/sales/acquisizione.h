@@ -88,7 +88,8 @@ enum class Modo { DdtCliente, DdtFornitore, ContoDeposito };
 
 // The entries of the candidate rows of `rs` (read from its first row to its end), listed from
 // the archive `archivio`. Every genuine row gives one entry: only a repeat of the same source
-// row is passed over. Customer rows already invoiced or acquired are left out.
+// row is passed over. Customer rows already invoiced or acquired are left out, and so are the
+// extra description lines of a supplier's rows.
 QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, const QString& archivio);
 // The supplier lists: the rows of `rs`, then, when `archivio` is "VLM_01TB", the same rows of the
 // operations archive; `archivio` ends as "VLM_01T" when those exist.

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QScopeGuard>
+
 using namespace velmo;
 using namespace velmo::testing;
 using namespace velmo::posting;
@@ -75,6 +78,41 @@ TEST_F(Totali, RecalculationEqualsTheRunningTotals) {
     EXPECT_TRUE(ricalcola(*op));
     EXPECT_EQ(voci(QStringLiteral("tes[600")), correnti);
     EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
+// Each row's amount is added to the cent, half to even, when the row is written (a copy at 0,50
+// less 1 % adds 0,50, not 0,495); the recalculation sums the same amounts.
+TEST_F(Totali, RecalculationSumsTheRowsAmountsToTheCentAsWritten) {
+    struct Riga {
+        const char *tipo, *programma, *parte, *tqua, *qua, *prezzo, *sco1, *sco2, *totale;
+    } righe[] = {
+        {"AM", "ACQUISTI", "FORN1", "CD", "1", "0,5", "0", "1", "TOTALEP=0,5"},
+        {"AM", "ACQUISTI", "FORN1", "AM", "1", "0,5", "1", "0", "TOTALEL=0,5"},
+    };
+    // Prices kept to three decimals: the net unit price stays 0,495.
+    const QString formato = ctx().FORMATOprezzo;
+    ctx().FORMATOprezzo = QStringLiteral("0.000");
+    const auto rimette = qScopeGuard([&] { ctx().FORMATOprezzo = formato; });
+    qint64 numero = 610;
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(r.tqua);
+        auto op = operazione(++numero, QLatin1String(r.tipo), QLatin1String(r.programma), QLatin1String(r.parte));
+        RichiestaRiga q = richiesta(*op, QLatin1String(r.tqua), 1);
+        q.codice = QStringLiteral("ART1");
+        q.qua = posting::cifraCampo(QLatin1String(r.qua));
+        q.prezzo = posting::cifraCampo(QLatin1String(r.prezzo));
+        q.sco1 = posting::cifraCampo(QLatin1String(r.sco1));
+        q.sco2 = posting::cifraCampo(QLatin1String(r.sco2));
+        confermaRiga(*op, q, false);
+        const QString prefisso = QStringLiteral("tes[%1").arg(numero);
+        // The amounts: the weight a consignment row carries is another matter.
+        auto importi = [&] { return voci(prefisso).filter(QRegularExpression(QStringLiteral("^TOTALE"))); };
+        const QStringList scritti = importi();
+        EXPECT_EQ(scritti, QStringList{QLatin1String(r.totale)});
+        EXPECT_TRUE(ricalcola(*op, QLatin1String(r.programma) == QLatin1String("ACQUISTI") ? QStringLiteral("ACQUISTI")
+                                                                                           : QStringLiteral("vendite")));
+        EXPECT_EQ(importi(), scritti);
+    }
 }
 
 // A booking carried from last year holds the copies delivered last year (taxed then) beside a

@@ -895,6 +895,50 @@ TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesLeaveOutWhatIsNotToBe
     }
 }
 
+// An article's extra description line in a supplier's document (quantity 1, as the load writes
+// it) is no copy to take: the lists offer the article's row alone, and taking what is offered
+// leaves the source's totals and the stock what their rows give. Each case has its own source
+// and load; what the cases before it wrote stays out of its list.
+TEST_F(ArchivioAcquisizioni, ASuppliersDescriptionLineIsNotOffered) {
+    struct Caso {
+        Modo modo;
+        const char* tqua;    // the source rows' movement type
+        const char* cosa;    // ACQcosa
+        const char* tabella; // the source archive
+    } casi[] = {
+        {Modo::DdtFornitore, "AM", "DDT", "vlm_01tb"},
+        {Modo::ContoDeposito, "CD", "CONTO", "vlm_01tb"},
+        {Modo::ContoDeposito, "CD", "CONTO", "vlm_01t"},
+    };
+    qint64 n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.cosa) + " " + c.tabella);
+        ++n;
+        const QString tabella = QLatin1String(c.tabella);
+        const bool operazioni = tabella == QLatin1String("vlm_01t");
+        // A consignment load in the operations archive carries no invoice number.
+        auto src = sorgente(300 + n, QStringLiteral("AM"), QLatin1String(c.tqua), QStringLiteral("FORN1"), tabella, {3, 1},
+                            operazioni ? QString() : QStringLiteral("7"));
+        db().execute(QStringLiteral("UPDATE %1 SET LEGATOA = '1-_-ART1', PREZZO = 0, COLLI = 0, DESCRIZ = 'seconda riga' "
+                                    "WHERE OPERAZIONE = ? AND NUMRIG = 2")
+                         .arg(operazioni ? QStringLiteral("vlm_01c") : QStringLiteral("vlm_01cb")),
+                     {300 + n});
+        posting::RICALCOLAopemaga::RICALCOLAdaRighe(db(), QStringLiteral("ACQUISTI"), tabella, 300 + n, QStringLiteral("AM"));
+        auto acq = destinazione(500 + n, QStringLiteral("AM"), QStringLiteral("FORN1"));
+        const auto base = posting::verifica::riferimento(db());
+        QList<Voce> lista = voci(c.modo, QStringLiteral("FORN1"), QStringLiteral("AM"), 500 + n,
+                                 operazioni ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB"));
+        ASSERT_EQ(lista.size(), 1);
+        EXPECT_EQ(lista[0][C_OPERAZIONE], QString::number(300 + n));
+        EXPECT_EQ(lista[0][C_NUMRIGA], QStringLiteral("1"));
+        Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QLatin1String(c.cosa));
+        QString totale;
+        CampiRiga campo = campi(lista[0]);
+        ASSERT_TRUE(acquisisce(d, lista[0], campo, TASTO_F9, false, totale).fatto);
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
+
 // Consignment rows: those with a quantity left and not taken, by description and then by the
 // operation number as text (operation 10 before operation 9).
 TEST_F(ArchivioAcquisizioni, ConsignmentCandidatesByDescriptionThenOperationAsText) {
@@ -950,7 +994,13 @@ TEST_P(AcquisisceRicalcola, RecalculatingTheSourceLeavesOutTheRowTakenWhole) {
     const QString tipo = QLatin1String(c.tipo);
     const bool cliente = tipo == QLatin1String("VF");
     const QString parte = cliente ? QStringLiteral("ROSSI") : QStringLiteral("FORN1");
+    // A packaging-levy article: the levy's weight and amount stay with the source, as the
+    // acquisition leaves them.
+    db().execute(QStringLiteral("UPDATE vlm_art SET CONAI = 1 WHERE CODICE = 'ART1'"));
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET CONAI = 10"));
     auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5, 2});
+    riapri(*src);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
     auto doc = destinazione(500, tipo, parte);
 
     const QString cosa = QLatin1String(c.cosa);
