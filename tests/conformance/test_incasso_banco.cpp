@@ -170,7 +170,6 @@ TEST(IncassoBanco, F5SpentoSenzaNullaDaIncassare) {
     Guardiano g;
     counter::frmVenbanco* f = venditaAlPagamento(g);
     ASSERT_NE(f, nullptr);
-    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
     EXPECT_TRUE(f->CMD(5)->isEnabled());
     ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}}));
     calma(g);
@@ -178,7 +177,7 @@ TEST(IncassoBanco, F5SpentoSenzaNullaDaIncassare) {
         << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString() << " "
         << visti().toStdString();
     ASSERT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
-    const QVariant movimenti = archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione});
+    const QVariant movimenti = archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m"));
     QTabBar* barra = f->ANAgrafica->tabBar();
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(2).center());
     calma(g);
@@ -196,6 +195,6 @@ TEST(IncassoBanco, F5SpentoSenzaNullaDaIncassare) {
     EXPECT_TRUE(visti().isEmpty());
     EXPECT_EQ(f->COrpo->rowCount(), righe);
     EXPECT_EQ(f->TXTNUOCLI->text(), cliente);
-    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}), movimenti);
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m")), movimenti);
     chiudeTutto(g);
 }
