@@ -171,6 +171,7 @@ public:
     void accendeF9(bool acceso);
     void rinnovaF9();
     bool agisceF10() const;
+    bool agisceF5() const;
     // F10 again after what its action reads changed (the code, the field offered for writing back).
     void rinnovaF10();
     void COrpo_ColumnClick(int colonna);

@@ -311,6 +311,9 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
         if (r.giaIncassato)
             txtresto->setText(semplice(r.txtresto));
     }
+    // A sale the recalculation finds closed meanwhile leaves the automatic collection nothing.
+    if (barra_ == Barra::Incasso)
+        CMD(5)->setEnabled(agisceF5());
     txtpagato->setFocus();
     // The keys typed meanwhile wait for the recalculation: one that ended the collection here
     // would leave its caller's steps acting on the rows page.

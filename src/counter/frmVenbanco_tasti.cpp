@@ -50,7 +50,8 @@ void frmVenbanco::collegaTasti() {
     // greyed, with their captions; so are the sale's own keys once it is closed. The collection
     // empties the captions of F1, F3 to F5 and F9 to F11: each shows its key alone. It lights F1,
     // F5 and F9, the amount's own keys (suspended sale, automatic collection, merge), which act
-    // from their buttons too; the payment page reached otherwise leaves them grey. F3, F4, F10
+    // from their buttons too, F5 only while something is left to collect; the payment page
+    // reached otherwise leaves them grey. F3, F4, F10
     // and F11 have no action on the payment page nor on the card it opens: grey, never lit by the
     // bar before it. The rows tab clicked while the card
     // is open acts on Esc alone.
@@ -109,11 +110,14 @@ void frmVenbanco::collegaTasti() {
     };
     // F10 is lit by these steps, by the row bars and by the offers to write a value back: the
     // steps' word is kept with the others' for its grey to follow the row.
-    for (forms::Tasto& k : tasti)
+    for (forms::Tasto& k : tasti) {
         if (k.tasto == 10) {
             k.agisce = [this] { return agisceF10(); };
             f10Passi_ = k.attivo;
         }
+        if (k.tasto == 5)
+            k.agisce = [this] { return agisceF5(); };
+    }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
     // F4's button has a step of its own after the key's action (the article bar back after the
     // occasional customer's save); the save itself leaves the sale at the article code, for the
@@ -152,6 +156,10 @@ void frmVenbanco::rinnovaF9() {
         return;
     CMD(9)->setEnabled(f9Acceso_ && !txtcodart->text().isEmpty());
 }
+
+// The collection's F5 registers what the sale still has to collect: with nothing left, it has
+// nothing to register.
+bool frmVenbanco::agisceF5() const { return barra_ != Barra::Incasso || !parzialeNullo(); }
 
 void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,7 @@ TEST(IncassoBanco, IlRicalcoloDiUnaVenditaChiusaRestaSulPagamento) {
     calma(g);
     ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
         << fuoco().toStdString();
+    EXPECT_TRUE(f->CMD(5)->isEnabled()) << "F5 spento con il resto da incassare";
     archivio().execute(s("UPDATE vlm_01t SET PAGATO = TOTALEL WHERE OPERAZIONE = ?"), {f->TXTNUMOPE->text().toLongLong()});
     visti();
     QTest::mouseClick(f->Bancomat, Qt::LeftButton);
@@ -118,6 +120,8 @@ TEST(IncassoBanco, IlRicalcoloDiUnaVenditaChiusaRestaSulPagamento) {
     ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F2}}));
     calma(g);
     EXPECT_TRUE(visti().contains(QString::fromUtf8("Attenzione: Operazione già chiusa.")));
+    // Nothing left for the automatic collection to register.
+    EXPECT_FALSE(f->CMD(5)->isEnabled()) << "F5 acceso su una vendita chiusa";
     EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
         << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
     EXPECT_EQ(f->LBLincassoto->text(), s("IMPORTO GIA' INCASSATO"));
@@ -156,5 +160,41 @@ TEST(IncassoBanco, UnaVenditaIncassataNonIncassaAltro) {
         << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
     EXPECT_EQ(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}), pagato);
     EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ?"), {operazione}), righe);
+    chiudeTutto(g);
+}
+
+// F5 collects the whole sale from the amount paid; the sale's payment page clicked again, nothing
+// left to collect, F5 is grey reading "F5", and pressed there it leaves the page as it was.
+TEST(IncassoBanco, F5SpentoSenzaNullaDaIncassare) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->CMD(5)->isEnabled());
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}}));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1 && f->txtcodart->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString() << " "
+        << visti().toStdString();
+    ASSERT_TRUE(posting::daIncassare(*ctx().DBazienda, f->venditaAperta()).isZero());
+    const QVariant movimenti = archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m"));
+    QTabBar* barra = f->ANAgrafica->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(2).center());
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << fuoco().toStdString();
+    EXPECT_FALSE(f->CMD(5)->isEnabled());
+    EXPECT_EQ(f->CMD(5)->text(), s("F&5"));
+    const int righe = f->COrpo->rowCount();
+    const QString cliente = f->TXTNUOCLI->text();
+    visti();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}}));
+    calma(g);
+    EXPECT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 2 && f->txtpagato->hasFocus(); }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_TRUE(visti().isEmpty());
+    EXPECT_EQ(f->COrpo->rowCount(), righe);
+    EXPECT_EQ(f->TXTNUOCLI->text(), cliente);
+    EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m")), movimenti);
     chiudeTutto(g);
 }

@@ -2267,8 +2267,9 @@ TEST_F(FinestraBancoTest, AnotherWorkstationsRowIsCollectedAndShownHere) {
 
 // The amount's F1, F5 and F9 (suspended sale, automatic collection, merge) act while the
 // collection lights their keys, each showing its key alone, pressed in the amount or from the
-// button: even on a sale with nothing sold, where the merge finds no row to move and says so,
-// making no document for the customer. F3, F4, F10 and F11 show their keys alone too, grey. On
+// button: F1 and F9 even on a sale with nothing sold, where the merge finds no row to move and
+// says so, making no document for the customer; F5, with nothing to collect, is grey. F3, F4,
+// F10 and F11 show their keys alone too, grey. On
 // the payment page reached from the header the keys are grey, and pressed in the amount they do
 // nothing.
 TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) {
@@ -2285,7 +2286,7 @@ TEST_F(FinestraBancoTest, TheAmountsOwnKeysActOnlyWhileTheCollectionLightsThem) 
     ASSERT_EQ(focus(), w->txtpagato);
     const char* const tasti[] = {"", "F&1", "", "F&3", "F&4", "F&5", "", "", "", "F&9", "F1&0", "&F11"};
     for (int k : {1, 3, 4, 5, 9, 10, 11}) {
-        EXPECT_EQ(w->CMD(k)->isEnabled(), k == 1 || k == 5 || k == 9) << k;
+        EXPECT_EQ(w->CMD(k)->isEnabled(), k == 1 || k == 9) << k;
         EXPECT_EQ(w->CMD(k)->text(), QString::fromUtf8(tasti[k])) << k;
     }
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
