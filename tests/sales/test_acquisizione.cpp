@@ -456,10 +456,8 @@ TEST_F(ArchivioAcquisizioni, ARowWrittenIntoANoteWhoseRowsWereAllTakenWaitsToBeI
             purchases::RigaAcquisto r;
             r.TXTCODART = QStringLiteral("ART1");
             r.TXTQUA = QStringLiteral("2");
-            r.TXTQUACOLLI = QStringLiteral("1");
             r.txtpre = QStringLiteral("10");
             r.Txtiva = QStringLiteral("22");
-            r.txtfor = QStringLiteral("FORN1");
             r.txtCODcli = parte;
             purchases::TotaliAcquisto t;
             int numero = 1;
@@ -1057,8 +1055,8 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeStaysOutOfItsNoteOnceTheNotesInvoiceM
     db().execute(QStringLiteral("UPDATE vlm_ditt SET PAGASTANDARD = 'RB'"));
     auto src = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
                         {5, 2});
-    auto doc = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
     const auto base = posting::verifica::riferimento(db());
+    auto doc = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
     QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
     ASSERT_EQ(lista.size(), 2);
     const int k = lista[0][C_QUA] == QStringLiteral("5") ? 0 : 1;
