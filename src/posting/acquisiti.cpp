@@ -64,12 +64,12 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
         .toLongLong();
 }
 
-bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa) {
-    if (presa == 0 || !db.tableExists(S("vlm_acquisiti")))
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig) {
+    if (!db.tableExists(S("vlm_acquisiti")))
         return false;
-    return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? AND OPERAZIONE = ? "
+    return db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND RIGASORG = ? "
                        "AND INTERA <> 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN', 'CONTO') LIMIT 1"),
-                     {operazione, tipo, numrig, presa})
+                     {operazione, tipo, numrig})
         .isValid();
 }
 
@@ -107,6 +107,25 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
                    {operazione, tipo}) > 0)
         db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 1 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
                    {operazione, tipo, t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T")});
+}
+
+void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo) {
+    const QString t = testata.trimmed().toLower();
+    if (!db.tableExists(S("vlm_acquisiti")) || ddtFatturato(db, t, operazione, tipo))
+        return;
+    // Only the program's closing is undone: a person's "Da NON fatturare" stays.
+    const QString archivio = t == QLatin1String("vlm_01tb") ? S("VLM_01TB") : S("VLM_01T");
+    if (!db.scalar(S("SELECT 1 FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND CHIUDE <> 0 AND "
+                     "UPPER(TRIM(ARKIVIO)) = ? LIMIT 1"),
+                   {operazione, tipo, archivio})
+             .isValid())
+        return;
+    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                              "IFNULL(TESTFATT, '') <> 'S'")
+                   .arg(t),
+               {operazione, tipo});
+    db.execute(S("UPDATE vlm_acquisiti SET CHIUDE = 0 WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(ARKIVIO)) = ?"),
+               {operazione, tipo, archivio});
 }
 
 qint64 registra(db::Database& db, const Acquisito& a) {

@@ -40,10 +40,11 @@ struct Acquisito {
 // part, or any row of the document when `numrig` is 0: its operation number, 0 when none.
 qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig = 0);
 
-// A source row taken whole (its marks naming `presa`) by an acquisition that took its part off
-// the source header's totals: a row the acquisition dialog took. A row its note's invoicing
-// copied left the note's totals as they were. Through the index of the sources.
-bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig, qint64 presa);
+// A source row taken whole by an acquisition that took its part off the source header's totals:
+// a row the acquisition dialog took, whatever document its marks name since (the check of
+// invoiced operations marks every row of an invoiced note as its invoice's). A row its note's
+// invoicing copied left the note's totals as they were. Through the index of the sources.
+bool toltaDallaTestata(db::Database& db, qint64 operazione, const QString& tipo, int numrig);
 
 // Refuses, with its message, the change or reversal of a row that another document took: the
 // taken part stays that document's until it gives it back (its row taken back, or it deleted).
@@ -59,6 +60,9 @@ void rifiutaSeAcquisita(db::Database& db, qint64 operazione, const QString& tipo
 // "vlm_01t" without its invoice): when every row of goods left on it was taken whole by other
 // documents, it waits no longer to be invoiced, and giving any of them back makes it wait again.
 void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+// A row of goods written into a note the acquisitions closed so (not invoiced since): the note
+// waits to be invoiced again, offered for its new row.
+void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
 
 // Records an acquisition inside the caller's transaction; returns its id.
 qint64 registra(db::Database& db, const Acquisito& a);

@@ -111,7 +111,7 @@ bool presaIntera(db::Database& db, db::Recordset& corpo) {
     const qint64 operazione = corpo[QStringLiteral("OPERAZIONE")].toLong();
     return presa != 0 && presa != operazione && presa == corpo[QStringLiteral("OPEFATDIF")].toLong() &&
            acquisiti::toltaDallaTestata(db, operazione, corpo[QStringLiteral("TIPO")].str(),
-                                        corpo[QStringLiteral("NUMRIG")].toInt(), presa);
+                                        corpo[QStringLiteral("NUMRIG")].toInt());
 }
 
 // What loads bought from this consignment load, with a row written: the acquisition added it to

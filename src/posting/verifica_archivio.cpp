@@ -468,10 +468,11 @@ private:
     }
 
     // A row taken whole by another document through the acquisition dialog: its amount and VAT
-    // are the taking document's. A note invoiced whole keeps its rows, marked or not.
+    // are the taking document's, whatever invoice the marks of its note's rows name since. A
+    // note invoiced whole keeps its rows, marked or not.
     static bool presaIntera(const Riga& x) {
         return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione &&
-               x.opefatdif == x.opeAcqu && x.toltaDa == x.opeAcqu;
+               x.opefatdif == x.opeAcqu && x.toltaDa != 0;
     }
 
     Currency netto(const Riga& x, const Testata& t) const {

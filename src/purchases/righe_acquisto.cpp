@@ -363,6 +363,10 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
             scriveDescrizioni(db, d, riga, *rs, tasto, tqua, numrig, ultima, legate);
         if (riga.ARTICOLOconai && !riga.TXTCODART.isEmpty())
             muoviConai(db, *rs, riga.TXTCODART, quantita, 1);
+        // A consignment row waits for no invoice.
+        if (!riga.TXTCODART.isEmpty() && tqua.trimmed().toUpper() != QLatin1String("CD"))
+            posting::acquisiti::riapreSeChiusa(db, tabellaTestataAcquisto(d.tabelle.testata), d.operazione,
+                                               d.tabelle.tipo.trimmed());
         entrataSegue(db, d);
         return {};
     };

@@ -306,6 +306,8 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
         muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, cifre.colli, cifre.peso, !riga.TXTCODART.isEmpty(),
                     false, 1);
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
+        if (d.ddt() && !riga.TXTCODART.isEmpty())
+            posting::acquisiti::riapreSeChiusa(db, d.testata(), d.operazione, d.TI_PO);
 
         if (riga.DESCRIZIONIaggiuntive)
             scriveDescrizioni(*w, numrig, ultima, legate);

@@ -681,19 +681,6 @@ protected:
 
     // A delivery note invoiced into another document: its window opens it with the warning and
     // refuses new rows, and none of its rows can be picked to be changed or taken back.
-    // A delivery note the acquisitions closed, every row of goods taken: a row written into it
-    // leaves it not to invoice, offered to no invoice (a fault awaiting its mend): left out,
-    // but with VELMO_CASUALI_IN_ATTESA=1.
-    bool notaChiusaDallePrese(qint64 operazione, const QString& tipo) {
-        return qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
-               db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01tb T WHERE T.OPERAZIONE = ? AND "
-                                          "T.TIPO = ? AND T.TESTFATT = 'N' AND EXISTS (SELECT 1 FROM vlm_01cb C WHERE "
-                                          "C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND C.TEST_ACQU = 'S' AND "
-                                          "IFNULL(C.OPE_ACQU, 0) NOT IN (0, C.OPERAZIONE))"),
-                           {operazione, tipo})
-            .isValid();
-    }
-
     bool ddtFatturato(const DocVendita& v) {
         return v.d.ddt() && db().scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01tb WHERE OPERAZIONE = ? "
                                                        "AND TIPO = ?"),
@@ -703,7 +690,7 @@ protected:
 
     void rigaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v || (v->d.ddt() && notaChiusaDallePrese(v->d.operazione, v->d.TI_PO)))
+        if (!v)
             return;
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
         sales::RigaVendita r = rigaDa(a, x, v->cliente);
@@ -919,7 +906,7 @@ protected:
 
     void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {
         DocAcquisto* a = acquisto(x[0]);
-        if (!a || chiusaDallePrese(*a))
+        if (!a)
             return;
         const ArticoloProva& art = kArticoli[x[1] % std::size(kArticoli)];
         purchases::RigaAcquisto r = rigaAcquistoDa(art, x, *a);
@@ -934,10 +921,6 @@ protected:
         }
         purchases::SCRIVErigaAcquisto(db(), a->d, r, tasto, tqua, a->numeroRiga, a->totali);
         lasciaRigheAcquisto(*a);
-    }
-
-    bool chiusaDallePrese(const DocAcquisto& a) {
-        return a.d.tabelle.testata == QLatin1String("vlm_01tb") && notaChiusaDallePrese(a.d.operazione, a.d.tabelle.tipo);
     }
 
     void stornoAcquisto(const std::array<quint32, 6>& x) {

@@ -3,14 +3,17 @@
 #include "support/acquisizione_prova.h"
 #include "support/verifica_prova.h"
 
+#include "company/verifiche_varie.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 #include "posting/totali.h"
+#include "posting/verifica_ddt.h"
 #include "posting/fatturazione_documenti.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "sales/documento_vendita.h"
+#include "sales/fatturazione_differita.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
@@ -408,6 +411,65 @@ TEST_F(ArchivioAcquisizioni, ANoteWhoseRowsLeftWereAllTakenWaitsNoLonger) {
     ASSERT_TRUE(sales::STORNArigacorpo(db(), fattura(500), lista[0][C_RIGANUOVA].toInt(), t).eseguito);
     EXPECT_EQ(testfatt(), QStringLiteral("S"));
     EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// A note of one row taken whole into an invoice (a customer's) or a load (a supplier's) waits no
+// longer to be invoiced; a row written into it afterwards waits, and so does the note, offered
+// for that row alone.
+TEST_F(ArchivioAcquisizioni, ARowWrittenIntoANoteWhoseRowsWereAllTakenWaitsToBeInvoiced) {
+    ctx().CONTOacquisti = QStringLiteral("0401");
+    ctx().CONTOivaacquisti = QStringLiteral("0302");
+    for (const bool cliente : {true, false}) {
+        SCOPED_TRACE(cliente ? "bolla al cliente" : "bolla del fornitore");
+        const QString tipo = cliente ? QStringLiteral("VF") : QStringLiteral("AM");
+        const QString parte = cliente ? QStringLiteral("ROSSI") : QStringLiteral("FORN1");
+        const Modo modo = cliente ? Modo::DdtCliente : Modo::DdtFornitore;
+        db().execute(QStringLiteral("DELETE FROM vlm_acquisiti"));
+        auto ddt = sorgente(cliente ? 300 : 310, tipo, tipo == QLatin1String("VF") ? QStringLiteral("VE") : tipo, parte,
+                            QStringLiteral("vlm_01tb"), {5});
+        const qint64 nota = ddt->numero;
+        auto doc = destinazione(cliente ? 500 : 510, tipo, parte);
+        auto testfatt = [&] {
+            return db().scalar(QStringLiteral("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = ?"), {nota}).toString();
+        };
+        QList<Voce> lista = voci(modo, parte, tipo, doc->numero);
+        ASSERT_EQ(lista.size(), 1);
+        Destinazione d = dest(*doc, cliente ? QStringLiteral("ACQ_VEN") : QStringLiteral("ACQUISTI"),
+                              cliente ? QStringLiteral("DDTVEN") : QStringLiteral("DDT"));
+        CampiRiga c = campi(lista[0]);
+        QString totale;
+        ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+        dlg->expectAllAnswered();
+        ASSERT_EQ(testfatt(), QStringLiteral("N"));
+
+        if (cliente) {
+            sales::RigaVendita r = rigaArt1("2", "10");
+            sales::StatoRighe st;
+            sales::TotaliVendita t;
+            int numero = 1;
+            ASSERT_TRUE(sales::SCRIVEriga(db(), bolla(nota), st, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numero, t)
+                            .scritta);
+        } else {
+            purchases::DocumentoAcquisto n;
+            n.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01tb")};
+            n.operazione = nota;
+            purchases::RigaAcquisto r;
+            r.TXTCODART = QStringLiteral("ART1");
+            r.TXTQUA = QStringLiteral("2");
+            r.txtpre = QStringLiteral("10");
+            r.Txtiva = QStringLiteral("22");
+            r.txtCODcli = parte;
+            purchases::TotaliAcquisto t;
+            int numero = 1;
+            ASSERT_TRUE(purchases::SCRIVErigaAcquisto(db(), n, r, QStringLiteral("F9"), QStringLiteral("AM"), numero, t)
+                            .scritta);
+        }
+        EXPECT_EQ(testfatt(), QStringLiteral("S"));
+        lista = voci(modo, parte, tipo, doc->numero);
+        ASSERT_EQ(lista.size(), 1);
+        EXPECT_EQ(lista[0][C_QUA], QStringLiteral("2"));
+        EXPECT_EQ(posting::verifica::elenco(posting::verifica::verificaDdtFatturati(db())), QString());
+    }
 }
 
 // A supplier's note, two of whose five were taken into an invoice load: the note's row taken
@@ -1035,3 +1097,45 @@ TEST_P(AcquisisceRicalcola, RecalculatingTheSourceLeavesOutTheRowTakenWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceRicalcola, ::testing::ValuesIn(casiRicalcolo),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// A customer's note one of whose rows an invoice took whole, the rest invoiced by the deferred
+// invoicing and "Verifica test operazioni fatturate" run after (it marks every row of the note as
+// its invoice's): the row taken stays out of the note's totals when the note is recalculated.
+TEST_F(ArchivioAcquisizioni, ARowTakenWholeStaysOutOfItsNoteOnceTheNotesInvoiceMarksIt) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET PAGASTANDARD = 'RB'"));
+    auto src = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 2});
+    const auto base = posting::verifica::riferimento(db());
+    auto doc = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    const int k = lista[0][C_QUA] == QStringLiteral("5") ? 0 : 1;
+    Destinazione d = dest(*doc, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[k]);
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[k], c, TASTO_F9, false, totale).fatto);
+    riapri(*doc);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), doc->testata, doc->corpo, doc->iva));
+
+    sales::ParametriFattura p;
+    p.sezione = 1;
+    p.numero = 11;
+    p.data = QDate(2013, 3, 31);
+    ASSERT_EQ(sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), {}), p).fatture, 1);
+    const qint64 fattura = db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong();
+    ASSERT_NE(fattura, 0);
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    dlg->expectAllAnswered();
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 300 AND OPE_ACQU = ?"), {fattura})
+                  .toInt(),
+              2);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    riapri(*src);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
+    const auto dopo = contatori();
+    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].ARTICV")), vb::Currency::fromInt(2));
+    EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].TOTALEL")), vb::Currency::fromInt(20));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
