@@ -283,27 +283,18 @@ struct Linea {
     const RigaLista* riga = nullptr;
 };
 
-// The open items the lines of a new entry settle take at most what is left of each document, as
-// the archive holds it inside the write (another workstation may have collected meanwhile): a
-// line above it refuses the entry, naming the residual. A document the account does not hold is
-// left to the reference check.
-void controllaResidui(db::Database& db, const std::vector<Linea>& linee) {
-    std::map<std::tuple<QString, QString, QString, QString>, Currency> presi;
+// The documents the lines settle or name take at most what is left of each, as the archive
+// holds it inside the write (another workstation may have collected meanwhile); a changed entry
+// is weighed without what it stored.
+void controllaResidui(db::Database& db, const std::vector<Linea>& linee, qint64 esclusa) {
+    std::vector<posting::partite::Saldatura> saldature;
     for (const Linea& l : linee) {
-        if (!l.riga->partita || !l.riga->partita->valida())
-            continue;
-        const PartitaRiga& p = *l.riga->partita;
-        Currency& preso = presi[{p.riferimento, l.tipo, l.conto, p.tipo.trimmed().toUpper()}];
-        const posting::partite::SaldoDocumento saldo =
-            posting::partite::saldoDocumento(db, p.riferimento, l.tipo, l.conto, p.tipo);
-        const Currency residuo = saldo.residuo() - preso;
-        preso += l.importo;
-        if (saldo.righe && l.importo > residuo)
-            rifiuta(s("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la registrazione "
-                      "non è stata salvata.")
-                        .arg(l.posizione)
-                        .arg(vb::Format(l.importo, s("0.00")), p.riferimento, vb::Format(residuo, s("0.00"))));
+        const RigaLista& r = *l.riga;
+        const bool scheda = r.partita && r.partita->valida();
+        saldature.push_back({l.posizione, scheda ? r.partita->riferimento : r[COL_DOCUMENTO], l.tipo, l.conto,
+                             scheda ? r.partita->tipo : r[COL_TIPOMOMA], l.sezione, l.importo, scheda});
     }
+    posting::partite::controllaResidui(db, saldature, esclusa);
 }
 
 struct Memorizzata {
@@ -477,8 +468,7 @@ qint64 salva(db::Database& db, const Salvataggio& sal) {
         rifiuta(s("Attenzione: La registrazione non quadra (Totale Dare %1, Totale Avere %2): non è stata salvata.")
                     .arg(vb::Format(dare, s("0.00")), vb::Format(avere, s("0.00"))));
 
-    if (sal.nuovo)
-        controllaResidui(db, linee);
+    controllaResidui(db, linee, sal.nuovo ? 0 : sal.operazione);
 
     const qint64 numero = sal.nuovo ? posting::ASSEGNAOPERAZIONEcont(db) : sal.operazione;
     if (numero == 0)

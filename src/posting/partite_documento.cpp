@@ -1,6 +1,8 @@
 #include "posting/partite_documento.h"
 
 #include "platform/db_cursor.h"
+#include "platform/dialogs.h"
+#include "posting/tipi.h"
 
 #include <map>
 #include <set>
@@ -72,7 +74,7 @@ Currency SaldoDocumento::residuo() const {
 }
 
 SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
-                              const QString& tipo) {
+                              const QString& tipo, qint64 esclusa) {
     SaldoDocumento r;
     QString sql = S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
                     "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0");
@@ -80,6 +82,10 @@ SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const 
     if (!tipo.trimmed().isEmpty()) {
         sql += S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
         valori << tipo.trimmed().toUpper();
+    }
+    if (esclusa != 0) {
+        sql += S(" AND OPERAZIONE <> ?");
+        valori << esclusa;
     }
     db::Recordset m = db.openRecordset(sql + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
     for (; !m.EOF_(); m.MoveNext()) {
@@ -97,6 +103,58 @@ SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const 
         }
     }
     return r;
+}
+
+void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qint64 esclusa) {
+    std::map<std::tuple<QString, QString, QString, QString>, Currency> presi;
+    for (const Saldatura& l : linee) {
+        const QString parte = l.tclifor.trimmed().toUpper();
+        if (l.documento.trimmed().isEmpty() || l.importo.isZero() ||
+            (parte != QLatin1String("C") && parte != QLatin1String("F")))
+            continue;
+        const QString tipo = l.tipo.trimmed().toUpper();
+        // The document's own row of each kind the number may be (an invoice and a credit note
+        // may share one): the first of its operation, as the item's own row is found.
+        QString sql = S("SELECT UPPER(TIPOMOMA) AS TIPO, UPPER(IFNULL(SEZIONE, '')) AS SEZ FROM vlm_01m WHERE DOCUMENTO = ? "
+                        "AND TCLIFOR = ? AND CONTO = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+                        "AND UPPER(TIPOMOMA) IN (?, ?)");
+        QVariantList valori{l.documento, parte, l.conto, parte == QLatin1String("C") ? S("VF") : S("AM"),
+                            parte == QLatin1String("C") ? S("NC") : S("BF")};
+        if (!tipo.isEmpty()) {
+            sql += S(" AND UPPER(TIPOMOMA) = ?");
+            valori << tipo;
+        }
+        if (esclusa != 0) {
+            sql += S(" AND OPERAZIONE <> ?");
+            valori << esclusa;
+        }
+        db::Recordset m = db.openRecordset(sql + S(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA"), valori);
+        std::map<QString, QString> lati;
+        for (; !m.EOF_(); m.MoveNext())
+            lati.emplace(m[S("TIPO")].str(), m[S("SEZ")].str());
+        for (const auto& [k, lato] : lati) {
+            if (!l.daScheda && l.sezione.trimmed().toUpper() == lato)
+                continue;
+            const SaldoDocumento saldo = saldoDocumento(db, l.documento, parte, l.conto, k, esclusa);
+            Currency& preso = presi[{l.documento, parte, l.conto.toUpper(), k}];
+            const Currency residuo =
+                (lato == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare) - preso;
+            preso += l.importo;
+            if (l.importo <= residuo)
+                continue;
+            const QString importo = vb::Format(l.importo, S("0.00")), resto = vb::Format(residuo, S("0.00"));
+            const QString testo =
+                l.riga > 0 ? S("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la "
+                               "registrazione non è stata salvata.")
+                                 .arg(l.riga)
+                                 .arg(importo, l.documento, resto)
+                           : S("Attenzione: l'importo %1 supera il residuo del documento %2 (%3): il pagamento non è "
+                               "stato registrato.")
+                                 .arg(importo, l.documento, resto);
+            MsgBox(testo, dialogs::vbOKOnly);
+            throw PostingRefused(testo);
+        }
+    }
 }
 
 std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori) {

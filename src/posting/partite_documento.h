@@ -36,8 +36,25 @@ struct SaldoDocumento {
 // its rowid, or an invalid value when the document has none.
 QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto);
 
+// The rows of entry `esclusa` (one being changed) are left out when it is not 0.
 SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
-                              const QString& tipo = {});
+                              const QString& tipo = {}, qint64 esclusa = 0);
+
+// A line that may settle a document: on the party's account, naming the document by its number
+// (and by its kind, when it has one).
+struct Saldatura {
+    int riga = 0; // its place in the entry, from 1; 0 for a payment page's collection
+    QString documento, tclifor, conto, tipo, sezione;
+    vb::Currency importo;
+    bool daScheda = false; // the item taken from the open items: it settles whatever its side
+};
+// What is collected or paid never goes past what a document owes: each line on the side opposite
+// the document's own row (or taken from the open items) takes at most what is left of it, after
+// the lines before it and without the rows of entry `esclusa` (the one being changed). The first
+// line above it is refused with a message naming the residual (PostingRefused): nothing is
+// written. A number no document on the account carries is left alone. Read inside the caller's
+// transaction, so that another workstation's collection counts.
+void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qint64 esclusa = 0);
 
 // One settlement a journal line makes: the line settles document (operazione, tipo) on the
 // party's account with its amount (AGGIORNApartite links it through OPEMAGACOLLE).

@@ -209,6 +209,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
             r.righe.datains[k] = vb::parseDate(p.txtdatapag);
         }
+        posting::partite::controllaResidui(db, {{0, r.documento, s("F"), p.txtCODcli, t.tipo, pag.sezione[1], importo}});
         posting::ArrayContabili nessuna;
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),

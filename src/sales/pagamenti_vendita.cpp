@@ -183,6 +183,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
                 r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
                 r.righe.datains[k] = vb::parseDate(p.txtdatapag);
             }
+            posting::partite::controllaResidui(db, {{0, r.documento, s("C"), p.txtCODcli, d.TI_PO, inc.sezione[1], importo}});
             posting::ArrayContabili nessuna;
             db::Recordset coge = righeContabili(db, d);
             posting::REGISTRAcontabile(r, inc, nessuna, coge);

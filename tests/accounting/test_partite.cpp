@@ -97,6 +97,53 @@ TEST_F(Partite, ACollectionAboveTheResidualIsRefusedNamingIt) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
+// A line that only names the document, and an entry changed afterwards, take at most what is
+// left as well: the changed entry weighed without what it stored (100,00 less the 60,00 of the
+// other collection leaves 40,00 for it).
+TEST_F(Partite, ANamingLineOrAChangedEntryAboveTheResidualIsRefusedNamingIt) {
+    const qint64 n = paga(QStringLiteral("40,00"));
+    auto nomina = [this](const char* importo) {
+        RigaLista c = riga("Cliente", "C1", "A", importo);
+        c[COL_DOCUMENTO] = QStringLiteral("FT10");
+        Salvataggio s;
+        s.righe = {riga("Sottoconto", "S4", "D", importo), c};
+        return SALVAregistrazione(*arc, s);
+    };
+    auto cambia = [this, n](const char* importo) {
+        std::optional<MovimentoMemorizzato> m = LEGGEmovimento(*arc, n);
+        EXPECT_TRUE(m);
+        for (RigaLista& x : m->righe)
+            x[COL_IMPORTO] = x[COL_IMPORTOCONF] = QString::fromLatin1(importo);
+        Salvataggio s;
+        s.nuovo = false;
+        s.operazione = n;
+        s.righe = m->righe;
+        return SALVAregistrazione(*arc, s);
+    };
+    auto istantanea = [this] {
+        return valore("SELECT GROUP_CONCAT(OPERAZIONE || '/' || NUMRIGA || '/' || IMPORTODOC, ';') FROM (SELECT * FROM "
+                      "vlm_01m ORDER BY OPERAZIONE, NUMRIGA)")
+                   .toString() +
+               stato() + saldi("vlm_cl", "C1") + saldi("vlm_con", "S4") + valore("SELECT operCO FROM vlm_ditt").toString();
+    };
+    const auto rifiutata = [&](auto&& scrivi, const char* testo) {
+        const QString prima = istantanea();
+        dlg->expectMsgBox(QString::fromUtf8(testo), dialogs::vbOK);
+        EXPECT_THROW(scrivi(), posting::PostingRefused);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(istantanea(), prima);
+    };
+    rifiutata([&] { nomina("70,00"); }, "Attenzione: l'importo della riga 2 (70,00) supera il residuo del documento FT10 "
+                                        "(60,00): la registrazione non è stata salvata.");
+    nomina("60,00");
+    rifiutata([&] { cambia("50,00"); }, "Attenzione: l'importo della riga 1 (50,00) supera il residuo del documento FT10 "
+                                        "(40,00): la registrazione non è stata salvata.");
+    cambia("30,00");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    cambia("40,00");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
 TEST_F(Partite, AnItemOfAnUnknownKindIsToldAndItsHeaderStillSettled) {
     arc->execute(QStringLiteral("UPDATE vlm_01t SET TIPO = 'SS'"));
     RigaLista c = riga("Cliente", "C1", "A", "100,00");

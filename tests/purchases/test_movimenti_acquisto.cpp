@@ -93,17 +93,17 @@ TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmo
         const char* righe;
     } casi[] = {
         {"load by transfer", kCarico, "BANCA --(0102)", "FAT", "05/03/2024", "Bonifico",
-         "211/1 F FORN1 D 150|211/2 O 0102 A 150"},
-        {"return, cash by default", kReso, "", "FAT", "", "Bonifico", "211/1 F FORN1 A 150|211/2 O 0101 D 150"},
+         "211/1 F FORN1 D 100|211/2 O 0102 A 100"},
+        {"return, cash by default", kReso, "", "FAT", "", "Bonifico", "211/1 F FORN1 A 100|211/2 O 0101 D 100"},
         {"delivery note, old cheque, no text", kCarico, "", "DDT", "05/03/1999", "",
-         "211/1 F FORN1 D 150|211/2 O 0101 A 150"},
+         "211/1 F FORN1 D 100|211/2 O 0101 A 100"},
     };
     qint64 numero = 10;
     qint32 registrazione = 121;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         acquisto(c.t, numero);
-        PagamentoAcquisto p = pagamento("150");
+        PagamentoAcquisto p = pagamento("100");
         p.COnti = QLatin1String(c.conto);
         p.TIPOdocumento = QLatin1String(c.documento);
         p.txtdataass = QLatin1String(c.dataAss);
@@ -113,7 +113,7 @@ TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmo
         EXPECT_TRUE(e.registrato);
         const QString dove = QStringLiteral("WHERE OPERAZIONE = %1").arg(registrazione);
         EXPECT_EQ(righeContabili(dove).join(u'|'), QString(QLatin1String(c.righe)).replace(QStringLiteral("211/"), QStringLiteral("%1/").arg(registrazione)));
-        EXPECT_EQ(vb::Currency::fromVariant(campo(numero, "PAGATO")), eur("150"));
+        EXPECT_EQ(vb::Currency::fromVariant(campo(numero, "PAGATO")), eur("100"));
         EXPECT_EQ(campo(numero, "TESTRIBA").toString(), QStringLiteral("N"));
         db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m %1 ORDER BY NUMRIGA").arg(dove));
         const bool ddt = QLatin1String(c.documento) == QLatin1String("DDT") || c.t.tipo == QLatin1String("BF");
@@ -131,7 +131,26 @@ TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmo
     }
     // A second payment adds up.
     ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("20,5")).registrato);
-    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("170.5"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("120.5"));
+}
+
+// A payment never takes more than the supplier's invoice still owes, a second one counting the
+// first: above it the page refuses, naming what is left, and writes nothing.
+TEST_F(MovimentiAcquistoTest, APaymentAboveWhatIsLeftIsRefusedNamingTheResidual) {
+    acquisto(kCarico, 10);
+    ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("100")).registrato);
+    const QString prima = istantanea();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 30,00 supera il residuo del documento F1 (22,00): il "
+                                     "pagamento non è stato registrato."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, pagamento("30")).registrato);
+    EXPECT_EQ(istantanea(), prima);
+    ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("22")).registrato);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("122"));
+    EXPECT_TRUE(posting::partite::saldoDocumento(db(), QStringLiteral("F1"), QStringLiteral("F"), QStringLiteral("FORN1"),
+                                                 QStringLiteral("AM"))
+                    .residuo()
+                    .isZero());
 }
 
 TEST_F(MovimentiAcquistoTest, BillTermsOnlyMarkTheHeaderAndMissingAmountsOrDatesPostNothing) {
