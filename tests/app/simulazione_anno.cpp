@@ -1410,7 +1410,7 @@ void Giocatore::fineAnno() {
                                      .toStdString());
 }
 
-// The month that ends now, from where the last one ended: its operations, its time, the part of
+// The month that ends now, from where the last one ended: its operations, its time, the share of
 // it the checks took and the operations a second, in the year's figures; where the next one starts.
 Giocatore::Mese Giocatore::riportaMese(const Mese& inizio, double secondi) {
     const qint64 operazioni = e_.operazioni - inizio.operazioni;
