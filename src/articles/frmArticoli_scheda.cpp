@@ -222,7 +222,8 @@ void frmArticoli::NUOVOarticolo() {
         txtcodint->setText(T);
         TXTCODICE->clear();
     }
-    if (TXTCODICE->text().isEmpty()) {
+    // A code of blanks is none: it would write an article no search can find.
+    if (TXTCODICE->text().trimmed().isEmpty()) {
         TXTCODICE->setText(ASSEGNAAUTOcodice());
         CODICEautomatico = true;
     }

@@ -254,6 +254,18 @@ TEST_F(EditoreArticoliTest, DecliningANewArticleWritesNothing) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art")), prima);
 }
 
+// A code of blanks is no code: the new article takes the next automatic one, and no record
+// without a code is written.
+TEST_F(EditoreArticoliTest, ANewArticleFromBlanksTakesTheAutomaticCode) {
+    dlg->expectMsgBox(QStringLiteral("(codice )"), dialogs::vbYes);
+    cerca(QStringLiteral("   "));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE TRIM(IFNULL(CODICE, '')) = ''")), 0);
+    EXPECT_TRUE(w->CODICEautomatico);
+    EXPECT_FALSE(w->TXTCODICE->text().trimmed().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = ?"), {w->TXTCODICE->text()}), 1);
+}
+
 TEST_F(EditoreArticoliTest, LeavingAnUnsavedNewArticleRemovesItsRows) {
     dlg->expectMsgBox(QStringLiteral("(codice PROV1)"), dialogs::vbYes);
     cerca(QStringLiteral("PROV1"));
