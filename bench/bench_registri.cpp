@@ -280,28 +280,22 @@ void BM_RegistroAcquisti(benchmark::State& state) {
 }
 BENCHMARK(BM_RegistroAcquisti)->Arg(0)->Arg(1)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
-// The months of 2024 other than March, their first and last days.
+// A month of 2024: its first day and the next month's as the floor reads them, its first and
+// last as the window takes them.
 struct Mese {
-    const char* dal;
-    const char* al;
-    const char* primo;
-    const char* ultimo;
+    QByteArray dal, al;
+    QString primo, ultimo;
 };
-constexpr Mese kMesi[] = {{"2024-01-01", "2024-02-01", "01/01/2024", "31/01/2024"},
-                          {"2024-02-01", "2024-03-01", "01/02/2024", "29/02/2024"},
-                          {"2024-04-01", "2024-05-01", "01/04/2024", "30/04/2024"},
-                          {"2024-05-01", "2024-06-01", "01/05/2024", "31/05/2024"},
-                          {"2024-06-01", "2024-07-01", "01/06/2024", "30/06/2024"},
-                          {"2024-07-01", "2024-08-01", "01/07/2024", "31/07/2024"},
-                          {"2024-08-01", "2024-09-01", "01/08/2024", "31/08/2024"},
-                          {"2024-09-01", "2024-10-01", "01/09/2024", "30/09/2024"},
-                          {"2024-10-01", "2024-11-01", "01/10/2024", "31/10/2024"},
-                          {"2024-11-01", "2024-12-01", "01/11/2024", "30/11/2024"},
-                          {"2024-12-01", "2025-01-01", "01/12/2024", "31/12/2024"}};
-constexpr Mese kMarzo = {"2024-03-01", "2024-04-01", "01/03/2024", "31/03/2024"};
+Mese mese(int numero) {
+    const QDate inizio(2024, numero, 1), dopo = inizio.addMonths(1);
+    return {inizio.toString(S("yyyy-MM-dd")).toLatin1(), dopo.toString(S("yyyy-MM-dd")).toLatin1(),
+            inizio.toString(S("dd/MM/yyyy")), dopo.addDays(-1).toString(S("dd/MM/yyyy"))};
+}
+// The months shown as new, after March.
+constexpr int kAltriMesi[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // One round of BM_RegistroAcquistiPrimo or BM_RegistroAcquistiMeseNuovo in a process of its own
-// (VELMO_BENCH_GIRO: "primo", "primo-pavimento" or "mese" and the month's place in kMesi;
+// (VELMO_BENCH_GIRO: "primo", "primo-pavimento" or "mese" and the month's place in kAltriMesi;
 // VELMO_BENCH_ARCHIVIO: the folder of the archive): the purchase register window open and
 // nothing shown, then what the round measures; its times in milliseconds on one line of the
 // output ("F5 F8", "lines pages", or "F5 lines"), nothing when the wait failed.
@@ -314,20 +308,21 @@ int giroASe(const QString& giro, const QString& cartella) {
     bench::apriFinestra(*f);
     QApplication::processEvents();
     auto elabora = [f](const Mese& m) {
-        f->txtdat1->setText(S(m.primo));
-        f->txtdat2->setText(S(m.ultimo));
+        f->txtdat1->setText(m.primo);
+        f->txtdat2->setText(m.ultimo);
         const auto t0 = std::chrono::steady_clock::now();
         f->pressKey(5);
         return bench::msDa(t0);
     };
     auto lettura = [&a](const Mese& m, std::vector<bench::floors::Riga>& righe) {
         const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::registroIva(a.db->handle(), m.dal, m.al, righe, bench::floors::Indice::AcquistiData);
+        bench::floors::registroIva(a.db->handle(), m.dal.constData(), m.al.constData(), righe,
+                                   bench::floors::Indice::AcquistiData);
         return bench::msDa(t1);
     };
     double primo = 0, secondo = 0;
     if (giro == QLatin1String("primo")) {
-        primo = elabora(kMarzo);
+        primo = elabora(mese(3));
         const auto t8 = std::chrono::steady_clock::now();
         f->pressKey(8);
         secondo = bench::msDa(t8);
@@ -335,15 +330,15 @@ int giroASe(const QString& giro, const QString& cartella) {
             return 1;
     } else if (giro == QLatin1String("primo-pavimento")) {
         std::vector<bench::floors::Riga> righe;
-        primo = lettura(kMarzo, righe);
+        primo = lettura(mese(3), righe);
         std::vector<bench::floors::PaginaTesti> fogli;
         QPicture pagina;
         const auto t2 = std::chrono::steady_clock::now();
         bench::floors::pagineRegistroIva(righe, fogli, &pagina, true);
         secondo = bench::msDa(t2);
     } else if (giro.startsWith(QLatin1String("mese "))) {
-        const Mese& m = kMesi[giro.mid(5).toInt() % std::size(kMesi)];
-        elabora(kMarzo);
+        const Mese m = mese(kAltriMesi[giro.mid(5).toInt() % std::size(kAltriMesi)]);
+        elabora(mese(3));
         f->pressKey(0);
         QApplication::processEvents();
         // Neither finds the month's pages in the connection's cache: the program's read them first.
