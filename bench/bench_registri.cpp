@@ -12,6 +12,13 @@
 //                       text for text against the preview's, "rapporto_pagine")
 //   BM_RegistroAcquisti the purchase register the same way, of the year (argument 0) and of a
 //                       month (1)
+//   BM_RegistroAcquistiPrimo  March's purchase register, the first F5 and F8 of a session: each
+//                       round a process of its own on the same archive, the window open and
+//                       nothing shown yet, against the floor's first reading and pages in a
+//                       process of its own set up alike, round by round
+//   BM_RegistroAcquistiMeseNuovo  F5 of a month not shown before, in a process that showed
+//                       March: each round a process of its own and another month, the
+//                       connection's page cache let go before the program and before its floor
 //   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
 //
 //   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
@@ -31,12 +38,16 @@
 
 #include <QApplication>
 #include <QPicture>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 using namespace velmo;
@@ -50,11 +61,24 @@ constexpr int kFornitori = 500;
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// What the register windows read besides the archive: the sale windows' context, the prints'
+// frames, the working day.
+void contestoRegistri() {
+    bench::impostaContestoFinestreVendita();
+    ctx().STAMPAcornici = true;
+    ctx().DATAlavoro = QDate(2025, 1, 15);
+}
+
+// The dialogs answered, the preview and the fiscal registers' commands in place.
+void finestreRegistri() {
+    dialogs::setProvider(std::make_unique<bench::Risposte>());
+    printing::registerPrinting();
+    accounting::registraRegistriFiscali(util::commands());
+}
+
 struct Registri : bench::Azienda {
     Registri() : Azienda(Posto::Unita) {
-        bench::impostaContestoFinestreVendita();
-        ctx().STAMPAcornici = true;
-        ctx().DATAlavoro = QDate(2025, 1, 15);
+        contestoRegistri();
         {
             db::Transaction t(*db);
             bench::inserisciDitta(*db, 0);
@@ -107,9 +131,7 @@ struct Registri : bench::Azienda {
         }
         creaSistema();
         files::makeFolder(ctx().PERCORSOazienda + S("\\altridati"));
-        dialogs::setProvider(std::make_unique<bench::Risposte>());
-        printing::registerPrinting();
-        accounting::registraRegistriFiscali(util::commands());
+        finestreRegistri();
     }
 };
 
@@ -258,6 +280,147 @@ void BM_RegistroAcquisti(benchmark::State& state) {
 }
 BENCHMARK(BM_RegistroAcquisti)->Arg(0)->Arg(1)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
 
+// A month of 2024: its first day and the next month's as the floor reads them, its first and
+// last as the window takes them.
+struct Mese {
+    QByteArray dal, al;
+    QString primo, ultimo;
+};
+Mese mese(int numero) {
+    const QDate inizio(2024, numero, 1), dopo = inizio.addMonths(1);
+    return {inizio.toString(S("yyyy-MM-dd")).toLatin1(), dopo.toString(S("yyyy-MM-dd")).toLatin1(),
+            inizio.toString(S("dd/MM/yyyy")), dopo.addDays(-1).toString(S("dd/MM/yyyy"))};
+}
+// The months shown as new, after March.
+constexpr int kAltriMesi[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+// One round of BM_RegistroAcquistiPrimo or BM_RegistroAcquistiMeseNuovo in a process of its own
+// (VELMO_BENCH_GIRO: "primo", "primo-pavimento" or "mese" and the month's place in kAltriMesi;
+// VELMO_BENCH_ARCHIVIO: the folder of the archive): the purchase register window open and
+// nothing shown, then what the round measures; its times in milliseconds on one line of the
+// output ("F5 F8", "lines pages", or "F5 lines"), nothing when the wait failed.
+int giroASe(const QString& giro, const QString& cartella) {
+    bench::Azienda a(cartella);
+    contestoRegistri();
+    finestreRegistri();
+    auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
+    f->T_REGISTRO = S("A");
+    bench::apriFinestra(*f);
+    QApplication::processEvents();
+    auto elabora = [f](const Mese& m) {
+        f->txtdat1->setText(m.primo);
+        f->txtdat2->setText(m.ultimo);
+        const auto t0 = std::chrono::steady_clock::now();
+        f->pressKey(5);
+        return bench::msDa(t0);
+    };
+    auto lettura = [&a](const Mese& m, std::vector<bench::floors::Riga>& righe) {
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::registroIva(a.db->handle(), m.dal.constData(), m.al.constData(), righe,
+                                   bench::floors::Indice::AcquistiData);
+        return bench::msDa(t1);
+    };
+    double primo = 0, secondo = 0;
+    if (giro == QLatin1String("primo")) {
+        primo = elabora(mese(3));
+        const auto t8 = std::chrono::steady_clock::now();
+        f->pressKey(8);
+        secondo = bench::msDa(t8);
+        if (printing::anteprima().run.NUMEROpagine < 1)
+            return 1;
+    } else if (giro == QLatin1String("primo-pavimento")) {
+        std::vector<bench::floors::Riga> righe;
+        primo = lettura(mese(3), righe);
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture pagina;
+        const auto t2 = std::chrono::steady_clock::now();
+        bench::floors::pagineRegistroIva(righe, fogli, &pagina, true);
+        secondo = bench::msDa(t2);
+    } else if (giro.startsWith(QLatin1String("mese "))) {
+        const Mese m = mese(kAltriMesi[giro.mid(5).toInt() % std::size(kAltriMesi)]);
+        elabora(mese(3));
+        f->pressKey(0);
+        QApplication::processEvents();
+        // Neither finds the month's pages in the connection's cache: the program's read them first.
+        sqlite3_db_release_memory(a.db->handle());
+        primo = elabora(m);
+        std::vector<bench::floors::Riga> righe;
+        sqlite3_db_release_memory(a.db->handle());
+        secondo = lettura(m, righe);
+        if (!stessiRisultati(f->modello, righe))
+            return 1;
+    } else {
+        return 1;
+    }
+    std::printf("%.4f %.4f\n", primo, secondo);
+    std::fflush(stdout);
+    return 0;
+}
+
+// A round in a process of its own: its two times, false when it failed.
+bool giroFiglio(const QString& giro, double& primo, double& secondo) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(S("VELMO_BENCH_GIRO"), giro);
+    env.insert(S("VELMO_BENCH_ARCHIVIO"), registri->cartella());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(300000) || p.exitCode() != 0)
+        return false;
+    const QStringList t = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ');
+    if (t.size() != 2)
+        return false;
+    primo = t[0].toDouble();
+    secondo = t[1].toDouble();
+    return true;
+}
+
+// March's purchase register, the first F5 and F8 of a session, against the floor's first
+// reading of its lines and first laying out of its pages, each in a process of its own of the
+// same set-up, one after the other in each round.
+void BM_RegistroAcquistiPrimo(benchmark::State& state) {
+    if (!registri)
+        registri = std::make_unique<Registri>();
+    registri->db->execute(S("PRAGMA wal_checkpoint(TRUNCATE)"));
+    std::vector<double> tempi, elabora, stampa, pavimento, impaginato;
+    for (auto _ : state) {
+        double f5 = 0, f8 = 0, righe = 0, pagine = 0;
+        if (!giroFiglio(S("primo"), f5, f8) || !giroFiglio(S("primo-pavimento"), righe, pagine)) {
+            state.SkipWithError("un giro del registro o del pavimento non si e' concluso");
+            break;
+        }
+        elabora.push_back(f5);
+        stampa.push_back(f8);
+        tempi.push_back(f5 + f8);
+        pavimento.push_back(righe);
+        impaginato.push_back(pagine);
+    }
+    riportaRegistro(state, tempi, elabora, stampa, pavimento, impaginato);
+}
+BENCHMARK(BM_RegistroAcquistiPrimo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+
+// F5 of a month not shown before, in a session that showed March: each round another month in a
+// process of its own, the month's lines checked against its floor's, read after it.
+void BM_RegistroAcquistiMeseNuovo(benchmark::State& state) {
+    if (!registri)
+        registri = std::make_unique<Registri>();
+    registri->db->execute(S("PRAGMA wal_checkpoint(TRUNCATE)"));
+    std::vector<double> ms, pavimento;
+    int giro = 0;
+    for (auto _ : state) {
+        double f5 = 0, righe = 0;
+        if (!giroFiglio(S("mese %1").arg(giro++), f5, righe)) {
+            state.SkipWithError("il mese non si e' mostrato o non ha le righe del pavimento");
+            break;
+        }
+        ms.push_back(f5);
+        pavimento.push_back(righe);
+    }
+    bench::riporta(state, ms, pavimento);
+}
+BENCHMARK(BM_RegistroAcquistiMeseNuovo)->Iterations(bench::giri(5))->Unit(benchmark::kMillisecond);
+
 void BM_FileTelematico(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
@@ -300,6 +463,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
+    if (const QString giro = qEnvironmentVariable("VELMO_BENCH_GIRO"); !giro.isEmpty())
+        return giroASe(giro, qEnvironmentVariable("VELMO_BENCH_ARCHIVIO"));
     const int esito = bench::eseguiBenchmark(argc, argv);
     registri.reset();
     return esito;

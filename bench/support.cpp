@@ -115,23 +115,41 @@ void impostaContestoFinestreVendita() {
     c.CONTOpos = QStringLiteral("0103");
 }
 
+namespace {
+
+// The folder stands in for the drives, the company folder C:\VELMO\DATI\001_2024 in it with its
+// temp folder, the main deposit "DP".
+QString postoUnita(const QString& cartella) {
+    Context& c = ctx();
+    qputenv("VELMO_DRIVES", cartella.toLocal8Bit());
+    QDir(cartella).mkpath(QStringLiteral("c"));
+    c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+    c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
+    files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\temp"));
+    c.DEPOSITOprincipale = QStringLiteral("DP");
+    return files::hostPath(c.PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb"));
+}
+
+} // namespace
+
 Azienda::Azienda(Posto posto) : dir(cartellaArchivio()) {
     impostaContestoVendite();
-    Context& c = ctx();
-    if (posto == Posto::Cartella) {
+    if (posto == Posto::Cartella)
         db = creaArchivio(*dir);
-    } else {
-        qputenv("VELMO_DRIVES", dir->path().toLocal8Bit());
-        QDir(dir->path()).mkpath(QStringLiteral("c"));
-        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
-        files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\temp"));
-        c.DEPOSITOprincipale = QStringLiteral("DP");
-        db = schema::createDatabase(files::hostPath(c.PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb")),
-                                    schema::DbKind::Archive);
-    }
-    c.DBazienda = db;
+    else
+        db = schema::createDatabase(postoUnita(dir->path()), schema::DbKind::Archive);
+    ctx().DBazienda = db;
 }
+
+Azienda::Azienda(const QString& cartella) {
+    impostaContestoVendite();
+    db = db::Database::open(postoUnita(cartella));
+    sys = db::Database::open(QDir(cartella).filePath(QStringLiteral("sys.mdb")));
+    ctx().DBazienda = db;
+    ctx().DBsistema = sys;
+}
+
+QString Azienda::cartella() const { return dir ? dir->path() : QString(); }
 
 void Azienda::creaSistema() {
     sys = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("sys.mdb")), schema::DbKind::System);

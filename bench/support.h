@@ -68,6 +68,12 @@ struct Azienda {
     std::unique_ptr<QTemporaryDir> dir;
     db::DatabasePtr db, sys;
     explicit Azienda(Posto posto);
+    // The archive and system database another process made in `cartella` as Unita, opened again
+    // with the same working context: a wait that is a process's first is measured in a process
+    // of its own for each round.
+    explicit Azienda(const QString& cartella);
+    // The folder of the archive made here (empty for one opened again).
+    QString cartella() const;
     // The system database beside the archive (DBsistema), which the windows read.
     void creaSistema();
 };

@@ -152,6 +152,9 @@ void frmSTApartite::IMPOSTAtastiparametri() {
     CMDF3->setText(S("F&3 Seleziona stampante"));
     CMDF5->setText(S("F&5 Elabora"));
     mostraFiltri();
+    // The list behind the filters is let go here: the next F5 makes its own, and does not wait
+    // for tens of thousands of lines to be freed first.
+    modello.svuota();
     adattaAltezza(*this);
 }
 

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace velmo::accounting {
@@ -80,29 +81,55 @@ struct Ripetuti {
     QString descrizione, sezione;
 };
 
+// " dd/MM/yy" of a stored date after `t`: a stored "yyyy-MM-dd" written from its digits, any
+// other value as the date field reads it. False when the field holds no date.
+bool aggiungeGiorno(QString& t, const db::Cursor& m, int c) {
+    const QByteArrayView v = m.storedType(c) == SQLITE_TEXT ? m.bytes(c) : QByteArrayView();
+    if (v.size() == 10 && v[4] == '-' && v[7] == '-') {
+        auto cifra = [&v](int i) { return v[i] >= '0' && v[i] <= '9' ? v[i] - '0' : -100000; };
+        const int anno = cifra(0) * 1000 + cifra(1) * 100 + cifra(2) * 10 + cifra(3);
+        const int mese = cifra(5) * 10 + cifra(6), giorno = cifra(8) * 10 + cifra(9);
+        if (anno >= 1000 && mese >= 0 && giorno >= 0 && QDate::isValid(anno, mese, giorno)) {
+            const char g[] = {' ', v[8], v[9], '/', v[5], v[6], '/', v[2], v[3]};
+            t.append(QLatin1StringView(g, sizeof g));
+            return true;
+        }
+    }
+    const QDate giorno = m.date(c);
+    if (!giorno.isValid())
+        return false;
+    t.append(u' ').append(vb::shortDateText(giorno));
+    return true;
+}
+
 lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio, Ripetuti& gia) {
     // Tens of thousands of lines: the texts that repeat are made once, each line's in one go.
     static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
     gia.descrizione = m.text(cDescrizione, gia.descrizione);
-    const QString documento = m.text(cDocumento);
-    QDate giorno = m.date(cDataDoc);
-    if (!giorno.isValid())
-        giorno = m.date(cDataIns);
-    const QString quando = vb::shortDateText(giorno);
     QString descrizione;
-    descrizione.reserve(gia.descrizione.size() + documento.size() + quando.size() + 5);
+    const QByteArrayView documento = m.storedType(cDocumento) == SQLITE_TEXT ? m.bytes(cDocumento) : QByteArrayView();
+    descrizione.reserve(gia.descrizione.size() + documento.size() + 14);
     descrizione.append(gia.descrizione);
-    if (!documento.isEmpty())
-        descrizione.append(QLatin1String(" -- ")).append(documento);
-    if (giorno.isValid())
-        descrizione.append(u' ').append(quando);
+    if (!documento.isEmpty()) {
+        descrizione.append(QLatin1String(" -- "));
+        // A number's bytes are its characters; any other text goes through UTF-8.
+        if (std::all_of(documento.begin(), documento.end(), [](char c) { return uchar(c) < 0x80; }))
+            descrizione.append(QLatin1StringView(documento.data(), documento.size()));
+        else
+            descrizione.append(QString::fromUtf8(documento));
+    } else if (m.storedType(cDocumento) != SQLITE_TEXT) {
+        if (const QString d = m.text(cDocumento); !d.isEmpty())
+            descrizione.append(QLatin1String(" -- ")).append(d);
+    }
+    if (!aggiungeGiorno(descrizione, m, cDataDoc))
+        aggiungeGiorno(descrizione, m, cDataIns);
     const QString testo = m.isNull(cImporto) ? QString() : vb::twoDecimalsText(m.currency(cImporto), 9);
     gia.sezione = m.text(cSezione, gia.sezione);
     const bool dare = gia.sezione.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
     lookup::RigaLista r;
     r.colonne.reserve(11);
-    r.colonne << QString() << descrizione << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b << b << b
-              << kMov << b;
+    r.colonne << QString() << std::move(descrizione) << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b
+              << b << b << kMov << b;
     r.tag = dettaglio;
     return r;
 }
@@ -222,6 +249,10 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
     const QString sqlMovimenti = s("SELECT ") + (f.soloPartite ? campiPartita : s(kMovimento)) +
                                  s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
                                    "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE");
+    // One read of the archive for the whole report, as a query left open keeps it: else every
+    // card's two statements would begin and end a read of their own.
+    db::Cursor lettura(db.shared_from_this(), s("SELECT 1 FROM sqlite_master"));
+    lettura.next();
     for (; !conti.EOF_(); conti.MoveNext()) {
         const QString codice = conti[s("CODICE")].str().toUpper();
         if (codice.isEmpty() || codice == QLatin1String("CL-GE") || codice == QLatin1String("GEN"))

@@ -118,11 +118,55 @@ ValueKind kindOfDeclared(const char* declared)
     return k;
 }
 
-QString isoText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+namespace {
+
+// "yyyy-MM-dd", and "THH:mm:ss" after it unless the time is midnight, written from the digits of
+// a year of four; 0 for any other (left to the date's own formatting). Every row a posting writes
+// binds its dates and time so.
+int isoCifre(const QDate& d, const QTime* t, char* out)
+{
+    const int a = d.year();
+    if (a < 1000 || a > 9999)
+        return 0;
+    auto due = [](char* p, int v) {
+        p[0] = char('0' + v / 10);
+        p[1] = char('0' + v % 10);
+    };
+    due(out, a / 100);
+    due(out + 2, a % 100);
+    out[4] = '-';
+    due(out + 5, d.month());
+    out[7] = '-';
+    due(out + 8, d.day());
+    if (!t || (t->hour() == 0 && t->minute() == 0 && t->second() == 0))
+        return 10;
+    out[10] = 'T';
+    due(out + 11, t->hour());
+    out[13] = ':';
+    due(out + 14, t->minute());
+    out[16] = ':';
+    due(out + 17, t->second());
+    return 19;
+}
+
+} // namespace
+
+QString isoText(const QDate& d)
+{
+    char c[20];
+    if (d.isValid())
+        if (const int n = isoCifre(d, nullptr, c))
+            return QString::fromLatin1(c, n);
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 QString isoText(const QDateTime& dt)
 {
     const QTime t = dt.time();
+    char c[20];
+    if (dt.isValid())
+        if (const int n = isoCifre(dt.date(), &t, c))
+            return QString::fromLatin1(c, n);
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
         return isoText(dt.date());
     return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -265,6 +309,11 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
                 rc = sqlite3_bind_null(stmt, index);
                 break;
             }
+            char c[20];
+            if (const int n = isoCifre(d, nullptr, c)) {
+                rc = sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
+                break;
+            }
             const QByteArray t = isoText(d).toUtf8();
             rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
@@ -273,6 +322,12 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
             const QDateTime dt = v.toDateTime();
             if (!dt.isValid()) {
                 rc = sqlite3_bind_null(stmt, index);
+                break;
+            }
+            char c[20];
+            const QTime ora = dt.time();
+            if (const int n = isoCifre(dt.date(), &ora, c)) {
+                rc = sqlite3_bind_text(stmt, index, c, n, SQLITE_TRANSIENT);
                 break;
             }
             const QByteArray t = isoText(dt).toUtf8();
