@@ -484,6 +484,14 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
         vendite << v[S("OPERAZIONE")].toLong();
     v.Close();
 
+    // The notes whose rows name the invoice, their headers given back already or not.
+    db::Recordset n = db.openRecordset(S("SELECT DISTINCT OPERAZIONE FROM vlm_01cb WHERE ") + fatturatiIn, {operazione, tipo});
+    QList<qint64> note = bolle;
+    for (; !n.EOF_(); n.MoveNext())
+        if (!note.contains(n[S("OPERAZIONE")].toLong()))
+            note << n[S("OPERAZIONE")].toLong();
+    n.Close();
+
     db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
     // A row another document took whole stays that document's.
     for (qint64 n : bolle)
@@ -495,6 +503,19 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
                {operazione, tipo});
     db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
+    // A row another document took whole stays that document's, whatever marks the invoice (or
+    // the check of invoiced operations) left on it; its note waits for what is left to invoice.
+    for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{}) {
+        const QString presa = S("(SELECT MIN(a.OPERAZIONE) FROM vlm_acquisiti a WHERE a.OPESORG = vlm_01cb.OPERAZIONE AND "
+                                "a.TIPO = vlm_01cb.TIPO AND a.RIGASORG = vlm_01cb.NUMRIG AND a.INTERA <> 0 AND "
+                                "a.OPERAZIONE <> ?3 AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN "
+                                "('DDT', 'DDTVEN'))");
+        db.execute(S("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = %1, OPEFATDIF = %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
+                     "AND %1 IS NOT NULL")
+                       .arg(presa),
+                   {nota, tipo, operazione});
+        acquisiti::chiudeSePreseTutte(db, S("vlm_01tb"), nota, tipo);
+    }
     // An estimate's rows carry the invoice in OPE_ACQU.
     db.execute(S("UPDATE vlm_prc SET TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPERAZIONE IN "
                  "(SELECT OPERAZIONE FROM vlm_pr WHERE ") + fatturatiIn + S(") AND TIPO = ? AND OPE_ACQU = ?"),
