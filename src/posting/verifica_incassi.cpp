@@ -416,8 +416,10 @@ private:
                 incassato -= verso(linee_[i]);
                 contate.push_back(i);
             };
+            // (a collection of its own that names no number is no settlement of the item: neither
+            // the open items nor their residual see it)
             for (size_t i : proprie(t))
-                if (linee_[i].opemagacolle == 0 && delDocumento(linee_[i]))
+                if (linee_[i].opemagacolle == 0 && !linee_[i].documento.isEmpty() && delDocumento(linee_[i]))
                     conta(i);
             if (const auto it = collegate_.constFind(t.operazione); it != collegate_.constEnd())
                 for (size_t i : it.value())

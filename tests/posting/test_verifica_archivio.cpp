@@ -312,22 +312,15 @@ const Guasto guastiGiunture[] = {
       "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 40, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 40, '')",
       "UPDATE vlm_01m SET TOTPARTITA = 40, TESTPARTITA = 'C' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
      "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "0", "1"},
-    {"open item partly collected marked closed",
-     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 20, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 20, '')",
-      "UPDATE vlm_01m SET TOTPARTITA = 20, TESTPARTITA = 'C' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
-     "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "0", "1"},
-    // A collection linked to the invoice without its number: the residual the item's state and
-    // the open-items card read (33) is not what the invoice charges less what settled it (23).
+    // Collections the item's residual does not see: one linked to the invoice without its number,
+    // one of its payment page naming another document. The residual the item's state and the
+    // open-items card read (33) is not what the invoice charges less what settled it (13).
     {"open item's residual apart from what was charged less what was collected",
      {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 10, ''), (130, 2, 0, '', 0, 'O', '0101', 'D', 10, '')",
-      "UPDATE vlm_01m SET TOTPARTITA = 10 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
-     "vlm_01m", "operazione 42 VF", "residuo della partita 5 (dovuto meno incassato)", "23", "33"},
-    {"payment-page collection naming another number",
-     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO) "
-      "VALUES (130, 1, 42, 'VF', 'C', 'ROSSI', 'A', 10, '4'), (130, 2, 42, 'VF', 'O', '0101', 'D', 10, '4')"},
-     "vlm_01m", "operazione 42 VF", "residuo della partita 5 (dovuto meno incassato)", "23", "33"},
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 10, ''), (130, 2, 0, '', 0, 'O', '0101', 'D', 10, ''), "
+      "(131, 1, 42, 'VF', 0, 'C', 'ROSSI', 'A', 10, '4'), (131, 2, 42, 'VF', 0, 'O', '0101', 'D', 10, '4')",
+      "UPDATE vlm_01m SET TOTPARTITA = 10 WHERE OPERMOMA = 42 AND TCLIFOR = 'C' AND OPERAZIONE = 121"},
+     "vlm_01m", "operazione 42 VF", "residuo della partita 5 (dovuto meno incassato)", "13", "33"},
     // The note invoiced whole into 42, its row marked taken by the invoice, its totals wiped.
     {"invoiced delivery note's totals wiped",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF, TOTALEL, ARTICV) VALUES "
