@@ -465,7 +465,7 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
     return lavoro.documento(d, esito);
 }
 
-void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
+void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero) {
     // Few headers and rows hold the number of one invoice (most hold 0): each statement says so,
     // or on an analysed archive the planner would read them all.
     const QString fatturatiIn = S("likelihood(OPEFATDIF = ?, 0.000001) AND TIPO = ?");
@@ -547,6 +547,19 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
             m.set(S("OPERMOMA"), origine);
             m.set(S("EXOPERMOMA"), 0);
             m.set(S("DAVISUALIZZARE"), S("S"));
+            // A collection the invoice's numbering named after it names its own document again
+            // (a delivery note by its number, a voucher by none), or the next invoice's open item
+            // would not see it.
+            if (!numero.isEmpty() && m[S("DOCUMENTO")].str().trimmed() == numero) {
+                const QString proprio =
+                    db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
+                                "SELECT TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                              {origine, tipo, origine, tipo})
+                        .toString();
+                const QString nuovo = proprio == QLatin1String("0") ? QString() : proprio;
+                m.set(S("DOCUMENTO"), nuovo);
+                m.set(S("PROT"), nuovo.right(5));
+            }
             m.Update();
             continue;
         }

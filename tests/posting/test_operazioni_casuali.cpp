@@ -1930,6 +1930,15 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "RigaVendita(713,84,773,276,350,507) RigaVendita(447,454,613,604,232,951) "
          "NumeraDocumento(467,150,389,666,315,123) AcquisizioneDdt(281,90,650,478,373,185) "
          "StornoVendita(949,797,675,315,744,57)"},
+        {"un buono incassato fatturato, la fattura numerata ed eliminata, il buono fatturato in un'altra: "
+         "l'incasso torna al buono senza il numero della fattura eliminata",
+         "NuovaPrenotazione(506,375,537,228,228,482) Acconto(943,567,489,713,159,273) "
+         "NuovoDocumento(513,773,512,600,558,227) NuovoDocumento(481,838,214,634,830,941) "
+         "NuovoDocumento(921,770,587,416,451,191) VenditaBanco(909,168,93,514,863,859) "
+         "FatturazioneBuoni(586,319,247,61,67,632) Prenota(738,842,534,789,555,122) "
+         "NuovoDocumento(259,963,780,269,227,756) NumeraDocumento(302,866,464,959,948,576) "
+         "NumeraDocumento(920,763,698,322,566,961) EliminaDocumento(500,827,476,797,908,9) "
+         "FatturazioneBuoni(800,829,714,602,888,316)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
