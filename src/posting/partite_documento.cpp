@@ -236,7 +236,7 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
     for (const auto& [k, d] : delta) {
         const Regolazione& r = voci.at(k);
         const Currency a = d.first;
-        if (!a.isZero() || d.second != 0) {
+        if (!a.isZero() || d.second != 0 || !inDare[k].isZero()) {
             const QVariant propria = rigaPropria(db, r);
             // What is due moves by what was collected less what was given back on the side of
             // the document's own row.
@@ -249,8 +249,6 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
                     dovuto = avere - dare;
                 else if (lato == QLatin1String("A"))
                     dovuto = dare - avere;
-            }
-            if (propria.isValid()) {
                 QString lista = db.scalar(S("SELECT IFNULL(LISTAPARTITE, '') FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
                 for (int n = d.second; n < 0; ++n)
                     lista = senzaRiferimento(lista, r.documento);
