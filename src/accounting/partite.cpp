@@ -77,6 +77,9 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
         const QString parte = parteDelTipo(p.tipo);
         const QString tipoDoc = p.tipo.trimmed().toUpper();
         const Currency a = v.importo;
+        // A row on the side of the document's own row gives back (a refund of the party's credit):
+        // what is due goes up by it.
+        Currency preso = a;
         // The document's own row, found by its kind and its account.
         if (op != 0) {
             QString sql = s("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE <> ? "
@@ -91,6 +94,12 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
             sql += s(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");
             const QVariant propria = db.scalar(sql, par);
             if (propria.isValid()) {
+                const QVariant lati = db.scalar(
+                    s("SELECT UPPER(TRIM(IFNULL(p.SEZIONE, ''))) = UPPER(TRIM(IFNULL(r.SEZIONE, ''))) FROM vlm_01m p, "
+                      "vlm_01m r WHERE p.rowid = ? AND r.OPERAZIONE = ? AND r.NUMRIGA = ?"),
+                    {propria, numero, v.numriga});
+                if (lati.isValid() && lati.toInt() != 0)
+                    preso = -a;
                 db.execute(s("UPDATE vlm_01m SET TOTPARTITA = IFNULL(TOTPARTITA, 0) + ?, "
                              "LISTAPARTITE = IFNULL(LISTAPARTITE, '') || ? || ',' WHERE rowid = ?"),
                            {a.toVariant(), p.riferimento, propria});
@@ -122,7 +131,7 @@ QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<V
         db::Recordset testa = db.openRecordset(sql, par);
         if (!testa.EOF_()) {
             const qint64 riga = testa[s("rowid")].toLong();
-            const Currency dovuto = testa[s("DIFF")].cur() - a;
+            const Currency dovuto = testa[s("DIFF")].cur() - preso;
             const bool chiusa = chiuso.value_or(dovuto <= Currency());
             if (parte.isEmpty())
                 messaggi << s("Attenzione: Tipo ") + p.tipo + s(" anon previsto in chiusura partita ") + p.riferimento;

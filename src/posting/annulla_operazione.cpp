@@ -249,6 +249,7 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
                      {o.operazione, o.tipo, o.operazione, operco, operco, o.tipo, o.operazione});
     // The window that shows it holds it: its holder's record goes with it.
     liberaAbbandonato(db, {t.testata, o.operazione, o.tipo});
+    const QString numero = testata[S("FAT")].str().trimmed();
     testata.Delete();
 
     // A quote shares number and kind with the sales: nothing else belongs to it.
@@ -257,7 +258,7 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
     for (const char* l : {"vlm_01f", "vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})
         if (db.tableExists(S(l)))
             db.execute(S("DELETE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(l)), {o.operazione, o.tipo});
-    LIBERAfatturati(db, o.operazione, o.tipo);
+    LIBERAfatturati(db, o.operazione, o.tipo, numero);
 }
 
 } // namespace

@@ -465,7 +465,7 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
     return lavoro.documento(d, esito);
 }
 
-void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
+void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero) {
     // Few headers and rows hold the number of one invoice (most hold 0): each statement says so,
     // or on an analysed archive the planner would read them all.
     const QString fatturatiIn = S("likelihood(OPEFATDIF = ?, 0.000001) AND TIPO = ?");
@@ -484,6 +484,14 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
         vendite << v[S("OPERAZIONE")].toLong();
     v.Close();
 
+    // The notes whose rows name the invoice, their headers given back already or not.
+    db::Recordset n = db.openRecordset(S("SELECT DISTINCT OPERAZIONE FROM vlm_01cb WHERE ") + fatturatiIn, {operazione, tipo});
+    QList<qint64> note = bolle;
+    for (; !n.EOF_(); n.MoveNext())
+        if (!note.contains(n[S("OPERAZIONE")].toLong()))
+            note << n[S("OPERAZIONE")].toLong();
+    n.Close();
+
     db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE ") + fatturatiIn, {operazione, tipo});
     // A row another document took whole stays that document's.
     for (qint64 n : bolle)
@@ -495,6 +503,19 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
                {operazione, tipo});
     db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE ") + fatturatiIn,
                {operazione, tipo});
+    // A row another document took whole stays that document's, whatever marks the invoice (or
+    // the check of invoiced operations) left on it; its note waits for what is left to invoice.
+    for (qint64 nota : db.tableExists(S("vlm_acquisiti")) ? note : QList<qint64>{}) {
+        const QString presa = S("(SELECT MIN(a.OPERAZIONE) FROM vlm_acquisiti a WHERE a.OPESORG = vlm_01cb.OPERAZIONE AND "
+                                "a.TIPO = vlm_01cb.TIPO AND a.RIGASORG = vlm_01cb.NUMRIG AND a.INTERA <> 0 AND "
+                                "a.OPERAZIONE <> ?3 AND UPPER(TRIM(a.ARKIVIO)) = 'VLM_01TB' AND UPPER(TRIM(a.COSA)) IN "
+                                "('DDT', 'DDTVEN'))");
+        db.execute(S("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = %1, OPEFATDIF = %1 WHERE OPERAZIONE = ?1 AND TIPO = ?2 "
+                     "AND %1 IS NOT NULL")
+                       .arg(presa),
+                   {nota, tipo, operazione});
+        acquisiti::chiudeSePreseTutte(db, S("vlm_01tb"), nota, tipo);
+    }
     // An estimate's rows carry the invoice in OPE_ACQU.
     db.execute(S("UPDATE vlm_prc SET TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPERAZIONE IN "
                  "(SELECT OPERAZIONE FROM vlm_pr WHERE ") + fatturatiIn + S(") AND TIPO = ? AND OPE_ACQU = ?"),
@@ -526,6 +547,19 @@ void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
             m.set(S("OPERMOMA"), origine);
             m.set(S("EXOPERMOMA"), 0);
             m.set(S("DAVISUALIZZARE"), S("S"));
+            // A collection the invoice's numbering named after it names its own document again
+            // (a delivery note by its number, a voucher by none), or the next invoice's open item
+            // would not see it.
+            if (!numero.isEmpty() && m[S("DOCUMENTO")].str().trimmed() == numero) {
+                const QString proprio =
+                    db.scalar(S("SELECT TRIM(IFNULL(BOLLA, '')) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
+                                "SELECT TRIM(IFNULL(FAT, '')) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                              {origine, tipo, origine, tipo})
+                        .toString();
+                const QString nuovo = proprio == QLatin1String("0") ? QString() : proprio;
+                m.set(S("DOCUMENTO"), nuovo);
+                m.set(S("PROT"), nuovo.right(5));
+            }
             m.Update();
             continue;
         }

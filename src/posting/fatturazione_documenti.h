@@ -58,9 +58,10 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
 // invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
 // unmarked but those another document took whole, and the money lines moved onto the invoice
 // go back to the document they came
-// from (to the balances' good: a line whose document is gone leaves its balance and goes).
+// from (to the balances' good: a line whose document is gone leaves its balance and goes),
+// naming that document's number again where they named the invoice's, `numero`.
 // Runs inside the caller's transaction.
-void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo);
+void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero = {});
 
 // Whether the delivery note `operazione` of kind `tipo` (in "vlm_01tb", or a supplier's load
 // kept in "vlm_01t" without its invoice number) was invoiced: taken whole into a document, a

@@ -133,24 +133,32 @@ void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qin
         for (; !m.EOF_(); m.MoveNext())
             lati.emplace(m[S("TIPO")].str(), m[S("SEZ")].str());
         for (const auto& [k, lato] : lati) {
-            if (!l.daScheda && l.sezione.trimmed().toUpper() == lato)
+            // On the document's own side a line adds to what it charges; one taken from the open
+            // items there gives back what the party has in credit.
+            const bool rimborso = l.sezione.trimmed().toUpper() == lato;
+            if (rimborso && !l.daScheda)
                 continue;
             const SaldoDocumento saldo = saldoDocumento(db, l.documento, parte, l.conto, k, esclusa);
             Currency& preso = presi[{l.documento, parte, l.conto.toUpper(), k}];
-            const Currency residuo =
-                (lato == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare) - preso;
-            preso += l.importo;
+            const Currency dovuto = lato == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare;
+            // `preso`: what the lines before it in the entry collected, less what they gave back.
+            const Currency residuo = rimborso ? preso - dovuto : dovuto - preso;
+            preso += rimborso ? -l.importo : l.importo;
             if (l.importo <= residuo)
                 continue;
             const QString importo = vb::Format(l.importo, S("0.00")), resto = vb::Format(residuo, S("0.00"));
             const QString testo =
-                l.riga > 0 ? S("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la "
-                               "registrazione non è stata salvata.")
-                                 .arg(l.riga)
-                                 .arg(importo, l.documento, resto)
-                           : S("Attenzione: l'importo %1 supera il residuo del documento %2 (%3): il pagamento non è "
-                               "stato registrato.")
-                                 .arg(importo, l.documento, resto);
+                rimborso ? S("Attenzione: l'importo della riga %1 (%2) supera il credito del documento %3 (%4): la "
+                             "registrazione non è stata salvata.")
+                               .arg(l.riga)
+                               .arg(importo, l.documento, resto)
+                : l.riga > 0 ? S("Attenzione: l'importo della riga %1 (%2) supera il residuo del documento %3 (%4): la "
+                                 "registrazione non è stata salvata.")
+                                   .arg(l.riga)
+                                   .arg(importo, l.documento, resto)
+                             : S("Attenzione: l'importo %1 supera il residuo del documento %2 (%3): il pagamento non è "
+                                 "stato registrato.")
+                                   .arg(importo, l.documento, resto);
             MsgBox(testo, dialogs::vbOKOnly);
             throw PostingRefused(testo);
         }
@@ -159,8 +167,8 @@ void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qin
 
 std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori) {
     std::vector<Regolazione> out;
-    db::Recordset m = db.openRecordset(S("SELECT OPEMAGACOLLE, TIPOMOMA, TCLIFOR, CONTO, DOCUMENTO, IMPORTODOC FROM vlm_01m "
-                                         "WHERE (") +
+    db::Recordset m = db.openRecordset(S("SELECT OPEMAGACOLLE, TIPOMOMA, TCLIFOR, CONTO, DOCUMENTO, IMPORTODOC, "
+                                         "UPPER(TRIM(IFNULL(SEZIONE, ''))) AS SEZ FROM vlm_01m WHERE (") +
                                            dove + S(") AND IFNULL(OPEMAGACOLLE, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
                                        valori);
     for (; !m.EOF_(); m.MoveNext()) {
@@ -171,6 +179,7 @@ std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, cons
         r.conto = m[S("CONTO")].str();
         r.documento = m[S("DOCUMENTO")].str();
         r.importo = m[S("IMPORTODOC")].cur();
+        r.sezione = m[S("SEZ")].str();
         // A line linked without its kind settles the document of its party's kinds.
         if (r.tipo.isEmpty() && (r.parte == QLatin1String("C") || r.parte == QLatin1String("F")))
             r.tipo = db.scalar(S("SELECT UPPER(TIPO) FROM vlm_01t WHERE OPERAZIONE = ? AND UPPER(TIPO) IN (?, ?) "
@@ -206,25 +215,40 @@ void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, con
 
 void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo) {
     std::map<Chiave, std::pair<Currency, int>> delta; // amount after - before, lines after - before
+    std::map<Chiave, Currency> inDare;                 // of that amount, what stands in Dare
     std::map<Chiave, Regolazione> voci;
     for (const Regolazione& r : prima) {
         auto& d = delta[chiave(r)];
         d.first -= r.importo;
         --d.second;
+        if (r.sezione == QLatin1String("D"))
+            inDare[chiave(r)] -= r.importo;
         voci.emplace(chiave(r), r);
     }
     for (const Regolazione& r : dopo) {
         auto& d = delta[chiave(r)];
         d.first += r.importo;
         ++d.second;
+        if (r.sezione == QLatin1String("D"))
+            inDare[chiave(r)] += r.importo;
         voci.emplace(chiave(r), r);
     }
     for (const auto& [k, d] : delta) {
         const Regolazione& r = voci.at(k);
         const Currency a = d.first;
-        if (!a.isZero() || d.second != 0) {
+        if (!a.isZero() || d.second != 0 || !inDare[k].isZero()) {
             const QVariant propria = rigaPropria(db, r);
+            // What is due moves by what was collected less what was given back on the side of
+            // the document's own row.
+            Currency dovuto = a;
             if (propria.isValid()) {
+                const Currency dare = inDare[k], avere = a - dare;
+                const QString lato =
+                    db.scalar(S("SELECT UPPER(TRIM(IFNULL(SEZIONE, ''))) FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
+                if (lato == QLatin1String("D"))
+                    dovuto = avere - dare;
+                else if (lato == QLatin1String("A"))
+                    dovuto = dare - avere;
                 QString lista = db.scalar(S("SELECT IFNULL(LISTAPARTITE, '') FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
                 for (int n = d.second; n < 0; ++n)
                     lista = senzaRiferimento(lista, r.documento);
@@ -238,7 +262,7 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
             }
             db.execute(S("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ?, DIFFERENZA = IFNULL(DIFFERENZA, 0) - ? "
                          "WHERE OPERAZIONE = ? AND TIPO = ? AND TCLIFOR = ?"),
-                       {a.toVariant(), a.toVariant(), r.operazione, r.tipo, r.parte});
+                       {a.toVariant(), dovuto.toVariant(), r.operazione, r.tipo, r.parte});
         }
         // The state follows the movements as they stand now, whatever changed.
         const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});

@@ -46,21 +46,23 @@ struct Saldatura {
     int riga = 0; // its place in the entry, from 1; 0 for a payment page's collection
     QString documento, tclifor, conto, tipo, sezione;
     vb::Currency importo;
-    bool daScheda = false; // the item taken from the open items: it settles whatever its side
+    bool daScheda = false; // the item taken from the open items: on the document's own side, a refund
 };
 // What is collected or paid never goes past what a document owes: each line on the side opposite
-// the document's own row (or taken from the open items) takes at most what is left of it, after
-// the lines before it and without the rows of entry `esclusa` (the one being changed). The first
-// line above it is refused with a message naming the residual (PostingRefused): nothing is
-// written. A number no document on the account carries is left alone. Read inside the caller's
-// transaction, so that another workstation's collection counts.
+// the document's own row takes at most what is left of it, and a line taken from the open items
+// on the document's own side (a refund) at most what the party has in credit (collected above
+// what the document now charges), after the lines before it and without the rows of entry
+// `esclusa` (the one being changed). The first line above it is refused with a message naming
+// the residual or the credit (PostingRefused): nothing is written. A number no document on the
+// account carries is left alone. Read inside the caller's transaction, so that another
+// workstation's collection counts.
 void controllaResidui(db::Database& db, const std::vector<Saldatura>& linee, qint64 esclusa = 0);
 
 // One settlement a journal line makes: the line settles document (operazione, tipo) on the
 // party's account with its amount (AGGIORNApartite links it through OPEMAGACOLLE).
 struct Regolazione {
     qint64 operazione = 0;
-    QString tipo, parte, conto, documento;
+    QString tipo, parte, conto, documento, sezione;
     vb::Currency importo;
 };
 // The settlements carried by the vlm_01m rows `dove` selects (bound `valori`).
@@ -68,8 +70,9 @@ std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, cons
 
 // Writes onto each document what changed between the settlements `prima` and `dopo` of the
 // same lines: its own row's settled amount (and reference list), its header's paid and due
-// amounts, and the open-item state of its row and header from its movements as they stand now.
-// Inside the caller's transaction.
+// amounts (a refund, on the side of the document's own row, gives back to what is due), and the
+// open-item state of its row and header from its movements as they stand now. Inside the
+// caller's transaction.
 void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo);
 
 // The open-item state of document `documento` on the account, from its movements: the row its

@@ -371,9 +371,12 @@ private:
 
     // --- open items ---------------------------------------------------------------------------
 
-    // A document's open item settles at most what the document charges: the journal lines
-    // linked to it (TOTPARTITA on its own party line) and all its movements on the party's
-    // account (its own lines less what settled them) never go past nothing left.
+    // A document's open item: its residual, as the open-items card and the item's state read it
+    // from the movements naming its number on the party's account, is what the document charges
+    // (the lines of its own entry on its own side) less what settled it (its payment page's
+    // collections, the journal lines linked to it, the lines naming it; a refund, on the
+    // document's own side, taking back). Below nothing it is the party's credit: a document lowered
+    // after it was collected.
     void partite() {
         for (const Testata& t : testate_) {
             if (t.tabella != QLatin1String("vlm_01t") || !in(t.tipo, {"VF", "NC", "AM", "BF"}))
@@ -381,6 +384,7 @@ private:
             const QString parte = in(t.tipo, {"VF", "NC"}) ? S("C") : S("F");
             const Linea* propria = nullptr;
             Currency dovuto;
+            std::vector<size_t> carico;
             for (size_t i : proprie(t)) {
                 const Linea& l = linee_[i];
                 if (l.tclifor != parte || l.opemagacolle != 0 || l.importo.isZero() || !(l.damagazz || l.movfat))
@@ -389,37 +393,52 @@ private:
                     propria = &l;
                 // Its charge: the lines on its own side (a payment posted with it stands on the other).
                 if (l.conto.compare(propria->conto, Qt::CaseInsensitive) == 0 &&
-                    l.sezione.trimmed().toUpper() == propria->sezione.trimmed().toUpper())
+                    l.sezione.trimmed().toUpper() == propria->sezione.trimmed().toUpper()) {
                     dovuto += l.importo;
+                    carico.push_back(i);
+                }
             }
-            if (!propria)
-                continue;
-            const QString nome = nomeOp(t.operazione, t.tipo);
-            const Currency zero;
-            const bool segno = dovuto >= zero;
-            if (segno ? (propria->totpartita > dovuto || propria->totpartita < zero)
-                      : (propria->totpartita < dovuto || propria->totpartita > zero))
-                out_.push_back({S("vlm_01m"), nome, S("TOTPARTITA oltre il dovuto del documento"), dovuto,
-                                propria->totpartita});
-            if (propria->documento.isEmpty())
-                continue;
-            // The document's movements by its number, of its kind or of none.
-            const auto it = nominate_.constFind(propria->documento + QLatin1Char('|') + parte + QLatin1Char('|') +
-                                                propria->conto.toUpper());
-            if (it == nominate_.constEnd())
+            if (!propria || propria->documento.isEmpty())
                 continue;
             const QString lato = propria->sezione.trimmed().toUpper();
+            const auto verso = [&](const Linea& l) { return l.sezione.trimmed().toUpper() == lato ? l.importo : -l.importo; };
+            const auto delDocumento = [&](const Linea& l) {
+                return l.tclifor == parte && l.conto.compare(propria->conto, Qt::CaseInsensitive) == 0 &&
+                       (l.tipomoma.isEmpty() || l.tipomoma == t.tipo);
+            };
+            // What settled it: the collections of its own operation (its payment page), the lines
+            // linked to it, then those naming it; its charge apart.
+            Currency incassato;
+            std::vector<size_t> contate = carico;
+            const auto conta = [&](size_t i) {
+                if (std::find(contate.begin(), contate.end(), i) != contate.end())
+                    return;
+                incassato -= verso(linee_[i]);
+                contate.push_back(i);
+            };
+            // (a collection of its own that names no number is no settlement of the item: neither
+            // the open items nor their residual see it)
+            for (size_t i : proprie(t))
+                if (linee_[i].opemagacolle == 0 && !linee_[i].documento.isEmpty() && delDocumento(linee_[i]))
+                    conta(i);
+            if (const auto it = collegate_.constFind(t.operazione); it != collegate_.constEnd())
+                for (size_t i : it.value())
+                    if (delDocumento(linee_[i]))
+                        conta(i);
             Currency residuo;
-            for (size_t i : it.value()) {
-                const Linea& l = linee_[i];
-                if (!l.tipomoma.isEmpty() && l.tipomoma != t.tipo)
-                    continue;
-                residuo += l.sezione.trimmed().toUpper() == lato ? l.importo : -l.importo;
-            }
-            if (segno ? residuo < zero : residuo > zero)
-                out_.push_back({S("vlm_01m"), nome,
-                                S("residuo della partita %1 (dovuto meno incassato) oltre lo zero").arg(propria->documento),
-                                zero, residuo});
+            if (const auto it = nominate_.constFind(propria->documento + QLatin1Char('|') + parte + QLatin1Char('|') +
+                                                    propria->conto.toUpper());
+                it != nominate_.constEnd())
+                for (size_t i : it.value()) {
+                    const Linea& l = linee_[i];
+                    if (!l.tipomoma.isEmpty() && l.tipomoma != t.tipo)
+                        continue;
+                    residuo += verso(l);
+                    conta(i);
+                }
+            aggiungi(S("vlm_01m"), nomeOp(t.operazione, t.tipo),
+                     S("residuo della partita %1 (dovuto meno incassato)").arg(propria->documento), dovuto - incassato,
+                     residuo);
         }
     }
 };

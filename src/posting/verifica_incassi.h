@@ -4,8 +4,9 @@
 //   header's paid and to-collect amounts (PAGATO, DIFFERENZA) is whole cents;
 // - a counter sale's PAGATO is what its entry puts on the cash and the POS account, and that is
 //   never above what the sale charges (its rows' total to the cent less the copies it took back);
-// - a document's open item never settles more than the document charges (TOTPARTITA against
-//   its own party lines), and its movements never leave it below nothing;
+// - a document's open item, as its movements by number leave it, is what the document charges
+//   less what the lines linked to it or naming it settled; below nothing only as the party's
+//   credit (the document lowered after it was collected);
 // - with `daIncassare`, a header's DIFFERENZA is what its account card gives from its movements, as
 //   the window of its kind fills the card (sales documents, the counter, the bookings, the
 //   purchases).

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmo;
 using namespace velmo::accounting;
 
@@ -141,6 +143,43 @@ TEST_F(Partite, ANamingLineOrAChangedEntryAboveTheResidualIsRefusedNamingIt) {
     cambia("30,00");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     cambia("40,00");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The invoice collected whole and then lowered to 60,00 leaves the customer 40,00 in credit: a
+// further collection is refused naming the residual below nothing, a refund from the open items
+// (the customer's row in Dare) takes at most the credit, and the 40,00 given back closes the item.
+TEST_F(Partite, ARefundGivesBackTheCustomersCreditAndClosesTheItem) {
+    paga(QStringLiteral("100,00"));
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = 60, TESTPARTITA = 'A' WHERE OPERAZIONE = 300"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = -40, TESTPARTITA = 'A'"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 60, SALDO = -40 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 60, SALDO = -60 WHERE CODICE = 'S1'"));
+    base = posting::verifica::riferimento(*arc);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    auto rimborsa = [this](const char* importo) {
+        RigaLista c = riga("Cliente", "C1", "D", importo);
+        c[COL_DOCUMENTO] = QStringLiteral("FT10");
+        c.partita = PartitaRiga{QStringLiteral("500"), QStringLiteral("VF"), QStringLiteral("FT10")};
+        Salvataggio s;
+        s.righe = {c, riga("Sottoconto", "S4", "A", importo)};
+        return SALVAregistrazione(*arc, s);
+    };
+    const QString prima = stato();
+    for (const auto& [scrivi, testo] :
+         {std::pair<std::function<void()>, const char*>{[&] { paga(QStringLiteral("10,00")); },
+                                                        "Attenzione: l'importo della riga 1 (10,00) supera il residuo del "
+                                                        "documento FT10 (-40,00): la registrazione non è stata salvata."},
+          {[&] { rimborsa("50,00"); }, "Attenzione: l'importo della riga 1 (50,00) supera il credito del documento FT10 "
+                                       "(40,00): la registrazione non è stata salvata."}}) {
+        dlg->expectMsgBox(QString::fromUtf8(testo), dialogs::vbOK);
+        EXPECT_THROW(scrivi(), posting::PostingRefused);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(stato(), prima);
+    }
+    rimborsa("40,00");
+    EXPECT_EQ(stato(), "riga 140,00 C [FT10,FT10,] testata 140,00 0,00 C");
+    EXPECT_EQ(saldi("vlm_cl", "C1"), "100,00/100,00/0,00");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 

@@ -12,6 +12,7 @@
 #include "sales/pagamenti_vendita.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace velmo::testing::casuali {
@@ -27,6 +28,7 @@ struct Aperto {
     QString tipo, parte, conto, numero, sezione;
     QDate data;
     Currency residuo;
+    bool credito = false; // collected above what the document now charges: a refund gives it back
 };
 
 // A numbered invoice, credit note or purchase whose entry is posted, as x picks it.
@@ -52,7 +54,9 @@ std::optional<Aperto> documento(db::Database& db, quint32 k) {
     if (tutti.empty())
         return std::nullopt;
     Aperto a = tutti[k % tutti.size()];
-    a.residuo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto, a.tipo).residuo();
+    const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto, a.tipo);
+    a.residuo = saldo.residuo();
+    a.credito = (a.sezione == QLatin1String("D") ? saldo.dare - saldo.avere : saldo.avere - saldo.dare) < Currency();
     return a;
 }
 
@@ -91,7 +95,7 @@ accounting::RigaLista linea(const QString& tag, const QString& conto, const QStr
     return r;
 }
 
-void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c) {
+void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c, bool rimborso) {
     if (a->parte == QLatin1String("C")) {
         sales::Pagamento p;
         p.TIPOpagamento = S("C");
@@ -100,6 +104,9 @@ void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c) {
         p.txtCODcli = a->conto;
         p.numeroDocumento = a->numero;
         p.txtdesope = S("Incasso");
+        // An invoice in the customer's credit: the money given back ("Avere").
+        if (rimborso && a->tipo == QLatin1String("VF"))
+            p.SEZione = S("Avere");
         sales::REGISTRApagamento(db, documentoVendita(*a), p);
     } else {
         const bool reso = a->tipo == QLatin1String("BF");
@@ -118,8 +125,10 @@ void pagina(db::Database& db, const std::optional<Aperto>& a, Currency c) {
 }
 
 void giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, const std::array<quint32, 6>& x) {
-    // The party's line stands on the side opposite the document's own.
-    const QString lato = a->sezione == QLatin1String("D") ? S("A") : S("D");
+    // The party's line stands on the side opposite the document's own; a refund of the party's
+    // credit, taken from the open items, on its own side.
+    const bool rimborso = a->credito && x[3] % 4 != 0;
+    const QString lato = (a->sezione == QLatin1String("D")) != rimborso ? S("A") : S("D");
     const QString altro = lato == QLatin1String("D") ? S("A") : S("D");
     accounting::RigaLista parte =
         linea(a->parte == QLatin1String("C") ? S("Cliente") : S("Fornitore"), a->conto, lato, c, 1);
@@ -144,7 +153,7 @@ void giornale(db::Database& db, const std::optional<Aperto>& a, Currency c, cons
 void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
     const std::optional<Aperto> a = documento(db, x[1]);
     if (a)
-        pagina(db, a, importo(*a, x[2]));
+        pagina(db, a, importo(*a, x[2]), a->credito);
 }
 
 void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
@@ -158,10 +167,17 @@ void incassoOltre(db::Database& db, const std::array<quint32, 6>& x) {
     if (!a)
         return;
     const Currency oltre = a->residuo + Currency::fromRaw(100LL * (1 + x[2] % 2000));
-    if (x[5] % 2)
-        pagina(db, a, oltre);
+    // Refused whatever the road: the party's credit given back from the open items at most whole.
+    // A supplier return's payment page names the return's delivery note, none here: its payment
+    // names no open item, and nothing weighs it against one (a fault awaiting its mend).
+    const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
+    const bool pag = x[5] % 2;
+    if (pag)
+        pagina(db, a, oltre, false);
     else
         giornale(db, a, oltre, x);
+    if (!(pag && a->tipo == QLatin1String("BF")) && db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
+        throw std::runtime_error("incasso oltre il residuo registrato");
 }
 
 void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {

@@ -4,6 +4,8 @@
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
 #include "util/edition.h"
+#include "company/verifiche_varie.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::testing {
 namespace {
@@ -166,6 +168,42 @@ TEST_F(Annulla, DeletingAnInvoiceFreesWhatWentIntoItAndGivesBackItsMoneyLines) {
     // The estimate's stock came back, the delivery note's stays moved.
     EXPECT_EQ(differenze(dopoDdt, contatori()), QStringList{});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 500")), 0);
+}
+
+// A note one of whose rows invoice 510 took whole, the rest invoiced by the deferred invoicing
+// into 500 and the program's own check run after (it marks every row of the note as 500's):
+// deleting 500 frees only the row it held; the row 510 holds stays 510's and the note waits to be
+// invoiced for what is left.
+TEST_F(Annulla, DeletingADeferredInvoiceFreesOnlyTheRowsItHeld) {
+    testata(QStringLiteral("vlm_01tb"), 60);
+    riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 2);
+    riga(QStringLiteral("vlm_01cb"), 60, 2, QStringLiteral("ART2"), 1);
+    auto altra = operazione(510, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
+    riga(QStringLiteral("vlm_01c"), 510, 1, QStringLiteral("ART1"), 2);
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S', OPE_ACQU = 510, OPEFATDIF = 510 WHERE OPERAZIONE = 60 "
+                                "AND NUMRIG = 1"));
+    db().execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, "
+                                "INTERA, SCRITTA, CODICE, CLIFOR, TQUASORG) VALUES (510, 'VF', 1, 'VLM_01TB', 60, 1, "
+                                "'DDTVEN', 2, 1, 1, 'ART1', 'ROSSI', 'VE')"));
+    {
+        db::Transaction t(db());
+        ASSERT_TRUE(posting::FATTURAddtDifferita(fattura->testata, 60, QStringLiteral("Rif. DDT N. 60")));
+        t.commit();
+    }
+    ASSERT_EQ(marca(QStringLiteral("vlm_01tb"), 60), "N/500");
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 60 AND OPEFATDIF = 500")), 2);
+
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(op(QStringLiteral("VENDITE_F"), 500)));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(60, QStringLiteral("vlm_01cb")),
+              (QStringList{"1 ART1|Articolo ART1|VE|S|510|510", "2 ART2|Articolo ART2|VE|N|0|0"}));
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 60), "S/0");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_acquisiti WHERE OPERAZIONE = 510 AND OPESORG = 60")), 1);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Annulla, AQuoteTakesOnlyItsOwnRecords) {

@@ -8,9 +8,8 @@
 // runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
 // until the number of operations is reached. VELMO_CASUALI_ESATTA=1 judges every step with the
 // figures derived from the rows held to the cent (verificaArchivioEsatta); VELMO_CASUALI_IN_ATTESA=1
-// keeps the rules and paths whose faults await their mends (kRegoleInAttesa,
-// kRegoleInAttesaFuoriIncassi); VELMO_CASUALI_IGNORA leaves out more rules ("start of a
-// rule|start of another").
+// keeps the rules and paths whose faults await their mends (kRegoleInAttesa); VELMO_CASUALI_IGNORA
+// leaves out more rules ("start of a rule|start of another").
 #include "platform/context.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
@@ -73,7 +72,6 @@
 #include <optional>
 #include <functional>
 #include <random>
-#include <set>
 
 namespace velmo::testing {
 namespace {
@@ -188,17 +186,6 @@ const std::map<int, const char*> kEscluse = {};
 const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {
     {"righe copiate dai documenti fatturati", "a voucher's copy taken back from its invoice stays invoiced"},
 };
-// Rules held the same way, but only for the documents a step other than a collection breaks first
-// (each such document held from then on): the collections stay judged by them on every other.
-const std::vector<std::pair<const char*, const char*>> kRegoleInAttesaFuoriIncassi = {
-    {"TOTPARTITA oltre il dovuto", "a document collected and then lowered (a row changed or taken back in a sale or a "
-                                   "purchase, a sale saved again) owes less than its item settled"},
-    {"residuo della partita", "the same documents leave the item below nothing"},
-};
-bool incasso(int tipo) {
-    return tipo == IncassoPagina || tipo == IncassoGiornale || tipo == CambioIncasso || tipo == SecondoIncasso ||
-           tipo == IncassoOltre;
-}
 // Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
 // operations) besides their posting: they read every row by design.
 bool interoArchivio(int tipo) { return tipo == RicostruzioneMagazzino || tipo == DdtFatturatoAperto; }
@@ -320,7 +307,6 @@ protected:
         prenotazioni_.clear();
         saggi_.clear();
         base_ = posting::verifica::riferimento(db());
-        trattenuti_.clear();
         // The documents each step touches, for the whole routine to be compared with what the step left.
         routine::spia(db());
         risposte().messaggi.clear();
@@ -353,24 +339,6 @@ protected:
         return r;
     }
 
-    // The findings of kRegoleInAttesaFuoriIncassi left out for the documents a step other than a
-    // collection broke first.
-    void trattieni(std::vector<Violazione>& v, int tipo) {
-        if (qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") != 0)
-            return;
-        const auto inAttesa = [](const Violazione& x) {
-            return std::any_of(kRegoleInAttesaFuoriIncassi.begin(), kRegoleInAttesaFuoriIncassi.end(),
-                               [&](const auto& r) { return x.voce.startsWith(QString::fromUtf8(r.first)); });
-        };
-        if (!incasso(tipo))
-            for (const Violazione& x : v)
-                if (inAttesa(x))
-                    trattenuti_.insert(x.chiave);
-        v.erase(std::remove_if(v.begin(), v.end(),
-                               [&](const Violazione& x) { return inAttesa(x) && trattenuti_.count(x.chiave); }),
-                v.end());
-    }
-
     // Runs the operations on a fresh archive; after each one the archive check. Returns the
     // index of the first operation after which the archive does not add up (-1: none), with
     // what it found.
@@ -388,7 +356,6 @@ protected:
                 eccezione = QStringLiteral("eccezione sconosciuta");
             }
             std::vector<Violazione> v = verifica();
-            trattieni(v, mosse[i].tipo);
             const QString intera = routine::confronta(db());
             if (!v.empty() || !eccezione.isEmpty() || !intera.isEmpty()) {
                 if (rapporto)
@@ -479,13 +446,6 @@ protected:
         for (const QString& r : ignorate())
             out.erase(std::remove_if(out.begin(), out.end(), [&](const QString& l) { return l.contains(QStringLiteral(" - ") + r); }),
                       out.end());
-        for (const QString& chiave : trattenuti_)
-            for (const auto& [regola, guasto] : kRegoleInAttesaFuoriIncassi)
-                out.erase(std::remove_if(out.begin(), out.end(),
-                                         [&](const QString& l) {
-                                             return l.contains(chiave + QStringLiteral(" - ") + QString::fromUtf8(regola));
-                                         }),
-                          out.end());
         if (!risposte().messaggi.isEmpty())
             out << QStringLiteral("messaggi: ") + risposte().messaggi.join(QStringLiteral(" | "));
         return out.join(QLatin1Char('\n'));
@@ -1671,7 +1631,6 @@ protected:
     std::vector<DocAcquisto> acquisti_;
     posting::verifica::Riferimento base_;
     QStringList ultimiMessaggi_;
-    std::set<QString> trattenuti_; // documents held from kRegoleInAttesaFuoriIncassi
     bool rifiuta_ = false; // the step's recalculation meets a busy archive
     std::unique_ptr<dialogs::Provider> precedente_;
 };
@@ -1971,6 +1930,15 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "RigaVendita(713,84,773,276,350,507) RigaVendita(447,454,613,604,232,951) "
          "NumeraDocumento(467,150,389,666,315,123) AcquisizioneDdt(281,90,650,478,373,185) "
          "StornoVendita(949,797,675,315,744,57)"},
+        {"un buono incassato fatturato, la fattura numerata ed eliminata, il buono fatturato in un'altra: "
+         "l'incasso torna al buono senza il numero della fattura eliminata",
+         "NuovaPrenotazione(506,375,537,228,228,482) Acconto(943,567,489,713,159,273) "
+         "NuovoDocumento(513,773,512,600,558,227) NuovoDocumento(481,838,214,634,830,941) "
+         "NuovoDocumento(921,770,587,416,451,191) VenditaBanco(909,168,93,514,863,859) "
+         "FatturazioneBuoni(586,319,247,61,67,632) Prenota(738,842,534,789,555,122) "
+         "NuovoDocumento(259,963,780,269,227,756) NumeraDocumento(302,866,464,959,948,576) "
+         "NumeraDocumento(920,763,698,322,566,961) EliminaDocumento(500,827,476,797,908,9) "
+         "FatturazioneBuoni(800,829,714,602,888,316)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

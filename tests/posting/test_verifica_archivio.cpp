@@ -306,17 +306,21 @@ const Guasto guastiGiunture[] = {
       "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ) VALUES "
       "(150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 20.80, 1), (150, 2, 80, 'VF', 'O', '0101', 'D', 20.80, 1)"},
      "vlm_01t", "operazione 80 VF", "incassato oltre il dovuto", "10.40", "20.80"},
-    // 40 collected on the invoice of 33 through its open item.
-    {"open item settled above what the invoice charges",
+    // 40 collected on the invoice of 33 through its open item: the customer's credit, still open.
+    {"open item in the customer's credit marked closed",
      {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
       "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 40, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 40, '')",
-      "UPDATE vlm_01m SET TOTPARTITA = 40 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
-     "vlm_01m", "operazione 42 VF", "TOTPARTITA oltre il dovuto del documento", "33", "40"},
-    {"open item's residual below nothing",
+      "UPDATE vlm_01m SET TOTPARTITA = 40, TESTPARTITA = 'C' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "0", "1"},
+    // Collections the item's residual does not see: one linked to the invoice without its number,
+    // one of its payment page naming another document. The residual the item's state and the
+    // open-items card read (33) is not what the invoice charges less what settled it (13).
+    {"open item's residual apart from what was charged less what was collected",
      {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 40, '5'), (130, 2, 0, '', 0, 'O', '0101', 'D', 40, '')",
-      "UPDATE vlm_01m SET TOTPARTITA = 40 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
-     "vlm_01m", "operazione 42 VF", "residuo della partita 5", "0", "-7"},
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 10, ''), (130, 2, 0, '', 0, 'O', '0101', 'D', 10, ''), "
+      "(131, 1, 42, 'VF', 0, 'C', 'ROSSI', 'A', 10, '4'), (131, 2, 42, 'VF', 0, 'O', '0101', 'D', 10, '4')",
+      "UPDATE vlm_01m SET TOTPARTITA = 10 WHERE OPERMOMA = 42 AND TCLIFOR = 'C' AND OPERAZIONE = 121"},
+     "vlm_01m", "operazione 42 VF", "residuo della partita 5 (dovuto meno incassato)", "13", "33"},
     // The note invoiced whole into 42, its row marked taken by the invoice, its totals wiped.
     {"invoiced delivery note's totals wiped",
      {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, BOLLA, TESTFATT, OPEFATDIF, TOTALEL, ARTICV) VALUES "
@@ -395,6 +399,33 @@ const Guasto guastiGiunture[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Giunture, GuastiArchivio, ::testing::ValuesIn(guastiGiunture));
+
+// An invoice of 33 that collected 40 (lowered after it was collected) leaves ROSSI 7 in credit:
+// its open item stays open with its residual below nothing, whichever road collected it.
+TEST_F(VerificaArchivio, AnOpenItemInThePartysCreditIsNoFault) {
+    const struct {
+        const char* nome;
+        qint64 opermoma, collegata;
+        const char* totpartita;
+    } casi[] = {{"by journal entry, taken from the open items", 0, 42, "40"}, {"on its payment page", 42, 0, "0"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db().execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = 130"));
+        db().execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 0, SALDO = SALDODARE WHERE CODICE = 'ROSSI'"));
+        db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 0, SALDO = -SALDOAVERE WHERE CODICE = '0101'"));
+        linea(130, 1, c.opermoma, "VF", "C", "ROSSI", "A", "40");
+        linea(130, 2, c.opermoma, "VF", "O", "0101", "D", "40");
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0, OPEMAGACOLLE = ?, DOCUMENTO = '5' WHERE OPERAZIONE = 130 "
+                                    "AND TCLIFOR = 'C'"),
+                     {c.collegata});
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DAMAGAZZ = 0 WHERE OPERAZIONE = 130"));
+        db().execute(QStringLiteral("UPDATE vlm_01m SET TOTPARTITA = ?, TESTPARTITA = 'A' WHERE OPERMOMA = 42 AND TCLIFOR = 'C' "
+                                    "AND OPERAZIONE = 121"),
+                     {eur(c.totpartita).toVariant()});
+        db().execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = -7, PAGATO = 40 WHERE OPERAZIONE = 42"));
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
+}
 
 // A header this workstation lists among those it holds, its lock taken in a transaction the
 // caller then rolled back: a busy refusal would mark it to be put right though nobody held it.

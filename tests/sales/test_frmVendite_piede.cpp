@@ -275,6 +275,7 @@ TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
     f.ESEGUEtastoF4();
     ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
     EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("-5,00"));
+    EXPECT_EQ(f.lbl_txtPdiff->text(), QStringLiteral("Differenza a Ns debito"));
     // Paid beyond the total: F1 asks, and No opens nothing.
     const QString domanda = QStringLiteral("Attenzione: Operazione già chiusa o comunque a credito del cliente. "
                                            "Inserire comunque un pagamento ? ");
@@ -285,6 +286,15 @@ TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
     dlg->expectMsgBox(domanda, dialogs::vbYes);
     f.ESEGUEtastoF1();
     EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+    // The 5,00 given back ("Avere") settles it.
+    f.SEZione->setCurrentText(QStringLiteral("Avere"));
+    f.TXTpIMP->setText(QStringLiteral("5"));
+    f.ESEGUEtastoF4();
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f.lbl_txtPdiff->text(), QStringLiteral("Differenza"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
