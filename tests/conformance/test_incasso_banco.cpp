@@ -236,3 +236,38 @@ TEST(IncassoBanco, TastiDellImportoSpentiNelGruppoScontrino) {
     EXPECT_TRUE(accesi());
     chiudeTutto(g);
 }
+
+// F5 with Enter and a digit typed ahead, on a sale and on one that gives money back (its
+// reversals above its rows): the automatic collection registers what is due, once; the keys
+// typed after it reach the rows page.
+class TastiDopoF5 : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TastiDopoF5, AspettanoLIncasso) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    if (GetParam())
+        archivio().execute(s("UPDATE vlm_01t SET STORNO_AV = TOTALEL + 3 WHERE OPERAZIONE = ?"), {operazione});
+    const vb::Currency dovuto = posting::daIncassare(*ctx().DBazienda, f->venditaAperta());
+    ASSERT_FALSE(dovuto.isZero());
+    visti();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}, {Qt::Key_Return}, {Qt::Key_2}}));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    calma(g);
+    EXPECT_FALSE(visti().contains(QString::fromUtf8("Operazione già chiusa")));
+    const vb::Currency pagato =
+        vb::Currency::fromVariant(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}));
+    EXPECT_EQ(pagato, dovuto) << "incassato " << pagato.toDouble() << ", dovuto " << dovuto.toDouble();
+    EXPECT_EQ(archivio()
+                  .scalar(s("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m WHERE OPERMOMA = ? AND DESCRIZIONE = 'Incasso'"),
+                          {operazione})
+                  .toInt(),
+              1);
+    chiudeTutto(g);
+}
+
+INSTANTIATE_TEST_SUITE_P(IncassoBanco, TastiDopoF5, ::testing::Bool());
