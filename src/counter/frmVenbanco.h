@@ -172,6 +172,7 @@ public:
     void rinnovaF9();
     bool agisceF10() const;
     bool agisceF5() const;
+    bool agisceIncasso() const;
     // F10 again after what its action reads changed (the code, the field offered for writing back).
     void rinnovaF10();
     void COrpo_ColumnClick(int colonna);

@@ -438,8 +438,10 @@ void frmVenbanco::incassoAutomatico(bool eventi) {
                    QStringLiteral(") al posto dell'importo incassato digitato (") + semplice(*digitato) + QStringLiteral(")."),
                dialogs::vbExclamation | dialogs::vbOKOnly);
     proponePagato(dovuto);
+    // The keys typed meanwhile wait for the collection: one run here would change the amount it
+    // registers, or collect it a second time.
     if (eventi)
-        QApplication::processEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     REGISTRAincasso();
 }
 

@@ -50,8 +50,8 @@ void frmVenbanco::collegaTasti() {
     // greyed, with their captions; so are the sale's own keys once it is closed. The collection
     // empties the captions of F1, F3 to F5 and F9 to F11: each shows its key alone. It lights F1,
     // F5 and F9, the amount's own keys (suspended sale, automatic collection, merge), which act
-    // from their buttons too, F5 only while something is left to collect; the payment page
-    // reached otherwise leaves them grey. F3, F4, F10
+    // from their buttons too, F5 only while something is left to collect, none while the keyboard
+    // is in the receipt group; the payment page reached otherwise leaves them grey. F3, F4, F10
     // and F11 have no action on the payment page nor on the card it opens: grey, never lit by the
     // bar before it. The rows tab clicked while the card
     // is open acts on Esc alone.
@@ -117,8 +117,16 @@ void frmVenbanco::collegaTasti() {
         }
         if (k.tasto == 5)
             k.agisce = [this] { return agisceF5(); };
+        if (k.tasto == 1 || k.tasto == 9)
+            k.agisce = [this] { return agisceIncasso(); };
     }
     tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
+    // The receipt group keeps the function keys to itself: entering and leaving it turns the
+    // amount's keys grey and back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+        if (barra_ == Barra::Incasso && (prima == TXTGRUSCO || ora == TXTGRUSCO))
+            tasti_->aggiorna();
+    });
     // F4's button has a step of its own after the key's action (the article bar back after the
     // occasional customer's save); the save itself leaves the sale at the article code, for the
     // key as for the button, so the step finds nothing left to do once that focus has come.
@@ -157,9 +165,13 @@ void frmVenbanco::rinnovaF9() {
     CMD(9)->setEnabled(f9Acceso_ && !txtcodart->text().isEmpty());
 }
 
+// The collection's F1, F5 and F9 are the amount's own keys (its buttons act as they do); the
+// receipt group gives its function keys to nothing, so with the keyboard there they do nothing.
+bool frmVenbanco::agisceIncasso() const { return barra_ != Barra::Incasso || window()->focusWidget() != TXTGRUSCO; }
+
 // The collection's F5 registers what the sale still has to collect: with nothing left, it has
 // nothing to register.
-bool frmVenbanco::agisceF5() const { return barra_ != Barra::Incasso || !parzialeNullo(); }
+bool frmVenbanco::agisceF5() const { return agisceIncasso() && (barra_ != Barra::Incasso || !parzialeNullo()); }
 
 void frmVenbanco::rinnovaF10() { CMD(10)->setEnabled(f10Acceso_ && agisceF10()); }
 

@@ -198,3 +198,76 @@ TEST(IncassoBanco, F5SpentoSenzaNullaDaIncassare) {
     EXPECT_EQ(archivio().scalar(s("SELECT COUNT(*) FROM vlm_01m")), movimenti);
     chiudeTutto(g);
 }
+
+// The receipt group keeps the function keys to itself: with the keyboard there the amount's F1,
+// F5 and F9 are grey with their keys' captions, F1 pressed leaves the page as it was, and the
+// amount entered again lights them.
+TEST(IncassoBanco, TastiDellImportoSpentiNelGruppoScontrino) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const auto accesi = [f] {
+        return f->CMD(1)->isEnabled() && f->CMD(5)->isEnabled() && f->CMD(9)->isEnabled();
+    };
+    const auto spenti = [f] {
+        return !f->CMD(1)->isEnabled() && !f->CMD(5)->isEnabled() && !f->CMD(9)->isEnabled();
+    };
+    EXPECT_TRUE(accesi());
+    QTest::mouseClick(f->TXTGRUSCO, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->TXTGRUSCO->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_TRUE(spenti());
+    EXPECT_EQ(f->CMD(1)->text(), s("F&1"));
+    EXPECT_EQ(f->CMD(5)->text(), s("F&5"));
+    EXPECT_EQ(f->CMD(9)->text(), s("F&9"));
+    EXPECT_TRUE(f->CMD(6)->isEnabled()) << "l'anteprima resta come la barra la mette";
+    const QString cliente = f->TXTNUOCLI->text();
+    visti();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F1}}));
+    calma(g);
+    EXPECT_TRUE(visti().isEmpty());
+    EXPECT_TRUE(f->ANAgrafica->currentIndex() == 2 && f->TXTGRUSCO->hasFocus())
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    EXPECT_EQ(f->TXTNUOCLI->text(), cliente);
+    QTest::mouseClick(f->txtpagato, Qt::LeftButton);
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->txtpagato->hasFocus(); })) << fuoco().toStdString();
+    EXPECT_TRUE(accesi());
+    chiudeTutto(g);
+}
+
+// F5 with Enter and a digit typed ahead, on a sale and on one that gives money back (its
+// reversals above its rows): the automatic collection registers what is due, once; the keys
+// typed after it reach the rows page.
+class TastiDopoF5 : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TastiDopoF5, AspettanoLIncasso) {
+    preparaCampione();
+    Guardiano g;
+    counter::frmVenbanco* f = venditaAlPagamento(g);
+    ASSERT_NE(f, nullptr);
+    const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
+    if (GetParam())
+        archivio().execute(s("UPDATE vlm_01t SET STORNO_AV = TOTALEL + 3 WHERE OPERAZIONE = ?"), {operazione});
+    const vb::Currency dovuto = posting::daIncassare(*ctx().DBazienda, f->venditaAperta());
+    ASSERT_FALSE(dovuto.isZero());
+    visti();
+    ASSERT_TRUE(tastiera_x::batte({{Qt::Key_F5}, {Qt::Key_Return}, {Qt::Key_2}}));
+    calma(g);
+    ASSERT_TRUE(attendi([&] { return f->ANAgrafica->currentIndex() == 1; }))
+        << "pagina " << f->ANAgrafica->currentIndex() << ", fuoco in " << fuoco().toStdString();
+    calma(g);
+    EXPECT_FALSE(visti().contains(QString::fromUtf8("Operazione già chiusa")));
+    const vb::Currency pagato =
+        vb::Currency::fromVariant(archivio().scalar(s("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}));
+    EXPECT_EQ(pagato, dovuto) << "incassato " << pagato.toDouble() << ", dovuto " << dovuto.toDouble();
+    EXPECT_EQ(archivio()
+                  .scalar(s("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m WHERE OPERMOMA = ? AND DESCRIZIONE = 'Incasso'"),
+                          {operazione})
+                  .toInt(),
+              1);
+    chiudeTutto(g);
+}
+
+INSTANTIATE_TEST_SUITE_P(IncassoBanco, TastiDopoF5, ::testing::Bool());

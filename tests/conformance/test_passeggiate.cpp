@@ -1115,6 +1115,11 @@ const Trovata kTrovate[] = {
     // digit replaces the 0.
     {"ddt,fattura,notacredito", "Esc(847,987,187) Tasto(924,169,441) Spunta(394,326,916) Avanti(80,638,666) "
                                 "Invio(279,328,337) Tab(229,47,587) ShiftTab(571,987,794) Cifra(827,281,290)"},
+    // The counter's receipt group entered on the payment page, then F1 or F5: the amount's keys
+    // are grey there.
+    {"banco", "Incolla(220,167,701) Invio(104,441,883) Tasto(555,745,80) ClicScheda(350,200,567) Spunta(150,692,920) "
+              "ShiftTab(809,508,813) Tasto(385,192,628)"},
+    {"banco", "Avanti(829,569,109) ClicScheda(859,823,326) ClicCasella(558,849,297) Tasto(114,930,794)"},
 };
 
 // The sample copies' every key on each page it is lit on: the header with an operation, the
