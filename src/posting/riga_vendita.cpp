@@ -6,6 +6,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/acquisiti.h"
 #include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -189,6 +190,9 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             }
         }
         aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
+        // Goods added to a voucher an invoice took whole wait to be invoiced.
+        if (!riga.TXTCODART.isEmpty())
+            acquisiti::riapreFatturato(db, v.operazione, v.TI_PO);
 
         if (riga.DESCRIZIONIaggiuntive)
             scriveDescrizioni(*s, numrig, ultima, legate);

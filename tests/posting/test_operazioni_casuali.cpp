@@ -185,9 +185,7 @@ const std::map<int, const char*> kEscluse = {};
 // reached yet, with the fault (the start of each rule's text): left out of the runs, so that the
 // runs still look for everything else; put back as each mend lands. VELMO_CASUALI_IN_ATTESA=1
 // keeps them in.
-const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {
-    {"righe copiate dai documenti fatturati", "a voucher's copy taken back from its invoice stays invoiced"},
-};
+const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {};
 // Rules held the same way, but only for the documents a step other than a collection breaks first
 // (each such document held from then on): the collections stay judged by them on every other.
 const std::vector<std::pair<const char*, const char*>> kRegoleInAttesaFuoriIncassi = {
@@ -725,6 +723,15 @@ protected:
                                     .toLongLong() != 0;
     }
 
+    // An invoice invoiced into another (as a voucher): the window opens it with "Operazione già
+    // fatturata." and refuses its rows.
+    bool operazioneFatturata(const DocVendita& v) {
+        return v.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") &&
+               db().scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {v.d.operazione, v.d.TI_PO})
+                       .toLongLong() != 0;
+    }
+
     void rigaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v)
@@ -734,6 +741,7 @@ protected:
         const bool omaggio = x[2] % 6 == 0;
         sales::StatoRighe s;
         s.DDTfatturato = ddtFatturato(*v);
+        s.OPERAZIONEfatturata = operazioneFatturata(*v);
         sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
                           omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
         lasciaRighe(*v);
@@ -741,7 +749,7 @@ protected:
 
     void stornoVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v || ddtFatturato(*v))
+        if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
         const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
         if (!numrig)
@@ -752,7 +760,7 @@ protected:
 
     void modificaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v || ddtFatturato(*v))
+        if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
         const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
         if (!numrig)
@@ -1432,17 +1440,7 @@ protected:
                 fatturate.push_back(&v);
         if (fatturate.empty())
             return;
-        // The check marks the rows of an invoiced document as taken by its invoice, copies of
-        // other documents' rows included, which then stand for the goods a second time (a
-        // fault awaiting its mend): not run over an invoiced document that holds copies, but with
-        // VELMO_CASUALI_IN_ATTESA=1.
-        const bool copieFatturate =
-            qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
-            db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01t T WHERE IFNULL(T.OPEFATDIF, 0) NOT IN "
-                                       "(0, T.OPERAZIONE) AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = "
-                                       "T.OPERAZIONE AND C.TIPO = T.TIPO AND C.OPEFATDIF = C.OPERAZIONE)"))
-                .isValid();
-        if (x[1] % 2 == 0 && !copieFatturate)
+        if (x[1] % 2 == 0)
             company::VERIFICHEvarie::VERIFICAoperazionifatturate();
         DocVendita& v = *fatturate[x[2] % fatturate.size()];
         sales::RICALCOLAdocumento(db(), v.d);
@@ -1721,6 +1719,19 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
                                            "AND OPERAZIONE IN (SELECT OPEFATDIF FROM vlm_01c)"},
           {M(EliminaDocumento, {2, 2})},
           {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
+        {"la copia di un buono stornata dalla fattura, il buono fatturato in un'altra, poi le fatture eliminate",
+         {{M(NuovaPrenotazione, {0})},
+          {M(VenditaBanco, {0, 0, 0, 1, 1, 1})},
+          {M(Prenota, {0, 2, 0, 2, 1, 1})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {0, 255}), kSorgentiPrese},
+          {M(CopiaDdtCambiata, {0, 0}),
+           "SELECT (SELECT COUNT(*) = 0 FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)) AND (SELECT COUNT(*) = 1 "
+           "FROM vlm_01c WHERE TEST_ACQU = 'S' AND OPE_ACQU NOT IN (0, OPERAZIONE) AND OPEFATDIF = OPE_ACQU)"},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {1, 255}), "SELECT COUNT(*) FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)"},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)"},
+          {M(EliminaDocumento, {0, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
         {"fatturazione differita",
          {{M(NuovoDocumento, {2, 0})},
           {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
@@ -1917,6 +1928,21 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "StornoVendita(152,967,50,843,900,153) NuovoDocumento(177,734,797,131,804,855) "
          "StornoVendita(538,19,747,901,920,45) NuovoDocumento(216,439,80,711,709,568) "
          "ModificaVendita(247,547,227,146,620,288)"},
+        {"la copia di un buono stornata dalla fattura: il buono si fattura di nuovo",
+         "NuovoDocumento(489,312,62,742,547,707) VenditaFidelity(237,260,81,729,505,954) "
+         "FatturazioneBuoni(980,280,669,972,229,43) CopiaDdtCambiata(467,800,997,89,154,446)"},
+        {"la copia di un buono cambiata nella fattura: si storna e si acquisisce di nuovo",
+         "VenditaFidelity(89,487,256,617,448,362) NuovoDocumento(927,915,92,84,212,805) "
+         "FatturazioneBuoni(847,11,824,262,635,403) CopiaDdtCambiata(732,577,78,142,358,235)"},
+        {"la verifica delle operazioni fatturate su una fattura fatturata come buono: le sue copie restano copie",
+         "NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,1,1,1) Prenota(0,2,0,2,1,1) NuovoDocumento(0,0,0,0,0,0) "
+         "FatturazioneBuoni(0,255,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) FatturazioneBuoni(1,255,0,0,0,0) "
+         "NuovoDocumento(2,0,0,0,0,0) RigaVendita(2,1,1,3,1,1) NumeraDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) "
+         "FatturazioneDdt(2,255,0,0,0,0) DdtFatturatoAperto(0,0,0,0,0,0)"},
+        {"una prenotazione fatturata come buono, poi un'altra riga prenotata: si fattura di nuovo per quella",
+         "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
+         "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
+         "PrenotaOrdina(475,153,206,928,606,406)"},
         {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
          "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
          "RigaVendita(647,493,220,396,418,742)"},
