@@ -54,17 +54,18 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
 }
 
 // A document waiting again to be invoiced. Invoiced whole by `fattura` (0: by none), it is so no
-// more: the rows that invoice still holds on record (but `esclusa`) name it, each on its own.
-void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, int esclusa) {
+// more: the rows that invoice still holds on record (but by the record `escluso`, being given
+// back) name it, each on its own.
+void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso) {
     const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
     if (fattura != 0) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = ?2 "
                                   "AND TIPO = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(OPEFATDIF, 0) <> OPERAZIONE "
                                   "AND NUMRIG IN (SELECT RIGASORG FROM "
                                   "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
-                                  "UPPER(TRIM(ARKIVIO)) = ?4 AND RIGASORG <> ?5)")
+                                  "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5)")
                        .arg(operazioni ? S("vlm_01c") : S("vlm_01cb")),
-                   {fattura, operazione, tipo, testata.toUpper(), esclusa});
+                   {fattura, operazione, tipo, testata.toUpper(), escluso});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
     }
@@ -277,14 +278,21 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
     // A copy took nothing off the header.
     if (a.cosa != QLatin1String("COPIA"))
         muoveTestataSorgente(db, a, +1);
-    db::Recordset r = db.openRecordset(
-        QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
-        {a.opeSorg, a.tipo, a.rigaSorg});
+    const auto rigaSorgente = [&] {
+        return db.openRecordset(
+            QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
+            {a.opeSorg, a.tipo, a.rigaSorg});
+    };
+    db::Recordset r = rigaSorgente();
     if (r.EOF_())
         return; // the source row is gone: nothing to give back to
-    // The row given back waits to be invoiced, and so does its note.
-    if (nota)
-        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.rigaSorg);
+    // The row given back waits to be invoiced, and so does its note. A part of a row the same
+    // document then copied whole by invoicing the note comes back beside the copied row.
+    if (nota) {
+        r.Close();
+        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id);
+        r = rigaSorgente();
+    }
 
     // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its
     // mark when taken: freed, it would stand for goods its source row stands for.

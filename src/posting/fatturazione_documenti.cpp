@@ -405,6 +405,18 @@ EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& l
     const Fattura f = fatturaDi(testata);
     try {
         db::Transaction t(db);
+        // An invoice invoiced itself into another (as a voucher) takes no more rows, as the
+        // window refuses it a row: into the one that took it, it would take its own rows back.
+        const qint64 presa = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                       {f.operazione, f.tipo})
+                                 .toLongLong();
+        if (presa != 0 && presa != f.operazione) {
+            const QString testo = S("Attenzione : Impossibile aggiungere righe di vendita, operazione già fatturata "
+                                    "(operazione di magazzino ") +
+                                  QString::number(presa) + S(").");
+            MsgBox(testo);
+            throw PostingRefused(testo);
+        }
         Fatturazione lavoro(db, f, genere, riferimenti);
         for (const DocumentoLista& d : lista) {
             if (!d.spuntato || d.operazione == 0)

@@ -1748,6 +1748,23 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
           {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
           {M(AcquisizioneDdt, {0, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA <> 0"},
           {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"una riga di una bolla acquisita in parte, la bolla fatturata intera nella stessa fattura, poi la parte "
+         "stornata: torna in una riga aperta accanto a quella copiata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
+          {M(FatturazioneDdt, {0, 255}), kCopie},
+          {M(StornoVendita, {1, 0}),
+           "SELECT (SELECT COUNT(*) = 2 FROM vlm_01cb WHERE CODICE <> '') AND (SELECT COUNT(*) = 1 FROM vlm_01cb WHERE "
+           "OPE_ACQU <> 0 AND OPEFATDIF = OPE_ACQU) AND (SELECT COUNT(*) = 1 FROM vlm_01tb WHERE OPEFATDIF = 0 AND "
+           "TESTFATT = 'S')"},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneDdt, {1, 255}),
+           "SELECT COUNT(*) = 2 FROM vlm_01c WHERE OPEFATDIF <> 0 AND OPEFATDIF = OPERAZIONE AND CODICE <> ''"},
+          {M(EliminaDocumento, {2, 2})},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
         {"righe di bolle e di conto deposito del fornitore acquisite in parte e intere, poi il carico eliminato",
          {{M(NuovoAcquisto, {1, 0})},
           {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
@@ -1943,6 +1960,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
          "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
          "PrenotaOrdina(475,153,206,928,606,406)"},
+        {"una prenotazione fatturata come buono, poi consegnata in parte",
+         "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
+         "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
+         "Consegna(572,595,344,812,846,116)"},
+        {"una fattura fatturata come buono in un'altra non prende quella come buono",
+         "NuovoDocumento(426,211,698,142,311,752) NuovoDocumento(822,517,219,377,320,858) "
+         "RigaVendita(616,354,765,76,558,792) FatturazioneBuoni(641,974,248,82,845,458) "
+         "FatturazioneBuoni(0,735,603,249,686,568)"},
         {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
          "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
          "RigaVendita(647,493,220,396,418,742)"},
