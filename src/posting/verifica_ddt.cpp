@@ -276,6 +276,24 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                     fonti[codice] += qua;
             }
         }
+        // A voucher waiting again to be invoiced (one of its copies given back, or goods added)
+        // left the rows the invoice still holds naming it, each on its own.
+        if (registro)
+            for (db::Recordset a = db.openRecordset(
+                     S("SELECT DISTINCT A.OPESORG FROM vlm_acquisiti A JOIN vlm_01t T ON T.OPERAZIONE = A.OPESORG AND "
+                       "T.TIPO = A.TIPO WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND A.OPESORG <> A.OPERAZIONE AND "
+                       "IFNULL(T.OPEFATDIF, 0) <> A.OPERAZIONE AND UPPER(TRIM(A.COSA)) = 'COPIA' AND "
+                       "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01T'"),
+                     {op, tipo});
+                 !a.EOF_(); a.MoveNext()) {
+                const qint64 doc = a.field(0).toLong();
+                documenti << QString::number(doc);
+                for (const auto& [codice, qua] :
+                     perArticolo(db, S("vlm_01c"),
+                                 S("OPERAZIONE = ? AND TIPO = ? AND UPPER(IFNULL(TEST_ACQU, '')) = 'S' AND OPE_ACQU = ?"),
+                                 {doc, tipo, op}, {}))
+                    fonti[codice] += qua;
+            }
         if (documenti.isEmpty())
             continue;
         std::set<QString> codici;

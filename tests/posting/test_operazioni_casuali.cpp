@@ -1968,6 +1968,14 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(426,211,698,142,311,752) NuovoDocumento(822,517,219,377,320,858) "
          "RigaVendita(616,354,765,76,558,792) FatturazioneBuoni(641,974,248,82,845,458) "
          "FatturazioneBuoni(0,735,603,249,686,568)"},
+        {"una prenotazione fatturata come buono consegnata, poi fatturata di nuovo",
+         "NuovaPrenotazione(952,89,501,407,375,630) Prenota(372,336,530,778,783,855) "
+         "NuovoDocumento(645,340,433,869,766,341) FatturazioneBuoni(348,285,931,28,38,150) "
+         "Consegna(962,369,235,443,32,418) FatturazioneBuoni(678,636,537,254,932,928)"},
+        {"due buoni in una fattura, la copia di uno stornata: l'altro resta fatturato",
+         "VenditaFidelity(80,908,265,821,267,186) VenditaFidelity(23,660,939,797,435,376) "
+         "NuovoDocumento(459,441,843,433,586,296) FatturazioneBuoni(173,174,119,11,91,402) "
+         "CopiaDdtCambiata(538,946,959,426,3,911)"},
         {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
          "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
          "RigaVendita(647,493,220,396,418,742)"},
