@@ -59,8 +59,11 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
 void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso) {
     const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
     if (fattura != 0) {
-        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = ?2 "
-                                  "AND TIPO = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(OPEFATDIF, 0) <> OPERAZIONE "
+        // A copy the document made itself by invoicing keeps its own mark: the invoice's number
+        // in OPEFATDIF would make it stand for goods.
+        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = CASE WHEN OPEFATDIF = "
+                                  "OPERAZIONE THEN OPEFATDIF ELSE ?1 END WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
+                                  "(IFNULL(OPE_ACQU, 0) = 0 OR (OPEFATDIF = OPERAZIONE AND OPE_ACQU = OPERAZIONE)) "
                                   "AND NUMRIG IN (SELECT RIGASORG FROM "
                                   "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
                                   "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5)")
@@ -294,11 +297,16 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         r = rigaSorgente();
     }
 
-    // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its
-    // mark when taken: freed, it would stand for goods its source row stands for.
-    if (copiaDiFatturazione(a.opeSorg, r[S("OPEFATDIF")].toLong()))
-        return;
     const qint64 rowid = r[S("RIGAID")].toLong();
+    // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its
+    // mark when taken: freed, it would stand for goods its source row stands for. It is its own
+    // document's again.
+    if (copiaDiFatturazione(a.opeSorg, r[S("OPEFATDIF")].toLong())) {
+        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = OPERAZIONE WHERE rowid = ? AND OPE_ACQU = ?")
+                       .arg(righe),
+                   {rowid, a.operazione});
+        return;
+    }
     if (a.intera) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
                        .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),
