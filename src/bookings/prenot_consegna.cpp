@@ -123,9 +123,16 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& 
             const posting::EsitoRiga scritta = posting::SCRIVEriga(
                 db, v, riga, k,
                 k == QLatin1String("F9") ? QStringLiteral("VE") : (usato ? QStringLiteral("OU") : QStringLiteral("OC")),
-                {}, 0, ULTIMAriga, totali);
+                {}, 0, ULTIMAriga, totali, true);
             if (!scritta.scritta)
                 return false;
+            // The copy handed over is the booked one: an invoice that took the booking holds it.
+            db.execute(QStringLiteral("UPDATE vlm_01c SET (TEST_ACQU, OPE_ACQU, OPEFATDIF) = (SELECT P.TEST_ACQU, "
+                                      "P.OPE_ACQU, P.OPEFATDIF FROM vlm_01c P WHERE P.OPERAZIONE = ?1 AND P.TIPO = ?2 AND "
+                                      "P.NUMRIG = ?3) WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND NUMRIG = ?4 AND EXISTS "
+                                      "(SELECT 1 FROM vlm_01c P WHERE P.OPERAZIONE = ?1 AND P.TIPO = ?2 AND P.NUMRIG = ?3 "
+                                      "AND IFNULL(P.OPEFATDIF, 0) NOT IN (0, P.OPERAZIONE))"),
+                       {v.operazione, v.TI_PO, numrigPrenotazione, scritta.numrig});
             e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo, scritta.numrig);
             e.numrig = e.rimasta <= Currency() ? numrigPrenotazione : scritta.numrig;
             if (!entrataInPasso(db, v))

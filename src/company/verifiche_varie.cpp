@@ -42,8 +42,10 @@ void VERIFICAoperazionifatturate() {
                 avanzamento(QStringLiteral("Record %1/%2").arg(i).arg(totale) + spazi() + etichetta + spazi() +
                                 QStringLiteral("Op. ") + QString::number(op),
                             true);
+                // The copies an invoice made by invoicing keep their mark when it is invoiced in
+                // turn: their sources stand for the goods.
                 db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?, OPEFATDIF = ? "
-                                          "WHERE OPERAZIONE = ? AND TIPO = 'VF'")
+                                          "WHERE OPERAZIONE = ? AND TIPO = 'VF' AND IFNULL(OPEFATDIF, 0) <> OPERAZIONE")
                                .arg(QString::fromLatin1(righe)),
                            {fat, fat, op});
             }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
 #include "posting/fatturazione_documenti.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/tipi.h"
@@ -52,7 +53,48 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
                    {a.qua.toVariant(), rowid});
 }
 
+// A document waiting again to be invoiced. Invoiced whole by `fattura` (0: by none), it is so no
+// more: the rows that invoice still holds on record (but by the record `escluso`, being given
+// back) name it, each on its own.
+void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso) {
+    const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
+    if (fattura != 0) {
+        // A copy the document made itself by invoicing keeps its own mark: the invoice's number
+        // in OPEFATDIF would make it stand for goods.
+        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = CASE WHEN OPEFATDIF = "
+                                  "OPERAZIONE THEN OPEFATDIF ELSE ?1 END WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
+                                  "(IFNULL(OPE_ACQU, 0) = 0 OR (OPEFATDIF = OPERAZIONE AND OPE_ACQU = OPERAZIONE)) "
+                                  "AND NUMRIG IN (SELECT RIGASORG FROM "
+                                  "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
+                                  "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5)")
+                       .arg(operazioni ? S("vlm_01c") : S("vlm_01cb")),
+                   {fattura, operazione, tipo, testata.toUpper(), escluso});
+        db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                   {operazione, tipo});
+    }
+    db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                              "IFNULL(TESTFATT, '') <> 'S'")
+                   .arg(testata),
+               {operazione, tipo});
+}
+
 } // namespace
+
+void riapreFatturato(db::Database& db, qint64 operazione, const QString& tipo) {
+    if (!db.tableExists(S("vlm_acquisiti")))
+        return;
+    // The invoice that took it whole, found from the copies on record (an older archive's
+    // invoice holds no record of them): most sales have none, and their header is not read.
+    const qint64 fattura =
+        db.scalar(S("SELECT A.OPERAZIONE FROM vlm_acquisiti A JOIN vlm_01t T ON T.OPERAZIONE = A.OPESORG AND "
+                    "T.TIPO = A.TIPO AND T.OPEFATDIF = A.OPERAZIONE WHERE A.OPESORG = ? AND A.TIPO = ? AND "
+                    "UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(A.COSA)) = 'COPIA' AND A.OPERAZIONE <> A.OPESORG "
+                    "LIMIT 1"),
+                  {operazione, tipo})
+            .toLongLong();
+    if (fattura != 0)
+        riapre(db, true, operazione, tipo, fattura, 0);
+}
 
 qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const QString& tipo, int numrig) {
     if (!db.tableExists(S("vlm_acquisiti")))
@@ -239,32 +281,32 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
     // A copy took nothing off the header.
     if (a.cosa != QLatin1String("COPIA"))
         muoveTestataSorgente(db, a, +1);
-    db::Recordset r = db.openRecordset(
-        QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
-        {a.opeSorg, a.tipo, a.rigaSorg});
+    const auto rigaSorgente = [&] {
+        return db.openRecordset(
+            QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
+            {a.opeSorg, a.tipo, a.rigaSorg});
+    };
+    db::Recordset r = rigaSorgente();
     if (r.EOF_())
         return; // the source row is gone: nothing to give back to
+    // The row given back waits to be invoiced, and so does its note. A part of a row the same
+    // document then copied whole by invoicing the note comes back beside the copied row.
     if (nota) {
-        // Invoiced whole by the document giving the row back, the note is so no more: the rows
-        // that document still holds name it, each on its own.
-        if (fatturata == a.operazione) {
-            db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = ?2 "
-                                      "AND TIPO = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND NUMRIG IN (SELECT RIGASORG FROM "
-                                      "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
-                                      "UPPER(TRIM(ARKIVIO)) = ?4 AND RIGASORG <> ?5)")
-                           .arg(righe),
-                       {a.operazione, a.opeSorg, a.tipo, a.archivio.trimmed().toUpper(), a.rigaSorg});
-            db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-                       {a.opeSorg, a.tipo});
-        }
-        // The row given back waits to be invoiced, and so does its note.
-        db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                  "IFNULL(TESTFATT, '') <> 'S'")
-                       .arg(testata),
-                   {a.opeSorg, a.tipo});
+        r.Close();
+        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id);
+        r = rigaSorgente();
     }
 
     const qint64 rowid = r[S("RIGAID")].toLong();
+    // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its
+    // mark when taken: freed, it would stand for goods its source row stands for. It is its own
+    // document's again.
+    if (copiaDiFatturazione(a.opeSorg, r[S("OPEFATDIF")].toLong())) {
+        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = OPERAZIONE WHERE rowid = ? AND OPE_ACQU = ?")
+                       .arg(righe),
+                   {rowid, a.operazione});
+        return;
+    }
     if (a.intera) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
                        .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),

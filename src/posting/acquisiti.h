@@ -20,9 +20,9 @@ struct Acquisito {
     QString archivio;            // the source: "VLM_01TB" (delivery notes) or "VLM_01T" (operations)
     qint64 opeSorg = 0;          // the source document and row
     int rigaSorg = 0;
-    // "DDT", "DDTVEN" or "CONTO" (through the acquisition dialog); "COPIA" a delivery-note row
-    // copied by invoicing its note whole (nothing taken off its header, no stock side: the
-    // note's row stands for the goods)
+    // "DDT", "DDTVEN" or "CONTO" (through the acquisition dialog); "COPIA" a delivery-note or
+    // voucher row copied by invoicing its document whole (nothing taken off its header, no stock
+    // side: the source row stands for the goods)
     QString cosa;
     vb::Currency qua;            // the quantity taken
     vb::Currency importo;        // the amount taken off the source header
@@ -63,6 +63,11 @@ void chiudeSePreseTutte(db::Database& db, const QString& testata, qint64 operazi
 // A row of goods written into a note the acquisitions closed so (not invoiced since): the note
 // waits to be invoiced again, offered for its new row.
 void riapreSeChiusa(db::Database& db, const QString& testata, qint64 operazione, const QString& tipo);
+
+// A row of goods written into a voucher (an operation in "vlm_01t") an invoice took whole: the
+// voucher waits to be invoiced again for it, the rows the invoice copied staying that invoice's,
+// as when one of its copies is given back.
+void riapreFatturato(db::Database& db, qint64 operazione, const QString& tipo);
 
 // Records an acquisition inside the caller's transaction; returns its id.
 qint64 registra(db::Database& db, const Acquisito& a);

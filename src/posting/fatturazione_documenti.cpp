@@ -113,7 +113,7 @@ public:
             // A row another document took whole is invoiced there.
             if (genere_ != Genere::Preventivi && presaDaAltri(sorgente))
                 continue;
-            copiaRiga(sorgente);
+            copiaRiga(sorgente, t.testata.toUpper());
             ++esito.righeAggiunte;
             // A voucher's row names the invoice that took it; a copy it made itself by invoicing
             // keeps its own mark, or it would stand for goods its source stands for.
@@ -247,7 +247,8 @@ private:
         return presa != 0 && presa != r[S("OPERAZIONE")].toLong();
     }
 
-    void copiaRiga(const db::Recordset& sorgente) {
+    // `archivio` names the source's header table as the acquisitions record it ("VLM_01TB", "VLM_01T").
+    void copiaRiga(const db::Recordset& sorgente, const QString& archivio) {
         righe_.AddNew();
         for (const QString& campo : sorgente.fieldNames())
             if (righe_.hasField(campo))
@@ -277,18 +278,18 @@ private:
             }
         }
         righe_.Update();
-        if (genere_ == Genere::Ddt || genere_ == Genere::Differita)
-            registraCopia(sorgente, numrig_);
+        if (genere_ != Genere::Preventivi)
+            registraCopia(sorgente, archivio, numrig_);
     }
 
-    // A delivery note's row copied: the invoice's row is changed only by giving it back (its
-    // note's row waits to be invoiced again) and taking it again.
-    void registraCopia(const db::Recordset& sorgente, int numrig) {
+    // A delivery note's or a voucher's row copied: the invoice's row is changed only by giving it
+    // back (its source row waits to be invoiced again) and taking it again.
+    void registraCopia(const db::Recordset& sorgente, const QString& archivio, int numrig) {
         acquisiti::Acquisito a;
         a.operazione = f_.operazione;
         a.tipo = f_.tipo;
         a.numrig = numrig;
-        a.archivio = S("VLM_01TB");
+        a.archivio = archivio;
         a.opeSorg = sorgente[S("OPERAZIONE")].toLong();
         a.rigaSorg = sorgente[S("NUMRIG")].toInt();
         a.cosa = S("COPIA");
@@ -404,6 +405,18 @@ EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& l
     const Fattura f = fatturaDi(testata);
     try {
         db::Transaction t(db);
+        // An invoice invoiced itself into another (as a voucher) takes no more rows, as the
+        // window refuses it a row: into the one that took it, it would take its own rows back.
+        const qint64 presa = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                       {f.operazione, f.tipo})
+                                 .toLongLong();
+        if (presa != 0 && presa != f.operazione) {
+            const QString testo = S("Attenzione : Impossibile aggiungere righe di vendita, operazione già fatturata "
+                                    "(operazione di magazzino ") +
+                                  QString::number(presa) + S(").");
+            MsgBox(testo);
+            throw PostingRefused(testo);
+        }
         Fatturazione lavoro(db, f, genere, riferimenti);
         for (const DocumentoLista& d : lista) {
             if (!d.spuntato || d.operazione == 0)

@@ -6,6 +6,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/acquisiti.h"
 #include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -133,7 +134,8 @@ QString testoLegame(int numrig, const QString& codice) {
 }
 
 EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
-                     const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
+                     const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali,
+                     bool consegna) {
     EsitoRiga e;
     CifreRiga cifre;
     if (!primaDellaRiga(riga, tasto, Completamento::nuova, &cifre)) {
@@ -189,6 +191,9 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             }
         }
         aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
+        // Goods added to a voucher an invoice took whole wait to be invoiced.
+        if (!riga.TXTCODART.isEmpty() && !consegna)
+            acquisiti::riapreFatturato(db, v.operazione, v.TI_PO);
 
         if (riga.DESCRIZIONIaggiuntive)
             scriveDescrizioni(*s, numrig, ultima, legate);

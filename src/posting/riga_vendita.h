@@ -44,10 +44,12 @@ struct EsitoRiga {
 // window shows it afterwards (quantity 1 for a 0 one).
 // `totali` takes the row: sales add net × quantity to "Vendita" and "Parziale" and the quantity
 // to "Quantità"; bookings add net × quantity to "Prenotato"; gifts and used-copy purchases add
-// nothing.
+// nothing. A row of new goods (`consegna` false) written into a voucher an invoice took whole
+// makes it wait to be invoiced again; a booked copy handed over (`consegna` true) is goods
+// the booking already held.
 EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
                      const QString& tqua, vb::Currency quaOrdine, qint32 progUsato, int& ULTIMAriga,
-                     TotaliBanco& totali);
+                     TotaliBanco& totali, bool consegna = false);
 
 // The link text of a row brought by row `numrig` of article `codice`: "5-_-0001".
 QString testoLegame(int numrig, const QString& codice);

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -119,6 +120,8 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
         Recordsets rs(db, v);
         // Gone already (reversed from here or from another workstation): nothing to take back.
         rs.richiediRiga(numrig);
+        // A row an invoice took (a voucher's, invoiced whole) stays until the invoice gives it back.
+        acquisiti::rifiutaSePresa(db, QStringLiteral("vlm_01c"), v.operazione, v.TI_PO, numrig);
         const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
         const bool principale = rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
         e.tasto = rs.corpo[QStringLiteral("TIPOF")].str();

@@ -161,6 +161,13 @@ std::map<QString, Currency> perArticolo(db::Database& db, const QString& righe, 
     return out;
 }
 
+// An acquisition record of a voucher's row (an operation's) copied by invoicing the voucher whole.
+bool copiaDiBuono(const db::Recordset& a) {
+    return a[S("ARKIVIO")].str() == QLatin1String("VLM_01T") && a[S("COSA")].str() == QLatin1String("COPIA");
+}
+const char* const kNonCopiaDiBuono =
+    " AND NOT (UPPER(TRIM(IFNULL(COSA, ''))) = 'COPIA' AND UPPER(TRIM(IFNULL(ARKIVIO, ''))) = 'VLM_01T')";
+
 } // namespace
 
 std::vector<Violazione> verificaRighePrese(db::Database& db) {
@@ -204,7 +211,9 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                 out.push_back({presso, nome,
                                S("CODICE %1 (articolo di %2: %3)").arg(a[S("R_CODICE")].str(), sorgente, a[S("S_CODICE")].str()),
                                Currency::fromInt(1), Currency()});
-            if (a[S("INTERA")].toBool() && !a[S("S_QUA")].isNull())
+            // A voucher's row goes on after its invoicing (a booking delivered in part splits its
+            // row): its copies are held to its rows article by article, below.
+            if (a[S("INTERA")].toBool() && !a[S("S_QUA")].isNull() && !copiaDiBuono(a))
                 out.push_back({a[S("ARKIVIO")].str() == QLatin1String("VLM_01T") ? S("vlm_01c") : S("vlm_01cb"),
                                nomeRiga(a[S("OPESORG")].toLong(), tipo, a[S("RIGASORG")].toLong()),
                                S("QUA (presa intera dall'operazione ") + a[S("OPERAZIONE")].str() + QLatin1Char(')'), presa,
@@ -215,7 +224,7 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
     // The rows an invoice copied from the documents it invoiced whole (a delivery note, a
     // voucher) are those documents' rows, article by article: what another document took
     // whole of them is that one's, and rows acquired one by one are the acquisitions'. A copy
-    // on record is held to its row above, its source row with it. A document whose rows name
+    // of a delivery note's row on record is held to its row above, its source row with it. A document whose rows name
     // it with no document invoiced into it (a voucher's own rows, carried or not) copies
     // nothing; an invoice that is not there is another rule's.
     std::set<std::pair<qint64, QString>> fatture;
@@ -235,7 +244,7 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
         std::set<qint64> scritte;
         if (registro)
             for (db::Recordset a = db.openRecordset(S("SELECT NUMRIG FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                                      "IFNULL(SCRITTA, 0) <> 0"),
+                                                      "IFNULL(SCRITTA, 0) <> 0") + S(kNonCopiaDiBuono),
                                                     {op, tipo});
                  !a.EOF_(); a.MoveNext())
                 scritte.insert(a.field(0).toLong());
@@ -255,7 +264,7 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                 if (registro)
                     for (db::Recordset a = db.openRecordset(
                              S("SELECT RIGASORG FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND INTERA <> 0 AND "
-                               "UPPER(TRIM(IFNULL(ARKIVIO, ''))) = ?"),
+                               "UPPER(TRIM(IFNULL(ARKIVIO, ''))) = ?") + S(kNonCopiaDiBuono),
                              {doc, tipo, QString::fromLatin1(testate).toUpper()});
                          !a.EOF_(); a.MoveNext())
                         prese.insert(a.field(0).toLong());
@@ -267,6 +276,24 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
                     fonti[codice] += qua;
             }
         }
+        // A voucher waiting again to be invoiced (one of its copies given back, or goods added)
+        // left the rows the invoice still holds naming it, each on its own.
+        if (registro)
+            for (db::Recordset a = db.openRecordset(
+                     S("SELECT DISTINCT A.OPESORG FROM vlm_acquisiti A JOIN vlm_01t T ON T.OPERAZIONE = A.OPESORG AND "
+                       "T.TIPO = A.TIPO WHERE A.OPERAZIONE = ? AND A.TIPO = ? AND A.OPESORG <> A.OPERAZIONE AND "
+                       "IFNULL(T.OPEFATDIF, 0) <> A.OPERAZIONE AND UPPER(TRIM(A.COSA)) = 'COPIA' AND "
+                       "UPPER(TRIM(IFNULL(A.ARKIVIO, ''))) = 'VLM_01T'"),
+                     {op, tipo});
+                 !a.EOF_(); a.MoveNext()) {
+                const qint64 doc = a.field(0).toLong();
+                documenti << QString::number(doc);
+                for (const auto& [codice, qua] :
+                     perArticolo(db, S("vlm_01c"),
+                                 S("OPERAZIONE = ? AND TIPO = ? AND UPPER(IFNULL(TEST_ACQU, '')) = 'S' AND OPE_ACQU = ?"),
+                                 {doc, tipo, op}, {}))
+                    fonti[codice] += qua;
+            }
         if (documenti.isEmpty())
             continue;
         std::set<QString> codici;

@@ -183,9 +183,7 @@ const std::map<int, const char*> kEscluse = {};
 // reached yet, with the fault (the start of each rule's text): left out of the runs, so that the
 // runs still look for everything else; put back as each mend lands. VELMO_CASUALI_IN_ATTESA=1
 // keeps them in.
-const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {
-    {"righe copiate dai documenti fatturati", "a voucher's copy taken back from its invoice stays invoiced"},
-};
+const std::vector<std::pair<const char*, const char*>> kRegoleInAttesa = {};
 // Kinds that run a routine of the whole archive (the stock rebuild, the check of invoiced
 // operations) besides their posting: they read every row by design.
 bool interoArchivio(int tipo) { return tipo == RicostruzioneMagazzino || tipo == DdtFatturatoAperto; }
@@ -685,6 +683,15 @@ protected:
                                     .toLongLong() != 0;
     }
 
+    // An invoice invoiced into another (as a voucher): the window opens it with "Operazione già
+    // fatturata." and refuses its rows.
+    bool operazioneFatturata(const DocVendita& v) {
+        return v.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") &&
+               db().scalar(QStringLiteral("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {v.d.operazione, v.d.TI_PO})
+                       .toLongLong() != 0;
+    }
+
     void rigaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
         if (!v)
@@ -694,6 +701,7 @@ protected:
         const bool omaggio = x[2] % 6 == 0;
         sales::StatoRighe s;
         s.DDTfatturato = ddtFatturato(*v);
+        s.OPERAZIONEfatturata = operazioneFatturata(*v);
         sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
                           omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
         lasciaRighe(*v);
@@ -701,7 +709,7 @@ protected:
 
     void stornoVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v || ddtFatturato(*v))
+        if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
         const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
         if (!numrig)
@@ -712,7 +720,7 @@ protected:
 
     void modificaVendita(const std::array<quint32, 6>& x) {
         DocVendita* v = vendita(x[0]);
-        if (!v || ddtFatturato(*v))
+        if (!v || ddtFatturato(*v) || operazioneFatturata(*v))
             return;
         const std::optional<int> numrig = rigaScelta(v->d.righe(), v->d.operazione, v->d.TI_PO, x[1]);
         if (!numrig)
@@ -1392,17 +1400,7 @@ protected:
                 fatturate.push_back(&v);
         if (fatturate.empty())
             return;
-        // The check marks the rows of an invoiced document as taken by its invoice, copies of
-        // other documents' rows included, which then stand for the goods a second time (a
-        // fault awaiting its mend): not run over an invoiced document that holds copies, but with
-        // VELMO_CASUALI_IN_ATTESA=1.
-        const bool copieFatturate =
-            qEnvironmentVariableIntValue("VELMO_CASUALI_IN_ATTESA") == 0 &&
-            db().scalar(QStringLiteral("/* scelta della prova */ SELECT 1 FROM vlm_01t T WHERE IFNULL(T.OPEFATDIF, 0) NOT IN "
-                                       "(0, T.OPERAZIONE) AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = "
-                                       "T.OPERAZIONE AND C.TIPO = T.TIPO AND C.OPEFATDIF = C.OPERAZIONE)"))
-                .isValid();
-        if (x[1] % 2 == 0 && !copieFatturate)
+        if (x[1] % 2 == 0)
             company::VERIFICHEvarie::VERIFICAoperazionifatturate();
         DocVendita& v = *fatturate[x[2] % fatturate.size()];
         sales::RICALCOLAdocumento(db(), v.d);
@@ -1680,6 +1678,19 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
                                            "AND OPERAZIONE IN (SELECT OPEFATDIF FROM vlm_01c)"},
           {M(EliminaDocumento, {2, 2})},
           {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
+        {"la copia di un buono stornata dalla fattura, il buono fatturato in un'altra, poi le fatture eliminate",
+         {{M(NuovaPrenotazione, {0})},
+          {M(VenditaBanco, {0, 0, 0, 1, 1, 1})},
+          {M(Prenota, {0, 2, 0, 2, 1, 1})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {0, 255}), kSorgentiPrese},
+          {M(CopiaDdtCambiata, {0, 0}),
+           "SELECT (SELECT COUNT(*) = 0 FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)) AND (SELECT COUNT(*) = 1 "
+           "FROM vlm_01c WHERE TEST_ACQU = 'S' AND OPE_ACQU NOT IN (0, OPERAZIONE) AND OPEFATDIF = OPE_ACQU)"},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {1, 255}), "SELECT COUNT(*) FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)"},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01t WHERE OPEFATDIF NOT IN (0, OPERAZIONE)"},
+          {M(EliminaDocumento, {0, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
         {"fatturazione differita",
          {{M(NuovoDocumento, {2, 0})},
           {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
@@ -1695,6 +1706,23 @@ TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
           {M(NuovoDocumento, {0, 0})},
           {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
           {M(AcquisizioneDdt, {0, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA <> 0"},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"una riga di una bolla acquisita in parte, la bolla fatturata intera nella stessa fattura, poi la parte "
+         "stornata: torna in una riga aperta accanto a quella copiata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
+          {M(FatturazioneDdt, {0, 255}), kCopie},
+          {M(StornoVendita, {1, 0}),
+           "SELECT (SELECT COUNT(*) = 2 FROM vlm_01cb WHERE CODICE <> '') AND (SELECT COUNT(*) = 1 FROM vlm_01cb WHERE "
+           "OPE_ACQU <> 0 AND OPEFATDIF = OPE_ACQU) AND (SELECT COUNT(*) = 1 FROM vlm_01tb WHERE OPEFATDIF = 0 AND "
+           "TESTFATT = 'S')"},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneDdt, {1, 255}),
+           "SELECT COUNT(*) = 2 FROM vlm_01c WHERE OPEFATDIF <> 0 AND OPEFATDIF = OPERAZIONE AND CODICE <> ''"},
+          {M(EliminaDocumento, {2, 2})},
           {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
         {"righe di bolle e di conto deposito del fornitore acquisite in parte e intere, poi il carico eliminato",
          {{M(NuovoAcquisto, {1, 0})},
@@ -1876,6 +1904,37 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "StornoVendita(152,967,50,843,900,153) NuovoDocumento(177,734,797,131,804,855) "
          "StornoVendita(538,19,747,901,920,45) NuovoDocumento(216,439,80,711,709,568) "
          "ModificaVendita(247,547,227,146,620,288)"},
+        {"la copia di un buono stornata dalla fattura: il buono si fattura di nuovo",
+         "NuovoDocumento(489,312,62,742,547,707) VenditaFidelity(237,260,81,729,505,954) "
+         "FatturazioneBuoni(980,280,669,972,229,43) CopiaDdtCambiata(467,800,997,89,154,446)"},
+        {"la copia di un buono cambiata nella fattura: si storna e si acquisisce di nuovo",
+         "VenditaFidelity(89,487,256,617,448,362) NuovoDocumento(927,915,92,84,212,805) "
+         "FatturazioneBuoni(847,11,824,262,635,403) CopiaDdtCambiata(732,577,78,142,358,235)"},
+        {"la verifica delle operazioni fatturate su una fattura fatturata come buono: le sue copie restano copie",
+         "NuovaPrenotazione(0,0,0,0,0,0) VenditaBanco(0,0,0,1,1,1) Prenota(0,2,0,2,1,1) NuovoDocumento(0,0,0,0,0,0) "
+         "FatturazioneBuoni(0,255,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) FatturazioneBuoni(1,255,0,0,0,0) "
+         "NuovoDocumento(2,0,0,0,0,0) RigaVendita(2,1,1,3,1,1) NumeraDocumento(2,0,0,0,0,0) NuovoDocumento(0,0,0,0,0,0) "
+         "FatturazioneDdt(2,255,0,0,0,0) DdtFatturatoAperto(0,0,0,0,0,0)"},
+        {"una prenotazione fatturata come buono, poi un'altra riga prenotata: si fattura di nuovo per quella",
+         "NuovoDocumento(831,676,670,977,929,809) NuovaPrenotazione(889,130,61,267,375,829) "
+         "VenditaBanco(859,952,593,813,20,350) FatturazioneBuoni(353,504,856,917,233,999) "
+         "PrenotaOrdina(475,153,206,928,606,406)"},
+        {"una prenotazione fatturata come buono, poi consegnata in parte",
+         "NuovaPrenotazione(565,56,514,244,856,869) PrenotaOrdina(932,861,428,655,871,990) "
+         "NuovoDocumento(912,37,813,989,489,237) FatturazioneBuoni(999,691,560,293,174,731) "
+         "Consegna(572,595,344,812,846,116)"},
+        {"una fattura fatturata come buono in un'altra non prende quella come buono",
+         "NuovoDocumento(426,211,698,142,311,752) NuovoDocumento(822,517,219,377,320,858) "
+         "RigaVendita(616,354,765,76,558,792) FatturazioneBuoni(641,974,248,82,845,458) "
+         "FatturazioneBuoni(0,735,603,249,686,568)"},
+        {"una prenotazione fatturata come buono consegnata, poi fatturata di nuovo",
+         "NuovaPrenotazione(952,89,501,407,375,630) Prenota(372,336,530,778,783,855) "
+         "NuovoDocumento(645,340,433,869,766,341) FatturazioneBuoni(348,285,931,28,38,150) "
+         "Consegna(962,369,235,443,32,418) FatturazioneBuoni(678,636,537,254,932,928)"},
+        {"due buoni in una fattura, la copia di uno stornata: l'altro resta fatturato",
+         "VenditaFidelity(80,908,265,821,267,186) VenditaFidelity(23,660,939,797,435,376) "
+         "NuovoDocumento(459,441,843,433,586,296) FatturazioneBuoni(173,174,119,11,91,402) "
+         "CopiaDdtCambiata(538,946,959,426,3,911)"},
         {"una nota di credito a due aliquote, l'iva di ogni aliquota dal suo imponibile",
          "NuovoDocumento(331,745,143,429,214,77) RigaVendita(737,834,429,956,153,533) "
          "RigaVendita(647,493,220,396,418,742)"},
