@@ -183,8 +183,9 @@ private:
 
     // What a counter sale collected is what its collections put on the cash and the POS account
     // (the registrations of its own that settle the customer: a used copy bought back pays cash
-    // out without one); the header's paid amount says the same, and it is never more than the
-    // sale charges.
+    // out without one); the header's paid amount says the same. It may be more than the sale now
+    // charges: a sale lowered after it was collected (copies handed back from an earlier sale) is
+    // the customer's credit, which the recalculation offers back.
     void banco(const Testata& t) {
         std::vector<qint64> incassi;
         for (size_t i : proprie(t))
@@ -204,12 +205,6 @@ private:
         }
         const QString nome = nomeOp(t.operazione, t.tipo);
         aggiungi(t.tabella, nome, S("PAGATO (incassato sulla cassa e sul pos)"), incassato, t.pagato);
-        const Currency dovuto = t.totalel.round(2) - t.storno;
-        const bool oltre = dovuto >= Currency() ? (incassato > dovuto || incassato < Currency())
-                                                : (incassato < dovuto || incassato > Currency());
-        if (oltre)
-            out_.push_back({t.tabella, nome, S("incassato oltre il dovuto (totale delle righe meno gli storni)"), dovuto,
-                            incassato});
     }
 
     // --- the amount to collect ----------------------------------------------------------------

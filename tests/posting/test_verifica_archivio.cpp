@@ -299,13 +299,13 @@ INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
 // Records written where one document joins another, where money is collected and where a
 // figure is rounded, each as the fault left it.
 const Guasto guastiGiunture[] = {
-    // A counter sale of 10,40 collected whole, then 10,40 more taken on the cash.
-    {"counter sale collected above what it charges",
+    // A counter sale of 10,40 collected whole, then 10,40 more added to its paid amount alone.
+    {"counter sale paid above what its collections took",
      {"INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, TOTALEL, PAGATO) VALUES "
       "(80, 'VF', 'ROSSI', 'C', 'VB', '2024-03-01', 10.40, 20.80)",
       "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ) VALUES "
-      "(150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 20.80, 1), (150, 2, 80, 'VF', 'O', '0101', 'D', 20.80, 1)"},
-     "vlm_01t", "operazione 80 VF", "incassato oltre il dovuto", "10.40", "20.80"},
+      "(150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 10.40, 1), (150, 2, 80, 'VF', 'O', '0101', 'D', 10.40, 1)"},
+     "vlm_01t", "operazione 80 VF", "PAGATO (incassato sulla cassa e sul pos)", "10.40", "20.80"},
     // 40 collected on the invoice of 33 through its open item: the customer's credit, still open.
     {"open item in the customer's credit marked closed",
      {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
@@ -425,6 +425,21 @@ TEST_F(VerificaArchivio, AnOpenItemInThePartysCreditIsNoFault) {
         db().execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = -7, PAGATO = 40 WHERE OPERAZIONE = 42"));
         EXPECT_TRUE(archivioCoerente(db(), &base));
     }
+}
+
+// A counter sale of 20,80 collected whole, then copies of 10,40 handed back from an earlier
+// sale: it charges 10,40 on 20,80 collected, the customer's credit the recalculation offers back.
+TEST_F(VerificaArchivio, ACounterSaleLoweredAfterItsCollectionIsTheCustomersCredit) {
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, TOTALEL, STORNO_AV, "
+                                "PAGATO) VALUES (80, 'VF', 'ROSSI', 'C', 'VB', '2024-03-01', 20.80, 10.40, 20.80)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DAMAGAZZ) VALUES (150, 1, 80, 'VF', 'C', 'ROSSI', 'A', 20.80, 1), "
+                                "(150, 2, 80, 'VF', 'O', '0101', 'D', 20.80, 1)"));
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
+    for (const Violazione& x : v)
+        EXPECT_FALSE(x.chiave == QLatin1String("operazione 80 VF") && x.tabella == QLatin1String("vlm_01t") &&
+                     (x.voce.startsWith(QLatin1String("PAGATO")) || x.voce.startsWith(QLatin1String("incassato"))))
+            << x.voce.toStdString();
 }
 
 // A header this workstation lists among those it holds, its lock taken in a transaction the
