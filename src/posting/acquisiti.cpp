@@ -246,16 +246,18 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         return; // the source row is gone: nothing to give back to
     if (nota) {
         // Invoiced whole by the document giving the row back, the note is so no more: the rows
-        // that document still holds name it, each on its own.
+        // that document still holds name it, each on its own; the row a part comes back to, too,
+        // when the invoicing copied the rest of it.
         if (fatturata == a.operazione) {
             db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 WHERE OPERAZIONE = ?2 "
                                       "AND TIPO = ?3 AND IFNULL(OPE_ACQU, 0) = 0 AND NUMRIG IN (SELECT RIGASORG FROM "
                                       "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
-                                      "UPPER(TRIM(ARKIVIO)) = ?4 AND RIGASORG <> ?5)")
+                                      "UPPER(TRIM(ARKIVIO)) = ?4 AND (RIGASORG <> ?5 OR (rowid <> ?6 AND INTERA <> 0)))")
                            .arg(righe),
-                       {a.operazione, a.opeSorg, a.tipo, a.archivio.trimmed().toUpper(), a.rigaSorg});
+                       {a.operazione, a.opeSorg, a.tipo, a.archivio.trimmed().toUpper(), a.rigaSorg, a.id});
             db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                        {a.opeSorg, a.tipo});
+            r.Requery();
         }
         // The row given back waits to be invoiced, and so does its note.
         db.execute(QStringLiteral("UPDATE %1 SET TESTFATT = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
