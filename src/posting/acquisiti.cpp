@@ -56,19 +56,21 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
 // A document waiting again to be invoiced. Invoiced whole by `fattura` (0: by none), it is so no
 // more: the rows that invoice still holds on record (but by the record `escluso`, being given
 // back) name it, each on its own.
-void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso) {
+void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString& tipo, qint64 fattura, qint64 escluso,
+            int rigaEsclusa = -1) {
     const QString testata = operazioni ? S("vlm_01t") : S("vlm_01tb");
     if (fattura != 0) {
         // A copy the document made itself by invoicing keeps its own mark: the invoice's number
-        // in OPEFATDIF would make it stand for goods.
+        // in OPEFATDIF would make it stand for goods. The row given back stays held only where
+        // the invoice took the rest of it whole; another part taken of it leaves it open.
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = CASE WHEN OPEFATDIF = "
                                   "OPERAZIONE THEN OPEFATDIF ELSE ?1 END WHERE OPERAZIONE = ?2 AND TIPO = ?3 AND "
                                   "(IFNULL(OPE_ACQU, 0) = 0 OR (OPEFATDIF = OPERAZIONE AND OPE_ACQU = OPERAZIONE)) "
                                   "AND NUMRIG IN (SELECT RIGASORG FROM "
                                   "vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND OPESORG = ?2 AND "
-                                  "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5)")
+                                  "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5 AND (INTERA <> 0 OR RIGASORG <> ?6))")
                        .arg(operazioni ? S("vlm_01c") : S("vlm_01cb")),
-                   {fattura, operazione, tipo, testata.toUpper(), escluso});
+                   {fattura, operazione, tipo, testata.toUpper(), escluso, rigaEsclusa});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
     }
@@ -293,7 +295,7 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
     // document then copied whole by invoicing the note comes back beside the copied row.
     if (nota) {
         r.Close();
-        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id);
+        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id, a.rigaSorg);
         r = rigaSorgente();
     }
 

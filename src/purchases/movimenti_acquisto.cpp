@@ -184,7 +184,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             return e;
         }
         db::Recordset h = db.openRecordset(
-            QStringLiteral("SELECT DATA, DATAFAT, DATABOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+            QStringLiteral("SELECT DATA, FAT, DATAFAT, DATABOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
             {operazione, t.tipo});
         if (h.EOF_())
             return e;
@@ -200,8 +200,11 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
         r.programma = t.programma.trimmed().toUpper();
         r.dataIns = h[s("DATA")].date();
         r.descrizione = p.txtdesope;
-        const bool perDdt = p.TIPOdocumento == QLatin1String("DDT") || t.tipo == QLatin1String("BF");
-        r.documento = perDdt ? p.txtPnumddt : p.txtPnumfat;
+        // A return's entry stands under its credit note's number, never its delivery note's: its
+        // payment names that number, so that the open item is weighed and settled by it.
+        const QString notaReso = t.tipo == QLatin1String("BF") ? h[s("FAT")].str().trimmed() : QString();
+        const bool perDdt = notaReso.isEmpty() && (p.TIPOdocumento == QLatin1String("DDT") || t.tipo == QLatin1String("BF"));
+        r.documento = !notaReso.isEmpty() ? notaReso : perDdt ? p.txtPnumddt : p.txtPnumfat;
         const QDate dataDoc = perDdt ? h[s("DATABOLLA")].date() : h[s("DATAFAT")].date();
         r.dataDoc = dataDoc.isValid() ? dataDoc : p.VDATAcar;
         for (int k : {1, 2}) {

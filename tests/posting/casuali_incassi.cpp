@@ -168,15 +168,13 @@ void incassoOltre(db::Database& db, const std::array<quint32, 6>& x) {
         return;
     const Currency oltre = a->residuo + Currency::fromRaw(100LL * (1 + x[2] % 2000));
     // Refused whatever the road: the party's credit given back from the open items at most whole.
-    // A supplier return's payment page names the return's delivery note, none here: its payment
-    // names no open item, and nothing weighs it against one (a fault awaiting its mend).
     const int prima = db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt();
     const bool pag = x[5] % 2;
     if (pag)
         pagina(db, a, oltre, false);
     else
         giornale(db, a, oltre, x);
-    if (!(pag && a->tipo == QLatin1String("BF")) && db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
+    if (db.scalar(S("/* scelta della prova */ SELECT COUNT(*) FROM vlm_01m")).toInt() != prima)
         throw std::runtime_error("incasso oltre il residuo registrato");
 }
 

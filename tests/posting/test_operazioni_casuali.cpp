@@ -1998,6 +1998,17 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(259,963,780,269,227,756) NumeraDocumento(302,866,464,959,948,576) "
          "NumeraDocumento(920,763,698,322,566,961) EliminaDocumento(500,827,476,797,908,9) "
          "FatturazioneBuoni(800,829,714,602,888,316)"},
+        {"una riga di bolla presa in parte in fattura, la bolla fatturata intera nella stessa, la parte stornata: "
+         "torna come riga nuova, la riga copiata resta com'era",
+         "NuovoDocumento(125,950,755,143,567,750) NuovoDocumento(36,108,773,25,240,993) "
+         "NuovoDocumento(430,40,202,834,110,540) RigaVendita(376,260,955,312,468,318) "
+         "NuovoDocumento(874,21,401,647,954,766) NuovoDocumento(169,341,161,354,520,93) "
+         "NuovoDocumento(998,798,180,840,578,179) NuovoDocumento(156,498,96,313,924,362) "
+         "NuovoDocumento(217,333,222,266,999,633) EliminaDocumento(852,703,31,417,749,647) "
+         "NumeraDocumento(844,912,684,175,783,337) NuovoDocumento(835,620,316,12,291,306) "
+         "EliminaDocumento(280,379,177,605,794,939) RigaVendita(136,211,702,48,431,954) "
+         "AcquisizioneDdt(120,185,509,459,131,263) FatturazioneDdt(420,221,402,539,978,31) "
+         "StornoVendita(259,571,231,162,50,836)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));

@@ -116,7 +116,8 @@ TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmo
         EXPECT_EQ(vb::Currency::fromVariant(campo(numero, "PAGATO")), eur("100"));
         EXPECT_EQ(campo(numero, "TESTRIBA").toString(), QStringLiteral("N"));
         db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m %1 ORDER BY NUMRIGA").arg(dove));
-        const bool ddt = QLatin1String(c.documento) == QLatin1String("DDT") || c.t.tipo == QLatin1String("BF");
+        // A return names its credit note, under which its own entry stands.
+        const bool ddt = QLatin1String(c.documento) == QLatin1String("DDT");
         EXPECT_EQ(r[QStringLiteral("DOCUMENTO")].str(), ddt ? QStringLiteral("D9") : QStringLiteral("F1"));
         // No delivery-note date stored: the supplier document's date.
         EXPECT_EQ(r[QStringLiteral("DATADOC")].date(), ddt ? QDate(2024, 2, 28) : QDate(2024, 3, 1));
@@ -151,6 +152,39 @@ TEST_F(MovimentiAcquistoTest, APaymentAboveWhatIsLeftIsRefusedNamingTheResidual)
                                                  QStringLiteral("AM"))
                     .residuo()
                     .isZero());
+}
+
+// A return's payment is weighed against the return's own open item, under the credit note's
+// number its entry stands on, whether the return has a delivery note or not; it settles that item.
+TEST_F(MovimentiAcquistoTest, AReturnsPaymentAboveWhatTheReturnLeavesIsRefused) {
+    for (const char* ddt : {"", "D9"}) {
+        SCOPED_TRACE(ddt);
+        const qint64 numero = *ddt ? 11 : 10;
+        acquisto(kReso, numero);
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = ? WHERE OPERAZIONE = ?"), {QStringLiteral("NC%1").arg(numero), numero});
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ? WHERE OPERMOMA = ?"), {QStringLiteral("NC%1").arg(numero), numero});
+        PagamentoAcquisto p = pagamento("100");
+        p.txtPnumfat = QStringLiteral("NC%1").arg(numero);
+        p.txtPnumddt = QLatin1String(ddt);
+        p.TIPOdocumento = QStringLiteral("NCF");
+        ASSERT_TRUE(REGISTRApagamento(db(), kReso, numero, p).registrato);
+        const QString prima = istantanea();
+        dlg->expectMsgBox(QStringLiteral("Attenzione: l'importo 30,00 supera il residuo del documento NC%1 (22,00): il "
+                                         "pagamento non è stato registrato.")
+                              .arg(numero),
+                          dialogs::vbOK);
+        p.TXTpIMP = QStringLiteral("30");
+        EXPECT_FALSE(REGISTRApagamento(db(), kReso, numero, p).registrato);
+        EXPECT_EQ(istantanea(), prima);
+        p.TXTpIMP = QStringLiteral("22");
+        ASSERT_TRUE(REGISTRApagamento(db(), kReso, numero, p).registrato);
+        EXPECT_EQ(vb::Currency::fromVariant(campo(numero, "PAGATO")), eur("122"));
+        EXPECT_TRUE(posting::partite::saldoDocumento(db(), QStringLiteral("NC%1").arg(numero), QStringLiteral("F"),
+                                                     QStringLiteral("FORN1"), QStringLiteral("BF"))
+                        .residuo()
+                        .isZero());
+        EXPECT_TRUE(saldiCoerenti());
+    }
 }
 
 TEST_F(MovimentiAcquistoTest, BillTermsOnlyMarkTheHeaderAndMissingAmountsOrDatesPostNothing) {
