@@ -453,7 +453,8 @@ bool inserisceInstallatore(const Scheda& s) {
 Inserimento nuovaAnagrafica(const TipoAnagrafica& t, const QString& codiceBox, bool modoConsegna) {
     Inserimento r;
     bool numerico = false;
-    r.codice = codiceBox;
+    // A code of blanks is none: it would write a party no search can find.
+    r.codice = codiceBox.trimmed().isEmpty() ? QString() : codiceBox;
     if (codiceBox.size() >= 6) {
         MsgBox(t.msgCodiceLungo, dialogs::vbOKOnly);
         return r;

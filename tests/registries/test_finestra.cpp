@@ -714,6 +714,26 @@ TEST_F(FinestraTest, SupplierNewPartyStoresTheVatNumberAndInHandOffModeMarksTheC
               QStringLiteral("VRDNNA80A41H501K"));
 }
 
+// A code of blanks typed for a new customer or supplier is no code: the question is the one of
+// an empty box and the party takes the proposed code.
+TEST_F(FinestraTest, ANewPartyFromACodeOfBlanksTakesTheProposedCode) {
+    const struct {
+        const TipoAnagrafica& tipo;
+        const char* domanda;
+    } casi[] = {{tipoClienti(), "Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."},
+                {tipoFornitori(), "Cliccare sul pulsante Si per confermare l'inserimento di un nuovo fornitore."}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo.tabella.toStdString());
+        dlg->expectInputCancel();
+        dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
+        const Inserimento r = nuovaAnagrafica(c.tipo, QStringLiteral("   "), false);
+        EXPECT_TRUE(r.carica);
+        EXPECT_FALSE(r.codice.trimmed().isEmpty());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(IFNULL(CODICE, '')) = ''").arg(c.tipo.tabella)), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODICE = ?").arg(c.tipo.tabella), {r.codice}), 1);
+    }
+}
+
 // --- notes --------------------------------------------------------------------------------------------------------
 
 TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
