@@ -36,6 +36,12 @@ struct Impostazioni {
     int operazioniGiorno = 40;     // the most operations of one day
     QDate inizioScuola;            // from two weeks before it: adoptions, bookings, orders
     bool ogniOperazione = false;   // the check after every operation too, to pin the one that breaks
+    // The night's check judges what the day wrote (the check with a scope); the whole check runs
+    // at each month's end. Off: the whole check every night.
+    bool controlloDelGiorno = true;
+    // The statements the operations ran, explained at the end against a year's statistics: those
+    // that walk a big table are reported (Esito::scansioni).
+    bool piani = false;
     // The month's registers compared with the documents' VAT summaries and the entries' VAT.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a
@@ -57,10 +63,12 @@ struct Esito {
     int ddtAcquisiti = 0;          // and taken into invoice loads
     double secondi = 0;
     double secondiControllo = 0;   // of them, the archive checks
+    double secondiControlloIntero = 0; // of those, the whole checks
     long piccoMemoriaKb = 0;
     // Each month played, as it ended: "03/2024: 14702 operazioni in 233.0 s, 63.1 al secondo
-    // (128.4 senza i controlli); controlli 118.5 s (51%)".
+    // (128.4 senza i controlli); controlli 118.5 s (51%), di cui 20.1 s il controllo intero".
     QStringList mesi;
+    QStringList scansioni;         // with `piani`: each statement that walks a big table, with its plan
     QString figure() const;
 };
 

@@ -5,6 +5,10 @@
 // VELMO_ANNO_COPIA=<file> (VELMO_ANNO_COPIA2 for the second year) keeps a copy of the archive the
 // year left, to look into. VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the
 // one that breaks the archive;
+// VELMO_ANNO_NOTTE_INTERA=1 runs the whole check every night instead of the check of the day's
+// writes (the whole one runs at each month's end either way).
+// VELMO_ANNO_PIANI=1 lists the statements of the operations that walk a big table (as the planner
+// takes them on a year's archive).
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
@@ -95,11 +99,15 @@ protected:
         imp.inizioScuola = QDate(2024, 9, 16);
         imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
         imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 1) != 0;
+        imp.controlloDelGiorno = numeroDa("VELMO_ANNO_NOTTE_INTERA", 0) == 0;
+        imp.piani = numeroDa("VELMO_ANNO_PIANI", 0) != 0;
         return imp;
     }
 
     void gioca(const simulazione::Impostazioni& imp) {
         const simulazione::Esito e = simulazione::gioca(db(), imp);
+        for (const QString& q : e.scansioni)
+            std::cout << "  tabella letta intera: " << q.toStdString() << std::endl;
         std::cout << "anno simulato, seme " << imp.seme << ": " << e.figure().toStdString() << ", "
                   << static_cast<Risposte&>(dialogs::provider()).messaggi << " messaggi" << std::endl;
         if (numeroDa("VELMO_ANNO_VERBOSO", 0)) {
