@@ -654,13 +654,17 @@ void completaDdt(db::Database& db, qint64 operazione, const QString& fattura, co
 QList<qint64> ddtDaFatturare(db::Database& db, const QDate& finoAl) {
     QList<qint64> out;
     for (db::Recordset rs = db.openRecordset(
-             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.TIPO = 'AM' AND IFNULL(T.FAT, '') IN ('', '0') AND "
+             // The notes without an invoice number through the number's index: the notes of the
+             // year already invoiced are not read.
+             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.rowid IN (SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND "
+               "FAT IN ('', '0') UNION ALL SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND FAT IS NULL) AND "
                "T.TESTFATT = 'S' AND IFNULL(T.OPEFATDIF, 0) = 0 AND T.DATA <= ? AND NOT EXISTS (SELECT 1 FROM vlm_01cb C "
                "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND (IFNULL(C.OPE_ACQU, 0) <> 0 OR "
-               "IFNULL(C.OPEFATDIF, 0) <> 0)) ORDER BY T.OPERAZIONE"),
+               "IFNULL(C.OPEFATDIF, 0) <> 0))"),
              {finoAl.toString(s("yyyy-MM-dd"))});
          !rs.EOF_(); rs.MoveNext())
         out << rs.field(0).toLong();
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -1604,6 +1608,8 @@ Esito Giocatore::gioca() {
         istruzioni->spegni();
         statisticheArchivioGrande(db_);
         e_.scansioni = scansioniTabelleGrandi(db_, istruzioni->istruzioni(), 2);
+        for (const QString& q : lettureDelConto(db_, istruzioni->istruzioni()))
+            e_.scansioni << s("(un conto intero) ") + q;
     }
     e_.documenti = db_.scalar(s("SELECT (SELECT COUNT(*) FROM vlm_01t) + (SELECT COUNT(*) FROM vlm_01tb)")).toLongLong();
     e_.secondi = tempo.elapsed() / 1000.0;

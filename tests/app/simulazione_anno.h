@@ -68,7 +68,8 @@ struct Esito {
     // Each month played, as it ended: "03/2024: 14702 operazioni in 233.0 s, 63.1 al secondo
     // (128.4 senza i controlli); controlli 118.5 s (51%), di cui 20.1 s il controllo intero".
     QStringList mesi;
-    QStringList scansioni;         // with `piani`: each statement that walks a big table, with its plan
+    // With `piani`: each statement that walks a big table or a party's whole account, with its plan.
+    QStringList scansioni;
     QString figure() const;
 };
 
