@@ -114,65 +114,57 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "fattura dalla bolla di un cliente"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
-// What the connection writes, table by table, for the night's check of the day's work: the
-// engine names every row inserted, changed or deleted. A row deleted is gone by the night; what
-// it moved is judged on the counters and balances its deletion wrote.
-class Scritture {
-public:
-    explicit Scritture(db::Database& db) : db_(db), handle_(db.handle()) {
-        sqlite3_update_hook(handle_, &Scritture::nota, this);
-    }
-    ~Scritture() { sqlite3_update_hook(handle_, nullptr, nullptr); }
-    Scritture(const Scritture&) = delete;
-    Scritture& operator=(const Scritture&) = delete;
 
-    // What was written since the last call, as the check's scope; empty when the connection
-    // changed (its writes are no longer seen).
-    posting::verifica::Portata portata() {
-        posting::verifica::Portata p;
-        if (db_.handle() != handle_)
-            return p;
-        auto leggi = [&](const std::set<qint64>& righe, const QString& tabella, const QString& colonne, auto dove) {
-            for (db::Recordset rs = db_.openRecordset(s("SELECT %1 FROM %2 WHERE ").arg(colonne, tabella) +
-                                                          posting::verifica::inElenco(s("rowid")),
-                                                      {posting::verifica::valoriJson(righe)});
-                 !rs.EOF_(); rs.MoveNext())
-                dove(rs);
-        };
-        for (const auto& [nome, righe] : righe_) {
-            const QString t = QString::fromStdString(nome).toLower();
-            if (posting::in(t, {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb"}))
-                leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
-            else if (t == QLatin1String("vlm_01i"))
-                leggi(righe, t, s("OPERMAGA"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
-            else if (t == QLatin1String("vlm_acquisiti"))
-                leggi(righe, t, s("OPERAZIONE, OPESORG"), [&](db::Recordset& rs) {
-                    p.operazioni.insert(rs.field(0).toLong());
-                    p.operazioni.insert(rs.field(1).toLong());
-                });
-            else if (t == QLatin1String("vlm_01m"))
-                leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.registrazioni.insert(rs.field(0).toLong()); });
-            else if (posting::in(t, {"vlm_art", "vlm_01s", "vlm_01e", "vlm_ord"}))
-                leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) { p.articoli.insert(rs.field(0).str()); });
-            else if (posting::in(t, {"vlm_cl", "vlm_fo", "vlm_con"}))
-                leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) {
-                    p.conti.insert({t == QLatin1String("vlm_cl") ? s("C") : t == QLatin1String("vlm_fo") ? s("F") : s("O"),
-                                    rs.field(0).str()});
-                });
-        }
-        p.operazioni.erase(0);
-        righe_.clear();
+} // namespace
+
+Scritture::Scritture(db::Database& db) : db_(db), handle_(db.handle()) {
+    sqlite3_update_hook(handle_, &Scritture::nota, this);
+}
+
+Scritture::~Scritture() { sqlite3_update_hook(handle_, nullptr, nullptr); }
+
+void Scritture::nota(void* io, int, const char*, const char* tabella, long long riga) {
+    static_cast<Scritture*>(io)->righe_[tabella].insert(riga);
+}
+
+posting::verifica::Portata Scritture::portata() {
+    posting::verifica::Portata p;
+    if (db_.handle() != handle_)
         return p;
+    auto leggi = [&](const std::set<qint64>& righe, const QString& tabella, const QString& colonne, auto dove) {
+        for (db::Recordset rs = db_.openRecordset(s("SELECT %1 FROM %2 WHERE ").arg(colonne, tabella) +
+                                                      posting::verifica::inElenco(s("rowid")),
+                                                  {posting::verifica::valoriJson(righe)});
+             !rs.EOF_(); rs.MoveNext())
+            dove(rs);
+    };
+    for (const auto& [nome, righe] : righe_) {
+        const QString t = QString::fromStdString(nome).toLower();
+        if (posting::in(t, {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb"}))
+            leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
+        else if (t == QLatin1String("vlm_01i"))
+            leggi(righe, t, s("OPERMAGA"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
+        else if (t == QLatin1String("vlm_acquisiti"))
+            leggi(righe, t, s("OPERAZIONE, OPESORG"), [&](db::Recordset& rs) {
+                p.operazioni.insert(rs.field(0).toLong());
+                p.operazioni.insert(rs.field(1).toLong());
+            });
+        else if (t == QLatin1String("vlm_01m"))
+            leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.registrazioni.insert(rs.field(0).toLong()); });
+        else if (posting::in(t, {"vlm_art", "vlm_01s", "vlm_01e", "vlm_ord"}))
+            leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) { p.articoli.insert(rs.field(0).str()); });
+        else if (posting::in(t, {"vlm_cl", "vlm_fo", "vlm_con"}))
+            leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) {
+                p.conti.insert({t == QLatin1String("vlm_cl") ? s("C") : t == QLatin1String("vlm_fo") ? s("F") : s("O"),
+                                rs.field(0).str()});
+            });
     }
+    p.operazioni.erase(0);
+    righe_.clear();
+    return p;
+}
 
-private:
-    static void nota(void* io, int, const char*, const char* tabella, sqlite3_int64 riga) {
-        static_cast<Scritture*>(io)->righe_[tabella].insert(riga);
-    }
-    db::Database& db_;
-    sqlite3* handle_;
-    std::map<std::string, std::set<qint64>> righe_;
-};
+namespace {
 
 class Giocatore {
 public:

@@ -3,6 +3,7 @@
 // check every night. Seeded: the same seed plays the same year, so a failure names the seed,
 // the day and the operation to replay it with.
 #include "platform/db.h"
+#include "posting/verifica_archivio.h"
 
 #include <QDate>
 #include <QString>
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace velmo::testing::simulazione {
@@ -78,6 +81,26 @@ struct Esito {
 // their earlier sales (the benchmarks' generator when it is built in), the titles and parties the
 // order and fidelity draws use, schools, teachers, an opening stock row per article.
 void preparaArchivio(db::Database& db, int articoli, int clienti);
+
+// What the connection writes while this lives, for the night's check of the day's work: the
+// engine names every row inserted, changed or deleted. A row deleted is gone by the night; what
+// it moved is judged on the counters and balances its deletion wrote.
+class Scritture {
+public:
+    explicit Scritture(db::Database& db);
+    ~Scritture();
+    Scritture(const Scritture&) = delete;
+    Scritture& operator=(const Scritture&) = delete;
+    // What was written since the last call, as the check's scope; empty when the connection
+    // changed (its writes are no longer seen).
+    posting::verifica::Portata portata();
+
+private:
+    static void nota(void* io, int, const char*, const char* tabella, long long riga);
+    db::Database& db_;
+    struct sqlite3* handle_;
+    std::map<std::string, std::set<qint64>> righe_;
+};
 
 // Plays the year on the working archive (ctx().DBazienda).
 Esito gioca(db::Database& db, const Impostazioni& imp);

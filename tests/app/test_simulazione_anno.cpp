@@ -163,6 +163,58 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
     EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
 }
 
+// The night judges what the day wrote: a fault the day wrote on a document (its header, a row,
+// its VAT summary, a line of its entry) is found that night as the whole check finds it; a fault
+// on a document the day left alone waits for the month's whole check, though the day wrote
+// another document, and so do the VAT registers' own figures.
+TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
+    simulazione::preparaArchivio(db(), 500, 300);
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 8, 20), 20));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    // Two invoices of the days with their rows, summary and entry, apart in number.
+    QList<qint64> fatture;
+    for (db::Recordset rs = db().openRecordset(QStringLiteral(
+             "SELECT T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO = 'VF' AND T.OPERCO <> 0 AND EXISTS (SELECT 1 FROM vlm_01i I "
+             "WHERE I.OPERMAGA = T.OPERAZIONE AND I.TIPO = 'VF' AND I.TOTIVA1 <> 0) AND EXISTS (SELECT 1 FROM vlm_01c C "
+             "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' AND C.TQUA = 'VE' AND C.PREZZO <> 0) ORDER BY 1"));
+         !rs.EOF_(); rs.MoveNext())
+        fatture << rs.field(0).toLong();
+    ASSERT_GE(fatture.size(), 2);
+    const qint64 toccata = fatture.front(), lasciata = fatture.back();
+    const char* const guasti[] = {
+        "UPDATE vlm_01t SET TOTALEL = TOTALEL + 7 WHERE OPERAZIONE = %1 AND TIPO = 'VF'",
+        "UPDATE vlm_01c SET QUA = QUA + 1 WHERE rowid = (SELECT rowid FROM vlm_01c WHERE OPERAZIONE = %1 AND TIPO = 'VF' "
+        "AND TQUA = 'VE' AND PREZZO <> 0 LIMIT 1)",
+        "UPDATE vlm_01i SET TOTIVA1 = TOTIVA1 + 1 WHERE OPERMAGA = %1 AND TIPO = 'VF'",
+        "UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC + 1 WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = %1 AND "
+        "TIPOMOMA = 'VF' AND TCLIFOR = 'O' LIMIT 1)",
+    };
+    for (const char* guasto : guasti) {
+        SCOPED_TRACE(guasto);
+        db::Transaction t(db());
+        // Written before the day: left alone by it.
+        db().execute(QString::fromLatin1(guasto).arg(lasciata));
+        const QString soloLasciata = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base));
+        EXPECT_FALSE(soloLasciata.isEmpty());
+        simulazione::Scritture giorno(db());
+        db().execute(QString::fromLatin1(guasto).arg(toccata));
+        const posting::verifica::Portata portata = giorno.portata();
+        EXPECT_TRUE(portata.operazioni.count(toccata) || !portata.registrazioni.empty());
+        QStringList intero = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base)).split(QLatin1Char('\n'));
+        QStringList notte =
+            posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base, portata)).split(QLatin1Char('\n'));
+        // The night finds all the whole check finds but the fault on the invoice left alone and
+        // the VAT registers' own check, the month's.
+        for (const QString& v : soloLasciata.split(QLatin1Char('\n')))
+            intero.removeAll(v);
+        intero.removeIf([](const QString& v) { return v.startsWith(QLatin1String("registro iva ")); });
+        intero.sort();
+        notte.sort();
+        EXPECT_FALSE(intero.isEmpty());
+        EXPECT_EQ(notte.join(QLatin1Char('\n')).toStdString(), intero.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
     simulazione::preparaArchivio(db(), 2000, 200);
