@@ -1,3 +1,5 @@
+// The engine is built with the hook that shows a row before it changes; its header names it so.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include "simulazione_anno.h"
 
 #include "../posting/operazioni_casuali_ordini.h"
@@ -117,11 +119,63 @@ static_assert(std::size(kNomi) == NumeroTipi);
 
 } // namespace
 
+namespace {
+// The columns that name what a row belongs to, table by table.
+const std::pair<const char*, std::vector<const char*>> kChiavi[] = {
+    {"vlm_01t", {"OPERAZIONE"}},    {"vlm_01tb", {"OPERAZIONE"}}, {"vlm_01c", {"OPERAZIONE", "CODICE"}},
+    {"vlm_01cb", {"OPERAZIONE", "CODICE"}}, {"vlm_01i", {"OPERMAGA"}}, {"vlm_acquisiti", {"OPERAZIONE", "OPESORG"}},
+    {"vlm_01m", {"OPERAZIONE", "OPERMOMA", "TCLIFOR", "CONTO"}}, {"vlm_art", {"CODICE"}}, {"vlm_01s", {"CODICE"}},
+    {"vlm_01e", {"CODICE"}},        {"vlm_ord", {"CODICE"}},      {"vlm_cl", {"CODICE"}},
+    {"vlm_fo", {"CODICE"}},         {"vlm_con", {"CODICE"}}};
+} // namespace
+
 Scritture::Scritture(db::Database& db) : db_(db), handle_(db.handle()) {
+    for (const auto& [tabella, colonne] : kChiavi)
+        for (db::Recordset rs = db.openRecordset(s("SELECT cid, UPPER(name) FROM pragma_table_info(?)"), {QLatin1String(tabella)});
+             !rs.EOF_(); rs.MoveNext())
+            for (const char* c : colonne)
+                if (rs.field(1).str() == QLatin1String(c))
+                    chiavi_[tabella].push_back({c, rs.field(0).toInt()});
     sqlite3_update_hook(handle_, &Scritture::nota, this);
+    sqlite3_preupdate_hook(handle_, &Scritture::prima, this);
 }
 
-Scritture::~Scritture() { sqlite3_update_hook(handle_, nullptr, nullptr); }
+Scritture::~Scritture() {
+    sqlite3_update_hook(handle_, nullptr, nullptr);
+    sqlite3_preupdate_hook(handle_, nullptr, nullptr);
+}
+
+// A row about to change or go: what it belonged to (read from the row as it stands; no
+// statement may run here).
+void Scritture::prima(void* io, sqlite3* db, int tipo, const char*, const char* tabella, long long, long long) {
+    if (tipo != SQLITE_DELETE && tipo != SQLITE_UPDATE)
+        return;
+    Scritture& w = *static_cast<Scritture*>(io);
+    const auto it = w.chiavi_.find(QByteArray(tabella).toLower().toStdString());
+    if (it == w.chiavi_.end())
+        return;
+    const std::string& t = it->first;
+    QString tclifor;
+    for (const auto& [colonna, posizione] : it->second) {
+        sqlite3_value* v = nullptr;
+        if (sqlite3_preupdate_old(db, posizione, &v) != SQLITE_OK || !v || sqlite3_value_type(v) == SQLITE_NULL)
+            continue;
+        const std::string c = colonna;
+        const QString testo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)));
+        if (t == "vlm_01m" && c == "OPERAZIONE")
+            w.lasciate_.registrazioni.insert(sqlite3_value_int64(v));
+        else if (t == "vlm_01m" && c == "TCLIFOR")
+            tclifor = testo;
+        else if (t == "vlm_01m" && c == "CONTO")
+            w.lasciate_.conti.insert({tclifor, testo});
+        else if (c == "CODICE" && (t == "vlm_cl" || t == "vlm_fo" || t == "vlm_con"))
+            w.lasciate_.conti.insert({t == "vlm_cl" ? s("C") : t == "vlm_fo" ? s("F") : s("O"), testo});
+        else if (c == "CODICE")
+            w.lasciate_.articoli.insert(testo);
+        else
+            w.lasciate_.operazioni.insert(sqlite3_value_int64(v));
+    }
+}
 
 void Scritture::nota(void* io, int, const char*, const char* tabella, long long riga) {
     static_cast<Scritture*>(io)->righe_[tabella].insert(riga);
@@ -159,8 +213,13 @@ posting::verifica::Portata Scritture::portata() {
                                 rs.field(0).str()});
             });
     }
+    p.operazioni.insert(lasciate_.operazioni.begin(), lasciate_.operazioni.end());
+    p.registrazioni.insert(lasciate_.registrazioni.begin(), lasciate_.registrazioni.end());
+    p.articoli.insert(lasciate_.articoli.begin(), lasciate_.articoli.end());
+    p.conti.insert(lasciate_.conti.begin(), lasciate_.conti.end());
     p.operazioni.erase(0);
     righe_.clear();
+    lasciate_ = {};
     return p;
 }
 

@@ -83,8 +83,8 @@ struct Esito {
 void preparaArchivio(db::Database& db, int articoli, int clienti);
 
 // What the connection writes while this lives, for the night's check of the day's work: the
-// engine names every row inserted, changed or deleted. A row deleted is gone by the night; what
-// it moved is judged on the counters and balances its deletion wrote.
+// engine names every row inserted, changed or deleted, and the keys a row changed or deleted held
+// before (the document, the article, the account it left).
 class Scritture {
 public:
     explicit Scritture(db::Database& db);
@@ -97,9 +97,13 @@ public:
 
 private:
     static void nota(void* io, int, const char*, const char* tabella, long long riga);
+    static void prima(void* io, struct sqlite3* db, int tipo, const char*, const char* tabella, long long, long long);
     db::Database& db_;
     struct sqlite3* handle_;
     std::map<std::string, std::set<qint64>> righe_;
+    // Per table, the positions of the columns that name what a row belongs to.
+    std::map<std::string, std::vector<std::pair<std::string, int>>> chiavi_;
+    posting::verifica::Portata lasciate_; // what rows changed or deleted belonged to before
 };
 
 // Plays the year on the working archive (ctx().DBazienda).

@@ -16,6 +16,9 @@
 // archive); VELMO_ANNO_AL=2024-12-31 plays the short year on to the year's end.
 #include "simulazione_anno.h"
 
+#include <sqlite3.h>
+#include <QElapsedTimer>
+
 #include "accounting/verifica_registri.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -31,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
+#include <algorithm>
 
 namespace velmo::testing {
 namespace {
@@ -164,7 +169,8 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
 }
 
 // The night judges what the day wrote: a fault the day wrote on a document (its header, a row,
-// its VAT summary, a line of its entry) is found that night as the whole check finds it; a fault
+// its VAT summary, a line of its entry, a row taken away, a line moved off its account) is found
+// that night as the whole check finds it; a fault
 // on a document the day left alone waits for the month's whole check, though the day wrote
 // another document, and so do the VAT registers' own figures.
 TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
@@ -187,6 +193,11 @@ TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
         "AND TQUA = 'VE' AND PREZZO <> 0 LIMIT 1)",
         "UPDATE vlm_01i SET TOTIVA1 = TOTIVA1 + 1 WHERE OPERMAGA = %1 AND TIPO = 'VF'",
         "UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC + 1 WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = %1 AND "
+        "TIPOMOMA = 'VF' AND TCLIFOR = 'O' LIMIT 1)",
+        // A row taken away and a line moved to another account: judged by what they left.
+        "DELETE FROM vlm_01c WHERE rowid = (SELECT rowid FROM vlm_01c WHERE OPERAZIONE = %1 AND TIPO = 'VF' AND TQUA = 'VE' "
+        "AND PREZZO <> 0 LIMIT 1)",
+        "UPDATE vlm_01m SET CONTO = 'CASSA' WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = %1 AND "
         "TIPOMOMA = 'VF' AND TCLIFOR = 'O' LIMIT 1)",
     };
     for (const char* guasto : guasti) {
@@ -213,6 +224,45 @@ TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
         EXPECT_FALSE(intero.isEmpty());
         EXPECT_EQ(notte.join(QLatin1Char('\n')).toStdString(), intero.join(QLatin1Char('\n')).toStdString());
     }
+}
+
+// Where a night's check spends its time on an archive left by a run (VELMO_PROFILO_ARCHIVIO=<file>,
+// read only): the check of the last 600 operations, its statements by the time they took.
+namespace profilo {
+std::map<std::string, std::pair<qint64, int>> tempi;
+int traccia(unsigned, void*, void* st, void* ns) {
+    auto& t = tempi[sqlite3_sql(static_cast<sqlite3_stmt*>(st))];
+    t.first += *static_cast<qint64*>(ns);
+    ++t.second;
+    return 0;
+}
+} // namespace profilo
+
+TEST(ProfiloNotte, SuUnArchivio) {
+    const QString percorso = qEnvironmentVariable("VELMO_PROFILO_ARCHIVIO");
+    if (percorso.isEmpty())
+        GTEST_SKIP() << "VELMO_PROFILO_ARCHIVIO non impostata";
+    db::OpenOptions o;
+    o.readOnly = true;
+    db::DatabasePtr d = db::Database::open(percorso, o);
+    ctx().DBazienda = d;
+    posting::verifica::Portata p;
+    for (db::Recordset rs = d->openRecordset(QStringLiteral("SELECT OPERAZIONE FROM vlm_01t ORDER BY OPERAZIONE DESC LIMIT 600"));
+         !rs.EOF_(); rs.MoveNext())
+        p.operazioni.insert(rs.field(0).toLong());
+    sqlite3_trace_v2(d->handle(), SQLITE_TRACE_PROFILE, &profilo::traccia, nullptr);
+    QElapsedTimer t;
+    t.start();
+    posting::verifica::Riferimento base;
+    const auto v = posting::verifica::verificaArchivio(*d, base, p);
+    std::cout << "controllo della notte: " << t.elapsed() << " ms, " << v.size() << " voci" << std::endl;
+    std::vector<std::pair<qint64, std::string>> ordine;
+    for (const auto& [sql, x] : profilo::tempi)
+        ordine.push_back({x.first, std::to_string(x.second) + " x " + sql.substr(0, 300)});
+    std::sort(ordine.rbegin(), ordine.rend());
+    for (size_t i = 0; i < std::min<size_t>(15, ordine.size()); ++i)
+        std::cout << ordine[i].first / 1000000 << " ms " << ordine[i].second << std::endl;
+    ctx().DBazienda.reset();
 }
 
 // Six weeks around the start of school on a small archive: the CI's year.
