@@ -971,12 +971,14 @@ void Giocatore::primaNota(int genere) {
         return;
     }
     const bool fornitore = genere == 1;
-    // The party row of the document's entry holds what is still open of it.
+    // The party row of the document's entry holds what is still open of it. The headers are walked
+    // from the point in number order and each one's own lines looked up (not every party line of
+    // the archive): a draw costs the headers up to the fortieth open document.
     db::Recordset rs = db_.openRecordset(
         // Rounded to the cent: an open amount under half a cent is no document left to settle.
         s("SELECT T.OPERAZIONE, T.CLIFOR, ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) AS APERTO, M.DOCUMENTO "
-          "FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = ? "
-          "AND M.CONTO = T.CLIFOR WHERE T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
+          "FROM vlm_01t T CROSS JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND +M.TCLIFOR = ? "
+          "AND +M.CONTO = T.CLIFOR WHERE +T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
           "AND ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
           "ORDER BY T.OPERAZIONE LIMIT 40"),
         // From a point drawn in the year's operations: a few open documents, not all of them.
