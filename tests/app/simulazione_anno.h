@@ -89,11 +89,12 @@ class Scritture {
 public:
     explicit Scritture(db::Database& db);
     ~Scritture();
-    Scritture(const Scritture&) = delete;
-    Scritture& operator=(const Scritture&) = delete;
     // What was written since the last call, as the check's scope; empty when the connection
     // changed (its writes are no longer seen).
     posting::verifica::Portata portata();
+    // The engine calls back this one object.
+    Scritture(const Scritture&) = delete;
+    Scritture& operator=(const Scritture&) = delete;
 
 private:
     static void nota(void* io, int, const char*, const char* tabella, long long riga);
