@@ -80,10 +80,10 @@ void VerificaArchivioGrande(benchmark::State& state) {
     state.counters["differenze"] = double(differenze);
     using Parte = std::vector<posting::verifica::Violazione> (*)(db::Database&);
     const std::pair<const char*, Parte> parti[] = {{"ms_incassi", [](db::Database& d) { return posting::verifica::verificaIncassi(d, true, true); }},
-                                                   {"ms_prese", posting::verifica::verificaRighePrese},
-                                                   {"ms_ddt", posting::verifica::verificaDdtFatturati},
-                                                   {"ms_stati", posting::verifica::verificaStati},
-                                                   {"ms_partite", posting::verifica::verificaPartite}};
+                                                   {"ms_prese", [](db::Database& d) { return posting::verifica::verificaRighePrese(d); }},
+                                                   {"ms_ddt", [](db::Database& d) { return posting::verifica::verificaDdtFatturati(d); }},
+                                                   {"ms_stati", [](db::Database& d) { return posting::verifica::verificaStati(d); }},
+                                                   {"ms_partite", [](db::Database& d) { return posting::verifica::verificaPartite(d); }}};
     {
         // The whole check with the derived figures held to the cent.
         const auto t0 = std::chrono::steady_clock::now();

@@ -114,12 +114,16 @@ const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICV
 
 class Verifica {
 public:
-    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false)
-        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare) {}
+    Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false,
+             const Portata* portata = nullptr)
+        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare), scelta_(portata) {}
 
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
         const AliquoteInMemoria aliquote;
+        if (scelta_)
+            estendiPortata();
+        const Portata* p = scelta_ ? &p_ : nullptr;
         leggiCodiciIva();
         leggiArticoli();
         leggiDocumenti();
@@ -130,14 +134,15 @@ public:
         entrateDocumenti();
         numeri();
         magazzino();
-        aggiungi(verificaVendite(db_));
-        aggiungi(verificaPartite(db_));
-        aggiungi(verificaIncassi(db_, esatta_, daIncassare_));
-        aggiungi(verificaDdtFatturati(db_));
-        aggiungi(verificaCopieFatturate(db_));
-        aggiungi(verificaRighePrese(db_));
-        aggiungi(verificaStati(db_));
-        aggiungi(controlliAggiunti(db_));
+        aggiungi(verificaVendite(db_, p));
+        aggiungi(verificaPartite(db_, p));
+        aggiungi(verificaIncassi(db_, esatta_, daIncassare_, p));
+        aggiungi(verificaDdtFatturati(db_, p));
+        aggiungi(verificaCopieFatturate(db_, p));
+        aggiungi(verificaRighePrese(db_, p));
+        aggiungi(verificaStati(db_, p));
+        if (!scelta_)
+            aggiungi(controlliAggiunti(db_));
         if (ordini_)
             righeOrdine();
         return std::move(r_.trovate);
@@ -154,6 +159,40 @@ private:
     Raccolta r_;
     bool ordini_;
     bool esatta_, daIncassare_;
+    // The scope asked for, and what it leads to (estendiPortata): every figure below is then read
+    // for these alone.
+    const Portata* scelta_;
+    Portata p_;
+
+    // A scoped statement's filter on `colonna` and the list it binds.
+    QString dove(const QString& colonna) const { return S(" WHERE ") + inElenco(colonna); }
+
+    // The documents of the registrations named, the registrations of the documents, the articles
+    // of their rows and the accounts of their lines.
+    void estendiPortata() {
+        p_ = *scelta_;
+        for (db::Recordset rs = db_.openRecordset(S("SELECT OPERMOMA FROM vlm_01m") + dove(S("OPERAZIONE")),
+                                                  {valoriJson(scelta_->registrazioni)});
+             !rs.EOF_(); rs.MoveNext())
+            if (rs.field(0).toLong() != 0)
+                p_.operazioni.insert(rs.field(0).toLong());
+        for (db::Recordset rs = db_.openRecordset(S("SELECT OPERAZIONE FROM vlm_01m") + dove(S("OPERMOMA")),
+                                                  {valoriJson(p_.operazioni)});
+             !rs.EOF_(); rs.MoveNext())
+            p_.registrazioni.insert(rs.field(0).toLong());
+        for (const char* righe : {"vlm_01c", "vlm_01cb"})
+            for (db::Recordset rs = db_.openRecordset(S("SELECT CODICE FROM %1").arg(S(righe)) +
+                                                          dove(S("OPERAZIONE")),
+                                                      {valoriJson(p_.operazioni)});
+                 !rs.EOF_(); rs.MoveNext())
+                if (!rs.field(0).str().isEmpty())
+                    p_.articoli.insert(rs.field(0).str());
+        for (db::Recordset rs = db_.openRecordset(S("SELECT TCLIFOR, CONTO FROM vlm_01m") + dove(S("OPERAZIONE")),
+                                                  {valoriJson(p_.registrazioni)});
+             !rs.EOF_(); rs.MoveNext())
+            if (!rs.field(1).str().trimmed().isEmpty())
+                p_.conti.insert({rs.field(0).str(), rs.field(1).str()});
+    }
 
     QHash<QString, Currency> aliquote_;       // VAT code (upper) -> rate
     QHash<QString, Articolo> articoli_;        // code (upper) -> VAT code, variant kind
@@ -174,7 +213,9 @@ private:
     }
 
     void leggiArticoli() {
-        db::Recordset rs = db_.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art"));
+        db::Recordset rs = scelta_ ? db_.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art") + dove(S("CODICE")),
+                                                       {valoriJson(p_.articoli)})
+                                   : db_.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art"));
         for (; !rs.EOF_(); rs.MoveNext())
             articoli_.insert(rs[S("CODICE")].str().toUpper(), {rs[S("CODIVA")].str(), rs[S("TART")].str().toUpper()});
     }
@@ -188,7 +229,9 @@ private:
                                   "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
                                   "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
                                   "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU", "SEZIONALEBOLLA"}),
-                         S(testata)));
+                         S(testata)) +
+                    (scelta_ ? dove(S("OPERAZIONE")) : QString()),
+                scelta_ ? QVariantList{valoriJson(p_.operazioni)} : QVariantList{});
             // The loops read every header and row: each column is found once.
             static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
                                                    "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
@@ -230,13 +273,24 @@ private:
                     t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
                 testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
             }
+            const QString scelte = colonne(db_, S(righe),
+                                           {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER",
+                                            "FORNIT", "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1",
+                                            "SCO2", "SCO3", "SCO4", "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU",
+                                            "OPE_AP", "LEGATOA"});
+            // Scoped: the documents' rows, then every other row of their articles (their stock).
+            std::vector<std::pair<QString, QVariantList>> letture;
+            if (!scelta_) {
+                letture.push_back({QString(), {}});
+            } else {
+                letture.push_back({dove(S("OPERAZIONE")), {valoriJson(p_.operazioni)}});
+                letture.push_back({dove(S("CODICE")), {valoriJson(p_.articoli)}});
+            }
+            for (size_t l = 0; l < letture.size(); ++l) {
             db::Recordset c = db_.openRecordset(
-                S("SELECT %1 FROM %2 ORDER BY OPERAZIONE, TIPO, NUMRIG")
-                    .arg(colonne(db_, S(righe),
-                                 {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER", "FORNIT",
-                                  "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4",
-                                  "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP", "LEGATOA"}),
-                         S(righe)));
+                S("SELECT %1 FROM %2%3").arg(scelte, S(righe), letture[l].first) +
+                    (scelta_ ? QString() : S(" ORDER BY OPERAZIONE, TIPO, NUMRIG")),
+                letture[l].second);
             static const char* const kRiga[] = {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA",     "CODIVA",
                                                 "MAGA",       "NUMPER", "FORNIT", "TIPOF", "TEST_ACQU", "QUA",
                                                 "QUAF",       "COLLI", "PREZZO", "SCO1",  "SCO2",      "SCO3",
@@ -251,6 +305,8 @@ private:
                 Riga x;
                 x.tabella = tabellaRighe;
                 x.operazione = tr(0).toLong();
+                if (l > 0 && p_.operazioni.count(x.operazione))
+                    continue;
                 x.tipo = tr(1).str();
                 x.numrig = tr(2).toInt();
                 x.codice = tr(3).str();
@@ -277,7 +333,13 @@ private:
                     x.legatoa = tr(24).str();
                 righe_.push_back(x);
             }
+            }
         }
+        // Scoped, the rows come by their keys: in the order a whole reading gives them.
+        if (scelta_)
+            std::sort(righe_.begin(), righe_.end(), [](const Riga& a, const Riga& b) {
+                return std::tie(a.tabella, a.operazione, a.tipo, a.numrig) < std::tie(b.tabella, b.operazione, b.tipo, b.numrig);
+            });
         leggiAcquisizioni();
         for (const Riga& x : righe_) {
             const QString testata = x.tabella == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
@@ -294,9 +356,16 @@ private:
     void leggiAcquisizioni() {
         if (!db_.tableExists(S("vlm_acquisiti")))
             return;
+        // Scoped: what took a row read, or took from one.
+        std::set<qint64> lette;
+        if (scelta_)
+            for (const Riga& x : righe_)
+                lette.insert(x.operazione);
         db::Recordset a = db_.openRecordset(
             S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
-              "FROM vlm_acquisiti"));
+              "FROM vlm_acquisiti") +
+                (scelta_ ? S(" WHERE ") + inElenchi(S("rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"}) : QString()),
+            scelta_ ? QVariantList{valoriJson(lette), valoriJson(lette)} : QVariantList{});
         // The rows by their key, made only when some row was acquired.
         QHash<QString, Riga*> perChiave;
         if (!a.EOF_()) {
@@ -359,7 +428,8 @@ private:
     void registrazioni() {
         db::Recordset m = db_.openRecordset(
             S("SELECT OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ "
-              "FROM vlm_01m ORDER BY OPERAZIONE, NUMRIGA"));
+              "FROM vlm_01m") + (scelta_ ? dove(S("OPERAZIONE")) : QString()) + S(" ORDER BY OPERAZIONE, NUMRIGA"),
+            scelta_ ? QVariantList{valoriJson(p_.registrazioni)} : QVariantList{});
         std::map<qint64, std::pair<Currency, Currency>> quadratura;
         std::map<qint64, std::set<QString>> documenti;
         for (; !m.EOF_(); m.MoveNext()) {
@@ -434,6 +504,10 @@ private:
     // Balances of customers, suppliers and accounts.
 
     void saldi() {
+        if (scelta_) {
+            saldiScelti();
+            return;
+        }
         for (const auto& [tabella, tipo] : {std::pair{"vlm_cl", "C"}, std::pair{"vlm_fo", "F"}, std::pair{"vlm_con", "O"}}) {
             db::Recordset rs = db_.openRecordset(S("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1").arg(S(tabella)));
             for (; !rs.EOF_(); rs.MoveNext()) {
@@ -445,6 +519,34 @@ private:
                 r_.confronta(S(tabella), codice, S("SALDOAVERE"), avere, rs[S("SALDOAVERE")].cur());
                 r_.confronta(S(tabella), codice, S("SALDO"), dare - avere, rs[S("SALDO")].cur());
             }
+        }
+    }
+
+    // Each account of the scope against every line of its own, through the account's index.
+    void saldiScelti() {
+        for (const auto& [tc, codice] : p_.conti) {
+            const QString t = tc.trimmed().toUpper();
+            const char* tabella = t == QLatin1String("C") ? "vlm_cl" : t == QLatin1String("F") ? "vlm_fo" : "vlm_con";
+            if (!in(t, {"C", "F", "O"}))
+                continue;
+            db::Recordset rs = db_.openRecordset(
+                S("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1 WHERE CODICE = ?").arg(S(tabella)), {codice});
+            if (rs.EOF_())
+                continue;
+            Currency dare, avere;
+            for (db::Recordset m = db_.openRecordset(
+                     S("SELECT UPPER(TRIM(SEZIONE)), SUM(IMPORTODOC) FROM vlm_01m WHERE TCLIFOR = ? AND CONTO = ? "
+                       "GROUP BY 1"),
+                     {tc, codice});
+                 !m.EOF_(); m.MoveNext()) {
+                if (m.field(0).str() == QLatin1String("D"))
+                    dare += m.field(1).cur();
+                else if (m.field(0).str() == QLatin1String("A"))
+                    avere += m.field(1).cur();
+            }
+            r_.confronta(S(tabella), codice, S("SALDODARE"), dare, rs[S("SALDODARE")].cur());
+            r_.confronta(S(tabella), codice, S("SALDOAVERE"), avere, rs[S("SALDOAVERE")].cur());
+            r_.confronta(S(tabella), codice, S("SALDO"), dare - avere, rs[S("SALDO")].cur());
         }
     }
 
@@ -615,7 +717,9 @@ private:
                 ivaEsente = d[S("IVAESENTE")].str();
             }
         }
-        db::Recordset iva = db_.openRecordset(S("SELECT * FROM vlm_01i"));
+        db::Recordset iva = scelta_ ? db_.openRecordset(S("SELECT * FROM vlm_01i") + dove(S("OPERMAGA")),
+                                                        {valoriJson(p_.operazioni)})
+                                    : db_.openRecordset(S("SELECT * FROM vlm_01i"));
         for (; !iva.EOF_(); iva.MoveNext()) {
             const qint64 op = iva[S("OPERMAGA")].toLong();
             const QString tipo = iva[S("TIPO")].str();
@@ -858,11 +962,33 @@ private:
             return tipo;
         };
         std::map<QString, QStringList> operazioni, documenti, contabili;
-        for (const auto& [k, t] : testate_) {
-            const QString dove = t.tabella + QLatin1Char(' ') + t.tipo;
-            operazioni[famiglia(t.tipo) + QLatin1Char(' ') + QString::number(t.operazione)] << dove;
-            if (t.operco != 0)
-                contabili[QString::number(t.operco)] << nomeOp(t.operazione, t.tipo);
+        // Scoped: the other invoices of each one's number too, through the number's index.
+        std::map<std::pair<QString, QString>, Testata> altre;
+        if (scelta_)
+            for (const auto& [k, t] : testate_) {
+                if (t.tabella != QLatin1String("vlm_01t") || t.fat.isEmpty() || t.fat == QLatin1String("0") ||
+                    !in(t.tipo, {"VF", "NC", "AM", "BF"}))
+                    continue;
+                for (db::Recordset rs = db_.openRecordset(
+                         S("SELECT OPERAZIONE, TIPO, CLIFOR, FAT, SEZIONALE, DATAFAT FROM vlm_01t WHERE TIPO = ? AND FAT = ?"),
+                         {t.tipo, t.fat});
+                     !rs.EOF_(); rs.MoveNext()) {
+                    Testata o;
+                    o.tabella = t.tabella;
+                    o.operazione = rs[S("OPERAZIONE")].toLong();
+                    o.tipo = rs[S("TIPO")].str();
+                    const std::pair<QString, QString> chiave{o.tabella, chiaveOp(o.operazione, o.tipo)};
+                    if (testate_.count(chiave))
+                        continue;
+                    o.clifor = rs[S("CLIFOR")].str();
+                    o.fat = rs[S("FAT")].str().trimmed();
+                    o.sezionale = rs[S("SEZIONALE")].str().trimmed().toUpper();
+                    o.datafat = rs[S("DATAFAT")].date();
+                    altre[chiave] = o;
+                }
+            }
+        // An invoice's number in its section (a sale) or of its supplier (a purchase), in its year.
+        auto numeroFattura = [&](const Testata& t) {
             if (t.tabella == QLatin1String("vlm_01t") && !t.fat.isEmpty() && t.fat != QLatin1String("0")) {
                 if (in(t.tipo, {"VF", "NC"}))
                     documenti[S("documento ") + t.tipo + QLatin1Char(' ') + t.fat + QLatin1Char('/') + t.sezionale +
@@ -873,6 +999,15 @@ private:
                               t.fat + S(" anno ") + QString::number(t.datafat.year())]
                         << nomeOp(t.operazione, t.tipo);
             }
+        };
+        for (const auto& [k, t] : altre)
+            numeroFattura(t);
+        for (const auto& [k, t] : testate_) {
+            const QString dove = t.tabella + QLatin1Char(' ') + t.tipo;
+            operazioni[famiglia(t.tipo) + QLatin1Char(' ') + QString::number(t.operazione)] << dove;
+            if (t.operco != 0)
+                contabili[QString::number(t.operco)] << nomeOp(t.operazione, t.tipo);
+            numeroFattura(t);
             if (t.tabella == QLatin1String("vlm_01tb") && !t.bolla.isEmpty() && t.bolla != QLatin1String("0") &&
                 in(t.tipo, {"VF"}))
                 documenti[S("bolla ") + t.bolla + QLatin1Char('/') + t.sezionaleBolla + S(" anno ") +
@@ -988,7 +1123,9 @@ private:
             }
         }
 
-        db::Recordset a = db_.openRecordset(S("SELECT CODICE, GIACENZA FROM vlm_art"));
+        const QString scelti = scelta_ ? dove(S("CODICE")) : QString();
+        const QVariantList valori = scelta_ ? QVariantList{valoriJson(p_.articoli)} : QVariantList{};
+        db::Recordset a = db_.openRecordset(S("SELECT CODICE, GIACENZA FROM vlm_art") + scelti, valori);
         std::set<QString> visti;
         for (; !a.EOF_(); a.MoveNext()) {
             const QString codice = a[S("CODICE")].str();
@@ -1003,7 +1140,7 @@ private:
 
         auto controlla = [&](const QString& tabella, const QString& sql, auto chiaveDi, auto nomeDi,
                              std::map<std::pair<QString, QString>, Contatori>& attesi, bool varianti) {
-            db::Recordset rs = db_.openRecordset(sql);
+            db::Recordset rs = db_.openRecordset(sql, valori);
             // Every store row is read: the counters' names and positions are found once.
             constexpr size_t n = std::size(kCampi);
             QString nomi[n];
@@ -1047,12 +1184,12 @@ private:
             }
         };
         controlla(
-            S("vlm_01s"), S("SELECT %1 FROM vlm_01s ORDER BY rowid").arg(colonne(db_, S("vlm_01s"), kColonneDeposito)),
+            S("vlm_01s"), S("SELECT %1 FROM vlm_01s%2").arg(colonne(db_, S("vlm_01s"), kColonneDeposito), scelta_ ? scelti : S(" ORDER BY rowid")),
             [](db::Recordset& rs) { return std::pair{rs[S("CODICE")].str().toUpper(), rs[S("MAGA")].str().toUpper()}; },
             [](const std::pair<QString, QString>& k) { return k.first + S(" magazzino ") + k.second; }, deposito, false);
         // A variant row is found by article, key and kind, as the stock movement finds it.
         controlla(
-            S("vlm_01e"), S("SELECT %1 FROM vlm_01e ORDER BY rowid").arg(colonne(db_, S("vlm_01e"), kColonneDeposito)),
+            S("vlm_01e"), S("SELECT %1 FROM vlm_01e%2").arg(colonne(db_, S("vlm_01e"), kColonneDeposito), scelta_ ? scelti : S(" ORDER BY rowid")),
             [this](db::Recordset& rs) {
                 const QString art = rs[S("CODICE")].str().toUpper();
                 const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
@@ -1078,7 +1215,9 @@ private:
                 continue;
             attesi[{x.codice.toUpper(), x.fornit.toUpper()}] += x.quaOrdine.value_or(x.qua);
         }
-        db::Recordset rs = db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord ORDER BY rowid"));
+        db::Recordset rs = scelta_ ? db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord") + dove(S("CODICE")),
+                                                       {valoriJson(p_.articoli)})
+                                   : db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord ORDER BY rowid"));
         std::set<std::pair<QString, QString>> trovate;
         for (; !rs.EOF_(); rs.MoveNext()) {
             const std::pair k{rs[S("CODICE")].str().toUpper(), rs[S("FORNIT")].str().toUpper()};
@@ -1116,6 +1255,10 @@ std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& ba
 
 std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimento* base) {
     return Verifica(db, base, base != nullptr, true, true).esegui();
+}
+
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata) {
+    return Verifica(db, &base, true, kEsatta, false, &portata).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace velmo::posting::verifica {
@@ -52,6 +53,24 @@ std::vector<Violazione> verificaArchivio(db::Database& db);
 // difference is not the one it had then; the supplier-order lines are checked too.
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base);
 Riferimento riferimento(db::Database& db);
+
+// What a stretch of work wrote: the check of it alone judges these and what they lead to, each
+// read by index. The documents of the operations (every kind under that number) with their
+// rows, summaries and entries; the registrations of those entries and the ones named; the
+// stock counters of the articles of their rows and of those named, each against all its rows;
+// the balances of their parties and accounts and of those named, each against all its lines.
+struct Portata {
+    std::set<qint64> operazioni;                 // document operations
+    std::set<qint64> registrazioni;              // accounting numbers (journal OPERAZIONE)
+    std::set<QString> articoli;                  // article codes
+    std::set<std::pair<QString, QString>> conti; // (TCLIFOR "C", "F" or "O", code)
+    bool vuota() const { return operazioni.empty() && registrazioni.empty() && articoli.empty() && conti.empty(); }
+};
+// The check of what `portata` holds, by the rules of the whole check, against a starting point.
+// Figures between documents that no index reaches from one of them (a delivery note's number used
+// twice, an accounting number on two headers) and the checks added from above are left to the
+// whole check.
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata);
 
 // The whole check with the figures derived from a document's rows held to the cent after every
 // write: every amount of the VAT summary, the entry, the sales headers' totals, what was paid and

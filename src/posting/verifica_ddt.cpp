@@ -3,6 +3,7 @@
 #include "platform/db.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/tipi_movimento.h"
+#include "posting/verifica_lettura.h"
 
 #include <map>
 #include <set>
@@ -43,7 +44,20 @@ QString prese(db::Database& db, const char* righe, const char* testata) {
 
 } // namespace
 
-std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
+// Scoped: a note of the scope, or one an invoice of the scope took (`alias` the note's header).
+QString noteScelte(const Portata* portata, const QString& alias, const char* testata) {
+    return portata ? S(" AND ") + inElenchi(alias + S(".rowid"), QLatin1String(testata), {"OPERAZIONE", "OPEFATDIF"})
+                   : QString();
+}
+
+QVariantList valoriNote(const Portata* portata) {
+    if (!portata)
+        return {};
+    const QVariant v = valoriJson(portata->operazioni);
+    return {v, v};
+}
+
+std::vector<Violazione> verificaDdtFatturati(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
     struct Archivio {
         const char *testata, *righe, *condizione;
@@ -59,7 +73,9 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
             S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, UPPER(TRIM(IFNULL(T.TESTFATT, ''))) AS TESTFATT, "
               "IFNULL(T.OPEFATDIF, 0) AS OPEFATDIF, TRIM(IFNULL(T.FAT, '')) AS FAT, ") +
             righe(a.righe) + S(", ") + prese(db, a.righe, a.testata) +
-            S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)));
+            S(" FROM %1 T WHERE %2").arg(QLatin1String(a.testata), QLatin1String(a.condizione)) +
+                noteScelte(portata, S("T"), a.testata),
+            valoriNote(portata));
         for (; !rs.EOF_(); rs.MoveNext()) {
             const QString tipo = rs[S("TIPO")].str();
             const QString fat = rs[S("FAT")].str();
@@ -96,14 +112,16 @@ std::vector<Violazione> verificaDdtFatturati(db::Database& db) {
     return out;
 }
 
-std::vector<Violazione> verificaCopieFatturate(db::Database& db) {
+std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
     // The rows another document took whole, of notes taken whole into an invoice afterwards.
     db::Recordset p = db.openRecordset(
         S("SELECT T.OPEFATDIF AS FATTURA, R.OPERAZIONE, R.NUMRIG, R.OPE_ACQU, R.CODICE, R.QUA, R.PREZZO, R.DATAOP, R.ORA "
           "FROM vlm_01tb T JOIN vlm_01cb R ON R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO WHERE UPPER(T.TIPO) = 'VF' "
           "AND IFNULL(T.OPEFATDIF, 0) NOT IN (0, T.OPERAZIONE) AND IFNULL(R.CODICE, '') <> '' AND "
-          "UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)"));
+          "UPPER(IFNULL(R.TEST_ACQU, '')) = 'S' AND IFNULL(R.OPE_ACQU, 0) NOT IN (0, R.OPERAZIONE, T.OPEFATDIF)") +
+            noteScelte(portata, S("T"), "vlm_01tb"),
+        valoriNote(portata));
     // A copy repeats its source row's article, quantity, price, date and time: the invoice's
     // copies like the row are no more than its documents' rows like it that are still theirs.
     const QString uguale = S("CODICE = ? AND QUA = ? AND PREZZO = ? AND DATAOP IS ? AND ORA IS ?");
@@ -170,7 +188,7 @@ const char* const kNonCopiaDiBuono =
 
 } // namespace
 
-std::vector<Violazione> verificaRighePrese(db::Database& db) {
+std::vector<Violazione> verificaRighePrese(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
     const bool registro = db.tableExists(S("vlm_acquisiti"));
 
@@ -191,8 +209,10 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
               "RB.TIPO = A.TIPO AND RB.NUMRIG = A.NUMRIG LEFT JOIN vlm_01c SC ON SC.OPERAZIONE = A.OPESORG AND SC.TIPO = A.TIPO AND "
               "SC.NUMRIG = A.RIGASORG LEFT JOIN vlm_01cb SB ON SB.OPERAZIONE = A.OPESORG AND SB.TIPO = A.TIPO AND "
               "SB.NUMRIG = A.RIGASORG WHERE IFNULL(A.SCRITTA, 0) <> 0 AND IFNULL(A.NUMRIG, 0) <> 0 AND "
-              "UPPER(TRIM(A.COSA)) IN ('DDT', 'DDTVEN', 'COPIA') "
-              "ORDER BY A.OPERAZIONE, A.TIPO, A.NUMRIG"));
+              "UPPER(TRIM(A.COSA)) IN ('DDT', 'DDTVEN', 'COPIA')") +
+                (portata ? S(" AND ") + inElenchi(S("A.rowid"), S("vlm_acquisiti"), {"OPERAZIONE", "OPESORG"})
+                         : S(" ORDER BY A.OPERAZIONE, A.TIPO, A.NUMRIG")),
+            valoriNote(portata));
         for (; !a.EOF_(); a.MoveNext()) {
             const QString tipo = a[S("TIPO")].str().toUpper();
             const QString nome = nomeRiga(a[S("OPERAZIONE")].toLong(), tipo, a[S("NUMRIG")].toLong());
@@ -229,13 +249,18 @@ std::vector<Violazione> verificaRighePrese(db::Database& db) {
     // nothing; an invoice that is not there is another rule's.
     std::set<std::pair<qint64, QString>> fatture;
     for (db::Recordset c = db.openRecordset(
-             S("SELECT DISTINCT OPERAZIONE, UPPER(TIPO) FROM vlm_01c WHERE OPEFATDIF > 0 AND OPEFATDIF = OPERAZIONE"));
+             S(portata ? "SELECT OPERAZIONE, UPPER(TIPO) FROM vlm_01c WHERE OPEFATDIF > 0 AND OPEFATDIF = OPERAZIONE"
+                       : "SELECT DISTINCT OPERAZIONE, UPPER(TIPO) FROM vlm_01c WHERE OPEFATDIF > 0 AND OPEFATDIF = OPERAZIONE") +
+                 (portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString()),
+             portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
          !c.EOF_(); c.MoveNext())
         fatture.insert({c.field(0).toLong(), c.field(1).str()});
     for (const char* t : {"vlm_01tb", "vlm_01t"})
         for (db::Recordset h = db.openRecordset(
-                 S("SELECT DISTINCT OPEFATDIF, UPPER(TIPO) FROM %1 WHERE OPEFATDIF > 0 AND OPEFATDIF <> OPERAZIONE")
-                     .arg(QLatin1String(t)));
+                 S("SELECT %1 OPEFATDIF, UPPER(TIPO) FROM %2 T WHERE OPEFATDIF > 0 AND OPEFATDIF <> OPERAZIONE")
+                         .arg(portata ? QString() : S("DISTINCT"), QLatin1String(t)) +
+                     noteScelte(portata, S("T"), t),
+                 valoriNote(portata));
              !h.EOF_(); h.MoveNext())
             fatture.insert({h.field(0).toLong(), h.field(1).str()});
     for (const auto& [op, tipo] : fatture) {

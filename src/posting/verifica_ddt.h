@@ -12,19 +12,20 @@
 namespace velmo::posting::verifica {
 
 // The notes invoiced that still wait to be; part of verificaArchivio.
-std::vector<Violazione> verificaDdtFatturati(db::Database& db);
+// With `portata`, only what it holds (verificaArchivio with a scope).
+std::vector<Violazione> verificaDdtFatturati(db::Database& db, const Portata* portata = nullptr);
 
 // A delivery note taken whole into an invoice after another document had taken one of its rows
 // whole: the invoice holds no copy of that row, which the other document invoices (nothing
 // invoiced twice). A copy is known by its source's article, quantity, price, date and time.
 // Part of verificaArchivio.
-std::vector<Violazione> verificaCopieFatturate(db::Database& db);
+std::vector<Violazione> verificaCopieFatturate(db::Database& db, const Portata* portata = nullptr);
 
 // What one document took of another's rows: a row an acquisition wrote holds the article and the
 // quantity on record of its source row (a row taken whole keeps that quantity too); the rows an
 // invoice copied from the documents it invoiced whole are those documents' rows, article by
 // article, so that what the invoice bills is what left with the notes, whose rows moved the
 // stock. Part of verificaArchivio.
-std::vector<Violazione> verificaRighePrese(db::Database& db);
+std::vector<Violazione> verificaRighePrese(db::Database& db, const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

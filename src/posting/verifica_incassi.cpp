@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace velmo::posting::verifica {
@@ -42,8 +43,8 @@ struct Testata {
 
 class Incassi {
 public:
-    Incassi(db::Database& db, bool esatta, bool daIncassare)
-        : db_(db), c_(ctx()), esatta_(esatta), daIncassare_(daIncassare) {}
+    Incassi(db::Database& db, bool esatta, bool daIncassare, const Portata* portata)
+        : db_(db), c_(ctx()), esatta_(esatta), daIncassare_(daIncassare), portata_(portata) {}
 
     std::vector<Violazione> esegui() {
         leggiLinee();
@@ -67,6 +68,7 @@ private:
     db::Database& db_;
     const Context& c_;
     const bool esatta_, daIncassare_;
+    const Portata* portata_;
     std::vector<Violazione> out_;
     std::vector<Linea> linee_;
     std::vector<Testata> testate_;
@@ -80,12 +82,49 @@ private:
     }
 
     void leggiLinee() {
+        if (!portata_) {
+            leggiLinee(S("ORDER BY OPERAZIONE, NUMRIGA"), {});
+            indicizza();
+            return;
+        }
+        // Scoped: the lines of the scope's documents and those linked to them, then every line
+        // naming the number of one of them on its account (the open item's movements).
+        const QVariant operazioni = valoriJson(portata_->operazioni);
+        leggiLinee(S("WHERE ") + inElenchi(S("rowid"), S("vlm_01m"), {"OPERMOMA", "OPEMAGACOLLE"}), {operazioni, operazioni});
+        std::set<std::tuple<QString, QString, QString>> numeri;
+        for (const Linea& l : linee_)
+            if (!l.documento.isEmpty() && portata_->operazioni.count(l.opermoma))
+                numeri.insert({l.documento, l.tclifor, l.conto});
+        for (const auto& [documento, tclifor, conto] : numeri)
+            leggiLinee(S("WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ?"), {documento, tclifor, conto});
+        // In the order a whole reading gives them.
+        std::sort(linee_.begin(), linee_.end(),
+                  [](const Linea& a, const Linea& b) { return std::tie(a.operazione, a.numriga) < std::tie(b.operazione, b.numriga); });
+        indicizza();
+    }
+
+    void indicizza() {
+        for (size_t i = 0; i < linee_.size(); ++i) {
+            const Linea& l = linee_[i];
+            proprie_[chiave(l.opermoma, l.tipomoma)].push_back(i);
+            if (l.opemagacolle != 0)
+                collegate_[l.opemagacolle].push_back(i);
+            if (!l.documento.isEmpty())
+                nominate_[l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper()].push_back(i);
+        }
+    }
+
+    std::set<std::pair<qint64, qint64>> lette_; // (OPERAZIONE, NUMRIGA) of the lines read, scoped
+
+    void leggiLinee(const QString& resto, const QVariantList& valori) {
         Righe m(db_, "vlm_01m",
                 {"OPERAZIONE", "NUMRIGA", "OPERMOMA", "OPEMAGACOLLE", "EXOPERMOMA", "TIPOMOMA", "TCLIFOR", "CONTO",
                  "SEZIONE", "DOCUMENTO", "TIPOAUTOMATISMO", "TIPORIGA", "DAVISUALIZZARE", "DAMAGAZZ", "MOVFAT",
                  "IMPORTODOC", "TOTPARTITA"},
-                S("ORDER BY OPERAZIONE, NUMRIGA"));
+                resto, valori);
         for (; !m.fine(); m.avanti()) {
+            if (portata_ && !lette_.insert({m[0].toLong(), m[1].toLong()}).second)
+                continue;
             Linea l;
             l.operazione = m[0].toLong();
             l.numriga = m[1].toLong();
@@ -106,13 +145,7 @@ private:
             l.importoNullo = m[15].isNull();
             l.importo = m[15].cur();
             l.totpartita = m[16].cur();
-            const size_t i = linee_.size();
             linee_.push_back(l);
-            proprie_[chiave(l.opermoma, l.tipomoma)].push_back(i);
-            if (l.opemagacolle != 0)
-                collegate_[l.opemagacolle].push_back(i);
-            if (!l.documento.isEmpty())
-                nominate_[l.documento + QLatin1Char('|') + l.tclifor + QLatin1Char('|') + l.conto.toUpper()].push_back(i);
         }
     }
 
@@ -140,7 +173,9 @@ private:
     void leggiTestate(const char* tabella) {
         Righe h(db_, tabella,
                 {"OPERAZIONE", "TIPO", "MENUPROV", "CLIFOR", "FAT", "TOTALEL", "STORNO_AV", "PAGATO", "DIFFERENZA", "TOTALEB",
-                 "USATOCONTABILIZZATO", "TOTALEAU", "VALCEDVERSATI", "SCONTO"});
+                 "USATOCONTABILIZZATO", "TOTALEAU", "VALCEDVERSATI", "SCONTO"},
+                portata_ ? S("WHERE ") + inElenco(S("OPERAZIONE")) : QString(),
+                portata_ ? QVariantList{valoriJson(portata_->operazioni)} : QVariantList{});
         for (; !h.fine(); h.avanti()) {
             Testata t;
             t.tabella = S(tabella);
@@ -440,8 +475,8 @@ private:
 
 } // namespace
 
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare) {
-    return Incassi(db, esatta, daIncassare).esegui();
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare, const Portata* portata) {
+    return Incassi(db, esatta, daIncassare, portata).esegui();
 }
 
 } // namespace velmo::posting::verifica

@@ -17,6 +17,8 @@
 namespace velmo::posting::verifica {
 
 // The figures that do not add up; part of verificaArchivio.
-std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare);
+// With `portata`, only what it holds (verificaArchivio with a scope).
+std::vector<Violazione> verificaIncassi(db::Database& db, bool esatta, bool daIncassare,
+                                        const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

@@ -1,5 +1,7 @@
 #include "posting/verifica_lettura.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
 
@@ -34,6 +36,29 @@ int posizione(const db::Recordset& rs, const char* nome) {
 
 db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
     return posizione >= 0 ? rs.field(posizione) : rs[S(nome)];
+}
+
+QVariant valoriJson(const std::set<qint64>& valori) {
+    QJsonArray a;
+    for (const qint64 v : valori)
+        a.append(v);
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+QVariant valoriJson(const std::set<QString>& valori) {
+    QJsonArray a;
+    for (const QString& v : valori)
+        a.append(v);
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+QString inElenco(const QString& colonna) { return colonna + S(" IN (SELECT value FROM json_each(?))"); }
+
+QString inElenchi(const QString& rowid, const QString& tabella, std::initializer_list<const char*> colonne) {
+    QStringList parti;
+    for (const char* c : colonne)
+        parti << S("SELECT rowid FROM ") + tabella + S(" WHERE ") + inElenco(S(c));
+    return rowid + S(" IN (") + parti.join(S(" UNION ALL ")) + S(")");
 }
 
 Righe::Righe(db::Database& db, const char* tabella, std::initializer_list<const char*> campi, const QString& resto,

@@ -3,6 +3,8 @@
 // for a loop over every row. Loading the columns it does not read would be most of its time.
 #include "platform/db.h"
 
+#include <set>
+
 #include <QString>
 
 #include <initializer_list>
@@ -16,6 +18,18 @@ QString colonne(db::Database& db, const QString& tabella, std::initializer_list<
 // is not there is asked by name, which fails as it would.
 int posizione(const db::Recordset& rs, const char* nome);
 db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome);
+
+// A list bound as one parameter, for `inElenco`: the check's scope reaches a table by index.
+QVariant valoriJson(const std::set<qint64>& valori);
+QVariant valoriJson(const std::set<QString>& valori);
+// "colonna IN (SELECT value FROM json_each(?))", the list bound with valoriJson. A statement that
+// sorts or picks distinct values leaves that to the caller: the planner would rather walk an
+// index in that order than look each value up.
+QString inElenco(const QString& colonna);
+// The rows of `tabella` whose `colonne` (any of them) hold a value of the list, each column's list
+// bound in turn: "rowid IN (...)", `rowid` naming the statement's row. The planner looks each
+// column up by its index, as it does not for an OR of lists.
+QString inElenchi(const QString& rowid, const QString& tabella, std::initializer_list<const char*> colonne);
 
 // Every row `resto` ("WHERE ... ORDER BY ...", bound `valori`) selects of `tabella`, with the
 // columns `campi` the table has; field k is campi[k], Null where the table lacks it.

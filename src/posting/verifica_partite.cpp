@@ -1,6 +1,7 @@
 #include "posting/verifica_partite.h"
 
 #include "posting/partite_documento.h"
+#include "posting/verifica_lettura.h"
 
 #include <map>
 #include <tuple>
@@ -16,12 +17,14 @@ Currency uno(bool v) { return Currency::fromRaw(v ? 10000 : 0); }
 // delivery note completed on its foot, in its own year or at the turn of it): while its header
 // and its movements both leave it open, the row its posting wrote is open, so the supplier's
 // card lists it and a payment can settle it.
-void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out) {
+void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out, const QString& scelte,
+                               const QVariantList& valori) {
     for (const char* tabella : {"vlm_01t", "vlm_01tb"}) {
         db::Recordset h = db.openRecordset(
             S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO FROM %1 WHERE UPPER(TIPO) IN ('AM', 'BF') AND IFNULL(FAT, '') "
-              "NOT IN ('', '0') AND UPPER(IFNULL(TESTPARTITA, '')) = 'A' ORDER BY OPERAZIONE, TIPO")
-                .arg(QLatin1String(tabella)));
+              "NOT IN ('', '0') AND UPPER(IFNULL(TESTPARTITA, '')) = 'A'%2 ORDER BY OPERAZIONE, TIPO")
+                .arg(QLatin1String(tabella), scelte),
+            valori);
         for (; !h.EOF_(); h.MoveNext()) {
             const qint64 op = h[S("OPERAZIONE")].toLong();
             const QString tipo = h[S("TIPO")].str();
@@ -44,18 +47,24 @@ void aggiungiPartiteFornitori(db::Database& db, std::vector<Violazione>& out) {
 }
 } // namespace
 
-std::vector<Violazione> verificaPartite(db::Database& db) {
+std::vector<Violazione> verificaPartite(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
+    // Scoped: the documents of the scope and the lines that settle them.
+    const QString scelte = portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString();
+    const QVariantList valori = portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{};
     // What the journal lines linked to each document settled, by document and account.
     std::map<std::tuple<qint64, QString, QString, QString>, Currency> regolato;
     // The settling lines through their index, not the whole journal: few of its lines settle one.
-    for (const partite::Regolazione& r : partite::regolazioni(
-             db, S("likelihood(OPEMAGACOLLE > 0, 0.001) OR likelihood(OPEMAGACOLLE < 0, 0.001)"), {}))
+    for (const partite::Regolazione& r :
+         portata ? partite::regolazioni(db, inElenchi(S("rowid"), S("vlm_01m"), {"OPEMAGACOLLE"}), valori)
+                 : partite::regolazioni(db, S("likelihood(OPEMAGACOLLE > 0, 0.001) OR likelihood(OPEMAGACOLLE < 0, 0.001)"), {}))
         regolato[{r.operazione, r.tipo, r.parte, r.conto.toUpper()}] += r.importo;
 
     db::Recordset h = db.openRecordset(
         S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO, IFNULL(FAT, '') AS FAT, DATAFAT "
-          "FROM vlm_01t WHERE UPPER(TIPO) IN ('VF', 'NC', 'AM', 'BF') ORDER BY OPERAZIONE, TIPO"));
+          "FROM vlm_01t WHERE UPPER(TIPO) IN ('VF', 'NC', 'AM', 'BF')") +
+            scelte + S(" ORDER BY OPERAZIONE, TIPO"),
+        valori);
     for (; !h.EOF_(); h.MoveNext()) {
         const qint64 op = h[S("OPERAZIONE")].toLong();
         const QString tipo = h[S("TIPO")].str();
@@ -105,7 +114,7 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
         out.push_back({S("vlm_01m"), chiave, S("righe senza numero e data del documento ") + numero, Currency(),
                        Currency::fromRaw(10000LL * senza)});
     }
-    aggiungiPartiteFornitori(db, out);
+    aggiungiPartiteFornitori(db, out, scelte, valori);
     return out;
 }
 

@@ -9,6 +9,7 @@
 namespace velmo::posting::verifica {
 
 // The figures that do not add up (compared by the archive check with its starting point).
-std::vector<Violazione> verificaPartite(db::Database& db);
+// With `portata`, only what it holds (verificaArchivio with a scope).
+std::vector<Violazione> verificaPartite(db::Database& db, const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

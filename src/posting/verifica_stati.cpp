@@ -1,6 +1,7 @@
 #include "posting/verifica_stati.h"
 
 #include "posting/blocchi.h"
+#include "posting/verifica_lettura.h"
 
 namespace velmo::posting::verifica {
 
@@ -10,12 +11,13 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-void righeEliminate(db::Database& db, std::vector<Violazione>& out) {
+void righeEliminate(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
     for (const char* righe : {"vlm_01c", "vlm_01cb"})
         for (db::Recordset r = db.openRecordset(
                  S("SELECT OPERAZIONE, TIPO, NUMRIG, IFNULL(QUA, 0) AS QUA, IFNULL(COLLI, 0) AS COLLI FROM %1 "
-                   "WHERE UPPER(TRIM(IFNULL(TQUA, ''))) = 'RE' AND (IFNULL(QUA, 0) <> 0 OR IFNULL(COLLI, 0) <> 0)")
-                     .arg(QLatin1String(righe)));
+                   "WHERE UPPER(TRIM(IFNULL(TQUA, ''))) = 'RE' AND (IFNULL(QUA, 0) <> 0 OR IFNULL(COLLI, 0) <> 0)%2")
+                     .arg(QLatin1String(righe), portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString()),
+                 portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
              !r.EOF_(); r.MoveNext()) {
             const QString chiave = S("operazione ") + r[S("OPERAZIONE")].str() + QLatin1Char(' ') +
                                    r[S("TIPO")].str().toUpper() + S(" riga ") + r[S("NUMRIG")].str();
@@ -26,14 +28,21 @@ void righeEliminate(db::Database& db, std::vector<Violazione>& out) {
         }
 }
 
-void anagrafiche(db::Database& db, std::vector<Violazione>& out) {
+void anagrafiche(db::Database& db, std::vector<Violazione>& out, const Portata* portata) {
     struct Anagrafe {
         const char *tabella, *nome; // the name kept beside the code, or none
     } const anagrafi[] = {{"vlm_cl", nullptr}, {"vlm_fo", nullptr}, {"vlm_art", nullptr}, {"vlm_ins", "CO_NO"}};
     for (const Anagrafe& a : anagrafi) {
         if (!db.tableExists(S(a.tabella)))
             continue;
-        const QString senzaNome = a.nome ? S(" OR TRIM(IFNULL(%1, '')) = ''").arg(QLatin1String(a.nome)) : QString();
+        // Scoped: the records with a blank code, through the code's index (a blank sorts first); a
+        // code never written (NULL) and a teacher's name are left to the whole check.
+        if (portata && a.nome)
+            continue;
+        const QString senzaNome =
+            a.nome    ? S(" OR TRIM(IFNULL(%1, '')) = ''").arg(QLatin1String(a.nome))
+            : portata ? S(" AND CODICE < '!'")
+                      : QString();
         for (db::Recordset r = db.openRecordset(S("SELECT IFNULL(CODICE, '') AS CODICE%1 FROM %2 WHERE "
                                                   "TRIM(IFNULL(CODICE, '')) = ''%3")
                                                     .arg(a.nome ? S(", IFNULL(%1, '') AS NOME").arg(QLatin1String(a.nome))
@@ -73,10 +82,10 @@ void testateTenute(db::Database& db, std::vector<Violazione>& out) {
 
 } // namespace
 
-std::vector<Violazione> verificaStati(db::Database& db) {
+std::vector<Violazione> verificaStati(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
-    righeEliminate(db, out);
-    anagrafiche(db, out);
+    righeEliminate(db, out, portata);
+    anagrafiche(db, out, portata);
     testateTenute(db, out);
     return out;
 }

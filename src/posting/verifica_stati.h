@@ -13,6 +13,7 @@
 namespace velmo::posting::verifica {
 
 // The states that do not hold; part of verificaArchivio.
-std::vector<Violazione> verificaStati(db::Database& db);
+// With `portata`, only what it holds (verificaArchivio with a scope).
+std::vector<Violazione> verificaStati(db::Database& db, const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

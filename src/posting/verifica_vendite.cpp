@@ -3,8 +3,11 @@
 #include "platform/db.h"
 #include "posting/analisi_vendite.h"
 #include "posting/filtri_movimenti.h"
+#include "posting/verifica_lettura.h"
 
 #include <QSet>
+
+#include <set>
 
 
 namespace velmo::posting::verifica {
@@ -17,9 +20,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString chiave(qint64 operazione, const QString& tipo) { return QString::number(operazione) + QLatin1Char('|') + tipo; }
 
-QSet<QString> operazioni(db::Database& db, const QString& sql) {
+QSet<QString> operazioni(db::Database& db, const QString& sql, const QVariantList& valori = {}) {
     QSet<QString> out;
-    for (db::Recordset rs = db.openRecordset(sql); !rs.EOF_(); rs.MoveNext())
+    for (db::Recordset rs = db.openRecordset(sql, valori); !rs.EOF_(); rs.MoveNext())
         out.insert(chiave(rs.field(0).toLong(), rs.field(1).str().toUpper()));
     return out;
 }
@@ -30,12 +33,24 @@ struct Tabelle {
 
 } // namespace
 
-std::vector<Violazione> verificaVendite(db::Database& db) {
+std::vector<Violazione> verificaVendite(db::Database& db, const Portata* portata) {
     std::vector<Violazione> out;
-    const QSet<QString> fatture =
-        operazioni(db, S("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE TRIM(IFNULL(FAT, '')) NOT IN ('', '0')"));
+    // Scoped: the rows of the scope's documents, and the documents that took them.
+    std::set<qint64> prese;
+    if (portata)
+        for (const char* righe : {"vlm_01c", "vlm_01cb", "vlm_01t", "vlm_01tb"})
+            for (db::Recordset rs = db.openRecordset(S("SELECT OPEFATDIF FROM %1 WHERE ").arg(QLatin1String(righe)) +
+                                                         inElenco(S("OPERAZIONE")),
+                                                     {valoriJson(portata->operazioni)});
+                 !rs.EOF_(); rs.MoveNext())
+                prese.insert(rs.field(0).toLong());
+    const QString fra = portata ? S(" AND ") + inElenco(S("OPERAZIONE")) : QString();
+    const QVariantList valori = portata ? QVariantList{valoriJson(prese)} : QVariantList{};
+    const QSet<QString> fatture = operazioni(
+        db, S("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE TRIM(IFNULL(FAT, '')) NOT IN ('', '0')") + fra, valori);
     const QSet<QString> documenti =
-        operazioni(db, S("SELECT OPERAZIONE, TIPO FROM vlm_01t UNION SELECT OPERAZIONE, TIPO FROM vlm_01tb"));
+        operazioni(db, S("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE 1") + fra + S(" UNION SELECT OPERAZIONE, TIPO FROM vlm_01tb WHERE 1") + fra,
+                   valori + valori);
 
     for (const Tabelle& t : {Tabelle{"vlm_01c", "vlm_01t", "01C"}, Tabelle{"vlm_01cb", "vlm_01tb", "01CB"}}) {
         const QString r = S(t.righe), h = S(t.testata);
@@ -45,8 +60,9 @@ std::vector<Violazione> verificaVendite(db::Database& db) {
               "IFNULL(%2.FAT, ''), IFNULL(%2.BOLLA, ''), %3 FROM %1 LEFT JOIN %2 ON %1.OPERAZIONE = %2.OPERAZIONE "
               "AND %1.TIPO = %2.TIPO WHERE %1.TQUA = 'VE' AND IFNULL(%1.OPE_AP, 0) = 0")
                 .arg(r, h, DOCUMENTOvenditaSql(r, h)) +
-            FILTROmovimaga(codice);
-        for (db::Recordset rs = db.openRecordset(sql); !rs.EOF_(); rs.MoveNext()) {
+            FILTROmovimaga(codice) + (portata ? S(" AND ") + inElenco(r + S(".OPERAZIONE")) : QString());
+        for (db::Recordset rs = db.openRecordset(sql, portata ? QVariantList{valoriJson(portata->operazioni)} : QVariantList{});
+             !rs.EOF_(); rs.MoveNext()) {
             const qint64 operazione = rs.field(0).toLong();
             const QString tipo = rs.field(1).str().toUpper();
             const QString nome = S("operazione ") + QString::number(operazione) + QLatin1Char(' ') + tipo + S(" riga ") +

@@ -11,6 +11,7 @@
 namespace velmo::posting::verifica {
 
 // The figures that do not add up; part of verificaArchivio.
-std::vector<Violazione> verificaVendite(db::Database& db);
+// With `portata`, only what it holds (verificaArchivio with a scope).
+std::vector<Violazione> verificaVendite(db::Database& db, const Portata* portata = nullptr);
 
 } // namespace velmo::posting::verifica

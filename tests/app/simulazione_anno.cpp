@@ -1,3 +1,5 @@
+// The engine is built with the hook that shows a row before it changes; its header names it so.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include "simulazione_anno.h"
 
 #include "../posting/operazioni_casuali_ordini.h"
@@ -29,6 +31,8 @@
 #include "posting/riga_vendita.h"
 #include "posting/scrittura_intera.h"
 #include "posting/verifica_archivio.h"
+#include "posting/verifica_lettura.h"
+#include "posting/tipi_movimento.h"
 #include "purchases/contabilita_acquisto.h"
 #include "reports/vendite_periodo.h"
 #include "purchases/operazione_acquisto.h"
@@ -57,6 +61,7 @@
 #include "support/contesto_prova.h"
 #include "support/piede_acquisto.h"
 #include "support/piede_vendita.h"
+#include "support/piani_query.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
@@ -66,10 +71,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -109,9 +116,119 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "fattura dalla bolla di un cliente"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
+
+} // namespace
+
+namespace {
+// The columns that name what a row belongs to, table by table.
+const std::pair<const char*, std::vector<const char*>> kChiavi[] = {
+    {"vlm_01t", {"OPERAZIONE"}},    {"vlm_01tb", {"OPERAZIONE"}}, {"vlm_01c", {"OPERAZIONE", "CODICE"}},
+    {"vlm_01cb", {"OPERAZIONE", "CODICE"}}, {"vlm_01i", {"OPERMAGA"}}, {"vlm_acquisiti", {"OPERAZIONE", "OPESORG"}},
+    {"vlm_01m", {"OPERAZIONE", "OPERMOMA", "TCLIFOR", "CONTO"}}, {"vlm_art", {"CODICE"}}, {"vlm_01s", {"CODICE"}},
+    {"vlm_01e", {"CODICE"}},        {"vlm_ord", {"CODICE"}},      {"vlm_cl", {"CODICE"}},
+    {"vlm_fo", {"CODICE"}},         {"vlm_con", {"CODICE"}}};
+} // namespace
+
+Scritture::Scritture(db::Database& db) : db_(db), handle_(db.handle()) {
+    for (const auto& [tabella, colonne] : kChiavi)
+        for (db::Recordset rs = db.openRecordset(s("SELECT cid, UPPER(name) FROM pragma_table_info(?)"), {QLatin1String(tabella)});
+             !rs.EOF_(); rs.MoveNext())
+            for (const char* c : colonne)
+                if (rs.field(1).str() == QLatin1String(c))
+                    chiavi_[tabella].push_back({c, rs.field(0).toInt()});
+    sqlite3_update_hook(handle_, &Scritture::nota, this);
+    sqlite3_preupdate_hook(handle_, &Scritture::prima, this);
+}
+
+Scritture::~Scritture() {
+    sqlite3_update_hook(handle_, nullptr, nullptr);
+    sqlite3_preupdate_hook(handle_, nullptr, nullptr);
+}
+
+// A row about to change or go: what it belonged to (read from the row as it stands; no
+// statement may run here).
+void Scritture::prima(void* io, sqlite3* db, int tipo, const char*, const char* tabella, long long, long long) {
+    if (tipo != SQLITE_DELETE && tipo != SQLITE_UPDATE)
+        return;
+    Scritture& w = *static_cast<Scritture*>(io);
+    const auto it = w.chiavi_.find(QByteArray(tabella).toLower().toStdString());
+    if (it == w.chiavi_.end())
+        return;
+    const std::string& t = it->first;
+    QString tclifor;
+    for (const auto& [colonna, posizione] : it->second) {
+        sqlite3_value* v = nullptr;
+        if (sqlite3_preupdate_old(db, posizione, &v) != SQLITE_OK || !v || sqlite3_value_type(v) == SQLITE_NULL)
+            continue;
+        const std::string c = colonna;
+        const QString testo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)));
+        if (t == "vlm_01m" && c == "OPERAZIONE")
+            w.lasciate_.registrazioni.insert(sqlite3_value_int64(v));
+        else if (t == "vlm_01m" && c == "TCLIFOR")
+            tclifor = testo;
+        else if (t == "vlm_01m" && c == "CONTO")
+            w.lasciate_.conti.insert({tclifor, testo});
+        else if (c == "CODICE" && (t == "vlm_cl" || t == "vlm_fo" || t == "vlm_con"))
+            w.lasciate_.conti.insert({t == "vlm_cl" ? s("C") : t == "vlm_fo" ? s("F") : s("O"), testo});
+        else if (c == "CODICE")
+            w.lasciate_.articoli.insert(testo);
+        else
+            w.lasciate_.operazioni.insert(sqlite3_value_int64(v));
+    }
+}
+
+void Scritture::nota(void* io, int, const char*, const char* tabella, long long riga) {
+    static_cast<Scritture*>(io)->righe_[tabella].insert(riga);
+}
+
+posting::verifica::Portata Scritture::portata() {
+    posting::verifica::Portata p;
+    if (db_.handle() != handle_)
+        return p;
+    auto leggi = [&](const std::set<qint64>& righe, const QString& tabella, const QString& colonne, auto dove) {
+        for (db::Recordset rs = db_.openRecordset(s("SELECT %1 FROM %2 WHERE ").arg(colonne, tabella) +
+                                                      posting::verifica::inElenco(s("rowid")),
+                                                  {posting::verifica::valoriJson(righe)});
+             !rs.EOF_(); rs.MoveNext())
+            dove(rs);
+    };
+    for (const auto& [nome, righe] : righe_) {
+        const QString t = QString::fromStdString(nome).toLower();
+        if (posting::in(t, {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb"}))
+            leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
+        else if (t == QLatin1String("vlm_01i"))
+            leggi(righe, t, s("OPERMAGA"), [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
+        else if (t == QLatin1String("vlm_acquisiti"))
+            leggi(righe, t, s("OPERAZIONE, OPESORG"), [&](db::Recordset& rs) {
+                p.operazioni.insert(rs.field(0).toLong());
+                p.operazioni.insert(rs.field(1).toLong());
+            });
+        else if (t == QLatin1String("vlm_01m"))
+            leggi(righe, t, s("OPERAZIONE"), [&](db::Recordset& rs) { p.registrazioni.insert(rs.field(0).toLong()); });
+        else if (posting::in(t, {"vlm_art", "vlm_01s", "vlm_01e", "vlm_ord"}))
+            leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) { p.articoli.insert(rs.field(0).str()); });
+        else if (posting::in(t, {"vlm_cl", "vlm_fo", "vlm_con"}))
+            leggi(righe, t, s("CODICE"), [&](db::Recordset& rs) {
+                p.conti.insert({t == QLatin1String("vlm_cl") ? s("C") : t == QLatin1String("vlm_fo") ? s("F") : s("O"),
+                                rs.field(0).str()});
+            });
+    }
+    p.operazioni.insert(lasciate_.operazioni.begin(), lasciate_.operazioni.end());
+    p.registrazioni.insert(lasciate_.registrazioni.begin(), lasciate_.registrazioni.end());
+    p.articoli.insert(lasciate_.articoli.begin(), lasciate_.articoli.end());
+    p.conti.insert(lasciate_.conti.begin(), lasciate_.conti.end());
+    p.operazioni.erase(0);
+    righe_.clear();
+    lasciate_ = {};
+    return p;
+}
+
+namespace {
+
 class Giocatore {
 public:
-    Giocatore(db::Database& db, const Impostazioni& imp) : db_(db), imp_(imp), g_(imp.seme), ddt_(imp.seme ^ 0x5eedd7u) {}
+    Giocatore(db::Database& db, const Impostazioni& imp)
+        : db_(db), imp_(imp), g_(imp.seme), ddt_(imp.seme ^ 0x5eedd7u), scritture_(db) {}
 
     Esito gioca();
     EsitoPostazione postazione(const Postazione& p);
@@ -129,10 +246,11 @@ private:
     // After an operation, now and then one of the supplier's delivery notes (NumeroTipi: none).
     Tipo estraiDdt();
     void esegui(Tipo t);
-    QString controlla(const QString& dove);
+    // The archive check: of what was written since the last one (`portata`), or whole.
+    QString controlla(const QString& dove, const posting::verifica::Portata* portata = nullptr);
     struct Mese {
         qint64 operazioni = 0;
-        double secondi = 0, controlli = 0;
+        double secondi = 0, controlli = 0, interi = 0;
     };
     Mese riportaMese(const Mese& inizio, double secondi);
     void fineMese();
@@ -191,6 +309,7 @@ private:
     QString ultima_;
     posting::verifica::Riferimento base_;
     std::set<QString> inviate_;  // order lines sent, as the check names them
+    Scritture scritture_;
 };
 
 Tipo Giocatore::estrai() {
@@ -586,13 +705,17 @@ void completaDdt(db::Database& db, qint64 operazione, const QString& fattura, co
 QList<qint64> ddtDaFatturare(db::Database& db, const QDate& finoAl) {
     QList<qint64> out;
     for (db::Recordset rs = db.openRecordset(
-             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.TIPO = 'AM' AND IFNULL(T.FAT, '') IN ('', '0') AND "
+             // The notes without an invoice number through the number's index: the notes of the
+             // year already invoiced are not read.
+             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.rowid IN (SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND "
+               "FAT IN ('', '0') UNION ALL SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND FAT IS NULL) AND "
                "T.TESTFATT = 'S' AND IFNULL(T.OPEFATDIF, 0) = 0 AND T.DATA <= ? AND NOT EXISTS (SELECT 1 FROM vlm_01cb C "
                "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND (IFNULL(C.OPE_ACQU, 0) <> 0 OR "
-               "IFNULL(C.OPEFATDIF, 0) <> 0)) ORDER BY T.OPERAZIONE"),
+               "IFNULL(C.OPEFATDIF, 0) <> 0))"),
              {finoAl.toString(s("yyyy-MM-dd"))});
          !rs.EOF_(); rs.MoveNext())
         out << rs.field(0).toLong();
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -848,12 +971,14 @@ void Giocatore::primaNota(int genere) {
         return;
     }
     const bool fornitore = genere == 1;
-    // The party row of the document's entry holds what is still open of it.
+    // The party row of the document's entry holds what is still open of it. The headers are walked
+    // from the point in number order and each one's own lines looked up (not every party line of
+    // the archive): a draw costs the headers up to the fortieth open document.
     db::Recordset rs = db_.openRecordset(
         // Rounded to the cent: an open amount under half a cent is no document left to settle.
         s("SELECT T.OPERAZIONE, T.CLIFOR, ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) AS APERTO, M.DOCUMENTO "
-          "FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = ? "
-          "AND M.CONTO = T.CLIFOR WHERE T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
+          "FROM vlm_01t T CROSS JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND +M.TCLIFOR = ? "
+          "AND +M.CONTO = T.CLIFOR WHERE +T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
           "AND ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
           "ORDER BY T.OPERAZIONE LIMIT 40"),
         // From a point drawn in the year's operations: a few open documents, not all of them.
@@ -1059,11 +1184,11 @@ void Giocatore::esegui(Tipo t) {
     }
 }
 
-QString Giocatore::controlla(const QString& dove) {
+QString Giocatore::controlla(const QString& dove, const posting::verifica::Portata* portata) {
     QElapsedTimer tempo;
     tempo.start();
-    std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db_, base_);
-    e_.secondiControllo += tempo.elapsed() / 1000.0;
+    std::vector<posting::verifica::Violazione> v = portata ? posting::verifica::verificaArchivio(db_, base_, *portata)
+                                                           : posting::verifica::verificaArchivio(db_, base_);
     // A line whose order was sent holds to order no more than its open bookings ask for, and never
     // less than nothing.
     std::erase_if(v, [&](const posting::verifica::Violazione& x) {
@@ -1076,12 +1201,17 @@ QString Giocatore::controlla(const QString& dove) {
         db::Recordset rs = db_.openRecordset(
             s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
               "M.TIPOMOMA = T.TIPO AND M.CONTO = T.CLIFOR AND M.TCLIFOR IN ('C', 'F') WHERE T.TIPO IN ('VF', 'NC', 'AM', "
-              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0 "
-              "ORDER BY T.OPERAZIONE LIMIT 5"));
+              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0") +
+                (portata ? s(" AND ") + posting::verifica::inElenco(s("T.OPERAZIONE")) : QString()) +
+                s(" ORDER BY T.OPERAZIONE LIMIT 5"),
+            portata ? QVariantList{posting::verifica::valoriJson(portata->operazioni)} : QVariantList{});
         for (; !rs.EOF_(); rs.MoveNext())
             trovato += s("\n%1 operazione %2 numero %3: le righe contabili del cliente o fornitore non portano il numero")
                            .arg(rs[s("TIPO")].str(), rs[s("OPERAZIONE")].str(), rs[s("FAT")].str());
     }
+    e_.secondiControllo += tempo.elapsed() / 1000.0;
+    if (!portata)
+        e_.secondiControlloIntero += tempo.elapsed() / 1000.0;
     if (trovato.trimmed().isEmpty())
         return {};
     return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
@@ -1415,15 +1545,17 @@ void Giocatore::fineAnno() {
 Giocatore::Mese Giocatore::riportaMese(const Mese& inizio, double secondi) {
     const qint64 operazioni = e_.operazioni - inizio.operazioni;
     const double tempo = secondi - inizio.secondi, controlli = e_.secondiControllo - inizio.controlli;
-    e_.mesi << s("%1: %2 operazioni in %3 s, %4 al secondo (%5 senza i controlli); controlli %6 s (%7%)")
+    e_.mesi << s("%1: %2 operazioni in %3 s, %4 al secondo (%5 senza i controlli); controlli %6 s (%7%), di cui %8 s il "
+                 "controllo intero")
                    .arg(giorno_.toString(s("MM/yyyy")))
                    .arg(operazioni)
                    .arg(tempo, 0, 'f', 1)
                    .arg(tempo > 0 ? operazioni / tempo : 0, 0, 'f', 1)
                    .arg(tempo > controlli ? operazioni / (tempo - controlli) : 0, 0, 'f', 1)
                    .arg(controlli, 0, 'f', 1)
-                   .arg(tempo > 0 ? 100 * controlli / tempo : 0, 0, 'f', 0);
-    return {e_.operazioni, secondi, e_.secondiControllo};
+                   .arg(tempo > 0 ? 100 * controlli / tempo : 0, 0, 'f', 0)
+                   .arg(e_.secondiControlloIntero - inizio.interi, 0, 'f', 1);
+    return {e_.operazioni, secondi, e_.secondiControllo, e_.secondiControlloIntero};
 }
 
 Esito Giocatore::gioca() {
@@ -1446,6 +1578,9 @@ Esito Giocatore::gioca() {
         e_.rapporto = rapporto;
     };
     Mese mese;
+    std::optional<RaccoltaIstruzioni> istruzioni;
+    if (imp_.piani)
+        istruzioni.emplace(db_);
     for (giorno_ = imp_.dal; giorno_ <= imp_.al && e_.riuscito; giorno_ = giorno_.addDays(1)) {
         if (giorno_.dayOfWeek() == Qt::Sunday)
             continue;
@@ -1471,7 +1606,11 @@ Esito Giocatore::gioca() {
                 ultima_ = s("l'operazione %1 del giorno (%2)").arg(i + 1).arg(QLatin1String(kNomi[t]));
                 fatte << QLatin1String(kNomi[t]);
                 try {
+                    if (istruzioni)
+                        istruzioni->accendi();
                     esegui(t);
+                    if (istruzioni)
+                        istruzioni->spegni();
                 } catch (const JetError& x) {
                     fallisce(s("seme %1, %2, %3: eccezione %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, x.description()));
                 } catch (const std::exception& x) {
@@ -1496,8 +1635,12 @@ Esito Giocatore::gioca() {
             }
         }
         if (e_.riuscito) {
-            // The night's check, on what the whole day left.
-            const QString r = controlla(s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", "))));
+            // The night's check, on what the whole day wrote; the whole archive at the month's end
+            // (and when the day's writes were not seen).
+            const posting::verifica::Portata portata = scritture_.portata();
+            const bool intero = !imp_.controlloDelGiorno || ultimoDelMese || portata.vuota();
+            const QString r = controlla(s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", "))),
+                                        intero ? nullptr : &portata);
             if (!r.isEmpty())
                 fallisce(r + s("\nPer trovare l'operazione: VELMO_ANNO_OGNI_OPERAZIONE=1."));
         }
@@ -1513,6 +1656,13 @@ Esito Giocatore::gioca() {
         } catch (const std::exception& x) {
             fallisce(s("seme %1, fine dell'anno, %2: %3").arg(imp_.seme).arg(ultima_, QString::fromUtf8(x.what())));
         }
+    }
+    if (istruzioni) {
+        istruzioni->spegni();
+        statisticheArchivioGrande(db_);
+        e_.scansioni = scansioniTabelleGrandi(db_, istruzioni->istruzioni(), 2);
+        for (const QString& q : lettureDelConto(db_, istruzioni->istruzioni()))
+            e_.scansioni << s("(un conto intero) ") + q;
     }
     e_.documenti = db_.scalar(s("SELECT (SELECT COUNT(*) FROM vlm_01t) + (SELECT COUNT(*) FROM vlm_01tb)")).toLongLong();
     e_.secondi = tempo.elapsed() / 1000.0;

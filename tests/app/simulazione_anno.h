@@ -3,6 +3,7 @@
 // check every night. Seeded: the same seed plays the same year, so a failure names the seed,
 // the day and the operation to replay it with.
 #include "platform/db.h"
+#include "posting/verifica_archivio.h"
 
 #include <QDate>
 #include <QString>
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace velmo::testing::simulazione {
@@ -36,6 +39,12 @@ struct Impostazioni {
     int operazioniGiorno = 40;     // the most operations of one day
     QDate inizioScuola;            // from two weeks before it: adoptions, bookings, orders
     bool ogniOperazione = false;   // the check after every operation too, to pin the one that breaks
+    // The night's check judges what the day wrote (the check with a scope); the whole check runs
+    // at each month's end. Off: the whole check every night.
+    bool controlloDelGiorno = true;
+    // The statements the operations ran, explained at the end against a year's statistics: those
+    // that walk a big table are reported (Esito::scansioni).
+    bool piani = false;
     // The month's registers compared with the documents' VAT summaries and the entries' VAT.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a
@@ -57,10 +66,13 @@ struct Esito {
     int ddtAcquisiti = 0;          // and taken into invoice loads
     double secondi = 0;
     double secondiControllo = 0;   // of them, the archive checks
+    double secondiControlloIntero = 0; // of those, the whole checks
     long piccoMemoriaKb = 0;
     // Each month played, as it ended: "03/2024: 14702 operazioni in 233.0 s, 63.1 al secondo
-    // (128.4 senza i controlli); controlli 118.5 s (51%)".
+    // (128.4 senza i controlli); controlli 118.5 s (51%), di cui 20.1 s il controllo intero".
     QStringList mesi;
+    // With `piani`: each statement that walks a big table or a party's whole account, with its plan.
+    QStringList scansioni;
     QString figure() const;
 };
 
@@ -69,6 +81,31 @@ struct Esito {
 // their earlier sales (the benchmarks' generator when it is built in), the titles and parties the
 // order and fidelity draws use, schools, teachers, an opening stock row per article.
 void preparaArchivio(db::Database& db, int articoli, int clienti);
+
+// What the connection writes while this lives, for the night's check of the day's work: the
+// engine names every row inserted, changed or deleted, and the keys a row changed or deleted held
+// before (the document, the article, the account it left).
+class Scritture {
+public:
+    explicit Scritture(db::Database& db);
+    ~Scritture();
+    // What was written since the last call, as the check's scope; empty when the connection
+    // changed (its writes are no longer seen).
+    posting::verifica::Portata portata();
+    // The engine calls back this one object.
+    Scritture(const Scritture&) = delete;
+    Scritture& operator=(const Scritture&) = delete;
+
+private:
+    static void nota(void* io, int, const char*, const char* tabella, long long riga);
+    static void prima(void* io, struct sqlite3* db, int tipo, const char*, const char* tabella, long long, long long);
+    db::Database& db_;
+    struct sqlite3* handle_;
+    std::map<std::string, std::set<qint64>> righe_;
+    // Per table, the positions of the columns that name what a row belongs to.
+    std::map<std::string, std::vector<std::pair<std::string, int>>> chiavi_;
+    posting::verifica::Portata lasciate_; // what rows changed or deleted belonged to before
+};
 
 // Plays the year on the working archive (ctx().DBazienda).
 Esito gioca(db::Database& db, const Impostazioni& imp);

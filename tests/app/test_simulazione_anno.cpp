@@ -5,12 +5,19 @@
 // VELMO_ANNO_COPIA=<file> (VELMO_ANNO_COPIA2 for the second year) keeps a copy of the archive the
 // year left, to look into. VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the
 // one that breaks the archive;
+// VELMO_ANNO_NOTTE_INTERA=1 runs the whole check every night instead of the check of the day's
+// writes (the whole one runs at each month's end either way).
+// VELMO_ANNO_PIANI=1 lists the statements of the operations that walk a big table (as the planner
+// takes them on a year's archive).
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
 // whole year later and VELMO_ANNO_AL=2024-09-20 ends it earlier (a shorter run on the large
 // archive); VELMO_ANNO_AL=2024-12-31 plays the short year on to the year's end.
 #include "simulazione_anno.h"
+
+#include <sqlite3.h>
+#include <QElapsedTimer>
 
 #include "accounting/verifica_registri.h"
 #include "platform/context.h"
@@ -27,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
+#include <algorithm>
 
 namespace velmo::testing {
 namespace {
@@ -95,11 +104,15 @@ protected:
         imp.inizioScuola = QDate(2024, 9, 16);
         imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
         imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 1) != 0;
+        imp.controlloDelGiorno = numeroDa("VELMO_ANNO_NOTTE_INTERA", 0) == 0;
+        imp.piani = numeroDa("VELMO_ANNO_PIANI", 0) != 0;
         return imp;
     }
 
     void gioca(const simulazione::Impostazioni& imp) {
         const simulazione::Esito e = simulazione::gioca(db(), imp);
+        for (const QString& q : e.scansioni)
+            std::cout << "  tabella letta intera: " << q.toStdString() << std::endl;
         std::cout << "anno simulato, seme " << imp.seme << ": " << e.figure().toStdString() << ", "
                   << static_cast<Risposte&>(dialogs::provider()).messaggi << " messaggi" << std::endl;
         if (numeroDa("VELMO_ANNO_VERBOSO", 0)) {
@@ -153,6 +166,103 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
     simulazione::preparaArchivio(db(), 500, 300);
     const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db(), prima);
     EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
+}
+
+// The night judges what the day wrote: a fault the day wrote on a document (its header, a row,
+// its VAT summary, a line of its entry, a row taken away, a line moved off its account) is found
+// that night as the whole check finds it; a fault
+// on a document the day left alone waits for the month's whole check, though the day wrote
+// another document, and so do the VAT registers' own figures.
+TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
+    simulazione::preparaArchivio(db(), 500, 300);
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 8, 20), 20));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    // Two invoices of the days with their rows, summary and entry, apart in number.
+    QList<qint64> fatture;
+    for (db::Recordset rs = db().openRecordset(QStringLiteral(
+             "SELECT T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO = 'VF' AND T.OPERCO <> 0 AND EXISTS (SELECT 1 FROM vlm_01i I "
+             "WHERE I.OPERMAGA = T.OPERAZIONE AND I.TIPO = 'VF' AND I.TOTIVA1 <> 0) AND EXISTS (SELECT 1 FROM vlm_01c C "
+             "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' AND C.TQUA = 'VE' AND C.PREZZO <> 0) ORDER BY 1"));
+         !rs.EOF_(); rs.MoveNext())
+        fatture << rs.field(0).toLong();
+    ASSERT_GE(fatture.size(), 2);
+    const qint64 toccata = fatture.front(), lasciata = fatture.back();
+    const char* const guasti[] = {
+        "UPDATE vlm_01t SET TOTALEL = TOTALEL + 7 WHERE OPERAZIONE = %1 AND TIPO = 'VF'",
+        "UPDATE vlm_01c SET QUA = QUA + 1 WHERE rowid = (SELECT rowid FROM vlm_01c WHERE OPERAZIONE = %1 AND TIPO = 'VF' "
+        "AND TQUA = 'VE' AND PREZZO <> 0 LIMIT 1)",
+        "UPDATE vlm_01i SET TOTIVA1 = TOTIVA1 + 1 WHERE OPERMAGA = %1 AND TIPO = 'VF'",
+        "UPDATE vlm_01m SET IMPORTODOC = IMPORTODOC + 1 WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = %1 AND "
+        "TIPOMOMA = 'VF' AND TCLIFOR = 'O' LIMIT 1)",
+        // A row taken away and a line moved to another account: judged by what they left.
+        "DELETE FROM vlm_01c WHERE rowid = (SELECT rowid FROM vlm_01c WHERE OPERAZIONE = %1 AND TIPO = 'VF' AND TQUA = 'VE' "
+        "AND PREZZO <> 0 LIMIT 1)",
+        "UPDATE vlm_01m SET CONTO = 'CASSA' WHERE rowid = (SELECT rowid FROM vlm_01m WHERE OPERMOMA = %1 AND "
+        "TIPOMOMA = 'VF' AND TCLIFOR = 'O' LIMIT 1)",
+    };
+    for (const char* guasto : guasti) {
+        SCOPED_TRACE(guasto);
+        db::Transaction t(db());
+        // Written before the day: left alone by it.
+        db().execute(QString::fromLatin1(guasto).arg(lasciata));
+        const QString soloLasciata = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base));
+        EXPECT_FALSE(soloLasciata.isEmpty());
+        simulazione::Scritture giorno(db());
+        db().execute(QString::fromLatin1(guasto).arg(toccata));
+        const posting::verifica::Portata portata = giorno.portata();
+        EXPECT_TRUE(portata.operazioni.count(toccata) || !portata.registrazioni.empty());
+        QStringList intero = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base)).split(QLatin1Char('\n'));
+        QStringList notte =
+            posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base, portata)).split(QLatin1Char('\n'));
+        // The night finds all the whole check finds but the fault on the invoice left alone and
+        // the VAT registers' own check, the month's.
+        for (const QString& v : soloLasciata.split(QLatin1Char('\n')))
+            intero.removeAll(v);
+        intero.removeIf([](const QString& v) { return v.startsWith(QLatin1String("registro iva ")); });
+        intero.sort();
+        notte.sort();
+        EXPECT_FALSE(intero.isEmpty());
+        EXPECT_EQ(notte.join(QLatin1Char('\n')).toStdString(), intero.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// Where a night's check spends its time on an archive left by a run (VELMO_PROFILO_ARCHIVIO=<file>,
+// read only): the check of the last 600 operations, its statements by the time they took.
+namespace profilo {
+std::map<std::string, std::pair<qint64, int>> tempi;
+int traccia(unsigned, void*, void* st, void* ns) {
+    auto& t = tempi[sqlite3_sql(static_cast<sqlite3_stmt*>(st))];
+    t.first += *static_cast<qint64*>(ns);
+    ++t.second;
+    return 0;
+}
+} // namespace profilo
+
+TEST(ProfiloNotte, SuUnArchivio) {
+    const QString percorso = qEnvironmentVariable("VELMO_PROFILO_ARCHIVIO");
+    if (percorso.isEmpty())
+        GTEST_SKIP() << "VELMO_PROFILO_ARCHIVIO non impostata";
+    db::OpenOptions o;
+    o.readOnly = true;
+    db::DatabasePtr d = db::Database::open(percorso, o);
+    ctx().DBazienda = d;
+    posting::verifica::Portata p;
+    for (db::Recordset rs = d->openRecordset(QStringLiteral("SELECT OPERAZIONE FROM vlm_01t ORDER BY OPERAZIONE DESC LIMIT 600"));
+         !rs.EOF_(); rs.MoveNext())
+        p.operazioni.insert(rs.field(0).toLong());
+    sqlite3_trace_v2(d->handle(), SQLITE_TRACE_PROFILE, &profilo::traccia, nullptr);
+    QElapsedTimer t;
+    t.start();
+    posting::verifica::Riferimento base;
+    const auto v = posting::verifica::verificaArchivio(*d, base, p);
+    std::cout << "controllo della notte: " << t.elapsed() << " ms, " << v.size() << " voci" << std::endl;
+    std::vector<std::pair<qint64, std::string>> ordine;
+    for (const auto& [sql, x] : profilo::tempi)
+        ordine.push_back({x.first, std::to_string(x.second) + " x " + sql.substr(0, 300)});
+    std::sort(ordine.rbegin(), ordine.rend());
+    for (size_t i = 0; i < std::min<size_t>(15, ordine.size()); ++i)
+        std::cout << ordine[i].first / 1000000 << " ms " << ordine[i].second << std::endl;
+    ctx().DBazienda.reset();
 }
 
 // Six weeks around the start of school on a small archive: the CI's year.

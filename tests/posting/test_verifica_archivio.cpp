@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "posting/blocchi.h"
 #include "posting/verifica_archivio.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 
 #include <algorithm>
@@ -440,6 +441,95 @@ TEST_F(VerificaArchivio, ACounterSaleLoweredAfterItsCollectionIsTheCustomersCred
         EXPECT_FALSE(x.chiave == QLatin1String("operazione 80 VF") && x.tabella == QLatin1String("vlm_01t") &&
                      (x.voce.startsWith(QLatin1String("PAGATO")) || x.voce.startsWith(QLatin1String("incassato"))))
             << x.voce.toStdString();
+}
+
+// A day that touched every document, article and account of the archive, as the check of a
+// scope takes it.
+posting::verifica::Portata tuttoToccato(db::Database& db) {
+    posting::verifica::Portata p;
+    auto leggi = [&](const char* sql, auto metti) {
+        for (db::Recordset rs = db.openRecordset(QString::fromUtf8(sql)); !rs.EOF_(); rs.MoveNext())
+            metti(rs);
+    };
+    for (const char* sql : {"SELECT OPERAZIONE FROM vlm_01t", "SELECT OPERAZIONE FROM vlm_01tb",
+                            "SELECT OPERAZIONE FROM vlm_01c", "SELECT OPERAZIONE FROM vlm_01cb",
+                            "SELECT OPERMAGA FROM vlm_01i"})
+        leggi(sql, [&](db::Recordset& rs) { p.operazioni.insert(rs.field(0).toLong()); });
+    leggi("SELECT OPERAZIONE FROM vlm_01m", [&](db::Recordset& rs) { p.registrazioni.insert(rs.field(0).toLong()); });
+    leggi("SELECT CODICE FROM vlm_art", [&](db::Recordset& rs) { p.articoli.insert(rs.field(0).str()); });
+    leggi("SELECT 'C', CODICE FROM vlm_cl UNION SELECT 'F', CODICE FROM vlm_fo UNION SELECT 'O', CODICE FROM vlm_con",
+          [&](db::Recordset& rs) { p.conti.insert({rs.field(0).str(), rs.field(1).str()}); });
+    return p;
+}
+
+QStringList testi(const std::vector<Violazione>& v) {
+    QStringList out;
+    for (const Violazione& x : v)
+        out << x.testo();
+    out.sort();
+    return out;
+}
+
+// Each fault, on a document the day touched, is found by the check of the day's work as the
+// whole check finds it: every rule runs for the documents of a scope. A number two delivery
+// notes share and a teacher's name are no document's: the whole check finds them.
+TEST_P(GuastiArchivio, OnATouchedDocumentIsFoundByTheCheckOfTheDay) {
+    const Guasto& g = GetParam();
+    for (const char* sql : g.sql)
+        db().execute(QString::fromUtf8(sql));
+    const QStringList intero = testi(posting::verifica::verificaArchivio(db(), base));
+    const QStringList delGiorno = testi(posting::verifica::verificaArchivio(db(), base, tuttoToccato(db())));
+    if (QLatin1String(g.chiave).startsWith(QLatin1String("bolla ")) || QLatin1String(g.tabella) == QLatin1String("vlm_ins")) {
+        EXPECT_FALSE(intero.isEmpty()) << g.nome;
+        return;
+    }
+    EXPECT_EQ(delGiorno.join(QLatin1Char('\n')).toStdString(), intero.join(QLatin1Char('\n')).toStdString()) << g.nome;
+}
+
+// The check of a day's work reads what the day touched by index, on a year's archive as on one
+// never analysed: no statement of it walks a journal, row, stock, article or header table.
+TEST_F(VerificaArchivio, TheCheckOfTheDayReadsByIndex) {
+    const posting::verifica::Portata tutto = tuttoToccato(db());
+    RaccoltaIstruzioni r(db());
+    r.accendi();
+    const auto v = posting::verifica::verificaArchivio(db(), base, tutto);
+    r.spegni();
+    EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
+    for (auto statistiche : {&senzaStatistiche, &statisticheArchivioGrande}) {
+        statistiche(db());
+        const QStringList scansioni = scansioniTabelleGrandi(db(), r.istruzioni());
+        EXPECT_TRUE(scansioni.isEmpty()) << scansioni.join(QLatin1String("\n\n")).toStdString();
+    }
+}
+
+// A fault on a document, article or account the day did not touch is left to the whole check;
+// the same check finds what the day did touch.
+TEST_F(VerificaArchivio, TheCheckOfTheDayLeavesUntouchedDocumentsToTheWholeCheck) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 30 WHERE OPERAZIONE = 42"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB1'"));
+    db().execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 30 WHERE CODICE = 'ROSSI'"));
+    db().execute(QStringLiteral("UPDATE vlm_01s SET ACQUISTO = 6 WHERE CODICE = 'CAN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET SALDOAVERE = 0 WHERE CODICE = 'FORN1'"));
+    // The day wrote the purchase 7 alone: CAN1, FORN1 and its accounts.
+    posting::verifica::Portata acquisto;
+    acquisto.operazioni = {7};
+    const QStringList delGiorno = testi(posting::verifica::verificaArchivio(db(), base, acquisto));
+    const QStringList intero = testi(posting::verifica::verificaArchivio(db(), base));
+    for (const char* voce : {"vlm_01t operazione 42 VF - TOTALEL", "vlm_art LIB1 - GIACENZA", "vlm_cl ROSSI - SALDODARE"}) {
+        EXPECT_TRUE(intero.join(QLatin1Char('\n')).contains(QLatin1String(voce))) << voce;
+        EXPECT_FALSE(delGiorno.join(QLatin1Char('\n')).contains(QLatin1String(voce))) << voce;
+    }
+    for (const char* voce : {"vlm_01s CAN1 magazzino 01 - ACQUISTO: righe 10, archivio 6",
+                             "vlm_fo FORN1 - SALDOAVERE: righe 12,2, archivio 0"}) {
+        EXPECT_TRUE(delGiorno.contains(QLatin1String(voce))) << voce << "\n" << delGiorno.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(intero.contains(QLatin1String(voce))) << voce;
+    }
+    // The day that wrote the sale 42 instead: its header, its article and its customer.
+    posting::verifica::Portata vendita;
+    vendita.operazioni = {42};
+    const QString vendite = testi(posting::verifica::verificaArchivio(db(), base, vendita)).join(QLatin1Char('\n'));
+    for (const char* voce : {"vlm_01t operazione 42 VF - TOTALEL", "vlm_art LIB1 - GIACENZA", "vlm_cl ROSSI - SALDODARE"})
+        EXPECT_TRUE(vendite.contains(QLatin1String(voce))) << voce << "\n" << vendite.toStdString();
 }
 
 // A header this workstation lists among those it holds, its lock taken in a transaction the
