@@ -4,6 +4,8 @@
 
 #include "../posting/operazioni_casuali_ordini.h"
 #include "accounting/partite_aperte.h"
+#include "posting/partite_documento.h"
+#include "posting/tipi.h"
 #include "accounting/registrazioni.h"
 #include "adoptions/elenchi.h"
 #include "articles/aggiorna_catalogo.h"
@@ -990,7 +992,17 @@ void Giocatore::primaNota(int genere) {
                             rs[s("DOCUMENTO")].str());
     if (aperti.empty())
         return;
-    const auto& [op, parte, aperto, documento] = aperti[g_() % aperti.size()];
+    const auto& [op, parte, letto, documento] = aperti[g_() % aperti.size()];
+    // What is left as the open items give it: a collection on the document's payment page names
+    // its number without touching the party row's settled amount.
+    const auto residuo = [&, &parte = parte, &documento = documento] {
+        const posting::partite::SaldoDocumento d = posting::partite::saldoDocumento(
+            db_, documento, fornitore ? s("F") : s("C"), parte, fornitore ? s("AM") : s("VF"));
+        return fornitore ? d.avere - d.dare : d.dare - d.avere;
+    };
+    const Currency aperto = std::min(letto, residuo());
+    if (aperto <= Currency())
+        return;
     // Whole, or a part of it in cents.
     Currency importo = aperto;
     if (n() % 3 == 0 && aperto.raw() > 20000)
@@ -1000,7 +1012,14 @@ void Giocatore::primaNota(int genere) {
     p.partita = PartitaRiga{QString::number(op), fornitore ? s("AM") : s("VF"), documento};
     RigaLista cassa = riga("Sottoconto", ctx().CONTOcassa, fornitore ? "A" : "D", importo);
     sv.righe = {p, cassa};
-    SALVAregistrazione(db_, sv);
+    try {
+        SALVAregistrazione(db_, sv);
+    } catch (const posting::PostingRefused&) {
+        // Refused above what is left because another workstation settled it meanwhile, as it
+        // should be; refused for any other reason, the run stops on it.
+        if (residuo() >= importo)
+            throw;
+    }
 }
 
 // The orders the bookings left to send, sent as the shop sends them: the order window's effective
