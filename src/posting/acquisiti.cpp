@@ -71,6 +71,19 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                                   "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5 AND (INTERA <> 0 OR RIGASORG <> ?6))")
                        .arg(operazioni ? S("vlm_01c") : S("vlm_01cb")),
                    {fattura, operazione, tipo, testata.toUpper(), escluso, rigaEsclusa});
+        // A booked row delivered in part after its invoicing left the copies handed over on a
+        // row of their own, still invoiced (OPEFATDIF) but on no record: the invoice's copy of
+        // the booked row holds them too, or they would be invoiced twice.
+        if (operazioni)
+            db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = ?1 WHERE OPERAZIONE = ?2 AND "
+                                      "TIPO = ?3 AND OPEFATDIF = ?1 AND IFNULL(OPE_ACQU, 0) = 0 AND NUMRIG NOT IN "
+                                      "(SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND "
+                                      "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') AND UPPER(CODICE) IN "
+                                      "(SELECT UPPER(CODICE) FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND "
+                                      "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(COSA)) = 'COPIA' "
+                                      "AND rowid <> ?4 AND (INTERA <> 0 OR RIGASORG <> ?5)) AND UPPER(CODICE) NOT IN "
+                                      "(SELECT UPPER(IFNULL(CODICE, '')) FROM vlm_acquisiti WHERE rowid = ?4)"),
+                       {fattura, operazione, tipo, escluso, rigaEsclusa});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
     }

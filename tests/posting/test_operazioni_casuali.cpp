@@ -2009,6 +2009,17 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "EliminaDocumento(280,379,177,605,794,939) RigaVendita(136,211,702,48,431,954) "
          "AcquisizioneDdt(120,185,509,459,131,263) FatturazioneDdt(420,221,402,539,978,31) "
          "StornoVendita(259,571,231,162,50,836)"},
+        {"una prenotazione ordinata fatturata come buono, consegnata in parte, poi altra merce: la copia consegnata "
+         "resta della fattura",
+         "NuovoDocumento(588,428,107,628,964,407) NuovaPrenotazione(782,438,31,803,977,565) "
+         "PrenotaOrdina(859,17,499,714,94,587) FatturazioneBuoni(30,705,97,5,193,171) "
+         "Consegna(655,902,388,892,272,494) VenditaBanco(978,298,188,853,194,941)"},
+        {"una prenotazione fatturata come buono consegnata in parte, poi una vendita al banco: nulla fatturato due volte",
+         "NuovaPrenotazione(624,97,345,81,503,359) NuovaPrenotazione(961,987,577,98,690,92) "
+         "NuovoDocumento(954,581,282,338,187,866) NuovaPrenotazione(455,462,42,612,299,698) "
+         "EliminaDocumento(921,688,119,495,646,401) Prenota(583,871,805,307,372,608) "
+         "FatturazioneBuoni(904,272,731,951,894,667) Consegna(321,587,54,197,975,749) "
+         "VenditaBanco(261,509,426,110,693,175)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
