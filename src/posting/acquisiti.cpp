@@ -81,8 +81,10 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                                       "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') AND UPPER(CODICE) IN "
                                       "(SELECT UPPER(CODICE) FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND "
                                       "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(COSA)) = 'COPIA' "
-                                      "AND rowid <> ?4 AND (INTERA <> 0 OR RIGASORG <> ?5)) AND UPPER(CODICE) NOT IN "
-                                      "(SELECT UPPER(IFNULL(CODICE, '')) FROM vlm_acquisiti WHERE rowid = ?4)"),
+                                      "AND UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU') AND rowid <> ?4 AND "
+                                      "(INTERA <> 0 OR RIGASORG <> ?5)) AND UPPER(CODICE) NOT IN (SELECT "
+                                      "UPPER(IFNULL(CODICE, '')) FROM vlm_acquisiti WHERE rowid = ?4 AND "
+                                      "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU'))"),
                        {fattura, operazione, tipo, escluso, rigaEsclusa});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
@@ -115,9 +117,22 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
     if (!db.tableExists(S("vlm_acquisiti")))
         return 0;
     const QString archivio = righe.trimmed().toLower() == QLatin1String("vlm_01c") ? S("VLM_01T") : S("VLM_01TB");
-    return db.scalar(S("SELECT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND (? = 0 OR RIGASORG = ?) "
-                       "AND UPPER(TRIM(ARKIVIO)) = ? ORDER BY rowid LIMIT 1"),
-                     {operazione, tipo, numrig, numrig, archivio})
+    const qint64 presa =
+        db.scalar(S("SELECT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND (? = 0 OR RIGASORG = ?) "
+                    "AND UPPER(TRIM(ARKIVIO)) = ? ORDER BY rowid LIMIT 1"),
+                  {operazione, tipo, numrig, numrig, archivio})
+            .toLongLong();
+    if (presa != 0 || numrig == 0 || archivio != QLatin1String("VLM_01T"))
+        return presa;
+    // The copies of a booked row delivered in part after its invoicing: on no record of their
+    // own, they are the invoice's through its copy of the booked row.
+    return db.scalar(S("SELECT A.OPERAZIONE FROM vlm_01c R JOIN vlm_acquisiti A ON A.OPERAZIONE = R.OPEFATDIF AND "
+                       "A.OPESORG = R.OPERAZIONE AND A.TIPO = R.TIPO AND UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND "
+                       "UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) IN ('VP', 'PU') AND "
+                       "UPPER(A.CODICE) = UPPER(R.CODICE) WHERE R.OPERAZIONE = ? AND "
+                       "R.TIPO = ? AND R.NUMRIG = ? AND IFNULL(R.OPEFATDIF, 0) NOT IN (0, R.OPERAZIONE) "
+                       "ORDER BY A.rowid LIMIT 1"),
+                     {operazione, tipo, numrig})
         .toLongLong();
 }
 

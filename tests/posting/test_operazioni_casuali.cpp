@@ -2020,6 +2020,21 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "EliminaDocumento(921,688,119,495,646,401) Prenota(583,871,805,307,372,608) "
          "FatturazioneBuoni(904,272,731,951,894,667) Consegna(321,587,54,197,975,749) "
          "VenditaBanco(261,509,426,110,693,175)"},
+        {"una prenotazione fatturata come buono consegnata in parte, poi la riga consegnata stornata: resta della fattura",
+         "NuovaPrenotazione(993,840,2,963,425,762) NuovoDocumento(720,782,989,354,863,186) "
+         "CambioCliente(881,942,364,376,250,192) PrenotaOrdina(893,294,673,58,531,968) "
+         "FatturazioneBuoni(98,212,239,492,203,576) Consegna(829,902,646,394,202,179) "
+         "StornoPrenot(118,743,147,108,988,279)"},
+        {"un buono con una prenotazione e una vendita dello stesso articolo, la prenotazione consegnata in parte, "
+         "la copia della vendita stornata dalla fattura: la copia consegnata resta della fattura",
+         "NuovoDocumento(444,910,405,683,723,250) RigaVendita(536,714,639,585,182,279) "
+         "RigaVendita(486,728,298,962,796,930) RigaVendita(576,836,957,401,180,63) "
+         "NuovoAcquisto(495,267,552,375,364,297) RigaVendita(821,583,863,903,17,632) "
+         "NuovaPrenotazione(272,662,351,162,383,328) RigaVendita(5,357,173,271,3,811) "
+         "VenditaBanco(28,857,187,668,172,696) Prenota(804,564,477,735,946,543) "
+         "VenditaBanco(649,859,198,614,790,533) RigaVendita(175,499,965,325,40,428) "
+         "CambioCliente(707,857,215,818,838,477) FatturazioneBuoni(285,866,17,463,668,796) "
+         "Consegna(10,832,360,290,393,455) StornoVendita(851,278,610,701,604,835)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
