@@ -341,6 +341,19 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
                        .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),
                    {rowid});
+        // The copies of the booked row delivered since go back with it, unless another booked
+        // row of the article is still the invoice's (they may be that one's).
+        if (a.cosa == QLatin1String("COPIA") && operazioni(a) &&
+            (a.tquaSorg.trimmed().toUpper() == QLatin1String("VP") || a.tquaSorg.trimmed().toUpper() == QLatin1String("PU")))
+            db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0 WHERE "
+                                      "OPERAZIONE = ?1 AND TIPO = ?2 AND OPEFATDIF = ?3 AND UPPER(CODICE) = UPPER(?4) AND "
+                                      "NUMRIG NOT IN (SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?3 AND "
+                                      "TIPO = ?2 AND OPESORG = ?1 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') AND NOT EXISTS "
+                                      "(SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ?3 AND TIPO = ?2 AND OPESORG = ?1 "
+                                      "AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(COSA)) = 'COPIA' AND "
+                                      "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU') AND UPPER(CODICE) = UPPER(?4) "
+                                      "AND rowid <> ?5)"),
+                       {a.opeSorg, a.tipo, a.operazione, a.codice, a.id});
         return;
     }
     const bool chiusa = r[S("TEST_ACQU")].str().toUpper() == QLatin1String("S") || r[S("OPE_ACQU")].toLong() != 0 ||

@@ -2035,6 +2035,12 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "VenditaBanco(649,859,198,614,790,533) RigaVendita(175,499,965,325,40,428) "
          "CambioCliente(707,857,215,818,838,477) FatturazioneBuoni(285,866,17,463,668,796) "
          "Consegna(10,832,360,290,393,455) StornoVendita(851,278,610,701,604,835)"},
+        {"una prenotazione fatturata come buono consegnata in parte, altra merce, poi la copia della prenotazione "
+         "stornata dalla fattura: la copia consegnata torna con lei",
+         "NuovaPrenotazione(697,883,813,976,994,559) Prenota(862,14,350,31,815,983) Prenota(964,250,439,854,77,147) "
+         "NuovoDocumento(513,49,600,900,879,304) FatturazioneBuoni(760,601,617,169,348,954) "
+         "Consegna(436,950,948,478,250,394) VenditaBanco(946,663,595,778,625,365) "
+         "CopiaDdtCambiata(40,838,227,763,189,153)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
