@@ -71,6 +71,21 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                                   "UPPER(TRIM(ARKIVIO)) = ?4 AND rowid <> ?5 AND (INTERA <> 0 OR RIGASORG <> ?6))")
                        .arg(operazioni ? S("vlm_01c") : S("vlm_01cb")),
                    {fattura, operazione, tipo, testata.toUpper(), escluso, rigaEsclusa});
+        // A booked row delivered in part after its invoicing left the copies handed over on a
+        // row of their own, still invoiced (OPEFATDIF) but on no record: the invoice's copy of
+        // the booked row holds them too, or they would be invoiced twice.
+        if (operazioni)
+            db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = ?1 WHERE OPERAZIONE = ?2 AND "
+                                      "TIPO = ?3 AND OPEFATDIF = ?1 AND IFNULL(OPE_ACQU, 0) = 0 AND NUMRIG NOT IN "
+                                      "(SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND "
+                                      "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') AND UPPER(CODICE) IN "
+                                      "(SELECT UPPER(CODICE) FROM vlm_acquisiti WHERE OPERAZIONE = ?1 AND TIPO = ?3 AND "
+                                      "OPESORG = ?2 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(COSA)) = 'COPIA' "
+                                      "AND UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU') AND rowid <> ?4 AND "
+                                      "(INTERA <> 0 OR RIGASORG <> ?5)) AND UPPER(CODICE) NOT IN (SELECT "
+                                      "UPPER(IFNULL(CODICE, '')) FROM vlm_acquisiti WHERE rowid = ?4 AND "
+                                      "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU'))"),
+                       {fattura, operazione, tipo, escluso, rigaEsclusa});
         db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = 0 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
                    {operazione, tipo});
     }
@@ -102,9 +117,22 @@ qint64 presaDa(db::Database& db, const QString& righe, qint64 operazione, const 
     if (!db.tableExists(S("vlm_acquisiti")))
         return 0;
     const QString archivio = righe.trimmed().toLower() == QLatin1String("vlm_01c") ? S("VLM_01T") : S("VLM_01TB");
-    return db.scalar(S("SELECT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND (? = 0 OR RIGASORG = ?) "
-                       "AND UPPER(TRIM(ARKIVIO)) = ? ORDER BY rowid LIMIT 1"),
-                     {operazione, tipo, numrig, numrig, archivio})
+    const qint64 presa =
+        db.scalar(S("SELECT OPERAZIONE FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND (? = 0 OR RIGASORG = ?) "
+                    "AND UPPER(TRIM(ARKIVIO)) = ? ORDER BY rowid LIMIT 1"),
+                  {operazione, tipo, numrig, numrig, archivio})
+            .toLongLong();
+    if (presa != 0 || numrig == 0 || archivio != QLatin1String("VLM_01T"))
+        return presa;
+    // The copies of a booked row delivered in part after its invoicing: on no record of their
+    // own, they are the invoice's through its copy of the booked row.
+    return db.scalar(S("SELECT A.OPERAZIONE FROM vlm_01c R JOIN vlm_acquisiti A ON A.OPERAZIONE = R.OPEFATDIF AND "
+                       "A.OPESORG = R.OPERAZIONE AND A.TIPO = R.TIPO AND UPPER(TRIM(A.ARKIVIO)) = 'VLM_01T' AND "
+                       "UPPER(TRIM(A.COSA)) = 'COPIA' AND UPPER(TRIM(IFNULL(A.TQUASORG, ''))) IN ('VP', 'PU') AND "
+                       "UPPER(A.CODICE) = UPPER(R.CODICE) WHERE R.OPERAZIONE = ? AND "
+                       "R.TIPO = ? AND R.NUMRIG = ? AND IFNULL(R.OPEFATDIF, 0) NOT IN (0, R.OPERAZIONE) "
+                       "ORDER BY A.rowid LIMIT 1"),
+                     {operazione, tipo, numrig})
         .toLongLong();
 }
 
@@ -313,6 +341,19 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
                        .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),
                    {rowid});
+        // The copies of the booked row delivered since go back with it, unless another booked
+        // row of the article is still the invoice's (they may be that one's).
+        if (a.cosa == QLatin1String("COPIA") && operazioni(a) &&
+            (a.tquaSorg.trimmed().toUpper() == QLatin1String("VP") || a.tquaSorg.trimmed().toUpper() == QLatin1String("PU")))
+            db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0 WHERE "
+                                      "OPERAZIONE = ?1 AND TIPO = ?2 AND OPEFATDIF = ?3 AND UPPER(CODICE) = UPPER(?4) AND "
+                                      "NUMRIG NOT IN (SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?3 AND "
+                                      "TIPO = ?2 AND OPESORG = ?1 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') AND NOT EXISTS "
+                                      "(SELECT 1 FROM vlm_acquisiti WHERE OPERAZIONE = ?3 AND TIPO = ?2 AND OPESORG = ?1 "
+                                      "AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T' AND UPPER(TRIM(COSA)) = 'COPIA' AND "
+                                      "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU') AND UPPER(CODICE) = UPPER(?4) "
+                                      "AND rowid <> ?5)"),
+                       {a.opeSorg, a.tipo, a.operazione, a.codice, a.id});
         return;
     }
     const bool chiusa = r[S("TEST_ACQU")].str().toUpper() == QLatin1String("S") || r[S("OPE_ACQU")].toLong() != 0 ||

@@ -2009,6 +2009,38 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "EliminaDocumento(280,379,177,605,794,939) RigaVendita(136,211,702,48,431,954) "
          "AcquisizioneDdt(120,185,509,459,131,263) FatturazioneDdt(420,221,402,539,978,31) "
          "StornoVendita(259,571,231,162,50,836)"},
+        {"una prenotazione ordinata fatturata come buono, consegnata in parte, poi altra merce: la copia consegnata "
+         "resta della fattura",
+         "NuovoDocumento(588,428,107,628,964,407) NuovaPrenotazione(782,438,31,803,977,565) "
+         "PrenotaOrdina(859,17,499,714,94,587) FatturazioneBuoni(30,705,97,5,193,171) "
+         "Consegna(655,902,388,892,272,494) VenditaBanco(978,298,188,853,194,941)"},
+        {"una prenotazione fatturata come buono consegnata in parte, poi una vendita al banco: nulla fatturato due volte",
+         "NuovaPrenotazione(624,97,345,81,503,359) NuovaPrenotazione(961,987,577,98,690,92) "
+         "NuovoDocumento(954,581,282,338,187,866) NuovaPrenotazione(455,462,42,612,299,698) "
+         "EliminaDocumento(921,688,119,495,646,401) Prenota(583,871,805,307,372,608) "
+         "FatturazioneBuoni(904,272,731,951,894,667) Consegna(321,587,54,197,975,749) "
+         "VenditaBanco(261,509,426,110,693,175)"},
+        {"una prenotazione fatturata come buono consegnata in parte, poi la riga consegnata stornata: resta della fattura",
+         "NuovaPrenotazione(993,840,2,963,425,762) NuovoDocumento(720,782,989,354,863,186) "
+         "CambioCliente(881,942,364,376,250,192) PrenotaOrdina(893,294,673,58,531,968) "
+         "FatturazioneBuoni(98,212,239,492,203,576) Consegna(829,902,646,394,202,179) "
+         "StornoPrenot(118,743,147,108,988,279)"},
+        {"un buono con una prenotazione e una vendita dello stesso articolo, la prenotazione consegnata in parte, "
+         "la copia della vendita stornata dalla fattura: la copia consegnata resta della fattura",
+         "NuovoDocumento(444,910,405,683,723,250) RigaVendita(536,714,639,585,182,279) "
+         "RigaVendita(486,728,298,962,796,930) RigaVendita(576,836,957,401,180,63) "
+         "NuovoAcquisto(495,267,552,375,364,297) RigaVendita(821,583,863,903,17,632) "
+         "NuovaPrenotazione(272,662,351,162,383,328) RigaVendita(5,357,173,271,3,811) "
+         "VenditaBanco(28,857,187,668,172,696) Prenota(804,564,477,735,946,543) "
+         "VenditaBanco(649,859,198,614,790,533) RigaVendita(175,499,965,325,40,428) "
+         "CambioCliente(707,857,215,818,838,477) FatturazioneBuoni(285,866,17,463,668,796) "
+         "Consegna(10,832,360,290,393,455) StornoVendita(851,278,610,701,604,835)"},
+        {"una prenotazione fatturata come buono consegnata in parte, altra merce, poi la copia della prenotazione "
+         "stornata dalla fattura: la copia consegnata torna con lei",
+         "NuovaPrenotazione(697,883,813,976,994,559) Prenota(862,14,350,31,815,983) Prenota(964,250,439,854,77,147) "
+         "NuovoDocumento(513,49,600,900,879,304) FatturazioneBuoni(760,601,617,169,348,954) "
+         "Consegna(436,950,948,478,250,394) VenditaBanco(946,663,595,778,625,365) "
+         "CopiaDdtCambiata(40,838,227,763,189,153)"},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
