@@ -2,8 +2,10 @@
 
 #include "platform/jeterror.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 
@@ -116,6 +118,17 @@ void setProgramEndThrows(bool throws) { programEndThrows = throws; }
 QDateTime now() { return clockFn ? clockFn() : QDateTime::currentDateTime(); }
 
 QDate today() { return now().date(); }
+
+QTime nowTime()
+{
+    if (clockFn)
+        return clockFn().time();
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm locale{};
+    localtime_r(&ts.tv_sec, &locale);
+    return QTime(locale.tm_hour, locale.tm_min, std::min(locale.tm_sec, 59), static_cast<int>(ts.tv_nsec / 1000000));
+}
 
 void setClock(std::function<QDateTime()> clock) { clockFn = std::move(clock); }
 

@@ -214,6 +214,8 @@ void setProgramEndThrows(bool throws);
 // Injectable clock and short-date format (tests set them).
 QDateTime now();
 QDate today();
+// The time of day of now(), without Qt's time-zone lookup (which reads the zone's file each time).
+QTime nowTime();
 void setClock(std::function<QDateTime()> clock); // empty function restores the real clock
 // The workstation's short date format in the language's letters, e.g. "dd/MM/yyyy".
 QString shortDateFormat();

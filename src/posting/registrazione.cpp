@@ -13,6 +13,7 @@
 #include "posting/saldi.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace velmo::posting {
@@ -86,15 +87,22 @@ QString Context::*impostazioneDelPosto(const Registrazione& w, int i) {
 // setting. An empty account matches nothing, so writing on would post the entry short.
 void controllaConti(const Registrazione& w, const ArrayContabili& a, db::Recordset* rsIva, db::Recordset* rsTesta) {
     const QString& tipo = w.tipoContabile;
-    std::array<vb::Currency, 8> cifre{};
-    if ((tipo == QLatin1String("FTV") || tipo == QLatin1String("FTA")) && rsIva && rsTesta)
-        cifre = cifreDocumento(tipo == QLatin1String("FTA"), *rsTesta, *rsIva);
+    // The document's figures only where a slot and its setting are both empty (seldom).
+    std::optional<std::array<vb::Currency, 8>> cifre;
+    auto cifra = [&](int i) {
+        if (!cifre) {
+            cifre.emplace();
+            if ((tipo == QLatin1String("FTV") || tipo == QLatin1String("FTA")) && rsIva && rsTesta)
+                *cifre = cifreDocumento(tipo == QLatin1String("FTA"), *rsTesta, *rsIva);
+        }
+        return (*cifre)[i];
+    };
     for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
         if (!a.conto[i].trimmed().isEmpty())
             continue;
         QString Context::*campo = impostazioneDelPosto(w, i);
         const bool impostazioneVuota = campo && (ctx().*campo).trimmed().isEmpty();
-        if (impostazioneVuota && (!a.importo[i].isZero() || !cifre[i].isZero()))
+        if (impostazioneVuota && (!a.importo[i].isZero() || !cifra(i).isZero()))
             RIFIUTAcontomancante(campo);
         if (a.importo[i].isZero())
             continue;

@@ -100,7 +100,7 @@ void vaiAllaRiga(db::Recordset& rs, int indice) {
 
 QVariant oraCorrente() {
     // The day stands only for "no day": a time of its own needs no time zone of 1899 worked out.
-    return QDateTime(QDate(1899, 12, 30), velmo::now().time(), Qt::UTC);
+    return QDateTime(QDate(1899, 12, 30), velmo::nowTime(), Qt::UTC);
 }
 
 void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,

@@ -49,8 +49,12 @@ TEST(Clock, InjectableAndRestorable)
     setClock([&] { return fixed; });
     EXPECT_EQ(now(), fixed);
     EXPECT_EQ(today(), QDate(2013, 3, 5));
+    EXPECT_EQ(nowTime(), QTime(8, 30));
     setClock({});
     EXPECT_LE(std::llabs(now().secsTo(QDateTime::currentDateTime())), 5);
+    // The time of day as Qt's local time gives it (a wrap at midnight aside).
+    const int scarto = std::abs(nowTime().secsTo(QDateTime::currentDateTime().time()));
+    EXPECT_TRUE(scarto <= 5 || scarto >= 86400 - 5) << scarto;
 }
 
 TEST(ShortDateFormat, OverrideAndSystemDefault)
