@@ -132,8 +132,7 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
     // The same figures as the article's own queries give, each beside its article.
     const Selezione sel = selezionePrenord(
         f,
-        s(", (SELECT COUNT(*) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_N, "
-          "(SELECT COALESCE(SUM(COALESCE(QUANT, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q1, "
+        s(", (SELECT COALESCE(SUM(COALESCE(QUANT, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q1, "
           "(SELECT COALESCE(SUM(COALESCE(QUANTITA, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q2, "
           "(SELECT PRENOTATO FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND vlm_01s.MAGA = ? ORDER BY ROWID "
           "LIMIT 1) AS DEP_PRENOTATO, "
@@ -141,10 +140,10 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
           "STATO = '*' AND TQUA = 'VP') AS BUSTA"),
         {m.deposito});
     db::Cursor c(db.shared_from_this(), sel.sql, sel.parametri);
-    enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cN, cQ1, cQ2, cPrenotato, cBusta };
+    // A row shows the totals alone, not whether the article has lines: they are not counted.
+    enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cQ1, cQ2, cPrenotato, cBusta };
     while (c.next()) {
         bookings::TotaliOrdine o;
-        o.righe = c.currency(cN) > Currency();
         const Currency q1 = c.currency(cQ1), q2 = c.currency(cQ2);
         o.primo = q1;
         o.secondo = q1 + q2;
