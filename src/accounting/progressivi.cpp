@@ -300,7 +300,12 @@ db::Recordset SELEZIONAconti(db::Database& db, const FiltriProgressivi& f) {
         else if (f.ordine == QLatin1String("CO"))
             ordine = perCitta ? s("CITTA, CODICE") : s("CODICE");
     }
-    QString sql = s("SELECT * FROM ") + tabella;
+    // The fields the report writes, not the whole record of each account.
+    QString sql = (f.tipo == QLatin1String("S")
+                       ? s("SELECT CODICE, DESCRIZION, CLASSIFICA, MASTRO, SALDODARE, SALDOAVERE, SALDO FROM ")
+                       : s("SELECT CODICE, RAGSOC, CAP, CITTA, TELEFONO, SALDODARE, SALDOAVERE, SALDO, CODZONA, CODAGE, "
+                           "PIVA, CF FROM ")) +
+                  tabella;
     if (!condizioni.isEmpty())
         sql += s(" WHERE (") + condizioni.join(s(" AND ")) + s(")");
     if (!ordine.isEmpty())

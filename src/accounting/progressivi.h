@@ -25,7 +25,7 @@ struct FiltriProgressivi {
     bool zero = false;         // accounts with a zero balance too
 };
 
-// The accounts the filters select, in their order.
+// The accounts the filters select, in their order, with the fields the report writes.
 db::Recordset SELEZIONAconti(db::Database& db, const FiltriProgressivi& f);
 
 // The detail text of an account line (code, zone, agent, province, VAT number, tax code) and
