@@ -169,7 +169,7 @@ void frmSTAprogre::SELEZIONAconti() {
         qtapp::Clessidra clessidra;
         db::Recordset conti = accounting::SELEZIONAconti(*ctx().DBazienda, f);
         if (!conti.EOF_())
-            p = ELABORAsaldi(*ctx().DBazienda, conti, f);
+            p = ELABORAsaldi(*ctx().DBazienda, conti, f, true);
     }
     if (!p) {
         MsgBox(s("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOKOnly);
@@ -178,7 +178,8 @@ void frmSTAprogre::SELEZIONAconti() {
     }
     TOTALEsaldi = p->totale;
     modello->reimposta(intestazioniProgressivi(TIpo));
-    modello->aggiungi(p->righe);
+    // The cards' lines are written as the list shows them.
+    modello->aggiungi(p->differite);
     const int* larghezze = TIpo == QLatin1String("S") ? kLarghezzeS : kLarghezzeCF;
     for (int c = 0; c < 6; ++c)
         COrpo->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL + 12);

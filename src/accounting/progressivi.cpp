@@ -5,12 +5,15 @@
 #include "platform/vb_liste.h"
 #include "platform/printer_run.h"
 #include "posting/annulla_operazione.h"
+#include "util/blocchi.h"
 #include "util/module1.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <memory>
 
 namespace velmo::accounting {
 
@@ -81,9 +84,80 @@ struct Ripetuti {
     QString descrizione, sezione;
 };
 
-// " dd/MM/yy" of a stored date after `t`: a stored "yyyy-MM-dd" written from its digits, any
-// other value as the date field reads it. False when the field holds no date.
-bool aggiungeGiorno(QString& t, const db::Cursor& m, int c) {
+// A stored text of up to 22 ASCII bytes kept in place; any other value as its text.
+struct Breve {
+    char byte[22];
+    quint8 n = 0;
+    bool inPosto = false;
+    QString altro;
+
+    void leggi(const db::Cursor& m, int c) {
+        const QByteArrayView v = m.storedType(c) == SQLITE_TEXT ? m.bytes(c) : QByteArrayView();
+        if (m.storedType(c) == SQLITE_TEXT && v.size() <= qsizetype(sizeof byte) &&
+            std::all_of(v.begin(), v.end(), [](char x) { return uchar(x) < 0x80; })) {
+            std::copy(v.begin(), v.end(), byte);
+            n = quint8(v.size());
+            inPosto = true;
+        } else {
+            altro = m.storedType(c) == SQLITE_TEXT ? QString::fromUtf8(v) : m.text(c);
+        }
+    }
+    bool vuoto() const { return inPosto ? n == 0 : altro.isEmpty(); }
+    void aggiungeA(QString& t) const {
+        if (inPosto)
+            t.append(QLatin1StringView(byte, n));
+        else
+            t.append(altro);
+    }
+    qsizetype size() const { return inPosto ? n : altro.size(); }
+};
+
+// A stored whole number kept as it stands (written from its digits when shown), any other value as its text.
+struct Numero {
+    qint64 valore = 0;
+    bool intero = false;
+    QString testo;
+
+    void leggi(const db::Cursor& m, int c) {
+        intero = m.storedType(c) == SQLITE_INTEGER;
+        if (intero)
+            valore = m.integer(c);
+        else
+            testo = m.text(c);
+    }
+    // False when the value's text is empty.
+    bool aggiungeA(QString& t, QLatin1String prima) const {
+        if (intero) {
+            char cifre[24];
+            const auto fine = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr;
+            t.append(prima).append(QLatin1String(cifre, fine - cifre));
+            return true;
+        }
+        if (testo.isEmpty())
+            return false;
+        t.append(prima).append(testo);
+        return true;
+    }
+};
+
+// A card's movement line as read, written as its cells when the list shows it: tens of thousands
+// of lines, of which the list shows a screenful.
+struct Movimento {
+    QString descrizione; // shared down the lines that repeat it
+    Breve documento;
+    // " dd/MM/yy" of the document's date, or else of the entry's; from a stored "yyyy-MM-dd"
+    // its digits, any other date as the date field reads it.
+    char giorno[9];
+    bool giornoInPosto = false;
+    QString altroGiorno;
+    Currency importo;
+    bool importoNullo = false, dare = false;
+    Numero operazione, operMoma; // the line's detail: its own, or the document's it settles
+};
+
+// " dd/MM/yy" of a stored date: a stored "yyyy-MM-dd" from its digits, any other value as the date
+// field reads it. False when the field holds no date.
+bool leggeGiorno(Movimento& mv, const db::Cursor& m, int c) {
     const QByteArrayView v = m.storedType(c) == SQLITE_TEXT ? m.bytes(c) : QByteArrayView();
     if (v.size() == 10 && v[4] == '-' && v[7] == '-') {
         auto cifra = [&v](int i) { return v[i] >= '0' && v[i] <= '9' ? v[i] - '0' : -100000; };
@@ -91,46 +165,66 @@ bool aggiungeGiorno(QString& t, const db::Cursor& m, int c) {
         const int mese = cifra(5) * 10 + cifra(6), giorno = cifra(8) * 10 + cifra(9);
         if (anno >= 1000 && mese >= 0 && giorno >= 0 && QDate::isValid(anno, mese, giorno)) {
             const char g[] = {' ', v[8], v[9], '/', v[5], v[6], '/', v[2], v[3]};
-            t.append(QLatin1StringView(g, sizeof g));
+            std::copy(std::begin(g), std::end(g), mv.giorno);
+            mv.giornoInPosto = true;
             return true;
         }
     }
     const QDate giorno = m.date(c);
     if (!giorno.isValid())
         return false;
-    t.append(u' ').append(vb::shortDateText(giorno));
+    mv.altroGiorno = u' ' + vb::shortDateText(giorno);
     return true;
 }
 
-lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio, Ripetuti& gia) {
-    // Tens of thousands of lines: the texts that repeat are made once, each line's in one go.
-    static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
+Movimento leggeMovimento(const db::Cursor& m, Ripetuti& gia) {
+    Movimento mv;
     gia.descrizione = m.text(cDescrizione, gia.descrizione);
-    QString descrizione;
-    const QByteArrayView documento = m.storedType(cDocumento) == SQLITE_TEXT ? m.bytes(cDocumento) : QByteArrayView();
-    descrizione.reserve(gia.descrizione.size() + documento.size() + 14);
-    descrizione.append(gia.descrizione);
-    if (!documento.isEmpty()) {
-        descrizione.append(QLatin1String(" -- "));
-        // A number's bytes are its characters; any other text goes through UTF-8.
-        if (std::all_of(documento.begin(), documento.end(), [](char c) { return uchar(c) < 0x80; }))
-            descrizione.append(QLatin1StringView(documento.data(), documento.size()));
-        else
-            descrizione.append(QString::fromUtf8(documento));
-    } else if (m.storedType(cDocumento) != SQLITE_TEXT) {
-        if (const QString d = m.text(cDocumento); !d.isEmpty())
-            descrizione.append(QLatin1String(" -- ")).append(d);
-    }
-    if (!aggiungeGiorno(descrizione, m, cDataDoc))
-        aggiungeGiorno(descrizione, m, cDataIns);
-    const QString testo = m.isNull(cImporto) ? QString() : vb::twoDecimalsText(m.currency(cImporto), 9);
+    mv.descrizione = gia.descrizione;
+    mv.documento.leggi(m, cDocumento);
+    if (!leggeGiorno(mv, m, cDataDoc))
+        leggeGiorno(mv, m, cDataIns);
+    mv.importoNullo = m.isNull(cImporto);
+    if (!mv.importoNullo)
+        mv.importo = m.currency(cImporto);
     gia.sezione = m.text(cSezione, gia.sezione);
-    const bool dare = gia.sezione.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    mv.dare = gia.sezione.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    return mv;
+}
+
+// The detail of a movement line: its accounting and stock operation.
+void leggeDettaglio(Movimento& mv, const db::Cursor& m) {
+    mv.operazione.leggi(m, cOperazione);
+    mv.operMoma.leggi(m, cOperMoma);
+}
+
+QString dettaglio(const Movimento& mv) {
+    QString t;
+    t.reserve(48);
+    if (!mv.operazione.aggiungeA(t, QLatin1String("Oper.COGE: ")))
+        t.append(QLatin1String("Oper.COGE: "));
+    mv.operMoma.aggiungeA(t, QLatin1String(", Oper.Maga: "));
+    return t;
+}
+
+lookup::RigaLista lineaMovimento(const Movimento& mv) {
+    static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
+    QString descrizione;
+    descrizione.reserve(mv.descrizione.size() + mv.documento.size() + 14);
+    descrizione.append(mv.descrizione);
+    if (!mv.documento.vuoto()) {
+        descrizione.append(QLatin1String(" -- "));
+        mv.documento.aggiungeA(descrizione);
+    }
+    if (mv.giornoInPosto)
+        descrizione.append(QLatin1StringView(mv.giorno, sizeof mv.giorno));
+    else
+        descrizione.append(mv.altroGiorno);
+    const QString testo = mv.importoNullo ? QString() : vb::twoDecimalsText(mv.importo, 9);
     lookup::RigaLista r;
-    r.colonne.reserve(11);
-    r.colonne << QString() << std::move(descrizione) << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b
-              << b << b << kMov << b;
-    r.tag = dettaglio;
+    r.colonne = QStringList{QString(), std::move(descrizione), QString(), mv.dare ? testo : b, mv.dare ? b : testo,
+                            b, b, b, b, kMov, b};
+    r.tag = dettaglio(mv);
     return r;
 }
 
@@ -142,30 +236,29 @@ QString dettaglio(const QString& operazione, const QString& operMoma) {
         t.append(QLatin1String(", Oper.Maga: ")).append(operMoma);
     return t;
 }
-// A stored whole number is written from its digits, any other value as its text; false when
-// that text is empty.
-bool aggiungeCampo(QString& t, const db::Cursor& m, int c, QLatin1String prima) {
-    if (m.storedType(c) == SQLITE_INTEGER) {
-        char cifre[24];
-        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, m.integer(c)).ptr;
-        t.append(prima).append(QLatin1String(cifre, fine - cifre));
-        return true;
-    }
-    const QString testo = m.text(c);
-    if (testo.isEmpty())
-        return false;
-    t.append(prima).append(testo);
-    return true;
-}
 
-QString dettaglioMovimento(const db::Cursor& m) {
-    QString t;
-    t.reserve(48);
-    if (!aggiungeCampo(t, m, cOperazione, QLatin1String("Oper.COGE: ")))
-        t.append(QLatin1String("Oper.COGE: "));
-    aggiungeCampo(t, m, cOperMoma, QLatin1String(", Oper.Maga: "));
-    return t;
-}
+// The report's lines in order: the movement lines as read, the others as written.
+class RigheProgressivi : public lookup::RigheDifferite {
+public:
+    void movimento(Movimento mv) {
+        ordine_.push_back(int(movimenti_.size()));
+        movimenti_.push_back(std::move(mv));
+    }
+    void scritta(lookup::RigaLista r) {
+        ordine_.push_back(-1 - int(scritte_.size()));
+        scritte_.push_back(std::move(r));
+    }
+    size_t conta() const override { return ordine_.size(); }
+    lookup::RigaLista riga(size_t i) const override {
+        const int k = ordine_[i];
+        return k >= 0 ? lineaMovimento(movimenti_[size_t(k)]) : scritte_[size_t(-1 - k)];
+    }
+
+private:
+    std::vector<int> ordine_;
+    util::Blocchi<Movimento, 1024> movimenti_;
+    std::vector<lookup::RigaLista> scritte_;
+};
 
 } // namespace
 
@@ -207,7 +300,12 @@ db::Recordset SELEZIONAconti(db::Database& db, const FiltriProgressivi& f) {
         else if (f.ordine == QLatin1String("CO"))
             ordine = perCitta ? s("CITTA, CODICE") : s("CODICE");
     }
-    QString sql = s("SELECT * FROM ") + tabella;
+    // The fields the report writes, not the whole record of each account.
+    QString sql = (f.tipo == QLatin1String("S")
+                       ? s("SELECT CODICE, DESCRIZION, CLASSIFICA, MASTRO, SALDODARE, SALDOAVERE, SALDO FROM ")
+                       : s("SELECT CODICE, RAGSOC, CAP, CITTA, TELEFONO, SALDODARE, SALDOAVERE, SALDO, CODZONA, CODAGE, "
+                           "PIVA, CF FROM ")) +
+                  tabella;
     if (!condizioni.isEmpty())
         sql += s(" WHERE (") + condizioni.join(s(" AND ")) + s(")");
     if (!ordine.isEmpty())
@@ -236,8 +334,9 @@ QString dettaglioMovimento(const db::Recordset& m) {
     return dettaglio(m[s("OPERAZIONE")].str(), m[s("OPERMOMA")].str());
 }
 
-Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f) {
+Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f, bool differite) {
     Progressivi p;
+    auto righe = std::make_shared<RigheProgressivi>();
     const bool sottoconti = f.tipo == QLatin1String("S");
     const QString tc = lettera(f.tipo);
     const QString b = s(" ");
@@ -274,10 +373,10 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
             primo = !cap.isEmpty() && vb::Val(cap) != 0 ? cap + s(" - ") + conti[s("CITTA")].str() : conti[s("CITTA")].str();
             secondo = conti[s("TELEFONO")].str();
         }
-        p.righe.push_back(linea(nome, dettaglioConto(conti, f.tipo, f.provincia),
-                                {primo, secondo, importo(conti[s("SALDODARE")].cur(), 9),
-                                 importo(conti[s("SALDOAVERE")].cur(), 9), importo(saldo, 9), codice, nome, QString(),
-                                 QString(), QString(), QString(), QString()}));
+        righe->scritta(linea(nome, dettaglioConto(conti, f.tipo, f.provincia),
+                             {primo, secondo, importo(conti[s("SALDODARE")].cur(), 9),
+                              importo(conti[s("SALDOAVERE")].cur(), 9), importo(saldo, 9), codice, nome, QString(),
+                              QString(), QString(), QString(), QString()}));
         p.totale += saldo;
         if (!f.schede)
             continue;
@@ -286,8 +385,11 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
         {
             db::Cursor apertura(archivio, sqlApertura, {codice, tc});
             Ripetuti gia;
-            if (apertura.next())
-                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura), gia));
+            if (apertura.next()) {
+                Movimento mv = leggeMovimento(apertura, gia);
+                leggeDettaglio(mv, apertura);
+                righe->movimento(std::move(mv));
+            }
         }
         db::Cursor m(archivio, sqlMovimenti, {codice, tc});
         Ripetuti gia;
@@ -301,28 +403,41 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
             }
             if (!mostra)
                 continue;
-            const QString dettaglio = dettaglioMovimento(m);
-            p.righe.push_back(lineaMovimento(m, dettaglio, gia));
-            if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty())
+            Movimento mv = leggeMovimento(m, gia);
+            leggeDettaglio(mv, m);
+            if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty()) {
+                righe->movimento(std::move(mv));
                 continue;
+            }
+            const Numero operazione = mv.operazione, operMoma = mv.operMoma;
+            righe->movimento(std::move(mv));
             db::Cursor voci(archivio,
                             s("SELECT ") + campiPartita +
                                 s(" FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? "
                                   "ORDER BY OPERAZIONE, NUMRIGA"),
                             {m.text(cDocumento), m.text(cTclifor), m.text(cConto)});
             while (voci.next())
-                if (!voci.isNull(cDamagazz) && !voci.field(cDamagazz).toBool())
-                    p.righe.push_back(lineaMovimento(voci, dettaglio, gia));
+                if (!voci.isNull(cDamagazz) && !voci.field(cDamagazz).toBool()) {
+                    // The payment's line takes the detail of the document it settles.
+                    Movimento v = leggeMovimento(voci, gia);
+                    v.operazione = operazione;
+                    v.operMoma = operMoma;
+                    righe->movimento(std::move(v));
+                }
         }
         lookup::RigaLista sep = linea(codice, b, {QString(33, QLatin1Char('*'))});
         while (sep.colonne.size() < 15)
             sep.colonne << QString();
-        p.righe.push_back(sep);
+        righe->scritta(std::move(sep));
     }
     lookup::RigaLista tot = linea(b, QVariant(), {b, s("Totale"), b, b, adatta(vb::Format(p.totale, s("0.00")), 15)});
     while (tot.colonne.size() < 14)
         tot.colonne << b;
-    p.righe.push_back(tot);
+    righe->scritta(std::move(tot));
+    if (differite)
+        p.differite = std::move(righe);
+    else
+        p.righe = righe->tutte();
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace velmo::accounting {
@@ -24,7 +25,7 @@ struct FiltriProgressivi {
     bool zero = false;         // accounts with a zero balance too
 };
 
-// The accounts the filters select, in their order.
+// The accounts the filters select, in their order, with the fields the report writes.
 db::Recordset SELEZIONAconti(db::Database& db, const FiltriProgressivi& f);
 
 // The detail text of an account line (code, zone, agent, province, VAT number, tax code) and
@@ -34,12 +35,15 @@ QString dettaglioMovimento(const db::Recordset& movimento);
 
 // The report's lines: an account line per account (its name as text, sub-items 1..12), under
 // it with the cards the detail lines (sub-item 9 "MOV-COGE") and a separator line, and the
-// total line last. Column 0 is the line's text, column n the sub-item n.
+// total line last. Column 0 is the line's text, column n the sub-item n. With `differite` the
+// lines come as `differite` instead, each written when it is asked for (a list writes those it
+// shows), and `righe` stays empty.
 struct Progressivi {
     std::vector<lookup::RigaLista> righe;
+    std::shared_ptr<const lookup::RigheDifferite> differite;
     vb::Currency totale;
 };
-Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f);
+Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f, bool differite = false);
 
 // The column headings of the report for a kind.
 QStringList intestazioniProgressivi(const QString& tipo);

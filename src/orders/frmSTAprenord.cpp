@@ -237,6 +237,10 @@ void frmSTAprenord::IMPOSTAtastifiltro() {
     if (keyBar()->button(10)->text().isEmpty())
         keyBar()->button(10)->setText(s("F1&0"));
     mostraFiltri();
+    // The list behind the filters is let go here, hidden: the next F5 makes its own and does not
+    // wait for thousands of rows to be freed first.
+    if (!COrpo->isVisibleTo(this))
+        modello->imposta({});
     QCoreApplication::processEvents();
 }
 

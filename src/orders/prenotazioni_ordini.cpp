@@ -9,6 +9,8 @@
 #include "posting/tipi_movimento.h"
 #include "posting/vendita_aperta.h"
 
+#include <sqlite3.h>
+
 namespace velmo::orders {
 
 using vb::Currency;
@@ -29,6 +31,17 @@ QString quantita(Currency c) {
 }
 
 QString numero(Currency c) { return intera(c) ? QString::number(c.raw() / 10000) : posting::testoNumero(c); }
+
+// A figure the query works out, as its field reads it: a whole number taken as it stands, without
+// a value made of it first (four figures on each of thousands of lines).
+Currency figura(const db::Cursor& c, int col) {
+    if (c.storedType(col) == SQLITE_INTEGER) {
+        const qint64 v = c.integer(col);
+        if (v > -922337203685477LL && v < 922337203685477LL)
+            return Currency::fromRaw(v * 10000);
+    }
+    return c.currency(col);
+}
 
 // The bookings made in the store from one date to another, added exactly.
 Currency prenotatoNelPeriodo(db::Database& db, const QString& codice, const ModoPrenotazioni& m) {
@@ -132,8 +145,7 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
     // The same figures as the article's own queries give, each beside its article.
     const Selezione sel = selezionePrenord(
         f,
-        s(", (SELECT COUNT(*) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_N, "
-          "(SELECT COALESCE(SUM(COALESCE(QUANT, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q1, "
+        s(", (SELECT COALESCE(SUM(COALESCE(QUANT, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q1, "
           "(SELECT COALESCE(SUM(COALESCE(QUANTITA, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q2, "
           "(SELECT PRENOTATO FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND vlm_01s.MAGA = ? ORDER BY ROWID "
           "LIMIT 1) AS DEP_PRENOTATO, "
@@ -141,15 +153,15 @@ QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const 
           "STATO = '*' AND TQUA = 'VP') AS BUSTA"),
         {m.deposito});
     db::Cursor c(db.shared_from_this(), sel.sql, sel.parametri);
-    enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cN, cQ1, cQ2, cPrenotato, cBusta };
+    // A row shows the totals alone, not whether the article has lines: they are not counted.
+    enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cQ1, cQ2, cPrenotato, cBusta };
     while (c.next()) {
         bookings::TotaliOrdine o;
-        o.righe = c.currency(cN) > Currency();
-        const Currency q1 = c.currency(cQ1), q2 = c.currency(cQ2);
+        const Currency q1 = figura(c, cQ1), q2 = figura(c, cQ2);
         o.primo = q1;
         o.secondo = q1 + q2;
         righe << riga(c.text(cCodice), c.text(cDescrizione), c.currency(cGiacenza), c.text(cCodiceCasa),
-                      c.text(cFornitore), o, Currency::fromVariant(c.field(cPrenotato).value()), c.currency(cBusta),
+                      c.text(cFornitore), o, figura(c, cPrenotato), figura(c, cBusta),
                       m.deposito);
     }
     return righe;

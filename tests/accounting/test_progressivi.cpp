@@ -112,11 +112,29 @@ TEST_F(Progressivi_, TheCardsListEachAccountsMovementsAndShowingThemWritesNothin
         if (r.colonne.value(9) == QLatin1String("MOV-COGE"))
             aperte << r.colonne[1];
     EXPECT_EQ(aperte, QStringList({"Apertura 01/01/24", "Vendita -- FT10 05/03/24", "Incasso -- FT10 09/03/24"}));
+    // A line's detail is its operations; a payment listed under its open item takes the item's.
+    QStringList dettagli;
+    for (const lookup::RigaLista& r : elabora(f))
+        if (r.colonne.value(9) == QLatin1String("MOV-COGE"))
+            dettagli << r.tag.toString();
+    EXPECT_EQ(dettagli, QStringList({"Oper.COGE: 1, Oper.Maga: 0", "Oper.COGE: 2, Oper.Maga: 7",
+                                     "Oper.COGE: 2, Oper.Maga: 7"}));
     EXPECT_EQ(arc->scalar(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(TESTPARTITA, '-'), '') FROM vlm_01m")).toString(), prima);
     // Each card ends with its separator: C1 has no movements, C2 four.
     ASSERT_GE(tutti.size(), 8u);
     EXPECT_EQ(tutti[1].colonne[0] + tutti[1].colonne[1], "C1" + QString(33, QLatin1Char('*')));
     EXPECT_EQ(tutti[7].colonne[0] + tutti[7].colonne[1], "C2" + QString(33, QLatin1Char('*')));
+    // The window lists the same lines, each written as the list shows it.
+    f_ = std::make_unique<frmSTAprogre>();
+    frmSTAprogre& w = apri(*f_);
+    w.chkschecon->setChecked(true);
+    w.ORDIna->setEditText(w.ORDIna->itemText(1));
+    w.SELEZIONAconti();
+    ASSERT_EQ(w.modello->righe(), int(tutti.size()));
+    for (int i = 0; i < w.modello->righe(); ++i) {
+        EXPECT_EQ(w.modello->riga(i).colonne, tutti[size_t(i)].colonne) << i;
+        EXPECT_EQ(w.modello->riga(i).tag, tutti[size_t(i)].tag) << i;
+    }
 }
 
 TEST_F(Progressivi_, ThePrintTakesTheListAndBreaksPagesOnlyForALine) {

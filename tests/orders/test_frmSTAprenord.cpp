@@ -144,6 +144,8 @@ TEST_F(TestFrmSTAprenord, TastiAccesiPerPagina) {
     EXPECT_EQ(accesi(), filtri);
     f->keyBar()->button(5)->click();
     ASSERT_TRUE(f->paginaLista);
+    const int righe = f->modello->rowCount();
+    ASSERT_GT(righe, 0);
     EXPECT_EQ(accesi(), QStringLiteral("11101101100"));
     EXPECT_TRUE(f->keyBar()->button(0)->isEnabled());
     EXPECT_EQ(f->keyBar()->button(3)->text(), QStringLiteral("F&3 Seleziona stampante"));
@@ -158,6 +160,13 @@ TEST_F(TestFrmSTAprenord, TastiAccesiPerPagina) {
     EXPECT_EQ(f->keyBar()->button(3)->text(), QStringLiteral("F&3 Autore"));
     EXPECT_TRUE(f->TXTCODICE->hasFocus());
     EXPECT_TRUE(f->isVisible());
+    // Back on the filters the list, hidden, holds no rows; F5 lists them again.
+    EXPECT_FALSE(f->COrpo->isVisible());
+    EXPECT_EQ(f->modello->rowCount(), 0);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista);
+    EXPECT_EQ(f->modello->rowCount(), righe);
+    EXPECT_TRUE(f->COrpo->isVisible());
     dlg->expectAllAnswered();
 }
 
