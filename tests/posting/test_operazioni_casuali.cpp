@@ -1018,10 +1018,12 @@ protected:
         QString totale = QStringLiteral("0");
         if (x[5] % 5 == 4) {
             // The whole note (F9 answered Yes); now and then another invoice of the customer has
-            // listed it meanwhile (another workstation) and takes it after: refused.
+            // listed it meanwhile (another workstation) and takes it after: refused. An invoice
+            // invoiced as a voucher takes no rows at all.
             DocVendita* altra = nullptr;
             for (DocVendita& w : vendite_)
-                if (&w != v && x[5] % 2 == 0 && w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == v->cliente)
+                if (&w != v && x[5] % 2 == 0 && w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == v->cliente &&
+                    !operazioneFatturata(w))
                     altra = &w;
             QList<Voce> altraLista;
             if (altra) {
