@@ -351,16 +351,15 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
             QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
             {a.opeSorg, a.tipo, a.rigaSorg});
     };
+    // The row given back waits to be invoiced, and so does its note, even when the row is gone
+    // since (an eliminated booking taken back): the invoice no longer holds the note whole. A
+    // part of a row the same document then copied whole by invoicing the note comes back beside
+    // the copied row.
+    if (nota)
+        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id, a.rigaSorg);
     db::Recordset r = rigaSorgente();
     if (r.EOF_())
         return; // the source row is gone: nothing to give back to
-    // The row given back waits to be invoiced, and so does its note. A part of a row the same
-    // document then copied whole by invoicing the note comes back beside the copied row.
-    if (nota) {
-        r.Close();
-        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id, a.rigaSorg);
-        r = rigaSorgente();
-    }
 
     const qint64 rowid = r[S("RIGAID")].toLong();
     // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its

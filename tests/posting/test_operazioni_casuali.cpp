@@ -2097,6 +2097,19 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "CopiaDdtCambiata(679,434,854,367,568,332) NuovoDocumento(615,303,544,752,920,401) "
          "NuovoDocumento(360,775,636,20,759,219) FatturazioneBuoni(277,630,471,809,799,241) "
          "DdtFatturatoAperto(271,140,315,980,763,743)"},
+        {"una prenotazione eliminata fatturata come buono, la sua riga tolta, poi la copia stornata dalla fattura: il "
+         "buono torna da fatturare e la merce aggiunta dopo si fattura",
+         "NuovoDocumento(653,233,272,962,615,13) NuovoDocumento(311,531,727,372,109,314) "
+         "NuovoDocumento(286,357,207,272,358,442) NuovoDocumento(220,665,469,456,890,428) "
+         "NuovoDocumento(424,672,378,669,639,462) EliminaDocumento(90,337,434,4,331,591) "
+         "NuovaPrenotazione(176,872,143,286,613,933) NuovoDocumento(798,805,709,685,24,460) "
+         "EliminaDocumento(5,592,841,941,287,131) NuovoDocumento(711,622,195,296,113,122) "
+         "NuovoDocumento(487,970,221,360,143,899) NuovaPrenotazione(283,536,369,121,564,34) "
+         "PrenotaOrdina(129,130,603,265,613,325) StornoPrenot(740,198,491,442,483,268) "
+         "FatturazioneBuoni(480,18,707,610,158,162) NuovoDocumento(340,148,455,928,614,975) "
+         "StornoPrenot(827,504,711,811,137,340) StornoVendita(756,37,186,265,311,713) "
+         "VenditaBanco(554,385,339,271,554,259)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
