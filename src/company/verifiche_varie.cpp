@@ -43,11 +43,17 @@ void VERIFICAoperazionifatturate() {
                                 QStringLiteral("Op. ") + QString::number(op),
                             true);
                 // The copies an invoice made by invoicing keep their mark when it is invoiced in
-                // turn: their sources stand for the goods.
-                db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?, OPEFATDIF = ? "
-                                          "WHERE OPERAZIONE = ? AND TIPO = 'VF' AND IFNULL(OPEFATDIF, 0) <> OPERAZIONE")
-                               .arg(QString::fromLatin1(righe)),
-                           {fat, fat, op});
+                // turn: their sources stand for the goods. A voucher's row another invoice holds
+                // (its copy taken before the voucher was invoiced again) stays that one's: its
+                // mark is all that links them.
+                db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?1, OPEFATDIF = ?1 "
+                                          "WHERE OPERAZIONE = ?2 AND TIPO = 'VF' AND IFNULL(OPEFATDIF, 0) <> OPERAZIONE%3")
+                               .arg(QString::fromLatin1(righe),
+                                    QLatin1String(righe) == QLatin1String("vlm_01c")
+                                        ? QStringLiteral(" AND NOT (UPPER(IFNULL(TEST_ACQU, '')) = 'S' AND "
+                                                         "IFNULL(OPE_ACQU, 0) NOT IN (0, OPERAZIONE, ?1))")
+                                        : QString()),
+                           {fat, op});
             }
         }
         for (const char* righe : {"vlm_01c", "vlm_01cb"}) {

@@ -10,6 +10,9 @@
 #include "posting/tipi.h"
 #include "posting/totali.h"
 
+#include <utility>
+#include <vector>
+
 namespace velmo::posting::acquisiti {
 
 using vb::Currency;
@@ -93,6 +96,38 @@ void riapre(db::Database& db, bool operazioni, qint64 operazione, const QString&
                               "IFNULL(TESTFATT, '') <> 'S'")
                    .arg(testata),
                {operazione, tipo});
+}
+
+// The copies handed over from a booked row whose invoice copy is given back while another booked
+// row of the article is still the invoice's: those that make up what the row lost since its
+// copy was taken (`consegnate`) go back with it; the others are that row's.
+void consegnateDellaRiga(db::Database& db, const Acquisito& a, Currency consegnate) {
+    if (consegnate <= Currency())
+        return;
+    std::vector<std::pair<qint64, qint64>> righe;
+    for (db::Recordset c = db.openRecordset(
+             S("SELECT rowid AS ID, QUA FROM vlm_01c WHERE OPERAZIONE = ?1 AND TIPO = ?2 AND OPEFATDIF = ?3 AND "
+               "UPPER(CODICE) = UPPER(?4) AND NUMRIG NOT IN (SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?3 "
+               "AND TIPO = ?2 AND OPESORG = ?1 AND UPPER(TRIM(ARKIVIO)) = 'VLM_01T') ORDER BY NUMRIG"),
+             {a.opeSorg, a.tipo, a.operazione, a.codice});
+         !c.EOF_(); c.MoveNext())
+        righe.emplace_back(c[S("ID")].toLong(), c[S("QUA")].cur().raw());
+    // A booking hands over a few copies at a time: the rows that add up to it are few.
+    if (righe.empty() || righe.size() > 16)
+        return;
+    for (quint32 scelta = 1; scelta < (1u << righe.size()); ++scelta) {
+        qint64 somma = 0;
+        for (size_t k = 0; k < righe.size(); ++k)
+            if (scelta & (1u << k))
+                somma += righe[k].second;
+        if (somma != consegnate.raw())
+            continue;
+        for (size_t k = 0; k < righe.size(); ++k)
+            if (scelta & (1u << k))
+                db.execute(S("UPDATE vlm_01c SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0 WHERE rowid = ?"),
+                           {righe[k].first});
+        return;
+    }
 }
 
 } // namespace
@@ -316,16 +351,15 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
             QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
             {a.opeSorg, a.tipo, a.rigaSorg});
     };
+    // The row given back waits to be invoiced, and so does its note, even when the row is gone
+    // since (an eliminated booking taken back): the invoice no longer holds the note whole. A
+    // part of a row the same document then copied whole by invoicing the note comes back beside
+    // the copied row.
+    if (nota)
+        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id, a.rigaSorg);
     db::Recordset r = rigaSorgente();
     if (r.EOF_())
         return; // the source row is gone: nothing to give back to
-    // The row given back waits to be invoiced, and so does its note. A part of a row the same
-    // document then copied whole by invoicing the note comes back beside the copied row.
-    if (nota) {
-        r.Close();
-        riapre(db, operazioni(a), a.opeSorg, a.tipo, fatturata == a.operazione ? fatturata : 0, a.id, a.rigaSorg);
-        r = rigaSorgente();
-    }
 
     const qint64 rowid = r[S("RIGAID")].toLong();
     // A voucher's row that its own invoicing copied (an invoice invoiced as a voucher) kept its
@@ -341,10 +375,10 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
         db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
                        .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),
                    {rowid});
-        // The copies of the booked row delivered since go back with it, unless another booked
-        // row of the article is still the invoice's (they may be that one's).
+        // The copies of the booked row delivered since go back with it; while another booked
+        // row of the article is still the invoice's, only those that make up what it lost.
         if (a.cosa == QLatin1String("COPIA") && operazioni(a) &&
-            (a.tquaSorg.trimmed().toUpper() == QLatin1String("VP") || a.tquaSorg.trimmed().toUpper() == QLatin1String("PU")))
+            (a.tquaSorg.trimmed().toUpper() == QLatin1String("VP") || a.tquaSorg.trimmed().toUpper() == QLatin1String("PU"))) {
             db.execute(QStringLiteral("UPDATE vlm_01c SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0 WHERE "
                                       "OPERAZIONE = ?1 AND TIPO = ?2 AND OPEFATDIF = ?3 AND UPPER(CODICE) = UPPER(?4) AND "
                                       "NUMRIG NOT IN (SELECT RIGASORG FROM vlm_acquisiti WHERE OPERAZIONE = ?3 AND "
@@ -354,6 +388,8 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
                                       "UPPER(TRIM(IFNULL(TQUASORG, ''))) IN ('VP', 'PU') AND UPPER(CODICE) = UPPER(?4) "
                                       "AND rowid <> ?5)"),
                        {a.opeSorg, a.tipo, a.operazione, a.codice, a.id});
+            consegnateDellaRiga(db, a, a.qua - r[S("QUA")].cur());
+        }
         return;
     }
     const bool chiusa = r[S("TEST_ACQU")].str().toUpper() == QLatin1String("S") || r[S("OPE_ACQU")].toLong() != 0 ||

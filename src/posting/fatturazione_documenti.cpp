@@ -405,15 +405,8 @@ EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& l
     const Fattura f = fatturaDi(testata);
     try {
         db::Transaction t(db);
-        // An invoice invoiced itself into another (as a voucher) takes no more rows, as the
-        // window refuses it a row: into the one that took it, it would take its own rows back.
-        const qint64 presa = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                       {f.operazione, f.tipo})
-                                 .toLongLong();
-        if (presa != 0 && presa != f.operazione) {
-            const QString testo = S("Attenzione : Impossibile aggiungere righe di vendita, operazione già fatturata "
-                                    "(operazione di magazzino ") +
-                                  QString::number(presa) + S(").");
+        // Into the invoice that took it, it would take its own rows back.
+        if (const QString testo = rifiutoOperazioneFatturata(db, f.operazione, f.tipo); !testo.isEmpty()) {
             MsgBox(testo);
             throw PostingRefused(testo);
         }
@@ -476,6 +469,16 @@ bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& rife
     d.colonna5 = riferimento;
     EsitoFatturazione esito;
     return lavoro.documento(d, esito);
+}
+
+QString rifiutoOperazioneFatturata(db::Database& db, qint64 operazione, const QString& tipo) {
+    const qint64 presa = db.scalar(S("SELECT IFNULL(OPEFATDIF, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                   {operazione, tipo})
+                             .toLongLong();
+    if (presa == 0 || presa == operazione)
+        return {};
+    return S("Attenzione : Impossibile aggiungere righe di vendita, operazione già fatturata (operazione di magazzino ") +
+           QString::number(presa) + S(").");
 }
 
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero) {

@@ -54,6 +54,11 @@ EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString& lato, cons
 // rows of the invoice's kind adds nothing and stays as it is.
 bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& riferimento);
 
+// Why the sale `operazione` of kind `tipo` takes no more rows, "" when it does: an invoice
+// invoiced itself into another (as a voucher), as the window refuses it a row. Taken into the
+// one that took it, a row would stand for goods that invoice does not hold.
+QString rifiutoOperazioneFatturata(db::Database& db, qint64 operazione, const QString& tipo);
+
 // The links that an invoice's deletion undoes: every delivery note, voucher, sale and estimate
 // invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
 // unmarked but those another document took whole, and the money lines moved onto the invoice

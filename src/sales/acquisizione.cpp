@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/blocchi.h"
+#include "posting/fatturazione_documenti.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
@@ -488,6 +489,18 @@ void controllaCampiNumerici(CampiRiga& c, QString& txttotconto) {
         txttotconto = QStringLiteral("0");
 }
 
+namespace {
+
+// A sale invoiced into another one (as a voucher) takes no rows, whatever list was read.
+QString fatturataAltrove(const Destinazione& d) {
+    if (d.DA_DOVE != QLatin1String("ACQ_VEN"))
+        return {};
+    return posting::rifiutoOperazioneFatturata(*d.db, (*d.testata)[QStringLiteral("OPERAZIONE")].toLong(),
+                                               (*d.testata)[QStringLiteral("TIPO")].str());
+}
+
+} // namespace
+
 void aggiornaMagazzino(db::Database& db, const Destinazione& d, const QString& codice, const QString& tipoArticolo,
                        const QString& variante, Currency qua, Currency colli, bool storno) {
     posting::acquisiti::correggeMagazzino(db, d.ACQcosa, d.TIPOdocumento, (*d.testata)[QStringLiteral("CLIFOR")].str(),
@@ -561,6 +574,10 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     });
     try {
         db::Transaction tr(db);
+        if (const QString rifiuto = fatturataAltrove(d); !rifiuto.isEmpty()) {
+            messaggio(rifiuto);
+            return esito;
+        }
         db::Recordset testa = db.openRecordset(
             QStringLiteral("SELECT rowid, CODIVA, SCODE, TIPO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
             {opSorg, tipoSorg});
@@ -790,6 +807,10 @@ EsitoNota acquisisceNota(Destinazione& d, QList<Voce>& voci, const QString& docu
     try {
         // The note is this workstation's until the pass ends: another one waits or is refused.
         db::Transaction tr(db);
+        if (const QString rifiuto = fatturataAltrove(d); !rifiuto.isEmpty()) {
+            messaggio(rifiuto);
+            return esito;
+        }
         if (const QString rifiuto = presaAltrove(db, d, voci, indici, documento); !rifiuto.isEmpty()) {
             messaggio(rifiuto);
             esito.altraPostazione = true;

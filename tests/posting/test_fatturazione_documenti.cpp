@@ -1,7 +1,10 @@
 // Delivery notes, vouchers and estimates taken whole into an open invoice.
 #include "fatturazione_prova.h"
 
+#include "company/verifiche_varie.h"
 #include "platform/context.h"
+#include "sales/storno_vendita.h"
+#include "support/verifica_prova.h"
 #include "util/edition.h"
 
 namespace velmo::testing {
@@ -123,6 +126,39 @@ TEST_F(Fatturazione, VouchersFromBothTablePairsWithAndWithoutReferences) {
     dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
     posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(72, QStringLiteral("VLM_01TB"))});
     EXPECT_EQ(righe().mid(9), QStringList{"10 ART1|Articolo ART1|VE|S|500|500"});
+}
+
+// A voucher invoiced into 500, the copy of one of its rows given back, the voucher invoiced
+// again into 600 for that row; then "Verifica test operazioni fatturate": the row 500 still
+// holds stays 500's (its mark is its only link), the other is 600's.
+TEST_F(Fatturazione, TheCheckOfInvoicedOperationsLeavesARowAnotherInvoiceHolds) {
+    testata(QStringLiteral("vlm_01t"), 71);
+    riga(QStringLiteral("vlm_01c"), 71, 1, QStringLiteral("ART1"), 1);
+    riga(QStringLiteral("vlm_01c"), 71, 2, QStringLiteral("ART2"), 2);
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(71, QStringLiteral("VLM_01T"))})
+                    .eseguita);
+    ASSERT_EQ(righe().mid(4), (QStringList{"5 ART1|Articolo ART1|VE|S|500|500", "6 ART2|Articolo ART2|VE|S|500|500"}));
+    sales::Documento doc;
+    doc.operazione = 500;
+    sales::TotaliVendita totali;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, 6, totali).eseguito);
+    ASSERT_EQ(marca(QStringLiteral("vlm_01t"), 71), "S/0");
+
+    testata(QStringLiteral("vlm_01t"), 600);
+    db::Recordset altra = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 600 AND TIPO = 'VF'"));
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(altra, QStringLiteral("VENDITE"), {voce(71, QStringLiteral("VLM_01T"))}).eseguita);
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    company::VERIFICHEvarie::VERIFICAoperazionifatturate();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(71), (QStringList{"1 ART1|Articolo ART1|VE|S|500|500", "2 ART2|Articolo ART2|VE|S|600|600"}));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {

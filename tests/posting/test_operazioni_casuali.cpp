@@ -1018,10 +1018,12 @@ protected:
         QString totale = QStringLiteral("0");
         if (x[5] % 5 == 4) {
             // The whole note (F9 answered Yes); now and then another invoice of the customer has
-            // listed it meanwhile (another workstation) and takes it after: refused.
+            // listed it meanwhile (another workstation) and takes it after: refused. An invoice
+            // invoiced as a voucher takes no rows at all.
             DocVendita* altra = nullptr;
             for (DocVendita& w : vendite_)
-                if (&w != v && x[5] % 2 == 0 && w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == v->cliente)
+                if (&w != v && x[5] % 2 == 0 && w.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && w.cliente == v->cliente &&
+                    !operazioneFatturata(w))
                     altra = &w;
             QList<Voce> altraLista;
             if (altra) {
@@ -1888,6 +1890,7 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
     const struct {
         const char* cosa;
         const char* sequenza;
+        bool netti = false; // prices without VAT, as the seed that found it
     } casi[] = {
         {"un acconto passato alla fattura con il buono, poi lo sconto di documento",
          "NuovaPrenotazione(678,394,976,837,616,986) NuovoDocumento(799,833,703,773,454,81) "
@@ -2041,12 +2044,78 @@ TEST_F(OperazioniCasuali, SequenzeTrovate) {
          "NuovoDocumento(513,49,600,900,879,304) FatturazioneBuoni(760,601,617,169,348,954) "
          "Consegna(436,950,948,478,250,394) VenditaBanco(946,663,595,778,625,365) "
          "CopiaDdtCambiata(40,838,227,763,189,153)"},
+        {"una prenotazione fatturata come buono, la fattura fatturata come buono in un'altra, poi la verifica delle "
+         "operazioni fatturate: la riga che la prima fattura tiene resta sua",
+         "NuovoDocumento(377,206,446,392,346,599) NuovaPrenotazione(280,979,21,707,563,220) "
+         "NuovoDocumento(210,85,224,595,46,43) RigaVendita(522,60,866,135,263,897) NuovoDocumento(858,424,381,610,962,306) "
+         "Prenota(403,252,719,662,684,46) FatturazioneBuoni(470,95,176,51,771,435) NuovoDocumento(351,971,481,904,420,55) "
+         "FatturazioneBuoni(992,200,455,593,570,721) PrenotaOrdina(594,319,159,870,597,805) "
+         "FatturazioneBuoni(880,423,385,211,174,766) DdtFatturatoAperto(884,810,984,116,555,391)",
+         true},
+        {"una fattura fatturata come buono in un'altra, poi una riga di bolla acquisita in lei: rifiutata",
+         "NuovoDocumento(997,109,615,507,358,131) NuovoDocumento(557,928,593,940,26,769) "
+         "NuovoDocumento(718,704,535,162,307,132) NuovoDocumento(488,610,181,238,28,500) "
+         "NumeraDocumento(21,819,66,883,363,359) NuovoDocumento(642,770,129,521,347,772) "
+         "NuovoDocumento(978,158,760,593,205,194) EliminaDocumento(136,290,136,604,995,849) "
+         "NuovoDocumento(969,202,873,630,109,699) NuovoDocumento(738,451,786,866,183,166) "
+         "CambioCliente(942,592,618,443,502,48) NuovoDocumento(171,270,232,173,491,675) "
+         "RigaVendita(573,465,286,244,402,374) FatturazioneBuoni(288,975,515,961,986,453) "
+         "RigaVendita(601,15,162,314,479,455) AcquisizioneDdt(945,659,724,54,932,563)"},
+        {"una fattura fatturata come buono in un'altra, quella passata a un altro cliente, poi una riga di bolla "
+         "acquisita nella prima: rifiutata",
+         "NuovoDocumento(458,36,960,353,589,696) RigaVendita(903,332,110,493,921,581) "
+         "NuovoDocumento(573,727,285,259,664,873) RigaVendita(862,873,815,296,910,519) "
+         "NuovoDocumento(368,24,768,394,484,374) EliminaDocumento(716,319,550,294,293,270) "
+         "NuovoDocumento(313,478,704,361,640,484) NuovoDocumento(609,604,686,141,770,828) "
+         "NuovoDocumento(583,395,708,298,553,854) EliminaDocumento(936,268,836,337,616,277) "
+         "NuovoDocumento(66,286,669,349,740,763) NuovoDocumento(47,587,543,261,200,773) "
+         "RigaVendita(664,320,191,561,552,494) FatturazioneBuoni(520,237,715,783,787,823) "
+         "NumeraDocumento(534,608,556,746,717,368) NuovoDocumento(777,916,19,278,977,267) "
+         "CambioCliente(557,303,549,780,919,951) AcquisizioneDdt(511,26,991,375,479,232)",
+         true},
+        {"una prenotazione fatturata come buono, una riga consegnata in parte, altra merce fatturata di nuovo, poi la "
+         "copia di quella riga stornata mentre un'altra riga dello stesso articolo resta della fattura: tornano con lei "
+         "le sole copie consegnate da lei",
+         "NuovoDocumento(45,366,543,109,451,73) NuovoDocumento(670,809,524,707,332,825) "
+         "NuovoDocumento(773,113,771,739,929,116) NuovoDocumento(807,308,198,428,363,479) "
+         "NuovaPrenotazione(6,906,361,35,524,644) Prenota(173,740,389,521,887,219) VenditaBanco(394,279,324,705,69,845) "
+         "VenditaFidelity(308,115,197,459,857,70) StornoPrenot(326,819,715,692,143,924) Prenota(362,515,375,914,768,72) "
+         "Prenota(232,552,794,813,351,888) FatturazioneBuoni(66,343,526,435,111,790) Consegna(318,103,470,107,956,546) "
+         "VenditaBanco(258,597,918,726,855,107) FatturazioneBuoni(152,57,698,989,945,762) "
+         "CopiaDdtCambiata(223,28,142,156,67,523)",
+         true},
+        {"un buono fatturato, la copia di una sua riga stornata, il buono e la fattura che tiene l'altra riga fatturati "
+         "come buoni in una terza, poi la verifica delle operazioni fatturate: la riga tenuta resta della fattura che la prese",
+         "NuovoDocumento(559,729,685,379,639,184) NuovoDocumento(130,942,412,883,489,673) "
+         "NuovoDocumento(230,610,936,649,735,81) NumeraDocumento(803,312,659,362,69,88) "
+         "NuovoDocumento(798,337,745,639,81,684) NuovoDocumento(360,279,279,715,280,347) "
+         "NuovoDocumento(874,524,314,646,797,461) NuovoDocumento(885,59,155,37,154,56) "
+         "FatturazioneDifferita(763,790,925,100,177,995) NuovoDocumento(628,201,238,477,11,217) "
+         "VenditaFidelity(449,289,297,859,430,347) NuovoDocumento(249,635,788,122,723,542) "
+         "NuovoDocumento(438,373,599,524,925,257) NuovoDocumento(920,384,864,217,351,576) "
+         "FatturazioneBuoni(486,420,508,371,526,669) CambioCliente(922,357,243,236,473,589) "
+         "CopiaDdtCambiata(679,434,854,367,568,332) NuovoDocumento(615,303,544,752,920,401) "
+         "NuovoDocumento(360,775,636,20,759,219) FatturazioneBuoni(277,630,471,809,799,241) "
+         "DdtFatturatoAperto(271,140,315,980,763,743)"},
+        {"una prenotazione eliminata fatturata come buono, la sua riga tolta, poi la copia stornata dalla fattura: il "
+         "buono torna da fatturare e la merce aggiunta dopo si fattura",
+         "NuovoDocumento(653,233,272,962,615,13) NuovoDocumento(311,531,727,372,109,314) "
+         "NuovoDocumento(286,357,207,272,358,442) NuovoDocumento(220,665,469,456,890,428) "
+         "NuovoDocumento(424,672,378,669,639,462) EliminaDocumento(90,337,434,4,331,591) "
+         "NuovaPrenotazione(176,872,143,286,613,933) NuovoDocumento(798,805,709,685,24,460) "
+         "EliminaDocumento(5,592,841,941,287,131) NuovoDocumento(711,622,195,296,113,122) "
+         "NuovoDocumento(487,970,221,360,143,899) NuovaPrenotazione(283,536,369,121,564,34) "
+         "PrenotaOrdina(129,130,603,265,613,325) StornoPrenot(740,198,491,442,483,268) "
+         "FatturazioneBuoni(480,18,707,610,158,162) NuovoDocumento(340,148,455,928,614,975) "
+         "StornoPrenot(827,504,711,811,137,340) StornoVendita(756,37,186,265,311,713) "
+         "VenditaBanco(554,385,339,271,554,259)",
+         true},
     };
     for (const auto& c : casi) {
         const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
         ASSERT_FALSE(mosse.empty()) << c.cosa;
         QString rapporto;
-        const int caduta = esegui(mosse, false, &rapporto);
+        const int caduta = esegui(mosse, c.netti, &rapporto);
         EXPECT_LT(caduta, 0) << c.cosa << ": l'archivio non quadra dopo l'operazione " << caduta + 1 << ":\n"
                              << rapporto.toStdString();
     }

@@ -1139,3 +1139,30 @@ TEST_F(ArchivioAcquisizioni, ARowTakenWholeStaysOutOfItsNoteOnceTheNotesInvoiceM
     EXPECT_EQ(dopo.value(QStringLiteral("tes[300/VF].TOTALEL")), vb::Currency::fromInt(20));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
+
+// An invoice invoiced into another (as a voucher) takes no delivery-note row, one by one or the
+// whole note, as the sales window refuses it a row: the row would stand for goods the invoice
+// that took it does not hold. Nothing is written.
+TEST_F(ArchivioAcquisizioni, AnInvoiceInvoicedAsAVoucherTakesNoNoteRow) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET OPEFATDIF = 501, TESTFATT = 'N' WHERE OPERAZIONE = 500"));
+    riapri(*fat);
+    const QStringList prima = stato();
+    const QString rifiuto = QString::fromUtf8("Attenzione : Impossibile aggiungere righe di vendita, operazione già "
+                                              "fatturata (operazione di magazzino 501).");
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[0]);
+    QString totale;
+    dlg->expectMsgBox(rifiuto, dialogs::vbOK);
+    EXPECT_FALSE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    dlg->expectMsgBox(rifiuto, dialogs::vbOK);
+    EXPECT_EQ(acquisisceNota(d, lista, lista[0].documento, totale).prese, 0);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")), QStringList());
+    EXPECT_FALSE(lista[0].acquisita());
+}
