@@ -160,7 +160,13 @@ void declarePostingTables(Registry& r) {
                           // a document's lines on its party's account, whatever the account's
                           // history: its balance, its open item's state. An index of its own, so
                           // that what reads an account whole keeps the order of vlm_01m_conto.
-                          Index{s("vlm_01m_documento"), {s("DOCUMENTO"), s("TCLIFOR"), s("CONTO")}}}));
+                          Index{s("vlm_01m_documento"), {s("DOCUMENTO"), s("TCLIFOR"), s("CONTO")}},
+                          // an account's balance summed from its lines without reading them: the
+                          // night's check of every account the day posted to. Partial (an amount is
+                          // never Null, so it holds every line), so that only a statement naming its
+                          // condition reads through it and the rest keep vlm_01m_conto's order.
+                          Index{s("vlm_01m_saldo"), {s("TCLIFOR"), s("CONTO"), s("SEZIONE"), s("IMPORTODOC")}, false,
+                                s("IMPORTODOC IS NOT NULL")}}));
 
     // Records that hang on an operation by its number and kind and go when it is deleted.
     for (const char* t : {"vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})

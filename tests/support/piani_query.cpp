@@ -35,6 +35,8 @@ const Statistica kStatistiche[] = {
     {"vlm_01m", "vlm_01m_conto", "1016667 254167 50"},
     // a document number on a few lines of its party's account (the same number on other parties')
     {"vlm_01m", "vlm_01m_documento", "1016667 8 4 2"},
+    // an account's lines by side, a few of one amount
+    {"vlm_01m", "vlm_01m_saldo", "1016667 254167 50 25 3"},
     {"vlm_01m", "vlm_01m_opemagacolle", "1016667 1016667"},
     // document rows: four per document, ten per article, a third of them a named party's
     {"vlm_01c", "vlm_01c_oper", "1000000 4 4 1"},
@@ -199,7 +201,9 @@ QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istr
     QStringList out;
     for (const auto& [sql, n] : istruzioni) {
         const std::optional<QStringList> p = diUnPercorso(sql) ? piano(db, sql) : std::nullopt;
-        if (p && std::any_of(p->begin(), p->end(), [](const QString& d) { return d.contains(QLatin1String("INDEX vlm_01m_conto ")); }))
+        if (p && std::any_of(p->begin(), p->end(), [](const QString& d) {
+                return d.contains(QLatin1String("INDEX vlm_01m_conto ")) || d.contains(QLatin1String("INDEX vlm_01m_saldo "));
+            }))
             out << descritta(sql, n, *p);
     }
     return out;
