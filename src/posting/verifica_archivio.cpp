@@ -121,6 +121,24 @@ public:
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
         const AliquoteInMemoria aliquote;
+        // One read of the archive, unless the caller's transaction is one already: every statement
+        // sees the same archive and the file's lock is taken once, not once a statement.
+        struct Lettura {
+            db::Database& db;
+            const bool propria = !db.inTransaction();
+            explicit Lettura(db::Database& d) : db(d) {
+                if (propria)
+                    db.execute(S("BEGIN"));
+            }
+            ~Lettura() {
+                if (propria)
+                    try {
+                        db.execute(S("ROLLBACK"));
+                    } catch (...) {
+                    }
+            }
+        } lettura(db_);
+        const ColonneDellaLettura colonneLette;
         if (scelta_)
             estendiPortata();
         const Portata* p = scelta_ ? &p_ : nullptr;

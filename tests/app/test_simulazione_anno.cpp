@@ -291,7 +291,8 @@ TEST_F(AnnoSimulato, LaNotteTrovaUnSaldoCambiatoDopoLaNotteAvanti) {
 }
 
 // Where a night's check spends its time on an archive left by a run (VELMO_PROFILO_ARCHIVIO=<file>,
-// read only): the check of the last 600 operations, its statements by the time they took.
+// read only): the check of the last 600 operations, its statements by the time they took (each
+// with what the check did between its steps); VELMO_PROFILO_INTERO=1 times the whole check so.
 namespace profilo {
 std::map<std::string, std::pair<qint64, int>> tempi;
 int traccia(unsigned, void*, void* st, void* ns) {
@@ -318,13 +319,18 @@ TEST(ProfiloNotte, SuUnArchivio) {
     QElapsedTimer t;
     t.start();
     posting::verifica::Riferimento base;
-    const auto v = posting::verifica::verificaArchivio(*d, base, p);
-    std::cout << "controllo della notte: " << t.elapsed() << " ms, " << v.size() << " voci" << std::endl;
+    const bool intero = numeroDa("VELMO_PROFILO_INTERO", 0) != 0;
+    // The month's check takes in the VAT registers, as the year's does.
+    if (intero)
+        accounting::installaVerificaRegistri();
+    const auto v = intero ? posting::verifica::verificaArchivio(*d, base) : posting::verifica::verificaArchivio(*d, base, p);
+    std::cout << (intero ? "controllo intero: " : "controllo della notte: ") << t.elapsed() << " ms, " << v.size() << " voci"
+              << std::endl;
     std::vector<std::pair<qint64, std::string>> ordine;
     for (const auto& [sql, x] : profilo::tempi)
         ordine.push_back({x.first, std::to_string(x.second) + " x " + sql.substr(0, 300)});
     std::sort(ordine.rbegin(), ordine.rend());
-    for (size_t i = 0; i < std::min<size_t>(15, ordine.size()); ++i)
+    for (size_t i = 0; i < std::min<size_t>(intero ? 30 : 15, ordine.size()); ++i)
         std::cout << ordine[i].first / 1000000 << " ms " << ordine[i].second << std::endl;
     ctx().DBazienda.reset();
 }
