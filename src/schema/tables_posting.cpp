@@ -129,13 +129,18 @@ void declarePostingTables(Registry& r) {
                          {s("TABELLA"), s("OPERAZIONE"), s("TIPO")}, {}));
     for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_prc"}) {
         const QString n = s(t);
-        r.add(operationTable(t, rowFields(), {},
-                             {Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
-                              // a note's rows still to be taken, past those another document took
-                              Index{n + s("_aperte"), {s("OPERAZIONE"), s("TIPO"), s("OPE_ACQU"), s("OPEFATDIF")}},
-                              Index{n + s("_codice"), {s("CODICE")}},
-                              Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
-                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));
+        std::vector<Index> indici{Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
+                                  // a note's rows still to be taken, past those another document took
+                                  Index{n + s("_aperte"), {s("OPERAZIONE"), s("TIPO"), s("OPE_ACQU"), s("OPEFATDIF")}},
+                                  Index{n + s("_codice"), {s("CODICE")}},
+                                  Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
+                                  Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}};
+        // a used copy by its number among its article's rows, whatever the article's history.
+        // Partial, so that only a statement naming the number reads through it and the rest keep
+        // the order of the article's index.
+        if (n == QLatin1String("vlm_01c"))
+            indici.push_back(Index{n + s("_usato"), {s("CODICE"), s("PROGUSATO")}, false, s("PROGUSATO IS NOT NULL")});
+        r.add(operationTable(t, rowFields(), {}, std::move(indici)));
     }
     for (const char* t : {"vlm_01i", "vlm_pri"})
         r.add(operationTable(t, vatSummaryFields(), {s("OPERMAGA"), s("TIPO")}, {}));

@@ -42,6 +42,7 @@ const Statistica kStatistiche[] = {
     {"vlm_01c", "vlm_01c_oper", "1000000 4 4 1"},
     {"vlm_01c", "vlm_01c_codice", "1000000 10"},
     {"vlm_01c", "vlm_01c_codice_maga", "1000000 10 10"},
+    {"vlm_01c", "vlm_01c_usato", "1000000 10 2"},
     {"vlm_01c", "vlm_01c_clifor", "1000000 333334 50"},
     {"vlm_01c", "vlm_01c_opefatdif", "1000000 1000000 100000"},
     {"vlm_01cb", "vlm_01cb_oper", "200000 4 4 1"},
@@ -166,17 +167,6 @@ void senzaStatistiche(db::Database& db) {
     db.clearStatementCache();
 }
 
-namespace {
-
-// A statement a path runs: a test's own choice of what to work on starts with a comment.
-bool diUnPercorso(const QString& sql) {
-    const QString su = sql.trimmed().toUpper();
-    return su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
-           su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
-           su.startsWith(QLatin1String("WITH"));
-}
-
-// The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
 std::optional<QStringList> piano(db::Database& db, const QString& sql) {
     sqlite3_stmt* st = nullptr;
     const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
@@ -189,6 +179,16 @@ std::optional<QStringList> piano(db::Database& db, const QString& sql) {
         righe << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
     return righe;
+}
+
+namespace {
+
+// A statement a path runs: a test's own choice of what to work on starts with a comment.
+bool diUnPercorso(const QString& sql) {
+    const QString su = sql.trimmed().toUpper();
+    return su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
+           su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
+           su.startsWith(QLatin1String("WITH"));
 }
 
 QString descritta(const QString& sql, int volte, const QStringList& piano) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace velmo::testing {
 
@@ -38,6 +39,9 @@ private:
     std::map<QString, int> istruzioni_;
     qint64 passi_ = 0;
 };
+
+// The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
+std::optional<QStringList> piano(db::Database& db, const QString& sql);
 
 // The large archive's statistics written into `db` (which keeps its own rows): the planner then
 // chooses as on a year's archive.
