@@ -80,8 +80,10 @@ IngressoUsato cercaIngressoUsato(db::Database& db, const QString& codice, qint32
     IngressoUsato i;
     if (progressivo == 0)
         return i;
+    // By the index of used copies by number (its condition named), not every row of the article.
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT OPERAZIONE, NUMRIG, PREZZO FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND "
+                       "PROGUSATO IS NOT NULL AND "
                        "TIPOUSATOINGR IN ('AU', 'DU') AND TQUA IN ('AU', 'DU') AND "
                        "COALESCE(TESTUSATOCONS, '') <> 'S' ORDER BY OPERAZIONE"),
         {codice, progressivo});
@@ -159,7 +161,8 @@ QString STORIAusato(db::Database& db, const QString& codice, qint32 progressivo)
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT c.TQUA, c.DATAOP, c.PREZZO, c.SCO1, c.SCO2, t.OPERAZIONE AS OPE, t.NOME FROM vlm_01c c "
                        "JOIN vlm_01t t ON t.OPERAZIONE = c.OPERAZIONE AND t.TIPO = c.TIPO "
-                       "WHERE c.CODICE = ? AND c.PROGUSATO = ? ORDER BY c.TQUA, c.OPERAZIONE"),
+                       "WHERE c.CODICE = ? AND c.PROGUSATO = ? AND c.PROGUSATO IS NOT NULL "
+                       "ORDER BY c.TQUA, c.OPERAZIONE"),
         {codice, progressivo});
     if (rs.EOF_()) {
         MsgBox(kAnomalia);

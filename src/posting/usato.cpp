@@ -162,9 +162,12 @@ bool AGGIORNAprogressivousato(db::Database& db, const QString& codice, qint32 pr
                               const QString& TI_PO, Currency quantita, Currency prezzo) {
     Q_UNUSED(prezzo);
     db::Transaction t(db);
+    // The copy through the index of used copies by number (its condition named): not every row of
+    // the article.
     db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND (TESTUSATOCONS = 'N' OR "
-                       "TESTUSATOCONS = '' OR TESTUSATOCONS IS NULL) AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
+        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND PROGUSATO IS NOT NULL AND "
+                       "(TESTUSATOCONS = 'N' OR TESTUSATOCONS = '' OR TESTUSATOCONS IS NULL) AND (TIPOUSATOINGR = 'AU' OR "
+                       "TIPOUSATOINGR = 'DU')"),
         {codice, progressivo});
     if (rs.EOF_()) {
         MsgBox(QStringLiteral("ANOMALIA NEL PROGRESSIVO USATO: ARTICOLO NON TROVATO."));
@@ -190,8 +193,8 @@ void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 
                                 const QString& TI_PO, Currency quantita) {
     db::Transaction t(db);
     db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND TESTUSATOCONS = 'S' AND "
-                       "OPEUSATOCONS = ? AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
+        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND PROGUSATO IS NOT NULL AND "
+                       "TESTUSATOCONS = 'S' AND OPEUSATOCONS = ? AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
         {codice, progressivo, operazioneVendita});
     if (rs.EOF_())
         return;

@@ -121,6 +121,24 @@ public:
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
         const AliquoteInMemoria aliquote;
+        // One read of the archive, unless the caller's transaction is one already: every statement
+        // sees the same archive and the file's lock is taken once, not once a statement.
+        struct Lettura {
+            db::Database& db;
+            const bool propria = !db.inTransaction();
+            explicit Lettura(db::Database& d) : db(d) {
+                if (propria)
+                    db.execute(S("BEGIN"));
+            }
+            ~Lettura() {
+                if (propria)
+                    try {
+                        db.execute(S("ROLLBACK"));
+                    } catch (...) {
+                    }
+            }
+        } lettura(db_);
+        const ColonneDellaLettura colonneLette;
         if (scelta_)
             estendiPortata();
         const Portata* p = scelta_ ? &p_ : nullptr;
@@ -522,7 +540,8 @@ private:
         }
     }
 
-    // Each account of the scope against every line of its own, through the account's index.
+    // Each account of the scope against every line of its own, summed in the balance's covering
+    // index without reading the lines themselves (the amount's condition is the index's).
     void saldiScelti() {
         for (const auto& [tc, codice] : p_.conti) {
             const QString t = tc.trimmed().toUpper();
@@ -533,17 +552,12 @@ private:
                 S("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1 WHERE CODICE = ?").arg(S(tabella)), {codice});
             if (rs.EOF_())
                 continue;
-            Currency dare, avere;
-            for (db::Recordset m = db_.openRecordset(
-                     S("SELECT UPPER(TRIM(SEZIONE)), SUM(IMPORTODOC) FROM vlm_01m WHERE TCLIFOR = ? AND CONTO = ? "
-                       "GROUP BY 1"),
-                     {tc, codice});
-                 !m.EOF_(); m.MoveNext()) {
-                if (m.field(0).str() == QLatin1String("D"))
-                    dare += m.field(1).cur();
-                else if (m.field(0).str() == QLatin1String("A"))
-                    avere += m.field(1).cur();
-            }
+            db::Recordset m = db_.openRecordset(
+                S("SELECT SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'D' THEN IMPORTODOC END), "
+                  "SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m WHERE TCLIFOR = ? AND CONTO = ? AND "
+                  "IMPORTODOC IS NOT NULL"),
+                {tc, codice});
+            const Currency dare = m.field(0).cur(), avere = m.field(1).cur();
             r_.confronta(S(tabella), codice, S("SALDODARE"), dare, rs[S("SALDODARE")].cur());
             r_.confronta(S(tabella), codice, S("SALDOAVERE"), avere, rs[S("SALDOAVERE")].cur());
             r_.confronta(S(tabella), codice, S("SALDO"), dare - avere, rs[S("SALDO")].cur());

@@ -5,16 +5,33 @@
 #include <QSet>
 #include <QStringList>
 
+#include <map>
+
 namespace velmo::posting::verifica {
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The columns read in the current check's read, by connection and table.
+using Lette = std::map<std::pair<const db::Database*, QString>, QSet<QString>>;
+thread_local Lette* lette = nullptr;
 } // namespace
 
+ColonneDellaLettura::ColonneDellaLettura() : precedente_(lette) { lette = new Lette; }
+
+ColonneDellaLettura::~ColonneDellaLettura() {
+    delete lette;
+    lette = static_cast<Lette*>(precedente_);
+}
+
 QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
-    QSet<QString> presenti;
-    for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_(); rs.MoveNext())
-        presenti.insert(rs.field(0).str().toUpper());
+    QSet<QString> letti;
+    QSet<QString>* trovati = lette ? &(*lette)[{&db, tabella.toUpper()}] : &letti;
+    QSet<QString>& presenti = *trovati;
+    if (presenti.isEmpty())
+        for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_();
+             rs.MoveNext())
+            presenti.insert(rs.field(0).str().toUpper());
     QStringList scelte;
     for (const char* c : campi)
         if (presenti.contains(S(c).toUpper()))

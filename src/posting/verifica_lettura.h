@@ -14,6 +14,18 @@ namespace velmo::posting::verifica {
 
 // The columns of `tabella` among `campi`, for a SELECT; a column the table lacks is left out.
 QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi);
+// While one lives, `colonne` reads each table's columns once: a check's read of the archive,
+// in which the tables do not change, asks them for every document it judges.
+class ColonneDellaLettura {
+public:
+    ColonneDellaLettura();
+    ~ColonneDellaLettura();
+    ColonneDellaLettura(const ColonneDellaLettura&) = delete;
+    ColonneDellaLettura& operator=(const ColonneDellaLettura&) = delete;
+
+private:
+    void* precedente_;
+};
 // A column's position in a recordset (-1: not there), and the field read by it; a column that
 // is not there is asked by name, which fails as it would.
 int posizione(const db::Recordset& rs, const char* nome);

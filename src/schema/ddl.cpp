@@ -166,9 +166,9 @@ static void createIndex(db::Database& db, const QString& table, const Index& ix)
     QStringList cols;
     for (const QString& c : ix.fields)
         cols << quoteId(c);
-    db.execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
+    db.execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)%5")
                    .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quoteId(indexName(table, ix)), quoteId(table),
-                        cols.join(QStringLiteral(", "))));
+                        cols.join(QStringLiteral(", ")), ix.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ix.where));
 }
 
 int createMissingIndexes(db::Database& db, const Table& t)

@@ -42,6 +42,9 @@ struct Index {
     QString name;
     QStringList fields;
     bool unique = false;
+    // A partial index's condition (empty: every row): only a statement that states it reads
+    // through the index.
+    QString where = {};
 };
 
 struct Table {

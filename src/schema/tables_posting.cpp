@@ -129,13 +129,18 @@ void declarePostingTables(Registry& r) {
                          {s("TABELLA"), s("OPERAZIONE"), s("TIPO")}, {}));
     for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_prc"}) {
         const QString n = s(t);
-        r.add(operationTable(t, rowFields(), {},
-                             {Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
-                              // a note's rows still to be taken, past those another document took
-                              Index{n + s("_aperte"), {s("OPERAZIONE"), s("TIPO"), s("OPE_ACQU"), s("OPEFATDIF")}},
-                              Index{n + s("_codice"), {s("CODICE")}},
-                              Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
-                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));
+        std::vector<Index> indici{Index{n + s("_oper"), {s("OPERAZIONE"), s("TIPO"), s("NUMRIG")}, true},
+                                  // a note's rows still to be taken, past those another document took
+                                  Index{n + s("_aperte"), {s("OPERAZIONE"), s("TIPO"), s("OPE_ACQU"), s("OPEFATDIF")}},
+                                  Index{n + s("_codice"), {s("CODICE")}},
+                                  Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
+                                  Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}};
+        // a used copy by its number among its article's rows, whatever the article's history.
+        // Partial, so that only a statement naming the number reads through it and the rest keep
+        // the order of the article's index.
+        if (n == QLatin1String("vlm_01c"))
+            indici.push_back(Index{n + s("_usato"), {s("CODICE"), s("PROGUSATO")}, false, s("PROGUSATO IS NOT NULL")});
+        r.add(operationTable(t, rowFields(), {}, std::move(indici)));
     }
     for (const char* t : {"vlm_01i", "vlm_pri"})
         r.add(operationTable(t, vatSummaryFields(), {s("OPERMAGA"), s("TIPO")}, {}));
@@ -160,7 +165,13 @@ void declarePostingTables(Registry& r) {
                           // a document's lines on its party's account, whatever the account's
                           // history: its balance, its open item's state. An index of its own, so
                           // that what reads an account whole keeps the order of vlm_01m_conto.
-                          Index{s("vlm_01m_documento"), {s("DOCUMENTO"), s("TCLIFOR"), s("CONTO")}}}));
+                          Index{s("vlm_01m_documento"), {s("DOCUMENTO"), s("TCLIFOR"), s("CONTO")}},
+                          // an account's balance summed from its lines without reading them: the
+                          // night's check of every account the day posted to. Partial (an amount is
+                          // never Null, so it holds every line), so that only a statement naming its
+                          // condition reads through it and the rest keep vlm_01m_conto's order.
+                          Index{s("vlm_01m_saldo"), {s("TCLIFOR"), s("CONTO"), s("SEZIONE"), s("IMPORTODOC")}, false,
+                                s("IMPORTODOC IS NOT NULL")}}));
 
     // Records that hang on an operation by its number and kind and go when it is deleted.
     for (const char* t : {"vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})

@@ -29,6 +29,7 @@
 #include "orders/orders.h"
 #include "util/commands.h"
 #include "support/archivio_documenti.h"
+#include "support/piani_query.h"
 #include "support/temp_drives.h"
 
 #include <gtest/gtest.h>
@@ -226,8 +227,72 @@ TEST_F(AnnoSimulato, LaNotteGiudicaCioCheIlGiornoHaScritto) {
     }
 }
 
+// A balance or a stock counter changed after a night, by no line or row, is found the next night
+// once the day writes a document that posts to its account or moves its article: the night sums
+// each counter from all its lines and rows, not from the day's alone.
+TEST_F(AnnoSimulato, LaNotteTrovaUnSaldoCambiatoDopoLaNotteAvanti) {
+    simulazione::preparaArchivio(db(), 500, 300);
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 8, 20), 20));
+    const posting::verifica::Riferimento base = posting::verifica::riferimento(db());
+    const QVariant fattura = db().scalar(QStringLiteral(
+        "SELECT T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO = 'VF' AND EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = "
+        "T.OPERAZIONE AND M.TIPOMOMA = 'VF' AND M.TCLIFOR = 'C' AND M.IMPORTODOC <> 0) AND EXISTS (SELECT 1 FROM vlm_01c C "
+        "JOIN vlm_01s S ON S.CODICE = C.CODICE WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = 'VF' AND C.TQUA = 'VE') "
+        "ORDER BY 1 LIMIT 1"));
+    ASSERT_FALSE(fattura.isNull());
+    const QString cliente = db().scalar(QStringLiteral("SELECT CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND "
+                                                       "TCLIFOR = 'C' AND IMPORTODOC <> 0 LIMIT 1"),
+                                        {fattura})
+                                  .toString();
+    const QString conto = db().scalar(QStringLiteral("SELECT CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND "
+                                                     "TCLIFOR = 'O' AND IMPORTODOC <> 0 LIMIT 1"),
+                                      {fattura})
+                                .toString();
+    const QString articolo = db().scalar(QStringLiteral("SELECT C.CODICE FROM vlm_01c C JOIN vlm_01s S ON S.CODICE = C.CODICE "
+                                                        "WHERE C.OPERAZIONE = ? AND C.TIPO = 'VF' AND C.TQUA = 'VE' LIMIT 1"),
+                                         {fattura})
+                                   .toString();
+    ASSERT_FALSE(cliente.isEmpty() || conto.isEmpty() || articolo.isEmpty());
+    // After the night, before the day: counters off their lines and rows.
+    db().execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 3 WHERE CODICE = ?"), {cliente});
+    db().execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = SALDODARE + 3 WHERE CODICE = ?"), {conto});
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA + 2 WHERE CODICE = ?"), {articolo});
+    db().execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = VENDUTO + 1 WHERE rowid = (SELECT MIN(rowid) FROM vlm_01s WHERE "
+                                "CODICE = ?)"),
+                 {articolo});
+    // The day writes the invoice again, its lines and rows as they were.
+    simulazione::Scritture giorno(db());
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = TOTALEL WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {fattura});
+    const posting::verifica::Portata portata = giorno.portata();
+    RaccoltaIstruzioni raccolta(db());
+    raccolta.accendi();
+    QStringList notte =
+        posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base, portata)).split(QLatin1Char('\n'));
+    raccolta.spegni();
+    QStringList intero = posting::verifica::elenco(posting::verifica::verificaArchivio(db(), base)).split(QLatin1Char('\n'));
+    intero.removeIf([](const QString& v) { return v.startsWith(QLatin1String("registro iva ")); });
+    notte.sort();
+    intero.sort();
+    EXPECT_EQ(notte.join(QLatin1Char('\n')).toStdString(), intero.join(QLatin1Char('\n')).toStdString());
+    for (const QString& atteso : {QStringLiteral("vlm_cl ") + cliente + QStringLiteral(" - SALDOAVERE"),
+                                  QStringLiteral("vlm_con ") + conto + QStringLiteral(" - SALDODARE"),
+                                  QStringLiteral("vlm_art ") + articolo + QStringLiteral(" - GIACENZA"),
+                                  QStringLiteral("vlm_01s ") + articolo + QStringLiteral(" magazzino ")})
+        EXPECT_EQ(notte.filter(atteso).size(), 1) << atteso.toStdString() << "\n" << notte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notte.size(), 4) << notte.join(QLatin1Char('\n')).toStdString();
+    // On a year's archive the night sums an account in the balance's index alone: what reads an
+    // account whole reads no line of it.
+    statisticheArchivioGrande(db());
+    const QStringList conti = lettureDelConto(db(), raccolta.istruzioni());
+    EXPECT_FALSE(conti.isEmpty());
+    for (const QString& c : conti)
+        EXPECT_TRUE(c.contains(QLatin1String("COVERING INDEX vlm_01m_saldo ")) && !c.contains(QLatin1String("vlm_01m_conto")))
+            << c.toStdString();
+}
+
 // Where a night's check spends its time on an archive left by a run (VELMO_PROFILO_ARCHIVIO=<file>,
-// read only): the check of the last 600 operations, its statements by the time they took.
+// read only): the check of the last 600 operations, its statements by the time they took (each
+// with what the check did between its steps); VELMO_PROFILO_INTERO=1 times the whole check so.
 namespace profilo {
 std::map<std::string, std::pair<qint64, int>> tempi;
 int traccia(unsigned, void*, void* st, void* ns) {
@@ -254,13 +319,18 @@ TEST(ProfiloNotte, SuUnArchivio) {
     QElapsedTimer t;
     t.start();
     posting::verifica::Riferimento base;
-    const auto v = posting::verifica::verificaArchivio(*d, base, p);
-    std::cout << "controllo della notte: " << t.elapsed() << " ms, " << v.size() << " voci" << std::endl;
+    const bool intero = numeroDa("VELMO_PROFILO_INTERO", 0) != 0;
+    // The month's check takes in the VAT registers, as the year's does.
+    if (intero)
+        accounting::installaVerificaRegistri();
+    const auto v = intero ? posting::verifica::verificaArchivio(*d, base) : posting::verifica::verificaArchivio(*d, base, p);
+    std::cout << (intero ? "controllo intero: " : "controllo della notte: ") << t.elapsed() << " ms, " << v.size() << " voci"
+              << std::endl;
     std::vector<std::pair<qint64, std::string>> ordine;
     for (const auto& [sql, x] : profilo::tempi)
         ordine.push_back({x.first, std::to_string(x.second) + " x " + sql.substr(0, 300)});
     std::sort(ordine.rbegin(), ordine.rend());
-    for (size_t i = 0; i < std::min<size_t>(15, ordine.size()); ++i)
+    for (size_t i = 0; i < std::min<size_t>(intero ? 30 : 15, ordine.size()); ++i)
         std::cout << ordine[i].first / 1000000 << " ms " << ordine[i].second << std::endl;
     ctx().DBazienda.reset();
 }

@@ -6,6 +6,7 @@
 #include "bookings/prenot_usato.h"
 #include "platform/dialogs.h"
 #include "posting/riga_magazzino.h"
+#include "support/piani_query.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -109,6 +110,31 @@ TEST_F(UsatoPrenot, CopiaInContoVendutaUnaVoltaSola) {
     EXPECT_EQ(ultime[terzo.operazione], 0);
     EXPECT_EQ(figure(), dopo);
     EXPECT_NE(prima, dopo);
+}
+
+// A copy is found by its number among its article's rows through the index of used copies, on a
+// year's archive too: its intake, its sale and its history read that copy's rows, not every row
+// of a title sold all year.
+TEST_F(UsatoPrenot, LaCopiaSiTrovaPerNumeroNonTraTutteLeRigheDellArticolo) {
+    velmo::testing::RaccoltaIstruzioni raccolta(*arc);
+    raccolta.accendi();
+    const EsitoIngressoUsato dep = prendi(venditore, QStringLiteral("F1"));
+    ASSERT_TRUE(vendi(acquirente, dep.progressivo).scritta);
+    EXPECT_FALSE(STORIAusato(*arc, QStringLiteral("LIB1"), dep.progressivo).isEmpty());
+    raccolta.spegni();
+    velmo::testing::statisticheArchivioGrande(*arc);
+    int perNumero = 0;
+    for (const auto& [sql, n] : raccolta.istruzioni()) {
+        if (!sql.contains(QLatin1String("PROGUSATO = ?")))
+            continue;
+        ++perNumero;
+        const std::optional<QStringList> p = velmo::testing::piano(*arc, sql);
+        ASSERT_TRUE(p.has_value()) << sql.toStdString();
+        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(QLatin1String("INDEX vlm_01c_usato ")))
+            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GE(perNumero, 2);
+    velmo::testing::senzaStatistiche(*arc);
 }
 
 TEST_F(UsatoPrenot, VenditeRifiutateNonScrivonoNulla) {

@@ -35,11 +35,14 @@ const Statistica kStatistiche[] = {
     {"vlm_01m", "vlm_01m_conto", "1016667 254167 50"},
     // a document number on a few lines of its party's account (the same number on other parties')
     {"vlm_01m", "vlm_01m_documento", "1016667 8 4 2"},
+    // an account's lines by side, a few of one amount
+    {"vlm_01m", "vlm_01m_saldo", "1016667 254167 50 25 3"},
     {"vlm_01m", "vlm_01m_opemagacolle", "1016667 1016667"},
     // document rows: four per document, ten per article, a third of them a named party's
     {"vlm_01c", "vlm_01c_oper", "1000000 4 4 1"},
     {"vlm_01c", "vlm_01c_codice", "1000000 10"},
     {"vlm_01c", "vlm_01c_codice_maga", "1000000 10 10"},
+    {"vlm_01c", "vlm_01c_usato", "1000000 10 2"},
     {"vlm_01c", "vlm_01c_clifor", "1000000 333334 50"},
     {"vlm_01c", "vlm_01c_opefatdif", "1000000 1000000 100000"},
     {"vlm_01cb", "vlm_01cb_oper", "200000 4 4 1"},
@@ -164,17 +167,6 @@ void senzaStatistiche(db::Database& db) {
     db.clearStatementCache();
 }
 
-namespace {
-
-// A statement a path runs: a test's own choice of what to work on starts with a comment.
-bool diUnPercorso(const QString& sql) {
-    const QString su = sql.trimmed().toUpper();
-    return su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
-           su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
-           su.startsWith(QLatin1String("WITH"));
-}
-
-// The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
 std::optional<QStringList> piano(db::Database& db, const QString& sql) {
     sqlite3_stmt* st = nullptr;
     const QByteArray testo = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
@@ -189,6 +181,16 @@ std::optional<QStringList> piano(db::Database& db, const QString& sql) {
     return righe;
 }
 
+namespace {
+
+// A statement a path runs: a test's own choice of what to work on starts with a comment.
+bool diUnPercorso(const QString& sql) {
+    const QString su = sql.trimmed().toUpper();
+    return su.startsWith(QLatin1String("SELECT")) || su.startsWith(QLatin1String("UPDATE")) ||
+           su.startsWith(QLatin1String("DELETE")) || su.startsWith(QLatin1String("INSERT")) ||
+           su.startsWith(QLatin1String("WITH"));
+}
+
 QString descritta(const QString& sql, int volte, const QStringList& piano) {
     return QStringLiteral("%1 (%2 volte)\n    %3").arg(sql).arg(volte).arg(piano.join(QStringLiteral(" / ")));
 }
@@ -199,7 +201,9 @@ QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istr
     QStringList out;
     for (const auto& [sql, n] : istruzioni) {
         const std::optional<QStringList> p = diUnPercorso(sql) ? piano(db, sql) : std::nullopt;
-        if (p && std::any_of(p->begin(), p->end(), [](const QString& d) { return d.contains(QLatin1String("INDEX vlm_01m_conto ")); }))
+        if (p && std::any_of(p->begin(), p->end(), [](const QString& d) {
+                return d.contains(QLatin1String("INDEX vlm_01m_conto ")) || d.contains(QLatin1String("INDEX vlm_01m_saldo "));
+            }))
             out << descritta(sql, n, *p);
     }
     return out;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace velmo::testing {
 
@@ -39,6 +40,9 @@ private:
     qint64 passi_ = 0;
 };
 
+// The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
+std::optional<QStringList> piano(db::Database& db, const QString& sql);
+
 // The large archive's statistics written into `db` (which keeps its own rows): the planner then
 // chooses as on a year's archive.
 void statisticheArchivioGrande(db::Database& db);
@@ -51,9 +55,9 @@ void senzaStatistiche(db::Database& db);
 // begins with a comment (a test's own query choosing what to work on).
 QStringList scansioniTabelleGrandi(db::Database& db, const std::map<QString, int>& istruzioni, int volte = 1);
 
-// The statements among `istruzioni` whose plan reads a party's account through vlm_01m_conto,
-// every line of its history: on a path that judges one document, a cost that grows with the party's
-// history. Each as its text and its plan.
+// The statements among `istruzioni` whose plan reads a party's account through vlm_01m_conto or
+// vlm_01m_saldo, every line of its history: on a path that judges one document, a cost that grows
+// with the party's history. Each as its text and its plan.
 QStringList lettureDelConto(db::Database& db, const std::map<QString, int>& istruzioni);
 
 } // namespace velmo::testing
