@@ -97,6 +97,20 @@ protected:
         p.includiZero = zero;
         return CARICApartite(*arc, p);
     }
+    // The rows listed under an account, between its heading and its separator.
+    static std::vector<RigaRaggruppata> sottoConto(const Partitari& p, const char* conto) {
+        std::vector<RigaRaggruppata> out;
+        bool dentro = false;
+        for (const RigaRaggruppata& r : p.righe) {
+            if (r.cella(cella_partite::Conto) == QLatin1String(conto) && r.cella(cella_partite::Movimento) != kMovimento)
+                dentro = true;
+            else if (dentro && r.cella(1) == kSeparatore)
+                break;
+            else if (dentro)
+                out.push_back(r);
+        }
+        return out;
+    }
 };
 
 TEST_F(ListaPartiteTest, EveryMovementOfTheListedAccountsAndTheirStateWrittenBack) {
@@ -156,18 +170,11 @@ TEST_F(ListaPartiteTest, AnInvoiceAndACreditNoteOfOneNumberAreItemsApart) {
     const Partitari p = lista("C", true);
     QStringList verdi;
     vb::Currency elencato;
-    bool dentro = false;
-    for (const RigaRaggruppata& r : p.righe) {
-        if (r.cella(cella_partite::Conto) == QLatin1String("CL3") && r.cella(cella_partite::Movimento) != kMovimento)
-            dentro = true;
-        else if (dentro && r.cella(1) == kSeparatore)
-            break;
-        else if (dentro) {
-            verdi << r.cella(0).trimmed();
-            const QString dare = r.cella(cella_partite::Dare).trimmed(), avere = r.cella(cella_partite::Avere).trimmed();
-            elencato += (dare.isEmpty() ? vb::Currency() : vb::Currency::parse(dare)) -
-                        (avere.isEmpty() ? vb::Currency() : vb::Currency::parse(avere));
-        }
+    for (const RigaRaggruppata& r : sottoConto(p, "CL3")) {
+        verdi << r.cella(0).trimmed();
+        const QString dare = r.cella(cella_partite::Dare).trimmed(), avere = r.cella(cella_partite::Avere).trimmed();
+        elencato += (dare.isEmpty() ? vb::Currency() : vb::Currency::parse(dare)) -
+                    (avere.isEmpty() ? vb::Currency() : vb::Currency::parse(avere));
     }
     EXPECT_EQ(verdi, QStringList{"Nota di credito           -- Documento 56 del 12/02/25"});
     EXPECT_EQ(elencato, vb::Currency::fromInt(-40));
@@ -186,15 +193,8 @@ TEST_F(ListaPartiteTest, NumbersMatchWithoutCaseOutsideAsciiToo) {
     arc->execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ? WHERE OPERAZIONE = 33"), {QStringLiteral("CITTÀ")});
     auto neri = [](const Partitari& p) {
         QStringList out;
-        bool dentro = false;
-        for (const RigaRaggruppata& r : p.righe) {
-            if (r.cella(cella_partite::Conto) == QLatin1String("CL4") && r.cella(cella_partite::Movimento) != kMovimento)
-                dentro = true;
-            else if (dentro && r.cella(1) == kSeparatore)
-                break;
-            else if (dentro)
-                out << r.cella(0).trimmed() + QLatin1Char('|') + r.tag;
-        }
+        for (const RigaRaggruppata& r : sottoConto(p, "CL4"))
+            out << r.cella(0).trimmed() + QLatin1Char('|') + r.tag;
         return out;
     };
     EXPECT_EQ(neri(lista("C", false)),
