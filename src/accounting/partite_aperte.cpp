@@ -95,8 +95,11 @@ struct Movimento {
     // DOCUMENTO as the list orders it: CAST(DOCUMENTO AS REAL), then the text without case.
     bool documentoNullo = true;
     double documentoNumero = 0;
-    QString chiave; // the number without case, as the archive matches it
-    QString descrizione, documento, sezione, tipoMoma, stato;
+    // The number as UTF-8 bytes, and without case as the archive matches it: a number is short
+    // and stays in place, where a text of its own for every line would be made and let go.
+    std::string documento, chiave;
+    bool documentoAscii = true;
+    QString descrizione, sezione, tipoMoma, stato;
     QString operazioneTesto, momaTesto; // OPERAZIONE and OPERMOMA when not stored as numbers
     bool operazioneNumero = false, momaNumero = false;
     DataGrezza dataDoc, dataIns;
@@ -117,28 +120,33 @@ int confrontaNumeri(bool na, qint64 a, bool nb, qint64 b) {
     return na || a == b ? 0 : (a < b ? -1 : 1);
 }
 
-// Two texts as the archive's collation compares them: plain ASCII here, any other through it.
-int senzaMaiuscole(const QString& a, const QString& b) {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= 0x80 || y >= 0x80) {
-            const QByteArray p = a.toUtf8(), q = b.toUtf8();
-            return db::jetNoCase(nullptr, int(p.size()), p.constData(), int(q.size()), q.constData());
-        }
-        const unsigned char fx = db::foldAscii((unsigned char)x), fy = db::foldAscii((unsigned char)y);
+// Two numbers as the archive's collation compares them: plain ASCII here, any other through it.
+int senzaMaiuscole(const std::string& a, const std::string& b) {
+    auto collazione = [&] { return db::jetNoCase(nullptr, int(a.size()), a.data(), int(b.size()), b.data()); };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80)
+            return collazione();
+        const unsigned char fx = db::foldAscii(x), fy = db::foldAscii(y);
         if (fx != fy)
             return fx < fy ? -1 : 1;
     }
     if (a.size() == b.size())
         return 0;
     // A prefix comes first, unless what the longer adds starts outside ASCII.
-    const QString& lunga = a.size() > b.size() ? a : b;
-    if (lunga.at(n).unicode() >= 0x80) {
-        const QByteArray p = a.toUtf8(), q = b.toUtf8();
-        return db::jetNoCase(nullptr, int(p.size()), p.constData(), int(q.size()), q.constData());
-    }
+    const std::string& lunga = a.size() > b.size() ? a : b;
+    if (static_cast<unsigned char>(lunga[n]) >= 0x80)
+        return collazione();
     return a.size() < b.size() ? -1 : 1;
+}
+
+// The number after `t`.
+void aggiungeDocumento(QString& t, const Movimento& m) {
+    if (m.documentoAscii)
+        t.append(QLatin1StringView(m.documento.data(), qsizetype(m.documento.size())));
+    else
+        t.append(QString::fromUtf8(m.documento.data(), qsizetype(m.documento.size())));
 }
 
 // Lines equal on the keys before: by operation and row, Nulls first, then in the order they were
@@ -217,21 +225,37 @@ void aggiungeDopoData(QString& t, const Movimento& m, QLatin1StringView prima) {
 // A list builds tens of thousands of these: each is written into one block.
 QString testoApertura(const Movimento& m) {
     QString t;
-    t.reserve(m.descrizione.size() + m.documento.size() + 16);
+    t.reserve(m.descrizione.size() + qsizetype(m.documento.size()) + 16);
     t.append(m.descrizione);
-    if (!m.documento.isEmpty())
-        t.append(QLatin1StringView(" -- ")).append(m.documento);
+    if (!m.documento.empty())
+        aggiungeDocumento(t.append(QLatin1StringView(" -- ")), m);
     aggiungeDopoData(t, m, QLatin1StringView(" "));
     return t;
 }
 
-QString testoMovimento(const Movimento& m) {
-    QString t = util::FORMATTAcolonna(m.descrizione, 25, false);
-    t.reserve(t.size() + m.documento.size() + 28);
-    if (!m.documento.isEmpty())
-        t.append(QLatin1StringView(" -- Documento ")).append(m.documento);
+// `colonna`: the description as its column of 25 shows it, made once for the lines that share it.
+QString testoMovimento(const Movimento& m, const QString& colonna) {
+    QString t;
+    t.reserve(colonna.size() + qsizetype(m.documento.size()) + 28);
+    t.append(colonna);
+    if (!m.documento.empty())
+        aggiungeDocumento(t.append(QLatin1StringView(" -- Documento ")), m);
     aggiungeDopoData(t, m, QLatin1StringView(" del "));
     return t;
+}
+
+// A whole number's digits after `t`, without a text of their own first.
+void aggiungeNumero(QString& t, qint64 n) {
+    char c[24];
+    int i = sizeof c;
+    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        c[--i] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0)
+        c[--i] = '-';
+    t.append(QLatin1StringView(c + i, qsizetype(sizeof c) - i));
 }
 
 QString tagOperazione(const Movimento& m) {
@@ -239,13 +263,13 @@ QString tagOperazione(const Movimento& m) {
     t.reserve(48);
     t.append(QLatin1StringView("Oper.COGE: "));
     if (m.operazioneNumero)
-        t.append(QString::number(m.numeroOperazione));
+        aggiungeNumero(t, m.numeroOperazione);
     else
         t.append(m.operazioneTesto);
     if (m.numeroMoma != 0) {
         t.append(QLatin1StringView(", Oper.Maga: "));
         if (m.momaNumero)
-            t.append(QString::number(m.numeroMoma));
+            aggiungeNumero(t, m.numeroMoma);
         else
             t.append(m.momaTesto);
     }
@@ -320,6 +344,35 @@ RigaRaggruppata rigaMovimento(const Movimento& m, const QString& testo, const QS
     return r;
 }
 
+// DOCUMENTO as bytes, as its field's text would give them, its key without case and its number.
+void leggiDocumento(const db::Cursor& c, Movimento& m) {
+    m.documentoNullo = c.isNull(2);
+    if (m.documentoNullo)
+        return;
+    if (c.storedType(2) == SQLITE_TEXT) {
+        const QByteArrayView v = c.bytes(2);
+        m.documento.assign(v.data(), size_t(v.size()));
+    } else {
+        const QByteArray u = c.text(2).toUtf8();
+        m.documento.assign(u.constData(), size_t(u.size()));
+    }
+    m.documentoAscii = std::all_of(m.documento.begin(), m.documento.end(),
+                                   [](char x) { return static_cast<unsigned char>(x) < 0x80; });
+    if (m.documentoAscii) {
+        m.chiave = m.documento;
+        for (char& x : m.chiave)
+            if (x >= 'A' && x <= 'Z')
+                x = char(x - 'A' + 'a');
+    } else {
+        // As the text reads it, bytes that are no UTF-8 included.
+        const QString t = QString::fromUtf8(m.documento.data(), qsizetype(m.documento.size()));
+        const QByteArray u = t.toUtf8(), k = t.toCaseFolded().toUtf8();
+        m.documento.assign(u.constData(), size_t(u.size()));
+        m.chiave.assign(k.constData(), size_t(k.size()));
+    }
+    m.documentoNumero = c.storedType(15) == SQLITE_FLOAT ? c.real(15) : c.field(15).toDouble();
+}
+
 // Every line of the account, each read once, in the list's order (equal keys in the order the
 // lines were written, as the account's index reads them), with what orders the opening and the
 // settling lines.
@@ -352,12 +405,7 @@ std::vector<Movimento> movimentiConto(db::Database& db, const QString& codice, c
         Movimento m;
         m.rowid = c.integer(0);
         m.descrizione = descrizione = c.text(1, descrizione);
-        m.documento = c.text(2);
-        m.documentoNullo = c.isNull(2);
-        if (!m.documento.isEmpty())
-            m.chiave = m.documento.toCaseFolded();
-        if (!m.documentoNullo)
-            m.documentoNumero = c.field(15).toDouble();
+        leggiDocumento(c, m);
         m.dataDoc.leggi(c, 3);
         m.dataIns.leggi(c, 4);
         m.importo = c.currency(5);
@@ -434,6 +482,8 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
     QVariantList valori;
     db::Recordset conti = db.openRecordset(queryConti(p, valori), valori);
     db::Transaction t(db);
+    // The last description put in its column, and that column's text.
+    QString colonnaDi, colonna = util::FORMATTAcolonna(colonnaDi, 25, false);
     for (; !conti.EOF_(); conti.MoveNext()) {
         ++out.selezionati;
         const QString codice = conti[S("CODICE")].str().toUpper();
@@ -465,12 +515,12 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
         for (const Movimento& m : movimenti)
             lista.push_back(&m);
         std::sort(lista.begin(), lista.end(), OrdineLista{fornitori});
-        std::unordered_map<QString, SommeDocumento> documenti;
+        std::unordered_map<std::string, SommeDocumento> documenti;
         const Movimento* apertura = nullptr;
         for (const Movimento& m : movimenti) {
             if (m.apertura && (!apertura || primaApertura(m, *apertura)))
                 apertura = &m;
-            if (m.documento.isEmpty())
+            if (m.documento.empty())
                 continue;
             SommeDocumento& d = documenti[m.chiave];
             if (m.conImporto) {
@@ -495,7 +545,7 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             if (!m.elencata)
                 continue;
             const QString tipo = m.tipoMoma.trimmed().toUpper();
-            const auto trovato = m.documento.isEmpty() ? documenti.end() : documenti.find(m.chiave);
+            const auto trovato = m.documento.empty() ? documenti.end() : documenti.find(m.chiave);
             const SommeDocumento* somme = trovato == documenti.end() ? nullptr : &trovato->second;
             const QString stato = statoPartita(somme, tipo);
             // A state is written only where it changes.
@@ -504,7 +554,11 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             if (p.soloAperte && !(stato == QLatin1String("A") && m.proprio))
                 continue;
             const QString tag = tagOperazione(m);
-            out.righe.push_back(rigaMovimento(m, testoMovimento(m), codice, tag));
+            if (!colonnaDi.isSharedWith(m.descrizione) && colonnaDi != m.descrizione) {
+                colonnaDi = m.descrizione;
+                colonna = util::FORMATTAcolonna(m.descrizione, 25, false);
+            }
+            out.righe.push_back(rigaMovimento(m, testoMovimento(m, colonna), codice, tag));
             if (!p.soloAperte || !somme)
                 continue;
             for (const Movimento* x : somme->saldanti)

@@ -280,7 +280,13 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
         case QMetaType::Bool:
             rc = sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
             break;
+        // The two kinds of whole number the program binds most, read as they are held.
         case QMetaType::Int:
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(v.constData()));
+            break;
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(v.constData()));
+            break;
         case QMetaType::UInt:
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -289,7 +295,6 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
         case QMetaType::UChar:
         case QMetaType::Long:
         case QMetaType::ULong:
-        case QMetaType::LongLong:
         case QMetaType::ULongLong:
             rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
             break;
@@ -337,6 +342,26 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
         case QMetaType::QTime: {
             const QByteArray t = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
             rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            // A short ASCII text goes to the statement from the stack, without a UTF-8 copy of
+            // its own: a posting binds a dozen texts a row.
+            const QString& t = *static_cast<const QString*>(v.constData());
+            char c[128];
+            const qsizetype n = t.size();
+            bool ascii = n <= qsizetype(sizeof c);
+            for (qsizetype i = 0; i < n && ascii; ++i) {
+                const char16_t u = t.at(i).unicode();
+                ascii = u < 0x80;
+                c[i] = char(u);
+            }
+            if (ascii) {
+                rc = sqlite3_bind_text(stmt, index, c, int(n), SQLITE_TRANSIENT);
+            } else {
+                const QByteArray b = t.toUtf8();
+                rc = sqlite3_bind_text(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            }
             break;
         }
         default: {

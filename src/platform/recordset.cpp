@@ -430,21 +430,26 @@ void Recordset::load(Database& db)
     if (!known_columns || !sameColumns(*known_columns, st, withRowid))
         known_columns = describe(st, withRowid);
     const Columns& m = *known_columns;
-    I.cols = m.cols;
-    I.names = m.names;
-    I.kinds = m.kinds;
-    I.origins = m.origins;
-    I.byName = m.byName;
-    I.byExactName = m.byExactName;
-    I.updatable = m.updatable;
-    I.schema = m.schema;
-    I.table = m.table;
-    I.rereadSql = m.rereadSql;
-    I.shape = known_columns;
+    // A query read again keeps the columns it was read with.
+    if (I.shape != known_columns) {
+        I.cols = m.cols;
+        I.names = m.names;
+        I.kinds = m.kinds;
+        I.origins = m.origins;
+        I.byName = m.byName;
+        I.byExactName = m.byExactName;
+        I.updatable = m.updatable;
+        I.schema = m.schema;
+        I.table = m.table;
+        I.rereadSql = m.rereadSql;
+        I.shape = known_columns;
+    }
 
     bindAll(h, st, I.params);
     I.values.clear();
     I.rowids.clear();
+    // A few rows' room from the start: a registration's recordset reads a handful again.
+    I.values.reserve(size_t(I.cols) * 8);
     I.rows = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {

@@ -4,6 +4,11 @@
 #include "platform/dialogs.h"
 #include "posting/tipi.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -32,6 +37,50 @@ QVariant rigaPropria(db::Database& db, qint64 operazione, const QString& tipo, c
                      {operazione, tipo, tclifor, conto});
 }
 QVariant rigaPropria(db::Database& db, const Regolazione& r) { return rigaPropria(db, r.operazione, r.tipo, r.parte, r.conto); }
+
+// A stored value as SQLite orders it without collation: Null first, then numbers, then texts and
+// blobs byte by byte.
+struct ValoreOrdinato {
+    int classe = 0;
+    bool intero = false;
+    qint64 n = 0;
+    double x = 0;
+    QByteArray byte;
+    ValoreOrdinato() = default;
+    ValoreOrdinato(const db::Cursor& c, int col) {
+        switch (c.storedType(col)) {
+        case SQLITE_INTEGER:
+            classe = 1;
+            intero = true;
+            n = c.integer(col);
+            x = double(n);
+            break;
+        case SQLITE_FLOAT:
+            classe = 1;
+            x = c.real(col);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            classe = c.storedType(col) == SQLITE_TEXT ? 2 : 3;
+            byte = c.bytes(col).toByteArray();
+            break;
+        default: break;
+        }
+    }
+    int confronta(const ValoreOrdinato& o) const {
+        if (classe != o.classe)
+            return classe < o.classe ? -1 : 1;
+        if (classe == 1) {
+            if (intero && o.intero)
+                return n < o.n ? -1 : (o.n < n ? 1 : 0);
+            return x < o.x ? -1 : (o.x < x ? 1 : 0);
+        }
+        const int c = std::memcmp(byte.constData(), o.byte.constData(), size_t(std::min(byte.size(), o.byte.size())));
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+        return byte.size() < o.byte.size() ? -1 : (o.byte.size() < byte.size() ? 1 : 0);
+    }
+};
 
 using Chiave = std::tuple<qint64, QString, QString, QString, QString>;
 Chiave chiave(const Regolazione& r) { return {r.operazione, r.tipo, r.parte, r.conto.toUpper(), r.documento}; }
@@ -288,26 +337,46 @@ void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
     if (operazione == 0 || r.parte.isEmpty())
         return;
     // The own row and whether any collection is linked to the document at all: a new document
-    // has none, and its own row nothing to settle.
+    // has none, and its own row nothing to settle. Of the document's few lines the first in the
+    // order (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA is picked here, as the index
+    // reads them for equal keys: ORDER BY with LIMIT 1 made a sorting table of its own at every
+    // registration.
     static const QString kPropria =
         S("SELECT rowid, CONTO, IFNULL(DOCUMENTO, ''), IFNULL(TOTPARTITA, 0), EXISTS (SELECT 1 FROM vlm_01m c WHERE "
           "likelihood(c.OPEMAGACOLLE = ?1, 0.000001) AND IFNULL(c.OPEMAGACOLLE, 0) <> 0 AND UPPER(IFNULL(c.TIPOMOMA, '')) "
-          "IN (?2, '') AND c.TCLIFOR = ?3) FROM vlm_01m WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2 AND TCLIFOR = ?3 "
-          "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
-          "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");
+          "IN (?2, '') AND c.TCLIFOR = ?3), (DAMAGAZZ = 1 OR MOVFAT = 1), OPERAZIONE, NUMRIGA FROM vlm_01m "
+          "WHERE OPERMOMA = ?1 AND TIPOMOMA = ?2 AND TCLIFOR = ?3 AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+          "AND IFNULL(IMPORTODOC, 0) <> 0");
     QVariant riga;
     QString documento;
     Currency prima;
     bool collegate = false;
     {
         db::Cursor propria(db.shared_from_this(), kPropria, {operazione, r.tipo, r.parte});
-        if (!propria.next())
+        bool trovata = false;
+        ValoreOrdinato primo[3];
+        while (propria.next()) {
+            const ValoreOrdinato k[3] = {ValoreOrdinato(propria, 5), ValoreOrdinato(propria, 6),
+                                         ValoreOrdinato(propria, 7)};
+            if (trovata) {
+                int c = primo[0].confronta(k[0]); // descending
+                if (c == 0)
+                    c = k[1].confronta(primo[1]);
+                if (c == 0)
+                    c = k[2].confronta(primo[2]);
+                if (c >= 0)
+                    continue;
+            }
+            trovata = true;
+            std::copy(std::begin(k), std::end(k), std::begin(primo));
+            riga = propria.field(0).value();
+            r.conto = propria.field(1).str();
+            documento = propria.field(2).str();
+            prima = propria.field(3).cur();
+            collegate = propria.field(4).toLong() != 0;
+        }
+        if (!trovata)
             return;
-        riga = propria.field(0).value();
-        r.conto = propria.field(1).str();
-        documento = propria.field(2).str();
-        prima = propria.field(3).cur();
-        collegate = propria.field(4).toLong() != 0;
     }
     if (!collegate && prima.isZero())
         return;

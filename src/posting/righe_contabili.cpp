@@ -13,8 +13,6 @@ using vb::Currency;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 // A date the rows keep: set, and of the year 2000 or later.
 bool dataValida(const QDate& d) { return d.isValid() && d.year() >= 2000; }
 
@@ -107,25 +105,25 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
                          int numRiga, const QString& tipo, const QString& conto, Currency importo,
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
                          db::Recordset* rsTesta, const QVariant& ora) {
-    rs.set(s("OPERAZIONE"), operazione);
-    rs.set(s("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
-    rs.set(s("TIPOMOMA"), tipoMoma);
-    rs.set(s("NUMRIGA"), numRiga);
-    rs.set(s("TCLIFOR"), tipo);
-    rs.set(s("CONTO"), conto);
-    rs.set(s("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
-    rs.set(s("UTENTE"), ctx().UTENTEcorrente);
-    rs.set(s("IMPORTODOC"), importo.toVariant());
-    rs.set(s("ORA"), ora);
-    rs.set(s("DOCUMENTO"), documento);
+    rs.set(QStringLiteral("OPERAZIONE"), operazione);
+    rs.set(QStringLiteral("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
+    rs.set(QStringLiteral("TIPOMOMA"), tipoMoma);
+    rs.set(QStringLiteral("NUMRIGA"), numRiga);
+    rs.set(QStringLiteral("TCLIFOR"), tipo);
+    rs.set(QStringLiteral("CONTO"), conto);
+    rs.set(QStringLiteral("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
+    rs.set(QStringLiteral("UTENTE"), ctx().UTENTEcorrente);
+    rs.set(QStringLiteral("IMPORTODOC"), importo.toVariant());
+    rs.set(QStringLiteral("ORA"), ora);
+    rs.set(QStringLiteral("DOCUMENTO"), documento);
     if (const auto d = comeData(dataDoc))
-        rs.set(s("DATADOC"), *d);
+        rs.set(QStringLiteral("DATADOC"), *d);
     if (tipoMoma == QLatin1String("VF") || tipoMoma == QLatin1String("NC"))
-        rs.set(s("TIPORIGA"), tipo == QLatin1String("C") ? s("P") : s("R"));
+        rs.set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("C") ? QStringLiteral("P") : QStringLiteral("R"));
     else if (tipoMoma == QLatin1String("AM") || tipoMoma == QLatin1String("BF"))
-        rs.set(s("TIPORIGA"), tipo == QLatin1String("F") ? s("P") : s("C"));
+        rs.set(QStringLiteral("TIPORIGA"), tipo == QLatin1String("F") ? QStringLiteral("P") : QStringLiteral("C"));
     if (rsTesta && !rsTesta->EOF_() && !rsTesta->BOF())
-        rs.set(s("TESTPARTITA"), rsTesta->field(s("TESTPARTITA")).value());
+        rs.set(QStringLiteral("TESTPARTITA"), rsTesta->field(QStringLiteral("TESTPARTITA")).value());
 }
 
 // Collections and payments close alike: the balance moves, the cheque and entry dates go on the row.
@@ -134,11 +132,11 @@ static void chiudeRigaPagamento(db::Database& db, RigaContabile& rs, const QStri
                                 const QDate& dataIns) {
     movimentaSaldo(db, tipo, conto, importo, sezione, 1);
     if (!nassegno.isEmpty())
-        rs.set(s("NASSEGNO"), nassegno);
+        rs.set(QStringLiteral("NASSEGNO"), nassegno);
     if (dataValida(dataass))
-        rs.set(s("DATAASS"), dataass);
+        rs.set(QStringLiteral("DATAASS"), dataass);
     if (dataIns.isValid())
-        rs.set(s("DATAINS"), dataIns);
+        rs.set(QStringLiteral("DATAINS"), dataIns);
 }
 
 void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
@@ -147,23 +145,23 @@ void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, 
                    const QDate& dataass, const QDate& dataIns) {
     if (conto.isEmpty())
         return;
-    rs.set(s("TIPORIGA"), s("P"));
+    rs.set(QStringLiteral("TIPORIGA"), QStringLiteral("P"));
     if (tipo == QLatin1String("O") && stessoConto(conto, ctx().CONTOcassa))
-        rs.set(s("DACALCOLARE"), s("N"));
-    QString d = descrizione.isEmpty() ? s("Incasso") : descrizione.trimmed();
+        rs.set(QStringLiteral("DACALCOLARE"), QStringLiteral("N"));
+    QString d = descrizione.isEmpty() ? QStringLiteral("Incasso") : descrizione.trimmed();
     if (programma == QLatin1String("VENDITE_B"))
-        d = s("Incasso da DDT");
-    rs.set(s("DESCRIZIONE"), d);
-    rs.set(s("TCLIFOR"), tipo);
-    rs.set(s("CONTO"), conto);
-    rs.set(s("BANCOMAT"), bancomat);
-    rs.set(s("TIPOAUTOMATISMO"), automatismo);
-    rs.set(s("SEZIONE"), sezione);
+        d = QStringLiteral("Incasso da DDT");
+    rs.set(QStringLiteral("DESCRIZIONE"), d);
+    rs.set(QStringLiteral("TCLIFOR"), tipo);
+    rs.set(QStringLiteral("CONTO"), conto);
+    rs.set(QStringLiteral("BANCOMAT"), bancomat);
+    rs.set(QStringLiteral("TIPOAUTOMATISMO"), automatismo);
+    rs.set(QStringLiteral("SEZIONE"), sezione);
     if (automatismo == QLatin1String("CV"))
-        rs.set(s("DACALCOLARE"), s("N"));
+        rs.set(QStringLiteral("DACALCOLARE"), QStringLiteral("N"));
     else if (automatismo == QLatin1String("CU") || automatismo == QLatin1String("BA") ||
              automatismo == QLatin1String("BU"))
-        rs.set(s("TIPOMOVIMENTO"), s("FC"));
+        rs.set(QStringLiteral("TIPOMOVIMENTO"), QStringLiteral("FC"));
     chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
@@ -172,12 +170,12 @@ void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione
                      const QString& nassegno, const QDate& dataass, const QDate& dataIns) {
     if (conto.isEmpty())
         return;
-    rs.set(s("TIPORIGA"), s("P"));
-    rs.set(s("DESCRIZIONE"), descrizione.isEmpty() ? s("Pagamento") : descrizione.trimmed());
-    rs.set(s("TCLIFOR"), tipo);
-    rs.set(s("CONTO"), conto);
-    rs.set(s("TIPOAUTOMATISMO"), automatismo);
-    rs.set(s("SEZIONE"), sezione);
+    rs.set(QStringLiteral("TIPORIGA"), QStringLiteral("P"));
+    rs.set(QStringLiteral("DESCRIZIONE"), descrizione.isEmpty() ? QStringLiteral("Pagamento") : descrizione.trimmed());
+    rs.set(QStringLiteral("TCLIFOR"), tipo);
+    rs.set(QStringLiteral("CONTO"), conto);
+    rs.set(QStringLiteral("TIPOAUTOMATISMO"), automatismo);
+    rs.set(QStringLiteral("SEZIONE"), sezione);
     chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
@@ -189,39 +187,39 @@ void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, 
     const Context& c = ctx();
     if (rigaMemorizzata) {
         if (tipoContabile == QLatin1String("FTV")) {
-            QString d = s("Vendita");
+            QString d = QStringLiteral("Vendita");
             if (stessoConto(conto, c.CONTOcassa))
-                d = s("Cassa ");
+                d = QStringLiteral("Cassa ");
             else if (stessoConto(conto, c.CONTOivavendite) || stessoConto(conto, c.CONTOvendite))
-                d = s("Vendita");
+                d = QStringLiteral("Vendita");
             else if (stessoConto(conto, c.CONTOricavitrasporto))
-                d = s("Trasporti");
+                d = QStringLiteral("Trasporti");
             else if (stessoConto(conto, c.CONTOproventivari) || stessoConto(conto, c.CONTOricaviesenti))
-                d = s("Altri ricavi");
+                d = QStringLiteral("Altri ricavi");
             else if (stessoConto(conto, c.CONTOconai))
-                d = s("Conai");
+                d = QStringLiteral("Conai");
             if (d == QLatin1String("Vendita") && programma == QLatin1String("CL_NOTE"))
-                d = s("Reso cliente");
-            rs.set(s("DESCRIZIONE"), d);
+                d = QStringLiteral("Reso cliente");
+            rs.set(QStringLiteral("DESCRIZIONE"), d);
         } else if (tipoContabile == QLatin1String("FTA")) {
-            rs.set(s("DESCRIZIONE"), s("Carico"));
+            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
         }
         if (programma.toUpper() == QLatin1String("FO_NOTE"))
-            rs.set(s("DESCRIZIONE"), s("Reso fornitore"));
-        rs.set(s("TCLIFOR"), tipo);
-        rs.set(s("CONTO"), conto);
+            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
+        rs.set(QStringLiteral("TCLIFOR"), tipo);
+        rs.set(QStringLiteral("CONTO"), conto);
     }
-    rs.set(s("SEZIONE"), sezione);
-    rs.set(s("DAMAGAZZ"), true);
+    rs.set(QStringLiteral("SEZIONE"), sezione);
+    rs.set(QStringLiteral("DAMAGAZZ"), true);
     movimentaSaldo(db, tipo, conto, importo, sezione, 1);
     if (!rigaMemorizzata) {
         // A row added past the stored ones takes its description from the kind alone.
         if (tipoContabile == QLatin1String("FTA"))
-            rs.set(s("DESCRIZIONE"), s("Carico"));
+            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Carico"));
         if (programma.toUpper() == QLatin1String("FO_NOTE"))
-            rs.set(s("DESCRIZIONE"), s("Reso fornitore"));
+            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Reso fornitore"));
         else if (programma.toUpper() == QLatin1String("VENDITE"))
-            rs.set(s("DESCRIZIONE"), s("Vendita"));
+            rs.set(QStringLiteral("DESCRIZIONE"), QStringLiteral("Vendita"));
     }
 }
 
@@ -237,39 +235,39 @@ void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, con
     };
     std::vector<Memorizzata> memo;
     for (rs.RecordCount() > 0 ? rs.MoveFirst() : void(); !rs.EOF_(); rs.MoveNext()) {
-        const db::FieldValue om = rs[s("OPERMOMA")];
-        memo.push_back({rs[s("NUMRIGA")].toInt(),
-                        rs[s("STATUS_UTENTE")].str().toUpper() == QLatin1String("REC-MOD"),
-                        vb::Val(om.isNull() ? s("0") : om.str()) != 0});
+        const db::FieldValue om = rs[QStringLiteral("OPERMOMA")];
+        memo.push_back({rs[QStringLiteral("NUMRIGA")].toInt(),
+                        rs[QStringLiteral("STATUS_UTENTE")].str().toUpper() == QLatin1String("REC-MOD"),
+                        vb::Val(om.isNull() ? QStringLiteral("0") : om.str()) != 0});
     }
     const int quanteRighe = static_cast<int>(memo.size());
     const QString utente = ctx().UTENTEcorrente;
     const bool daDocumento = tipoContabile == QLatin1String("COGE-FT");
 
     auto scriviLinea = [&](int i) {
-        rs.set(s("OPERAZIONE"), operazione);
-        rs.set(s("TCLIFOR"), a.tipo[i]);
-        rs.set(s("CONTO"), a.conto[i]);
-        rs.set(s("SEZIONE"), a.sezione[i]);
-        rs.set(s("DESCRIZIONE"), righe.descrizione[i]);
-        rs.set(s("IMPORTODOC"), a.importo[i].toVariant());
+        rs.set(QStringLiteral("OPERAZIONE"), operazione);
+        rs.set(QStringLiteral("TCLIFOR"), a.tipo[i]);
+        rs.set(QStringLiteral("CONTO"), a.conto[i]);
+        rs.set(QStringLiteral("SEZIONE"), a.sezione[i]);
+        rs.set(QStringLiteral("DESCRIZIONE"), righe.descrizione[i]);
+        rs.set(QStringLiteral("IMPORTODOC"), a.importo[i].toVariant());
         if (dataValida(righe.datadoc[i]))
-            rs.set(s("DATADOC"), righe.datadoc[i]);
-        rs.set(s("DATAINS"), righe.datains[i].isValid() ? righe.datains[i] : ctx().DATAlavoro);
-        rs.set(s("ORA"), oraCorrente());
-        rs.set(s("PROT"), righe.documento[i].right(5));
-        rs.set(s("DOCUMENTO"), righe.documento[i]);
-        rs.set(s("NASSEGNO"), righe.nassegno[i]);
+            rs.set(QStringLiteral("DATADOC"), righe.datadoc[i]);
+        rs.set(QStringLiteral("DATAINS"), righe.datains[i].isValid() ? righe.datains[i] : ctx().DATAlavoro);
+        rs.set(QStringLiteral("ORA"), oraCorrente());
+        rs.set(QStringLiteral("PROT"), righe.documento[i].right(5));
+        rs.set(QStringLiteral("DOCUMENTO"), righe.documento[i]);
+        rs.set(QStringLiteral("NASSEGNO"), righe.nassegno[i]);
         if (dataValida(righe.dataass[i]))
-            rs.set(s("DATAASS"), righe.dataass[i]);
-        rs.set(s("NUMRIGA"), righe.numriga[i]);
-        rs.set(s("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
-        rs.set(s("TIPOMOMA"), righe.tipomoma[i]);
-        rs.set(s("TIPOMOVIMENTO"), QString(QLatin1String("")));
+            rs.set(QStringLiteral("DATAASS"), righe.dataass[i]);
+        rs.set(QStringLiteral("NUMRIGA"), righe.numriga[i]);
+        rs.set(QStringLiteral("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
+        rs.set(QStringLiteral("TIPOMOMA"), righe.tipomoma[i]);
+        rs.set(QStringLiteral("TIPOMOVIMENTO"), QString(QLatin1String("")));
         // One transaction holds the whole save, so the row is written settled at once.
-        rs.set(s("STATUS"), false);
-        rs.set(s("UTENTE"), utente);
-        rs.set(s("STATUS_UTENTE"), utente);
+        rs.set(QStringLiteral("STATUS"), false);
+        rs.set(QStringLiteral("UTENTE"), utente);
+        rs.set(QStringLiteral("STATUS_UTENTE"), utente);
         rs.Update();
         movimentaSaldo(db, a.tipo[i], a.conto[i], a.importo[i], a.sezione[i], 1, AvvisoAnagrafica::Manuale);
     };
@@ -285,8 +283,8 @@ void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, con
                 continue;
             rs.AddNew();
             if (daDocumento) {
-                rs.set(s("DAMAGAZZ"), true);
-                rs.set(s("MOVFAT"), true);
+                rs.set(QStringLiteral("DAMAGAZZ"), true);
+                rs.set(QStringLiteral("MOVFAT"), true);
             }
             scriviLinea(i);
             continue;
@@ -322,9 +320,9 @@ void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, con
             continue;
         vaiAllaRiga(rs, k);
         rs.Edit();
-        rs.set(s("UTENTE"), utente);
-        rs.set(s("STATUS_UTENTE"), utente);
-        rs.set(s("STATUS"), false);
+        rs.set(QStringLiteral("UTENTE"), utente);
+        rs.set(QStringLiteral("STATUS_UTENTE"), utente);
+        rs.set(QStringLiteral("STATUS"), false);
         rs.Update();
     }
     for (auto it = daEliminare.rbegin(); it != daEliminare.rend(); ++it) {

@@ -90,7 +90,7 @@ void frmSTAinv::SELEZIONAarticoli() {
     std::shared_ptr<const RigheDifferite> righe;
     int letti = 0;
     try {
-        const SelezioneSql sel = selezioneInventario(f);
+        const SelezioneSql sel = selezioneInventario(f, o);
         txtdes2->setText(f.descrizione2);
         righe = CALCOLAinventarioDifferito(archivioAzienda(), sel, o, &letti);
     } catch (const JetError& e) {

@@ -139,16 +139,27 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
     return out;
 }
 
-SelezioneSql selezioneInventario(FiltriInventario& f) {
+namespace {
+
+// `o`: the options of the list, whose columns alone are read (none given: all of them).
+SelezioneSql selezione(FiltriInventario& f, const OpzioniInventario* o) {
     const CondizioniArticoli c = condizioniArticoli(f);
     SelezioneSql out;
     out.valori = c.valori;
-    const QString colonne = s("vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM, vlm_art.CODIVA, vlm_art.PREZZOA, "
-                              "vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5");
+    // A column the options do not read stays in the archive: each column a row gives is taken
+    // out of its record, a hundred thousand times over.
+    const int v = o && o->valorizzazione > 0 ? o->valorizzazione : 0;
+    auto colonna = [](const char* nome, bool letta) { return letta ? s(", vlm_art.") + s(nome) : s(", NULL"); };
+    const QString tipo = colonna("TART", !o || o->dettaglio);
+    QString colonne = s("vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM") + colonna("CODIVA", !o || v == 1) +
+                      colonna("PREZZOA", !o || v <= 1);
+    static const char* const listini[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
+    for (int k = 0; k < 5; ++k)
+        colonne += colonna(listini[k], !o || v == k + 2);
     if (c.soloConDeposito) {
         // One record per article: the stores' rows only choose it and add up its used stock.
-        out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, "
-                    "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), ") +
+        out.sql = s("SELECT vlm_art.CODICE") + tipo + s(", vlm_art.ESCLUDI, vlm_art.GIACENZA, "
+                                                      "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), ") +
                   colonne + s(" FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE") + c.where +
                   s(" GROUP BY vlm_art.CODICE") + c.ordine;
         return out;
@@ -159,10 +170,16 @@ SelezioneSql selezioneInventario(FiltriInventario& f) {
     QString ordine = c.ordine;
     if (!ordine.endsWith(QLatin1String("vlm_art.CODICE")))
         ordine += s(", vlm_art.CODICE");
-    out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, 0, ") + colonne +
+    out.sql = s("SELECT vlm_art.CODICE") + tipo + s(", vlm_art.ESCLUDI, vlm_art.GIACENZA, 0, ") + colonne +
               s(" FROM vlm_art") + c.where + ordine;
     return out;
 }
+
+} // namespace
+
+SelezioneSql selezioneInventario(FiltriInventario& f) { return selezione(f, nullptr); }
+
+SelezioneSql selezioneInventario(FiltriInventario& f, const OpzioniInventario& o) { return selezione(f, &o); }
 
 const std::vector<ColonnaElenco>& colonneInventario() {
     static const std::vector<ColonnaElenco> tabella{

@@ -69,6 +69,10 @@ struct OpzioniInventario {
     QString deposito;       // the variant rows of this store only; every store when empty
 };
 
+// The same for the options the list is made with: the columns they do not read (the other sale
+// lists, the kind, the VAT code) are left out.
+SelezioneSql selezioneInventario(FiltriInventario& f, const OpzioniInventario& o);
+
 // The columns of the inventory list, on screen and on paper.
 const std::vector<ColonnaElenco>& colonneInventario();
 

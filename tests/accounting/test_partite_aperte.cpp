@@ -97,6 +97,20 @@ protected:
         p.includiZero = zero;
         return CARICApartite(*arc, p);
     }
+    // The rows listed under an account, between its heading and its separator.
+    static std::vector<RigaRaggruppata> sottoConto(const Partitari& p, const char* conto) {
+        std::vector<RigaRaggruppata> out;
+        bool dentro = false;
+        for (const RigaRaggruppata& r : p.righe) {
+            if (r.cella(cella_partite::Conto) == QLatin1String(conto) && r.cella(cella_partite::Movimento) != kMovimento)
+                dentro = true;
+            else if (dentro && r.cella(1) == kSeparatore)
+                break;
+            else if (dentro)
+                out.push_back(r);
+        }
+        return out;
+    }
 };
 
 TEST_F(ListaPartiteTest, EveryMovementOfTheListedAccountsAndTheirStateWrittenBack) {
@@ -156,22 +170,42 @@ TEST_F(ListaPartiteTest, AnInvoiceAndACreditNoteOfOneNumberAreItemsApart) {
     const Partitari p = lista("C", true);
     QStringList verdi;
     vb::Currency elencato;
-    bool dentro = false;
-    for (const RigaRaggruppata& r : p.righe) {
-        if (r.cella(cella_partite::Conto) == QLatin1String("CL3") && r.cella(cella_partite::Movimento) != kMovimento)
-            dentro = true;
-        else if (dentro && r.cella(1) == kSeparatore)
-            break;
-        else if (dentro) {
-            verdi << r.cella(0).trimmed();
-            const QString dare = r.cella(cella_partite::Dare).trimmed(), avere = r.cella(cella_partite::Avere).trimmed();
-            elencato += (dare.isEmpty() ? vb::Currency() : vb::Currency::parse(dare)) -
-                        (avere.isEmpty() ? vb::Currency() : vb::Currency::parse(avere));
-        }
+    for (const RigaRaggruppata& r : sottoConto(p, "CL3")) {
+        verdi << r.cella(0).trimmed();
+        const QString dare = r.cella(cella_partite::Dare).trimmed(), avere = r.cella(cella_partite::Avere).trimmed();
+        elencato += (dare.isEmpty() ? vb::Currency() : vb::Currency::parse(dare)) -
+                    (avere.isEmpty() ? vb::Currency() : vb::Currency::parse(avere));
     }
     EXPECT_EQ(verdi, QStringList{"Nota di credito           -- Documento 56 del 12/02/25"});
     EXPECT_EQ(elencato, vb::Currency::fromInt(-40));
     EXPECT_EQ(stati("CL3"), (QStringList{"20=C", "21=C", "22=A"}));
+}
+
+// Numbers match and sort without case, outside ASCII too: a collection written in capitals
+// settles its invoice, and the list writes each number as it is stored.
+TEST_F(ListaPartiteTest, NumbersMatchWithoutCaseOutsideAsciiToo) {
+    parte("vlm_cl", "CL4", "NERI", 20);
+    riga(30, "CL4", "C", "D", 50, "b7", true, "VF", "Fattura vendita");
+    riga(31, "CL4", "C", "A", 50, "B7", false, "", "Incasso", nullptr, "2025-02-10");
+    riga(32, "CL4", "C", "D", 30, "x", true, "VF", "Fattura vendita");
+    riga(33, "CL4", "C", "A", 10, "x", false, "", "Acconto", nullptr, "2025-02-11");
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ? WHERE OPERAZIONE = 32"), {QStringLiteral("Città")});
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = ? WHERE OPERAZIONE = 33"), {QStringLiteral("CITTÀ")});
+    auto neri = [](const Partitari& p) {
+        QStringList out;
+        for (const RigaRaggruppata& r : sottoConto(p, "CL4"))
+            out << r.cella(0).trimmed() + QLatin1Char('|') + r.tag;
+        return out;
+    };
+    EXPECT_EQ(neri(lista("C", false)),
+              (QStringList{QStringLiteral("Fattura vendita           -- Documento b7 del 01/02/25|Oper.COGE: 30, Oper.Maga: 30"),
+                           QStringLiteral("Incasso                   -- Documento B7 10/02/25|Oper.COGE: 31"),
+                           QStringLiteral("Fattura vendita           -- Documento Città del 01/02/25|Oper.COGE: 32, Oper.Maga: 32"),
+                           QStringLiteral("Acconto                   -- Documento CITTÀ 11/02/25|Oper.COGE: 33")}));
+    EXPECT_EQ(stati("CL4"), (QStringList{"30=C", "31=C", "32=A", "33=A"}));
+    EXPECT_EQ(neri(lista("C", true)),
+              (QStringList{QStringLiteral("Fattura vendita           -- Documento Città del 01/02/25|Oper.COGE: 32, Oper.Maga: 32"),
+                           QStringLiteral("Acconto -- CITTÀ 11/02/25|Oper.COGE: 32, Oper.Maga: 32")}));
 }
 
 TEST_F(ListaPartiteTest, WindowStatesAndMessages) {

@@ -161,6 +161,25 @@ TEST_F(FinestraInventario, AtAveragePriceAnArticleWithoutVatCodeIsValuedByItsLoa
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('\n')).toStdString();
 }
 
+// Each valuation reads its own price: the last purchase or one of the five sale lists.
+TEST_F(FinestraInventario, EachValuationReadsItsOwnPrice) {
+    articolo({"LIB1", "Atlante", 2, 10});
+    db->execute(QStringLiteral("UPDATE vlm_art SET PREZZO = 11, PREZZO2 = 12, PREZZO3 = 13, PREZZO4 = 14, PREZZO5 = 15"));
+    frmSTAinv& f = apre();
+    const char* const valori[] = {"20,00", nullptr, "22,00", "24,00", "26,00", "28,00", "30,00"};
+    for (int k = 0; k < 7; ++k) {
+        if (!valori[k])
+            continue;
+        if (f.LISTAattiva)
+            f.ESEGUEtastoESC();
+        f.TIPOprezzo->setCurrentIndex(k);
+        f.ESEGUEtasto(5);
+        ASSERT_TRUE(f.LISTAattiva) << k;
+        ASSERT_EQ(f.COrpo->topLevelItemCount(), 3) << k;
+        EXPECT_EQ(f.COrpo->topLevelItem(0)->text(6), QLatin1String(valori[k])) << f.TIPOprezzo->currentText().toStdString();
+    }
+}
+
 TEST_F(FinestraInventario, NothingSelected) {
     articolo({"LIB1", "Atlante", 5, 12.5});
     frmSTAinv& f = apre();
