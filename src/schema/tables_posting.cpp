@@ -114,7 +114,12 @@ void declarePostingTables(Registry& r) {
                               Index{n + s("_fat"), {s("TIPO"), s("FAT")}},
                               Index{n + s("_data"), {s("DATA")}},
                               // the documents invoiced into an invoice, freed when it goes
-                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}}));
+                              Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}},
+                              // a delivery-note number looked for among the notes at each
+                              // numbering, however many the year holds. Partial (a number is
+                              // looked for by value), so that what reads the notes by kind keeps
+                              // the order of _tipomenu.
+                              Index{n + s("_bolla"), {s("BOLLA"), s("TIPO")}, false, s("BOLLA IS NOT NULL")}}));
     }
     // Who holds the lock of a header beside its STATUS_UTENTE: the machine and the process
     // (id and start time), so that a lock left by a process that no longer runs can be told.

@@ -7,6 +7,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 #include "posting/riga_magazzino.h"
 
@@ -410,6 +411,34 @@ TEST_F(RigheVenditaTest, ADeliveryNoteNumberGoesOnTheDocumentsOwnHeader) {
         EXPECT_EQ(valore(testata.arg(QStringLiteral("COALESCE(BOLLA, '')")), {secondo.operazione, secondo.TI_PO}).toString(),
                   QString());
     }
+}
+
+// A delivery-note number is looked for among the notes by its index, not among every note of the
+// kind: a shop's year holds tens of thousands of them, and each numbering looks twice.
+TEST_F(RigheVenditaTest, ADeliveryNoteNumberIsLookedForByItsIndex) {
+    velmo::testing::RaccoltaIstruzioni raccolta(db());
+    raccolta.accendi();
+    NumeroDocumento numero;
+    numero.sezione = QStringLiteral("1");
+    numero.numero = QStringLiteral("2");
+    numero.data = QStringLiteral("15/03/24");
+    numero.cliente = QStringLiteral("ROSSI");
+    dlg->expectMsgBox(QStringLiteral("Il ddt numero 1 non è stato emesso."), dialogs::vbYes);
+    ASSERT_TRUE(ASSEGNAnumeroddt(db(), nuovo("VENDITE_B"), numero));
+    raccolta.spegni();
+    velmo::testing::statisticheArchivioGrande(db());
+    int perNumero = 0;
+    for (const auto& [sql, n] : raccolta.istruzioni()) {
+        if (!sql.contains(QLatin1String("BOLLA = ?")))
+            continue;
+        ++perNumero;
+        const std::optional<QStringList> p = velmo::testing::piano(db(), sql);
+        ASSERT_TRUE(p.has_value()) << sql.toStdString();
+        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(QLatin1String("INDEX vlm_01tb_bolla ")))
+            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GE(perNumero, 1);
+    velmo::testing::senzaStatistiche(db());
 }
 
 // A delivery note of 3 LIB1 and 2 CAN1 invoiced through the invoicing of delivery notes: the
