@@ -119,7 +119,11 @@ void declarePostingTables(Registry& r) {
                               // numbering, however many the year holds. Partial (a number is
                               // looked for by value), so that what reads the notes by kind keeps
                               // the order of _tipomenu.
-                              Index{n + s("_bolla"), {s("BOLLA"), s("TIPO")}, false, s("BOLLA IS NOT NULL")}}));
+                              Index{n + s("_bolla"), {s("BOLLA"), s("TIPO")}, false, s("BOLLA IS NOT NULL")},
+                              // a supplier's notes still to invoice, offered to an invoice load:
+                              // a few among the year's thousands. The condition is the offer's own.
+                              Index{n + s("_dafatturare"), {s("TCLIFOR"), s("CLIFOR"), s("TIPO")}, false,
+                                    s("COALESCE(FAT, '') IN ('', '0') AND TESTFATT = 'S'")}}));
     }
     // Who holds the lock of a header beside its STATUS_UTENTE: the machine and the process
     // (id and start time), so that a lock left by a process that no longer runs can be told.

@@ -1,6 +1,7 @@
 // Rows of a supplier's delivery notes and consignment stock and of a customer's delivery notes
 // taken into the open purchase or invoice, and taken back.
 #include "support/acquisizione_prova.h"
+#include "support/piani_query.h"
 #include "support/verifica_prova.h"
 
 #include "company/verifiche_varie.h"
@@ -955,6 +956,32 @@ TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesLeaveOutWhatIsNotToBe
             ++n;
         EXPECT_EQ(n, c.offerte) << c.modifica << " / " << c.esclusa;
     }
+}
+
+// The notes offered to a load are reached among the supplier's headers still to invoice, not
+// among all the headers of its year, for the load and its notes alike.
+TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesAreReadByTheirIndex) {
+    velmo::testing::statisticheArchivioGrande(db());
+    for (const char* archivio : {"VLM_01TB", "VLM_01T"}) {
+        SCOPED_TRACE(archivio);
+        velmo::testing::RaccoltaIstruzioni raccolta(db());
+        raccolta.accendi();
+        candidatiDdtFornitore(db(), QLatin1String(archivio), QStringLiteral("FORN1"), QStringLiteral("AM"), 0);
+        raccolta.spegni();
+        int lette = 0;
+        for (const auto& [sql, n] : raccolta.istruzioni()) {
+            if (!sql.contains(QLatin1String("t.TESTFATT = 'S'")))
+                continue;
+            ++lette;
+            const std::optional<QStringList> p = velmo::testing::piano(db(), sql);
+            ASSERT_TRUE(p.has_value()) << sql.toStdString();
+            const QString indice = QStringLiteral("INDEX %1_dafatturare ").arg(QString::fromLatin1(archivio).toLower());
+            EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(indice))
+                << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(lette, 1);
+    }
+    velmo::testing::senzaStatistiche(db());
 }
 
 // An article's extra description line in a supplier's document (quantity 1, as the load writes

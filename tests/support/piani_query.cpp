@@ -62,6 +62,7 @@ const Statistica kStatistiche[] = {
     {"vlm_01t", "vlm_01t_data", "250000 834"},
     {"vlm_01t", "vlm_01t_opefatdif", "250000 250000 25000"},
     {"vlm_01t", "vlm_01t_bolla", "25000 2 1"},
+    {"vlm_01t", "vlm_01t_dafatturare", "1000 500 5 2"},
     {"vlm_01tb", "sqlite_autoindex_vlm_01tb_1", "50000 1 1"},
     {"vlm_01tb", "vlm_01tb_clifor", "50000 12500 10"},
     {"vlm_01tb", "vlm_01tb_tipomenu", "50000 10000 5000 1"},
@@ -69,6 +70,7 @@ const Statistica kStatistiche[] = {
     {"vlm_01tb", "vlm_01tb_data", "50000 167"},
     {"vlm_01tb", "vlm_01tb_opefatdif", "50000 50000 5000"},
     {"vlm_01tb", "vlm_01tb_bolla", "50000 2 1"},
+    {"vlm_01tb", "vlm_01tb_dafatturare", "1000 500 5 2"},
     // articles, their stores and variants
     {"vlm_art", "sqlite_autoindex_vlm_art_1", "100000 1"},
     {"vlm_art", "vlm_art_descriz", "100000 2"},
