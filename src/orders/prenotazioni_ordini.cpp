@@ -108,6 +108,7 @@ RigaPrenord riga(const QString& codice, const QString& descrizione, Currency gia
     return r;
 }
 
+// Through the envelope's index (its condition stated): the envelope's rows, not the title's all.
 Currency busta(db::Database& db, const QString& codice) {
     return Currency::fromVariant(
         db.scalar(s("SELECT COALESCE(SUM(COALESCE(QUA, 0)), 0) FROM vlm_01c WHERE CODICE = ? AND STATO = '*' "

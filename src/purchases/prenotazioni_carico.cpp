@@ -75,6 +75,8 @@ EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint6
             // Only copies that arrived go in the envelope: a row without a positive quantity serves nothing.
             if (codice.isEmpty() || resto <= Currency())
                 continue;
+            // Through the index of open bookings (its condition word for word), in booking order:
+            // not every row of a title sold all year.
             db::Recordset buste = db.openRecordset(
                 s("SELECT rowid, * FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VP' AND COALESCE(STATO, '') = '' "
                   "ORDER BY DATAP"),
@@ -148,6 +150,7 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
         if (codice.isEmpty() || articoli.contains(codice.toUpper()))
             continue;
         articoli.insert(codice.toUpper());
+        // Through the envelope's index (its condition stated), in booking order.
         db::Recordset buste = db.openRecordset(
             s("SELECT c.rowid AS riga, c.DESCRIZ, c.DATAP, h.EMAIL FROM vlm_01c c LEFT JOIN vlm_01t h ON c.TIPO = h.TIPO "
               "AND c.OPERAZIONE = h.OPERAZIONE WHERE c.CODICE = ? AND c.TQUA = 'VP' AND c.STATO = '*' ORDER BY c.DATAP"),

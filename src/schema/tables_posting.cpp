@@ -147,8 +147,15 @@ void declarePostingTables(Registry& r) {
         // a used copy by its number among its article's rows, whatever the article's history.
         // Partial, so that only a statement naming the number reads through it and the rest keep
         // the order of the article's index.
-        if (n == QLatin1String("vlm_01c"))
+        if (n == QLatin1String("vlm_01c")) {
             indici.push_back(Index{n + s("_usato"), {s("CODICE"), s("PROGUSATO")}, false, s("PROGUSATO IS NOT NULL")});
+            // an article's bookings still open, in their order of booking, for a load to serve;
+            // and those in the envelope. Partial for the same reason: a statement reads through
+            // them only by stating the condition word for word.
+            indici.push_back(Index{n + s("_prenotate"), {s("CODICE"), s("DATAP")}, false,
+                                   s("TQUA = 'VP' AND COALESCE(STATO, '') = ''")});
+            indici.push_back(Index{n + s("_busta"), {s("CODICE"), s("TQUA"), s("DATAP")}, false, s("STATO = '*'")});
+        }
         r.add(operationTable(t, rowFields(), {}, std::move(indici)));
     }
     for (const char* t : {"vlm_01i", "vlm_pri"})

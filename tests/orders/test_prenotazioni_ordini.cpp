@@ -9,6 +9,7 @@
 #include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "support/piani_query.h"
 
 namespace velmo::testing {
 namespace {
@@ -131,6 +132,42 @@ TEST_F(PrenotazioniOrdini, RigaConOrdiniDiTuttiIFornitoriPrenotazioniEBusta) {
     EXPECT_EQ(r.celle[colonnaPrenord::Prenotazioni], QStringLiteral("3,00"));
     EXPECT_EQ(prenotato("Ab1"), QStringLiteral("3"));
     EXPECT_EQ(r.prenotato, Currency::fromInt(3));
+}
+
+// The envelope's count reads the article's rows in the envelope through their index, on a year's
+// archive too, in the list's one query as for a single article: not every row of a title sold
+// all year. What else is in the envelope (a delivery's) is not counted.
+TEST_F(PrenotazioniOrdini, LaBustaSiContaDalSuoIndiceNonTraTutteLeRigheDellArticolo) {
+    articoloOrdini(QStringLiteral("T1"), QStringLiteral("Titolo venduto"));
+    deposito(QStringLiteral("T1"), QStringLiteral("DP"), 0, 0, 1);
+    for (int i = 0; i < 40; ++i)
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, DATAP) "
+                                    "VALUES (?, 'VF', 1, 'T1', 'VE', 1, ?)"),
+                     {800 + i, QDate(2024, 1, 10)});
+    prenotazione(QStringLiteral("T1"), 2, QDate(2024, 9, 1), QStringLiteral("*"));
+    prenotazione(QStringLiteral("T1"), 3, QDate(2024, 9, 3), QStringLiteral("*"));
+    prenotazione(QStringLiteral("T1"), 1, QDate(2024, 9, 2));
+    db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, STATO) "
+                                "VALUES (850, 'SS', 1, 'T1', 'SP', 7, '*')"));
+    RaccoltaIstruzioni raccolta(db());
+    raccolta.accendi();
+    EXPECT_EQ(righe(FiltroPrenord{}).value(0).busta, Currency::fromInt(5));
+    raccolta.spegni();
+    statisticheArchivioGrande(db());
+    int conteggi = 0;
+    for (const auto& [sql, n] : raccolta.istruzioni()) {
+        if (!sql.contains(QLatin1String("STATO = '*'")))
+            continue;
+        ++conteggi;
+        const std::optional<QStringList> p = piano(db(), sql);
+        ASSERT_TRUE(p.has_value()) << sql.toStdString();
+        const QString righePiano = p->join(QLatin1Char(' '));
+        EXPECT_TRUE(righePiano.contains(QLatin1String("vlm_01c USING INDEX vlm_01c_busta ")) &&
+                    !righePiano.contains(QLatin1String("SCAN vlm_01c")))
+            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(conteggi, 2);
+    senzaStatistiche(db());
 }
 
 // Stock and quantities, whole or not, written as the quantity pattern and "0.####" write them.

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/mail.h"
 #include "purchases/prenotazioni_carico.h"
+#include "support/piani_query.h"
 #include "support/temp_drives.h"
 
 #include <QDir>
@@ -102,6 +103,44 @@ TEST_F(PrenotazioniCaricoTest, TheCopiesThatArrivedServeTheBookingsOldestFirstAn
               (QStringList{"000501-_-1A-_-21", "000503-_-1A-_-21", "000504-_-1A-_-21", "000505-_-1B-_-21"}));
     EXPECT_EQ(stati().filter(QStringLiteral("505/")), (QStringList{"505/1 B 1 * 10", "505/2 B 1 * 10", "505/3 B 1"}));
     EXPECT_EQ(prenotate("B"), primaB);
+}
+
+// A load reads a title's open bookings and its envelope through their own indexes, on a year's
+// archive too: not every row of a title sold all year. Bookings of one day are served in the
+// order they were taken, as before.
+TEST_F(PrenotazioniCaricoTest, TheBookingsAndTheEnvelopeAreReadByIndexNotAmongEveryRowOfTheTitle) {
+    for (int i = 0; i < 40; ++i)
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, DATAP) "
+                                    "VALUES (?, 'VF', 1, 'A', 'VE', 1, ?)"),
+                     {900 + i, QDate(2024, 1, 10)});
+    riga(1, "A", "1");
+    prenota(602, "A", 1, QDate(2024, 2, 1));
+    prenota(601, "A", 1, QDate(2024, 2, 1));
+    prenota(603, "A", 1, QDate(2024, 1, 5), "*");
+    RaccoltaIstruzioni raccolta(db());
+    raccolta.accendi();
+    ASSERT_TRUE(ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 9), log_).eseguito);
+    dlg->expectMsgBox(QStringLiteral("Impossibile inviare E-Mail, indirizzo mittente non specificato"), dialogs::vbOK);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QString()), 0);
+    raccolta.spegni();
+    EXPECT_EQ(stati(), (QStringList{"601/1 A 1", "602/1 A 1 * 10", "603/1 A 1 *"}));
+    statisticheArchivioGrande(db());
+    int perArticolo = 0;
+    for (const auto& [sql, n] : raccolta.istruzioni()) {
+        if (!sql.contains(QLatin1String("CODICE = ?")) || !sql.contains(QLatin1String("TQUA = 'VP'")))
+            continue;
+        ++perArticolo;
+        const std::optional<QStringList> p = piano(db(), sql);
+        ASSERT_TRUE(p.has_value()) << sql.toStdString();
+        const QString indice = sql.contains(QLatin1String("STATO = '*'")) ? QStringLiteral("INDEX vlm_01c_busta ")
+                                                                         : QStringLiteral("INDEX vlm_01c_prenotate ");
+        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(indice)) << sql.toStdString() << "\n"
+                                                               << p->join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(p->join(QLatin1Char(' ')).contains(QLatin1String("TEMP B-TREE"))) << sql.toStdString();
+    }
+    EXPECT_EQ(perArticolo, 2);
+    senzaStatistiche(db());
+    dlg->expectAllAnswered();
 }
 
 TEST_F(PrenotazioniCaricoTest, AnUnwritableLogMarksNothing) {
