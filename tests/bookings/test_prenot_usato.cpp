@@ -123,17 +123,10 @@ TEST_F(UsatoPrenot, LaCopiaSiTrovaPerNumeroNonTraTutteLeRigheDellArticolo) {
     EXPECT_FALSE(STORIAusato(*arc, QStringLiteral("LIB1"), dep.progressivo).isEmpty());
     raccolta.spegni();
     velmo::testing::statisticheArchivioGrande(*arc);
-    int perNumero = 0;
-    for (const auto& [sql, n] : raccolta.istruzioni()) {
-        if (!sql.contains(QLatin1String("PROGUSATO = ?")))
-            continue;
-        ++perNumero;
-        const std::optional<QStringList> p = velmo::testing::piano(*arc, sql);
-        ASSERT_TRUE(p.has_value()) << sql.toStdString();
-        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(QLatin1String("INDEX vlm_01c_usato ")))
-            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
-    }
-    EXPECT_GE(perNumero, 2);
+    const auto piani = velmo::testing::piani(*arc, raccolta.istruzioni(), {QLatin1String("PROGUSATO = ?")});
+    EXPECT_GE(piani.size(), 2u);
+    for (const auto& [sql, piano] : piani)
+        EXPECT_TRUE(piano.contains(QLatin1String("INDEX vlm_01c_usato "))) << sql.toStdString() << "\n" << piano.toStdString();
     velmo::testing::senzaStatistiche(*arc);
 }
 

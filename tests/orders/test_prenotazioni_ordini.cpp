@@ -154,19 +154,12 @@ TEST_F(PrenotazioniOrdini, LaBustaSiContaDalSuoIndiceNonTraTutteLeRigheDellArtic
     EXPECT_EQ(righe(FiltroPrenord{}).value(0).busta, Currency::fromInt(5));
     raccolta.spegni();
     statisticheArchivioGrande(db());
-    int conteggi = 0;
-    for (const auto& [sql, n] : raccolta.istruzioni()) {
-        if (!sql.contains(QLatin1String("STATO = '*'")))
-            continue;
-        ++conteggi;
-        const std::optional<QStringList> p = piano(db(), sql);
-        ASSERT_TRUE(p.has_value()) << sql.toStdString();
-        const QString righePiano = p->join(QLatin1Char(' '));
-        EXPECT_TRUE(righePiano.contains(QLatin1String("vlm_01c USING INDEX vlm_01c_busta ")) &&
-                    !righePiano.contains(QLatin1String("SCAN vlm_01c")))
-            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
-    }
-    EXPECT_EQ(conteggi, 2);
+    const auto conteggi = piani(db(), raccolta.istruzioni(), {QLatin1String("STATO = '*'")});
+    EXPECT_EQ(conteggi.size(), 2u);
+    for (const auto& [sql, piano] : conteggi)
+        EXPECT_TRUE(piano.contains(QLatin1String("vlm_01c USING INDEX vlm_01c_busta ")) &&
+                    !piano.contains(QLatin1String("SCAN vlm_01c")))
+            << sql.toStdString() << "\n" << piano.toStdString();
     senzaStatistiche(db());
 }
 

@@ -125,20 +125,14 @@ TEST_F(PrenotazioniCaricoTest, TheBookingsAndTheEnvelopeAreReadByIndexNotAmongEv
     raccolta.spegni();
     EXPECT_EQ(stati(), (QStringList{"601/1 A 1", "602/1 A 1 * 10", "603/1 A 1 *"}));
     statisticheArchivioGrande(db());
-    int perArticolo = 0;
-    for (const auto& [sql, n] : raccolta.istruzioni()) {
-        if (!sql.contains(QLatin1String("CODICE = ?")) || !sql.contains(QLatin1String("TQUA = 'VP'")))
-            continue;
-        ++perArticolo;
-        const std::optional<QStringList> p = piano(db(), sql);
-        ASSERT_TRUE(p.has_value()) << sql.toStdString();
+    const auto lette = piani(db(), raccolta.istruzioni(), {QLatin1String("CODICE = ?"), QLatin1String("TQUA = 'VP'")});
+    EXPECT_EQ(lette.size(), 2u);
+    for (const auto& [sql, piano] : lette) {
         const QString indice = sql.contains(QLatin1String("STATO = '*'")) ? QStringLiteral("INDEX vlm_01c_busta ")
                                                                          : QStringLiteral("INDEX vlm_01c_prenotate ");
-        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(indice)) << sql.toStdString() << "\n"
-                                                               << p->join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(p->join(QLatin1Char(' ')).contains(QLatin1String("TEMP B-TREE"))) << sql.toStdString();
+        EXPECT_TRUE(piano.contains(indice)) << sql.toStdString() << "\n" << piano.toStdString();
+        EXPECT_FALSE(piano.contains(QLatin1String("TEMP B-TREE"))) << sql.toStdString();
     }
-    EXPECT_EQ(perArticolo, 2);
     senzaStatistiche(db());
     dlg->expectAllAnswered();
 }

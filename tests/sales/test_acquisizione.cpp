@@ -968,18 +968,11 @@ TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesAreReadByTheirIndex) 
         raccolta.accendi();
         candidatiDdtFornitore(db(), QLatin1String(archivio), QStringLiteral("FORN1"), QStringLiteral("AM"), 0);
         raccolta.spegni();
-        int lette = 0;
-        for (const auto& [sql, n] : raccolta.istruzioni()) {
-            if (!sql.contains(QLatin1String("t.TESTFATT = 'S'")))
-                continue;
-            ++lette;
-            const std::optional<QStringList> p = velmo::testing::piano(db(), sql);
-            ASSERT_TRUE(p.has_value()) << sql.toStdString();
-            const QString indice = QStringLiteral("INDEX %1_dafatturare ").arg(QString::fromLatin1(archivio).toLower());
-            EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(indice))
-                << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
-        }
-        EXPECT_EQ(lette, 1);
+        const auto piani = velmo::testing::piani(db(), raccolta.istruzioni(), {QLatin1String("t.TESTFATT = 'S'")});
+        EXPECT_EQ(piani.size(), 1u);
+        const QString indice = QStringLiteral("INDEX %1_dafatturare ").arg(QString::fromLatin1(archivio).toLower());
+        for (const auto& [sql, piano] : piani)
+            EXPECT_TRUE(piano.contains(indice)) << sql.toStdString() << "\n" << piano.toStdString();
     }
     velmo::testing::senzaStatistiche(db());
 }

@@ -427,17 +427,10 @@ TEST_F(RigheVenditaTest, ADeliveryNoteNumberIsLookedForByItsIndex) {
     ASSERT_TRUE(ASSEGNAnumeroddt(db(), nuovo("VENDITE_B"), numero));
     raccolta.spegni();
     velmo::testing::statisticheArchivioGrande(db());
-    int perNumero = 0;
-    for (const auto& [sql, n] : raccolta.istruzioni()) {
-        if (!sql.contains(QLatin1String("BOLLA = ?")))
-            continue;
-        ++perNumero;
-        const std::optional<QStringList> p = velmo::testing::piano(db(), sql);
-        ASSERT_TRUE(p.has_value()) << sql.toStdString();
-        EXPECT_TRUE(p->join(QLatin1Char(' ')).contains(QLatin1String("INDEX vlm_01tb_bolla ")))
-            << sql.toStdString() << "\n" << p->join(QLatin1Char('\n')).toStdString();
-    }
-    EXPECT_GE(perNumero, 1);
+    const auto piani = velmo::testing::piani(db(), raccolta.istruzioni(), {QLatin1String("BOLLA = ?")});
+    EXPECT_FALSE(piani.empty());
+    for (const auto& [sql, piano] : piani)
+        EXPECT_TRUE(piano.contains(QLatin1String("INDEX vlm_01tb_bolla "))) << sql.toStdString() << "\n" << piano.toStdString();
     velmo::testing::senzaStatistiche(db());
 }
 

@@ -188,6 +188,16 @@ std::optional<QStringList> piano(db::Database& db, const QString& sql) {
     return righe;
 }
 
+std::vector<std::pair<QString, QString>> piani(db::Database& db, const std::map<QString, int>& istruzioni,
+                                               std::initializer_list<QLatin1String> testi) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& [sql, volte] : istruzioni) {
+        if (std::all_of(testi.begin(), testi.end(), [&sql](QLatin1String t) { return sql.contains(t); }))
+            out.emplace_back(sql, piano(db, sql).value_or(QStringList()).join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
 namespace {
 
 // A statement a path runs: a test's own choice of what to work on starts with a comment.

@@ -12,6 +12,9 @@
 
 #include <map>
 #include <optional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace velmo::testing {
 
@@ -42,6 +45,12 @@ private:
 
 // The plan's lines of a statement; none when it no longer compiles (a temporary table gone).
 std::optional<QStringList> piano(db::Database& db, const QString& sql);
+
+// The statements among `istruzioni` whose text holds every one of `testi`, each with its plan's
+// lines joined by blanks ("" when it no longer compiles): what a test says of the plans of a
+// path's own statements (an index taken, no sort) it says of these.
+std::vector<std::pair<QString, QString>> piani(db::Database& db, const std::map<QString, int>& istruzioni,
+                                               std::initializer_list<QLatin1String> testi);
 
 // The large archive's statistics written into `db` (which keeps its own rows): the planner then
 // chooses as on a year's archive.
