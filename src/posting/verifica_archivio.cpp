@@ -16,6 +16,7 @@
 #include "posting/verifica_ddt.h"
 #include "posting/verifica_incassi.h"
 #include "posting/verifica_lettura.h"
+#include "posting/verifica_memoria.h"
 #include "posting/verifica_partite.h"
 #include "posting/verifica_stati.h"
 #include "posting/verifica_vendite.h"
@@ -115,8 +116,14 @@ const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICV
 class Verifica {
 public:
     Verifica(db::Database& db, const Riferimento* base, bool ordini, bool esatta, bool daIncassare = false,
-             const Portata* portata = nullptr)
-        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare), scelta_(portata) {}
+             const Portata* portata = nullptr, Memoria* memoria = nullptr)
+        : db_(db), r_(base), ordini_(ordini), esatta_(esatta), daIncassare_(daIncassare), scelta_(portata) {
+        if (portata && memoria) {
+            if (!memoria->dati)
+                memoria->dati = std::make_shared<Memoria::Dati>();
+            mem_ = memoria->dati.get();
+        }
+    }
 
     std::vector<Violazione> esegui() {
         // The check writes nothing: each VAT code its rows' prices need is read once.
@@ -144,6 +151,7 @@ public:
         const Portata* p = scelta_ ? &p_ : nullptr;
         leggiCodiciIva();
         leggiArticoli();
+        scegliArticoliInteri();
         leggiDocumenti();
         registrazioni();
         saldi();
@@ -181,6 +189,39 @@ private:
     // for these alone.
     const Portata* scelta_;
     Portata p_;
+    // Kept from the last check of a scope: the history of the scope's articles and accounts
+    // outside its documents and registrations.
+    Memoria::Dati* mem_ = nullptr;
+    // The scope's articles whose every row is read: all of them, or with the memory those it
+    // does not hold yet (or holds under another variant kind); their codes upper in intereM_.
+    std::set<QString> intere_, intereM_;
+
+    void scegliArticoliInteri() {
+        if (!mem_) {
+            intere_ = p_.articoli;
+            return;
+        }
+        if (mem_->principale != ctx().DEPOSITOprincipale) {
+            mem_->articoli.clear();
+            mem_->principale = ctx().DEPOSITOprincipale;
+        }
+        std::set<QString> tenute;
+        for (const QString& codice : p_.articoli) {
+            const QString art = codice.toUpper();
+            if (!tenute.count(art) && !intereM_.count(art)) {
+                const QString tart = articoli_.value(art).tart;
+                const auto it = mem_->articoli.find(art);
+                if (it != mem_->articoli.end() && it->second.tart == tart) {
+                    tenute.insert(art);
+                } else {
+                    mem_->articoli[art] = Memoria::Dati::Scheda{tart, {}, {}, {}};
+                    intereM_.insert(art);
+                }
+            }
+            if (intereM_.count(art))
+                intere_.insert(codice);
+        }
+    }
 
     // A scoped statement's filter on `colonna` and the list it binds.
     QString dove(const QString& colonna) const { return S(" WHERE ") + inElenco(colonna); }
@@ -302,7 +343,8 @@ private:
                 letture.push_back({QString(), {}});
             } else {
                 letture.push_back({dove(S("OPERAZIONE")), {valoriJson(p_.operazioni)}});
-                letture.push_back({dove(S("CODICE")), {valoriJson(p_.articoli)}});
+                if (!intere_.empty())
+                    letture.push_back({dove(S("CODICE")), {valoriJson(intere_)}});
             }
             for (size_t l = 0; l < letture.size(); ++l) {
             db::Recordset c = db_.openRecordset(
@@ -478,6 +520,13 @@ private:
                     s.first += importo;
                 else if (sezione == QLatin1String("A"))
                     s.second += importo;
+                if (mem_) {
+                    auto& f = freschiConti_[{tc, conto.toUpper()}][op];
+                    if (sezione == QLatin1String("D"))
+                        f.first += importo;
+                    else if (sezione == QLatin1String("A"))
+                        f.second += importo;
+                }
             }
             if (m[S("DAMAGAZZ")].toBool())
                 documenti[op].insert(chiaveOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()));
@@ -540,6 +589,37 @@ private:
         }
     }
 
+    // With the memory: each account's lines of the scope's registrations, by registration.
+    std::map<std::pair<QString, QString>, std::map<qint64, std::pair<Currency, Currency>>> freschiConti_;
+    std::set<std::pair<QString, QString>> contiAggiornati_;
+
+    // The account's balance from the memory: its part of the scope's registrations read afresh,
+    // the rest as last read. An account it does not hold yet is read whole, by registration.
+    std::pair<Currency, Currency> saldoInMemoria(const QString& tc, const QString& codice) {
+        const std::pair<QString, QString> k{tc.trimmed().toUpper(), codice.trimmed().toUpper()};
+        auto it = mem_->conti.find(k);
+        if (it == mem_->conti.end()) {
+            Memoria::Dati::Conto c;
+            for (db::Recordset m = db_.openRecordset(
+                     S("SELECT OPERAZIONE, SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'D' THEN IMPORTODOC END), "
+                       "SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m WHERE TCLIFOR = ? AND "
+                       "CONTO = ? AND IMPORTODOC IS NOT NULL GROUP BY OPERAZIONE"),
+                     {tc, codice});
+                 !m.EOF_(); m.MoveNext())
+                c.metti(m.field(0).toLong(), {m.field(1).cur(), m.field(2).cur()});
+            contiAggiornati_.insert(k);
+            it = mem_->conti.emplace(k, std::move(c)).first;
+        } else if (contiAggiornati_.insert(k).second) {
+            Memoria::Dati::Conto& c = it->second;
+            togliScelte(c.perRegistrazione, p_.registrazioni, [&](qint64 r) { c.togli(r); });
+            const auto f = freschiConti_.find(k);
+            if (f != freschiConti_.end())
+                for (const auto& [r, parte] : f->second)
+                    c.metti(r, parte);
+        }
+        return {it->second.dare, it->second.avere};
+    }
+
     // Each account of the scope against every line of its own, summed in the balance's covering
     // index without reading the lines themselves (the amount's condition is the index's).
     void saldiScelti() {
@@ -552,12 +632,18 @@ private:
                 S("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1 WHERE CODICE = ?").arg(S(tabella)), {codice});
             if (rs.EOF_())
                 continue;
-            db::Recordset m = db_.openRecordset(
-                S("SELECT SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'D' THEN IMPORTODOC END), "
-                  "SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m WHERE TCLIFOR = ? AND CONTO = ? AND "
-                  "IMPORTODOC IS NOT NULL"),
-                {tc, codice});
-            const Currency dare = m.field(0).cur(), avere = m.field(1).cur();
+            Currency dare, avere;
+            if (mem_) {
+                std::tie(dare, avere) = saldoInMemoria(tc, codice);
+            } else {
+                db::Recordset m = db_.openRecordset(
+                    S("SELECT SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'D' THEN IMPORTODOC END), "
+                      "SUM(CASE UPPER(TRIM(SEZIONE)) WHEN 'A' THEN IMPORTODOC END) FROM vlm_01m WHERE TCLIFOR = ? AND "
+                      "CONTO = ? AND IMPORTODOC IS NOT NULL"),
+                    {tc, codice});
+                dare = m.field(0).cur();
+                avere = m.field(1).cur();
+            }
             r_.confronta(S(tabella), codice, S("SALDODARE"), dare, rs[S("SALDODARE")].cur());
             r_.confronta(S(tabella), codice, S("SALDOAVERE"), avere, rs[S("SALDOAVERE")].cur());
             r_.confronta(S(tabella), codice, S("SALDO"), dare - avere, rs[S("SALDO")].cur());
@@ -1057,6 +1143,84 @@ private:
         std::map<QString, Currency> valori;
     };
 
+    // What a row adds to its article's figures, each part handed to `metti(genere, sotto, campo,
+    // importo)`: the quantity a booking put on its supplier's order line, and the stock it moved.
+    template <class Metti>
+    void partiDellaRiga(const Riga& x, Metti&& metti) const {
+        if (!muoveMagazzino(x))
+            return;
+        const QString codice = codiceRiga(x);
+        // A booking keeps what it ordered (automatic orders may order nothing); rows written
+        // before that was kept ordered their quantity. Nothing is ordered without a supplier.
+        if (x.tipof == QLatin1String("F5") && in(codice, {"VPVF", "SPSS"}) && !x.fornit.trimmed().isEmpty())
+            metti(Genere::Ordine, x.fornit.toUpper(), QString(), x.quaOrdine.value_or(x.qua));
+        if (x.tipo == QLatin1String("VG") && x.tqua == QLatin1String("VG")) {
+            // A change of stock by hand: the article's and the variant's stock (the store
+            // row's own stock is left out).
+            const QString art = x.codice.toUpper();
+            metti(Genere::Articolo, QString(), QString(), x.qua);
+            const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+            if (!tipoVar.isEmpty() && !x.numper.isEmpty())
+                metti(Genere::Variante, x.numper.toUpper() + QLatin1Char('|') + tipoVar, S("GIACENZA"), x.qua);
+            return;
+        }
+        const QString principale = ctx().DEPOSITOprincipale;
+        if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("AU")) {
+            // Used copies carried from last year: the store's used-book stock.
+            metti(Genere::Deposito, (x.maga.isEmpty() ? principale : x.maga).toUpper(), S("GIACENZAU"), x.qua);
+            return;
+        }
+        if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("GI")) {
+            // Opening stock carried from last year: the article's and the variant's stock. An
+            // article kept by variant or lot counts its variants' rows, not its own.
+            const QString art = x.codice.toUpper();
+            const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+            if (tipoVar.isEmpty()) {
+                metti(Genere::Articolo, QString(), QString(), x.qua);
+            } else if (!x.numper.isEmpty()) {
+                metti(Genere::Articolo, QString(), QString(), x.qua);
+                metti(Genere::Variante, x.numper.toUpper() + QLatin1Char('|') + tipoVar, S("GIACENZA"), x.qua);
+            }
+            return;
+        }
+        // The record of copies handed back from an earlier counter sale: that sale's
+        // movement taken back, by its quantity and the packages it records.
+        const bool stornoVendita = x.tqua == QLatin1String("SV");
+        const magazzino::EffettoCodice* e = magazzino::effettoDi(stornoVendita ? S("VEVF") : codice);
+        if (!e)
+            return;
+        Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
+        Currency colli = x.colli;
+        if (stornoVendita) {
+            qua = -qua;
+            colli = -colli;
+        }
+        // A consignment row keeps what was bought of it in part in QUAF, also once the rest
+        // is taken whole ("DC").
+        if (codice == QLatin1String("CDAM") && (x.tqua == QLatin1String("CD") || x.tqua == QLatin1String("DC")))
+            qua += x.quaf;
+        const QString art = x.codice.toUpper();
+        const QString maga = (x.maga.isEmpty() ? principale : x.maga).toUpper();
+        const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+        const QString chiaveVar = tipoVar.isEmpty() ? QString() : x.numper.toUpper() + QLatin1Char('|') + tipoVar;
+        if (e->giacenza != 0) {
+            const Currency g = e->giacenza > 0 ? qua : -qua;
+            metti(Genere::Articolo, QString(), QString(), g);
+            if (!chiaveVar.isEmpty())
+                metti(Genere::Variante, chiaveVar, S("GIACENZA"), g);
+        }
+        for (const magazzino::Contatore& k : e->contatori) {
+            const Currency base = k.perColli ? colli : qua;
+            const Currency v = k.segno > 0 ? base : -base;
+            metti(Genere::Deposito, maga, S(k.campo), v);
+            if (!chiaveVar.isEmpty())
+                metti(Genere::Variante, chiaveVar, S(k.campo), v);
+        }
+    }
+
+    // What the rows give each supplier's order line: (article, supplier) upper.
+    std::map<std::pair<QString, QString>, Currency> ordinati_;
+
     void magazzino() {
         static const char* const kCampi[] = {"GIAColli", "VENDUTO", "RECLI",    "OMAGGIO", "PRENOTATO", "SAGGI",
                                              "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR",   "RESOA"};
@@ -1067,73 +1231,50 @@ private:
         std::map<QString, Currency> articolo;                 // code upper
         std::map<std::pair<QString, QString>, Contatori> deposito; // (code, store)
         std::map<std::pair<QString, QString>, Contatori> variante; // (code, variant key)
-        const QString principale = ctx().DEPOSITOprincipale;
-        for (const Riga& x : righe_) {
-            if (!muoveMagazzino(x))
-                continue;
-            const QString codice = codiceRiga(x);
-            if (x.tipo == QLatin1String("VG") && x.tqua == QLatin1String("VG")) {
-                // A change of stock by hand: the article's and the variant's stock (the store
-                // row's own stock is left out).
+        auto somma = [&](const QString& art, Genere genere, const QString& sotto, const QString& campo, Currency v) {
+            switch (genere) {
+            case Genere::Articolo: articolo[art] += v; break;
+            case Genere::Deposito: deposito[{art, sotto}].valori[campo] += v; break;
+            case Genere::Variante: variante[{art, sotto}].valori[campo] += v; break;
+            case Genere::Ordine: ordinati_[{art, sotto}] += v; break;
+            }
+        };
+        if (!mem_) {
+            for (const Riga& x : righe_) {
                 const QString art = x.codice.toUpper();
-                articolo[art] += x.qua;
-                const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
-                if (!tipoVar.isEmpty() && !x.numper.isEmpty())
-                    variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
-                continue;
+                partiDellaRiga(x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
+                    somma(art, g, sotto, campo, v);
+                });
             }
-            if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("AU")) {
-                // Used copies carried from last year: the store's used-book stock.
-                deposito[{x.codice.toUpper(), (x.maga.isEmpty() ? principale : x.maga).toUpper()}].valori[S("GIACENZAU")] +=
-                    x.qua;
-                continue;
-            }
-            if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("GI")) {
-                // Opening stock carried from last year: the article's and the variant's stock. An
-                // article kept by variant or lot counts its variants' rows, not its own.
+        } else {
+            // The rows read, each document's parts by article; an article the memory holds had
+            // only the scope's documents read, the others every row.
+            std::map<QString, std::map<qint64, Memoria::Dati::Parti>> lette;
+            for (const Riga& x : righe_) {
                 const QString art = x.codice.toUpper();
-                const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
-                if (tipoVar.isEmpty()) {
-                    articolo[art] += x.qua;
-                } else if (!x.numper.isEmpty()) {
-                    articolo[art] += x.qua;
-                    variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
-                }
-                continue;
+                const auto sc = mem_->articoli.find(art);
+                if (sc == mem_->articoli.end())
+                    continue;
+                Memoria::Dati::Parti* parti = nullptr;
+                partiDellaRiga(x, [&](Genere g, const QString& sotto, const QString& campo, Currency v) {
+                    if (!parti)
+                        parti = &lette[art][x.operazione];
+                    parti->push_back({sc->second.posto(g, sotto, campo), v});
+                });
             }
-            // The record of copies handed back from an earlier counter sale: that sale's
-            // movement taken back, by its quantity and the packages it records.
-            const bool stornoVendita = x.tqua == QLatin1String("SV");
-            const magazzino::EffettoCodice* e = magazzino::effettoDi(stornoVendita ? S("VEVF") : codice);
-            if (!e)
-                continue;
-            Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
-            Currency colli = x.colli;
-            if (stornoVendita) {
-                qua = -qua;
-                colli = -colli;
-            }
-            // A consignment row keeps what was bought of it in part in QUAF, also once the rest
-            // is taken whole ("DC").
-            if (codice == QLatin1String("CDAM") && (x.tqua == QLatin1String("CD") || x.tqua == QLatin1String("DC")))
-                qua += x.quaf;
-            const QString art = x.codice.toUpper();
-            const QString maga = (x.maga.isEmpty() ? principale : x.maga).toUpper();
-            const QString tart = articoli_.value(art).tart;
-            const QString tipoVar = magazzino::varianteInEffetto(tart);
-            const QString chiaveVar = tipoVar.isEmpty() ? QString() : x.numper.toUpper() + QLatin1Char('|') + tipoVar;
-            if (e->giacenza != 0) {
-                const Currency g = e->giacenza > 0 ? qua : -qua;
-                articolo[art] += g;
-                if (!chiaveVar.isEmpty())
-                    variante[{art, chiaveVar}].valori[S("GIACENZA")] += g;
-            }
-            for (const magazzino::Contatore& k : e->contatori) {
-                const Currency base = k.perColli ? colli : qua;
-                const Currency v = k.segno > 0 ? base : -base;
-                deposito[{art, maga}].valori[S(k.campo)] += v;
-                if (!chiaveVar.isEmpty())
-                    variante[{art, chiaveVar}].valori[S(k.campo)] += v;
+            std::set<QString> fatti;
+            for (const QString& codice : p_.articoli) {
+                const QString art = codice.toUpper();
+                if (!fatti.insert(art).second)
+                    continue;
+                Memoria::Dati::Scheda& sc = mem_->articoli[art];
+                if (!intereM_.count(art))
+                    togliScelte(sc.perOperazione, p_.operazioni, [&](qint64 op) { sc.togli(op); });
+                if (const auto l = lette.find(art); l != lette.end())
+                    for (const auto& [op, parti] : l->second)
+                        sc.metti(op, parti);
+                for (size_t i = 0; i < sc.posti.size(); ++i)
+                    somma(art, sc.posti[i].genere, sc.posti[i].sotto, sc.posti[i].campo, sc.totale[i]);
             }
         }
 
@@ -1216,19 +1357,7 @@ private:
     // Supplier-order lines: what bookings to order ("F5") put on the line of article and supplier.
 
     void righeOrdine() {
-        std::map<std::pair<QString, QString>, Currency> attesi;
-        for (const Riga& x : righe_) {
-            if (!muoveMagazzino(x) || x.tipof != QLatin1String("F5"))
-                continue;
-            const QString codice = codiceRiga(x);
-            if (!in(codice, {"VPVF", "SPSS"}))
-                continue;
-            // A booking keeps what it ordered (automatic orders may order nothing); rows written
-            // before that was kept ordered their quantity. Nothing is ordered without a supplier.
-            if (x.fornit.trimmed().isEmpty())
-                continue;
-            attesi[{x.codice.toUpper(), x.fornit.toUpper()}] += x.quaOrdine.value_or(x.qua);
-        }
+        const auto& attesi = ordinati_;
         db::Recordset rs = scelta_ ? db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord") + dove(S("CODICE")),
                                                        {valoriJson(p_.articoli)})
                                    : db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord ORDER BY rowid"));
@@ -1273,6 +1402,11 @@ std::vector<Violazione> verificaArchivioEsatta(db::Database& db, const Riferimen
 
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata) {
     return Verifica(db, &base, true, kEsatta, false, &portata).esegui();
+}
+
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
+                                         Memoria& memoria) {
+    return Verifica(db, &base, true, kEsatta, false, &portata, &memoria).esegui();
 }
 
 Riferimento riferimento(db::Database& db) {

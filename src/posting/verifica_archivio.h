@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -71,6 +72,21 @@ struct Portata {
 // twice, an accounting number on two headers) and the checks added from above are left to the
 // whole check.
 std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata);
+
+// What the checks of a scope read of the stock counters and the balances, kept from one to the
+// next: each document's part of each article's counters and each registration's part of each
+// account's balance, as they stood when last read. A check of a scope with it reads afresh the
+// rows of the scope's documents and the lines of its registrations, and takes the rest of an
+// article's or account's history from here: the same figures as reading it all, at a cost that
+// follows the scope, not the history. It holds while every write between two checks is in the
+// next one's scope; empty it when writes were not seen.
+struct Memoria {
+    struct Dati;
+    std::shared_ptr<Dati> dati;
+    void svuota() { dati.reset(); }
+};
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base, const Portata& portata,
+                                         Memoria& memoria);
 
 // The whole check with the figures derived from a document's rows held to the cent after every
 // write: every amount of the VAT summary, the entry, the sales headers' totals, what was paid and

@@ -312,6 +312,9 @@ private:
     posting::verifica::Riferimento base_;
     std::set<QString> inviate_;  // order lines sent, as the check names them
     Scritture scritture_;
+    qint64 primoAperto_[2] = {0, 0}; // customers', suppliers': the first document a draw from the start found open
+    int dallInizio_ = 0;
+    posting::verifica::Memoria memoria_;
 };
 
 Tipo Giocatore::estrai() {
@@ -975,7 +978,16 @@ void Giocatore::primaNota(int genere) {
     const bool fornitore = genere == 1;
     // The party row of the document's entry holds what is still open of it. The headers are walked
     // from the point in number order and each one's own lines looked up (not every party line of
-    // the archive): a draw costs the headers up to the fortieth open document.
+    // the archive): a draw costs the headers up to the fortieth open document. A draw from the
+    // start begins at the first document the last one found open: those before it were settled,
+    // and walking them again would cost more every month. One in sixteen starts at the first
+    // header, for an early document opened since (a booking invoiced on its own header).
+    qint64& primo = primoAperto_[fornitore ? 1 : 0];
+    const bool dallInizio = n() % 2 != 0;
+    if (dallInizio && ++dallInizio_ % 16 == 0)
+        primo = 0;
+    const qint64 punto =
+        dallInizio ? primo : qint64(n()) * db_.scalar(s("SELECT COALESCE(MAX(OPERAZIONE), 0) FROM vlm_01t")).toLongLong() / 1000;
     db::Recordset rs = db_.openRecordset(
         // Rounded to the cent: an open amount under half a cent is no document left to settle.
         s("SELECT T.OPERAZIONE, T.CLIFOR, ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) AS APERTO, M.DOCUMENTO "
@@ -984,14 +996,15 @@ void Giocatore::primaNota(int genere) {
           "AND ROUND(M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0), 2) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
           "ORDER BY T.OPERAZIONE LIMIT 40"),
         // From a point drawn in the year's operations: a few open documents, not all of them.
-        {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF"),
-         n() % 2 ? 0 : qint64(n()) * db_.scalar(s("SELECT COALESCE(MAX(OPERAZIONE), 0) FROM vlm_01t")).toLongLong() / 1000});
+        {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF"), punto});
     std::vector<std::tuple<qint64, QString, Currency, QString>> aperti;
     for (; !rs.EOF_(); rs.MoveNext())
         aperti.emplace_back(qint64(rs[s("OPERAZIONE")].toLong()), rs[s("CLIFOR")].str(), rs[s("APERTO")].cur(),
                             rs[s("DOCUMENTO")].str());
     if (aperti.empty())
         return;
+    if (dallInizio)
+        primo = std::get<0>(aperti.front());
     const auto& [op, parte, letto, documento] = aperti[g_() % aperti.size()];
     // What is left as the open items give it: a collection on the document's payment page names
     // its number without touching the party row's settled amount.
@@ -1206,8 +1219,25 @@ void Giocatore::esegui(Tipo t) {
 QString Giocatore::controlla(const QString& dove, const posting::verifica::Portata* portata) {
     QElapsedTimer tempo;
     tempo.start();
-    std::vector<posting::verifica::Violazione> v = portata ? posting::verifica::verificaArchivio(db_, base_, *portata)
-                                                           : posting::verifica::verificaArchivio(db_, base_);
+    std::vector<posting::verifica::Violazione> v =
+        !portata       ? posting::verifica::verificaArchivio(db_, base_)
+        : imp_.memoria ? posting::verifica::verificaArchivio(db_, base_, *portata, memoria_)
+                       : posting::verifica::verificaArchivio(db_, base_, *portata);
+    if (portata && imp_.memoria && imp_.confrontaMemoria) {
+        // The history taken from the memory gives what reading it all gives.
+        auto testi = [](const std::vector<posting::verifica::Violazione>& x) {
+            QStringList t;
+            for (const auto& y : x)
+                t << y.testo();
+            t.sort();
+            return t;
+        };
+        const QStringList conMemoria = testi(v), senza = testi(posting::verifica::verificaArchivio(db_, base_, *portata));
+        if (conMemoria != senza)
+            return s("seme %1, %2: dopo %3 il controllo con la memoria trova\n%4\ne quello che legge tutto\n%5")
+                .arg(imp_.seme)
+                .arg(testoData(giorno_), dove, conMemoria.join(QLatin1Char('\n')), senza.join(QLatin1Char('\n')));
+    }
     // A line whose order was sent holds to order no more than its open bookings ask for, and never
     // less than nothing.
     std::erase_if(v, [&](const posting::verifica::Violazione& x) {
@@ -1598,7 +1628,7 @@ Esito Giocatore::gioca() {
     };
     Mese mese;
     std::optional<RaccoltaIstruzioni> istruzioni;
-    if (imp_.piani)
+    if (imp_.piani || imp_.tempi)
         istruzioni.emplace(db_);
     for (giorno_ = imp_.dal; giorno_ <= imp_.al && e_.riuscito; giorno_ = giorno_.addDays(1)) {
         if (giorno_.dayOfWeek() == Qt::Sunday)
@@ -1658,14 +1688,34 @@ Esito Giocatore::gioca() {
             // (and when the day's writes were not seen).
             const posting::verifica::Portata portata = scritture_.portata();
             const bool intero = !imp_.controlloDelGiorno || ultimoDelMese || portata.vuota();
-            const QString r = controlla(s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", "))),
-                                        intero ? nullptr : &portata);
+            // Writes not seen leave the memory behind; at the month's end the night's check
+            // still runs with it, so that it follows the last day too.
+            if (portata.vuota() || !imp_.controlloDelGiorno)
+                memoria_.svuota();
+            const bool notte = !portata.vuota() && imp_.controlloDelGiorno && (!intero || imp_.memoria);
+            const QString giornata = s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", ")));
+            QString r = notte ? controlla(giornata, &portata) : QString();
+            if (r.isEmpty() && intero)
+                r = controlla(giornata);
             if (!r.isEmpty())
                 fallisce(r + s("\nPer trovare l'operazione: VELMO_ANNO_OGNI_OPERAZIONE=1."));
         }
         if (e_.riuscito && ultimoDelMese) {
             mese = riportaMese(mese, tempo.elapsed() / 1000.0);
             std::cout << "  " << e_.mesi.back().toStdString() << std::endl;
+            if (imp_.tempi && istruzioni) {
+                std::vector<std::pair<qint64, QString>> ordine;
+                for (const auto& [sql, c] : istruzioni->costi())
+                    ordine.push_back({c.ns, s("%1 x, %2 us, %3 passi: %4")
+                                                .arg(c.volte)
+                                                .arg(c.ns / 1000.0 / c.volte, 0, 'f', 1)
+                                                .arg(c.passi / c.volte)
+                                                .arg(sql.size() > 400 ? sql.left(200) + s(" ... ") + sql.right(200) : sql)});
+                std::sort(ordine.rbegin(), ordine.rend());
+                for (size_t k = 0; k < std::min<size_t>(25, ordine.size()); ++k)
+                    std::cout << "    " << ordine[k].first / 1000000 << " ms " << ordine[k].second.toStdString() << std::endl;
+                istruzioni->azzeraTempi();
+            }
         }
     }
     if (e_.riuscito) {
@@ -1676,7 +1726,7 @@ Esito Giocatore::gioca() {
             fallisce(s("seme %1, fine dell'anno, %2: %3").arg(imp_.seme).arg(ultima_, QString::fromUtf8(x.what())));
         }
     }
-    if (istruzioni) {
+    if (istruzioni && imp_.piani) {
         istruzioni->spegni();
         statisticheArchivioGrande(db_);
         e_.scansioni = scansioniTabelleGrandi(db_, istruzioni->istruzioni(), 2);

@@ -42,9 +42,17 @@ struct Impostazioni {
     // The night's check judges what the day wrote (the check with a scope); the whole check runs
     // at each month's end. Off: the whole check every night.
     bool controlloDelGiorno = true;
+    // The night's check keeps what it read of stock and balances for the next night
+    // (posting::verifica::Memoria), reading afresh only the day's documents and registrations;
+    // with `confrontaMemoria` each night is also checked without it and the two must agree.
+    bool memoria = true;
+    bool confrontaMemoria = false;
     // The statements the operations ran, explained at the end against a year's statistics: those
     // that walk a big table are reported (Esito::scansioni).
     bool piani = false;
+    // At each month's end, the month's costliest statements of the operations (checks left out):
+    // their runs, time and engine steps a run.
+    bool tempi = false;
     // The month's registers compared with the documents' VAT summaries and the entries' VAT.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a

@@ -7,8 +7,12 @@
 // one that breaks the archive;
 // VELMO_ANNO_NOTTE_INTERA=1 runs the whole check every night instead of the check of the day's
 // writes (the whole one runs at each month's end either way).
+// VELMO_ANNO_MEMORIA=0 has each night read every row and line of the articles and accounts it
+// judges, instead of taking from the nights before what their documents left (the CI's year
+// checks every night both ways).
 // VELMO_ANNO_PIANI=1 lists the statements of the operations that walk a big table (as the planner
-// takes them on a year's archive).
+// takes them on a year's archive); VELMO_ANNO_TEMPI=1 prints at each month's end the month's
+// costliest statements of the operations, their time and engine steps a run.
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
@@ -107,6 +111,8 @@ protected:
         imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 1) != 0;
         imp.controlloDelGiorno = numeroDa("VELMO_ANNO_NOTTE_INTERA", 0) == 0;
         imp.piani = numeroDa("VELMO_ANNO_PIANI", 0) != 0;
+        imp.tempi = numeroDa("VELMO_ANNO_TEMPI", 0) != 0;
+        imp.memoria = numeroDa("VELMO_ANNO_MEMORIA", 1) != 0;
         return imp;
     }
 
@@ -338,7 +344,10 @@ TEST(ProfiloNotte, SuUnArchivio) {
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
     simulazione::preparaArchivio(db(), 2000, 200);
-    gioca(impostazioni(QDate(2024, 8, 19), dataDa("VELMO_ANNO_AL", QDate(2024, 9, 30)), 100));
+    simulazione::Impostazioni imp = impostazioni(QDate(2024, 8, 19), dataDa("VELMO_ANNO_AL", QDate(2024, 9, 30)), 100);
+    // Every night's check with the memory of the nights before gives what reading it all gives.
+    imp.confrontaMemoria = imp.memoria;
+    gioca(imp);
 }
 
 // The whole year on the large archive (skipped without VELMO_ANNO_INTERO).

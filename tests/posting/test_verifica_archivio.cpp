@@ -9,6 +9,7 @@
 #include "support/verifica_prova.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace velmo::testing {
 namespace {
@@ -530,6 +531,71 @@ TEST_F(VerificaArchivio, TheCheckOfTheDayLeavesUntouchedDocumentsToTheWholeCheck
     const QString vendite = testi(posting::verifica::verificaArchivio(db(), base, vendita)).join(QLatin1Char('\n'));
     for (const char* voce : {"vlm_01t operazione 42 VF - TOTALEL", "vlm_art LIB1 - GIACENZA", "vlm_cl ROSSI - SALDODARE"})
         EXPECT_TRUE(vendite.contains(QLatin1String(voce))) << voce << "\n" << vendite.toStdString();
+}
+
+// The check of each day with what the days before read of stock and balances: a document or
+// registration the day touched is read afresh and its old part given back, so that every day it
+// finds what reading each article's rows and each account's lines finds, faults and all.
+TEST_F(VerificaArchivio, TheCheckOfTheDayWithTheDaysBeforeFindsWhatReadingItAllFinds) {
+    using posting::verifica::Portata;
+    posting::verifica::Memoria memoria;
+    ASSERT_TRUE(posting::verifica::verificaArchivio(db(), base, tuttoToccato(db()), memoria).empty());
+    const struct {
+        const char* nome;
+        std::function<void()> scrivi;
+        Portata portata;
+        bool guasto; // the day leaves a figure wrong
+    } giorni[] = {
+        {"two more copies of LIB1 on the invoice, its counters moved",
+         [&] {
+             db().execute(QStringLiteral("UPDATE vlm_01c SET QUA = 4 WHERE OPERAZIONE = 42 AND CODICE = 'LIB1'"));
+             db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = -4 WHERE CODICE = 'LIB1'"));
+             db().execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = 4 WHERE CODICE = 'LIB1'"));
+         },
+         {{42}, {}, {QStringLiteral("LIB1")}, {}}, true /* the header's totals stay behind */},
+        {"one more, the counters left behind",
+         [&] { db().execute(QStringLiteral("UPDATE vlm_01c SET QUA = 5 WHERE OPERAZIONE = 42 AND CODICE = 'LIB1'")); },
+         {{42}, {}, {QStringLiteral("LIB1")}, {}}, true},
+        {"the purchase's row moved to LIB1",
+         [&] { db().execute(QStringLiteral("UPDATE vlm_01c SET CODICE = 'LIB1' WHERE OPERAZIONE = 7")); },
+         {{7}, {}, {QStringLiteral("CAN1"), QStringLiteral("LIB1")}, {}}, true},
+        {"a new sale of CAN1 with its counters",
+         [&] {
+             testata(44, "VF", "ROSSI", 0, "TOTALEL = 12.20, ARTICV = 1");
+             riga(44, "VF", 1, "CAN1", "VE", "1", "12.20", "22");
+             db().execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = VENDUTO + 1 WHERE CODICE = 'CAN1'"));
+             db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA - 1 WHERE CODICE = 'CAN1'"));
+         },
+         {{44}, {}, {QStringLiteral("CAN1")}, {}}, true},
+        {"the purchase's row deleted",
+         [&] { db().execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = 7")); },
+         {{7}, {}, {QStringLiteral("LIB1")}, {}}, true},
+        {"the invoice's customer line moved to BIANCHI, both balances moved",
+         [&] {
+             db().execute(QStringLiteral("UPDATE vlm_01m SET CONTO = 'BIANCHI' WHERE OPERAZIONE = 121 AND TCLIFOR = 'C'"));
+             db().execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = SALDODARE - 33 WHERE CODICE = 'ROSSI'"));
+             db().execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = SALDODARE + 33 WHERE CODICE = 'BIANCHI'"));
+             db().execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
+         },
+         {{}, {121}, {}, {{QStringLiteral("C"), QStringLiteral("ROSSI")}}}, true},
+        {"the sales line raised, its account left behind",
+         [&] { db().execute(QStringLiteral("UPDATE vlm_01m SET IMPORTODOC = 31 WHERE OPERAZIONE = 121 AND CONTO = '0501'")); },
+         {{}, {121}, {}, {}}, true},
+    };
+    for (const auto& g : giorni) {
+        g.scrivi();
+        const QStringList conMemoria = testi(posting::verifica::verificaArchivio(db(), base, g.portata, memoria));
+        const QStringList tutto = testi(posting::verifica::verificaArchivio(db(), base, g.portata));
+        EXPECT_EQ(conMemoria.join(QLatin1Char('\n')).toStdString(), tutto.join(QLatin1Char('\n')).toStdString()) << g.nome;
+        EXPECT_EQ(!tutto.isEmpty(), g.guasto) << g.nome << "\n" << tutto.join(QLatin1Char('\n')).toStdString();
+    }
+    // What it takes from the days before is what they read: a row of a document no day touched,
+    // changed behind the check's back, is the whole check's.
+    db().execute(QStringLiteral("UPDATE vlm_01c SET QUA = 3 WHERE OPERAZIONE = 43"));
+    const Portata vendita{{42}, {}, {QStringLiteral("LIB1")}, {}};
+    const QString conMemoria = testi(posting::verifica::verificaArchivio(db(), base, vendita, memoria)).join(QLatin1Char('\n'));
+    EXPECT_FALSE(conMemoria.contains(QLatin1String("PRENOTATO"))) << conMemoria.toStdString();
+    EXPECT_TRUE(testi(posting::verifica::verificaArchivio(db(), base)).join(QLatin1Char('\n')).contains(QLatin1String("LIB1 magazzino 01 - PRENOTATO")));
 }
 
 // A header this workstation lists among those it holds, its lock taken in a transaction the

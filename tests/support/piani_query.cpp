@@ -141,7 +141,7 @@ RaccoltaIstruzioni::~RaccoltaIstruzioni() {
         sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr);
 }
 
-int RaccoltaIstruzioni::traccia(unsigned tipo, void* contesto, void* p, void*) {
+int RaccoltaIstruzioni::traccia(unsigned tipo, void* contesto, void* p, void* x) {
     auto* r = static_cast<RaccoltaIstruzioni*>(contesto);
     if (tipo != SQLITE_TRACE_PROFILE)
         return 0;
@@ -150,8 +150,14 @@ int RaccoltaIstruzioni::traccia(unsigned tipo, void* contesto, void* p, void*) {
     if (!r->acceso_)
         return 0;
     r->passi_ += passi;
-    if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p)))
-        ++r->istruzioni_[QString::fromUtf8(sql).simplified()];
+    if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p))) {
+        const QString testo = QString::fromUtf8(sql).simplified();
+        ++r->istruzioni_[testo];
+        Costo& c = r->costi_[testo];
+        c.ns += *static_cast<qint64*>(x);
+        c.passi += passi;
+        ++c.volte;
+    }
     return 0;
 }
 

@@ -34,12 +34,23 @@ public:
     // that reads a row once for every row grows with the square of the rows).
     qint64 passi() const { return passi_; }
     void azzeraPassi() { passi_ = 0; }
+    // Each statement's time (ns, the caller's work between its steps included) and engine steps,
+    // summed over its runs since the last azzeraTempi: what grows with the archive shows as a
+    // statement whose steps a run grow.
+    struct Costo {
+        qint64 ns = 0;
+        qint64 passi = 0;
+        int volte = 0;
+    };
+    const std::map<QString, Costo>& costi() const { return costi_; }
+    void azzeraTempi() { costi_.clear(); }
 
 private:
     static int traccia(unsigned tipo, void* contesto, void* p, void* x);
     db::Database& db_;
     bool acceso_ = false;
     std::map<QString, int> istruzioni_;
+    std::map<QString, Costo> costi_;
     qint64 passi_ = 0;
 };
 
