@@ -710,13 +710,12 @@ void completaDdt(db::Database& db, qint64 operazione, const QString& fattura, co
 QList<qint64> ddtDaFatturare(db::Database& db, const QDate& finoAl) {
     QList<qint64> out;
     for (db::Recordset rs = db.openRecordset(
-             // The notes without an invoice number through the number's index: the notes of the
-             // year already invoiced are not read.
-             s("SELECT T.OPERAZIONE FROM vlm_01tb T WHERE T.rowid IN (SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND "
-               "FAT IN ('', '0') UNION ALL SELECT rowid FROM vlm_01tb WHERE TIPO = 'AM' AND FAT IS NULL) AND "
-               "T.TESTFATT = 'S' AND IFNULL(T.OPEFATDIF, 0) = 0 AND T.DATA <= ? AND NOT EXISTS (SELECT 1 FROM vlm_01cb C "
-               "WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND (IFNULL(C.OPE_ACQU, 0) <> 0 OR "
-               "IFNULL(C.OPEFATDIF, 0) <> 0))"),
+             // The notes still to invoice through their own partial index: neither the notes of the
+             // year already invoiced nor those taken into an invoice load are read.
+             s("SELECT T.OPERAZIONE FROM vlm_01tb T INDEXED BY vlm_01tb_dafatturare WHERE COALESCE(T.FAT, '') IN ('', '0') "
+               "AND T.TESTFATT = 'S' AND T.TIPO = 'AM' AND IFNULL(T.OPEFATDIF, 0) = 0 AND T.DATA <= ? AND NOT EXISTS "
+               "(SELECT 1 FROM vlm_01cb C WHERE C.OPERAZIONE = T.OPERAZIONE AND C.TIPO = T.TIPO AND "
+               "(IFNULL(C.OPE_ACQU, 0) <> 0 OR IFNULL(C.OPEFATDIF, 0) <> 0))"),
              {finoAl.toString(s("yyyy-MM-dd"))});
          !rs.EOF_(); rs.MoveNext())
         out << rs.field(0).toLong();
@@ -1715,6 +1714,13 @@ Esito Giocatore::gioca() {
                 for (size_t k = 0; k < std::min<size_t>(25, ordine.size()); ++k)
                     std::cout << "    " << ordine[k].first / 1000000 << " ms " << ordine[k].second.toStdString() << std::endl;
                 istruzioni->azzeraTempi();
+                // The pages the month wrote and read from the file (the checks' reads too).
+                int scritte = 0, lette = 0, trovate = 0, picco = 0;
+                sqlite3_db_status(db_.handle(), SQLITE_DBSTATUS_CACHE_WRITE, &scritte, &picco, 1);
+                sqlite3_db_status(db_.handle(), SQLITE_DBSTATUS_CACHE_MISS, &lette, &picco, 1);
+                sqlite3_db_status(db_.handle(), SQLITE_DBSTATUS_CACHE_HIT, &trovate, &picco, 1);
+                std::cout << "    pagine scritte " << scritte << ", lette dal file " << lette << ", trovate in memoria " << trovate
+                          << std::endl;
             }
         }
     }

@@ -80,6 +80,14 @@ protected:
         ArchivioDocumenti::SetUp();
         precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
         db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        // A trial of the write-ahead log's checkpoint size (VELMO_ANNO_CHECKPOINT pages).
+        if (const int pagine = numeroDa("VELMO_ANNO_CHECKPOINT", 0); pagine > 0)
+            db().execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(pagine));
+        // And of the page cache's size (VELMO_ANNO_CACHE MB) and the memory map's (VELMO_ANNO_MMAP MB).
+        if (const int mb = numeroDa("VELMO_ANNO_CACHE", 0); mb > 0)
+            db().execute(QStringLiteral("PRAGMA cache_size = -%1").arg(qint64(mb) * 1024));
+        if (const int mb = numeroDa("VELMO_ANNO_MMAP", 0); mb > 0)
+            db().execute(QStringLiteral("PRAGMA mmap_size = %1").arg(qint64(mb) * 1024 * 1024));
         Context& c = ctx();
         c.PREZZIivacompresa = QStringLiteral("S");
         c.UTENTEabilitatomodifiche = true;
@@ -321,15 +329,23 @@ TEST(ProfiloNotte, SuUnArchivio) {
     for (db::Recordset rs = d->openRecordset(QStringLiteral("SELECT OPERAZIONE FROM vlm_01t ORDER BY OPERAZIONE DESC LIMIT 600"));
          !rs.EOF_(); rs.MoveNext())
         p.operazioni.insert(rs.field(0).toLong());
+    posting::verifica::Riferimento base;
+    const bool intero = numeroDa("VELMO_PROFILO_INTERO", 0) != 0;
+    // VELMO_PROFILO_MEMORIA=1: the night as it runs after others, what they read of the same
+    // articles and accounts kept (a first check of the same scope untimed).
+    posting::verifica::Memoria memoria;
+    const bool conMemoria = !intero && numeroDa("VELMO_PROFILO_MEMORIA", 0) != 0;
+    if (conMemoria)
+        posting::verifica::verificaArchivio(*d, base, p, memoria);
     sqlite3_trace_v2(d->handle(), SQLITE_TRACE_PROFILE, &profilo::traccia, nullptr);
     QElapsedTimer t;
     t.start();
-    posting::verifica::Riferimento base;
-    const bool intero = numeroDa("VELMO_PROFILO_INTERO", 0) != 0;
     // The month's check takes in the VAT registers, as the year's does.
     if (intero)
         accounting::installaVerificaRegistri();
-    const auto v = intero ? posting::verifica::verificaArchivio(*d, base) : posting::verifica::verificaArchivio(*d, base, p);
+    const auto v = intero       ? posting::verifica::verificaArchivio(*d, base)
+                   : conMemoria ? posting::verifica::verificaArchivio(*d, base, p, memoria)
+                                : posting::verifica::verificaArchivio(*d, base, p);
     std::cout << (intero ? "controllo intero: " : "controllo della notte: ") << t.elapsed() << " ms, " << v.size() << " voci"
               << std::endl;
     std::vector<std::pair<qint64, std::string>> ordine;
