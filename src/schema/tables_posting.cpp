@@ -144,6 +144,10 @@ void declarePostingTables(Registry& r) {
                                   Index{n + s("_codice"), {s("CODICE")}},
                                   Index{n + s("_clifor"), {s("TCLIFOR"), s("CLIFOR")}},
                                   Index{n + s("_opefatdif"), {s("OPEFATDIF"), s("TIPO")}}};
+        // the rows booked and ordered from a supplier, which a booking's order taken back counts:
+        // a few among the title's rows. Its condition is the statement's own.
+        if (n != QLatin1String("vlm_prc"))
+            indici.push_back(Index{n + s("_ordinate"), {s("CODICE"), s("FORNIT")}, false, s("UPPER(TIPOF) = 'F5'")});
         // a used copy by its number among its article's rows, whatever the article's history.
         // Partial, so that only a statement naming the number reads through it and the rest keep
         // the order of the article's index.

@@ -2,6 +2,7 @@
 #include "test_stock_fixture.h"
 
 #include "platform/context.h"
+#include "support/piani_query.h"
 
 #include <gtest/gtest.h>
 
@@ -182,8 +183,18 @@ TEST_F(StockStorno, TheOrderLineGivesBackOnlyWhatItStillHoldsToOrderForTheBookin
     riapri(*op);
     op->suRiga(2);
     RigaStorno s2 = storno(*op, r2, 2);
+    RaccoltaIstruzioni raccolta(db());
+    raccolta.accendi();
     annullaRiga(*op, s2, false);
+    raccolta.spegni();
     EXPECT_EQ(daOrdinare(), Currency::fromInt(2));
+    // The other bookings are counted through their own index, not among every row of the title.
+    statisticheArchivioGrande(db());
+    const auto lette = piani(db(), raccolta.istruzioni(), {QLatin1String("UPPER(TIPOF) = 'F5'")});
+    EXPECT_EQ(lette.size(), 2u);
+    for (const auto& [sql, piano] : lette)
+        EXPECT_TRUE(piano.contains(QLatin1String("_ordinate "))) << sql.toStdString() << "\n" << piano.toStdString();
+    senzaStatistiche(db());
     riapri(*op);
     op->suRiga(3);
     RigaStorno s3 = storno(*op, r3, 3);

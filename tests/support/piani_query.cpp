@@ -46,6 +46,9 @@ const Statistica kStatistiche[] = {
     // an article's open bookings and its envelope: a few each
     {"vlm_01c", "vlm_01c_prenotate", "10000 2 1"},
     {"vlm_01c", "vlm_01c_busta", "5000 2 2 1"},
+    // the ordered bookings: a few per article and supplier
+    {"vlm_01c", "vlm_01c_ordinate", "20000 4 2"},
+    {"vlm_01cb", "vlm_01cb_ordinate", "2000 2 1"},
     {"vlm_01c", "vlm_01c_clifor", "1000000 333334 50"},
     {"vlm_01c", "vlm_01c_opefatdif", "1000000 1000000 100000"},
     {"vlm_01cb", "vlm_01cb_oper", "200000 4 4 1"},

@@ -47,7 +47,8 @@ const std::map<QString, QStringList> kCampiNuovi = {
 
 // Indexes that older archives lack, on fields they have.
 const std::map<QString, QStringList> kIndiciNuovi = {{"vlm_01m", {"vlm_01m_documento", "vlm_01m_saldo"}},
-                                                           {"vlm_01c", {"vlm_01c_usato", "vlm_01c_prenotate", "vlm_01c_busta"}},
+                                                           {"vlm_01c", {"vlm_01c_usato", "vlm_01c_prenotate", "vlm_01c_busta", "vlm_01c_ordinate"}},
+                                                           {"vlm_01cb", {"vlm_01cb_ordinate"}},
                                                            {"vlm_01t", {"vlm_01t_bolla", "vlm_01t_dafatturare"}},
                                                            {"vlm_01tb", {"vlm_01tb_bolla", "vlm_01tb_dafatturare"}}};
 
