@@ -5,6 +5,7 @@
 #include "../posting/operazioni_casuali_ordini.h"
 #include "accounting/partite_aperte.h"
 #include "posting/partite_documento.h"
+#include "posting/verifica_memoria.h"
 #include "posting/tipi.h"
 #include "accounting/registrazioni.h"
 #include "adoptions/elenchi.h"
@@ -1693,7 +1694,17 @@ Esito Giocatore::gioca() {
                 memoria_.svuota();
             const bool notte = !portata.vuota() && imp_.controlloDelGiorno && (!intero || imp_.memoria);
             const QString giornata = s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", ")));
+            const size_t articoliNoti = memoria_.dati ? memoria_.dati->articoli.size() : 0;
+            const size_t contiNoti = memoria_.dati ? memoria_.dati->conti.size() : 0;
+            QElapsedTimer tempoNotte;
+            tempoNotte.start();
             QString r = notte ? controlla(giornata, &portata) : QString();
+            if (imp_.notti && notte)
+                std::cout << "    notte del " << testoData(giorno_).toStdString() << ": " << tempoNotte.elapsed() << " ms, "
+                          << portata.operazioni.size() << " operazioni, " << portata.registrazioni.size() << " registrazioni, "
+                          << portata.articoli.size() << " articoli, " << portata.conti.size() << " conti; letti interi "
+                          << (memoria_.dati ? memoria_.dati->articoli.size() - articoliNoti : 0) << " articoli e "
+                          << (memoria_.dati ? memoria_.dati->conti.size() - contiNoti : 0) << " conti" << std::endl;
             if (r.isEmpty() && intero)
                 r = controlla(giornata);
             if (!r.isEmpty())

@@ -53,6 +53,8 @@ struct Impostazioni {
     // At each month's end, the month's costliest statements of the operations (checks left out):
     // their runs, time and engine steps a run.
     bool tempi = false;
+    // Each night's check: its time, its scope and what it read whole.
+    bool notti = false;
     // The month's registers compared with the documents' VAT summaries and the entries' VAT.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a

@@ -12,7 +12,8 @@
 // checks every night both ways).
 // VELMO_ANNO_PIANI=1 lists the statements of the operations that walk a big table (as the planner
 // takes them on a year's archive); VELMO_ANNO_TEMPI=1 prints at each month's end the month's
-// costliest statements of the operations, their time and engine steps a run.
+// costliest statements of the operations, their time and engine steps a run; VELMO_ANNO_NOTTI=1
+// each night's check, its time and scope.
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
@@ -121,6 +122,7 @@ protected:
         imp.piani = numeroDa("VELMO_ANNO_PIANI", 0) != 0;
         imp.tempi = numeroDa("VELMO_ANNO_TEMPI", 0) != 0;
         imp.memoria = numeroDa("VELMO_ANNO_MEMORIA", 1) != 0;
+        imp.notti = numeroDa("VELMO_ANNO_NOTTI", 0) != 0;
         return imp;
     }
 
